@@ -1,0 +1,87 @@
+#pragma once
+// Tables the saved game carries for the season flow, the awards, the halls of fame and the
+// record book. Their rules live with those subsystems; here they are storage shapes.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/int_record.h"
+
+namespace elm {
+
+// One season of league history.
+struct SeasonHistoryRecord : IntRecord<2861> {};
+static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
+
+// One award entry; the first value is stored as PackedLong.
+struct AwardsEntry : IntRecord<4> {};
+// All awards of one season.
+struct AwardsSeason {
+    static constexpr int kEntries = 1126;
+    std::array<AwardsEntry, kEntries> entries{};
+    friend bool operator==(const AwardsSeason&, const AwardsSeason&) = default;
+};
+static_assert(sizeof(AwardsSeason) == AwardsSeason::kEntries * 16);
+
+struct HallOfFameRecord : IntRecord<19> {};
+static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
+
+// Players-of-the-week table: two rows per school.
+struct PlayersOfWeekRow : IntRecord<11> {};
+static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
+
+struct ScheduleRequestRow : IntRecord<6> {};
+constexpr int kScheduleRequestRows = 500;
+
+// The record book: five tables, each with 139 scopes (0..124 schools, 125..137 conferences,
+// 138 the whole division), each scope laid out [category][field][entry].
+template <int Categories, int Fields, int Entries>
+struct RecordTableShape {
+    static constexpr int kCategories = Categories;
+    static constexpr int kFields = Fields;
+    static constexpr int kEntries = Entries;
+    static constexpr int kScopeSize = Categories * Fields * Entries;
+    static constexpr int Index(int category, int field, int entry) {
+        return (category * Fields + field) * Entries + entry;
+    }
+};
+using CareerRecordShape = RecordTableShape<19, 5, 20>;
+using SeasonRecordShape = RecordTableShape<21, 5, 20>;
+using GameRecordShape = RecordTableShape<20, 6, 20>;
+using TeamSeasonRecordShape = RecordTableShape<8, 3, 10>;
+using TeamGameRecordShape = RecordTableShape<9, 4, 10>;
+
+struct RecordBook {
+    static constexpr int kScopes = 139;
+    static constexpr int kFirstConferenceScope = 125;
+    static constexpr int kDivisionScope = 138;
+    // Each table is kScopes x shape::kScopeSize ints.
+    std::vector<int32_t> career, season, game, team_season, team_game;
+
+    RecordBook()
+        : career(kScopes * CareerRecordShape::kScopeSize),
+          season(kScopes * SeasonRecordShape::kScopeSize),
+          game(kScopes * GameRecordShape::kScopeSize),
+          team_season(kScopes * TeamSeasonRecordShape::kScopeSize),
+          team_game(kScopes * TeamGameRecordShape::kScopeSize) {}
+
+    template <typename Shape>
+    static int32_t& At(std::vector<int32_t>& table, int scope, int category, int field, int entry) {
+        return table[static_cast<std::size_t>(scope * Shape::kScopeSize +
+                                              Shape::Index(category, field, entry))];
+    }
+    friend bool operator==(const RecordBook&, const RecordBook&) = default;
+};
+
+// Job offers at the year end: row = hiring school, column = school whose coach is offered.
+struct JobOfferMatrix {
+    static constexpr int kDim = 128;
+    std::vector<int32_t> cells = std::vector<int32_t>(kDim * kDim, 0);
+    int32_t& at(int hiring, int school) { return cells[static_cast<std::size_t>(hiring * kDim + school)]; }
+    int32_t at(int hiring, int school) const { return cells[static_cast<std::size_t>(hiring * kDim + school)]; }
+    void Clear() { std::fill(cells.begin(), cells.end(), 0); }
+    friend bool operator==(const JobOfferMatrix&, const JobOfferMatrix&) = default;
+};
+
+}  // namespace elm

@@ -1,0 +1,68 @@
+#pragma once
+// The League owns every table of the game state and the fixed tables read at start-up.
+// Rules (CLeagueEngine and the subsystems) reach the tables through a reference to it.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/history_records.h"
+#include "engine/league_header.h"
+#include "engine/player_record.h"
+#include "engine/recruit_record.h"
+#include "engine/schedule_record.h"
+#include "engine/school_record.h"
+#include "engine/staff_record.h"
+#include "engine/team_plan_record.h"
+
+namespace elm {
+
+// Tables read at start-up from the shipped files or the user's edited copies. They outlive
+// any one game (only the cities' economy value is drawn per game and saved with it).
+struct FixedTables {
+    std::vector<CityRecord> cities;
+    std::vector<StateRecord> states;
+    std::vector<CourseRecord> courses;
+    std::vector<InjuryRecord> injuries;
+    std::vector<BowlRecord> bowls;
+};
+
+// The state of one open game.
+struct League {
+    CLeagueHeader header;
+    std::array<ConferenceRecord, kConferences> conferences{};
+    std::vector<SchoolRecord> schools;
+    std::vector<PlayerRecord> players;
+    std::vector<PlayerSeasonRecord> player_seasons;
+    std::vector<RecruitRecord> recruits;
+    std::vector<HighSchoolRecord> high_schools;
+
+    std::vector<HeadCoachRecord> head_coaches;
+    std::vector<ScoutRecord> scouts;
+    std::vector<OffensiveCoordRecord> offensive_coords;
+    std::vector<DefensiveCoordRecord> defensive_coords;
+    std::vector<SyndicateCoordRecord> syndicate_coords;
+    std::vector<TeamStaffSlots> staff_slots;  // 125 rows; the first NumSchools are in use
+
+    std::vector<TeamPlanRecord> team_plans;
+    std::vector<ScheduleEntry> schedule;       // 20 per school, school-major
+    std::vector<TeamHistoryRecord> team_histories;
+
+    std::vector<SeasonHistoryRecord> season_history;
+    std::vector<AwardsSeason> awards_history;  // one per season of history
+    std::vector<HallOfFameRecord> hall_of_fame;
+    std::vector<PlayersOfWeekRow> players_of_week;  // two rows per school
+    std::array<ScheduleRequestRow, kScheduleRequestRows> schedule_requests{};
+    RecordBook record_book;
+    JobOfferMatrix job_offers;
+    CCoachNameRecord coach_name;
+
+    FixedTables fixed;
+
+    int num_schools() const { return header[CLeagueHeader::NumSchools]; }
+    ScheduleEntry& schedule_entry(int school, int week) {
+        return schedule[static_cast<std::size_t>(ScheduleIndex(school, week))];
+    }
+};
+
+}  // namespace elm

@@ -1,0 +1,77 @@
+#pragma once
+// The rules object of the game. It owns no game state: it reads and changes the League it is
+// bound to, draws from the generator it is given, and reports a full disk through the prompt.
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/league.h"
+#include "platform/prompt.h"
+#include "platform/random.h"
+
+namespace elm {
+
+class CLeagueEngine {
+public:
+    // Binds to the process-wide generator and prompt.
+    explicit CLeagueEngine(League* league = nullptr);
+    CLeagueEngine(League* league, RandomSource& rng, Prompt& prompt);
+
+    void Bind(League* league) { league_ = league; }
+    League* league() const { return league_; }
+    RandomSource& rng() const { return *rng_; }
+    void SetRandom(RandomSource& rng) { rng_ = &rng; }
+    void SetPrompt(Prompt& prompt) { prompt_ = &prompt; }
+
+    // Region (0..7) whose scout judges a player who has no school.
+    int default_region = 0;
+
+    // --- Random draws -------------------------------------------------------------------
+    int Rand() { return rng_->Rand(); }
+    int RandInt(int lo, int hi);
+    int RandCentred(int lo, int hi);
+    int RandLow(int lo, int hi);
+    int SkewHigh(int lo, int hi, int steepness, int spread = 2);
+    int SkewLow(int lo, int hi, int steepness, int spread = 2);
+    int RandYardsA(int mean, int width, int low_mode, int high_mode);
+    int RandPlayResult(int mean, int width);
+    int RandYardsTenths(int mean, int width, int low_shift, int high_shift);
+    int RandAroundPivot(int lo, int hi, int pivot, int percent_below, int steepness_below,
+                        int steepness_above);
+    // Percent chance: RandInt(0, 99) < percent.
+    bool Chance(int percent) { return RandInt(0, 99) < percent; }
+
+    // --- Checked file output -------------------------------------------------------------
+    // Each returns false when the write failed. The first failure through this engine shows
+    // the "Disk Full" message and sets the sticky flag; later failures show nothing.
+    bool PutCharChecked(int byte, std::FILE* file);
+    int PutStringChecked(const char* text, std::FILE* file);
+    bool FlushChecked(std::FILE* file);
+    bool disk_full() const { return disk_full_ != 0; }
+
+    // --- 16-bit packing ------------------------------------------------------------------
+    static constexpr void Split16(int value, int& low, int& high) {
+        if (value < 0) value += 65536;
+        high = (value / 256) & 0xFF;
+        low = (value % 256) & 0xFF;
+    }
+    static constexpr int Join16(int low, int high) {
+        return low + (high < 128 ? high : high - 256) * 256;
+    }
+
+private:
+    void ReportWriteFailure();
+    int SkewDraw(int lo, int hi, int steepness, int spread, int& S);
+
+    int disk_full_ = 0;
+    League* league_ = nullptr;
+    RandomSource* rng_;
+    Prompt* prompt_;
+};
+
+inline constexpr const char* kDiskFullMessage =
+    "Your hard disk is full. Saved data will not be readable. Please make room on the disk "
+    "before trying to save again";
+inline constexpr const char* kDiskFullCaption = "Disk Full";
+
+}  // namespace elm

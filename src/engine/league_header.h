@@ -1,0 +1,83 @@
+#pragma once
+// The league's global record: calendar, user's school, option copy, revenue pairs and the
+// e-mail ring. Saved whole as the first section of a saved game.
+
+#include "engine/int_record.h"
+
+namespace elm {
+
+enum GameStage : int {
+    SeasonBegins = 0,
+    RegularSeason = 1,
+    EndSeason = 2,
+    CoachHiring = 3,
+    StaffHiring = 4,
+    Scheduling = 5,
+};
+
+// One in-game e-mail: a type and four arguments.
+struct MailEntry : IntRecord<5> {
+    enum Field : int { Type = 0, Arg1 = 1, Arg2 = 2, Arg3 = 3, Arg4 = 4 };
+    ELM_RECORD_FIELDS(MailEntry)
+};
+static_assert(sizeof(MailEntry) == MailEntry::kSize * 4);
+
+constexpr int kOptionWords = 19;
+constexpr int kRegions = 8;
+
+struct CLeagueHeader : IntRecord<3916> {
+    enum Field : int {
+        Year = 0,
+        Stage = 1,             // GameStage
+        Week = 2,
+        SchedulingStage = 3,
+        PriceLevel = 4,
+        UserSchool = 5,
+        NumSchools = 6,
+        UserInEliteEight = 7,
+        HomeState = 8,         // 1-based, only when int 7 is 1
+        PlayerIdCounter = 9,   // PackedLong in the saved game
+        Spare = 10,            // always 0, not saved
+        Difficulty = 11,
+        Options = 12,          // option word k at 12 + k
+        PerSchoolWords = 31,   // 125 ints
+        TvRevenue = 156,       // pairs (current, previous) per school
+        StadiumRevenue = 406,
+        SuiteRevenue = 656,
+        AlumniDonations = 906,
+        FifthRevenue = 1156,
+        RegionalValues = 1406,  // 8 ints
+        MailCursor = 1414,
+        MailCount = 1415,
+        MailRing = 1416,        // 500 MailEntry of 5 ints
+    };
+    ELM_RECORD_FIELDS(CLeagueHeader)
+
+    static constexpr int kMailSlots = 500;
+    static constexpr int kDefaultYear = 2004;
+    static constexpr int kDefaultSchools = 117;
+
+    // A freshly built header: year 2004, 117 schools, everything else zero.
+    CLeagueHeader() {
+        v[Year] = kDefaultYear;
+        v[NumSchools] = kDefaultSchools;
+    }
+
+    int32_t& option(int word) { return v[static_cast<std::size_t>(Options + word)]; }
+    int32_t option(int word) const { return v[static_cast<std::size_t>(Options + word)]; }
+    int32_t& regional_value(int region) { return v[static_cast<std::size_t>(RegionalValues + region)]; }
+
+    // Revenue pair of school s in the array starting at `base`: current season, then previous.
+    int32_t& revenue_current(Field base, int school) { return v[static_cast<std::size_t>(base + 2 * school)]; }
+    int32_t& revenue_previous(Field base, int school) { return v[static_cast<std::size_t>(base + 2 * school + 1)]; }
+
+    // Mail slot n (0..499), five ints.
+    int32_t* mail(int slot) { return &v[static_cast<std::size_t>(MailRing + 5 * slot)]; }
+    const int32_t* mail(int slot) const { return &v[static_cast<std::size_t>(MailRing + 5 * slot)]; }
+
+    // The saved game stores the id counter and the revenue arrays as PackedLong, and skips int 10.
+    static constexpr bool IsLongField(int i) { return i == PlayerIdCounter || (i >= 156 && i <= 1405); }
+};
+static_assert(sizeof(CLeagueHeader) == CLeagueHeader::kSize * 4);
+
+}  // namespace elm

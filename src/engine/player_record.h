@@ -1,0 +1,131 @@
+#pragma once
+// One college player, and one finished season of one.
+
+#include "engine/int_record.h"
+
+namespace elm {
+
+// Positions, in the game's order.
+enum PositionCode : int {
+    QB = 1, RB = 2, FB = 3, TE = 4, WR = 5, C = 6, G = 7, T = 8,
+    P = 9, K = 10, DE = 11, DT = 12, ILB = 13, OLB = 14, CB = 15, S = 16,
+};
+constexpr int kPositionCount = 16;
+
+enum PlayerStatus : int {
+    Active = 0,
+    Redshirted = 1,
+    Injured = 2,
+    Suspended = 3,
+    AcademicProbation = 4,
+    Gone = 99,  // leaves the programme at the year end
+};
+
+// Rated attributes are numbered 1..41; the first 40 have development and potential.
+constexpr int kRatedAttributes = 41;
+constexpr int kDevelopedAttributes = 40;
+
+// Rating group of a position (player int 5).
+constexpr int RatingGroupOf(int position) {
+    switch (position) {
+        case QB: return 1;
+        case FB: case TE: case ILB: case OLB: return 2;
+        case RB: case WR: case CB: case S: return 3;
+        case C: case G: case T: return 4;
+        case DE: case DT: return 5;
+        default: return 6;  // P, K
+    }
+}
+
+struct PlayerSeasonRecord : IntRecord<73> {
+    enum Field : int {
+        Year = 0,
+        School = 1,
+        GamesPlayed = 3,
+        GamesStarted = 4,
+        PassAttempts = 8,
+        PassCompletions = 9,
+        PassYards = 10,
+        PassLongest = 11,
+        PassTouchdowns = 12,
+        PassInterceptions = 13,
+        Sacked = 14,
+        SackYards = 15,
+        Courses = 63,  // five (course, grade x 10) pairs, ints 63..72
+    };
+    ELM_RECORD_FIELDS(PlayerSeasonRecord)
+};
+static_assert(sizeof(PlayerSeasonRecord) == PlayerSeasonRecord::kSize * 4);
+
+struct PlayerRecord : IntRecord<210> {
+    enum Field : int {
+        Id = 0,               // unique; stored as PackedLong
+        Uniform = 1,          // 1..99
+        LastName = 2,
+        FirstName = 3,
+        Position = 4,         // PositionCode
+        RatingGroup = 5,      // 1..6
+        Height = 6,           // feet x 100 + inches
+        Weight = 7,
+        School = 8,           // school index, 999 none
+        BirthYear = 9,
+        Class = 10,           // 1 freshman .. 4 senior
+        HomeTown = 11,        // 1-based city
+        Status = 12,          // PlayerStatus
+        Scholarship = 13,
+        EligibilityLeft = 14,
+        RedshirtUsed = 15,
+        Injury = 17,          // 1-based injury type, 0 none
+        Generated18 = 18,
+        Generated19 = 19,
+        DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
+        Attribute41 = 61,
+        PotentialBase = 62,    // attribute k (1..40) at 62 + k
+        Hidden103 = 103,
+        DevelopmentRate1 = 104,
+        DevelopmentRate2 = 105,
+        CurrentOverall = 106,
+        PotentialOverall = 107,
+        Hidden108 = 108,
+        Hidden109 = 109,
+        Hidden110 = 110,
+        Generated112 = 112,
+        AcademicAptitude1 = 114,
+        AcademicAptitude2 = 115,
+        Major = 116,          // 1-based course
+        Unset121 = 121,
+        Attitude122 = 122,
+        Unset123 = 123,
+        TimeSplit = 124,      // four percent shares, ints 124..127
+        Attitude129 = 129,
+        Unset130 = 130,
+        SecondFirstName = 132,
+        EarlierSeasons = 133,  // four PlayerSeasonRecord indexes, ints 133..136; PackedLong
+        Season = 137,          // current season block, PlayerSeasonRecord layout, ints 137..209
+        SeasonYear = 137,
+        SeasonSchool = 138,
+        AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
+        MajorCourse = 208,
+    };
+    ELM_RECORD_FIELDS(PlayerRecord)
+
+    static constexpr int kSeasonInts = PlayerSeasonRecord::kSize;
+    static constexpr int kEarlierSeasons = 4;
+
+    // Attribute k is 1..40 (development/potential); k = 41 has only its current value.
+    int32_t& development(int k) { return v[static_cast<std::size_t>(DevelopmentBase + k)]; }
+    int32_t development(int k) const { return v[static_cast<std::size_t>(DevelopmentBase + k)]; }
+    int32_t& potential(int k) { return v[static_cast<std::size_t>(PotentialBase + k)]; }
+    int32_t potential(int k) const { return v[static_cast<std::size_t>(PotentialBase + k)]; }
+    // Statistic i of the current season block (PlayerSeasonRecord int i).
+    int32_t& season(int i) { return v[static_cast<std::size_t>(Season + i)]; }
+    int32_t season(int i) const { return v[static_cast<std::size_t>(Season + i)]; }
+    int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
+    int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
+
+    // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.
+    static constexpr bool IsLongField(int i) { return i == Id || (i >= 133 && i <= 136); }
+};
+static_assert(sizeof(PlayerRecord) == PlayerRecord::kSize * 4);
+
+}  // namespace elm

@@ -1,0 +1,104 @@
+#pragma once
+// High-school seniors of the current class, and the high schools they come from.
+
+#include "engine/int_record.h"
+
+namespace elm {
+
+// A recruit's standing with one school. The parts add up: interest is value mod 200, the
+// visit state value mod 1000, an offer value >= 1000 (below 9999).
+namespace RecruitStanding {
+inline constexpr int kNotContacted = 0;
+inline constexpr int kOut = -1;
+inline constexpr int kVisitAsked = 200;
+inline constexpr int kVisitGranted = 400;
+inline constexpr int kOffered = 1000;
+inline constexpr int kCommitted = 9999;
+
+constexpr int Interest(int standing) { return standing % 200; }
+constexpr int VisitState(int standing) { return standing % 1000; }
+constexpr bool VisitRequested(int standing) {
+    return VisitState(standing) >= 200 && VisitState(standing) < 400;
+}
+constexpr bool VisitGranted(int standing) {
+    return VisitState(standing) >= 400 && VisitState(standing) < 600;
+}
+constexpr bool Offered(int standing) { return standing >= kOffered && standing < kCommitted; }
+}  // namespace RecruitStanding
+
+struct RecruitRecord : IntRecord<338> {
+    enum Field : int {
+        LastName = 0,
+        FirstName = 1,
+        Legacy = 2,
+        Commitment = 3,       // 0 open, 1 committed, 2 committed with a scholarship
+        HighSchool = 7,       // 1-based
+        FieldOfStudy = 11,    // 14..61
+        AcademicsWeight = 13,
+        ReputationWeight = 14,
+        DistanceWish = 15,
+        LocationWeight = 16,
+        CoordinatorSway = 17,
+        HomeState = 18,       // 1-based
+        AttributeBase = 18,   // attribute k (1..41) at 18 + k
+        HsPassAttempts = 60,
+        HsPassCompletions = 61,
+        HsPassYards = 62,
+        HsPassTouchdowns = 63,
+        HsPassInterceptions = 64,
+        HsRushes = 65,
+        HsRushYards = 66,
+        HsRushTouchdowns = 67,
+        HsReceptions = 68,
+        HsReceivingYards = 69,
+        HsReceivingTouchdowns = 70,
+        HsTackles = 71,
+        HsSacksTenths = 72,
+        HsInterceptions = 73,
+        HsFieldGoals = 74,
+        HsPunts = 75,
+        HsPuntYards = 76,
+        HsGames = 77,
+        Position = 78,
+        ValueOrHonours = 79,  // recruit value; after the week-6 rating 1 none, 2 all-state, 3 all-country
+        PositionRank = 80,
+        NationalRank = 81,
+        PositionStateRank = 82,
+        StateRank = 83,
+        ValueBase = 84,
+        PlayingTimeInput = 85,
+        Standings = 86,       // school s at 86 + s
+        Preferences = 211,    // school s at 211 + s
+        UserPhoneCalls = 336,
+        UserHomeVisits = 337,
+    };
+    ELM_RECORD_FIELDS(RecruitRecord)
+
+    static constexpr int kMaxSchools = 125;
+    static constexpr int kTableSize = 4448;
+
+    int32_t& attribute(int k) { return v[static_cast<std::size_t>(AttributeBase + k)]; }
+    int32_t attribute(int k) const { return v[static_cast<std::size_t>(AttributeBase + k)]; }
+    int32_t& standing(int school) { return v[static_cast<std::size_t>(Standings + school)]; }
+    int32_t standing(int school) const { return v[static_cast<std::size_t>(Standings + school)]; }
+    int32_t& preference(int school) { return v[static_cast<std::size_t>(Preferences + school)]; }
+    int32_t preference(int school) const { return v[static_cast<std::size_t>(Preferences + school)]; }
+};
+static_assert(sizeof(RecruitRecord) == RecruitRecord::kSize * 4);
+
+struct HighSchoolRecord : IntRecord<8> {
+    enum Field : int {
+        State = 0,         // 0-based
+        Region = 1,
+        Kind = 2,          // 0, 1 or 2
+        PlayingLevel = 3,
+        Drawn4 = 4,        // 0..100
+        Latitude = 5,      // hundredths of a degree
+        Longitude = 6,
+        Strength = 7,
+    };
+    ELM_RECORD_FIELDS(HighSchoolRecord)
+};
+static_assert(sizeof(HighSchoolRecord) == HighSchoolRecord::kSize * 4);
+
+}  // namespace elm

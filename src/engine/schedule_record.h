@@ -1,0 +1,86 @@
+#pragma once
+// One week of one school's schedule, and each school's running team history.
+
+#include "engine/int_record.h"
+
+namespace elm {
+
+constexpr int kWeeksPerSeason = 20;
+constexpr int kOpenWeek = 999;
+
+struct ScheduleEntry : IntRecord<13> {
+    enum Field : int {
+        Site = 0,           // 0 away, 1 home, >=2 neutral (city + 3); 999 open week
+        ConferenceGame = 1,
+        Kind = 2,           // 0 regular, 9 conference championship, other >0 post-season
+        Opponent = 3,       // school index + 1; 999 open
+        PointsFor = 4,
+        PointsAgainst = 5,
+        GameScore = 6,      // > 0 once played
+        Result = 7,         // 200 win, 104 loss, 152 tie
+        Level = 8,
+        ResultValue = 9,
+        PostSeasonGame = 10,
+        Weather = 11,       // temperature + 50 + condition x 1000
+        SeasonValue = 12,
+    };
+    ELM_RECORD_FIELDS(ScheduleEntry)
+
+    static constexpr int kWin = 200, kLoss = 104, kTie = 152;
+    bool played() const { return v[GameScore] > 0; }
+};
+static_assert(sizeof(ScheduleEntry) == ScheduleEntry::kSize * 4);
+
+// Entry of school s for week w (1-based) in the school-major schedule table.
+constexpr int ScheduleIndex(int school, int week) { return school * kWeeksPerSeason + (week - 1); }
+
+struct TeamHistoryRecord : IntRecord<429> {
+    enum Field : int {
+        GamesPlayed = 0,
+        SeasonStats = 0,       // statistic k (1..13) at k
+        Rushes = 1,
+        RushingYards = 2,
+        PassAttempts = 3,
+        Completions = 4,
+        PassingYards = 5,
+        TurnoversA = 6,
+        TurnoversB = 7,
+        ThirdDownConversions = 8,
+        ThirdDownAttempts = 9,
+        Points = 11,
+        OpponentStats = 13,    // opponents' statistic k at 13 + k
+        AllTimeWins = 27,
+        Season28 = 28,
+        Season29 = 29,
+        Championships = 30,
+        AllTimeLosses = 31,
+        AllTimeTies = 32,
+        PostSeasonWins = 33,
+        PostSeasonLosses = 34,
+        WinStreak = 48,
+        LoseStreak = 49,
+        PStreak = 50,
+        LongestWinStreak = 51,
+        LongestLoseStreak = 52,
+        LPStreak = 53,
+        WinsVs = 54,           // school j at 54 + j
+        LossesVs = 179,
+        TiesVs = 304,
+    };
+    ELM_RECORD_FIELDS(TeamHistoryRecord)
+
+    int32_t& stat(int k) { return v[static_cast<std::size_t>(k)]; }
+    int32_t stat(int k) const { return v[static_cast<std::size_t>(k)]; }
+    int32_t& opponent_stat(int k) { return v[static_cast<std::size_t>(OpponentStats + k)]; }
+    int32_t opponent_stat(int k) const { return v[static_cast<std::size_t>(OpponentStats + k)]; }
+    int32_t& wins_vs(int j) { return v[static_cast<std::size_t>(WinsVs + j)]; }
+    int32_t& losses_vs(int j) { return v[static_cast<std::size_t>(LossesVs + j)]; }
+    int32_t& ties_vs(int j) { return v[static_cast<std::size_t>(TiesVs + j)]; }
+    // Opponents' turnovers minus the school's own.
+    int turnover_margin() const {
+        return (v[19] + v[20]) - (v[TurnoversA] + v[TurnoversB]);
+    }
+};
+static_assert(sizeof(TeamHistoryRecord) == TeamHistoryRecord::kSize * 4);
+
+}  // namespace elm

@@ -1,0 +1,129 @@
+#pragma once
+// Schools, conferences and the fixed place tables read at start-up.
+
+#include "engine/int_record.h"
+
+namespace elm {
+
+constexpr int kMaxSchools = 125;
+constexpr int kConferences = 16;
+constexpr int kEliteConference = 16;
+constexpr int kEliteSchools = 8;
+constexpr int kStates = 51;
+constexpr int kNoSchool = 999;
+
+struct SchoolRecord : IntRecord<205> {
+    enum Field : int {
+        Conference = 0,       // 1-based; 16 the elite conference
+        Prestige = 1,
+        HomeCity = 2,         // 1-based
+        FileFlag = 3,
+        FoundedYear = 4,
+        FileValue5 = 5,
+        Value6 = 6,
+        Value7 = 7,
+        AroundPrestige8 = 8,
+        AroundPrestige9 = 9,
+        Value10 = 10,
+        TicketIndex = 11,
+        Value12 = 12,
+        BasePrice = 13,
+        PriceMultiple1 = 14,
+        PriceMultiple2 = 15,
+        PriceMultiple3 = 16,
+        PriceFraction = 17,
+        PriceFromIndex = 18,
+        Value19 = 19,
+        PriceIndex20 = 20,
+        DepartmentSecondLow = 30,   // departments 30..74 at d
+        AcademicLevel = 75,
+        Academic76 = 76,
+        Academic77 = 77,
+        Academic78 = 78,
+        AroundPrestige79 = 79,      // 79..86
+        Value87 = 87,
+        Probation = 88,
+        DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
+        Departments = 93,           // department d (30..77) at d + 63
+        UndergraduateAverage = 141,
+        StatePresence = 142,        // state k (1-based) at 142 + k
+        PhoneCallsLeft = 194,
+        VisitPointsLeft = 195,
+        VisitInvitationsLeft = 196,
+        ScholarshipsLeft = 197,
+        Rival = 198,                // 1-based
+    };
+    ELM_RECORD_FIELDS(SchoolRecord)
+
+    // Department d runs from 30 to 77 (course number d - 16 is 14..61).
+    int32_t& department_value(int d) { return v[static_cast<std::size_t>(d + 63)]; }
+    int32_t department_value(int d) const { return v[static_cast<std::size_t>(d + 63)]; }
+    int32_t& department_second(int d) { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
+    int32_t department_second(int d) const { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
+    int32_t& state_presence(int state) { return v[static_cast<std::size_t>(StatePresence + state)]; }
+    int32_t state_presence(int state) const { return v[static_cast<std::size_t>(StatePresence + state)]; }
+};
+static_assert(sizeof(SchoolRecord) == SchoolRecord::kSize * 4);
+
+struct ConferenceRecord : IntRecord<14> {
+    enum Field : int {
+        Division1 = 1,
+        Division2 = 2,
+        Strength = 11,
+        NameIndex = 12,
+        StrengthAtCreation = 13,
+    };
+    ELM_RECORD_FIELDS(ConferenceRecord)
+};
+static_assert(sizeof(ConferenceRecord) == ConferenceRecord::kSize * 4);
+
+struct CityRecord : IntRecord<13> {
+    enum Field : int {
+        Latitude = 7,   // hundredths of a degree
+        Longitude = 8,
+        Mark = 9,       // 0 free, 2 home of an elite school
+        Region = 10,    // 0..7
+        State = 11,     // 1-based
+        Economy = 12,   // 1..99, drawn per game
+    };
+    ELM_RECORD_FIELDS(CityRecord)
+};
+static_assert(sizeof(CityRecord) == CityRecord::kSize * 4);
+
+struct StateRecord : IntRecord<19> {
+    enum Field : int {
+        Region = 0,
+        UserStateShare = 6,
+        HomeStateWeight = 7,
+        CityBand1First = 8,   // also high schools of kind 2 at int 9
+        CityBand1Count = 9,
+        CityBand2First = 10,  // kind 1 at int 11
+        CityBand2Count = 11,
+        CityBand3First = 12,  // kind 0 at int 13
+        CityBand3Count = 13,
+    };
+    ELM_RECORD_FIELDS(StateRecord)
+};
+static_assert(sizeof(StateRecord) == StateRecord::kSize * 4);
+
+struct CourseRecord : IntRecord<3> {
+    enum Field : int { Kind = 0, AptitudeLevel = 1, Weight = 2 };
+    ELM_RECORD_FIELDS(CourseRecord)
+    static constexpr int kGeneralCourses = 13;
+    static constexpr int kCourses = 61;
+};
+static_assert(sizeof(CourseRecord) == CourseRecord::kSize * 4);
+
+struct InjuryRecord : IntRecord<7> {
+    enum Field : int { RecoveryPercent = 2, Threshold = 3 };
+    ELM_RECORD_FIELDS(InjuryRecord)
+};
+static_assert(sizeof(InjuryRecord) == InjuryRecord::kSize * 4);
+
+struct BowlRecord : IntRecord<6> {
+    enum Field : int { HostCity = 4 };
+    ELM_RECORD_FIELDS(BowlRecord)
+};
+static_assert(sizeof(BowlRecord) == BowlRecord::kSize * 4);
+
+}  // namespace elm

@@ -1,0 +1,130 @@
+#pragma once
+// Coaches, scouts and coordinators, the twelve staff posts of each school, and the user's
+// own name.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/int_record.h"
+
+namespace elm {
+
+// Common head of every staff record.
+enum StaffField : int {
+    StaffLastName = 0,
+    StaffFirstName = 1,
+    StaffSchool = 2,     // school index, 999 none
+    StaffAge = 3,
+    StaffEmployed = 4,
+    Staff5 = 5,
+    StaffNoiseSeed = 6,  // 0..199, used when the person estimates players
+};
+
+#define ELM_STAFF_HEAD                                                             \
+    LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool,    \
+    Age = StaffAge, Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
+
+struct HeadCoachRecord : IntRecord<22> {
+    enum Field : int {
+        ELM_STAFF_HEAD,
+        Ratings = 7,   // six ratings 0..100, ints 7..12
+        Wins = 13,
+        Losses = 14,
+        Ties = 15,
+        Style = 18,    // three style values, ints 18..20
+        Rating21 = 21,
+    };
+    ELM_RECORD_FIELDS(HeadCoachRecord)
+};
+static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
+
+struct ScoutRecord : IntRecord<18> {
+    enum Field : int {
+        ELM_STAFF_HEAD,
+        Value7 = 7,
+        Experience = 8,
+        RegionPost = 9,   // 1..8
+        SkillQB = 10,
+        SkillBacks = 11,
+        SkillReceivers = 12,
+        SkillOffensiveLine = 13,
+        SkillKickers = 14,
+        SkillDefensiveLine = 15,
+        SkillLinebackers = 16,
+        SkillDefensiveBacks = 17,
+    };
+    ELM_RECORD_FIELDS(ScoutRecord)
+};
+static_assert(sizeof(ScoutRecord) == ScoutRecord::kSize * 4);
+
+struct OffensiveCoordRecord : IntRecord<18> {
+    enum Field : int {
+        ELM_STAFF_HEAD,
+        Ratings = 7,          // nine ratings, ints 7..15
+        RecruitingSkill = 15, // for offensive recruits (positions 1..10)
+        Formation = 16,       // specialty, 12 at creation
+        YearsWithFormation = 17,
+    };
+    ELM_RECORD_FIELDS(OffensiveCoordRecord)
+};
+static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
+
+struct DefensiveCoordRecord : IntRecord<14> {
+    enum Field : int {
+        ELM_STAFF_HEAD,
+        Ratings = 7,           // seven ratings, ints 7..13
+        RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
+    };
+    ELM_RECORD_FIELDS(DefensiveCoordRecord)
+};
+static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
+
+struct SyndicateCoordRecord : IntRecord<10> {
+    enum Field : int {
+        ELM_STAFF_HEAD,
+        Ratings = 7,  // three ratings, ints 7..9
+    };
+    ELM_RECORD_FIELDS(SyndicateCoordRecord)
+};
+static_assert(sizeof(SyndicateCoordRecord) == SyndicateCoordRecord::kSize * 4);
+
+#undef ELM_STAFF_HEAD
+
+// The twelve posts of a school; each holds an index into its staff table, -1 when vacant.
+struct TeamStaffSlots : IntRecord<12> {
+    enum Field : int {
+        HeadCoach = 0,
+        Scout1 = 1,  // scouts of regions 1..8 at posts 1..8
+        OffensiveCoord = 9,
+        DefensiveCoord = 10,
+        SyndicateCoord = 11,
+    };
+    ELM_RECORD_FIELDS(TeamStaffSlots)
+    static constexpr int kVacant = -1;
+    int32_t& scout(int region_post) { return v[static_cast<std::size_t>(region_post)]; }
+    int32_t scout(int region_post) const { return v[static_cast<std::size_t>(region_post)]; }
+};
+static_assert(sizeof(TeamStaffSlots) == TeamStaffSlots::kSize * 4);
+
+// The user's full name as shown ("First Last"). The saved game keeps a length and 36 bytes,
+// so a longer name is cut to fit rather than overrunning the slot.
+struct CCoachNameRecord {
+    static constexpr int kTextBytes = 36;
+    int32_t length = 0;
+    std::array<char, kTextBytes> text{};
+
+    std::string str() const {
+        const int n = length < 0 ? 0 : (length > kTextBytes ? kTextBytes : length);
+        return std::string(text.data(), static_cast<std::size_t>(n));
+    }
+    void Set(std::string_view name) {
+        text.fill(0);
+        const std::size_t n = name.size() < kTextBytes ? name.size() : kTextBytes;
+        name.copy(text.data(), n);
+        length = static_cast<int32_t>(n);
+    }
+    friend bool operator==(const CCoachNameRecord&, const CCoachNameRecord&) = default;
+};
+
+}  // namespace elm

@@ -1,0 +1,36 @@
+#pragma once
+// A fatal data error: a shipped file missing or damaged, or a file the game must create
+// that cannot be created. Thrown by the core, caught in each main(), shown, exit code 1.
+
+#include <stdexcept>
+#include <string>
+
+namespace elm {
+
+class FatalError : public std::runtime_error {
+public:
+    FatalError(std::string message, std::string caption)
+        : std::runtime_error(message), message_(std::move(message)), caption_(std::move(caption)) {}
+    const std::string& message() const { return message_; }
+    const std::string& caption() const { return caption_; }
+
+private:
+    std::string message_;
+    std::string caption_;
+};
+
+// The game's standard fatal texts.
+namespace fatal {
+inline constexpr const char* kReinstallCaption = "Please Reinstall Game";
+inline constexpr const char* kMissingShippedFile = "A data file shipped with the game is missing";
+inline constexpr const char* kCreationCaption = "Data File Creation Error";
+inline constexpr const char* kCannotCreate =
+    "Unable to create data files. Please restart system and/or reinstall game.";
+inline constexpr const char* kLibraryCaption = "Unable to Load Library";
+inline constexpr const char* kLibraryMessage =
+    "Check to ensure there is adequate hard disk space available.";
+}  // namespace fatal
+
+constexpr int kFatalExitCode = 1;
+
+}  // namespace elm

@@ -1,0 +1,67 @@
+#pragma once
+// Message boxes and Yes/No questions. The core asks through this interface; the desktop
+// program answers with a real message box, the CLI prints to standard error, and tests
+// queue their answers in advance.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace elm {
+
+enum class PromptIcon { None, Information, Exclamation, Error, Question };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+
+struct PromptRequest {
+    std::string text;
+    std::string caption;
+    PromptButtons buttons = PromptButtons::Ok;
+    PromptIcon icon = PromptIcon::None;
+};
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual PromptAnswer Ask(const PromptRequest& request) = 0;
+
+    void Message(const std::string& text, const std::string& caption,
+                 PromptIcon icon = PromptIcon::Exclamation) {
+        Ask({text, caption, PromptButtons::Ok, icon});
+    }
+    bool YesNo(const std::string& text, const std::string& caption,
+               PromptIcon icon = PromptIcon::Question) {
+        return Ask({text, caption, PromptButtons::YesNo, icon}) == PromptAnswer::Yes;
+    }
+};
+
+// Records every request and answers from a queue; with the queue empty it gives the
+// default answer (Ok for an Ok box, Yes for a Yes/No question, unless told otherwise).
+class ScriptedPrompt final : public Prompt {
+public:
+    PromptAnswer Ask(const PromptRequest& request) override;
+    void Queue(PromptAnswer answer) { answers_.push_back(answer); }
+    void SetDefaultAnswer(PromptAnswer answer) { default_answer_ = answer; has_default_ = true; }
+    const std::vector<PromptRequest>& asked() const { return asked_; }
+    void Clear() { asked_.clear(); }
+
+private:
+    std::deque<PromptAnswer> answers_;
+    std::vector<PromptRequest> asked_;
+    PromptAnswer default_answer_ = PromptAnswer::Ok;
+    bool has_default_ = false;
+};
+
+// Writes the text and caption to standard error and answers with the default button
+// (Ok, or Yes for a question). Used by the command-line driver.
+class StderrPrompt final : public Prompt {
+public:
+    PromptAnswer Ask(const PromptRequest& request) override;
+};
+
+// The prompt that core code uses when none was injected. The desktop program installs its
+// message-box prompt at start; without one, messages go to standard error.
+Prompt& DefaultPrompt();
+void SetDefaultPrompt(Prompt* prompt);  // nullptr restores the standard-error prompt
+
+}  // namespace elm

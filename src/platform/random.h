@@ -1,0 +1,69 @@
+#pragma once
+// The game's draws were designed around a C-library style generator: rand() gives 0..32767
+// and srand() restarts the sequence. We carry our own generator with exactly that contract
+// (glibc's rand() has a different range), plus a scripted source for tests.
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+namespace elm {
+
+class RandomSource {
+public:
+    static constexpr int kRandMax = 32767;
+    virtual ~RandomSource() = default;
+    // A value from 0 to 32,767.
+    virtual int Rand() = 0;
+    virtual void Seed(uint32_t seed) = 0;
+};
+
+// 15-bit linear congruential generator: the classic portable rand() recurrence.
+class LcgRandom final : public RandomSource {
+public:
+    explicit LcgRandom(uint32_t seed = 1) : state_(seed) {}
+    int Rand() override {
+        state_ = state_ * 1103515245u + 12345u;
+        return static_cast<int>((state_ / 65536u) % 32768u);
+    }
+    void Seed(uint32_t seed) override { state_ = seed; }
+    uint32_t state() const { return state_; }
+
+private:
+    uint32_t state_;
+};
+
+// Hands out queued values, then falls back to a fixed value (0 by default).
+// Lets a test pick exactly which band of a draw is taken.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<int> values) : queue_(values) {}
+    void Push(int value) { queue_.push_back(value); }
+    void Push(std::initializer_list<int> values) { queue_.insert(queue_.end(), values); }
+    void SetFallback(int value) { fallback_ = value; }
+    int Rand() override {
+        ++calls_;
+        if (queue_.empty()) return fallback_;
+        const int v = queue_.front();
+        queue_.pop_front();
+        return v;
+    }
+    void Seed(uint32_t) override {}
+    int calls() const { return calls_; }
+    std::size_t remaining() const { return queue_.size(); }
+
+private:
+    std::deque<int> queue_;
+    int fallback_ = 0;
+    int calls_ = 0;
+};
+
+// The process-wide generator every engine draws from unless it is handed another one.
+// It is seeded once per run (from the clock, or from SeedDefaultRandom for tests and the CLI);
+// building an engine no longer restarts it, so two screens opened in the same second do not
+// replay the same stream.
+RandomSource& DefaultRandom();
+void SeedDefaultRandom(uint32_t seed);
+
+}  // namespace elm

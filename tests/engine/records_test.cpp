@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/league.h"
+
+namespace elm {
+namespace {
+
+TEST(Records, SizesMatchTheSavedLayout) {
+    EXPECT_EQ(sizeof(PlayerRecord), 840u);
+    EXPECT_EQ(sizeof(RecruitRecord), 1352u);
+    EXPECT_EQ(sizeof(SchoolRecord), 820u);
+    EXPECT_EQ(sizeof(TeamPlanRecord), 748u);
+    EXPECT_EQ(sizeof(CLeagueHeader), 3916u * 4);
+    EXPECT_EQ(ScheduleEntry::kSize, 13);
+    EXPECT_EQ(TeamHistoryRecord::kSize, 429);
+    EXPECT_EQ(SeasonHistoryRecord::kSize, 2861);
+    EXPECT_EQ(AwardsSeason::kEntries, 1126);
+    // The five record-book tables per scope.
+    EXPECT_EQ(CareerRecordShape::kScopeSize, 1900);
+    EXPECT_EQ(SeasonRecordShape::kScopeSize, 2100);
+    EXPECT_EQ(GameRecordShape::kScopeSize, 2400);
+    EXPECT_EQ(TeamSeasonRecordShape::kScopeSize, 240);
+    EXPECT_EQ(TeamGameRecordShape::kScopeSize, 360);
+}
+
+TEST(Records, FreshHeaderIsYear2004With117SchoolsAndNoMail) {
+    CLeagueHeader h;
+    EXPECT_EQ(h[CLeagueHeader::Year], 2004);
+    EXPECT_EQ(h[CLeagueHeader::Stage], GameStage::SeasonBegins);
+    EXPECT_EQ(h[CLeagueHeader::Week], 0);
+    EXPECT_EQ(h[CLeagueHeader::NumSchools], 117);
+    EXPECT_EQ(h[CLeagueHeader::MailCount], 0);
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) ASSERT_EQ(h.mail(slot)[0], 0);
+    EXPECT_EQ(h.mail(499) + 5, h.v.data() + CLeagueHeader::kSize);
+}
+
+TEST(Records, RecruitStandingDecodes) {
+    using namespace RecruitStanding;
+    EXPECT_TRUE(Offered(1450));
+    EXPECT_TRUE(VisitGranted(1450));
+    EXPECT_EQ(Interest(1450), 50);
+    EXPECT_FALSE(Offered(kCommitted));
+    EXPECT_EQ(Interest(kCommitted), 199);
+    EXPECT_EQ(VisitState(kCommitted), 999);
+    EXPECT_TRUE(VisitRequested(230));
+    EXPECT_FALSE(VisitGranted(230));
+}
+
+TEST(Records, RepeatedRangesLandOnTheirInts) {
+    PlayerRecord p;
+    p.development(1) = 11;
+    p.potential(40) = 99;
+    p.season(0) = 2004;
+    p.earlier_season(3) = -1;
+    EXPECT_EQ(p.raw(21), 11);
+    EXPECT_EQ(p.raw(102), 99);
+    EXPECT_EQ(p[PlayerRecord::SeasonYear], 2004);
+    EXPECT_EQ(p.raw(136), -1);
+
+    SchoolRecord s;
+    s.department_value(30) = 5;
+    s.department_second(75) = 6;
+    s.state_presence(51) = 2;
+    EXPECT_EQ(s.raw(93), 5);
+    EXPECT_EQ(s.raw(90), 6);
+    EXPECT_EQ(s.raw(193), 2);
+
+    TeamPlanRecord plan;
+    plan.slot(63) = 777;
+    EXPECT_EQ(plan[TeamPlanRecord::ShortYardageBack], 777);
+    EXPECT_TRUE(TeamPlanRecord::IsLongField(95));
+    EXPECT_FALSE(TeamPlanRecord::IsLongField(159));
+
+    EXPECT_EQ(ScheduleIndex(2, 1), 40);
+    EXPECT_EQ(ScheduleIndex(0, 20), 19);
+
+    RecordBook book;
+    RecordBook::At<GameRecordShape>(book.game, 138, 19, 5, 19) = 1;
+    EXPECT_EQ(book.game.back(), 1);
+}
+
+TEST(Records, CoachNameIsCutToItsSlot) {
+    CCoachNameRecord name;
+    name.Set("Bartholomew-Maximilian Featherstonehaugh-Smythe");
+    EXPECT_EQ(name.length, 36);
+    EXPECT_EQ(name.str().size(), 36u);
+    name.Set("Jo Lee");
+    EXPECT_EQ(name.str(), "Jo Lee");
+}
+
+}  // namespace
+}  // namespace elm
