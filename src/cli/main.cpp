@@ -1,36 +1,53 @@
 // elmsworth-cli: the headless driver. Tests, benchmarks and people use it to make and
 // inspect leagues without the desktop program.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "cli/command.h"
 #include "platform/fatal_error.h"
-#include "platform/paths.h"
 #include "platform/random.h"
 
-namespace {
+namespace elm::cli {
 
-void Usage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: elmsworth-cli [--home DIR] [--seed N] COMMAND [ARGS]\n"
-                 "\n"
-                 "commands:\n"
-                 "  folders   print the install and universe folders\n");
+std::vector<CliCommand>& Commands() {
+    static std::vector<CliCommand> commands;
+    return commands;
 }
 
+namespace {
+void Usage(std::FILE* out) {
+    std::fprintf(out, "usage: elmsworth-cli [--home DIR] [--seed N] COMMAND [ARGS]\n\ncommands:\n");
+    auto commands = Commands();
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
+    for (const auto& c : commands) std::fprintf(out, "  %s\n", c.usage.c_str());
+}
 }  // namespace
 
+}  // namespace elm::cli
+
 int main(int argc, char** argv) {
+    using namespace elm::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string home;
+    CliContext context;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         if (args[i] == "--home" && i + 1 < args.size()) {
-            home = args[++i];
+            context.home = args[++i];
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
-            elm::SeedDefaultRandom(static_cast<uint32_t>(std::strtoul(args[++i].c_str(), nullptr, 10)));
+            char* end = nullptr;
+            const unsigned long seed = std::strtoul(args[++i].c_str(), &end, 10);
+            if (!end || *end != '\0') {
+                std::fprintf(stderr, "elmsworth-cli: --seed takes a number\n");
+                return kExitUsage;
+            }
+            context.seeded = true;
+            context.seed = static_cast<unsigned>(seed);
+            elm::SeedDefaultRandom(context.seed);
         } else if (args[i] == "--help" || args[i] == "-h") {
             Usage(stdout);
             return 0;
@@ -40,20 +57,20 @@ int main(int argc, char** argv) {
     }
     if (i >= args.size()) {
         Usage(stderr);
-        return 2;
+        return kExitUsage;
     }
-    const std::string command = args[i];
-    try {
-        if (command == "folders") {
-            const auto folders = elm::ResolveRunFolders(home);
-            std::printf("install %s\nuniverse %s\n", folders.install.c_str(), folders.universe.c_str());
-            return 0;
+    const std::string name = args[i];
+    const CliArgs rest(args.begin() + static_cast<long>(i) + 1, args.end());
+    for (const auto& command : Commands()) {
+        if (command.name != name) continue;
+        try {
+            return command.run(context, rest);
+        } catch (const elm::FatalError& e) {
+            std::fprintf(stderr, "%s: %s\n", e.caption().c_str(), e.message().c_str());
+            return elm::kFatalExitCode;
         }
-        std::fprintf(stderr, "elmsworth-cli: unknown command '%s'\n", command.c_str());
-        Usage(stderr);
-        return 2;
-    } catch (const elm::FatalError& e) {
-        std::fprintf(stderr, "%s: %s\n", e.caption().c_str(), e.message().c_str());
-        return elm::kFatalExitCode;
     }
+    std::fprintf(stderr, "elmsworth-cli: unknown command '%s'\n", name.c_str());
+    Usage(stderr);
+    return kExitUsage;
 }

@@ -1,0 +1,25 @@
+// elmsworth-cli folders: where the program finds its shipped files and keeps the universe.
+
+#include <cstdio>
+
+#include "cli/command.h"
+#include "platform/paths.h"
+
+namespace elm::cli {
+namespace {
+
+int RunFolders(const CliContext& context, const CliArgs& args) {
+    if (!args.empty()) {
+        std::fprintf(stderr, "usage: elmsworth-cli folders\n");
+        return kExitUsage;
+    }
+    const auto folders = ResolveRunFolders(context.home);
+    std::printf("install %s\nuniverse %s\n", folders.install.c_str(), folders.universe.c_str());
+    return 0;
+}
+
+const CliRegistration kRegistration("folders", "folders   print the install and universe folders",
+                                    &RunFolders);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,36 @@
+#pragma once
+// elmsworth-cli commands. Each command lives in its own file and registers itself with a
+// static CliRegistration, so adding one never touches main().
+
+#include <string>
+#include <vector>
+
+namespace elm::cli {
+
+struct CliContext {
+    std::string home;   // --home DIR, empty for the default universe folder
+    bool seeded = false;
+    unsigned seed = 0;  // --seed N
+};
+
+using CliArgs = std::vector<std::string>;
+using CliRun = int (*)(const CliContext& context, const CliArgs& args);
+
+struct CliCommand {
+    std::string name;
+    std::string usage;  // one line: "name ARGS   what it does"
+    CliRun run;
+};
+
+std::vector<CliCommand>& Commands();
+
+struct CliRegistration {
+    CliRegistration(std::string name, std::string usage, CliRun run) {
+        Commands().push_back({std::move(name), std::move(usage), run});
+    }
+};
+
+// Exit codes: 0 success, 1 fatal data error or failed command, 2 usage error.
+constexpr int kExitUsage = 2;
+
+}  // namespace elm::cli
