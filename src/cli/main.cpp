@@ -20,7 +20,7 @@ std::vector<CliCommand>& Commands() {
 
 namespace {
 void Usage(std::FILE* out) {
-    std::fprintf(out, "usage: elmsworth-cli [--home DIR] [--seed N] COMMAND [ARGS]\n\ncommands:\n");
+    std::fprintf(out, "usage: elmsworth-cli [--home DIR] [--data DIR] [--seed N] COMMAND [ARGS]\n\ncommands:\n");
     auto commands = Commands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
     for (; i < args.size(); ++i) {
         if (args[i] == "--home" && i + 1 < args.size()) {
             context.home = args[++i];
+        } else if (args[i] == "--data" && i + 1 < args.size()) {
+            // The install folder is found through ELMSWORTH_DATA everywhere in the core.
+            context.data = args[++i];
+            setenv("ELMSWORTH_DATA", context.data.c_str(), 1);
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
             char* end = nullptr;
             const unsigned long seed = std::strtoul(args[++i].c_str(), &end, 10);
