@@ -2,6 +2,7 @@
 // The rules object of the game. It owns no game state: it reads and changes the League it is
 // bound to, draws from the generator it is given, and reports a full disk through the prompt.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -59,7 +60,54 @@ public:
         return low + (high < 128 ? high : high - 256) * 256;
     }
 
+    // ===================================================================================
+    // Staff estimates, overall rating, uniform numbers, slot eligibility, career totals
+    // (league_engine_estimates.cpp)
+    // ===================================================================================
+
+    // What the judging school's regional scout sees, 0..100; 0 when the scout post is vacant.
+    // `player` is a table index; the ById forms look the id up and give 0 when no one has it.
+    int EstimatedRating(int school, int player) const;
+    int EstimatedRatingById(int school, int32_t id) const;
+    int EstimatedCurrentAndFuture(int school, int player) const;
+    // `field` is the attribute's development field (21..60), or 61 for the attribute that has
+    // no development percentage.
+    int EstimatedAttribute(int school, int player, int field) const;
+    int EstimatedAttributeById(int school, int32_t id, int field) const;
+    int EstimatedAttributeFuture(int school, int player, int field) const;
+
+    // Position-weighted overall, 0..300 scale: mode 1 from potentials alone, any other mode
+    // from the developed values.
+    int OverallRating(int player, int mode) const;
+    static int OverallRatingOf(const PlayerRecord& player, int mode);
+    int OverallRatingAlt(int recruit) const;
+    static int OverallRatingOfRecruit(const RecruitRecord& recruit);
+    // The weight of attribute k (1..41) in the overall of a position; for tests and screens.
+    static int OverallWeight(int position, int attribute);
+    static int RecruitOverallWeight(int position, int attribute);
+
+    int ChooseUniformNumber(int position, int school);
+    // 1 when a player of `position` may fill a depth slot of `kind` (DepthSlotKind 1..18).
+    static int CanPlaySlot(int kind, int position);
+
+    // Fills the career-totals scratch: row 0 the career line, rows 1..4 the earlier seasons.
+    void CareerStatTotals(int player);
+    static constexpr int kCareerRows = 5;
+    const std::array<PlayerSeasonRecord, kCareerRows>& career_totals() const { return career_totals_; }
+
+    // Table index of the last player with this id, -1 when none (ids 0 and -1 are empty).
+    int FindPlayerById(int32_t id) const;
+
 private:
+    struct ScoutView {
+        bool seen = false;  // false: no scout, every estimate is 0
+        int error = 0;
+        int seed = 0;
+    };
+    ScoutView JudgingScout(int school, const PlayerRecord& player) const;
+    const PlayerRecord* PlayerAt(int player) const;
+    std::array<PlayerSeasonRecord, kCareerRows> career_totals_{};
+
     void ReportWriteFailure();
     int SkewDraw(int lo, int hi, int steepness, int spread, int& S);
 
