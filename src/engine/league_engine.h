@@ -98,6 +98,22 @@ public:
     // Table index of the last player with this id, -1 when none (ids 0 and -1 are empty).
     int FindPlayerById(int32_t id) const;
 
+    // ===================================================================================
+    // E-mail ring (mail_ring.cpp): 500 slots in the league header, addressed modulo 500
+    // ===================================================================================
+
+    static constexpr int kTeamViolationMail = 29;
+    // Stores a new entry in the first empty slot after the cursor; returns the new count.
+    int AddMail(int type, int arg1, int arg2, int arg3, int arg4);
+    // The first non-empty slot after (before) the cursor, never the cursor's own; -1 none.
+    int NextMail() const;
+    int PrevMail() const;
+    void DeleteMail(int slot);
+    // Clears every entry but those marked to survive a purge; recounts.
+    void PurgeMail();
+    // A team violation unsettles the offender's teammates and the offender himself.
+    void ApplyTeammateMailEffects();
+
 private:
     struct ScoutView {
         bool seen = false;  // false: no scout, every estimate is 0
