@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "engine/league.h"
 #include "platform/prompt.h"
@@ -114,6 +115,54 @@ public:
     // A team violation unsettles the offender's teammates and the offender himself.
     void ApplyTeammateMailEffects();
 
+    // ===================================================================================
+    // Geography (league_engine_geography.cpp)
+    // ===================================================================================
+
+    // A 1-based city of the state, a large city weighing 10, a middle one 4, a small one 1.
+    int RandomCityInState(int state);
+    // Miles from the school's home city to a point (hundredths of a degree).
+    int SchoolDistance(int school, int latitude, int longitude) const;
+    static int Distance(int latitude1, int longitude1, int latitude2, int longitude2);
+
+    // ===================================================================================
+    // Roster needs, red-shirts, playing percent, injury status (league_engine_roster.cpp)
+    // ===================================================================================
+
+    static constexpr std::array<int, 17> kRosterQuota = {0, 3, 3, 2, 3, 4, 2, 4, 4, 2, 2, 4, 3, 3, 4, 4, 4};
+    // Percent of his ability an injured player can use: 100 healthy, 0 unable to play.
+    int PlayingPercent(int player) const;
+    // 0 fit, 1 probable, 2 questionable, 3 doubtful, 4 out.
+    int InjuryStatus(int player) const;
+    void FillRosterNeeds(int school);
+    void AutoRedshirt(int school);
+    void RecallRedshirts(int school);
+
+    // ===================================================================================
+    // Automatic depth chart (league_engine_depth_chart.cpp)
+    // ===================================================================================
+
+    // Fills the school's 64 depth slots and 23 playing-time values from what its staff sees.
+    void AutoDepthChart(int school);
+    // Playing-time value 1..9 for a gap between a unit's starter and his backup.
+    static int QuarterbackPlayingTime(int gap);
+    static int UnitPlayingTime(int gap);
+
+    // ===================================================================================
+    // Primary formations and defensive plan (league_engine_formations.cpp)
+    // ===================================================================================
+
+    void SetOffenseTendencies(int school);
+    void SetDefensePlan(int school);
+    // The school of the first unplayed week with an opponent, -1 when none is left.
+    int NextOpponent(int school) const;
+
+    // ===================================================================================
+    // Course assignment (league_engine_courses.cpp)
+    // ===================================================================================
+
+    void AssignCourses();
+
 private:
     struct ScoutView {
         bool seen = false;  // false: no scout, every estimate is 0
@@ -122,6 +171,8 @@ private:
     };
     ScoutView JudgingScout(int school, const PlayerRecord& player) const;
     const PlayerRecord* PlayerAt(int player) const;
+    const InjuryRecord* InjuryOf(const PlayerRecord& player) const;
+    bool TakesCoursesOf(const PlayerRecord& player, int school) const;
     std::array<PlayerSeasonRecord, kCareerRows> career_totals_{};
 
     void ReportWriteFailure();
