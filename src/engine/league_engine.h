@@ -57,7 +57,9 @@ public:
         high = (value / 256) & 0xFF;
         low = (value % 256) & 0xFF;
     }
-    static constexpr int Join16(int low, int high) { return low + (high < 128 ? high : high - 256) * 256; }
+    static constexpr int Join16(int low, int high) {
+        return low + (high < 128 ? high : high - 256) * 256;
+    }
 
     // ===================================================================================
     // Staff estimates, overall rating, uniform numbers, slot eligibility, career totals
