@@ -162,6 +162,8 @@ public:
     // ===================================================================================
 
     void AssignCourses();
+    // How a school's academic level shifts its players toward harder courses.
+    static int AcademicShift(int level) { return level < 40 ? -(level / 4) : (level - 40) / 22; }
 
     // ===================================================================================
     // Recommended game plan (league_engine_game_plan.cpp)
