@@ -51,7 +51,8 @@ bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAn
     const int offender = NamedOffender(league, entry);
     if (answer == MailAnswer::Yes) {
         ints[MailEntry::Arg3] = kAnsweredYes;
-        if (offender >= 0) league.players[static_cast<std::size_t>(offender)][PlayerRecord::Status] = Suspended;
+        if (offender >= 0)
+            league.players[static_cast<std::size_t>(offender)][PlayerRecord::Status] = Suspended;
     } else {
         ints[MailEntry::Arg3] = kAnsweredNo;
         ApplyTeamViolationEffect(league, engine, offender);

@@ -1,10 +1,10 @@
 #include "shell/mail_text.h"
 
-#include "files/game_options.h"
-
 #include <array>
 #include <cstdint>
 #include <span>
+
+#include "files/game_options.h"
 
 namespace elm {
 namespace {
@@ -23,10 +23,22 @@ std::string Pick(const std::array<const char*, N>& table, int value, int first =
 std::string Num(int32_t v) { return std::to_string(v); }
 
 constexpr std::array<const char*, 16> kPositionTexts = {
-    " quarterback",        " running back",        " fullback",         " tight end",
-    " wide receiver",      " center",              "n offensive guard", "n offensive tackle",
-    " punter",             " kicker",              " defensive end",    " defensive tackle",
-    "n inside linebacker", "n outside linebacker", " cornerback",       " safety",
+    " quarterback",
+    " running back",
+    " fullback",
+    " tight end",
+    " wide receiver",
+    " center",
+    "n offensive guard",
+    "n offensive tackle",
+    " punter",
+    " kicker",
+    " defensive end",
+    " defensive tackle",
+    "n inside linebacker",
+    "n outside linebacker",
+    " cornerback",
+    " safety",
 };
 
 constexpr std::array<const char*, 11> kStaffPosts = {
@@ -103,46 +115,80 @@ std::string SubjectText(const MailTextFormatter& f, const Entry& m) {
     const auto school3 = [&] { return f.SchoolName(m[Entry::Arg3]); };
     const auto year3 = [&] { return Num(m[Entry::Arg3]); };
     switch (m[Entry::Type]) {
-        case kMailJobOffer: return school3() + " offers job";
-        case kMailUserFired: return school3() + " fires you";
-        case kMailCoachHired: return school3() + " hires coach";
-        case kMailCoachFired: return school3() + " fires coach";
-        case kMailStaffLeaves: return "Staff member leaves";
-        case kMailNewStadium: return "New stadium construction";
-        case kMailStadiumRenovation: return "Stadium renovation";
-        case kMailInvestigation: return "Syndicate investigation";
+        case kMailJobOffer:
+            return school3() + " offers job";
+        case kMailUserFired:
+            return school3() + " fires you";
+        case kMailCoachHired:
+            return school3() + " hires coach";
+        case kMailCoachFired:
+            return school3() + " fires coach";
+        case kMailStaffLeaves:
+            return "Staff member leaves";
+        case kMailNewStadium:
+            return "New stadium construction";
+        case kMailStadiumRenovation:
+            return "Stadium renovation";
+        case kMailInvestigation:
+            return "Syndicate investigation";
         case kMailUserSuspension:
-        case kMailSchoolSuspension: return "Syndicate suspension";
-        case kMailSchoolHallOfFame: return last() + " honored by school";
-        case kMailLeagueHallOfFame: return last() + " receives honor";
+        case kMailSchoolSuspension:
+            return "Syndicate suspension";
+        case kMailSchoolHallOfFame:
+            return last() + " honored by school";
+        case kMailLeagueHallOfFame:
+            return last() + " receives honor";
         case kMailPostSeasonInvitation:
             return m[Entry::Arg4] >= 3 ? "Bowl Game invitation" : "Playoff invitation";
         case kMailLeavesForDraft:
-        case kMailLeavesTeam: return last() + " leaves team";
+        case kMailLeavesTeam:
+            return last() + " leaves team";
         case kMailSuspended:
-        case kMailAcademicallyIneligible: return last() + " suspended";
-        case kMailAcademicNotice: return last() + " on academic notice";
-        case kMailWantsFreeTime: return last() + " wants more free time";
-        case kMailWantsPlayingTime: return last() + " wants more playing time";
-        case kMailWillingToTransfer: return last() + " willing to transfer";
+        case kMailAcademicallyIneligible:
+            return last() + " suspended";
+        case kMailAcademicNotice:
+            return last() + " on academic notice";
+        case kMailWantsFreeTime:
+            return last() + " wants more free time";
+        case kMailWantsPlayingTime:
+            return last() + " wants more playing time";
+        case kMailWillingToTransfer:
+            return last() + " willing to transfer";
         case kMailRecruitAccepts:
-        case kMailRecruitDeclines: return last() + " makes decision";
-        case kMailTransfersOut: return last() + " transfers out";
-        case kMailPlayerOfTheYear: return "Player of the Year";
-        case kMailCoachOfTheYear: return "Coach of the Year";
-        case kMailNationalChampion: return "Tarnwick Championship";
-        case kMailLosesRelationship: return last() + " loses relationship";
-        case kMailTeamViolation: return last() + " commits team violation";
-        case kMailSyndicateLetter: return "Letter from the Syndicate";
-        case kMailPreSeason: return year3() + " Pre-Season";
-        case kMailSeasonConcluded: return year3() + " Season Concluded";
-        case kMailCoachHiringPhase: return year3() + " Coach Hiring Phase";
-        case kMailStaffHiringPhase: return year3() + " Staff Hiring Phase";
-        case kMailSchedulingPhase: return year3() + " Scheduling Phase";
-        case kMailWelcome: return "Elmsworth";
-        case kMailWantsScholarship: return last() + " wants scholarship";
-        case kMailRecovered: return last() + " has recovered";
-        default: return "";
+        case kMailRecruitDeclines:
+            return last() + " makes decision";
+        case kMailTransfersOut:
+            return last() + " transfers out";
+        case kMailPlayerOfTheYear:
+            return "Player of the Year";
+        case kMailCoachOfTheYear:
+            return "Coach of the Year";
+        case kMailNationalChampion:
+            return "Tarnwick Championship";
+        case kMailLosesRelationship:
+            return last() + " loses relationship";
+        case kMailTeamViolation:
+            return last() + " commits team violation";
+        case kMailSyndicateLetter:
+            return "Letter from the Syndicate";
+        case kMailPreSeason:
+            return year3() + " Pre-Season";
+        case kMailSeasonConcluded:
+            return year3() + " Season Concluded";
+        case kMailCoachHiringPhase:
+            return year3() + " Coach Hiring Phase";
+        case kMailStaffHiringPhase:
+            return year3() + " Staff Hiring Phase";
+        case kMailSchedulingPhase:
+            return year3() + " Scheduling Phase";
+        case kMailWelcome:
+            return "Elmsworth";
+        case kMailWantsScholarship:
+            return last() + " wants scholarship";
+        case kMailRecovered:
+            return last() + " has recovered";
+        default:
+            return "";
     }
 }
 
@@ -201,9 +247,9 @@ std::string StaffLeaves(const BodyContext& c) {
 // Argument 3 is the capacity in hundreds: 655 reads "65,500".
 std::string NewStadium(const BodyContext& c) {
     const int32_t hundreds = c.arg(A::Arg3);
-    return std::string("Congratulations!\r\n\r\n") +
-           "The university regents have agreed to construct a " + Num(hundreds / 10) + "," +
-           Num(hundreds % 10) + "00-seat stadium, to open in " + c.n(A::Arg4) + ".\r\n";
+    return std::string("Congratulations!\r\n\r\n") + "The university regents have agreed to construct a " +
+           Num(hundreds / 10) + "," + Num(hundreds % 10) + "00-seat stadium, to open in " + c.n(A::Arg4) +
+           ".\r\n";
 }
 
 std::string StadiumRenovation(const BodyContext& c) {
@@ -282,7 +328,8 @@ std::string WantsPlayingTime(const BodyContext& c) {
 }
 
 std::string WillingToTransfer(const BodyContext& c) {
-    return c.player() + " from " + c.school(A::Arg3) + ", has indicated a desire to transfer to your "
+    return c.player() + " from " + c.school(A::Arg3) +
+           ", has indicated a desire to transfer to your "
            "school.\r\n\r\n" +
            "To extend that invitation, which carries no Syndicate investigation risk, ask him to "
            "transfer from his team's roster list on the roster menu.\r\n";
@@ -417,7 +464,8 @@ std::string Recovered(const BodyContext& c) {
 std::string RecruitAccepts(const BodyContext& c) {
     const int32_t hs = c.arg(A::Arg3);
     return c.player() + " from " + c.f.HighSchoolName(hs) + " High School in " + c.f.HighSchoolTown(hs) +
-           ", " + c.f.HighSchoolState(hs) + ", has accepted your invitation to play for your school next "
+           ", " + c.f.HighSchoolState(hs) +
+           ", has accepted your invitation to play for your school next "
            "season.\r\n";
 }
 
@@ -425,26 +473,42 @@ using BodyFn = std::string (*)(const BodyContext&);
 
 // Bodies by type, 1 to 38.
 constexpr std::array<BodyFn, kMailTypes + 1> kBodies = {
-    nullptr,           JobOffer,          UserFired,         CoachHired,
-    CoachFired,        StaffLeaves,       NewStadium,        StadiumRenovation,
-    Investigation,     UserSuspension,    SchoolSuspension,  SchoolHallOfFame,
-    LeagueHallOfFame,  PostSeasonInvitation, LeavesForDraft, LeavesTeam,
-    Suspended,         AcademicallyIneligible, AcademicNotice, WantsFreeTime,
-    WantsPlayingTime,  WillingToTransfer, RecruitAccepts,    RecruitDeclines,
-    TransfersOut,      PlayerOfTheYear,   CoachOfTheYear,    NationalChampion,
-    LosesRelationship, TeamViolation,     SyndicateLetter,   PreSeason,
-    SeasonConcluded,   CoachHiringPhase,  StaffHiringPhase,  SchedulingPhase,
-    Welcome,           WantsScholarship,  Recovered,
+    nullptr,           JobOffer,
+    UserFired,         CoachHired,
+    CoachFired,        StaffLeaves,
+    NewStadium,        StadiumRenovation,
+    Investigation,     UserSuspension,
+    SchoolSuspension,  SchoolHallOfFame,
+    LeagueHallOfFame,  PostSeasonInvitation,
+    LeavesForDraft,    LeavesTeam,
+    Suspended,         AcademicallyIneligible,
+    AcademicNotice,    WantsFreeTime,
+    WantsPlayingTime,  WillingToTransfer,
+    RecruitAccepts,    RecruitDeclines,
+    TransfersOut,      PlayerOfTheYear,
+    CoachOfTheYear,    NationalChampion,
+    LosesRelationship, TeamViolation,
+    SyndicateLetter,   PreSeason,
+    SeasonConcluded,   CoachHiringPhase,
+    StaffHiringPhase,  SchedulingPhase,
+    Welcome,           WantsScholarship,
+    Recovered,
 };
 
 }  // namespace
 
 int MailIcon(int type) {
     switch (type) {
-        case kMailJobOffer: case kMailUserFired: case kMailStaffLeaves: case kMailInvestigation:
-        case kMailUserSuspension: case kMailSchoolSuspension: case kMailSyndicateLetter:
+        case kMailJobOffer:
+        case kMailUserFired:
+        case kMailStaffLeaves:
+        case kMailInvestigation:
+        case kMailUserSuspension:
+        case kMailSchoolSuspension:
+        case kMailSyndicateLetter:
             return 97;
-        default: break;
+        default:
+            break;
     }
     if ((type >= kMailLeavesForDraft && type <= kMailPlayerOfTheYear) || type == kMailLosesRelationship ||
         type == kMailTeamViolation || type >= kMailWantsScholarship) {
@@ -465,7 +529,9 @@ MailEntry MailEntryAt(const CLeagueHeader& header, int slot) {
     return entry;
 }
 
-std::string MailTextFormatter::FormatSubject(int slot) const { return Subject(MailEntryAt(league_.header, slot)); }
+std::string MailTextFormatter::FormatSubject(int slot) const {
+    return Subject(MailEntryAt(league_.header, slot));
+}
 std::string MailTextFormatter::FormatBody(int slot) const { return Body(MailEntryAt(league_.header, slot)); }
 
 std::string MailTextFormatter::Subject(const MailEntry& entry) const { return SubjectText(*this, entry); }

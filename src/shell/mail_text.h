@@ -98,7 +98,7 @@ public:
     // The pieces the texts are joined from, each bounded.
     std::string LastName(int id) const;
     std::string FirstName(int id) const;
-    std::string FullName(const MailEntry& entry) const;    // "first last"
+    std::string FullName(const MailEntry& entry) const;      // "first last"
     std::string PlayerPhrase(const MailEntry& entry) const;  // "first last, a quarterback"
     std::string SchoolName(int index) const;
     // High school `high_school` is counted from 1; its name and town share its number as
@@ -108,7 +108,6 @@ public:
     std::string HighSchoolState(int high_school) const;
 
 private:
-
     const League& league_;
     const MailNameLookup& names_;
 };

@@ -1,6 +1,7 @@
+#include "shell/mail_answers.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/mail_answers.h"
 #include "shell/mail_text.h"
 
 namespace elm {
