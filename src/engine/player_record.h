@@ -75,10 +75,12 @@ struct PlayerRecord : IntRecord<210> {
         Scholarship = 13,
         EligibilityLeft = 14,
         RedshirtUsed = 15,
+        InjuryWeeks = 16,     // weeks left; 1000 and up carry a marker, 666 costs no ability
         Injury = 17,          // 1-based injury type, 0 none
         Generated18 = 18,
         Generated19 = 19,
         DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
+        InjuryLength = 20,     // weeks the current injury lasted when it began
         Attribute41 = 61,
         PotentialBase = 62,    // attribute k (1..40) at 62 + k
         Hidden103 = 103,
@@ -97,6 +99,11 @@ struct PlayerRecord : IntRecord<210> {
         Attitude122 = 122,
         Unset123 = 123,
         TimeSplit = 124,      // four percent shares, ints 124..127
+        StudyShare = 124,
+        TrainingShare = 125,
+        FootballStudyShare = 126,
+        RelaxationShare = 127,
+        Tutoring = 128,       // units of tutoring this term
         Attitude129 = 129,
         Unset130 = 130,
         SecondFirstName = 132,
