@@ -56,4 +56,36 @@ void BM_ComputeTeamStrength(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeTeamStrength)->Unit(benchmark::kMicrosecond);
 
+// Pre-season for every school on a fresh copy of the league: roster fill, red-shirts, depth
+// chart, formations, defensive plan, game plan, time split, scholarships, then courses.
+void BM_PreseasonTeamSteps(benchmark::State& state) {
+    const elm::League fresh = elm::test::BuildFixtureLeague(elm::test::BigLeague());
+    for (auto _ : state) {
+        state.PauseTiming();
+        elm::League league = fresh;
+        elm::LcgRandom rng(5);
+        elm::ScriptedPrompt prompt;
+        elm::CLeagueEngine e(&league, rng, prompt);
+        state.ResumeTiming();
+        const int n = league.num_schools();
+        for (int s = 0; s < n; ++s) {
+            e.FillRosterNeeds(s);
+            e.AutoRedshirt(s);
+            e.RecallRedshirts(s);
+            e.AutoDepthChart(s);
+        }
+        for (int s = 0; s < n; ++s) e.SetOffenseTendencies(s);
+        for (int s = 0; s < n; ++s) {
+            e.SetDefensePlan(s);
+            e.RecommendGamePlan(s);
+            e.SetComputerTeamSettings(s);
+            e.AwardScholarships(s);
+            e.CountScholarshipsEx(s);
+        }
+        e.AssignCourses();
+        benchmark::DoNotOptimize(league.players.data());
+    }
+}
+BENCHMARK(BM_PreseasonTeamSteps)->Unit(benchmark::kMillisecond);
+
 }  // namespace
