@@ -224,3 +224,40 @@ TEST(RecallRedshirts, BringsBackTheBestRedshirtWhereShort) {
 
 }  // namespace
 }  // namespace elm
+
+namespace elm {
+namespace {
+
+// The draws come in a fixed order: one per player in the table for every place filled, then
+// the uniform number, then the two draws of the home town.
+TEST(FillRosterNeeds, DrawsOncePerPlayerForEveryPlaceFilled) {
+    test::FixtureWorld w;
+    League& lg = w.league;
+    ScriptedRandom script;
+    w.engine.SetRandom(script);
+    OfferEverything(lg.schools[0]);
+    const auto ks = PlayersOf(lg, 0, K);
+    lg.players[static_cast<std::size_t>(ks[0])][PlayerRecord::Status] = Suspended;
+    // With every draw 0 the free kicker of the best overall is signed, the earliest on a tie.
+    const auto free_ks = PlayersOf(lg, kNoSchool, K);
+    int best = free_ks[0];
+    for (int i : free_ks)
+        if (lg.players[static_cast<std::size_t>(i)][PlayerRecord::CurrentOverall] >
+            lg.players[static_cast<std::size_t>(best)][PlayerRecord::CurrentOverall])
+            best = i;
+    w.engine.FillRosterNeeds(0);
+    EXPECT_EQ(script.calls(), static_cast<int>(lg.players.size()) + 1 + 2);
+    EXPECT_EQ(lg.players[static_cast<std::size_t>(best)][PlayerRecord::School], 0);
+    EXPECT_EQ(PlayersOf(lg, 0, K).size(), 3u);
+}
+
+TEST(AssignCourses, FourDrawsPerPlayer) {
+    test::FixtureWorld w;
+    ScriptedRandom script;
+    w.engine.SetRandom(script);
+    w.engine.AssignCourses();
+    EXPECT_EQ(script.calls(), 4 * static_cast<int>(w.league.players.size()));
+}
+
+}  // namespace
+}  // namespace elm
