@@ -28,6 +28,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int SlotWeightOf(const Plan& plan, int32_t id) {
     int best = 0;
+    if (Plan::IsEmptySlotValue(id)) return best;  // the empty mark names nobody
     for (int n = 0; n < Plan::kDepthSlots; ++n)
         if (plan.slot(n) == id) best = std::max(best, kSlotWeight[At(n)]);
     return best;
