@@ -210,5 +210,40 @@ TEST(SetComputerTeamSettings, ComputerSchoolSplitsTheWeekAndSpendsItsTutoring) {
     EXPECT_EQ(lg.schools[school][SchoolRecord::TutoringBudget], budget - units);
 }
 
+TEST(SetComputerTeamSettings, StartersStudyLessThanPlayersOffTheChart) {
+    struct Case {
+        int slot, study, training, football, rest;
+    };
+    // G 100, H 99, attitude 100, a quarterback; team share 13 leaves 87.
+    // Off the chart: a = 26, d = 20 of 91. Starter (slot weight 3): a = 14, d = 14 of 73.
+    for (const auto& c : {Case{-1, 26, 9, 33, 19}, Case{Plan::QB1, 19, 11, 41, 16}}) {
+        FixtureWorld w;
+        League& lg = w.league;
+        const int school = 1;
+        Plan& plan = lg.team_plans[school];
+        for (int n = 0; n < Plan::kDepthSlots; ++n) plan.slot(n) = -1;
+        plan[Plan::PrimaryOffense] = IFormation;
+        lg.head_coaches[static_cast<std::size_t>(lg.staff_slots[school][TeamStaffSlots::HeadCoach])]
+                       [HeadCoachRecord::Tendency] = 50;
+        PlayerRecord* p = nullptr;
+        for (auto& q : lg.players)
+            if (q[PlayerRecord::School] == school && q[PlayerRecord::Position] == QB) {
+                p = &q;
+                break;
+            }
+        (*p)[PlayerRecord::AcademicAptitude1] = 100;
+        (*p)[PlayerRecord::AcademicAptitude2] = 99;
+        (*p)[PlayerRecord::Attitude122] = 100;
+        (*p)[PlayerRecord::SecondFirstName] = 0;
+        if (c.slot > 0) plan.raw(c.slot) = (*p)[PlayerRecord::Id];
+        w.engine.SetComputerTeamSettings(school);
+        EXPECT_EQ(plan[Plan::PlayersWeekShare], 13);
+        EXPECT_EQ((*p)[PlayerRecord::StudyShare], c.study) << c.slot;
+        EXPECT_EQ((*p)[PlayerRecord::TrainingShare], c.training) << c.slot;
+        EXPECT_EQ((*p)[PlayerRecord::FootballStudyShare], c.football) << c.slot;
+        EXPECT_EQ((*p)[PlayerRecord::RelaxationShare], c.rest) << c.slot;
+    }
+}
+
 }  // namespace
 }  // namespace elm
