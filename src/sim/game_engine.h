@@ -147,6 +147,7 @@ public:
     const GameState& state() const { return s_; }
     const GameSetup& setup() const { return setup_; }
     const std::string& play_text() const { return play_text_; }
+    const std::string& log_line() const { return log_line_; }
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
     int play_cap_faults() const { return play_cap_faults_; }
