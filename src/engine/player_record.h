@@ -137,11 +137,7 @@ struct PlayerRecord : IntRecord<210> {
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
         CareerCount = 118,    // raised by every game the player takes part in
-        // Injury bookkeeping: weeks out (1000 added while the injury recurs), injuries so
-        // far and the length of the present injury when it happened.
-        InjuryWeeks = 16,
-        InjuryCount = 19,
-        InjuryLength = 20,
+        InjuryCount = 19,     // injuries so far
         KickingValue = 52,    // attribute 32
         Attribute40 = 60,
     };
