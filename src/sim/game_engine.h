@@ -41,6 +41,7 @@ public:
     // closed and the fault counted.
     static constexpr int kMaxPlaysPerPeriod = 400;
 
+    // The engine must be bound to the same league: the game reads playing percents through it.
     GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink);
 
     // --- before kick-off ------------------------------------------------------------------
