@@ -41,6 +41,7 @@ public:
     // closed and the fault counted.
     static constexpr int kMaxPlaysPerPeriod = 400;
 
+    // The engine must be bound to the same league: the game reads playing percents through it.
     GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink);
 
     // --- before kick-off ------------------------------------------------------------------
@@ -151,6 +152,9 @@ public:
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
     int play_cap_faults() const { return play_cap_faults_; }
+    // The scoreboard's player line (name, figures) set by the last scrimmage play.
+    const std::string& scoreboard_name() const { return scoreboard_name_; }
+    const std::string& scoreboard_figures() const { return scoreboard_figures_; }
     int PlayingPercentOf(int player_index) const;
 
     // Yards the side in possession needs to score.
@@ -224,6 +228,47 @@ private:
     std::string scratch_;
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
     int play_cap_faults_ = 0;
+
+    // Scrimmage-play helpers (run_play.cpp, pass_play.cpp, penalties.cpp).
+    struct RunWork;
+    struct PassWork;
+    int UnitSlot(int unit, int position) const {
+        return s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
+    }
+    GamePlayer& UnitPlayer(int unit, int position) {
+        return s_.players[static_cast<std::size_t>(UnitSlot(unit, position))];
+    }
+    int UnitPositionCode(int unit, int position) const;
+    void AppendUnitRef(std::string& out, int unit, int position) const {
+        AppendPlayerRef(out, UnitSlot(unit, position));
+    }
+    const char* UnitLastName(int unit, int position) const;
+    void AppendUnitFullName(std::string& out, int unit, int position) const;
+    void PenaltyText(std::string_view text);
+    void RunDefenseValues(RunWork& w);
+    void RunBallCarrier(RunWork& w);
+    void RunPointOfAttack(RunWork& w);
+    void RunYardageBase(RunWork& w);
+    void RunDrawCentre(RunWork& w);
+    void RunDuels(RunWork& w);
+    bool RunSpotAndScore(RunWork& w);
+    bool RunFumble(RunWork& w);
+    void RunPenaltyRoll(RunWork& w);
+    void RunNarration(int yards, int progress);
+    void RunStatistics(int yards, int progress);
+    void PassSetUp(PassWork& w);
+    void PassDepthParameters(PassWork& w);
+    void PassDuels(PassWork& w);
+    bool PassSackOrScramble(PassWork& w);
+    void PassFumbleRecovery(PassWork& w, int recoverer_lost, int recoverer_kept, bool advance, int spot);
+    bool PassThrow(PassWork& w);
+    void PassPenaltyRoll(PassWork& w);
+    void PassNarration(int progress);
+    void PassStatistics(int progress);
+    void PassScoreboard();
+    void TurnoverOnDowns();
+    std::string scoreboard_name_;
+    std::string scoreboard_figures_;
     int roll_side_ = 0;  // the offense while a unit is being filled
 };
 

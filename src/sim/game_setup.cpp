@@ -190,25 +190,7 @@ int GameEngine::CosmeticInt(int lo, int hi) {
     return static_cast<int>(std::clamp<int64_t>(v, lo, hi));
 }
 
-// How much of his ability a player can use: 100 healthy, less while an injury heals, 0 when
-// he cannot play at all.
-int GameEngine::PlayingPercentOf(int player_index) const {
-    if (player_index < 0 || player_index >= static_cast<int>(league_.players.size())) return 0;
-    const PlayerRecord& p = league_.players[static_cast<std::size_t>(player_index)];
-    int w = p[PlayerRecord::InjuryWeeks];
-    if (w >= 1000) w -= 1000;
-    if (w <= 0) return 100;
-    const int type = p[PlayerRecord::Injury];
-    const auto& injuries = league_.fixed.injuries;
-    if (type < 1 || type > static_cast<int>(injuries.size())) return 0;
-    const InjuryRecord& injury = injuries[static_cast<std::size_t>(type - 1)];
-    const int recovery = injury[InjuryRecord::RecoveryPercent];
-    if (recovery >= 100) return 100;
-    const int length = p[PlayerRecord::InjuryLength];
-    int remaining = length > 0 ? w * 100 / length : 0;
-    if (w == 666) remaining = 0;
-    const int percent = 100 - remaining * (100 - recovery) / 100;
-    return percent > injury[InjuryRecord::Threshold] ? percent : 0;
-}
+// The engine is bound to the game's league, so its rule applies to our player indexes.
+int GameEngine::PlayingPercentOf(int player_index) const { return engine_.PlayingPercent(player_index); }
 
 }  // namespace elm
