@@ -267,6 +267,18 @@ private:
     void PassStatistics(int progress);
     void PassScoreboard();
     void TurnoverOnDowns();
+    // Kicking-game helpers (kicks.cpp).
+    struct KickReturnPlay;
+    int KickRate(int side) const;
+    void KickLine();
+    void KickScoringLine(int side, int slot, int yards, std::string_view what);
+    bool LateInHalf() const;
+    int FieldGoalLimit(int distance, int accuracy, int power) const;
+    bool TryOnside();
+    void FinishKickReturn(KickReturnPlay& k);
+    void KickReturnFumble(KickReturnPlay& k);
+    void BlockedPunt(int punting);
+    void BlockedFieldGoal();
     std::string scoreboard_name_;
     std::string scoreboard_figures_;
     int roll_side_ = 0;  // the offense while a unit is being filled

@@ -52,6 +52,8 @@ struct GamePlayer {
         PassesBlocked = 57, Hurries = 58, PassesDefended = 59, CompletionsAllowed = 60,
         YardsAfterCatch = 61,  // for a quarterback: overthrown or underthrown passes
         RunsNoGain = 62, ForcedFumbles = 63, TacklesForLoss = 64, NoGainYardsLost = 67,
+        // Kicking-game counters.
+        ExtraPointsMade = 38, ExtraPointAttempts = 39,
     };
     static constexpr int kSize = 68;
     std::array<int32_t, kSize> v{};
