@@ -133,6 +133,9 @@ public:
     // --- game end ---------------------------------------------------------------------------
     void WriteGameMvp();
     void UpdatePlayersAfterGame();
+    void ApplyGameExperience();
+    // The MVP's slot, or -1 when nobody scored above 0.
+    int mvp_slot() const { return mvp_slot_; }
 
     // --- scoreboard -------------------------------------------------------------------------
     struct ScoreboardLook {
@@ -279,6 +282,13 @@ private:
     void KickReturnFumble(KickReturnPlay& k);
     void BlockedPunt(int punting);
     void BlockedFieldGoal();
+    // Game-end helpers (game_end.cpp).
+    void UpdatePlayerWear();
+    void RecordStandouts();
+    void AddTeamHistory();
+    void AddSeasonStatistics();
+    void UpdateGameRecords();
+    int mvp_slot_ = -1;
     std::string scoreboard_name_;
     std::string scoreboard_figures_;
     int roll_side_ = 0;  // the offense while a unit is being filled

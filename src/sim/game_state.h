@@ -76,6 +76,7 @@ enum TeamTotal : int {
     TotalInterceptions = 6, ThirdDownConversions = 7, ThirdDownAttempts = 8, TotalTouchdowns = 9,
     TotalPenalties = 11, TotalPenaltyYards = 12, TotalFumbles = 14, TotalSacked = 15,
     TotalSackYards = 16, RunsForLoss = 21, RushYardsLost = 22, GrossRushingYards = 23,
+    TotalPoints = 10,  // set at the end of the game
 };
 
 struct DriveRecord {
