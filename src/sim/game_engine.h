@@ -151,6 +151,13 @@ public:
     const GameState& state() const { return s_; }
     const GameSetup& setup() const { return setup_; }
     const std::string& play_text() const { return play_text_; }
+    // The names a slot plays under in the texts ("" for a slot out of range).
+    const char* first_name(int slot) const {
+        return slot >= 0 && slot < kGameSlots ? first_names_[static_cast<std::size_t>(slot)].data() : "";
+    }
+    const char* last_name(int slot) const {
+        return slot >= 0 && slot < kGameSlots ? last_names_[static_cast<std::size_t>(slot)].data() : "";
+    }
     const std::string& log_line() const { return log_line_; }
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
