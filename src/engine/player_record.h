@@ -137,11 +137,8 @@ struct PlayerRecord : IntRecord<210> {
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
         CareerCount = 118,    // raised by every game the player takes part in
-        // Injury bookkeeping: weeks out (1000 added while the injury recurs), injuries so
-        // far and the length of the present injury when it happened.
-        InjuryWeeks = 16,
+        // Injury bookkeeping (weeks out and the present injury's length are above).
         InjuryCount = 19,
-        InjuryLength = 20,
         KickingValue = 52,    // attribute 32
         Attribute40 = 60,
     };
