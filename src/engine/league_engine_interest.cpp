@@ -2,6 +2,7 @@
 // and reason code for one recruit, and his preference values built from them.
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "engine/league_engine.h"
@@ -332,16 +333,17 @@ void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
     League& lg = *league_;
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    // One sortable key per school: interest, then prestige (both higher first), then the
+    // lower index. Every recruit is ranked each pre-season, so this stays a plain sort.
+    std::array<int64_t, kMaxSchools> key{};
+    for (int s = 0; s < n; ++s) {
+        const int64_t interest = m_Interest[static_cast<std::size_t>(s)];
+        const int64_t prestige = std::clamp(static_cast<int>(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]), -32768, 32767);
+        key[static_cast<std::size_t>(s)] = (interest << 32) | ((prestige + 32768) << 8) | (255 - s);
+    }
+    std::sort(key.begin(), key.begin() + n, std::greater<>());
     std::array<int, kMaxSchools> order{};
-    std::iota(order.begin(), order.begin() + n, 0);
-    std::sort(order.begin(), order.begin() + n, [&](int a, int b) {
-        const int ia = m_Interest[static_cast<std::size_t>(a)], ib = m_Interest[static_cast<std::size_t>(b)];
-        if (ia != ib) return ia > ib;
-        const int pa = lg.schools[static_cast<std::size_t>(a)][SchoolRecord::Prestige];
-        const int pb = lg.schools[static_cast<std::size_t>(b)][SchoolRecord::Prestige];
-        if (pa != pb) return pa > pb;
-        return a < b;
-    });
+    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = 255 - static_cast<int>(key[static_cast<std::size_t>(i)] & 0xFF);
     for (int place = 1; place <= n; ++place) {
         const int s = order[static_cast<std::size_t>(place - 1)];
         const int interest = m_Interest[static_cast<std::size_t>(s)];
