@@ -137,8 +137,7 @@ struct PlayerRecord : IntRecord<210> {
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
         CareerCount = 118,    // raised by every game the player takes part in
-        // Injury bookkeeping (weeks out and the present injury's length are above).
-        InjuryCount = 19,
+        InjuryCount = 19,     // injuries so far
         KickingValue = 52,    // attribute 32
         Attribute40 = 60,
     };
