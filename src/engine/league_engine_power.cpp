@@ -21,6 +21,8 @@ struct CLeagueEngine::PowerWork {
     // Scratch for one ranking: values in, ranks out.
     std::array<int32_t, kMaxSchools> value{}, rank{};
     std::array<int, kMaxSchools> order{};
+    // Tier of each matrix cell, kept beside the matrix so the passes need not decode values.
+    std::array<std::array<int8_t, kMaxSchools>, kMaxSchools> tiers{};
 };
 
 namespace {
@@ -31,19 +33,22 @@ int Score(int v) { return v % 1000; }
 // The same for a value known to be positive (cheaper than the signed forms).
 int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
 int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
-// A tier-f value: the part below 10000 lies in [1000 f, 1000 f + 998].
-bool IsTier(int v, int f) {
-    const unsigned t = static_cast<unsigned>(v) % 10000u - 1000u * static_cast<unsigned>(f);
-    return v > 0 && t <= 998u;
+
+// The tier of a value, or -1 when it is none: a tier-f value is above 0 and its part below
+// 10000 lies in [1000 f, 1000 f + 998].
+int8_t TierOf(int v) {
+    if (v <= 0) return -1;
+    const int t = v % 10000;
+    return t % 1000 == 999 ? -1 : static_cast<int8_t>(t / 1000);
 }
 
 // The columns of a matrix row that hold tier-f values, in index order. Built without
 // branches: which cells qualify is close to random, and the scan runs dozens of times.
-int TierColumns(const int32_t* row, int n, int f, int* out) {
+int TierColumns(const int8_t* tiers, int n, int f, int* out) {
     int count = 0;
     for (int G = 0; G < n; ++G) {
         out[count] = G;
-        count += IsTier(row[G], f) ? 1 : 0;
+        count += tiers[G] == f ? 1 : 0;
     }
     return count;
 }
@@ -198,11 +203,15 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         }
     }
 
+    for (int u = 0; u < n; ++u)
+        for (int j = 0; j < n; ++j) w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = TierOf(M(u, j));
+
     // Links through opponents of opponents, up to seven steps away.
     for (int f = 0; f <= 6; ++f) {
         for (int u = 0; u < n; ++u) {
             int columns[kMaxSchools + 1];
-            const int tiered = TierColumns(&M(u, 0), n, f, columns);
+            int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+            const int tiered = TierColumns(tier_row, n, f, columns);
             for (int c = 0; c < tiered; ++c) {
                 const int G = columns[c];
                 const int x = M(u, G);
@@ -212,17 +221,20 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                     if (k == u) continue;
                     const int y = M(G, k);
                     int32_t& z = M(u, k);
-                    if (IsTier(z, f + 1)) {
+                    const int zt = tier_row[k];
+                    if (zt == f + 1) {
                         // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
                         const int P = PSteps(x) + PSteps(z) + 3;
                         const int avg = (P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) +
                                          Score(y)) / P;
                         z = static_cast<int32_t>(avg + int64_t{10000} * (P - 2) + 1000 * (f + 1));
+                        tier_row[k] = TierOf(z);
                     } else if (z == 0) {
                         int s = PScore(x) + Score(y) - kEvenScore;
                         if (s >= 850 || s < 1) s = 1;
                         else if (s >= 304) s = 303;
                         z = 1000 * (f + 1) + s;
+                        tier_row[k] = static_cast<int8_t>(f + 1);
                     }
                 }
             }
@@ -234,7 +246,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int f = 6; f >= lowest_f; --f) {
             for (int u = 0; u < n; ++u) {
                 int columns[kMaxSchools + 1];
-                const int tiered = TierColumns(&M(u, 0), n, f, columns);
+                int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+                const int tiered = TierColumns(tier_row, n, f, columns);
                 for (int c = 0; c < tiered; ++c) {
                     const int G = columns[c];
                     const int x = M(u, G);
@@ -243,11 +256,12 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                         const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
                         if (k == u) continue;
                         int32_t& z = M(u, k);
-                        if (!IsTier(z, f - 1)) continue;
+                        if (tier_row[k] != f - 1) continue;
                         const int y = M(G, k);
                         const int O = PSteps(z) + 3;
                         const int avg = (O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x)) / O;
                         z = static_cast<int32_t>(avg + int64_t{10000} * (O - 2) + 1000 * (f - 1));
+                        tier_row[k] = TierOf(z);
                     }
                 }
             }

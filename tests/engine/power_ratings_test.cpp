@@ -166,3 +166,44 @@ TEST(ComputePowerRatings, EqualValuesGoToNetWinsThenIndex) {
 
 }  // namespace
 }  // namespace elm
+
+namespace elm {
+namespace {
+
+// A seeded league with clustered schedules (conference games most weeks), so that links run
+// several tiers deep. Its whole table is pinned: any change to the matrix passes shows here.
+TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
+    const int n = 60;
+    Power p(n);
+    p.lg.header[CLeagueHeader::Week] = 13;
+    LcgRandom rng(4242);
+    for (int s = 0; s < n; ++s) {
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 40 + rng.Rand() % 60;
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::AroundPrestige8] = 40 + rng.Rand() % 60;
+        TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
+        h[TeamHistoryRecord::GamesPlayed] = 12;
+        for (int k = 1; k <= 26; ++k) h.raw(k) = 50 + rng.Rand() % 2000;
+    }
+    for (int w = 1; w <= 12; ++w) {
+        for (int c = 0; c < n; c += 6) {  // conferences of six; week 12 crosses over
+            for (int i = 0; i < 3; ++i) {
+                const int a = c + i, b = w < 12 ? c + (i + 1 + w % 5) % 6 : (c + i + 6 * (1 + w % 3)) % n;
+                if (a == b || p.lg.schedule_entry(a, w)[ScheduleEntry::GameScore] > 0 ||
+                    p.lg.schedule_entry(b, w)[ScheduleEntry::GameScore] > 0)
+                    continue;
+                AddGame(p.lg, a, b, w, rng.Rand() % 45, rng.Rand() % 45, false);
+            }
+        }
+    }
+    p.engine->ComputePowerRatings();
+    uint64_t hash = 1469598103934665603ull;
+    for (int s = 0; s <= n; ++s)
+        for (int i = 0; i < E::kPowerRowInts; ++i) {
+            hash ^= static_cast<uint32_t>(p.at(s, i));
+            hash *= 1099511628211ull;
+        }
+    EXPECT_EQ(hash, 13315259003973240145ull);
+}
+
+}  // namespace
+}  // namespace elm
