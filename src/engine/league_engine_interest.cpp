@@ -45,7 +45,8 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     for (const PlayerRecord& p : lg.players) {
         const int s = p[PlayerRecord::School], town = p[PlayerRecord::HomeTown];
         if (s < 0 || s >= c.schools || town < 0) continue;
-        ++c.classmates[static_cast<std::size_t>(s) * static_cast<std::size_t>(keys) + static_cast<std::size_t>(town)];
+        ++c.classmates[static_cast<std::size_t>(s) * static_cast<std::size_t>(keys) +
+                       static_cast<std::size_t>(town)];
     }
     c.interest.resize(static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools);
     c.interest_ready.assign(static_cast<std::size_t>(c.recruits), 0);
@@ -53,7 +54,8 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     c.by_state.assign(static_cast<std::size_t>(lg.fixed.states.size()) + 1, {});
     for (int i = 0; i < c.recruits; ++i) {
         const int st = lg.recruits[static_cast<std::size_t>(i)][R::HomeState];
-        if (st >= 1 && st < static_cast<int>(c.by_state.size())) c.by_state[static_cast<std::size_t>(st)].push_back(i);
+        if (st >= 1 && st < static_cast<int>(c.by_state.size()))
+            c.by_state[static_cast<std::size_t>(st)].push_back(i);
     }
 }
 
@@ -61,7 +63,8 @@ bool CLeagueEngine::RecruitLikesAnySchool(int recruit) {
     const League& lg = *league_;
     RecruitingCache& c = recruiting_;
     const bool cached = c.depth > 0 && recruit < c.recruits;
-    if (cached && c.likes_any[static_cast<std::size_t>(recruit)] >= 0) return c.likes_any[static_cast<std::size_t>(recruit)] == 1;
+    if (cached && c.likes_any[static_cast<std::size_t>(recruit)] >= 0)
+        return c.likes_any[static_cast<std::size_t>(recruit)] == 1;
     const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     bool any = false;
@@ -75,7 +78,8 @@ void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     for (int s = 0; s < n; ++s) r.standing(s) = RecruitStanding::kOut, r.preference(s) = 0;
-    if (recruiting_.depth > 0 && recruit < recruiting_.recruits) recruiting_.likes_any[static_cast<std::size_t>(recruit)] = 0;
+    if (recruiting_.depth > 0 && recruit < recruiting_.recruits)
+        recruiting_.likes_any[static_cast<std::size_t>(recruit)] = 0;
 }
 
 CLeagueEngine::RecruitingPass::~RecruitingPass() { --engine_.recruiting_.depth; }
@@ -118,7 +122,8 @@ void CLeagueEngine::RankSchools() {
             return value[static_cast<std::size_t>(a)] > value[static_cast<std::size_t>(b)];
         });
         for (int i = 0; i < n; ++i)
-            m_SchoolRanks[static_cast<std::size_t>(k)][static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i + 1;
+            m_SchoolRanks[static_cast<std::size_t>(k)]
+                         [static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i + 1;
     }
 }
 
@@ -128,7 +133,8 @@ void CLeagueEngine::RecruitSchoolInterest(int recruit) {
         const std::size_t base = static_cast<std::size_t>(recruit) * 2 * kMaxSchools;
         if (!c.interest_ready[static_cast<std::size_t>(recruit)]) {
             ComputeInterest(recruit);
-            std::copy(m_Interest.begin(), m_Interest.end(), c.interest.begin() + static_cast<std::ptrdiff_t>(base));
+            std::copy(m_Interest.begin(), m_Interest.end(),
+                      c.interest.begin() + static_cast<std::ptrdiff_t>(base));
             std::copy(m_Reason.begin(), m_Reason.end(),
                       c.interest.begin() + static_cast<std::ptrdiff_t>(base + kMaxSchools));
             c.interest_ready[static_cast<std::size_t>(recruit)] = 1;
@@ -181,7 +187,8 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     if (!cached) {
         for (const PlayerRecord& p : lg.players) {
             const int s = p[PlayerRecord::School];
-            if (s >= 0 && s < n && p[PlayerRecord::HomeTown] == high_school) ++counted[static_cast<std::size_t>(s)];
+            if (s >= 0 && s < n && p[PlayerRecord::HomeTown] == high_school)
+                ++counted[static_cast<std::size_t>(s)];
         }
     }
     const int x_mates = (r[R::PlayingTimeInput] * high_school) % 29;
@@ -195,11 +202,13 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         if (position > 10) {
             const int k = slots[TeamStaffSlots::DefensiveCoord];
             if (k >= 0 && k < static_cast<int>(lg.defensive_coords.size()))
-                skill = lg.defensive_coords[static_cast<std::size_t>(k)][DefensiveCoordRecord::RecruitingSkill];
+                skill =
+                    lg.defensive_coords[static_cast<std::size_t>(k)][DefensiveCoordRecord::RecruitingSkill];
         } else {
             const int k = slots[TeamStaffSlots::OffensiveCoord];
             if (k >= 0 && k < static_cast<int>(lg.offensive_coords.size()))
-                skill = lg.offensive_coords[static_cast<std::size_t>(k)][OffensiveCoordRecord::RecruitingSkill];
+                skill =
+                    lg.offensive_coords[static_cast<std::size_t>(k)][OffensiveCoordRecord::RecruitingSkill];
         }
         const int K = sway > 40 ? 80 + (TruncMul(0.667, 100 - sway) * skill) / 100 : 100;
         // 2, 3. Distance and location.
@@ -213,8 +222,8 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         c = std::min(c, 100);
         // 4. Academics.
         const int F = m_SchoolRanks[static_cast<std::size_t>(table)][static_cast<std::size_t>(i)];
-        const bool offers_field = field >= kFirstField && field <= kFirstField + kRankTables - 2 &&
-                                  sc.raw(79 + field) != -1;
+        const bool offers_field =
+            field >= kFirstField && field <= kFirstField + kRankTables - 2 && sc.raw(79 + field) != -1;
         if (!offers_field) continue;  // interest 0, reason -1
         const int A = (n - F) * 100 / n;
         // 5. Former classmates.
@@ -248,11 +257,15 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         int priority = 0, grade = 0;
         const int location_priority = wish > 5 ? 3 : 4;
         if (w_rep < w_acad) {
-            if (w_loc < w_acad) priority = 1, grade = A;
-            else priority = location_priority, grade = c;
+            if (w_loc < w_acad)
+                priority = 1, grade = A;
+            else
+                priority = location_priority, grade = c;
         } else {
-            if (w_loc < w_rep) priority = 2, grade = (n - P) * 100 / n;
-            else priority = location_priority, grade = c;
+            if (w_loc < w_rep)
+                priority = 2, grade = (n - P) * 100 / n;
+            else
+                priority = location_priority, grade = c;
         }
         m_Reason[static_cast<std::size_t>(i)] = 10 * priority + std::clamp(grade / 10, 0, 9);
     }
@@ -262,7 +275,8 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     if (r[R::Legacy] == 0) {
         int best = 0, best_school = -1;
         for (int i = 0; i < n; ++i) {
-            const int score = distance[static_cast<std::size_t>(i)] / 2 - m_Interest[static_cast<std::size_t>(i)] + 1000;
+            const int score =
+                distance[static_cast<std::size_t>(i)] / 2 - m_Interest[static_cast<std::size_t>(i)] + 1000;
             if (best_school < 0 || score < best) best = score, best_school = i;
         }
         const int prestige = lg.schools[static_cast<std::size_t>(best_school)][SchoolRecord::Prestige];
@@ -272,7 +286,8 @@ void CLeagueEngine::ComputeInterest(int recruit) {
             favourite = best_school;
     } else if (r[R::Legacy] == 1) {
         for (const HallOfFameRecord& h : lg.hall_of_fame)
-            if (h[HallOfFameRecord::LastName] == r[R::LastName] && h[HallOfFameRecord::FirstName] == r[R::FirstName])
+            if (h[HallOfFameRecord::LastName] == r[R::LastName] &&
+                h[HallOfFameRecord::FirstName] == r[R::FirstName])
                 favourite = h[HallOfFameRecord::School];
     }
     if (favourite >= 0 && favourite < n && m_Reason[static_cast<std::size_t>(favourite)] > 0) {
@@ -317,10 +332,14 @@ int PreferenceFromBand(int d, int f) {
         if (f <= b.f90) return 90;
         if (f > b.f50) return 50;
         switch (b.kind) {
-            case Between::HundredMinus: return 100 - f;
-            case Between::TwiceFiftyMinus: return 2 * (50 - f);
-            case Between::NinetySixMinusThree: return 96 - 3 * f;
-            case Between::Slope: break;
+            case Between::HundredMinus:
+                return 100 - f;
+            case Between::TwiceFiftyMinus:
+                return 2 * (50 - f);
+            case Between::NinetySixMinusThree:
+                return 96 - 3 * f;
+            case Between::Slope:
+                break;
         }
         return 60 + static_cast<int>(b.slope * (b.f50 - f));
     }
@@ -338,12 +357,14 @@ void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
     std::array<int64_t, kMaxSchools> key{};
     for (int s = 0; s < n; ++s) {
         const int64_t interest = m_Interest[static_cast<std::size_t>(s)];
-        const int64_t prestige = std::clamp(static_cast<int>(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]), -32768, 32767);
+        const int64_t prestige = std::clamp(
+            static_cast<int>(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]), -32768, 32767);
         key[static_cast<std::size_t>(s)] = (interest << 32) | ((prestige + 32768) << 8) | (255 - s);
     }
     std::sort(key.begin(), key.begin() + n, std::greater<>());
     std::array<int, kMaxSchools> order{};
-    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = 255 - static_cast<int>(key[static_cast<std::size_t>(i)] & 0xFF);
+    for (int i = 0; i < n; ++i)
+        order[static_cast<std::size_t>(i)] = 255 - static_cast<int>(key[static_cast<std::size_t>(i)] & 0xFF);
     for (int place = 1; place <= n; ++place) {
         const int s = order[static_cast<std::size_t>(place - 1)];
         const int interest = m_Interest[static_cast<std::size_t>(s)];
@@ -351,7 +372,8 @@ void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
         if (interest == kFavouriteInterest) {
             pref = 200;
         } else if (interest != 0) {
-            const int d = r[R::NationalRank] - 20 * m_SchoolRanks[kPrestigeRankTable][static_cast<std::size_t>(s)];
+            const int d =
+                r[R::NationalRank] - 20 * m_SchoolRanks[kPrestigeRankTable][static_cast<std::size_t>(s)];
             pref = PreferenceFromBand(d, place);
         }
         r.preference(s) = pref;

@@ -88,11 +88,15 @@ void CLeagueEngine::ComputePowerRatings() {
             const int pf = e[ScheduleEntry::PointsFor], pa = e[ScheduleEntry::PointsAgainst];
             w.points_for[static_cast<std::size_t>(s)] += pf;
             w.points_against[static_cast<std::size_t>(s)] += pa;
-            if (pf > pa) ++w.wins[static_cast<std::size_t>(s)];
-            else if (pf < pa) ++w.losses[static_cast<std::size_t>(s)];
-            else ++w.ties[static_cast<std::size_t>(s)];
+            if (pf > pa)
+                ++w.wins[static_cast<std::size_t>(s)];
+            else if (pf < pa)
+                ++w.losses[static_cast<std::size_t>(s)];
+            else
+                ++w.ties[static_cast<std::size_t>(s)];
         }
-        w.net_wins[static_cast<std::size_t>(s)] = w.wins[static_cast<std::size_t>(s)] - w.losses[static_cast<std::size_t>(s)];
+        w.net_wins[static_cast<std::size_t>(s)] =
+            w.wins[static_cast<std::size_t>(s)] - w.losses[static_cast<std::size_t>(s)];
     }
 
     auto column = [&](int field) {
@@ -173,8 +177,10 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             if (j < 0 || j >= n || j == u) continue;
             int g = counted;
             if (rating == 1) {
-                if (e[ScheduleEntry::Site] == 1) g += 2;
-                else if (e[ScheduleEntry::Site] == 0) g -= 2;
+                if (e[ScheduleEntry::Site] == 1)
+                    g += 2;
+                else if (e[ScheduleEntry::Site] == 0)
+                    g -= 2;
             }
             auto& count = w.opponent_count[static_cast<std::size_t>(u)];
             w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count++)] = j;
@@ -195,7 +201,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int u = 0; u < n; ++u) {
             const int count = w.opponent_count[static_cast<std::size_t>(u)];
             for (int a = 0; a < count; ++a) {
-                const int j = w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count - 1 - a)];
+                const int j =
+                    w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count - 1 - a)];
                 int32_t& m = M(u, j);
                 const int C = (m - kEvenScore) * a;
                 m -= C > 0 ? (C + d) / D : (C - d) / D;
@@ -204,7 +211,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     }
 
     for (int u = 0; u < n; ++u)
-        for (int j = 0; j < n; ++j) w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = TierOf(M(u, j));
+        for (int j = 0; j < n; ++j)
+            w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = TierOf(M(u, j));
 
     // Links through opponents of opponents, up to seven steps away.
     for (int f = 0; f <= 6; ++f) {
@@ -225,14 +233,17 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                     if (zt == f + 1) {
                         // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
                         const int P = PSteps(x) + PSteps(z) + 3;
-                        const int avg = (P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) +
-                                         Score(y)) / P;
+                        const int avg =
+                            (P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) + Score(y)) /
+                            P;
                         z = static_cast<int32_t>(avg + int64_t{10000} * (P - 2) + 1000 * (f + 1));
                         tier_row[k] = TierOf(z);
                     } else if (z == 0) {
                         int s = PScore(x) + Score(y) - kEvenScore;
-                        if (s >= 850 || s < 1) s = 1;
-                        else if (s >= 304) s = 303;
+                        if (s >= 850 || s < 1)
+                            s = 1;
+                        else if (s >= 304)
+                            s = 303;
                         z = 1000 * (f + 1) + s;
                         tier_row[k] = static_cast<int8_t>(f + 1);
                     }
@@ -276,8 +287,10 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int j = 0; j < n; ++j) {
             const int v = M(u, j);
             const int s = Score(v);
-            if (s > kEvenScore && s < 560) ++tally;
-            else if (v != 0 && (s < kEvenScore || s > 750)) --tally;
+            if (s > kEvenScore && s < 560)
+                ++tally;
+            else if (v != 0 && (s < kEvenScore || s > 750))
+                --tally;
         }
         power(u, field) = (tally + n) * 1000 / (2 * n);
     }
@@ -336,10 +349,13 @@ void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
     std::array<int, kMaxSchools> level{}, next{};
     for (int s = 0; s < n; ++s) {
         const int wl = w.wins[static_cast<std::size_t>(s)] + w.losses[static_cast<std::size_t>(s)];
-        level[static_cast<std::size_t>(s)] = wl > 0 ? w.net_wins[static_cast<std::size_t>(s)] * 100 / wl + 100 : 0;
+        level[static_cast<std::size_t>(s)] =
+            wl > 0 ? w.net_wins[static_cast<std::size_t>(s)] * 100 / wl + 100 : 0;
     }
     // Level 2 from the first values, then rating 5 from the second ones.
-    struct Level { int loss_base, offset, none; };
+    struct Level {
+        int loss_base, offset, none;
+    };
     static constexpr Level kLevels[] = {{300, 400, 0}, {800, 800, 800}};
     for (const auto& [loss_base, offset, none] : kLevels) {
         for (int s = 0; s < n; ++s) {
@@ -350,7 +366,8 @@ void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
                 if (!e.played()) continue;
                 const int o = e[ScheduleEntry::Opponent] - 1;
                 if (o < 0 || o >= n) continue;
-                if (e[ScheduleEntry::PointsFor] > e[ScheduleEntry::PointsAgainst]) sum += level[static_cast<std::size_t>(o)];
+                if (e[ScheduleEntry::PointsFor] > e[ScheduleEntry::PointsAgainst])
+                    sum += level[static_cast<std::size_t>(o)];
                 else if (e[ScheduleEntry::PointsFor] < e[ScheduleEntry::PointsAgainst])
                     sum -= loss_base - level[static_cast<std::size_t>(o)];
             }

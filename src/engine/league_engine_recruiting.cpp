@@ -18,12 +18,23 @@ int TruncMul(double k, int n) { return static_cast<int>(k * n); }
 
 // The scout skill that judges each position (ScoutRecord field by PositionCode).
 constexpr ScoutRecord::Field kScoutSkill[kPositionCount + 1] = {
-    ScoutRecord::SkillQB,           ScoutRecord::SkillQB,           ScoutRecord::SkillBacks,
-    ScoutRecord::SkillBacks,        ScoutRecord::SkillReceivers,    ScoutRecord::SkillReceivers,
-    ScoutRecord::SkillOffensiveLine, ScoutRecord::SkillOffensiveLine, ScoutRecord::SkillOffensiveLine,
-    ScoutRecord::SkillKickers,      ScoutRecord::SkillKickers,      ScoutRecord::SkillDefensiveLine,
-    ScoutRecord::SkillDefensiveLine, ScoutRecord::SkillLinebackers, ScoutRecord::SkillLinebackers,
-    ScoutRecord::SkillDefensiveBacks, ScoutRecord::SkillDefensiveBacks,
+    ScoutRecord::SkillQB,
+    ScoutRecord::SkillQB,
+    ScoutRecord::SkillBacks,
+    ScoutRecord::SkillBacks,
+    ScoutRecord::SkillReceivers,
+    ScoutRecord::SkillReceivers,
+    ScoutRecord::SkillOffensiveLine,
+    ScoutRecord::SkillOffensiveLine,
+    ScoutRecord::SkillOffensiveLine,
+    ScoutRecord::SkillKickers,
+    ScoutRecord::SkillKickers,
+    ScoutRecord::SkillDefensiveLine,
+    ScoutRecord::SkillDefensiveLine,
+    ScoutRecord::SkillLinebackers,
+    ScoutRecord::SkillLinebackers,
+    ScoutRecord::SkillDefensiveBacks,
+    ScoutRecord::SkillDefensiveBacks,
 };
 
 int ValidPosition(int position) { return (position >= 1 && position <= kPositionCount) ? position : 0; }
@@ -90,7 +101,8 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
                 sc.state_presence(st) >= 1)
                 nearest = st;
         if (nearest > 0) {
-            const int F = Distance(centre_lat(nearest), centre_lon(nearest), centre_lat(home), centre_lon(home));
+            const int F =
+                Distance(centre_lat(nearest), centre_lon(nearest), centre_lat(home), centre_lon(home));
             cost += std::min(40 + TruncMul(0.5586592178770949, std::max(F, 300) - 300), 600);
         } else {
             const int G = SchoolDistance(school, centre_lat(home), centre_lon(home));
@@ -171,9 +183,12 @@ void CLeagueEngine::RecruitForSchool(int school) {
         }
     }
     if (total_commits >= kMaxCommitments) return;
-    auto full = [&](int pos) { return commits[static_cast<std::size_t>(pos)] >= limits.commit[static_cast<std::size_t>(pos)]; };
+    auto full = [&](int pos) {
+        return commits[static_cast<std::size_t>(pos)] >= limits.commit[static_cast<std::size_t>(pos)];
+    };
     auto contact_room = [&](int pos) {
-        return pos > 0 && contacts[static_cast<std::size_t>(pos)] < limits.contact[static_cast<std::size_t>(pos)];
+        return pos > 0 &&
+               contacts[static_cast<std::size_t>(pos)] < limits.contact[static_cast<std::size_t>(pos)];
     };
     auto room = [&](int pos) { return contact_room(pos) && !full(pos); };
 
@@ -213,18 +228,22 @@ void CLeagueEngine::RecruitForSchool(int school) {
         const int skill = scout ? (*scout)[kScoutSkill[ValidPosition(r[R::Position])]] : kVacantScoutSkill;
         const int seed = scout ? (*scout)[ScoutRecord::NoiseSeed] : 0;
         const int amplitude = kScoutNoiseAtZeroSkill * (100 - std::clamp(skill, 0, 100)) / 100;
-        const int jitter = (r[R::PlayingTimeInput] * 31 + r[R::HighSchool] * 17 + seed * 7 + school * 3) % 201 - 100;
+        const int jitter =
+            (r[R::PlayingTimeInput] * 31 + r[R::HighSchool] * 17 + seed * 7 + school * 3) % 201 - 100;
         int perceived = r[R::ValueBase] + jitter * amplitude / 100;
         if (r.attribute(9) > 50) perceived -= kBadHabitPenalty;
         const int hs = r[R::HighSchool];
-        const int level = (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
-                              ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
-                              : 0;
+        const int level =
+            (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
+                ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
+                : 0;
         perceived = std::clamp(perceived * (60 + TruncMul(0.8, level)) / 100, 0, 300);
         int v = (talent_weight * (perceived / 3) + (100 - talent_weight) * ((loc + acad) / 2)) / 100;
         if (r.preference(school) == 200) v += kViewFavouriteBonus;
-        if (r[R::HomeState] == school_state) v += kViewHomeStateBonus;
-        else if (home_region >= 0 && home_region == school_region) v += kViewRegionBonus;
+        if (r[R::HomeState] == school_state)
+            v += kViewHomeStateBonus;
+        else if (home_region >= 0 && home_region == school_region)
+            v += kViewRegionBonus;
         return cached = std::max(v, 0);
     };
 
@@ -248,8 +267,12 @@ void CLeagueEngine::RecruitForSchool(int school) {
         --sc[SchoolRecord::PhoneCallsLeft];
         note_contact(i);
     };
-    auto position_of = [&](int i) { return ValidPosition(lg.recruits[static_cast<std::size_t>(i)][R::Position]); };
-    auto rank_of = [&](int i) { return static_cast<int>(lg.recruits[static_cast<std::size_t>(i)][R::NationalRank]); };
+    auto position_of = [&](int i) {
+        return ValidPosition(lg.recruits[static_cast<std::size_t>(i)][R::Position]);
+    };
+    auto rank_of = [&](int i) {
+        return static_cast<int>(lg.recruits[static_cast<std::size_t>(i)][R::NationalRank]);
+    };
 
     // 5. Follow-up calls, more as the season goes on.
     {
@@ -257,9 +280,12 @@ void CLeagueEngine::RecruitForSchool(int school) {
         const int calls = std::clamp(budget - ((50 + TruncMul(2.5, 21 - week)) * budget) / 100, 0, budget);
         std::vector<std::pair<int, int>> order;  // priority, recruit
         for (const int i : contacted)
-            if (eligible(i)) order.emplace_back(view(i) + lg.recruits[static_cast<std::size_t>(i)][R::ValueBase] +
-                                                    RandInt(0, kViewDrawMax), i);
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            if (eligible(i))
+                order.emplace_back(view(i) + lg.recruits[static_cast<std::size_t>(i)][R::ValueBase] +
+                                       RandInt(0, kViewDrawMax),
+                                   i);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
         int made = 0;
         for (const auto& [priority, i] : order) {
             if (made >= calls || sc[SchoolRecord::PhoneCallsLeft] <= 0) break;
@@ -271,8 +297,8 @@ void CLeagueEngine::RecruitForSchool(int school) {
 
     // 6. First contacts.
     auto untouched = [&](int i) {
-        return lg.recruits[static_cast<std::size_t>(i)].standing(school) == RS::kNotContacted && !touched[static_cast<std::size_t>(i)] &&
-               eligible(i);
+        return lg.recruits[static_cast<std::size_t>(i)].standing(school) == RS::kNotContacted &&
+               !touched[static_cast<std::size_t>(i)] && eligible(i);
     };
     auto random_open_position = [&]() {
         int open[kPositionCount];
@@ -292,25 +318,28 @@ void CLeagueEngine::RecruitForSchool(int school) {
     static constexpr int kRankBandLow[3] = {1, 76, 201};
     static constexpr int kRankBandHigh[3] = {75, 200, 1 << 30};
     for (int b = 0; b < 3; ++b) {
-        if (week < kTopRecruitCallWeek[b] || sc[SchoolRecord::PhoneCallsLeft] <= 0 || !Chance(kTopRecruitCallChance))
+        if (week < kTopRecruitCallWeek[b] || sc[SchoolRecord::PhoneCallsLeft] <= 0 ||
+            !Chance(kTopRecruitCallChance))
             continue;
         const int pos = random_open_position();
         if (pos == 0) continue;
         const int pick = best_of(
             [&](int i) {
-                return position_of(i) == pos && rank_of(i) >= kRankBandLow[b] && rank_of(i) <= kRankBandHigh[b] &&
-                       untouched(i);
+                return position_of(i) == pos && rank_of(i) >= kRankBandLow[b] &&
+                       rank_of(i) <= kRankBandHigh[b] && untouched(i);
             },
             by_rank);
         if (pick >= 0) call(pick);
     }
-    if (week >= kTargetRankCallWeek && sc[SchoolRecord::PhoneCallsLeft] > 0 && Chance(kTargetRankCallChance)) {
+    if (week >= kTargetRankCallWeek && sc[SchoolRecord::PhoneCallsLeft] > 0 &&
+        Chance(kTargetRankCallChance)) {
         const int pos = random_open_position();
         if (pos > 0) {
             const int aim = limits.commit[static_cast<std::size_t>(pos)] * P;
             const int pick = best_of(
                 [&](int i) {
-                    return position_of(i) == pos && std::abs(rank_of(i) - aim) <= kTargetRankWindow && untouched(i);
+                    return position_of(i) == pos && std::abs(rank_of(i) - aim) <= kTargetRankWindow &&
+                           untouched(i);
                 },
                 by_view);
             if (pick >= 0) call(pick);
@@ -318,11 +347,14 @@ void CLeagueEngine::RecruitForSchool(int school) {
     }
     if (week < kFavouriteCallBeforeWeek && sc[SchoolRecord::PhoneCallsLeft] > 0 && RandInt(0, 3) == 1) {
         const int pick = best_of(
-            [&](int i) { return lg.recruits[static_cast<std::size_t>(i)].preference(school) == 200 && untouched(i); },
+            [&](int i) {
+                return lg.recruits[static_cast<std::size_t>(i)].preference(school) == 200 && untouched(i);
+            },
             by_view);
         if (pick >= 0) call(pick);
     }
-    for (int tries = 0; tries < kRandomCallTries && sc[SchoolRecord::PhoneCallsLeft] > 0 && recruits > 0; ++tries) {
+    for (int tries = 0; tries < kRandomCallTries && sc[SchoolRecord::PhoneCallsLeft] > 0 && recruits > 0;
+         ++tries) {
         const int i = RandInt(0, recruits - 1);
         if (!untouched(i) || !room(position_of(i))) continue;
         const int gap = rank_of(i) - 3 * P;
@@ -352,10 +384,12 @@ void CLeagueEngine::RecruitForSchool(int school) {
                 if (visits >= kVisitsPerState || sc[SchoolRecord::VisitPointsLeft] < kMinVisitPoints) break;
                 const int i = pool[(static_cast<std::size_t>(start) + j) % pool.size()];
                 const int st = lg.recruits[static_cast<std::size_t>(i)].standing(school);
-                if (touched[static_cast<std::size_t>(i)] || st < 0 || st == RS::kCommitted || !room(position_of(i)))
+                if (touched[static_cast<std::size_t>(i)] || st < 0 || st == RS::kCommitted ||
+                    !room(position_of(i)))
                     continue;
                 const int gap = rank_of(i) - 3 * P;
-                if (gap < kVisitWindows[pass_no].low || gap > kVisitWindows[pass_no].high || !eligible(i)) continue;
+                if (gap < kVisitWindows[pass_no].low || gap > kVisitWindows[pass_no].high || !eligible(i))
+                    continue;
                 if (RandInt(0, 1) != 1 || !interest_allows(i)) continue;
                 const int cost = VisitCost(school, i);
                 if (cost > sc[SchoolRecord::VisitPointsLeft]) continue;
@@ -402,7 +436,8 @@ void CLeagueEngine::RecruitForSchool(int school) {
                 // or, late in the season, gives up on college football.
                 const int field = r[R::FieldOfStudy];
                 for (int s = 0; s < n; ++s)
-                    if (field >= 14 && field <= 61 && lg.schools[static_cast<std::size_t>(s)].raw(field_table_base + field) != -1)
+                    if (field >= 14 && field <= 61 &&
+                        lg.schools[static_cast<std::size_t>(s)].raw(field_table_base + field) != -1)
                         r.standing(s) = RS::kNotContacted;
                 if (week > r[R::NationalRank] / 500 + 9) ForgetRecruitPreferences(i);
             }
@@ -415,9 +450,12 @@ void CLeagueEngine::RecruitForSchool(int school) {
             for (const int i : pursued) {
                 const R& r = lg.recruits[static_cast<std::size_t>(i)];
                 const int st = r.standing(school);
-                if (position_of(i) != pos || r[R::Commitment] != 0 || st < RS::kVisitAsked || st >= RS::kOffered) continue;
+                if (position_of(i) != pos || r[R::Commitment] != 0 || st < RS::kVisitAsked ||
+                    st >= RS::kOffered)
+                    continue;
                 const int rank = r[R::NationalRank] - (r.preference(school) == 200 ? 300 : 0);
-                if (best < 0 || rank < best_rank || (rank == best_rank && i < best)) best = i, best_rank = rank;
+                if (best < 0 || rank < best_rank || (rank == best_rank && i < best))
+                    best = i, best_rank = rank;
             }
             if (best < 0) break;
             lg.recruits[static_cast<std::size_t>(best)].standing(school) += RS::kOffered;
@@ -427,7 +465,8 @@ void CLeagueEngine::RecruitForSchool(int school) {
     }
 
     // 10. An improper inducement, by the head coach's scruples.
-    const int h = has_head ? lg.head_coaches[static_cast<std::size_t>(head)][HeadCoachRecord::RecruitingScruples] : 0;
+    const int h =
+        has_head ? lg.head_coaches[static_cast<std::size_t>(head)][HeadCoachRecord::RecruitingScruples] : 0;
     const int p = h > 50 ? 2 * h - 50 : 100 - h;
     if (RandInt(0, 999) < p / 4) {
         int best = -1;

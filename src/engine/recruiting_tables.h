@@ -51,20 +51,16 @@ inline constexpr PositionTable kOfferLimit = {0, 3, 4, 2, 2, 4, 2, 3, 3, 1, 1, 3
 // wants backs, a spread offence receivers.
 struct FormationShift {
     int formation;
-    int rb, fb, te, wr;  // added to contacts and offers
+    int rb, fb, te, wr;        // added to contacts and offers
     int commit_te, commit_wr;  // replace the commitment targets when above 0
 };
 inline constexpr FormationShift kFormationShifts[] = {
-    {RunAndShoot, -1, -1, -1, 2, 0, 0},
-    {Flexbone, 1, 1, 0, -1, 0, 0},
-    {Wishbone, 1, 1, 0, -2, 0, 1},
-    {TFormation, 1, 1, 0, -2, 0, 1},
-    {PowerI, 1, 1, 1, -1, 0, 1},
-    {DoubleWing, 1, 0, 1, -2, 2, 1},
+    {RunAndShoot, -1, -1, -1, 2, 0, 0}, {Flexbone, 1, 1, 0, -1, 0, 0}, {Wishbone, 1, 1, 0, -2, 0, 1},
+    {TFormation, 1, 1, 0, -2, 0, 1},    {PowerI, 1, 1, 1, -1, 0, 1},   {DoubleWing, 1, 0, 1, -2, 2, 1},
 };
 
 // Random first contacts (from the given week on, each tried with the given percent chance).
-inline constexpr int kTopRecruitCallWeek[3] = {2, 3, 4};   // national rank below 76, 76-200, above 200
+inline constexpr int kTopRecruitCallWeek[3] = {2, 3, 4};  // national rank below 76, 76-200, above 200
 inline constexpr int kTopRecruitCallChance = 50;
 inline constexpr int kTargetRankCallWeek = 4;
 inline constexpr int kTargetRankCallChance = 40;
@@ -78,8 +74,8 @@ struct RankGapBand {
     int opens_week;
 };
 inline constexpr RankGapBand kRankGapBands[12] = {
-    {-60, -31, 1},  {-30, -1, 1},   {0, 29, 2},     {30, 59, 3},     {60, 99, 4},     {100, 149, 5},
-    {150, 219, 7},  {220, 299, 8},  {300, 399, 10}, {400, 549, 12},  {550, 749, 14},  {750, 999, 16},
+    {-60, -31, 1}, {-30, -1, 1},  {0, 29, 2},     {30, 59, 3},    {60, 99, 4},    {100, 149, 5},
+    {150, 219, 7}, {220, 299, 8}, {300, 399, 10}, {400, 549, 12}, {550, 749, 14}, {750, 999, 16},
 };
 inline constexpr int kRandomCallTries = 40;
 inline constexpr int kRandomCallChance = 60;
@@ -95,13 +91,13 @@ inline constexpr int kOwnRegionVisitsBeforeWeek = 10;
 // recruit, and how the head coach weighs talent against fit.
 inline constexpr int kScoutNoiseAtZeroSkill = 60;  // most a scout of skill 0 is off, 0-300 scale
 inline constexpr int kVacantScoutSkill = 0;
-inline constexpr int kTalentWeightBase = 50;       // + head coach int 9 / 4, out of 100
+inline constexpr int kTalentWeightBase = 50;  // + head coach int 9 / 4, out of 100
 inline constexpr int kVacantHeadCoachEye = 50;
 inline constexpr int kViewFavouriteBonus = 60;
 inline constexpr int kViewHomeStateBonus = 80;
 inline constexpr int kViewRegionBonus = 30;
-inline constexpr int kViewDrawMax = 40;            // random part of the call priority
-inline constexpr int kBadHabitPenalty = 20;        // perceived value, when his int 27 exceeds 50
+inline constexpr int kViewDrawMax = 40;      // random part of the call priority
+inline constexpr int kBadHabitPenalty = 20;  // perceived value, when his int 27 exceeds 50
 
 // Weekly resolution: a requested visit needs this preference by week (1..7, then 50).
 inline constexpr int kVisitThreshold[8] = {0, 100, 95, 88, 81, 73, 65, 57};

@@ -35,7 +35,8 @@ TEST(ComputePowerRatings, PreSeasonComesFromPrestige) {
     const int n = 6;
     Power p(n);
     const int prestige[n] = {90, 40, 70, 70, 100, 10};
-    for (int s = 0; s < n; ++s) p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = prestige[s];
+    for (int s = 0; s < n; ++s)
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = prestige[s];
     p.engine->ComputePowerRatings();
     for (int s = 0; s < n; ++s) {
         const int r123 = (prestige[s] - 70 + n) * 1000 / (2 * n);
@@ -72,7 +73,8 @@ Power PlayedSeason() {
         {{0, 4}, {1, 5}, {2, 6}, {3, 7}}, {{0, 5}, {1, 6}, {2, 7}, {3, 4}}, {{0, 6}, {1, 7}, {2, 4}, {3, 5}},
     };
     for (int w = 0; w < 6; ++w)
-        for (const auto& pr : pairs[w]) AddGame(p.lg, pr[0], pr[1], w + 1, 28 + 3 * (pr[1] - pr[0]), 14, false);
+        for (const auto& pr : pairs[w])
+            AddGame(p.lg, pr[0], pr[1], w + 1, 28 + 3 * (pr[1] - pr[0]), 14, false);
     for (int s = 0; s < 8; ++s) {
         TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 6;
@@ -101,7 +103,8 @@ TEST(ComputePowerRatings, PlayedSeasonRanksTheUnbeatenFirstAndRepeatsExactly) {
         EXPECT_EQ(p.at(s, E::PwPollAverage), 50 * (p.at(s, E::PwCoachesRank) + p.at(s, E::PwFansRank)));
         EXPECT_EQ(p.at(s, E::PwScheduleScore), 4 * p.at(s, E::PwScheduleRank));
         EXPECT_EQ(p.at(s, E::PwOverallScore), p.at(s, E::PwPollAverage) + 100 * p.at(s, E::PwLosses) +
-                                                  p.at(s, E::PwComputerAverage) + p.at(s, E::PwScheduleScore));
+                                                  p.at(s, E::PwComputerAverage) +
+                                                  p.at(s, E::PwScheduleScore));
         const int ranks[5] = {p.at(s, E::PwRank1), p.at(s, E::PwRank2), p.at(s, E::PwRank3),
                               p.at(s, E::PwRank4), p.at(s, E::PwRank5)};
         int sum = 0;

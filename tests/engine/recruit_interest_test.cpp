@@ -30,7 +30,7 @@ TEST(RankSchools, DepartmentsAndPrestige) {
     w.lg.schools[0].department_value(30) = 10;
     w.lg.schools[1].department_value(30) = -1;  // not offered: after everyone
     w.lg.schools[2].department_value(30) = 80;
-    w.lg.schools[3].department_value(30) = 0;   // 0 x level: counts level x 1000
+    w.lg.schools[3].department_value(30) = 0;  // 0 x level: counts level x 1000
     w.lg.schools[3][SchoolRecord::AcademicLevel] = 60;
     w.lg.schools[0][SchoolRecord::Prestige] = 90;
     w.lg.schools[2][SchoolRecord::Prestige] = 90;
@@ -138,7 +138,8 @@ TEST(RankSchoolsForRecruit, EqualInterestGoesToPrestigeThenIndexAndBands) {
     for (int s = 0; s < 49; ++s) {
         if (s == 7) continue;
         const int f = place(s);
-        const int expected = f <= 20 ? 100 : (f <= 40 ? 90 : 60 + static_cast<int>(0.5988023952095809 * (90 - f)));
+        const int expected =
+            f <= 20 ? 100 : (f <= 40 ? 90 : 60 + static_cast<int>(0.5988023952095809 * (90 - f)));
         EXPECT_EQ(r.preference(s), expected) << "school " << s << " place " << f;
     }
 }
