@@ -103,6 +103,8 @@ int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
 
 void CLeagueEngine::RankSchools() {
     const League& lg = *league_;
+    // Interest kept by an open pass was built on the old ranks.
+    std::fill(recruiting_.interest_ready.begin(), recruiting_.interest_ready.end(), 0);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     std::array<int64_t, kMaxSchools> value{};
     std::array<int, kMaxSchools> order{};
