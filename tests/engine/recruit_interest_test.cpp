@@ -94,6 +94,19 @@ TEST(RecruitSchoolInterest, MissingFieldAndReasonCodes) {
     EXPECT_GT(w.lg.recruits[0].preference(0), 0);
 }
 
+TEST(RecruitSchoolInterest, VacantCoordinatorCostsASwayedRecruit) {
+    World w(3);
+    R& r = test::AddRecruit(w.lg, 2);
+    w.engine->RankSchools();
+    r[R::CoordinatorSway] = 40;  // not swayed: factor 100
+    w.engine->RecruitSchoolInterest(0);
+    const int plain = w.interest(1);
+    r[R::CoordinatorSway] = 41;  // swayed, and nobody holds the post: factor 80
+    w.engine->RecruitSchoolInterest(0);
+    EXPECT_NEAR(w.interest(1), plain * 80 / 100, 1);
+    EXPECT_LT(w.interest(1), plain);
+}
+
 TEST(RecruitSchoolInterest, LegacyFavourite) {
     World w(4);
     R& r = AddRecruit(w.lg, 5);

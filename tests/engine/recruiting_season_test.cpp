@@ -154,6 +154,27 @@ TEST(ResolveRecruitingWeek, FirstRefusalStopsTheWeekAndOffersComeFirstBeforeWeek
     EXPECT_TRUE(RS::VisitGranted(w.lg.recruits[0].standing(3)) || w.lg.recruits[0][R::Commitment] > 0);
 }
 
+TEST(ResolveRecruitingWeek, SixteenthCommitmentEndsTheSchoolsPursuit) {
+    Small w(3);
+    for (int k = 0; k < 15; ++k) {
+        R& c = test::AddRecruit(w.lg, 1 + k, 1 + k, 10 + k);
+        c[R::Commitment] = 1;
+        for (int s = 0; s < 3; ++s) c.standing(s) = s == 1 ? RS::kCommitted : RS::kOut;
+    }
+    R& last = test::AddRecruit(w.lg, 20, S, 30);
+    last.standing(1) = RS::kOffered + RS::kVisitGranted + 120;
+    last.preference(1) = 200;  // his favourite: he signs at once
+    R& other = test::AddRecruit(w.lg, 21, QB, 40);
+    other.standing(1) = RS::kOffered + 90;
+    other.standing(2) = 60;
+    w.lg.header[CLeagueHeader::Week] = 9;
+    w.engine->ResolveRecruitingWeek();
+    EXPECT_EQ(w.lg.recruits[15].standing(1), RS::kCommitted);
+    EXPECT_EQ(w.engine->m_Commitments[1], 16);
+    EXPECT_EQ(w.lg.recruits[16].standing(1), RS::kOut);
+    EXPECT_EQ(w.lg.recruits[16].standing(2), 60);
+}
+
 TEST(RateRecruits, HonoursReplaceValues) {
     Small w(2);
     for (int k = 0; k < 6; ++k) {
