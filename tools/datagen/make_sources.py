@@ -410,6 +410,8 @@ easily it worsens (x6 percent); follow_up: the type it worsens into (0 none)."""
         out = []
         for n in lst:
             n = ascii_only(n).strip()
+            if n.startswith("Mc") and len(n) > 2:
+                n = "Mc" + n[2].upper() + n[3:]
             if n and n.replace("-", "").replace("'", "").replace(" ", "").isalpha() \
                     and len(n) <= 20 and n not in out:
                 out.append(n)
@@ -441,8 +443,8 @@ easily it worsens (x6 percent); follow_up: the type it worsens into (0 none)."""
     last = clean(list(us.last_names))
     common = last[:998]
     extra = []
-    for loc in ("en_GB", "en_NZ", "es_MX", "es_ES", "de_DE", "it_IT", "fr_FR", "nl_NL",
-                "sv_SE", "no_NO", "cs_CZ"):
+    for loc in ("en_GB", "en_NZ", "es_MX", "es_ES", "de_DE", "it_IT", "fr_FR", "sv_SE",
+                "no_NO"):
         for n in clean(list(provider(loc).last_names)):
             if n not in common and n not in extra and " " not in n:
                 extra.append(n)
@@ -453,8 +455,7 @@ easily it worsens (x6 percent); follow_up: the type it worsens into (0 none)."""
     write_tsv("last_names.tsv", ["id", "name"], last_rows,
               """Last-name library. Two groups numbered from their bases without gaps:
 1-998 the most common US last names (about 6 in 10 people), from 1001 on a longer list of
-less common ones (English, Hispanic, German, Italian, French, Dutch, Scandinavian and
-Czech origins). The counts are derived.""")
+less common ones (English, Hispanic, German, Italian, French and Scandinavian origins). The counts are derived.""")
 
     print("cities", len(cities), "schools", len(schools), "first", len(first_rows),
           "last", len(last_rows))
