@@ -69,6 +69,12 @@ SKIP_PLACES = {
     ("NY", "Brooklyn"), ("NY", "Queens"), ("NY", "Manhattan"), ("NY", "The Bronx"),
     ("NY", "Staten Island"), ("NY", "Jamaica"), ("NY", "Borough of Queens"),
     ("DC", "Shaw"), ("DC", "Adams Morgan"), ("DC", "Chevy Chase"),
+    # duplicate entries of one metro area with a wrong population
+    ("KY", "Ironville"), ("KY", "Meads"), ("KY", "Lexington-Fayette"),
+    ("NY", "Kings Bridge"), ("LA", "Metairie Terrace"), ("UT", "Sandy Hills"),
+    ("VA", "Portsmouth Heights"), ("WV", "Weirton Heights"), ("HI", "Ewa Gentry"),
+    ("NV", "Whitney"), ("NV", "Paradise"), ("NV", "Sunrise Manor"), ("NV", "Spring Valley"),
+    ("NV", "Enterprise"),
 }
 
 RENAME = {

@@ -80,7 +80,17 @@ def map_box(box):
     return top, top + int(round(ph)), left, left + int(round(pw))
 
 
-def gazetteer(geo):
+def is_part_of(name, lat, lon, pop, c):
+    """True when the place is a neighbourhood or a second entry of the larger city c."""
+    dlat, dlon = abs(lat - c["lat"]), abs(lon - c["lon"])
+    if c["pop"] >= 1000000 and dlat < 0.15 and dlon < 0.2:
+        return True
+    if c["name"] in name and dlat < 0.25 and dlon < 0.3:
+        return True
+    return dlat < 0.05 and dlon < 0.05 and pop >= 0.6 * c["pop"]
+
+
+def gazetteer(geo, required):
     by_state = {}
     for r in csv.DictReader(open(geo / "us-cities.tsv"), delimiter="\t"):
         st = r["state"]
@@ -91,9 +101,8 @@ def gazetteer(geo):
             continue
         lat, lon = float(r["latitude"]), -float(r["longitude"])
         lst = by_state.setdefault(st, [])
-        # A place within 10 miles of a larger one is a suburb or neighbourhood of it.
-        if any(abs(lat - c["lat"]) < 0.12 and abs(lon - c["lon"]) < 0.15 for c in lst[:3]) \
-                and int(r["population"]) < 150000 and len(lst) < 3:
+        pop = int(r["population"])
+        if (st, name) not in required and any(is_part_of(name, lat, lon, pop, c) for c in lst):
             continue
         if any(c["name"] == name for c in lst):
             continue
@@ -159,7 +168,7 @@ def main():
     sys.path.insert(0, sys.argv[2])
     rng = random.Random(20040901)
     boxes = state_boxes(geo)
-    gaz = gazetteer(geo)
+    gaz = gazetteer(geo, {(b[6], b[5]) for b in BOWLS})
     state_index = {s[0]: i for i, s in enumerate(STATES)}
 
     # ---- schools: conference, state, city ----------------------------------------
