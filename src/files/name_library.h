@@ -57,8 +57,7 @@ private:
 };
 
 // Loads the library at `path`, reads one string and frees it again.
-std::string LoadLibraryString(const std::filesystem::path& path, int id,
-                              int buffer = kLibraryReadBuffer);
+std::string LoadLibraryString(const std::filesystem::path& path, int id, int buffer = kLibraryReadBuffer);
 
 // Writes a library file (the packer uses it). Returns false when the file could not be
 // written completely; the old file is then left as it was.

@@ -46,12 +46,15 @@ std::string ReadRaw(DataFileReader& r, int n) {
 
 void WriteRaw(DataFileWriter& w, const std::string& text, int n) {
     for (int i = 0; i < n; ++i)
-        w.Byte(i < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)])
-                                                 : ' ');
+        w.Byte(i < static_cast<int>(text.size())
+                   ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)])
+                   : ' ');
 }
 
 void WriteName(DataFileWriter& w, const std::string& name, int slot) {
-    w.String(name.size() < static_cast<std::size_t>(slot) ? name : name.substr(0, static_cast<std::size_t>(slot - 1)));
+    w.String(name.size() < static_cast<std::size_t>(slot)
+                 ? name
+                 : name.substr(0, static_cast<std::size_t>(slot - 1)));
 }
 
 template <typename Body>
@@ -66,7 +69,8 @@ bool WriteDataFile(CLeagueEngine& engine, const fs::path& path, const char* tag,
 }
 
 template <typename Record>
-std::vector<Record> ReadCountedTable(const fs::path& path, const char* tag, const char* message, int capacity) {
+std::vector<Record> ReadCountedTable(const fs::path& path, const char* tag, const char* message,
+                                     int capacity) {
     return ReadDataFile(path, tag, message, [&](DataFileReader& r) {
         const int n = ReadCount(r, capacity);
         return ReadTable<Record>(r, n);
@@ -110,8 +114,10 @@ struct UniverseFileNames {
     const char* user;
 };
 constexpr UniverseFileNames kUniverseFiles[] = {
-    {kConferenceNamesFile, kUserConferenceNamesFile}, {kBowlNamesFile, kUserBowlNamesFile},
-    {kCityNamesFile, kUserCityNamesFile},             {kCityInformationFile, kUserCityInformationFile},
+    {kConferenceNamesFile, kUserConferenceNamesFile},
+    {kBowlNamesFile, kUserBowlNamesFile},
+    {kCityNamesFile, kUserCityNamesFile},
+    {kCityInformationFile, kUserCityInformationFile},
     {kTeamNamesFile, kUserTeamNamesFile},
 };
 
@@ -138,15 +144,16 @@ UniverseSource ChooseUniverseFile(const RunFolders& folders, UniverseFile file) 
 // ---- universe names ------------------------------------------------------------------------
 
 ConferenceNames ReadConferenceNames(const UniverseSource& source) {
-    return ReadDataFile(source.path, kConferenceNamesTag, universe_msg::kConferenceNames, [](DataFileReader& r) {
-        ConferenceNames t;
-        const int n = ReadCount(r, kMaxConferenceNames);
-        for (int i = 0; i < n; ++i) {
-            t.names.push_back(r.String(kConferenceNameSlot));
-            t.abbrevs.push_back(ReadRaw(r, kConferenceAbbrevLength));
-        }
-        return t;
-    });
+    return ReadDataFile(source.path, kConferenceNamesTag, universe_msg::kConferenceNames,
+                        [](DataFileReader& r) {
+                            ConferenceNames t;
+                            const int n = ReadCount(r, kMaxConferenceNames);
+                            for (int i = 0; i < n; ++i) {
+                                t.names.push_back(r.String(kConferenceNameSlot));
+                                t.abbrevs.push_back(ReadRaw(r, kConferenceAbbrevLength));
+                            }
+                            return t;
+                        });
 }
 
 BowlNames ReadBowlNames(const UniverseSource& source) {
@@ -168,18 +175,19 @@ NameTable ReadCityNames(const UniverseSource& source) {
 }
 
 std::vector<CityRecord> ReadCityInformation(const UniverseSource& source, int city_name_count) {
-    return ReadDataFile(source.path, kCityInformationTag, universe_msg::kCityInformation, [&](DataFileReader& r) {
-        const int n = ReadCount(r, kMaxCities);
-        if (n != city_name_count) Corrupted(universe_msg::kCityIncompatible);
-        // Only ints 0-11 are stored; the economy value (int 12) is drawn for each game.
-        constexpr int kStored = 12;
-        if (static_cast<std::size_t>(n) * kStored * 2 > r.size() - r.position())
-            throw DataFileError("file ends inside the city table");
-        std::vector<CityRecord> cities(static_cast<std::size_t>(n));
-        for (auto& c : cities)
-            for (int i = 0; i < kStored; ++i) c.raw(i) = r.Word();
-        return cities;
-    });
+    return ReadDataFile(source.path, kCityInformationTag, universe_msg::kCityInformation,
+                        [&](DataFileReader& r) {
+                            const int n = ReadCount(r, kMaxCities);
+                            if (n != city_name_count) Corrupted(universe_msg::kCityIncompatible);
+                            // Only ints 0-11 are stored; the economy value (int 12) is drawn for each game.
+                            constexpr int kStored = 12;
+                            if (static_cast<std::size_t>(n) * kStored * 2 > r.size() - r.position())
+                                throw DataFileError("file ends inside the city table");
+                            std::vector<CityRecord> cities(static_cast<std::size_t>(n));
+                            for (auto& c : cities)
+                                for (int i = 0; i < kStored; ++i) c.raw(i) = r.Word();
+                            return cities;
+                        });
 }
 
 NameTable ReadTeamNames(const UniverseSource& source) {
@@ -200,7 +208,8 @@ std::vector<CourseRecord> ReadCourses(const fs::path& path) {
 }
 
 std::vector<InjuryRecord> ReadInjuries(const fs::path& path) {
-    return ReadCountedTable<InjuryRecord>(path, kInjuriesTag, universe_msg::kStateInformation, kMaxInjuryTypes);
+    return ReadCountedTable<InjuryRecord>(path, kInjuriesTag, universe_msg::kStateInformation,
+                                          kMaxInjuryTypes);
 }
 
 void ApplyBowlHostCities(const BowlNames& names, std::vector<BowlRecord>& bowls) {
@@ -217,8 +226,10 @@ bool WriteConferenceNames(CLeagueEngine& engine, const fs::path& path, const Con
         w.Word(names.count());
         for (int i = 0; i < names.count(); ++i) {
             WriteName(w, names.names[static_cast<std::size_t>(i)], kConferenceNameSlot);
-            WriteRaw(w, i < static_cast<int>(names.abbrevs.size()) ? names.abbrevs[static_cast<std::size_t>(i)] : "",
-                     kConferenceAbbrevLength);
+            WriteRaw(
+                w,
+                i < static_cast<int>(names.abbrevs.size()) ? names.abbrevs[static_cast<std::size_t>(i)] : "",
+                kConferenceAbbrevLength);
         }
     });
 }
@@ -248,7 +259,8 @@ bool WriteTeamNames(CLeagueEngine& engine, const fs::path& path, const TeamNames
     return WriteNameTable(engine, path, kTeamNamesTag, names);
 }
 
-bool WriteShippedBowlNames(CLeagueEngine& engine, const fs::path& path, const std::vector<std::string>& names) {
+bool WriteShippedBowlNames(CLeagueEngine& engine, const fs::path& path,
+                           const std::vector<std::string>& names) {
     return WriteDataFile(engine, path, kBowlNamesTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(names.size()));
         for (const auto& n : names) WriteName(w, n, kNameSlot);
@@ -308,7 +320,8 @@ void SchoolFileRow::ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const 
 
 std::vector<SchoolFileRow> ReadNewLeagueSchools(const fs::path& path, int regular_schools) {
     return ReadDataFile(path, kNewLeagueSchoolsTag, universe_msg::kSchoolInformation, [&](DataFileReader& r) {
-        if (regular_schools < 0 || regular_schools > kMaxRegularSchools) Corrupted(universe_msg::kSchoolInformation);
+        if (regular_schools < 0 || regular_schools > kMaxRegularSchools)
+            Corrupted(universe_msg::kSchoolInformation);
         r.Word();  // the number of schools the file was written for
         if (static_cast<std::size_t>(regular_schools) * SchoolFileRow::kSize * 2 > r.size() - r.position())
             throw DataFileError("file ends inside the school table");
@@ -319,7 +332,8 @@ std::vector<SchoolFileRow> ReadNewLeagueSchools(const fs::path& path, int regula
     });
 }
 
-bool WriteNewLeagueSchools(CLeagueEngine& engine, const fs::path& path, const std::vector<SchoolFileRow>& rows) {
+bool WriteNewLeagueSchools(CLeagueEngine& engine, const fs::path& path,
+                           const std::vector<SchoolFileRow>& rows) {
     return WriteDataFile(engine, path, kNewLeagueSchoolsTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(rows.size()));
         for (const auto& row : rows)
@@ -391,8 +405,8 @@ std::vector<ScheduleEntry> ReadNewLeagueSchedule(const fs::path& path, int num_s
     });
 }
 
-bool WriteNewLeagueSchedule(CLeagueEngine& engine, const fs::path& path, const std::vector<ScheduleEntry>& schedule,
-                            int num_schools) {
+bool WriteNewLeagueSchedule(CLeagueEngine& engine, const fs::path& path,
+                            const std::vector<ScheduleEntry>& schedule, int num_schools) {
     return WriteDataFile(engine, path, kScheduleTag, [&](DataFileWriter& w) {
         for (int s = 0; s < num_schools; ++s) {
             for (int week = 1; week <= kNewLeagueScheduleWeeks; ++week) {

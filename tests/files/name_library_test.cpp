@@ -93,20 +93,17 @@ TEST_F(NameLibraryTest, FirstNameDrawsFollowKindAndYear) {
         int lo, hi;  // the group the draw must land in
     };
     const Case cases[] = {
-        {10, 2006, 0, 1, 400},       // a kicker before 2007 never gets a women's name
-        {10, 2007, 4, 3001, 3300},   // from 2007 on, 5 in 2,000 do
-        {10, 2007, 5, 1, 400},
-        {17, 2000, 39, 3001, 3300},  // syndicate coordinator: 40 in 2,000
-        {17, 2000, 40, 1, 400},
-        {1, 2000, 1996, 1, 400},
-        {1, 2000, 1997, 2001, 2025},
-        {1, 2000, 1998, 2001, 2025},
-        {1, 2000, 1999, 1001, 1050},
+        {10, 2006, 0, 1, 400},      // a kicker before 2007 never gets a women's name
+        {10, 2007, 4, 3001, 3300},  // from 2007 on, 5 in 2,000 do
+        {10, 2007, 5, 1, 400},       {17, 2000, 39, 3001, 3300},  // syndicate coordinator: 40 in 2,000
+        {17, 2000, 40, 1, 400},      {1, 2000, 1996, 1, 400},     {1, 2000, 1997, 2001, 2025},
+        {1, 2000, 1998, 2001, 2025}, {1, 2000, 1999, 1001, 1050},
     };
     for (const auto& c : cases) {
         rng_.Push({R(0, 1999, c.b), 16000});
         const int id = RandomFirstNameId(engine_, counts, c.kind, c.year);
-        EXPECT_TRUE(id >= c.lo && id <= c.hi) << "kind " << c.kind << " year " << c.year << " b " << c.b << " gave " << id;
+        EXPECT_TRUE(id >= c.lo && id <= c.hi)
+            << "kind " << c.kind << " year " << c.year << " b " << c.b << " gave " << id;
     }
     rng_.Push(16000);
     const int partner = RandomNameIdInGroup(engine_, counts, 0);

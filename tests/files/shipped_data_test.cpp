@@ -24,7 +24,8 @@ fs::path InstallDir() {
 }
 
 constexpr int kConferenceTeams[13] = {9, 11, 12, 8, 10, 12, 8, 10, 10, 13, 7, 7, 8};
-constexpr bool kTitleGame[13] = {false, false, true, false, false, true, false, false, false, true, false, false, false};
+constexpr bool kTitleGame[13] = {false, false, true, false, false, true, false,
+                                 false, false, true, false, false, false};
 
 // Everything read once for the whole suite.
 struct Shipped {
@@ -77,11 +78,13 @@ protected:
     void SetUp() override { ASSERT_NE(data_, nullptr) << "the shipped data could not be read"; }
 
     static std::string CityName(int number) {  // 1-based
-        return "city " + std::to_string(number) + " (" + data_->city_names.names[static_cast<std::size_t>(number - 1)] + ")";
+        return "city " + std::to_string(number) + " (" +
+               data_->city_names.names[static_cast<std::size_t>(number - 1)] + ")";
     }
     static std::string SchoolName(int index) {  // 0-based
         if (index >= data_->team_names.count()) return "elite school " + std::to_string(index);
-        return "school " + std::to_string(index) + " (" + data_->team_names.names[static_cast<std::size_t>(index)] + ")";
+        return "school " + std::to_string(index) + " (" +
+               data_->team_names.names[static_cast<std::size_t>(index)] + ")";
     }
     static int ConferenceOf(int school) {  // name index
         const int record = school < data_->team_names.count()
@@ -109,7 +112,8 @@ TEST_F(ShippedData, FileSizesAndCountsFitTheirTables) {
     EXPECT_LE(d.cities.size(), 600u);
     EXPECT_EQ(fs::file_size(InstallDir() / kNewLeagueScheduleFile), 11266u);
     for (int k = 1; k <= kScheduleTemplates; ++k)
-        EXPECT_EQ(fs::file_size(InstallDir() / ScheduleTemplateFileName(k)), 9766u) << ScheduleTemplateFileName(k);
+        EXPECT_EQ(fs::file_size(InstallDir() / ScheduleTemplateFileName(k)), 9766u)
+            << ScheduleTemplateFileName(k);
     for (std::size_t i = 0; i < d.conference_names.names.size(); ++i) {
         EXPECT_FALSE(d.conference_names.names[i].empty()) << "conference " << i;
         EXPECT_LE(d.conference_names.names[i].size(), 30u) << "conference " << i;
@@ -119,7 +123,8 @@ TEST_F(ShippedData, FileSizesAndCountsFitTheirTables) {
     for (int i = 0; i < d.team_names.count(); ++i) {
         EXPECT_LE(d.team_names.names[static_cast<std::size_t>(i)].size(), 25u) << SchoolName(i);
         EXPECT_EQ(d.team_names.abbrevs[static_cast<std::size_t>(i)].size(), 4u) << SchoolName(i);
-        EXPECT_TRUE(abbrevs.insert(d.team_names.abbrevs[static_cast<std::size_t>(i)]).second) << SchoolName(i);
+        EXPECT_TRUE(abbrevs.insert(d.team_names.abbrevs[static_cast<std::size_t>(i)]).second)
+            << SchoolName(i);
     }
     for (int c = 1; c <= d.city_names.count(); ++c) {
         EXPECT_LE(d.city_names.names[static_cast<std::size_t>(c - 1)].size(), 24u) << CityName(c);
@@ -141,7 +146,8 @@ TEST_F(ShippedData, StateBandsPartitionTheCitiesInOrder) {
             EXPECT_EQ(first, next) << where << " band " << band << " does not follow on";
             for (int c = first; c < first + count; ++c) {
                 ASSERT_LE(c, static_cast<int>(d.cities.size())) << where;
-                EXPECT_EQ(d.cities[static_cast<std::size_t>(c - 1)][CityRecord::State], s) << CityName(c) << " lies in " << where << "'s band";
+                EXPECT_EQ(d.cities[static_cast<std::size_t>(c - 1)][CityRecord::State], s)
+                    << CityName(c) << " lies in " << where << "'s band";
             }
             next = first + count;
         }
@@ -166,14 +172,18 @@ TEST_F(ShippedData, CitiesHaveValuesTheEditorAccepts) {
         for (auto f : {CityRecord::Precipitation, CityRecord::Storms})
             EXPECT_TRUE(city[f] >= 0 && city[f] <= 150) << CityName(c);
         EXPECT_GE(city[CityRecord::SeptemberHigh], city[CityRecord::DecemberHigh]) << CityName(c);
-        EXPECT_TRUE(city[CityRecord::Latitude] >= st[StateRecord::South] && city[CityRecord::Latitude] <= st[StateRecord::North])
+        EXPECT_TRUE(city[CityRecord::Latitude] >= st[StateRecord::South] &&
+                    city[CityRecord::Latitude] <= st[StateRecord::North])
             << CityName(c) << " lies outside its state's latitudes";
-        EXPECT_TRUE(city[CityRecord::Longitude] >= st[StateRecord::East] && city[CityRecord::Longitude] <= st[StateRecord::West])
+        EXPECT_TRUE(city[CityRecord::Longitude] >= st[StateRecord::East] &&
+                    city[CityRecord::Longitude] <= st[StateRecord::West])
             << CityName(c) << " lies outside its state's longitudes";
         EXPECT_EQ(city[CityRecord::Region], st[StateRecord::Region]) << CityName(c);
         EXPECT_TRUE(city[CityRecord::Mark] == 0 || city[CityRecord::Mark] == 1) << CityName(c);
         EXPECT_EQ(city[CityRecord::Economy], 0) << CityName(c);
-        EXPECT_EQ(city[CityRecord::Mark] == 1, d.city_names.abbrevs[static_cast<std::size_t>(c - 1)] == "----") << CityName(c);
+        EXPECT_EQ(city[CityRecord::Mark] == 1,
+                  d.city_names.abbrevs[static_cast<std::size_t>(c - 1)] == "----")
+            << CityName(c);
         const auto& hs = d.high_schools[static_cast<std::size_t>(c - 1)];
         EXPECT_EQ(hs.latitude, city[CityRecord::Latitude]) << "high school " << c;
         EXPECT_EQ(hs.longitude, city[CityRecord::Longitude]) << "high school " << c;
@@ -190,9 +200,11 @@ TEST_F(ShippedData, StatesHaveRegionsWeightsAndMapBoxes) {
         EXPECT_GT(st[StateRecord::North], st[StateRecord::South]) << where;
         EXPECT_GT(st[StateRecord::West], st[StateRecord::East]) << where;
         EXPECT_TRUE(st[StateRecord::MapTop] >= 0 && st[StateRecord::MapTop] < st[StateRecord::MapBottom] &&
-                    st[StateRecord::MapBottom] < 359) << where;
+                    st[StateRecord::MapBottom] < 359)
+            << where;
         EXPECT_TRUE(st[StateRecord::MapLeft] >= 0 && st[StateRecord::MapLeft] < st[StateRecord::MapRight] &&
-                    st[StateRecord::MapRight] < 422) << where;
+                    st[StateRecord::MapRight] < 422)
+            << where;
     }
 }
 
@@ -200,7 +212,8 @@ TEST_F(ShippedData, EveryOfferedStateHasEightFreeCities) {
     const auto& d = *data_;
     for (int s = 1; s <= 50; ++s) {
         int free = 0;
-        for (const auto& c : d.cities) free += (c[CityRecord::State] == s && c[CityRecord::Mark] == 0) ? 1 : 0;
+        for (const auto& c : d.cities)
+            free += (c[CityRecord::State] == s && c[CityRecord::Mark] == 0) ? 1 : 0;
         EXPECT_GE(free, 8) << "state " << s << " has too few cities for the elite schools";
     }
 }
@@ -221,16 +234,21 @@ TEST_F(ShippedData, SchoolsFitTheirConferencesAndCities) {
         EXPECT_TRUE(home_cities.insert(city).second) << SchoolName(i) << " shares " << CityName(city);
         EXPECT_TRUE(s[SchoolFileRow::Prestige] >= 40 && s[SchoolFileRow::Prestige] <= 100) << SchoolName(i);
         EXPECT_TRUE(s[SchoolFileRow::Surface] == 0 || s[SchoolFileRow::Surface] == 1) << SchoolName(i);
-        EXPECT_TRUE(s[SchoolFileRow::StadiumYear] >= 1850 && s[SchoolFileRow::StadiumYear] <= 2004) << SchoolName(i);
+        EXPECT_TRUE(s[SchoolFileRow::StadiumYear] >= 1850 && s[SchoolFileRow::StadiumYear] <= 2004)
+            << SchoolName(i);
         EXPECT_TRUE(s[SchoolFileRow::Capacity] >= 100 && s[SchoolFileRow::Capacity] <= 1100) << SchoolName(i);
-        EXPECT_TRUE(s[SchoolFileRow::AcademicLevel] >= 18 && s[SchoolFileRow::AcademicLevel] <= 83) << SchoolName(i);
-        for (int k = 0; k < 3; ++k) EXPECT_TRUE(s.coach_style(k) >= 32 && s.coach_style(k) <= 68) << SchoolName(i);
+        EXPECT_TRUE(s[SchoolFileRow::AcademicLevel] >= 18 && s[SchoolFileRow::AcademicLevel] <= 83)
+            << SchoolName(i);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(s.coach_style(k) >= 32 && s.coach_style(k) <= 68) << SchoolName(i);
         const int rival = s[SchoolFileRow::Rival];
-        EXPECT_TRUE(rival >= 1 && rival <= d.team_names.count() && rival != i + 1) << SchoolName(i) << " rival " << rival;
+        EXPECT_TRUE(rival >= 1 && rival <= d.team_names.count() && rival != i + 1)
+            << SchoolName(i) << " rival " << rival;
     }
     members[kEliteConference - 1] = kEliteSchools;
     for (int r = 0; r < kConferences; ++r)
-        EXPECT_EQ(d.conferences[static_cast<std::size_t>(r)][ConferenceRecord::Members], members[static_cast<std::size_t>(r)])
+        EXPECT_EQ(d.conferences[static_cast<std::size_t>(r)][ConferenceRecord::Members],
+                  members[static_cast<std::size_t>(r)])
             << "conference record " << r + 1;
     // Per conference name: the editor's fixed team counts and title games.
     for (int c = 0; c < 13; ++c) {
@@ -244,12 +262,15 @@ TEST_F(ShippedData, SchoolsFitTheirConferencesAndCities) {
             if (rec[ConferenceRecord::Division1] > 0 && rec[ConferenceRecord::Division2] == 1) {
                 ASSERT_LT(r + 1, kConferences);
                 const auto& next = d.conferences[static_cast<std::size_t>(r + 1)];
-                EXPECT_EQ(next[ConferenceRecord::NameIndex], c) << "the second division must follow record " << r + 1;
+                EXPECT_EQ(next[ConferenceRecord::NameIndex], c)
+                    << "the second division must follow record " << r + 1;
                 EXPECT_EQ(next[ConferenceRecord::Division2], 2) << "conference record " << r + 2;
             }
-            EXPECT_TRUE(rec[ConferenceRecord::Strength] >= 0 && rec[ConferenceRecord::Strength] <= 100) << "record " << r + 1;
+            EXPECT_TRUE(rec[ConferenceRecord::Strength] >= 0 && rec[ConferenceRecord::Strength] <= 100)
+                << "record " << r + 1;
         }
-        EXPECT_EQ(teams, kConferenceTeams[c]) << "conference " << c << " (" << d.conference_names.names[static_cast<std::size_t>(c)] << ")";
+        EXPECT_EQ(teams, kConferenceTeams[c])
+            << "conference " << c << " (" << d.conference_names.names[static_cast<std::size_t>(c)] << ")";
         EXPECT_EQ(records, kTitleGame[c] ? 2 : 1) << "conference " << c;
     }
     EXPECT_EQ(d.conferences[kEliteConference - 1][ConferenceRecord::NameIndex], 12);
@@ -277,14 +298,16 @@ TEST_F(ShippedData, FirstSeasonIsSymmetricAndFull) {
             EXPECT_TRUE(opponents.insert(o).second) << where << ": meets " << SchoolName(o) << " twice";
             const auto& back = entry(o, w);
             EXPECT_EQ(back[ScheduleEntry::Opponent], s + 1) << where << ": " << SchoolName(o) << " disagrees";
-            EXPECT_EQ(back[ScheduleEntry::Site], 1 - e[ScheduleEntry::Site]) << where << ": both home or both away";
+            EXPECT_EQ(back[ScheduleEntry::Site], 1 - e[ScheduleEntry::Site])
+                << where << ": both home or both away";
             EXPECT_EQ(back[ScheduleEntry::ConferenceGame], e[ScheduleEntry::ConferenceGame]) << where;
             EXPECT_EQ(e[ScheduleEntry::ConferenceGame] == 1, ConferenceOf(s) == ConferenceOf(o)) << where;
         }
         EXPECT_EQ(games, 12) << SchoolName(s) << " has no full season";
         // Week 15 stays open for the title games.
         EXPECT_EQ(entry(s, 15)[ScheduleEntry::Opponent], kOpenWeek) << SchoolName(s);
-        for (int w = 16; w <= kWeeksPerSeason; ++w) EXPECT_EQ(entry(s, w)[ScheduleEntry::Opponent], kOpenWeek) << SchoolName(s);
+        for (int w = 16; w <= kWeeksPerSeason; ++w)
+            EXPECT_EQ(entry(s, w)[ScheduleEntry::Opponent], kOpenWeek) << SchoolName(s);
     }
 }
 
@@ -297,7 +320,8 @@ TEST_F(ShippedData, TemplatesHoldSymmetricConferenceSeasons) {
             int games = 0;
             for (int w = 0; w < kTemplateWeeks; ++w) {
                 const auto& e = t[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)];
-                const std::string where = file + " " + SchoolName(s) + " week " + std::to_string(w + kTemplateFirstWeek);
+                const std::string where =
+                    file + " " + SchoolName(s) + " week " + std::to_string(w + kTemplateFirstWeek);
                 if (e.opponent == kOpenWeek) {
                     EXPECT_EQ(e.site, kOpenWeek) << where;
                     continue;
@@ -320,7 +344,8 @@ TEST_F(ShippedData, BowlsHaveTieInsHostsAndPayouts) {
     const auto& d = *data_;
     for (int b = 1; b <= static_cast<int>(d.bowls.size()); ++b) {
         const auto& bowl = d.bowls[static_cast<std::size_t>(b - 1)];
-        const std::string where = "bowl " + std::to_string(b) + " (" + d.bowl_names.names[static_cast<std::size_t>(b - 1)] + ")";
+        const std::string where =
+            "bowl " + std::to_string(b) + " (" + d.bowl_names.names[static_cast<std::size_t>(b - 1)] + ")";
         const int host = bowl[BowlRecord::HostCity];
         EXPECT_TRUE(host >= 1 && host <= static_cast<int>(d.cities.size())) << where << " host city " << host;
         EXPECT_GT(bowl[BowlRecord::Payout], 0) << where;
@@ -348,14 +373,16 @@ TEST_F(ShippedData, EveryDrawableMajorHasCourses) {
         const bool department = n > CourseRecord::kGeneralCourses;
         // Majors are drawn by kind 2 or 3: only departments may carry those kinds.
         EXPECT_EQ(c[CourseRecord::Kind] == 2 || c[CourseRecord::Kind] == 3, department) << "course " << n;
-        EXPECT_TRUE(c[CourseRecord::AptitudeLevel] >= 1 && c[CourseRecord::AptitudeLevel] <= 5) << "course " << n;
+        EXPECT_TRUE(c[CourseRecord::AptitudeLevel] >= 1 && c[CourseRecord::AptitudeLevel] <= 5)
+            << "course " << n;
         EXPECT_GE(c[CourseRecord::Weight], 0) << "course " << n;
     }
     const std::pair<int, int> drawable[] = {{2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}};
     for (const auto& [kind, level] : drawable) {
         int weight = 0;
         for (const auto& c : d.courses)
-            if (c[CourseRecord::Kind] == kind && c[CourseRecord::AptitudeLevel] == level) weight += c[CourseRecord::Weight];
+            if (c[CourseRecord::Kind] == kind && c[CourseRecord::AptitudeLevel] == level)
+                weight += c[CourseRecord::Weight];
         EXPECT_GT(weight, 0) << "no major of kind " << kind << " and level " << level;
     }
 }
@@ -365,8 +392,11 @@ TEST_F(ShippedData, InjuryTypesAreUsable) {
     for (int n = 1; n <= static_cast<int>(d.injuries.size()); ++n) {
         const auto& r = d.injuries[static_cast<std::size_t>(n - 1)];
         EXPECT_TRUE(r[InjuryRecord::Class] >= 1 && r[InjuryRecord::Class] <= 9) << "injury " << n;
-        EXPECT_TRUE(r[InjuryRecord::RecoveryPercent] >= 0 && r[InjuryRecord::RecoveryPercent] <= 100) << "injury " << n;
-        EXPECT_TRUE(r[InjuryRecord::FollowUp] >= 0 && r[InjuryRecord::FollowUp] <= 68 && r[InjuryRecord::FollowUp] != n) << "injury " << n;
+        EXPECT_TRUE(r[InjuryRecord::RecoveryPercent] >= 0 && r[InjuryRecord::RecoveryPercent] <= 100)
+            << "injury " << n;
+        EXPECT_TRUE(r[InjuryRecord::FollowUp] >= 0 && r[InjuryRecord::FollowUp] <= 68 &&
+                    r[InjuryRecord::FollowUp] != n)
+            << "injury " << n;
     }
 }
 
@@ -390,8 +420,10 @@ TEST_F(ShippedData, NameLibrariesHoldEveryId) {
         EXPECT_LT(counts.last[0], 999);
         EXPECT_LE(counts.last[1], 8998);
         EXPECT_FALSE(last.String(1001).empty()) << "a clamped second-group draw gives 1001";
-        for (int id = 1; id <= counts.last[0]; ++id) EXPECT_FALSE(last.String(id).empty()) << "last name " << id;
-        for (int id = 1001; id <= 1000 + counts.last[1]; ++id) EXPECT_FALSE(last.String(id).empty()) << "last name " << id;
+        for (int id = 1; id <= counts.last[0]; ++id)
+            EXPECT_FALSE(last.String(id).empty()) << "last name " << id;
+        for (int id = 1001; id <= 1000 + counts.last[1]; ++id)
+            EXPECT_FALSE(last.String(id).empty()) << "last name " << id;
     }
     const auto expect_ids = [&](const char* file, int from, int to) {
         const auto lib = NameLibrary::Load(dir / file);
@@ -405,7 +437,8 @@ TEST_F(ShippedData, NameLibrariesHoldEveryId) {
     // High school k's town is city k.
     const auto towns = NameLibrary::Load(dir / kHighSchoolTownsLibrary);
     for (int k = 1; k <= static_cast<int>(d.cities.size()); ++k)
-        EXPECT_EQ(towns.String(k, 200), d.city_names.names[static_cast<std::size_t>(k - 1)]) << "high school " << k;
+        EXPECT_EQ(towns.String(k, 200), d.city_names.names[static_cast<std::size_t>(k - 1)])
+            << "high school " << k;
 }
 
 // A league of 10,000 players drawn the game's way rarely shows one full name twice.
@@ -417,7 +450,8 @@ TEST_F(ShippedData, FullNamesRarelyRepeat) {
     std::map<std::pair<int, int>, int> seen;
     int repeats = 0;
     for (int i = 0; i < 10000; ++i) {
-        const auto key = std::make_pair(RandomFirstNameId(engine, counts, 1 + i % 16, 2004), RandomLastNameId(engine, counts));
+        const auto key = std::make_pair(RandomFirstNameId(engine, counts, 1 + i % 16, 2004),
+                                        RandomLastNameId(engine, counts));
         if (seen[key]++ > 0) ++repeats;
     }
     EXPECT_LT(repeats, 200) << "too few names: " << repeats << " repeated full names among 10,000 players";

@@ -75,7 +75,8 @@ TEST_F(UniverseFilesTest, ConferenceNamesRoundTripWithExactBytes) {
 TEST_F(UniverseFilesTest, CityFilesRoundTrip) {
     CityNames names{{"Springfield", "Lakeview"}, {"SPRI", "----"}};
     std::vector<CityRecord> cities{City(1), City(2)};
-    const fs::path np = folders_.universe / kUserCityNamesFile, ip = folders_.universe / kUserCityInformationFile;
+    const fs::path np = folders_.universe / kUserCityNamesFile,
+                   ip = folders_.universe / kUserCityInformationFile;
     ASSERT_TRUE(WriteCityFiles(engine_, np, ip, names, cities));
     EXPECT_EQ(ReadCityNames({np, true}), names);
     const auto back = ReadCityInformation({ip, true}, 2);
@@ -143,7 +144,8 @@ TEST_F(UniverseFilesTest, UserCopyIsPreferredWhenItExists) {
 TEST_F(UniverseFilesTest, CityInformationWithOneCityMoreIsIncompatible) {
     CityNames names{{"A", "B"}, {"AAAA", "BBBB"}};
     std::vector<CityRecord> cities{City(1), City(2), City(3)};
-    const fs::path np = folders_.universe / kUserCityNamesFile, ip = folders_.universe / kUserCityInformationFile;
+    const fs::path np = folders_.universe / kUserCityNamesFile,
+                   ip = folders_.universe / kUserCityInformationFile;
     ASSERT_TRUE(WriteCityFiles(engine_, np, ip, names, cities));
     const auto city_names = ReadCityNames({np, true});
     const auto [message, caption] = FatalOf([&] { ReadCityInformation({ip, true}, city_names.count()); });
@@ -160,36 +162,58 @@ TEST_F(UniverseFilesTest, DamagedFilesAreRefusedWithTheirMessages) {
         std::function<void()> read;
         const char* message;
     };
-    const auto word = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; };
+    const auto word = [](int v) {
+        return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+    };
     const std::vector<Case> cases = {
-        {"wrong tag", "ConfnaDataFile12" + word(0), [&] { ReadConferenceNames({p, false}); },
+        {"wrong tag", "ConfnaDataFile12" + word(0),
+         [&] {
+             ReadConferenceNames({p, false});
+         },
          "The conference name database has been corrupted"},
-        {"tag differs in case", "citynaDataFile11" + word(0), [&] { ReadCityNames({p, false}); },
+        {"tag differs in case", "citynaDataFile11" + word(0),
+         [&] {
+             ReadCityNames({p, false});
+         },
          "The city name database has been corrupted"},
-        {"short file", "TeamnaDataFile11" + word(2) + word(3) + "abc", [&] { ReadTeamNames({p, false}); },
+        {"short file", "TeamnaDataFile11" + word(2) + word(3) + "abc",
+         [&] {
+             ReadTeamNames({p, false});
+         },
          "The team name database has been corrupted"},
-        {"too many cities", "CitynaDataFile11" + word(601), [&] { ReadCityNames({p, false}); },
+        {"too many cities", "CitynaDataFile11" + word(601),
+         [&] {
+             ReadCityNames({p, false});
+         },
          "The city name database has been corrupted"},
         {"negative count", "BowlGaDataFile11" + word(-1), [&] { ReadBowlInformation(p); },
          "The bowl information database has been corrupted"},
         {"states cut short", "StatesDataFile11" + word(51) + word(1), [&] { ReadStates(p); },
          "The state information database has been corrupted"},
-        {"courses", "ClassxDataFile11", [&] { ReadCourses(p); }, "The state information database has been corrupted"},
+        {"courses", "ClassxDataFile11", [&] { ReadCourses(p); },
+         "The state information database has been corrupted"},
         {"injuries", "InjuryDataFile11" + word(101), [&] { ReadInjuries(p); },
          "The state information database has been corrupted"},
-        {"bowl names", "BowlnaDataFile11" + word(31), [&] { ReadBowlNames({p, false}); },
+        {"bowl names", "BowlnaDataFile11" + word(31),
+         [&] {
+             ReadBowlNames({p, false});
+         },
          "The bowl name database has been corrupted"},
-        {"city information", "CitiesDataFile11" + word(1) + word(0), [&] { ReadCityInformation({p, false}, 1); },
+        {"city information", "CitiesDataFile11" + word(1) + word(0),
+         [&] {
+             ReadCityInformation({p, false}, 1);
+         },
          "The city information database has been corrupted"},
-        {"new-league conferences", "ConferDataFile11" + word(16) + word(1), [&] { ReadNewLeagueConferences(p); },
-         "The Conference Information database has been corrupted"},
+        {"new-league conferences", "ConferDataFile11" + word(16) + word(1),
+         [&] { ReadNewLeagueConferences(p); }, "The Conference Information database has been corrupted"},
         {"new-league schools", "SchoolDataFile11" + word(117), [&] { ReadNewLeagueSchools(p, 117); },
          "The School Information database has been corrupted"},
-        {"high schools", "TovrelDataFile11" + word(2) + word(1) + word(2), [&] { ReadHighSchoolLocations(p, 2); },
-         "The High School Information database has been corrupted"},
+        {"high schools", "TovrelDataFile11" + word(2) + word(1) + word(2),
+         [&] { ReadHighSchoolLocations(p, 2); }, "The High School Information database has been corrupted"},
         {"first schedule", "ScheduDataFile11" + word(1), [&] { ReadNewLeagueSchedule(p, 125); },
          "The Schedule database has been corrupted"},
-        {"template", "ScheduDataFile1x", [&] { ReadScheduleTemplate(p, 125); }, "The Schedule database has been corrupted"},
+        {"template", "ScheduDataFile1x", [&] { ReadScheduleTemplate(p, 125); },
+         "The Schedule database has been corrupted"},
     };
     for (const auto& c : cases) {
         WriteBytes(p, c.bytes);
@@ -206,9 +230,8 @@ TEST_F(UniverseFilesTest, DamagedFilesAreRefusedWithTheirMessages) {
 }
 
 TEST_F(UniverseFilesTest, UserCopyThatCannotBeCreatedIsFatal) {
-    const auto [message, caption] = FatalOf([&] {
-        WriteTeamNames(engine_, dir_ / "no-such-folder" / kUserTeamNamesFile, TeamNames{});
-    });
+    const auto [message, caption] =
+        FatalOf([&] { WriteTeamNames(engine_, dir_ / "no-such-folder" / kUserTeamNamesFile, TeamNames{}); });
     EXPECT_EQ(message, "Unable to create data files. Please restart system and/or reinstall game.");
     EXPECT_EQ(caption, "Data File Creation Error");
 }
@@ -244,7 +267,8 @@ TEST_F(UniverseFilesTest, NewLeagueFilesRoundTrip) {
 
     std::vector<SchoolFileRow> rows(3);
     for (int s = 0; s < 3; ++s)
-        for (int i = 0; i < SchoolFileRow::kSize; ++i) rows[static_cast<std::size_t>(s)].v[static_cast<std::size_t>(i)] = s * 50 + i + 1;
+        for (int i = 0; i < SchoolFileRow::kSize; ++i)
+            rows[static_cast<std::size_t>(s)].v[static_cast<std::size_t>(i)] = s * 50 + i + 1;
     const fs::path sp = folders_.install / kNewLeagueSchoolsFile;
     ASSERT_TRUE(WriteNewLeagueSchools(engine_, sp, rows));
     EXPECT_EQ(ReadNewLeagueSchools(sp, 3), rows);

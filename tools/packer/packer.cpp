@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 // The conference-name editor's fixed columns: teams per conference and title game.
 constexpr int kConferenceTeams[13] = {9, 11, 12, 8, 10, 12, 8, 10, 10, 13, 7, 7, 8};
-constexpr bool kTitleGame[13] = {false, false, true, false, false, true, false, false, false, true, false, false, false};
+constexpr bool kTitleGame[13] = {false, false, true, false, false, true, false,
+                                 false, false, true, false, false, false};
 constexpr int kOfferedStates = 50;
 constexpr int kFreeCitiesPerState = 8;
 constexpr uint32_t kFirstSeasonSeed = 2004;
@@ -54,7 +55,8 @@ struct Universe {
 };
 
 bool IsAbbrev(const std::string& s, std::size_t n) {
-    return s.size() == n && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
+    return s.size() == n && std::all_of(s.begin(), s.end(),
+                                        [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
 }
 
 void CheckName(const TsvRow& row, const std::string& column, std::size_t max) {
@@ -65,9 +67,9 @@ void CheckName(const TsvRow& row, const std::string& column, std::size_t max) {
 
 // ---- states and cities ---------------------------------------------------------------
 void LoadStates(const fs::path& dir, Universe& u) {
-    const auto t = TsvTable::Load(dir / "states.tsv", {"postal", "name", "short", "region", "home_share", "weight",
-                                                       "north", "south", "east", "west", "map_top", "map_bottom",
-                                                       "map_left", "map_right"});
+    const auto t = TsvTable::Load(
+        dir / "states.tsv", {"postal", "name", "short", "region", "home_share", "weight", "north", "south",
+                             "east", "west", "map_top", "map_bottom", "map_left", "map_right"});
     if (t.rows().size() != kStates) throw SourceError("states.tsv: expected 51 states");
     for (const auto& row : t.rows()) {
         CheckName(row, "name", 29);
@@ -86,7 +88,8 @@ void LoadStates(const fs::path& dir, Universe& u) {
         s[StateRecord::MapBottom] = row.Int("map_bottom", 0, 358);
         s[StateRecord::MapLeft] = row.Int("map_left", 0, 421);
         s[StateRecord::MapRight] = row.Int("map_right", 0, 421);
-        if (s[StateRecord::MapTop] >= s[StateRecord::MapBottom] || s[StateRecord::MapLeft] >= s[StateRecord::MapRight])
+        if (s[StateRecord::MapTop] >= s[StateRecord::MapBottom] ||
+            s[StateRecord::MapLeft] >= s[StateRecord::MapRight])
             row.Fail("the state's map box is empty");
         u.state_postal.push_back(row.Text("postal"));
         u.state_names.push_back(row.Text("name"));
@@ -103,8 +106,9 @@ int StateNumber(const Universe& u, const TsvRow& row, const std::string& column)
 }
 
 void LoadCities(const fs::path& dir, Universe& u) {
-    const auto t = TsvTable::Load(dir / "cities.tsv", {"state", "name", "abbrev", "band", "size", "sep_high", "sep_vol",
-                                                       "dec_high", "dec_vol", "precip", "storms", "north", "west"});
+    const auto t =
+        TsvTable::Load(dir / "cities.tsv", {"state", "name", "abbrev", "band", "size", "sep_high", "sep_vol",
+                                            "dec_high", "dec_vol", "precip", "storms", "north", "west"});
     if (t.rows().empty() || t.rows().size() > kMaxCities) throw SourceError("cities.tsv: 1 to 600 cities");
     int last_state = 0, last_band = 0;
     for (const auto& row : t.rows()) {
@@ -115,7 +119,8 @@ void LoadCities(const fs::path& dir, Universe& u) {
         const int band = band_text == "L" ? 0 : band_text == "M" ? 1 : band_text == "S" ? 2 : -1;
         if (band < 0) row.Fail("band must be L, M or S");
         if (state < last_state) row.Fail("cities must be listed state by state in the order of states.tsv");
-        if (state == last_state && band < last_band) row.Fail("a state's cities go large, then middle, then small");
+        if (state == last_state && band < last_band)
+            row.Fail("a state's cities go large, then middle, then small");
         if (state != last_state) last_band = 0;
         last_state = state;
         last_band = band;
@@ -135,8 +140,10 @@ void LoadCities(const fs::path& dir, Universe& u) {
         c[CityRecord::Storms] = row.Int("storms", 0, 150);
         c[CityRecord::Latitude] = row.Hundredths("north");
         c[CityRecord::Longitude] = row.Hundredths("west");
-        if (c[CityRecord::Latitude] < st[StateRecord::South] || c[CityRecord::Latitude] > st[StateRecord::North] ||
-            c[CityRecord::Longitude] < st[StateRecord::East] || c[CityRecord::Longitude] > st[StateRecord::West])
+        if (c[CityRecord::Latitude] < st[StateRecord::South] ||
+            c[CityRecord::Latitude] > st[StateRecord::North] ||
+            c[CityRecord::Longitude] < st[StateRecord::East] ||
+            c[CityRecord::Longitude] > st[StateRecord::West])
             row.Fail("the city lies outside its state's box");
         c[CityRecord::Mark] = 0;
         c[CityRecord::Region] = st[StateRecord::Region];
@@ -164,11 +171,13 @@ void LoadHighSchools(const fs::path& dir, Universe& u) {
     for (std::size_t k = 0; k < t.rows().size(); ++k) {
         const auto& row = t.rows()[k];
         CheckName(row, "name", 79);
-        if (StateNumber(u, row, "state") != u.cities[k][CityRecord::State] || row.Text("city") != u.city_names.names[k])
-            row.Fail("high school " + std::to_string(k + 1) + " must be in city " + std::to_string(k + 1) + " (" +
-                     u.city_names.names[k] + ")");
+        if (StateNumber(u, row, "state") != u.cities[k][CityRecord::State] ||
+            row.Text("city") != u.city_names.names[k])
+            row.Fail("high school " + std::to_string(k + 1) + " must be in city " + std::to_string(k + 1) +
+                     " (" + u.city_names.names[k] + ")");
         u.high_school_names.push_back(row.Text("name"));
-        u.high_school_locations.push_back({u.cities[k][CityRecord::Latitude], u.cities[k][CityRecord::Longitude]});
+        u.high_school_locations.push_back(
+            {u.cities[k][CityRecord::Latitude], u.cities[k][CityRecord::Longitude]});
     }
 }
 
@@ -188,23 +197,26 @@ struct ConferenceRow {
 };
 
 std::vector<ConferenceRow> LoadConferences(const fs::path& dir, Universe& u) {
-    const auto t = TsvTable::Load(dir / "conferences.tsv", {"index", "name", "abbrev", "teams", "divisions", "strength"});
+    const auto t = TsvTable::Load(dir / "conferences.tsv",
+                                  {"index", "name", "abbrev", "teams", "divisions", "strength"});
     if (t.rows().size() != kMaxConferenceNames) throw SourceError("conferences.tsv: expected 13 conferences");
     std::vector<ConferenceRow> rows;
     int record = 0;
     for (std::size_t i = 0; i < t.rows().size(); ++i) {
         const auto& row = t.rows()[i];
-        if (row.Int("index", 0, 12) != static_cast<int>(i)) row.Fail("conferences must be numbered 0-12 in order");
+        if (row.Int("index", 0, 12) != static_cast<int>(i))
+            row.Fail("conferences must be numbered 0-12 in order");
         CheckName(row, "name", 30);
         if (!IsAbbrev(row.Text("abbrev"), 3)) row.Fail("abbrev must be 3 capital letters or digits");
         if (row.Int("teams", 1, 13) != kConferenceTeams[i])
-            row.Fail("conference " + std::to_string(i + 1) + " must have " + std::to_string(kConferenceTeams[i]) +
-                     " teams (the conference editor's fixed column)");
+            row.Fail("conference " + std::to_string(i + 1) + " must have " +
+                     std::to_string(kConferenceTeams[i]) + " teams (the conference editor's fixed column)");
         ConferenceRow c;
         c.divisions = row.Int("divisions", 0, 2);
         if ((c.divisions > 0) != kTitleGame[i])
             row.Fail(std::string("conference ") + std::to_string(i + 1) +
-                     (kTitleGame[i] ? " plays a title game: it needs divisions" : " has no title game: divisions 0"));
+                     (kTitleGame[i] ? " plays a title game: it needs divisions"
+                                    : " has no title game: divisions 0"));
         c.strength = row.Int("strength", 0, 100);
         c.first_record = record;
         record += c.divisions > 0 ? 2 : 1;
@@ -212,7 +224,8 @@ std::vector<ConferenceRow> LoadConferences(const fs::path& dir, Universe& u) {
         u.conference_names.names.push_back(row.Text("name"));
         u.conference_names.abbrevs.push_back(row.Text("abbrev"));
     }
-    if (record != kConferences) throw SourceError("conferences.tsv: the conferences must make 16 conference records");
+    if (record != kConferences)
+        throw SourceError("conferences.tsv: the conferences must make 16 conference records");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (int d = 0; d < (rows[i].divisions > 0 ? 2 : 1); ++d) {
             auto& rec = u.conferences[static_cast<std::size_t>(rows[i].first_record + d)];
@@ -227,10 +240,10 @@ std::vector<ConferenceRow> LoadConferences(const fs::path& dir, Universe& u) {
 }
 
 void LoadSchools(const fs::path& dir, const std::vector<ConferenceRow>& conf, Universe& u) {
-    const auto t = TsvTable::Load(dir / "schools.tsv",
-                                  {"name", "abbrev", "conference", "division", "city", "state", "prestige", "turf",
-                                   "opened", "capacity", "academics", "coach_style1", "coach_style2", "coach_style3",
-                                   "rival"});
+    const auto t =
+        TsvTable::Load(dir / "schools.tsv", {"name", "abbrev", "conference", "division", "city", "state",
+                                             "prestige", "turf", "opened", "capacity", "academics",
+                                             "coach_style1", "coach_style2", "coach_style3", "rival"});
     if (t.rows().size() != kMaxRegularSchools) throw SourceError("schools.tsv: expected 117 schools");
     std::set<std::string> names, abbrevs;
     std::set<int> home_cities;
@@ -238,14 +251,16 @@ void LoadSchools(const fs::path& dir, const std::vector<ConferenceRow>& conf, Un
         CheckName(row, "name", 25);
         if (!names.insert(row.Text("name")).second) row.Fail("two schools named '" + row.Text("name") + "'");
         if (!IsAbbrev(row.Text("abbrev"), 4)) row.Fail("abbrev must be 4 capital letters");
-        if (!abbrevs.insert(row.Text("abbrev")).second) row.Fail("abbrev " + row.Text("abbrev") + " is taken");
+        if (!abbrevs.insert(row.Text("abbrev")).second)
+            row.Fail("abbrev " + row.Text("abbrev") + " is taken");
     }
     for (const auto& row : t.rows()) {
         SchoolFileRow s;
         const int c = row.Int("conference", 0, 11);
         const int division = row.Int("division", 0, 2);
         const auto& cr = conf[static_cast<std::size_t>(c)];
-        if ((division > 0) != (cr.divisions > 0)) row.Fail("division must be 1 or 2 exactly when the conference has divisions");
+        if ((division > 0) != (cr.divisions > 0))
+            row.Fail("division must be 1 or 2 exactly when the conference has divisions");
         const int record = cr.first_record + (division == 2 ? 1 : 0);
         ++u.conferences[static_cast<std::size_t>(record)][ConferenceRecord::Members];
         s[SchoolFileRow::Conference] = record + 1;
@@ -257,7 +272,9 @@ void LoadSchools(const fs::path& dir, const std::vector<ConferenceRow>& conf, Un
         s[SchoolFileRow::StadiumYear] = row.Int("opened", 1850, 2004);
         s[SchoolFileRow::Capacity] = row.Int("capacity", 50, 1100);
         s[SchoolFileRow::AcademicLevel] = row.Int("academics", 0, 100);
-        for (int k = 0; k < 3; ++k) s.v[static_cast<std::size_t>(SchoolFileRow::CoachStyle + k)] = row.Int("coach_style" + std::to_string(k + 1), 0, 100);
+        for (int k = 0; k < 3; ++k)
+            s.v[static_cast<std::size_t>(SchoolFileRow::CoachStyle + k)] =
+                row.Int("coach_style" + std::to_string(k + 1), 0, 100);
         const auto& rival = row.Text("rival");
         int rival_index = 0;
         for (std::size_t j = 0; j < t.rows().size(); ++j)
@@ -275,18 +292,21 @@ void LoadSchools(const fs::path& dir, const std::vector<ConferenceRow>& conf, Un
     for (std::size_t i = 0; i < conf.size() - 1; ++i) {
         int members = 0;
         for (int d = 0; d < (conf[i].divisions > 0 ? 2 : 1); ++d)
-            members += u.conferences[static_cast<std::size_t>(conf[i].first_record + d)][ConferenceRecord::Members];
+            members +=
+                u.conferences[static_cast<std::size_t>(conf[i].first_record + d)][ConferenceRecord::Members];
         if (members != kConferenceTeams[i])
-            throw SourceError("schools.tsv: conference " + std::to_string(i) + " (" + u.conference_names.names[i] +
-                              ") has " + std::to_string(members) + " schools, needs " +
-                              std::to_string(kConferenceTeams[i]));
+            throw SourceError("schools.tsv: conference " + std::to_string(i) + " (" +
+                              u.conference_names.names[i] + ") has " + std::to_string(members) +
+                              " schools, needs " + std::to_string(kConferenceTeams[i]));
     }
 }
 
 // ---- bowls, courses, injuries --------------------------------------------------------------------
 void LoadBowls(const fs::path& dir, Universe& u) {
-    const auto t = TsvTable::Load(dir / "bowls.tsv", {"name", "tie_in1", "place1", "tie_in2", "place2", "city", "state", "payout"});
-    if (t.rows().size() < 23 || t.rows().size() > kMaxBowlNames) throw SourceError("bowls.tsv: 23 to 30 bowls");
+    const auto t = TsvTable::Load(
+        dir / "bowls.tsv", {"name", "tie_in1", "place1", "tie_in2", "place2", "city", "state", "payout"});
+    if (t.rows().size() < 23 || t.rows().size() > kMaxBowlNames)
+        throw SourceError("bowls.tsv: 23 to 30 bowls");
     for (std::size_t i = 0; i < t.rows().size(); ++i) {
         const auto& row = t.rows()[i];
         CheckName(row, "name", 29);
@@ -308,7 +328,8 @@ void LoadCourses(const fs::path& dir, Universe& u) {
     if (t.rows().size() != CourseRecord::kCourses) throw SourceError("courses.tsv: expected 61 courses");
     for (std::size_t i = 0; i < t.rows().size(); ++i) {
         const auto& row = t.rows()[i];
-        if (row.Int("number", 1, 61) != static_cast<int>(i) + 1) row.Fail("courses must be numbered 1-61 in order");
+        if (row.Int("number", 1, 61) != static_cast<int>(i) + 1)
+            row.Fail("courses must be numbered 1-61 in order");
         CheckName(row, "name", 79);
         const bool general = i < CourseRecord::kGeneralCourses;
         CourseRecord c;
@@ -321,12 +342,13 @@ void LoadCourses(const fs::path& dir, Universe& u) {
 }
 
 void LoadInjuries(const fs::path& dir, Universe& u) {
-    const auto t = TsvTable::Load(dir / "injuries.tsv", {"number", "name", "class", "weight", "recovery", "threshold",
-                                                         "lasting", "aggravation", "follow_up"});
+    const auto t = TsvTable::Load(dir / "injuries.tsv", {"number", "name", "class", "weight", "recovery",
+                                                         "threshold", "lasting", "aggravation", "follow_up"});
     if (t.rows().size() != 68) throw SourceError("injuries.tsv: expected 68 injury types");
     for (std::size_t i = 0; i < t.rows().size(); ++i) {
         const auto& row = t.rows()[i];
-        if (row.Int("number", 1, 68) != static_cast<int>(i) + 1) row.Fail("injuries must be numbered 1-68 in order");
+        if (row.Int("number", 1, 68) != static_cast<int>(i) + 1)
+            row.Fail("injuries must be numbered 1-68 in order");
         CheckName(row, "name", 79);
         InjuryRecord r;
         r[InjuryRecord::Class] = row.Int("class", 1, 9);
@@ -336,7 +358,8 @@ void LoadInjuries(const fs::path& dir, Universe& u) {
         r[InjuryRecord::Lasting] = row.Int("lasting", 0, 1);
         r[InjuryRecord::Aggravation] = row.Int("aggravation", 0, 16);
         r[InjuryRecord::FollowUp] = row.Int("follow_up", 0, 68);
-        if (r[InjuryRecord::FollowUp] == static_cast<int>(i) + 1) row.Fail("an injury cannot worsen into itself");
+        if (r[InjuryRecord::FollowUp] == static_cast<int>(i) + 1)
+            row.Fail("an injury cannot worsen into itself");
         u.injuries.push_back(r);
         u.injury_names.push_back(row.Text("name"));
     }
@@ -345,7 +368,8 @@ void LoadInjuries(const fs::path& dir, Universe& u) {
 // ---- names ----------------------------------------------------------------------------------------
 // Reads id/name rows into groups that start at the given bases; each group must run from
 // its base + 1 without gaps and stay below its count string's id.
-std::map<int, std::string> LoadNames(const fs::path& path, const std::vector<int>& bases, const std::vector<int>& count_ids) {
+std::map<int, std::string> LoadNames(const fs::path& path, const std::vector<int>& bases,
+                                     const std::vector<int>& count_ids) {
     const auto t = TsvTable::Load(path, {"id", "name"});
     std::map<int, std::string> out;
     std::vector<int> counts(bases.size(), 0);
@@ -379,7 +403,8 @@ Universe LoadUniverse(const fs::path& dir) {
     // Every offered home state needs eight cities that can receive an elite school.
     for (int s = 0; s < kOfferedStates; ++s) {
         int free = 0;
-        for (const auto& c : u.cities) free += (c[CityRecord::State] == s + 1 && c[CityRecord::Mark] == 0) ? 1 : 0;
+        for (const auto& c : u.cities)
+            free += (c[CityRecord::State] == s + 1 && c[CityRecord::Mark] == 0) ? 1 : 0;
         if (free < kFreeCitiesPerState)
             throw SourceError("cities.tsv: " + u.state_names[static_cast<std::size_t>(s)] + " has only " +
                               std::to_string(free) + " cities without a school; 8 are needed");
@@ -413,27 +438,32 @@ void WriteAll(const Universe& u, const fs::path& out) {
     fs::create_directories(out);
     Check(WriteConferenceNames(engine, out / kConferenceNamesFile, u.conference_names), kConferenceNamesFile);
     Check(WriteShippedBowlNames(engine, out / kBowlNamesFile, u.bowl_names), kBowlNamesFile);
-    Check(WriteCityFiles(engine, out / kCityNamesFile, out / kCityInformationFile, u.city_names, u.cities), kCityNamesFile);
+    Check(WriteCityFiles(engine, out / kCityNamesFile, out / kCityInformationFile, u.city_names, u.cities),
+          kCityNamesFile);
     Check(WriteTeamNames(engine, out / kTeamNamesFile, u.team_names), kTeamNamesFile);
     Check(WriteBowlInformation(engine, out / kBowlInformationFile, u.bowls), kBowlInformationFile);
     Check(WriteStates(engine, out / kStatesFile, u.states), kStatesFile);
     Check(WriteCourses(engine, out / kCoursesFile, u.courses), kCoursesFile);
     Check(WriteInjuries(engine, out / kInjuriesFile, u.injuries), kInjuriesFile);
-    Check(WriteNewLeagueConferences(engine, out / kNewLeagueConferencesFile, u.conferences), kNewLeagueConferencesFile);
+    Check(WriteNewLeagueConferences(engine, out / kNewLeagueConferencesFile, u.conferences),
+          kNewLeagueConferencesFile);
     Check(WriteNewLeagueSchools(engine, out / kNewLeagueSchoolsFile, u.schools), kNewLeagueSchoolsFile);
-    Check(WriteHighSchoolLocations(engine, out / kHighSchoolsFile, u.high_school_locations), kHighSchoolsFile);
+    Check(WriteHighSchoolLocations(engine, out / kHighSchoolsFile, u.high_school_locations),
+          kHighSchoolsFile);
 
     const auto shape = Shape(u);
-    Check(WriteNewLeagueSchedule(engine, out / kNewLeagueScheduleFile, MakeFirstSeason(shape, kFirstSeasonSeed),
-                                 shape.num_schools()),
+    Check(WriteNewLeagueSchedule(engine, out / kNewLeagueScheduleFile,
+                                 MakeFirstSeason(shape, kFirstSeasonSeed), shape.num_schools()),
           kNewLeagueScheduleFile);
     for (int k = 0; k < kScheduleTemplates; ++k) {
         const auto name = ScheduleTemplateFileName(k + 1);
-        Check(WriteScheduleTemplate(engine, out / name, MakeScheduleTemplate(shape, kTemplateSeeds[k])), name);
+        Check(WriteScheduleTemplate(engine, out / name, MakeScheduleTemplate(shape, kTemplateSeeds[k])),
+              name);
     }
 
     std::map<int, std::string> state_strings = Numbered(u.state_names);
-    for (const auto& [id, text] : Numbered(u.state_short, kStateShortNameOffset + 1)) state_strings[id] = text;
+    for (const auto& [id, text] : Numbered(u.state_short, kStateShortNameOffset + 1))
+        state_strings[id] = text;
     const std::pair<const char*, std::map<int, std::string>> libraries[] = {
         {kFirstNamesLibrary, u.first_names},
         {kLastNamesLibrary, u.last_names},

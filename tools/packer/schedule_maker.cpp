@@ -14,15 +14,16 @@ namespace {
 struct Game {
     int a = 0, b = 0;  // school indexes
     bool conference = false;
-    int week = 0;      // 1-based
-    int home = -1;     // school index of the home team
+    int week = 0;   // 1-based
+    int home = -1;  // school index of the home team
 };
 
 int Draw(LcgRandom& rng, int n) { return n <= 1 ? 0 : rng.Rand() % n; }
 
 template <typename T>
 void Shuffle(std::vector<T>& v, LcgRandom& rng) {
-    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(Draw(rng, i + 1))]);
+    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
+        std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(Draw(rng, i + 1))]);
 }
 
 // The pairs of every conference: a single table plays each other once; a conference of two
@@ -32,10 +33,12 @@ std::vector<Game> ConferencePairs(const LeagueShape& shape, int offset) {
     std::map<int, std::vector<int>> first_div, second_div;  // by conference name index
     std::map<int, int> layout;
     for (int s = 0; s < shape.num_schools(); ++s) {
-        const auto& rec = shape.conferences[static_cast<std::size_t>(shape.record[static_cast<std::size_t>(s)])];
+        const auto& rec =
+            shape.conferences[static_cast<std::size_t>(shape.record[static_cast<std::size_t>(s)])];
         const int conf = rec[ConferenceRecord::NameIndex];
         layout[conf] = rec[ConferenceRecord::Division1];
-        (rec[ConferenceRecord::Division1] > 0 && rec[ConferenceRecord::Division2] == 2 ? second_div : first_div)[conf]
+        (rec[ConferenceRecord::Division1] > 0 && rec[ConferenceRecord::Division2] == 2 ? second_div
+                                                                                       : first_div)[conf]
             .push_back(s);
     }
     std::vector<Game> games;
@@ -50,10 +53,13 @@ std::vector<Game> ConferencePairs(const LeagueShape& shape, int offset) {
         round_robin(b);
         if (b.empty()) continue;
         // Eight conference games for the larger division's teams.
-        const int per_team = std::max(1, std::min<int>(static_cast<int>(b.size()), 8 - (static_cast<int>(a.size()) - 1)));
+        const int per_team =
+            std::max(1, std::min<int>(static_cast<int>(b.size()), 8 - (static_cast<int>(a.size()) - 1)));
         for (std::size_t i = 0; i < a.size(); ++i)
             for (int j = 0; j < per_team; ++j) {
-                const std::size_t k = (i * static_cast<std::size_t>(per_team) + static_cast<std::size_t>(j + offset)) % b.size();
+                const std::size_t k =
+                    (i * static_cast<std::size_t>(per_team) + static_cast<std::size_t>(j + offset)) %
+                    b.size();
                 games.push_back({a[i], b[k], true});
             }
     }
@@ -69,7 +75,8 @@ bool AssignWeeks(std::vector<Game>& games, const std::vector<int>& weeks, int nu
         for (auto& g : games) {
             std::vector<int> open;
             for (int w : weeks)
-                if (!busy[static_cast<std::size_t>(g.a)].count(w) && !busy[static_cast<std::size_t>(g.b)].count(w))
+                if (!busy[static_cast<std::size_t>(g.a)].count(w) &&
+                    !busy[static_cast<std::size_t>(g.b)].count(w))
                     open.push_back(w);
             if (open.empty()) {
                 ok = false;
@@ -115,15 +122,18 @@ bool AddOutsideGames(const LeagueShape& shape, std::vector<Game>& games, LcgRand
         for (int week = 1; week <= 14; ++week) {
             std::vector<int> open;
             for (int s = 0; s < n; ++s)
-                if (need[static_cast<std::size_t>(s)] > 0 && !busy[static_cast<std::size_t>(s)].count(week)) open.push_back(s);
+                if (need[static_cast<std::size_t>(s)] > 0 && !busy[static_cast<std::size_t>(s)].count(week))
+                    open.push_back(s);
             Shuffle(open, rng);
-            std::stable_sort(open.begin(), open.end(), [&](int x, int y) { return slack(x, week) < slack(y, week); });
+            std::stable_sort(open.begin(), open.end(),
+                             [&](int x, int y) { return slack(x, week) < slack(y, week); });
             std::set<int> taken;
             for (int s : open) {
                 if (taken.count(s)) continue;
                 int partner = -1;
                 for (int t : open) {
-                    if (t == s || taken.count(t) || conf_of(t) == conf_of(s) || met[static_cast<std::size_t>(s)].count(t))
+                    if (t == s || taken.count(t) || conf_of(t) == conf_of(s) ||
+                        met[static_cast<std::size_t>(s)].count(t))
                         continue;
                     partner = t;
                     break;
@@ -169,7 +179,8 @@ std::vector<int> Weeks(int first, int last) {
 ScheduleTemplate MakeScheduleTemplate(const LeagueShape& shape, uint32_t seed) {
     LcgRandom rng(seed);
     auto games = ConferencePairs(shape, static_cast<int>(seed % 6));
-    if (!AssignWeeks(games, Weeks(kTemplateFirstWeek, kTemplateFirstWeek + kTemplateWeeks - 1), shape.num_schools(), rng))
+    if (!AssignWeeks(games, Weeks(kTemplateFirstWeek, kTemplateFirstWeek + kTemplateWeeks - 1),
+                     shape.num_schools(), rng))
         throw std::runtime_error("conference games do not fit into weeks 2-14");
     SetSites(games, shape.num_schools(), rng);
     ScheduleTemplate t(static_cast<std::size_t>(shape.num_schools()));

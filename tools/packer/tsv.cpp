@@ -78,7 +78,8 @@ TsvTable TsvTable::Load(const std::filesystem::path& path, const std::vector<std
         }
         if (cells.size() != columns->size())
             throw SourceError(t.name_ + ":" + std::to_string(number) + ": expected " +
-                              std::to_string(columns->size()) + " columns, found " + std::to_string(cells.size()));
+                              std::to_string(columns->size()) + " columns, found " +
+                              std::to_string(cells.size()));
         t.rows_.emplace_back(t.name_ + ":" + std::to_string(number), columns, std::move(cells));
     }
     if (!header) throw SourceError(t.name_ + ": no header line");
