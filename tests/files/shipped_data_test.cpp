@@ -304,6 +304,13 @@ TEST_F(ShippedData, FirstSeasonIsSymmetricAndFull) {
             EXPECT_EQ(e[ScheduleEntry::ConferenceGame] == 1, ConferenceOf(s) == ConferenceOf(o)) << where;
         }
         EXPECT_EQ(games, 12) << SchoolName(s) << " has no full season";
+        int homes = 0;
+        for (int w = 1; w <= kNewLeagueScheduleWeeks; ++w)
+            homes +=
+                entry(s, w)[ScheduleEntry::Opponent] != kOpenWeek && entry(s, w)[ScheduleEntry::Site] == 1
+                    ? 1
+                    : 0;
+        EXPECT_EQ(homes, 6) << SchoolName(s) << " plays " << homes << " home games";
         // Week 15 stays open for the title games.
         EXPECT_EQ(entry(s, 15)[ScheduleEntry::Opponent], kOpenWeek) << SchoolName(s);
         for (int w = 16; w <= kWeeksPerSeason; ++w)
@@ -336,6 +343,11 @@ TEST_F(ShippedData, TemplatesHoldSymmetricConferenceSeasons) {
                 EXPECT_EQ(ConferenceOf(s), ConferenceOf(o)) << where << ": not a conference game";
             }
             EXPECT_GE(games, 6) << file << " " << SchoolName(s);
+            int homes = 0;
+            for (const auto& e : t[static_cast<std::size_t>(s)])
+                homes += e.opponent != kOpenWeek && e.site == 1 ? 1 : 0;
+            EXPECT_LE(std::abs(2 * homes - games), 1)
+                << file << " " << SchoolName(s) << " plays " << homes << " of " << games << " at home";
         }
     }
 }

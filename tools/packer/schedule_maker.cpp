@@ -166,6 +166,55 @@ void SetSites(std::vector<Game>& games, int num_schools, LcgRandom& rng) {
         g.home = ha < hb ? g.a : (hb < ha ? g.b : (Draw(rng, 2) == 0 ? g.a : g.b));
         ++homes[static_cast<std::size_t>(g.home)];
     }
+    // Then even the home games out: a school with more home games than another hands one
+    // over along a chain of games (each host of the chain becomes the guest), which changes
+    // no one else's count. Each hand-over lowers the sum of squared imbalances, so this ends.
+    const int n = num_schools;
+    std::vector<int> played(static_cast<std::size_t>(n), 0);
+    for (const auto& g : games) {
+        ++played[static_cast<std::size_t>(g.a)];
+        ++played[static_cast<std::size_t>(g.b)];
+    }
+    auto excess = [&](int s) {
+        return 2 * homes[static_cast<std::size_t>(s)] - played[static_cast<std::size_t>(s)];
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int u = 0; u < n && !changed; ++u) {
+            // Breadth-first over the games u hosts, then the games its guests host, ...
+            std::vector<int> via(static_cast<std::size_t>(n), -1);  // game index that reached a school
+            std::vector<int> queue{u};
+            std::vector<bool> seen(static_cast<std::size_t>(n), false);
+            seen[static_cast<std::size_t>(u)] = true;
+            int target = -1;
+            for (std::size_t q = 0; q < queue.size() && target < 0; ++q) {
+                const int x = queue[q];
+                for (std::size_t gi = 0; gi < games.size(); ++gi) {
+                    const auto& g = games[gi];
+                    if (g.home != x) continue;
+                    const int y = g.a == x ? g.b : g.a;
+                    if (seen[static_cast<std::size_t>(y)]) continue;
+                    seen[static_cast<std::size_t>(y)] = true;
+                    via[static_cast<std::size_t>(y)] = static_cast<int>(gi);
+                    if (excess(u) - excess(y) > 2) {
+                        target = y;
+                        break;
+                    }
+                    queue.push_back(y);
+                }
+            }
+            if (target < 0) continue;
+            --homes[static_cast<std::size_t>(u)];
+            ++homes[static_cast<std::size_t>(target)];
+            for (int y = target; y != u;) {
+                auto& g = games[static_cast<std::size_t>(via[static_cast<std::size_t>(y)])];
+                const int host = g.home;
+                g.home = y;
+                y = host;
+            }
+            changed = true;
+        }
+    }
 }
 
 std::vector<int> Weeks(int first, int last) {
