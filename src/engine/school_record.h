@@ -134,10 +134,10 @@ struct InjuryRecord : IntRecord<7> {
     enum Field : int {
         RecoveryPercent = 2,
         Threshold = 3,
-        Class = 0,        // 1..9: how long the player is out
-        Weight = 1,       // weight of the type in random choices
-        Lasting = 4,      // 1: can cost ability for good
-        Aggravation = 5,  // chance of worsening, x6 percent
+        Severity = 0,     // 1..9, sets the weeks out
+        Frequency = 1,    // weight of the type among new injuries
+        Recurring = 4,    // 1: the injury keeps coming back
+        Aggravation = 5,  // how easily it is hurt again
         FollowUp = 6,     // 1-based type it worsens into, 0 none
     };
     ELM_RECORD_FIELDS(InjuryRecord)

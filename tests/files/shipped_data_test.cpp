@@ -403,7 +403,7 @@ TEST_F(ShippedData, InjuryTypesAreUsable) {
     const auto& d = *data_;
     for (int n = 1; n <= static_cast<int>(d.injuries.size()); ++n) {
         const auto& r = d.injuries[static_cast<std::size_t>(n - 1)];
-        EXPECT_TRUE(r[InjuryRecord::Class] >= 1 && r[InjuryRecord::Class] <= 9) << "injury " << n;
+        EXPECT_TRUE(r[InjuryRecord::Severity] >= 1 && r[InjuryRecord::Severity] <= 9) << "injury " << n;
         EXPECT_TRUE(r[InjuryRecord::RecoveryPercent] >= 0 && r[InjuryRecord::RecoveryPercent] <= 100)
             << "injury " << n;
         EXPECT_TRUE(r[InjuryRecord::FollowUp] >= 0 && r[InjuryRecord::FollowUp] <= 68 &&

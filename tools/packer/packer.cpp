@@ -351,11 +351,11 @@ void LoadInjuries(const fs::path& dir, Universe& u) {
             row.Fail("injuries must be numbered 1-68 in order");
         CheckName(row, "name", 79);
         InjuryRecord r;
-        r[InjuryRecord::Class] = row.Int("class", 1, 9);
-        r[InjuryRecord::Weight] = row.Int("weight", 0, 1000);
+        r[InjuryRecord::Severity] = row.Int("class", 1, 9);
+        r[InjuryRecord::Frequency] = row.Int("weight", 0, 1000);
         r[InjuryRecord::RecoveryPercent] = row.Int("recovery", 0, 100);
         r[InjuryRecord::Threshold] = row.Int("threshold", 0, 100);
-        r[InjuryRecord::Lasting] = row.Int("lasting", 0, 1);
+        r[InjuryRecord::Recurring] = row.Int("lasting", 0, 1);
         r[InjuryRecord::Aggravation] = row.Int("aggravation", 0, 16);
         r[InjuryRecord::FollowUp] = row.Int("follow_up", 0, 68);
         if (r[InjuryRecord::FollowUp] == static_cast<int>(i) + 1)
