@@ -98,16 +98,21 @@ NameTable ReadNameTable(const fs::path& path, const char* tag, const char* messa
     });
 }
 
-bool WriteNameTable(CLeagueEngine& engine, const fs::path& path, const char* tag, const NameTable& t) {
-    return WriteDataFile(engine, path, tag, [&](DataFileWriter& w) {
-        w.Word(t.count());
-        for (int i = 0; i < t.count(); ++i) {
-            WriteName(w, t.names[static_cast<std::size_t>(i)], kNameSlot);
-            WriteRaw(w, i < static_cast<int>(t.abbrevs.size()) ? t.abbrevs[static_cast<std::size_t>(i)] : "",
-                     kAbbrevLength);
-        }
-    });
+void WriteNameTableBody(DataFileWriter& w, const NameTable& t) {
+    w.Word(t.count());
+    for (int i = 0; i < t.count(); ++i) {
+        WriteName(w, t.names[static_cast<std::size_t>(i)], kNameSlot);
+        WriteRaw(w, i < static_cast<int>(t.abbrevs.size()) ? t.abbrevs[static_cast<std::size_t>(i)] : "",
+                 kAbbrevLength);
+    }
 }
+
+bool WriteNameTable(CLeagueEngine& engine, const fs::path& path, const char* tag, const NameTable& t) {
+    return WriteDataFile(engine, path, tag, [&](DataFileWriter& w) { WriteNameTableBody(w, t); });
+}
+
+// Only ints 0-11 of a city are stored; the economy value (int 12) is drawn for each game.
+constexpr int kStoredCityInts = 12;
 
 struct UniverseFileNames {
     const char* shipped;
@@ -185,7 +190,7 @@ std::vector<CityRecord> ReadCityInformation(const UniverseSource& source, int ci
                                 throw DataFileError("file ends inside the city table");
                             std::vector<CityRecord> cities(static_cast<std::size_t>(n));
                             for (auto& c : cities)
-                                for (int i = 0; i < kStored; ++i) c.raw(i) = r.Word();
+                                for (int i = 0; i < kStoredCityInts; ++i) c.raw(i) = r.Word();
                             return cities;
                         });
 }
@@ -236,13 +241,24 @@ bool WriteConferenceNames(CLeagueEngine& engine, const fs::path& path, const Con
 
 bool WriteCityFiles(CLeagueEngine& engine, const fs::path& names_path, const fs::path& info_path,
                     const CityNames& names, const std::vector<CityRecord>& cities) {
-    const bool names_ok = WriteNameTable(engine, names_path, kCityNamesTag, names);
-    const bool info_ok = WriteDataFile(engine, info_path, kCityInformationTag, [&](DataFileWriter& w) {
-        w.Word(static_cast<int32_t>(cities.size()));
-        for (const auto& c : cities)
-            for (int i = 0; i < 12; ++i) w.Word(c.raw(i));
-    });
-    return names_ok && info_ok;
+    // The two files must agree on the number of cities, so neither replaces its old copy
+    // unless both were written completely.
+    AtomicFile names_file(names_path);
+    AtomicFile info_file(info_path);
+    if (!names_file.is_open() || !info_file.is_open())
+        throw FatalError(fatal::kCannotCreate, fatal::kCreationCaption);
+    DataFileWriter nw(engine, names_file.file());
+    nw.Tag(kCityNamesTag);
+    WriteNameTableBody(nw, names);
+    nw.Flush();
+    DataFileWriter iw(engine, info_file.file());
+    iw.Tag(kCityInformationTag);
+    iw.Word(static_cast<int32_t>(cities.size()));
+    for (const auto& c : cities)
+        for (int i = 0; i < kStoredCityInts; ++i) iw.Word(c.raw(i));
+    iw.Flush();
+    if (!nw.ok() || !iw.ok()) return false;
+    return names_file.Commit(true) && info_file.Commit(true);
 }
 
 bool WriteBowlNames(CLeagueEngine& engine, const fs::path& path, const std::vector<std::string>& names,

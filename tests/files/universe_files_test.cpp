@@ -236,6 +236,22 @@ TEST_F(UniverseFilesTest, UserCopyThatCannotBeCreatedIsFatal) {
     EXPECT_EQ(caption, "Data File Creation Error");
 }
 
+TEST_F(UniverseFilesTest, CityFilesAreReplacedTogetherOrNotAtAll) {
+    const fs::path np = folders_.universe / kUserCityNamesFile;
+    CityNames old_names{{"Old Town"}, {"OLDT"}};
+    ASSERT_TRUE(
+        WriteCityFiles(engine_, np, folders_.universe / kUserCityInformationFile, old_names, {City(1)}));
+    const std::string before = ReadBytes(np);
+    // The information file cannot be created: the names file keeps its old contents, so
+    // the two never disagree about the number of cities.
+    const auto [message, caption] = FatalOf([&] {
+        WriteCityFiles(engine_, np, dir_ / "missing" / kUserCityInformationFile,
+                       CityNames{{"A", "B"}, {"AAAA", "BBBB"}}, {City(1), City(2)});
+    });
+    EXPECT_EQ(caption, "Data File Creation Error");
+    EXPECT_EQ(ReadBytes(np), before);
+}
+
 TEST_F(UniverseFilesTest, HighSchoolLocationsAreStoredScrambled) {
     // Position 0: stored = 11 - 0 - lat + 29999; the reader's formula gives the value back.
     EXPECT_EQ(ScrambleLatitude(0, 4000), 26010);
