@@ -466,7 +466,7 @@ TEST_F(ShippedData, FullNamesRarelyRepeat) {
                                         RandomLastNameId(engine, counts));
         if (seen[key]++ > 0) ++repeats;
     }
-    EXPECT_LT(repeats, 200) << "too few names: " << repeats << " repeated full names among 10,000 players";
+    EXPECT_LT(repeats, 100) << "too few names: " << repeats << " repeated full names among 10,000 players";
 }
 
 }  // namespace
