@@ -303,14 +303,16 @@ TEST_F(ShippedData, FirstSeasonIsSymmetricAndFull) {
             EXPECT_EQ(back[ScheduleEntry::ConferenceGame], e[ScheduleEntry::ConferenceGame]) << where;
             EXPECT_EQ(e[ScheduleEntry::ConferenceGame] == 1, ConferenceOf(s) == ConferenceOf(o)) << where;
         }
-        EXPECT_EQ(games, 12) << SchoolName(s) << " has no full season";
+        // A full season is eleven games; with an odd number of schools the last plays twelve.
+        EXPECT_EQ(games, s == d.num_schools - 1 && d.num_schools % 2 == 1 ? 12 : 11)
+            << SchoolName(s) << " has no full season";
         int homes = 0;
         for (int w = 1; w <= kNewLeagueScheduleWeeks; ++w)
             homes +=
                 entry(s, w)[ScheduleEntry::Opponent] != kOpenWeek && entry(s, w)[ScheduleEntry::Site] == 1
                     ? 1
                     : 0;
-        EXPECT_EQ(homes, 6) << SchoolName(s) << " plays " << homes << " home games";
+        EXPECT_LE(std::abs(2 * homes - games), 1) << SchoolName(s) << " plays " << homes << " home games";
         // Week 15 stays open for the title games.
         EXPECT_EQ(entry(s, 15)[ScheduleEntry::Opponent], kOpenWeek) << SchoolName(s);
         for (int w = 16; w <= kWeeksPerSeason; ++w)
@@ -323,6 +325,7 @@ TEST_F(ShippedData, TemplatesHoldSymmetricConferenceSeasons) {
     for (int k = 0; k < kScheduleTemplates; ++k) {
         const auto& t = d.templates[static_cast<std::size_t>(k)];
         const std::string file = ScheduleTemplateFileName(k + 1);
+        std::array<int, 13> template_games{};
         for (int s = 0; s < d.num_schools; ++s) {
             int games = 0;
             for (int w = 0; w < kTemplateWeeks; ++w) {
@@ -343,12 +346,23 @@ TEST_F(ShippedData, TemplatesHoldSymmetricConferenceSeasons) {
                 EXPECT_EQ(ConferenceOf(s), ConferenceOf(o)) << where << ": not a conference game";
             }
             EXPECT_GE(games, 6) << file << " " << SchoolName(s);
+            template_games[static_cast<std::size_t>(ConferenceOf(s))] += games;
             int homes = 0;
             for (const auto& e : t[static_cast<std::size_t>(s)])
                 homes += e.opponent != kOpenWeek && e.site == 1 ? 1 : 0;
             EXPECT_LE(std::abs(2 * homes - games), 1)
                 << file << " " << SchoolName(s) << " plays " << homes << " of " << games << " at home";
         }
+        // Each conference plays as many conference games as in the first season, in other weeks.
+        std::array<int, 13> first_season{};
+        for (int s = 0; s < d.num_schools; ++s)
+            for (int w = 1; w <= kNewLeagueScheduleWeeks; ++w)
+                first_season[static_cast<std::size_t>(ConferenceOf(s))] +=
+                    d.first_season[static_cast<std::size_t>(ScheduleIndex(s, w))]
+                                  [ScheduleEntry::ConferenceGame] == 1;
+        for (int c = 0; c < 13; ++c)
+            EXPECT_EQ(template_games[static_cast<std::size_t>(c)], first_season[static_cast<std::size_t>(c)])
+                << file << " conference " << c;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 #include <stdexcept>
 
@@ -47,6 +48,18 @@ std::vector<Game> ConferencePairs(const LeagueShape& shape, int offset) {
             for (std::size_t j = i + 1; j < m.size(); ++j) games.push_back({m[i], m[j], true});
     };
     for (const auto& [conf, a] : first_div) {
+        if (layout[conf] <= 0 && a.size() > kMaxConferenceGames + 1) {
+            // Too many schools to meet them all: each plays its neighbours in a ring, four
+            // on either side. The ring takes the members with a stride that changes from
+            // template to template, so the pairings change too.
+            const std::size_t n = a.size();
+            std::size_t stride = 1 + static_cast<std::size_t>(offset);
+            while (std::gcd(stride, n) != 1) ++stride;
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t d = 1; d <= kMaxConferenceGames / 2; ++d)
+                    games.push_back({a[(i * stride) % n], a[((i + d) * stride) % n], true});
+            continue;
+        }
         round_robin(a);
         if (layout[conf] <= 0) continue;
         const auto& b = second_div[conf];
@@ -101,6 +114,9 @@ bool AddOutsideGames(const LeagueShape& shape, std::vector<Game>& games, LcgRand
         std::vector<std::set<int>> busy(static_cast<std::size_t>(n));
         std::vector<std::set<int>> met(static_cast<std::size_t>(n));
         std::vector<int> need(static_cast<std::size_t>(n), kGamesPerSeason);
+        // An odd number of schools cannot all play an odd number of games: the last school
+        // plays one more.
+        if (n % 2 == 1 && kGamesPerSeason % 2 == 1) ++need[static_cast<std::size_t>(n - 1)];
         for (const auto& g : games) {
             busy[static_cast<std::size_t>(g.a)].insert(g.week);
             busy[static_cast<std::size_t>(g.b)].insert(g.week);

@@ -20,7 +20,11 @@ struct LeagueShape {
     int num_schools() const { return static_cast<int>(record.size()); }
 };
 
-inline constexpr int kGamesPerSeason = 12;
+// A full season is eleven games (the scheduling phase fills schools up to eleven).
+inline constexpr int kGamesPerSeason = 11;
+// A conference of one table with more schools than this plays a ring schedule instead of
+// meeting every member.
+inline constexpr std::size_t kMaxConferenceGames = 9;
 
 ScheduleTemplate MakeScheduleTemplate(const LeagueShape& shape, uint32_t seed);
 // 20 entries per school; weeks 15-20 open.
