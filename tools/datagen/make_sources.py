@@ -250,7 +250,9 @@ def main():
                 "lat": lat, "lon": lon, "pop": c["pop"],
             })
         top, bottom, left, right = map_box(box)
-        state_rows.append([st, name, short, region, share, pop, box[0], box[1], box[2],
+        # Players come from where people live, and more so where football is big.
+        weight = max(1, int(round(pop * (0.5 + share / 45.0))))
+        state_rows.append([st, name, short, region, share, weight, box[0], box[1], box[2],
                            box[3], top, bottom, left, right])
     assert len(cities) <= MAX_CITIES, len(cities)
 
