@@ -429,8 +429,21 @@ easily it worsens (x6 percent); follow_up: the type it worsens into (0 none)."""
         return out
 
     us = provider("en_US")
-    male = clean(list(us.first_names_male) + list(provider("en_GB").first_names_male) +
-                 list(provider("en_NZ").first_names_male))
+    # Common in American locker rooms but missing from the lists above.
+    more_male = ["Deshawn", "Jamal", "Darnell", "Marquis", "Tre", "Demarcus", "Jalen", "Malik",
+                 "Terrell", "Darius", "Cedric", "Reggie", "Andre", "Lamar", "Dwayne", "Rashad",
+                 "Jermaine", "Dante", "Kendrick", "Trey", "Chase", "Cody", "Brock", "Colby",
+                 "Landon", "Garrett", "Drew", "Blake", "Bryce", "Cole", "Tanner", "Hunter",
+                 "Logan", "Mason", "Carson", "Dalton", "Grady", "Holden", "Jace", "Kyler",
+                 "Parker", "Reid", "Ty", "Zach", "Marcus", "Devin", "Jordan", "Isaiah", "Elijah",
+                 "Desmond", "Cornell", "Lamont", "Tyree", "Keshawn", "Javon", "Devonte",
+                 "Antoine", "Jaylen", "Kendall", "Khalil", "Rodney", "Roderick", "Earl", "Cecil",
+                 "Leon", "Clarence", "Demetrius", "Terrance", "Quincy", "Maurice", "Reginald",
+                 "Cortez", "Deion", "Jarvis", "Torrey", "Marlon", "Rashaan", "Jabari", "Tavon",
+                 "Brady", "Colt", "Heath", "Bryant", "Stefan", "Owen", "Aiden", "Grayson", "Eli",
+                 "Micah", "Josiah", "Ezra", "Caleb", "Nolan", "Wade", "Keegan", "Trent", "Tyson",
+                 "Quinn", "Roman", "Finn", "Felix", "Hudson", "Lincoln", "Brayden", "Cooper"]
+    male = clean(list(us.first_names_male) + list(provider("en_GB").first_names_male) + more_male)
     female = clean(list(us.first_names_female))
     rare = ["Bubba", "Tex", "Duke", "Rocky", "Boomer", "Buck", "Dusty", "Sonny", "Skip",
             "Chip", "Butch", "Moose", "Red", "Hoss", "Cletus", "Jebediah", "Zeke", "Thaddeus",
@@ -441,7 +454,9 @@ easily it worsens (x6 percent); follow_up: the type it worsens into (0 none)."""
     initials = ["A.J.", "B.J.", "C.J.", "D.J.", "E.J.", "J.B.", "J.C.", "J.D.", "J.J.",
                 "J.P.", "J.R.", "J.T.", "K.C.", "L.J.", "M.J.", "P.J.", "R.J.", "T.J.", "T.Y.",
                 "C.W.", "J.W.", "R.W.", "T.D.", "D.K.", "A.D."]
-    male = [n for n in male if n not in rare]
+    british = {"Iain", "Martyn", "Garry", "Antony", "Gareth", "Rhys", "Callum", "Clive", "Nigel",
+               "Alistair", "Graeme", "Reece", "Leigh", "Kieran", "Terence"}
+    male = [n for n in male if n not in rare and n not in british]
     first_rows = [[i + 1, n] for i, n in enumerate(male[:998])]
     first_rows += [[1001 + i, n] for i, n in enumerate(rare)]
     first_rows += [[2001 + i, n] for i, n in enumerate(initials)]
