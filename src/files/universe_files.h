@@ -25,7 +25,13 @@
 //   ApplyBowlHostCities(bowl_names, bowls);
 //   const auto city_names = ReadCityNames(ChooseUniverseFile(folders, UniverseFile::CityNames));
 //   auto cities = ReadCityInformation(ChooseUniverseFile(folders, UniverseFile::CityInformation),
-//                                     city_names.count());
+//                                     city_names.count());   // keep a copy of each int 9 here
+//   const auto teams = ReadTeamNames(ChooseUniverseFile(folders, UniverseFile::TeamNames));
+//   states, courses, injuries: ReadStates / ReadCourses / ReadInjuries (install folder only);
+//   name counts: ReadNameCounts(folders.install) (files/name_library.h).
+// A new league: ReadNewLeagueConferences, ReadNewLeagueSchools(path, teams.count()),
+// ApplyHighSchoolLocations (also when a saved game is loaded), ReadNewLeagueSchedule(path,
+// teams.count() + 8). Year end: ReadScheduleTemplate(ScheduleTemplateFileName(k), schools).
 
 #include <array>
 #include <cstdint>
