@@ -52,6 +52,29 @@ struct PlayerSeasonRecord : IntRecord<73> {
         Sacked = 14,
         SackYards = 15,
         Courses = 63,  // five (course, grade x 10) pairs, ints 63..72
+        Rushes = 16,
+        RushYards = 17,
+        RushTouchdowns = 19,
+        Catches = 22,
+        ReceivingYards = 23,
+        ReceivingTouchdowns = 26,
+        Receiving27 = 27,
+        KeyRunBlocks = 39,
+        BlockingChances = 40,
+        SacksAllowed = 41,
+        Tackles = 42,
+        Assists = 43,
+        SacksTenths = 45,
+        Interceptions = 46,
+        Defence50 = 50,
+        FieldGoals = 53,
+        FieldGoalAttempts = 54,
+        LongestFieldGoal = 55,
+        ExtraPoints = 56,
+        ExtraPointAttempts = 57,
+        Punts = 58,
+        PuntYards = 59,
+        PuntsInside20 = 61,
     };
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
 };
@@ -113,6 +136,7 @@ struct PlayerRecord : IntRecord<210> {
         SeasonSchool = 138,
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
+        CareerCount = 118,    // raised by every game the player takes part in
     };
     ELM_RECORD_FIELDS(PlayerRecord)
 

@@ -1,0 +1,525 @@
+#include "ui/tarn_list.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "ui/artwork.h"
+#include "ui/scheme_colors.h"
+
+namespace elm {
+namespace {
+
+constexpr int kSmallImageSize = 12;
+constexpr int kCellPictureSize = 11;
+
+QColor Palette(int entry) { return ToQColor(PaletteColor(entry)); }
+
+// A framed box: dark top-left, light bottom-right.
+void Frame(QPainter& p, const QRect& r) {
+    p.setPen(ToQColor(kFrameDark));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(ToQColor(kFrameLight));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+QRect CenteredBox(const QRect& cell, int x, int w, int h) {
+    return QRect(cell.left() + x, cell.top() + (cell.height() - h) / 2, w, h);
+}
+
+// Cuts the text to `fit_width` less `margin` the way every list cell does, and draws it in `area`.
+void DrawFitted(QPainter& p, const QRect& area, const QString& text, int fit_width, int margin,
+                Qt::Alignment align) {
+    const QFontMetrics fm = p.fontMetrics();
+    const std::string fitted = FitText(text.toStdString(), fit_width, margin, [&fm](std::string_view s) {
+        return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    });
+    p.drawText(area, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine),
+               QString::fromStdString(fitted));
+}
+
+void DrawTextFrom(QPainter& p, const QRect& cell, int x, const QString& text) {
+    const QRect area = cell.adjusted(x, 0, 0, 0);
+    if (area.width() <= 0) return;
+    DrawFitted(p, area, text, area.width(), 0, Qt::AlignLeft);
+}
+
+}  // namespace
+
+// ---- model ----
+
+int CTarnListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int CTarnListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant CTarnListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    const Row& r = rows_[static_cast<std::size_t>(index.row())];
+    const auto c = static_cast<std::size_t>(index.column());
+    return c < r.cells.size() ? r.cells[c] : QString();
+}
+
+QVariant CTarnListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::DisplayRole) return columns_[static_cast<std::size_t>(section)].heading;
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(columns_[static_cast<std::size_t>(section)].align | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+int CTarnListModel::InsertColumn(int column, const QString& heading, Qt::Alignment align) {
+    column = std::clamp(column, 0, columnCount());
+    beginInsertColumns({}, column, column);
+    columns_.insert(columns_.begin() + column, Column{heading, align});
+    for (Row& r : rows_) {
+        if (static_cast<std::size_t>(column) <= r.cells.size())
+            r.cells.insert(r.cells.begin() + column, QString());
+    }
+    endInsertColumns();
+    return column;
+}
+
+int CTarnListModel::InsertItem(int row, const QString& text, int image) {
+    row = std::clamp(row, 0, rowCount());
+    beginInsertRows({}, row, row);
+    Row r;
+    r.cells.resize(std::max<std::size_t>(1, columns_.size()));
+    r.cells[0] = text;
+    r.image = image;
+    rows_.insert(rows_.begin() + row, std::move(r));
+    endInsertRows();
+    return row;
+}
+
+void CTarnListModel::SetItemText(int row, int column, const QString& text) {
+    if (row < 0 || row >= rowCount() || column < 0) return;
+    auto& cells = rows_[static_cast<std::size_t>(row)].cells;
+    if (static_cast<std::size_t>(column) >= cells.size()) cells.resize(static_cast<std::size_t>(column) + 1);
+    cells[static_cast<std::size_t>(column)] = text;
+    emit dataChanged(index(row, column), index(row, column));
+}
+
+QString CTarnListModel::ItemText(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0) return {};
+    const auto& cells = rows_[static_cast<std::size_t>(row)].cells;
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)]
+                                                           : QString();
+}
+
+void CTarnListModel::SetItemData(int row, qint64 data) {
+    if (row >= 0 && row < rowCount()) rows_[static_cast<std::size_t>(row)].data = data;
+}
+
+qint64 CTarnListModel::ItemData(int row) const {
+    return row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].data : 0;
+}
+
+void CTarnListModel::DeleteAllItems() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void CTarnListModel::DeleteItem(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+void CTarnListModel::SortItems(const std::function<int(qint64, qint64)>& compare) {
+    emit layoutAboutToBeChanged();
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [&compare](const Row& a, const Row& b) { return compare(a.data, b.data) < 0; });
+    emit layoutChanged();
+}
+
+Qt::Alignment CTarnListModel::ColumnAlignment(int column) const {
+    if (column < 0 || column >= columnCount()) return Qt::AlignLeft;
+    return columns_[static_cast<std::size_t>(column)].align;
+}
+
+// ---- header ----
+
+CTarnHeader::CTarnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+}
+
+void CTarnHeader::SetOwnerDraw(int section, bool on) {
+    if (section < 0) return;
+    if (static_cast<std::size_t>(section) >= owner_draw_.size())
+        owner_draw_.resize(static_cast<std::size_t>(section) + 1);
+    owner_draw_[static_cast<std::size_t>(section)] = on;
+    viewport()->update();
+}
+
+bool CTarnHeader::IsOwnerDraw(int section) const {
+    return section >= 0 && static_cast<std::size_t>(section) < owner_draw_.size() &&
+           owner_draw_[static_cast<std::size_t>(section)];
+}
+
+void CTarnHeader::paintSection(QPainter* painter, const QRect& rect, int logical_index) const {
+    if (!IsOwnerDraw(logical_index)) {
+        QHeaderView::paintSection(painter, rect, logical_index);
+        return;
+    }
+    painter->save();
+    painter->fillRect(rect, background_color);
+    QRect text_rect = rect;
+    const int inset = 2 * painter->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    text_rect.adjust(inset, 0, -inset, 0);
+    if (pressed_ == logical_index) text_rect.translate(1, 2);
+    const auto align =
+        model()
+            ? model()->headerData(logical_index, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>()
+            : Qt::Alignment(Qt::AlignLeft);
+    const QString text = model() ? model()->headerData(logical_index, Qt::Horizontal).toString() : QString();
+    painter->setPen(text_color);
+    const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, text_rect.width());
+    painter->drawText(
+        text_rect,
+        static_cast<int>((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), elided);
+    painter->restore();
+}
+
+void CTarnHeader::mousePressEvent(QMouseEvent* event) {
+    pressed_ = logicalIndexAt(event->position().toPoint());
+    viewport()->update();
+    QHeaderView::mousePressEvent(event);
+}
+
+void CTarnHeader::mouseReleaseEvent(QMouseEvent* event) {
+    pressed_ = -1;
+    viewport()->update();
+    QHeaderView::mouseReleaseEvent(event);
+}
+
+// ---- delegate ----
+
+CTarnListDelegate::CTarnListDelegate(CTarnList* list) : QStyledItemDelegate(list), list_(list) {}
+
+QSize CTarnListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {80, std::max(16, option.fontMetrics.height() + 2)};
+}
+
+void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QPainter& p = *painter;
+    p.save();
+    const int row = index.row();
+    const bool highlighted = list_->RowHighlighted(row);
+    const QColor back =
+        highlighted ? list_->palette().color(QPalette::Active, QPalette::Highlight) : list_->StripeColor(row);
+    const QColor text = highlighted ? list_->palette().color(QPalette::Active, QPalette::HighlightedText)
+                                    : list_->palette().color(QPalette::Text);
+    p.fillRect(option.rect, back);
+    p.setFont(option.font);
+    if (index.column() == 0) {
+        PaintFirstColumn(p, option.rect, row, text, back);
+    } else {
+        // Marker rows colour every column's text.
+        QColor cell_text = text;
+        if (!list_->marker_coloring_off) {
+            const auto marked = SplitMarker(list_->GetItemText(row, 0).toStdString());
+            if (marked.marker != RowMarker::None) {
+                cell_text = highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker));
+            }
+        }
+        PaintCell(p, option.rect, row, index.column(), cell_text);
+    }
+    if (highlighted && list_->hasFocus() && !list_->suppress_highlight && index.column() == 0 &&
+        list_->currentIndex().row() == row) {
+        p.setPen(QPen(text, 1, Qt::DotLine));
+        p.drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    p.restore();
+}
+
+void CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row, const QColor& text,
+                                         const QColor& back) const {
+    const auto& r = list_->list_model().row(row);
+    int x = cell.left();
+    if (r.state_image > 0) {
+        const QPixmap state = list_->StateImage(r.state_image);
+        if (!state.isNull()) p.drawPixmap(x, cell.top() + (cell.height() - state.height()) / 2, state);
+        x += list_->state_icon_width();
+    }
+    if (r.image >= 0) {
+        const QPixmap icon = list_->SmallImage(r.image);
+        const QRect box(x, cell.top() + (cell.height() - kSmallImageSize) / 2, kSmallImageSize,
+                        kSmallImageSize);
+        p.fillRect(box, back);
+        if (!icon.isNull()) p.drawPixmap(box.topLeft(), icon);
+        x += kSmallImageSize;
+    }
+    const std::string full = list_->GetItemText(row, 0).toStdString();
+    MarkedText marked{RowMarker::None, full};
+    if (!list_->marker_coloring_off) marked = SplitMarker(full);
+    QColor color = text;
+    if (marked.marker != RowMarker::None) {
+        color = list_->RowHighlighted(row) ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker));
+    }
+    p.setPen(color);
+    const int label_width = cell.right() + 1 - x;
+    const QRect label(x + 2, cell.top(), label_width - 2, cell.height());
+    DrawFitted(p, label, QString::fromStdString(std::string(marked.text)), label_width, 4, Qt::AlignLeft);
+}
+
+void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int column,
+                                  const QColor& text) const {
+    const QString s = list_->GetItemText(row, column);
+    const int v = CellValue(s.toStdString());
+    int kind = list_->KindOf(column);
+    if (kind == kBarAfterFirstRow) kind = row == 0 ? kPlainText : kTwoPartBar;
+    if (kind == kTenStepRating && !IsTenStepRating(v)) kind = kPlainText;
+    p.setPen(text);
+    switch (kind) {
+        case kTwoPartBar: {
+            const TwoPartBar bar = SplitBar(v);
+            const int h = std::max(4, cell.height() - 6);
+            p.fillRect(CenteredBox(cell, 6, bar.first, h), ToQColor(kBarFirst));
+            p.fillRect(CenteredBox(cell, 6 + bar.first, bar.second, h), ToQColor(kBarSecond));
+            for (const int w : {25, 50, 75, 100}) Frame(p, CenteredBox(cell, 6, w, h));
+            p.setPen(text);
+            DrawTextFrom(p, cell, 109, QString::fromStdString(BarText(bar)));
+            break;
+        }
+        case kRatingSwatch: {
+            const QRect box = CenteredBox(cell, 6, 12, 12);
+            p.fillRect(box, Palette(SwatchPaletteEntry(v)));
+            Frame(p, box);
+            p.setPen(text);
+            DrawTextFrom(p, cell, 22, QString::fromStdString(SwatchText(v)));
+            break;
+        }
+        case kRatingDot: {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(ToQColor(kFrameDark));
+            p.setBrush(Palette(DotPaletteEntry(v)));
+            p.drawEllipse(CenteredBox(cell, 6, 10, 10));
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(text);
+            DrawTextFrom(p, cell, 22, QString::fromStdString(DotText(v)));
+            break;
+        }
+        case kPips: {
+            int x = 6;
+            const int count = PipCount(v);
+            p.setPen(ToQColor(kFrameDark));
+            for (int i = 0; i < count; ++i) {
+                const int size = 2 + 2 * i > cell.height() - 2 ? cell.height() - 2 : 2 + 2 * i;
+                p.setBrush(Palette(std::min(2 * i, 19)));
+                p.drawEllipse(CenteredBox(cell, x, size, size));
+                x += size + 1;
+            }
+            p.setPen(text);
+            DrawTextFrom(p, cell, x + 4, QString::number(v));
+            break;
+        }
+        case kTvPicture: {
+            // The screen's convention: picture index times 100 plus the rank.
+            const int picture = v / 100;
+            p.drawPixmap(CenteredBox(cell, 6, kCellPictureSize, kCellPictureSize),
+                         art::StripPicture(art::kTvStrip, picture));
+            if (picture > 0) DrawTextFrom(p, cell, 22, QStringLiteral("TV %1").arg(v % 100));
+            break;
+        }
+        case kWeather: {
+            const std::string w = WeatherText(v);
+            if (w.empty()) break;
+            p.drawPixmap(CenteredBox(cell, 6, kCellPictureSize, kCellPictureSize),
+                         art::StripPicture(art::kWeatherStrip, v / 1000));
+            DrawTextFrom(p, cell, 22, QString::fromStdString(w));
+            break;
+        }
+        case kSmallPicture: {
+            // One picture per unit of the value, 12 pixels apart.
+            for (int i = 0; i < std::min(v, 20); ++i) {
+                p.drawPixmap(CenteredBox(cell, 6 + 12 * i, kCellPictureSize, kCellPictureSize),
+                             art::StripPicture(art::kSmallStrip, 0));
+            }
+            break;
+        }
+        case kWidePicture:
+            p.drawPixmap(CenteredBox(cell, 6, 30, 11), art::StripPicture(art::kPositionStrip, v));
+            break;
+        case kMediumPicture:
+            p.drawPixmap(CenteredBox(cell, 6, 23, 11), art::StripPicture(art::kClassStrip, v));
+            break;
+        case kGridPicture:
+            if (v > 0) p.drawPixmap(CenteredBox(cell, 2, 23, 11), art::StripPicture(art::kGridStrip, v - 1));
+            DrawTextFrom(p, cell, 28, s);
+            break;
+        case kTenStepRating: {
+            const QRect box = CenteredBox(cell, 6, 12, 12);
+            p.fillRect(box, Palette(TenStepPaletteEntry(v)));
+            Frame(p, box);
+            p.setPen(text);
+            DrawTextFrom(p, cell, 22, QString::fromUtf8(TenStepWord(v - 500).data()));
+            break;
+        }
+        default:
+            if (list_->suppress_plain_text) break;
+            DrawFitted(p, cell.adjusted(6, 0, -6, 0), s, cell.width(), 12,
+                       list_->list_model().ColumnAlignment(column));
+            break;
+    }
+}
+
+// ---- list ----
+
+CTarnList::CTarnList(QWidget* parent)
+    : QTreeView(parent), header_(new CTarnHeader(this)), delegate_(new CTarnListDelegate(this)) {
+    setHeader(header_);
+    setModel(&model_);
+    setItemDelegate(delegate_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header_->setStretchLastSection(false);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    background_ = palette().color(QPalette::Base);
+    connect(header_, &QHeaderView::sectionClicked, this, &CTarnList::columnClicked);
+    connect(this, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& i) { emit rowActivated(i.row()); });
+}
+
+void CTarnList::SetColorScheme(const CColorScheme* scheme) {
+    scheme_ = scheme;
+    viewport()->update();
+}
+
+int CTarnList::InsertColumn(int column, const QString& heading, Qt::Alignment align, int width) {
+    const int c = model_.InsertColumn(column, heading, align);
+    setColumnWidth(c, width);
+    return c;
+}
+
+int CTarnList::InsertItem(int row, const QString& text, int image) {
+    return model_.InsertItem(row, text, image);
+}
+
+int CTarnList::GetSelectedRow() const {
+    const auto rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void CTarnList::SelectRow(int row) {
+    if (row < 0 || row >= GetItemCount()) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex i = model_.index(row, 0);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int CTarnList::KindOf(int column) const {
+    if (column < 1) return kPlainText;
+    return column_kinds[static_cast<std::size_t>(std::min(column, kColumnKindSlots - 1))];
+}
+
+void CTarnList::SetSmallImages(const QPixmap& strip) {
+    small_images_ = strip;
+    viewport()->update();
+}
+
+void CTarnList::SetStateImages(const QPixmap& strip, int width) {
+    state_images_ = strip;
+    state_width_ = strip.isNull() ? 0 : width;
+    viewport()->update();
+}
+
+QPixmap CTarnList::SmallImage(int index) const {
+    if (small_images_.isNull() || index < 0) return {};
+    const QRect r(index * kSmallImageSize, 0, kSmallImageSize, kSmallImageSize);
+    return small_images_.rect().contains(r) ? small_images_.copy(r) : QPixmap();
+}
+
+QPixmap CTarnList::StateImage(int index) const {
+    if (state_images_.isNull() || state_width_ <= 0) return {};
+    const QRect r(index * state_width_, 0, state_width_, state_images_.height());
+    return state_images_.rect().contains(r) ? state_images_.copy(r) : QPixmap();
+}
+
+void CTarnList::SetHeaderItemOwnerDraw(int column) {
+    header_->SetOwnerDraw(column, true);
+    header_->text_color = ToQColor(0x2F2F2F);
+    if (scheme_ != nullptr) header_->background_color = SchemeColor(*scheme_, CColorScheme::ListOne);
+    header_->viewport()->update();
+}
+
+void CTarnList::UpdateStripeBackground() {
+    if (scheme_ == nullptr) return;
+    background_ = ToQColor(scheme_->colors[static_cast<std::size_t>(StripeSlotBelow(GetItemCount()))]);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Base, background_);
+    pal.setColor(QPalette::Window, background_);
+    viewport()->setPalette(pal);
+    viewport()->setAutoFillBackground(true);
+    viewport()->update();
+}
+
+int CTarnList::ScrollBarWidth() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+int CTarnList::ClientWidth() const { return width() - 2 * frameWidth(); }
+
+QColor CTarnList::StripeColor(int row) const {
+    if (scheme_ == nullptr) return palette().color(QPalette::Base);
+    return ToQColor(scheme_->colors[static_cast<std::size_t>(StripeSlot(row))]);
+}
+
+bool CTarnList::RowHighlighted(int row) const {
+    if (suppress_highlight) return false;
+    if (!hasFocus() && !show_selection_always) return false;
+    return selectionModel() != nullptr && selectionModel()->isRowSelected(row, {});
+}
+
+void CTarnList::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const {
+    // The delegate paints every cell, selection included, so the style's own row painting is skipped;
+    // the part of the row right of the last column continues the row's colour.
+    QStyleOptionViewItem opt = option;
+    const int columns = model_.columnCount();
+    for (int c = 0; c < columns; ++c) {
+        if (isColumnHidden(c)) continue;
+        opt.rect = QRect(columnViewportPosition(c), option.rect.top(), columnWidth(c), option.rect.height());
+        delegate_->paint(painter, opt, model_.index(index.row(), c));
+    }
+    const int right = columns > 0 ? columnViewportPosition(columns - 1) + columnWidth(columns - 1) : 0;
+    if (right < viewport()->width()) {
+        const QColor fill = RowHighlighted(index.row())
+                                ? palette().color(QPalette::Active, QPalette::Highlight)
+                                : StripeColor(index.row());
+        painter->fillRect(QRect(right, option.rect.top(), viewport()->width() - right, option.rect.height()),
+                          fill);
+    }
+}
+
+void CTarnList::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    viewport()->update();
+}
+
+void CTarnList::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}
+
+}  // namespace elm

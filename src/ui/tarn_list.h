@@ -1,0 +1,174 @@
+#pragma once
+// The report list every screen uses: rows striped in the scheme's list colours, a full-width
+// highlight, marker rows and the cell kinds (bars, ratings, pips, small pictures). It is a
+// model/view list with one delegate painting the cells, so long lists stay smooth.
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "files/game_options.h"
+#include "shell/list_rules.h"
+
+namespace elm {
+
+// The rows of a report list: texts per column, the screen's item data and the row's icons.
+class CTarnListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Row {
+        std::vector<QString> cells;
+        qint64 data = 0;
+        int image = -1;       // index in the small image strip, -1 for none
+        int state_image = 0;  // index in the state image strip, drawn when above 0
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    int InsertColumn(int column, const QString& heading, Qt::Alignment align);
+    int InsertItem(int row, const QString& text, int image);
+    void SetItemText(int row, int column, const QString& text);
+    QString ItemText(int row, int column) const;
+    void SetItemData(int row, qint64 data);
+    qint64 ItemData(int row) const;
+    void DeleteAllItems();
+    void DeleteItem(int row);
+    // Orders the rows with the screen's compare routine (negative: a before b), keeping the
+    // order of rows that compare equal.
+    void SortItems(const std::function<int(qint64, qint64)>& compare);
+
+    const Row& row(int r) const { return rows_[static_cast<std::size_t>(r)]; }
+    Qt::Alignment ColumnAlignment(int column) const;
+
+private:
+    struct Column {
+        QString heading;
+        Qt::Alignment align;
+    };
+    std::vector<Column> columns_;
+    std::vector<Row> rows_;
+};
+
+// The header, drawn in the scheme's colours for the items the screen makes owner-drawn.
+class CTarnHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit CTarnHeader(QWidget* parent = nullptr);
+    QColor text_color{0, 0, 0};
+    QColor background_color{0x7F, 0x7F, 0x7F};
+    void SetOwnerDraw(int section, bool on);
+    bool IsOwnerDraw(int section) const;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<bool> owner_draw_;
+    int pressed_ = -1;
+};
+
+class CTarnList;
+
+class CTarnListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit CTarnListDelegate(CTarnList* list);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void PaintFirstColumn(QPainter& p, const QRect& cell, int row, const QColor& text,
+                          const QColor& back) const;
+    void PaintCell(QPainter& p, const QRect& cell, int row, int column, const QColor& text) const;
+    CTarnList* list_;
+};
+
+class CTarnList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit CTarnList(QWidget* parent = nullptr);
+
+    void SetColorScheme(const CColorScheme* scheme);
+    const CColorScheme* color_scheme() const { return scheme_; }
+
+    int InsertColumn(int column, const QString& heading, Qt::Alignment align = Qt::AlignLeft, int width = 80);
+    void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+    int InsertItem(int row, const QString& text, int image = -1);
+    void SetItemText(int row, int column, const QString& text) { model_.SetItemText(row, column, text); }
+    QString GetItemText(int row, int column) const { return model_.ItemText(row, column); }
+    void SetItemData(int row, qint64 data) { model_.SetItemData(row, data); }
+    qint64 GetItemData(int row) const { return model_.ItemData(row); }
+    int GetItemCount() const { return model_.rowCount(); }
+    void DeleteAllItems() { model_.DeleteAllItems(); }
+    void DeleteItem(int row) { model_.DeleteItem(row); }
+    void SortItems(const std::function<int(qint64, qint64)>& compare) { model_.SortItems(compare); }
+    int GetSelectedRow() const;
+    void SelectRow(int row);
+
+    // Column kinds: entry n is the kind of column n (n from 1); columns past 19 use entry 19.
+    std::array<int, kColumnKindSlots> column_kinds{};
+    int KindOf(int column) const;
+
+    bool marker_coloring_off = false;
+    bool suppress_plain_text = false;
+    bool suppress_highlight = false;
+    bool show_selection_always = true;
+
+    // Small images (12 x 12 strip, one picture per index) and state images.
+    void SetSmallImages(const QPixmap& strip);
+    void SetStateImages(const QPixmap& strip, int width);
+    int state_icon_width() const { return state_width_; }
+    QPixmap SmallImage(int index) const;
+    QPixmap StateImage(int index) const;
+
+    void SetHeaderItemOwnerDraw(int column);
+    // The area below the rows continues the stripes: the colour the next row would have.
+    void UpdateStripeBackground();
+    QColor background_color() const { return background_; }
+
+    // Width available to ColumnWidth: the client width, with the room of a vertical scroll bar.
+    int ClientWidth() const;
+    int ScrollBarWidth() const;
+
+    CTarnHeader* header_control() const { return header_; }
+    CTarnListModel& list_model() { return model_; }
+    const CTarnListModel& list_model() const { return model_; }
+
+    QColor StripeColor(int row) const;
+    bool RowHighlighted(int row) const;
+
+signals:
+    void columnClicked(int column);
+    void rowActivated(int row);
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    CTarnListModel model_;
+    CTarnHeader* header_;
+    CTarnListDelegate* delegate_;
+    const CColorScheme* scheme_ = nullptr;
+    QPixmap small_images_;
+    QPixmap state_images_;
+    int state_width_ = 0;
+    QColor background_;
+};
+
+}  // namespace elm

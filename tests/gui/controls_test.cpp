@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/artwork.h"
+#include "ui/qt_print_device.h"
+#include "ui/scheme_colors.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+#include "ui/tarn_prop.h"
+
+namespace elm {
+namespace {
+
+CColorScheme LightYellow() {
+    CColorScheme s;
+    s.colors = {Rgb(255, 255, 191), Rgb(255, 255, 223), Rgb(255, 255, 223),
+                Rgb(255, 255, 207), Rgb(0, 0, 159),     Rgb(159, 223, 223)};
+    return s;
+}
+
+QRect PixelsOf(const QImage& img, const QRect& area, const std::function<bool(QColor)>& match) {
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (match(img.pixelColor(x, y))) found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+class ListFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scheme_ = LightYellow();
+        list_.SetColorScheme(&scheme_);
+        list_.resize(400, 300);
+        list_.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 150);
+        list_.InsertColumn(1, QStringLiteral("Rating"), Qt::AlignLeft, 200);
+    }
+    QImage Grab() {
+        list_.show();
+        QApplication::processEvents();
+        return list_.viewport()->grab().toImage();
+    }
+    QRect RowRect(int row, int column = 0) const {
+        return list_.visualRect(list_.list_model().index(row, column));
+    }
+    CColorScheme scheme_;
+    CTarnList list_;
+};
+
+TEST_F(ListFixture, MarkerRowDrawsBlueWithoutTheMarkerAndWhiteWhenSelected) {
+    list_.InsertItem(0, QStringLiteral("$$Wendell Parr"));
+    list_.InsertItem(1, QStringLiteral("Wendell Parr"));
+    const QImage img = Grab();
+    const QColor blue = ToQColor(0xFF2F2F);
+    const auto is_blue = [&](QColor c) { return c == blue; };
+    const QColor stripe0 = ToQColor(scheme_[CColorScheme::ListTwo]);
+    const QColor stripe1 = ToQColor(scheme_[CColorScheme::ListOne]);
+    ASSERT_FALSE(PixelsOf(img, RowRect(0), is_blue).isEmpty());
+    const QRect marked = PixelsOf(img, RowRect(0), [&](QColor c) { return c != stripe0; });
+    const QRect plain = PixelsOf(img, RowRect(1), [&](QColor c) { return c != stripe1; });
+    // The same glyphs in the same place: the marker characters are not drawn.
+    EXPECT_EQ(marked.left(), plain.left());
+    EXPECT_EQ(marked.width(), plain.width());
+    // The row itself keeps its stripe.
+    EXPECT_EQ(img.pixelColor(RowRect(0).right() - 2, RowRect(0).top() + 1),
+              ToQColor(scheme_[CColorScheme::ListTwo]));
+
+    list_.SelectRow(0);
+    const QImage selected = Grab();
+    EXPECT_TRUE(PixelsOf(selected, RowRect(0), is_blue).isEmpty());
+    const QColor highlight = list_.palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(selected.pixelColor(RowRect(0).right() - 2, RowRect(0).top() + 1), highlight);
+    EXPECT_FALSE(PixelsOf(selected, RowRect(0), [](QColor c) { return c == QColor(Qt::white); }).isEmpty());
+}
+
+TEST_F(ListFixture, StripesContinueBelowTheRows) {
+    for (int i = 0; i < 7; ++i) list_.InsertItem(i, QStringLiteral("row %1").arg(i));
+    list_.UpdateStripeBackground();
+    EXPECT_EQ(list_.background_color(), ToQColor(scheme_[CColorScheme::ListOne]));
+    QImage img = Grab();
+    EXPECT_EQ(img.pixelColor(10, img.height() - 3), ToQColor(scheme_[CColorScheme::ListOne]));
+    EXPECT_EQ(img.pixelColor(300, RowRect(0).center().y()), ToQColor(scheme_[CColorScheme::ListTwo]));
+    EXPECT_EQ(img.pixelColor(300, RowRect(1).center().y()), ToQColor(scheme_[CColorScheme::ListOne]));
+
+    list_.InsertItem(7, QStringLiteral("row 7"));
+    list_.UpdateStripeBackground();
+    img = Grab();
+    EXPECT_EQ(list_.background_color(), ToQColor(scheme_[CColorScheme::ListTwo]));
+    EXPECT_EQ(img.pixelColor(10, img.height() - 3), ToQColor(scheme_[CColorScheme::ListTwo]));
+}
+
+TEST_F(ListFixture, RatingSwatchShowsThePaletteColour) {
+    list_.column_kinds[1] = kRatingSwatch;
+    list_.InsertItem(0, QStringLiteral("a"));
+    list_.SetItemText(0, 1, QStringLiteral("150"));
+    list_.InsertItem(1, QStringLiteral("b"));
+    list_.SetItemText(1, 1, QStringLiteral("45"));
+    const QImage img = Grab();
+    const QRect c0 = RowRect(0, 1), c1 = RowRect(1, 1);
+    EXPECT_EQ(img.pixelColor(c0.left() + 12, c0.center().y()), ToQColor(PaletteColor(19)));
+    EXPECT_EQ(img.pixelColor(c1.left() + 12, c1.center().y()), ToQColor(PaletteColor(9)));
+    // Text follows the swatch from 22 pixels in.
+    EXPECT_FALSE(
+        PixelsOf(img, c1.adjusted(22, 0, 0, 0), [](QColor c) { return c.lightness() < 100; }).isEmpty());
+}
+
+TEST_F(ListFixture, BarCellDrawsBothParts) {
+    list_.column_kinds[1] = kTwoPartBar;
+    list_.InsertItem(0, QStringLiteral("a"));
+    list_.SetItemText(0, 1, QString::number(30 * 100000 + 40));
+    const QImage img = Grab();
+    const QRect c = RowRect(0, 1);
+    const QRect first = PixelsOf(img, c, [](QColor x) { return x == ToQColor(kBarFirst); });
+    const QRect second = PixelsOf(img, c, [](QColor x) { return x == ToQColor(kBarSecond); });
+    // The frames are drawn over the bars, so the first bar's leftmost column is the frame's.
+    EXPECT_EQ(first.left(), c.left() + 7);
+    EXPECT_EQ(first.right(), c.left() + 45);
+    EXPECT_EQ(second.left(), c.left() + 46);
+    EXPECT_EQ(second.right(), c.left() + 75);
+}
+
+TEST_F(ListFixture, SortsThroughTheScreensCompare) {
+    const int values[] = {30, 10, 20, 10};
+    for (int i = 0; i < 4; ++i) {
+        list_.InsertItem(i, QStringLiteral("r%1").arg(i));
+        list_.SetItemData(i, values[i] * 10 + i);
+    }
+    list_.SortItems([](qint64 a, qint64 b) { return static_cast<int>(a / 10 - b / 10); });
+    EXPECT_EQ(list_.GetItemText(0, 0), "r1");  // equal keys keep their order
+    EXPECT_EQ(list_.GetItemText(1, 0), "r3");
+    EXPECT_EQ(list_.GetItemText(2, 0), "r2");
+    EXPECT_EQ(list_.GetItemText(3, 0), "r0");
+}
+
+TEST_F(ListFixture, TenThousandRowsNeedNoWidgetsPerRow) {
+    for (int i = 0; i < 10000; ++i) {
+        list_.InsertItem(i, QStringLiteral("Player %1").arg(i), i % art::kIconCount);
+        list_.SetItemText(i, 1, QString::number(i % 100));
+    }
+    list_.SetSmallImages(art::Picture(art::kIconStrip));
+    list_.column_kinds[1] = kRatingDot;
+    const QImage img = Grab();
+    EXPECT_EQ(list_.GetItemCount(), 10000);
+    EXPECT_LT(list_.findChildren<QWidget*>().size(), 20);
+    list_.scrollToBottom();
+    EXPECT_FALSE(Grab().isNull());
+}
+
+TEST_F(ListFixture, OwnerDrawnHeaderUsesTheScheme) {
+    list_.SetHeaderItemOwnerDraw(0);
+    EXPECT_EQ(list_.header_control()->background_color, ToQColor(scheme_[CColorScheme::ListOne]));
+    EXPECT_EQ(list_.header_control()->text_color, ToQColor(0x2F2F2F));
+    list_.show();
+    QApplication::processEvents();
+    const QImage img = list_.header_control()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(3, 3), ToQColor(scheme_[CColorScheme::ListOne]));
+}
+
+TEST(ListColumns, WidthAsShareOfTheClientArea) { EXPECT_EQ(ColumnWidth(140, 600, 0, 606, true, 16), 137); }
+
+QImage GrabButton(CTarnBtn& b) {
+    b.resize(80, 24);
+    b.show();
+    QApplication::processEvents();
+    return b.grab().toImage();
+}
+
+TEST(TarnButton, DisabledCaptionIsDrawnInTheInactiveColour) {
+    CTarnBtn b(QStringLiteral("Exit"));
+    b.SubclassWithColors(QColor(255, 255, 207), QColor(0, 0, 159), QColor(200, 16, 32), 2);
+    const QColor disabled(200, 16, 32);
+    EXPECT_TRUE(
+        PixelsOf(GrabButton(b), QRect(0, 0, 80, 24), [&](QColor c) { return c == disabled; }).isEmpty());
+    b.setEnabled(false);
+    EXPECT_FALSE(
+        PixelsOf(GrabButton(b), QRect(0, 0, 80, 24), [&](QColor c) { return c == disabled; }).isEmpty());
+}
+
+TEST(TarnButton, Bevels) {
+    CTarnBtn b;
+    b.SubclassWithColors(QColor(100, 100, 100), Qt::black, Qt::gray, -1);
+    QImage img = GrabButton(b);
+    EXPECT_EQ(img.pixelColor(0, 5), QColor(0x80, 0x80, 0x80));  // sunken: dark top-left
+    EXPECT_EQ(img.pixelColor(79, 5), QColor(Qt::white));
+    b.SubclassWithColors(QColor(100, 100, 100), Qt::black, Qt::gray, 2);
+    img = GrabButton(b);
+    EXPECT_EQ(img.pixelColor(5, 0), QColor(255, 255, 255));   // ring 0: 192 + 63
+    EXPECT_EQ(img.pixelColor(5, 1), QColor(223, 223, 223));   // ring 1: 192 + 31
+    EXPECT_EQ(img.pixelColor(5, 23), QColor(127, 127, 127));  // ring 0 dark: 255 / 2
+    EXPECT_EQ(img.pixelColor(5, 22), QColor(85, 85, 85));     // ring 1 dark: 255 / 3
+}
+
+TEST(TarnButton, LampsShowTheirColour) {
+    CTarnBtn b;
+    b.style = CTarnBtn::BlueLamp;
+    b.state = CTarnBtn::Lit;
+    b.resize(24, 24);
+    b.show();
+    QApplication::processEvents();
+    EXPECT_EQ(b.grab().toImage().pixelColor(12, 12), QColor(0x2F, 0x2F, 0xFF));
+    b.state = CTarnBtn::Normal;
+    EXPECT_EQ(b.grab().toImage().pixelColor(12, 12), QColor(0x2F, 0x2F, 0x7F));
+}
+
+TEST(TarnButton, BallBrightensTowardItsCentre) {
+    CTarnBtn b;
+    b.style = CTarnBtn::Ball;
+    b.ball_red = 200;
+    b.resize(40, 40);
+    b.show();
+    QApplication::processEvents();
+    const QImage img = b.grab().toImage();
+    EXPECT_GT(img.pixelColor(20, 20).green(), img.pixelColor(20, 5).green());
+}
+
+TEST(TarnProp, HidesItsButtonsWhenAsked) {
+    CColorScheme scheme = LightYellow();
+    CTarnProp sheet{QString()};
+    sheet.color_scheme = &scheme;
+    sheet.hide_buttons = true;
+    sheet.AddPage(new QWidget, QStringLiteral("Career"));
+    sheet.AddPage(new QWidget, QStringLiteral("Season"));
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(sheet.buttons()->isVisible());
+    EXPECT_EQ(sheet.palette().color(QPalette::Window), ToQColor(scheme[CColorScheme::ScreenBackground]));
+    sheet.hide();
+    sheet.hide_buttons = false;
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet.buttons()->isVisible());
+}
+
+TEST(TextPrinterDevice, PrintsAReportToPdf) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QPdfWriter pdf(path);
+        QStringList lines;
+        for (int i = 0; i < 200; ++i) lines << QStringLiteral("Player %1\tQB\t%2").arg(i).arg(i % 99);
+        EXPECT_TRUE(PrintReportLines(pdf, lines));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);  // more than one page
+}
+
+TEST(Artwork, PicturesHaveTheirSizes) {
+    EXPECT_EQ(art::Picture(art::kOpenGameBackground).size(), QSize(700, 494));
+    EXPECT_EQ(art::Picture(art::kNoGameBackground).size(), QSize(700, 494));
+    EXPECT_EQ(art::Picture(art::kIconStrip).size(), QSize(12 * 101, 12));
+    EXPECT_EQ(art::StripPicture(art::kPositionStrip, 31).size(), QSize(30, 11));
+    EXPECT_EQ(art::StripPicture(art::kClassStrip, 8).size(), QSize(23, 11));
+    EXPECT_TRUE(art::StripPicture(art::kClassStrip, 9).isNull());
+    EXPECT_EQ(art::StripPicture(art::kGridStrip, 15).size(), QSize(23, 11));
+    EXPECT_EQ(art::StripPicture(art::kToolbar, 0).size(), QSize(16, 15));
+}
+
+}  // namespace
+}  // namespace elm
