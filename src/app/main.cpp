@@ -1,11 +1,10 @@
-// The desktop program. Loading runs before any window exists; a fatal data error shows its
-// message box and ends the program with exit code 1.
+// The desktop program. Everything the game reads at start is read before any window exists; a
+// fatal data error shows its message box and ends the program with exit code 1.
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "app/main_frame.h"
-#include "platform/fatal_error.h"
+#include "app/startup.h"
 #include "platform/paths.h"
 #include "ui/qt_prompt.h"
 
@@ -14,15 +13,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Elmsworth"));
     elm::QtPrompt prompt;
     elm::SetDefaultPrompt(&prompt);
-    try {
-        elm::ResolveRunFolders();
-    } catch (const elm::FatalError& e) {
-        QMessageBox::critical(nullptr, QString::fromStdString(e.caption()),
-                              QString::fromStdString(e.message()));
-        return elm::kFatalExitCode;
+    elm::RunFolders folders;
+    if (const auto failed = elm::RunStartupLoader([&] { folders = elm::ResolveRunFolders(); }, prompt)) {
+        return *failed;
     }
-    elm::CMainFrame frame;
+    elm::CMainFrame frame(nullptr, &prompt);
     prompt.SetParent(&frame);
     frame.show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    elm::SetDefaultPrompt(nullptr);
+    return code;
 }

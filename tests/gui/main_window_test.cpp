@@ -1,19 +1,228 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
 
+#include "app/about_dlg.h"
+#include "app/football_view.h"
+#include "app/help_viewer.h"
 #include "app/main_frame.h"
+#include "app/startup.h"
+#include "app/status_progress.h"
+#include "platform/fatal_error.h"
+#include "shell/command_table.h"
+#include "ui/tarn_btn.h"
 
+namespace elm {
 namespace {
 
-TEST(MainFrame, OpensAnEmptyWindow) {
-    elm::CMainFrame frame;
+std::unique_ptr<League> LeagueAt(int year, int stage, int week, int mail) {
+    auto league = std::make_unique<League>();
+    league->header[CLeagueHeader::Year] = year;
+    league->header[CLeagueHeader::Stage] = stage;
+    league->header[CLeagueHeader::Week] = week;
+    league->header[CLeagueHeader::MailCount] = mail;
+    league->season_history.resize(1);
+    return league;
+}
+
+TEST(MainFrame, TitleMenusAndToolbarOrder) {
+    ScriptedPrompt prompt;
+    CMainFrame frame(nullptr, &prompt);
     frame.show();
-    EXPECT_TRUE(frame.isVisible());
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Elmsworth"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Brackwater Football: Elmsworth"));
+
+    QStringList menus;
+    for (QAction* a : frame.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Game", "&View", "&Records", "&College", "R&oster", "&Season", "&Progress",
+                                  "&Help"}));
+
+    QList<int> toolbar;
+    for (QAction* a : frame.toolbar()->actions()) toolbar << (a->isSeparator() ? 0 : a->data().toInt());
+    const QList<int> expected = {
+        cmd::kNewGame,         cmd::kLoadGame,      cmd::kSaveGame,     cmd::kSeparator,
+        cmd::kTeamRoster,      cmd::kDepthCharts,   cmd::kSeparator,    cmd::kRecordBook,
+        cmd::kTeamSummary,     cmd::kSeparator,     cmd::kPowerRatings, cmd::kStandings,
+        cmd::kIndividualStats, cmd::kSimulateGames, cmd::kSeparator,    cmd::kAbout};
+    EXPECT_EQ(toolbar, expected);
+    EXPECT_EQ(frame.Action(cmd::kSimulateGames)->toolTip(), QStringLiteral("Simulate Games"));
+    EXPECT_EQ(frame.Action(cmd::kSimulateGames)->statusTip(),
+              QStringLiteral("Have the computer simulate games"));
+    EXPECT_EQ(frame.Action(cmd::kTeamRoster)->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_EQ(frame.Action(cmd::kDeadKey)->shortcut(), QKeySequence(Qt::Key_F7));
+}
+
+TEST(MainFrame, StageTextFollowsTheGame) {
+    ScriptedPrompt prompt;
+    CMainFrame frame(nullptr, &prompt);
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game to Begin"));
+    frame.view()->SetSavedGamesExist(true);
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game or Load Game to Begin"));
+    EXPECT_EQ(frame.view()->background_choice(), 0);
+
+    frame.view()->OpenGame(LeagueAt(2006, RegularSeason, 5, 3));
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2006, Week: 5, Email: 3"));
+    EXPECT_EQ(frame.view()->background_choice(), 1);
+    frame.view()->OpenGame(LeagueAt(2004, SeasonBegins, 0, 0));
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2004, Season Begins"));
+    frame.view()->OpenGame(LeagueAt(2007, Scheduling, 24, 0));
+    frame.view()->league()->header[CLeagueHeader::SchedulingStage] = 3;
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2007, Scheduling: 3"));
+}
+
+TEST(MainFrame, CommandsFollowTheTableAndNeedTheirScreen) {
+    ScriptedPrompt prompt;
+    CMainFrame frame(nullptr, &prompt);
+    // Shell commands of this program are enabled; screens of later parts of the game are not.
+    EXPECT_TRUE(frame.Action(cmd::kAbout)->isEnabled());
+    EXPECT_TRUE(frame.Action(cmd::kHelpTopics)->isEnabled());
+    EXPECT_TRUE(frame.Action(cmd::kExit)->isEnabled());
+    EXPECT_TRUE(frame.Action(cmd::kViewToolbar)->isEnabled());
+    EXPECT_FALSE(frame.Action(cmd::kTeamRoster)->isEnabled());
+    EXPECT_FALSE(frame.Action(cmd::kDeadKey)->isEnabled());
+
+    bool ran = false;
+    frame.SetHandler(cmd::kTeamRoster, [&] { ran = true; });
+    EXPECT_FALSE(frame.Action(cmd::kTeamRoster)->isEnabled());  // no game open
+    frame.view()->OpenGame(LeagueAt(2004, RegularSeason, 1, 0));
+    EXPECT_TRUE(frame.Action(cmd::kTeamRoster)->isEnabled());
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(ran);
+
+    frame.SetHandler(cmd::kDeadKey, [&] { ran = false; });
+    EXPECT_FALSE(frame.Action(cmd::kDeadKey)->isEnabled());
+    QTest::keyClick(&frame, Qt::Key_F7);
+    EXPECT_TRUE(ran);
+}
+
+TEST(MainFrame, ViewTogglesAreCheckedWhileShown) {
+    ScriptedPrompt prompt;
+    CMainFrame frame(nullptr, &prompt);
+    frame.show();
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(frame.Action(cmd::kViewToolbar)->isChecked());
+    frame.RunCommand(cmd::kViewToolbar);
+    EXPECT_FALSE(frame.toolbar()->isVisible());
+    EXPECT_FALSE(frame.Action(cmd::kViewToolbar)->isChecked());
+    frame.RunCommand(cmd::kViewStatusBar);
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+    EXPECT_FALSE(frame.Action(cmd::kViewStatusBar)->isChecked());
+}
+
+TEST(MainFrame, MenuPromptsGoToTheMessagePane) {
+    ScriptedPrompt prompt;
+    CMainFrame frame(nullptr, &prompt);
+    EXPECT_EQ(frame.message_pane()->text(), QStringLiteral("For Help, press F1 on any screen"));
+    frame.Action(cmd::kOptions)->showStatusText(&frame);
+    EXPECT_EQ(frame.message_pane()->text(), QStringLiteral("Set global game options"));
+    QStatusTipEvent clear{QString()};
+    QApplication::sendEvent(&frame, &clear);
+    EXPECT_EQ(frame.message_pane()->text(), QStringLiteral("For Help, press F1 on any screen"));
+}
+
+TEST(MainFrame, LongOperationsShowTheirNameAndProgress) {
+    ScriptedPrompt prompt;
+    CMainFrame frame(nullptr, &prompt);
+    frame.show();
+    StatusProgress& progress = frame.progress();
+    progress.Begin("Beginning New Game");
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Beginning New Game"));
+    ASSERT_NE(progress.bar(), nullptr);
+    EXPECT_EQ(progress.bar()->maximum(), 1000);
+    EXPECT_EQ(progress.bar()->geometry(), frame.message_pane()->geometry());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    progress.Set(500);
+    EXPECT_EQ(progress.bar()->value(), 500);
+    frame.UpdateCommandUI();  // the name stays while the operation runs
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Beginning New Game"));
+    progress.End();
+    EXPECT_EQ(frame.findChild<QProgressBar*>(QStringLiteral("progress")), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    frame.UpdateCommandUI();
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game to Begin"));
+}
+
+TEST(MainFrame, ExitAsksOnlyWhenAGameIsOpen) {
+    ScriptedPrompt prompt;
+    {
+        CMainFrame frame(nullptr, &prompt);
+        frame.show();
+        EXPECT_TRUE(frame.close());
+        EXPECT_TRUE(prompt.asked().empty());
+    }
+    CMainFrame frame(nullptr, &prompt);
+    frame.show();
+    frame.view()->OpenGame(LeagueAt(2004, RegularSeason, 1, 0));
+    prompt.Queue(PromptAnswer::Cancel);
+    EXPECT_FALSE(frame.close());
+    prompt.Queue(PromptAnswer::No);
+    EXPECT_TRUE(frame.close());
+}
+
+TEST(MainFrame, BackgroundFillsTheWindow) {
+    ScriptedPrompt prompt;
+    CMainFrame frame(nullptr, &prompt);
+    frame.resize(640, 480);
+    frame.show();
+    QApplication::processEvents();
+    const QImage img = frame.view()->grab().toImage();
+    EXPECT_EQ(img.size(), frame.view()->size());
+    EXPECT_NE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(Qt::black));
+}
+
+TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
+    ScriptedPrompt prompt;
+    const auto code = RunStartupLoader(
+        [] { throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption); }, prompt);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 1);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].caption, "Please Reinstall Game");
+    EXPECT_EQ(prompt.asked()[0].text, "A data file shipped with the game is missing");
+    EXPECT_EQ(prompt.asked()[0].icon, PromptIcon::Error);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+
+    EXPECT_FALSE(RunStartupLoader([] {}, prompt).has_value());
+}
+
+TEST(AboutBox, TitleButtonAndVersion) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Elmsworth"));
+    const auto labels = about.findChildren<QLabel*>();
+    QStringList texts;
+    for (QLabel* l : labels) texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version 1.3 - CD")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("For technical support, please visit the following link:")));
+    EXPECT_EQ(about.support_button()->face_color(), QColor(255, 248, 208));
+    EXPECT_EQ(about.support_button()->text_color(), QColor(24, 16, 48));
+    auto* title = about.findChild<QLineEdit*>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Brackwater Football: Elmsworth"));
+    EXPECT_TRUE(title->isReadOnly());
+    EXPECT_EQ(title->font().pointSize(), 14);
+}
+
+TEST(HelpViewer, ShowsThePlayGuideSection) {
+    const QString readme = QStringLiteral("# Elmsworth\nintro\n## Play guide\nStart a game.\n## Layout\nsrc");
+    EXPECT_EQ(PlayGuideOf(readme), QStringLiteral("## Play guide\nStart a game."));
+    EXPECT_EQ(PlayGuideOf(QStringLiteral("# Only\ntext")), QStringLiteral("# Only\ntext"));
 }
 
 }  // namespace
+}  // namespace elm
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
