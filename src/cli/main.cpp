@@ -20,7 +20,22 @@ std::vector<CliCommand>& Commands() {
 
 namespace {
 void Usage(std::FILE* out) {
-    std::fprintf(out, "usage: elmsworth-cli [--home DIR] [--data DIR] [--seed N] COMMAND [ARGS]\n\ncommands:\n");
+    std::fprintf(out,
+                 "usage: elmsworth-cli [--home DIR] [--data DIR] [--seed N] COMMAND [ARGS]\n"
+                 "\n"
+                 "Runs the game's own operations without the desktop window.\n"
+                 "\n"
+                 "options:\n"
+                 "  --home DIR   keep settings and saved games in DIR/universe\n"
+                 "               (default $ELMSWORTH_HOME/universe, else ~/.local/share/elmsworth/universe)\n"
+                 "  --data DIR   read the shipped data files from DIR (default $ELMSWORTH_DATA, else the\n"
+                 "               folder of this program)\n"
+                 "  --seed N     start the random generator at N for a repeatable run\n"
+                 "\n"
+                 "Saved games are named by an eight-digit KEY (see 'list'). Errors are printed as\n"
+                 "CAPTION: message. Exit code 0 on success, 1 when the command fails, 2 on a usage error.\n"
+                 "\n"
+                 "commands:\n");
     auto commands = Commands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });

@@ -8,6 +8,7 @@
 
 #include "engine/history_records.h"
 #include "engine/league_header.h"
+#include "engine/player_index.h"
 #include "engine/player_record.h"
 #include "engine/recruit_record.h"
 #include "engine/schedule_record.h"
@@ -63,6 +64,20 @@ struct League {
     ScheduleEntry& schedule_entry(int school, int week) {
         return schedule[static_cast<std::size_t>(ScheduleIndex(school, week))];
     }
+
+    // --- Players by id ---------------------------------------------------------------------
+    // Table index of the last player whose id is `id`; -1 when none, and always for the
+    // empty-slot ids 0 and -1. Code that rewrites ids of existing players in place calls
+    // PlayerIdsChanged(); growing or shrinking the table is noticed without help.
+    int PlayerIndexById(int32_t id) const { return player_ids_.Find(players, id); }
+    PlayerRecord* PlayerById(int32_t id) {
+        const int i = PlayerIndexById(id);
+        return i < 0 ? nullptr : &players[static_cast<std::size_t>(i)];
+    }
+    void PlayerIdsChanged() const { player_ids_.Invalidate(); }
+
+private:
+    PlayerIdIndex player_ids_;
 };
 
 }  // namespace elm

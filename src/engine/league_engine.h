@@ -2,8 +2,10 @@
 // The rules object of the game. It owns no game state: it reads and changes the League it is
 // bound to, draws from the generator it is given, and reports a full disk through the prompt.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "engine/league.h"
 #include "platform/prompt.h"
@@ -59,7 +61,204 @@ public:
         return low + (high < 128 ? high : high - 256) * 256;
     }
 
+    // ===================================================================================
+    // Staff estimates, overall rating, uniform numbers, slot eligibility, career totals
+    // (league_engine_estimates.cpp)
+    // ===================================================================================
+
+    // What the judging school's regional scout sees, 0..100; 0 when the scout post is vacant.
+    // `player` is a table index; the ById forms look the id up and give 0 when no one has it.
+    int EstimatedRating(int school, int player) const;
+    int EstimatedRatingById(int school, int32_t id) const;
+    int EstimatedCurrentAndFuture(int school, int player) const;
+    // `field` is the attribute's development field (21..60), or 61 for the attribute that has
+    // no development percentage.
+    int EstimatedAttribute(int school, int player, int field) const;
+    int EstimatedAttributeById(int school, int32_t id, int field) const;
+    int EstimatedAttributeFuture(int school, int player, int field) const;
+
+    // Position-weighted overall, 0..300 scale: mode 1 from potentials alone, any other mode
+    // from the developed values.
+    int OverallRating(int player, int mode) const;
+    static int OverallRatingOf(const PlayerRecord& player, int mode);
+    int OverallRatingAlt(int recruit) const;
+    static int OverallRatingOfRecruit(const RecruitRecord& recruit);
+    // The weight of attribute k (1..41) in the overall of a position; for tests and screens.
+    static int OverallWeight(int position, int attribute);
+    static int RecruitOverallWeight(int position, int attribute);
+
+    int ChooseUniformNumber(int position, int school);
+    // 1 when a player of `position` may fill a depth slot of `kind` (DepthSlotKind 1..18).
+    static int CanPlaySlot(int kind, int position);
+
+    // Fills the career-totals scratch: row 0 the career line, rows 1..4 the earlier seasons.
+    void CareerStatTotals(int player);
+    static constexpr int kCareerRows = 5;
+    const std::array<PlayerSeasonRecord, kCareerRows>& career_totals() const { return career_totals_; }
+
+    // Table index of the last player with this id, -1 when none (ids 0 and -1 are empty).
+    int FindPlayerById(int32_t id) const;
+
+    // ===================================================================================
+    // E-mail ring (mail_ring.cpp): 500 slots in the league header, addressed modulo 500
+    // ===================================================================================
+
+    static constexpr int kTeamViolationMail = 29;
+    // Stores a new entry in the first empty slot after the cursor; returns the new count.
+    int AddMail(int type, int arg1, int arg2, int arg3, int arg4);
+    // The first non-empty slot after (before) the cursor, never the cursor's own; -1 none.
+    int NextMail() const;
+    int PrevMail() const;
+    void DeleteMail(int slot);
+    // Clears every entry but those marked to survive a purge; recounts.
+    void PurgeMail();
+    // A team violation unsettles the offender's teammates and the offender himself.
+    void ApplyTeammateMailEffects();
+
+    // ===================================================================================
+    // Geography (league_engine_geography.cpp)
+    // ===================================================================================
+
+    // A 1-based city of the state, a large city weighing 10, a middle one 4, a small one 1.
+    int RandomCityInState(int state);
+    // Miles from the school's home city to a point (hundredths of a degree).
+    int SchoolDistance(int school, int latitude, int longitude) const;
+    static int Distance(int latitude1, int longitude1, int latitude2, int longitude2);
+
+    // ===================================================================================
+    // Roster needs, red-shirts, playing percent, injury status (league_engine_roster.cpp)
+    // ===================================================================================
+
+    static constexpr std::array<int, 17> kRosterQuota = {0, 3, 3, 2, 3, 4, 2, 4, 4, 2, 2, 4, 3, 3, 4, 4, 4};
+    // Percent of his ability an injured player can use: 100 healthy, 0 unable to play.
+    int PlayingPercent(int player) const;
+    // 0 fit, 1 probable, 2 questionable, 3 doubtful, 4 out.
+    int InjuryStatus(int player) const;
+    void FillRosterNeeds(int school);
+    void AutoRedshirt(int school);
+    void RecallRedshirts(int school);
+
+    // ===================================================================================
+    // Automatic depth chart (league_engine_depth_chart.cpp)
+    // ===================================================================================
+
+    // Fills the school's 64 depth slots and 23 playing-time values from what its staff sees.
+    void AutoDepthChart(int school);
+    // Playing-time value 1..9 for a gap between a unit's starter and his backup.
+    static int QuarterbackPlayingTime(int gap);
+    static int UnitPlayingTime(int gap);
+
+    // ===================================================================================
+    // Primary formations and defensive plan (league_engine_formations.cpp)
+    // ===================================================================================
+
+    void SetOffenseTendencies(int school);
+    void SetDefensePlan(int school);
+    // The school of the first unplayed week with an opponent, -1 when none is left.
+    int NextOpponent(int school) const;
+
+    // ===================================================================================
+    // Course assignment (league_engine_courses.cpp)
+    // ===================================================================================
+
+    void AssignCourses();
+    // ==== League rankings: standings, power ratings (league_engine_standings.cpp, ========
+    // ==== league_engine_power.cpp) and the recruits' high-school games ===================
+public:
+    // One standings row per school, read by int index after ComputeStandings.
+    enum StandingField : int {
+        StWins = 0,
+        StLosses = 1,
+        StTies = 2,
+        StConfWins = 3,
+        StConfLosses = 4,
+        StConfTies = 5,
+        StHistoryMargin = 6,
+        StTurnoverMargin = 7,
+        StScheduleStrength = 8,  // mean raw percentage of the opponents (hundred-thousandths)
+        StOverallPct = 9,        // thousandths
+        StConfPct = 10,          // thousandths
+        StConference = 11,       // 0-based
+        StPlace = 12,            // 1 = first; 0 when the conference was not ordered
+        StMaxConfPoints = 13,    // -1 on probation
+        StConfGamesLeft = 14,
+        StRaceMark = 15,         // list-icon index
+        StPointsFor = 16,
+        StPointsAgainst = 17,
+        StConfPointsFor = 18,
+        StConfPointsAgainst = 19,
+    };
+    static constexpr int kStandingInts = 20;
+    // Race marks are icons of the shared list strip.
+    static constexpr int kRaceInRace = 9;
+    static constexpr int kRaceOut = 47;
+    static constexpr int kRaceLeads = 6;
+    static constexpr int kRaceClinched = 11;
+    using StandingsRow = std::array<int32_t, kStandingInts>;
+    std::array<StandingsRow, kMaxSchools> m_Standings{};
+
+    void ComputeStandings();
+    // Places the group (school indexes, any size from 2) 1..k in StPlace.
+    void OrderTie(std::vector<int> group);
+    // The school of the group that ranks first.
+    int TopOfTie(const std::vector<int>& group);
+    // Raw winning percentage in hundred-thousandths with the ordering adjustments.
+    static int RawPercentage(int wins, int losses, int ties);
+
+    // Power table: 146 ints per school, rows back to back, plus one row so that the last
+    // school's overall rank (its "int 146") has a home.
+    enum PowerField : int {
+        PwPreviousOverallRank = 0,  // overall rank of school u - 1
+        PwMatrix = 1,               // value against school j at 1 + j
+        PwRating1 = 127, PwRank1 = 128,
+        PwRating2 = 129, PwRank2 = 130,
+        PwRating3 = 131, PwRank3 = 132,
+        PwRating4 = 133, PwRank4 = 134,
+        PwComputerAverage = 135, PwRank5 = 136,
+        PwCoachesPoll = 137, PwCoachesRank = 138,
+        PwPollAverage = 139, PwFansRank = 140,
+        PwZero = 141,
+        PwLosses = 142,
+        PwScheduleScore = 143, PwScheduleRank = 144,
+        PwOverallScore = 145,
+        PwOverallRank = 146,
+    };
+    static constexpr int kPowerRowInts = 146;
+    std::array<int32_t, (kMaxSchools + 1) * kPowerRowInts> m_PowerMatrix{};
+    // Int i (0..146) of school u's row; int 146 lies in the next row.
+    int32_t& power(int school, int i) {
+        return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
+    }
+    int32_t power(int school, int i) const {
+        return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
+    }
+    int OverallRank(int school) const { return power(school, PwOverallRank); }
+
+    void ComputePowerRatings();
+
+    void SimulateRecruitGame(int recruit);
+
 private:
+    struct PowerWork;
+    void PowerMatrixRating(PowerWork& w, int rating);
+    void PowerYardageRating(PowerWork& w);
+    void PowerStrengthRating(PowerWork& w);
+    void PowerPollsAndSchedule(PowerWork& w);
+    void RankPowerValues(const PowerWork& w, const int32_t* values, int32_t* ranks, bool lowest_first);
+    // ==== end of league rankings ==========================================================
+
+private:
+    struct ScoutView {
+        bool seen = false;  // false: no scout, every estimate is 0
+        int error = 0;
+        int seed = 0;
+    };
+    ScoutView JudgingScout(int school, const PlayerRecord& player) const;
+    const PlayerRecord* PlayerAt(int player) const;
+    const InjuryRecord* InjuryOf(const PlayerRecord& player) const;
+    bool TakesCoursesOf(const PlayerRecord& player, int school) const;
+    std::array<PlayerSeasonRecord, kCareerRows> career_totals_{};
+
     void ReportWriteFailure();
     int SkewDraw(int lo, int hi, int steepness, int spread, int& S);
 

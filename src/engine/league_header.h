@@ -40,6 +40,7 @@ struct CLeagueHeader : IntRecord<3916> {
         Spare = 10,            // always 0, not saved
         Difficulty = 11,
         Options = 12,          // option word k at 12 + k
+        AssistantsDecide = 16,  // option word 4: 1 when the assistants make minor decisions
         PerSchoolWords = 31,   // 125 ints
         TvRevenue = 156,       // pairs (current, previous) per school
         StadiumRevenue = 406,

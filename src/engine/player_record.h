@@ -52,6 +52,29 @@ struct PlayerSeasonRecord : IntRecord<73> {
         Sacked = 14,
         SackYards = 15,
         Courses = 63,  // five (course, grade x 10) pairs, ints 63..72
+        Rushes = 16,
+        RushYards = 17,
+        RushTouchdowns = 19,
+        Catches = 22,
+        ReceivingYards = 23,
+        ReceivingTouchdowns = 26,
+        Receiving27 = 27,
+        KeyRunBlocks = 39,
+        BlockingChances = 40,
+        SacksAllowed = 41,
+        Tackles = 42,
+        Assists = 43,
+        SacksTenths = 45,
+        Interceptions = 46,
+        Defence50 = 50,
+        FieldGoals = 53,
+        FieldGoalAttempts = 54,
+        LongestFieldGoal = 55,
+        ExtraPoints = 56,
+        ExtraPointAttempts = 57,
+        Punts = 58,
+        PuntYards = 59,
+        PuntsInside20 = 61,
     };
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
 };
@@ -75,10 +98,12 @@ struct PlayerRecord : IntRecord<210> {
         Scholarship = 13,
         EligibilityLeft = 14,
         RedshirtUsed = 15,
+        InjuryWeeks = 16,     // weeks left; 1000 and up carry a marker, 666 costs no ability
         Injury = 17,          // 1-based injury type, 0 none
         Generated18 = 18,
         Generated19 = 19,
         DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
+        InjuryLength = 20,     // weeks the current injury lasted when it began
         Attribute41 = 61,
         PotentialBase = 62,    // attribute k (1..40) at 62 + k
         Hidden103 = 103,
@@ -97,6 +122,11 @@ struct PlayerRecord : IntRecord<210> {
         Attitude122 = 122,
         Unset123 = 123,
         TimeSplit = 124,      // four percent shares, ints 124..127
+        StudyShare = 124,
+        TrainingShare = 125,
+        FootballStudyShare = 126,
+        RelaxationShare = 127,
+        Tutoring = 128,       // units of tutoring this term
         Attitude129 = 129,
         Unset130 = 130,
         SecondFirstName = 132,
@@ -106,6 +136,7 @@ struct PlayerRecord : IntRecord<210> {
         SeasonSchool = 138,
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
+        CareerCount = 118,    // raised by every game the player takes part in
     };
     ELM_RECORD_FIELDS(PlayerRecord)
 

@@ -43,6 +43,7 @@ struct SchoolRecord : IntRecord<205> {
         AroundPrestige79 = 79,      // 79..86
         Value87 = 87,
         Probation = 88,
+        TutoringBudget = 89,
         DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
         Departments = 93,           // department d (30..77) at d + 63
         UndergraduateAverage = 141,

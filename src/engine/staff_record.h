@@ -29,10 +29,14 @@ struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Ratings = 7,   // six ratings 0..100, ints 7..12
+        Tendency = 8,  // 50-based; sets the team's share of the week and the line plan
         Wins = 13,
         Losses = 14,
         Ties = 15,
         Style = 18,    // three style values, ints 18..20
+        Style1 = 18,
+        Style2 = 19,
+        Style3 = 20,
         Rating21 = 21,
     };
     ELM_RECORD_FIELDS(HeadCoachRecord)

@@ -26,7 +26,7 @@ struct TeamPlanRecord : IntRecord<187> {
         LT = 112, LG = 113, OC = 114, RG = 115, RT = 116,
         LTBackup = 117, RTBackup = 118, LGBackup = 119, RGBackup = 120, CBackup = 121,
         Punter = 122, Kicker = 123, KickoffKicker = 124,
-        KickReturner1 = 125, KickReturner2 = 126, PuntReturner1 = 127, PuntReturner2 = 128,
+        PuntReturner1 = 125, PuntReturner2 = 126, KickReturner1 = 127, KickReturner2 = 128,
         LDE = 129, LDT = 130, RDT = 131, RDE = 132,
         PassRushEnd1 = 133, PassRushEnd2 = 134, DT3 = 135, DT4 = 136,
         RDEBackup = 137, LDEBackup = 138, LDTBackup = 139, RDTBackup = 140,

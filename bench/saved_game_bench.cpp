@@ -1,0 +1,84 @@
+// Saving and loading a league at the game's full table sizes.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/league_engine.h"
+#include "files/saved_game.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+League FullLeague() {
+    League league;
+    const int n = kMaxSchools;
+    league.header[CLeagueHeader::NumSchools] = n;
+    league.schools.resize(n);
+    league.players.resize(kPlayerTableSize);
+    for (std::size_t i = 0; i < league.players.size(); ++i) league.players[i][PlayerRecord::Id] = static_cast<int32_t>(i + 1);
+    league.recruits.resize(RecruitRecord::kTableSize);
+    league.head_coaches.resize(n);
+    league.scouts.resize(8 * n);
+    league.offensive_coords.resize(n);
+    league.defensive_coords.resize(n);
+    league.syndicate_coords.resize(n);
+    league.staff_slots.resize(kMaxSchools);
+    league.high_schools.resize(3000);
+    league.team_histories.resize(n);
+    league.players_of_week.resize(2 * n);
+    league.season_history.resize(10);
+    league.awards_history.resize(10);
+    league.team_plans.resize(n);
+    league.schedule.resize(n * kWeeksPerSeason);
+    league.player_seasons.resize(20000);
+    league.fixed.cities.resize(600);
+    return league;
+}
+
+struct Folder {
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "elmsworth-bench-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+        std::ofstream out(path / "muchdata.fdt", std::ios::binary);
+        out.write("TovrelDataFile11", 16);
+        out.write(std::string(2 + 4 * 3000, '\0').data(), 2 + 4 * 3000);
+    }
+    ~Folder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+void BM_SaveFullLeague(benchmark::State& state) {
+    Folder folder;
+    const League league = FullLeague();
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    NullProgress progress;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    for (auto _ : state) SaveGameFile(league, folder.path / "00000001", engine, prompt, progress);
+}
+BENCHMARK(BM_SaveFullLeague)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullLeague(benchmark::State& state) {
+    Folder folder;
+    const League league = FullLeague();
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    NullProgress progress;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    SaveGameFile(league, folder.path / "00000001", engine, prompt, progress);
+    for (auto _ : state) {
+        auto loaded = ReadSavedGame(folder.path / "00000001", folder.path, league.fixed, progress);
+        benchmark::DoNotOptimize(loaded.league);
+    }
+}
+BENCHMARK(BM_LoadFullLeague)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace elm

@@ -1,0 +1,34 @@
+#include "cli/cli_game.h"
+
+#include <cstdio>
+
+#include "files/saved_game_list.h"
+
+namespace elm::cli {
+
+CliGame::CliGame(const CliContext& context)
+    : folders_(ResolveRunFolders(context.home)),
+      startup_(StartupLoader(folders_).Load()),
+      engine_(nullptr, DefaultRandom(), prompt_),
+      commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, engine_, prompt_,
+                progress_) {}
+
+std::unique_ptr<League> CliGame::Load(const std::string& key) {
+    if (!IsGameKey(key)) {
+        std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, kGameMissing);
+        return nullptr;
+    }
+    auto loaded = ReadSavedGame(folders_.universe / key, folders_.install, startup_.fixed, progress_);
+    if (!loaded.ok()) {
+        std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, loaded.message.c_str());
+        return nullptr;
+    }
+    return std::move(loaded.league);
+}
+
+int UsageError(const char* usage) {
+    std::fprintf(stderr, "usage: elmsworth-cli %s\n", usage);
+    return kExitUsage;
+}
+
+}  // namespace elm::cli

@@ -1,0 +1,47 @@
+#pragma once
+// What every game command of elmsworth-cli starts from: the run folders and the program's
+// start-up load, a league engine whose messages go to standard error, and the saved-game
+// operations.
+
+#include <memory>
+#include <string>
+
+#include "cli/command.h"
+#include "engine/league_engine.h"
+#include "files/saved_game.h"
+#include "files/saved_game_commands.h"
+#include "files/startup_loader.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+
+namespace elm::cli {
+
+class CliGame {
+public:
+    // Resolves the folders and runs the start-up load; throws FatalError as the game would.
+    explicit CliGame(const CliContext& context);
+
+    SavedGameCommands& commands() { return commands_; }
+    const RunFolders& folders() const { return folders_; }
+    StartupResult& startup() { return startup_; }
+    CLeagueEngine& engine() { return engine_; }
+    Prompt& prompt() { return prompt_; }
+    Progress& progress() { return progress_; }
+
+    // Loads the saved game `key` into a fresh league; on failure prints "Game Load Error: ..."
+    // and returns null.
+    std::unique_ptr<League> Load(const std::string& key);
+
+private:
+    RunFolders folders_;
+    StartupResult startup_;
+    StderrPrompt prompt_;
+    TerminalProgress progress_;
+    CLeagueEngine engine_;
+    SavedGameCommands commands_;
+};
+
+// Prints "usage: elmsworth-cli USAGE" to standard error and gives the usage exit code.
+int UsageError(const char* usage);
+
+}  // namespace elm::cli

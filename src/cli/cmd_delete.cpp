@@ -1,0 +1,36 @@
+// elmsworth-cli delete: removes a saved game from the list and deletes its files, as the
+// Delete Saved Game screen does after the player confirms.
+
+#include <cstdio>
+
+#include "cli/cli_game.h"
+#include "files/saved_game_list.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "delete KEY [--with-logs]";
+
+int RunDelete(const CliContext& context, const CliArgs& args) {
+    if (args.empty() || args.size() > 2) return UsageError(kUsage);
+    const bool with_logs = args.size() == 2;
+    if (with_logs && args[1] != "--with-logs") return UsageError(kUsage);
+    CliGame game(context);
+    const auto list = ReadSavedGameList(game.commands().list_path());
+    if (!FindSavedGame(list.entries, args[0])) {
+        std::fprintf(stderr, "%s: There is no saved game %s\n", kDeleteGameErrorCaption, args[0].c_str());
+        return 1;
+    }
+    return game.commands().DeleteGame(args[0], with_logs).ok ? 0 : 1;
+}
+
+const CliRegistration kRegistration(
+    "delete",
+    "delete KEY [--with-logs]\n"
+    "      delete a saved game: its list entry and its .fga, .frc and numbered files;\n"
+    "      --with-logs also deletes its game logs and box scores, even those another\n"
+    "      saved game lists",
+    &RunDelete);
+
+}  // namespace
+}  // namespace elm::cli

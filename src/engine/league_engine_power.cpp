@@ -1,0 +1,402 @@
+// National power ratings: five computer ratings, two polls, schedule strength and the
+// overall ranking that combines their ranks. No random draws: the same data always gives
+// the same table.
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+#include "engine/league_engine.h"
+
+namespace elm {
+
+struct CLeagueEngine::PowerWork {
+    int n = 0;
+    int weeks = 0;  // week slots 1..weeks are counted
+    std::array<int, kMaxSchools> wins{}, losses{}, ties{}, net_wins{}, games{};
+    std::array<int, kMaxSchools> points_for{}, points_against{};
+    std::array<std::array<int, kWeeksPerSeason>, kMaxSchools> opponents{};
+    std::array<int, kMaxSchools> opponent_count{};
+    // Scratch for one ranking: values in, ranks out.
+    std::array<int32_t, kMaxSchools> value{}, rank{};
+    std::array<int, kMaxSchools> order{};
+};
+
+namespace {
+
+constexpr int kEvenScore = 152;
+
+int Score(int v) { return v % 1000; }
+// The same for a value known to be positive (cheaper than the signed forms).
+int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
+int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
+// A tier-f value: the part below 10000 lies in [1000 f, 1000 f + 998].
+bool IsTier(int v, int f) {
+    const unsigned t = static_cast<unsigned>(v) % 10000u - 1000u * static_cast<unsigned>(f);
+    return v > 0 && t <= 998u;
+}
+
+// The columns of a matrix row that hold tier-f values, in index order. Built without
+// branches: which cells qualify is close to random, and the scan runs dozens of times.
+int TierColumns(const int32_t* row, int n, int f, int* out) {
+    int count = 0;
+    for (int G = 0; G < n; ++G) {
+        out[count] = G;
+        count += IsTier(row[G], f) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+// Ranks rank 1..N by value (highest first, or lowest for the overall ranking); equal values
+// go to the school with more net wins, then to the lower index.
+void CLeagueEngine::RankPowerValues(const PowerWork& w, const int32_t* values, int32_t* ranks,
+                                    bool lowest_first) {
+    std::array<int, kMaxSchools> order{};
+    std::iota(order.begin(), order.begin() + w.n, 0);
+    std::sort(order.begin(), order.begin() + w.n, [&](int a, int b) {
+        if (values[a] != values[b]) return lowest_first ? values[a] < values[b] : values[a] > values[b];
+        if (w.net_wins[static_cast<std::size_t>(a)] != w.net_wins[static_cast<std::size_t>(b)])
+            return w.net_wins[static_cast<std::size_t>(a)] > w.net_wins[static_cast<std::size_t>(b)];
+        return a < b;
+    });
+    for (int i = 0; i < w.n; ++i) ranks[order[static_cast<std::size_t>(i)]] = i + 1;
+}
+
+void CLeagueEngine::ComputePowerRatings() {
+    League& lg = *league_;
+    PowerWork w;
+    w.n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    w.weeks = std::clamp(lg.header[CLeagueHeader::Week] - 1, 0, kWeeksPerSeason);
+    const int n = w.n;
+    if (n == 0) return;
+
+    bool any_game = false;
+    for (int s = 0; s < n; ++s) {
+        for (int wk = 1; wk <= w.weeks; ++wk) {
+            const ScheduleEntry& e = lg.schedule_entry(s, wk);
+            if (!e.played()) continue;
+            any_game = true;
+            ++w.games[static_cast<std::size_t>(s)];
+            const int pf = e[ScheduleEntry::PointsFor], pa = e[ScheduleEntry::PointsAgainst];
+            w.points_for[static_cast<std::size_t>(s)] += pf;
+            w.points_against[static_cast<std::size_t>(s)] += pa;
+            if (pf > pa) ++w.wins[static_cast<std::size_t>(s)];
+            else if (pf < pa) ++w.losses[static_cast<std::size_t>(s)];
+            else ++w.ties[static_cast<std::size_t>(s)];
+        }
+        w.net_wins[static_cast<std::size_t>(s)] = w.wins[static_cast<std::size_t>(s)] - w.losses[static_cast<std::size_t>(s)];
+    }
+
+    auto column = [&](int field) {
+        for (int s = 0; s < n; ++s) w.value[static_cast<std::size_t>(s)] = power(s, field);
+    };
+    auto rank_into = [&](int rank_field) {
+        RankPowerValues(w, w.value.data(), w.rank.data(), false);
+        for (int s = 0; s < n; ++s) power(s, rank_field) = w.rank[static_cast<std::size_t>(s)];
+    };
+
+    for (int s = 0; s < n; ++s)
+        for (int i = 0; i <= n; ++i) power(s, i) = 0;
+    power(n, PwPreviousOverallRank) = 0;
+
+    int rating5[kMaxSchools] = {};
+    if (!any_game) {
+        // Pre-season: prestige alone.
+        for (int s = 0; s < n; ++s) {
+            const int prestige = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
+            const int r = (prestige - 70 + n) * 1000 / (2 * n);
+            power(s, PwRating1) = power(s, PwRating2) = power(s, PwRating3) = r;
+            power(s, PwRating4) = rating5[s] = (prestige - 70) * 1000 / (2 * n);
+        }
+    } else {
+        for (int rating = 1; rating <= 3; ++rating) PowerMatrixRating(w, rating);
+        PowerYardageRating(w);
+        PowerStrengthRating(w);
+        for (int s = 0; s < n; ++s) rating5[s] = power(s, PwComputerAverage);
+    }
+    static constexpr std::pair<PowerField, PowerField> kRated[] = {
+        {PwRating1, PwRank1}, {PwRating2, PwRank2}, {PwRating3, PwRank3}, {PwRating4, PwRank4}};
+    for (const auto& [value_field, rank_field] : kRated) {
+        column(value_field);
+        rank_into(rank_field);
+    }
+    for (int s = 0; s < n; ++s) w.value[static_cast<std::size_t>(s)] = rating5[s];
+    rank_into(PwRank5);
+
+    PowerPollsAndSchedule(w);
+
+    // Overall: drop each school's worst computer rank and add the rest to the polls,
+    // the losses and the schedule.
+    for (int s = 0; s < n; ++s) {
+        const int ranks[5] = {power(s, PwRank1), power(s, PwRank2), power(s, PwRank3), power(s, PwRank4),
+                              power(s, PwRank5)};
+        const int sum = ranks[0] + ranks[1] + ranks[2] + ranks[3] + ranks[4];
+        power(s, PwComputerAverage) = 25 * (sum - *std::max_element(ranks, ranks + 5));
+        power(s, PwPollAverage) = 50 * (power(s, PwCoachesRank) + power(s, PwFansRank));
+        power(s, PwZero) = 0;
+        power(s, PwLosses) = w.losses[static_cast<std::size_t>(s)];
+        power(s, PwScheduleScore) = 4 * power(s, PwScheduleRank);
+        power(s, PwOverallScore) = power(s, PwPollAverage) + 100 * power(s, PwLosses) +
+                                   power(s, PwComputerAverage) + power(s, PwScheduleScore);
+    }
+    column(PwOverallScore);
+    RankPowerValues(w, w.value.data(), w.rank.data(), true);
+    for (int s = 0; s < n; ++s) power(s, PwOverallRank) = w.rank[static_cast<std::size_t>(s)];
+}
+
+// Computer ratings 1 to 3: a matrix of results linked through common opponents.
+void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
+    League& lg = *league_;
+    const int n = w.n;
+    auto M = [&](int u, int j) -> int32_t& { return power(u, PwMatrix + j); };
+
+    for (int s = 0; s < n; ++s) {
+        for (int i = 0; i <= n; ++i) power(s, i) = 0;
+        w.opponent_count[static_cast<std::size_t>(s)] = 0;
+    }
+
+    // Direct results.
+    for (int u = 0; u < n; ++u) {
+        for (int wk = 1; wk <= w.weeks; ++wk) {
+            const ScheduleEntry& e = lg.schedule_entry(u, wk);
+            const int counted = rating == 3 ? e[ScheduleEntry::Result] : e[ScheduleEntry::GameScore];
+            if (counted <= 0) continue;
+            const int j = e[ScheduleEntry::Opponent] - 1;
+            if (j < 0 || j >= n || j == u) continue;
+            int g = counted;
+            if (rating == 1) {
+                if (e[ScheduleEntry::Site] == 1) g += 2;
+                else if (e[ScheduleEntry::Site] == 0) g -= 2;
+            }
+            auto& count = w.opponent_count[static_cast<std::size_t>(u)];
+            w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count++)] = j;
+            int32_t& m = M(u, j);
+            if (m != 0) {
+                const int sum = m + g;
+                m = sum / 2 + ((sum % 2 != 0 && sum > 303) ? 1 : 0);
+            } else {
+                m = g;
+            }
+        }
+    }
+
+    // Older games count for less: each is pulled toward an even game.
+    if (rating != 3) {
+        const int D = rating == 1 ? 45 : 20;
+        const int d = rating == 1 ? 12 : 20;
+        for (int u = 0; u < n; ++u) {
+            const int count = w.opponent_count[static_cast<std::size_t>(u)];
+            for (int a = 0; a < count; ++a) {
+                const int j = w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count - 1 - a)];
+                int32_t& m = M(u, j);
+                const int C = (m - kEvenScore) * a;
+                m -= C > 0 ? (C + d) / D : (C - d) / D;
+            }
+        }
+    }
+
+    // Links through opponents of opponents, up to seven steps away.
+    for (int f = 0; f <= 6; ++f) {
+        for (int u = 0; u < n; ++u) {
+            int columns[kMaxSchools + 1];
+            const int tiered = TierColumns(&M(u, 0), n, f, columns);
+            for (int c = 0; c < tiered; ++c) {
+                const int G = columns[c];
+                const int x = M(u, G);
+                const int count = w.opponent_count[static_cast<std::size_t>(G)];
+                for (int i = 0; i < count; ++i) {
+                    const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+                    if (k == u) continue;
+                    const int y = M(G, k);
+                    int32_t& z = M(u, k);
+                    if (IsTier(z, f + 1)) {
+                        // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
+                        const int P = PSteps(x) + PSteps(z) + 3;
+                        const int avg = (P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) +
+                                         Score(y)) / P;
+                        z = static_cast<int32_t>(avg + int64_t{10000} * (P - 2) + 1000 * (f + 1));
+                    } else if (z == 0) {
+                        int s = PScore(x) + Score(y) - kEvenScore;
+                        if (s >= 850 || s < 1) s = 1;
+                        else if (s >= 304) s = 303;
+                        z = 1000 * (f + 1) + s;
+                    }
+                }
+            }
+        }
+    }
+
+    // Long links refine the shorter ones.
+    auto refine = [&](int lowest_f) {
+        for (int f = 6; f >= lowest_f; --f) {
+            for (int u = 0; u < n; ++u) {
+                int columns[kMaxSchools + 1];
+                const int tiered = TierColumns(&M(u, 0), n, f, columns);
+                for (int c = 0; c < tiered; ++c) {
+                    const int G = columns[c];
+                    const int x = M(u, G);
+                    const int count = w.opponent_count[static_cast<std::size_t>(G)];
+                    for (int i = 0; i < count; ++i) {
+                        const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+                        if (k == u) continue;
+                        int32_t& z = M(u, k);
+                        if (!IsTier(z, f - 1)) continue;
+                        const int y = M(G, k);
+                        const int O = PSteps(z) + 3;
+                        const int avg = (O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x)) / O;
+                        z = static_cast<int32_t>(avg + int64_t{10000} * (O - 2) + 1000 * (f - 1));
+                    }
+                }
+            }
+        }
+    };
+    refine(2);
+    if (rating == 1) refine(3);
+
+    const int field = rating == 1 ? PwRating1 : (rating == 2 ? PwRating2 : PwRating3);
+    for (int u = 0; u < n; ++u) {
+        int tally = 0;
+        for (int j = 0; j < n; ++j) {
+            const int v = M(u, j);
+            const int s = Score(v);
+            if (s > kEvenScore && s < 560) ++tally;
+            else if (v != 0 && (s < kEvenScore || s > 750)) --tally;
+        }
+        power(u, field) = (tally + n) * 1000 / (2 * n);
+    }
+}
+
+// Computer rating 4: ranks in fourteen season figures, wins and losses weighing most.
+void CLeagueEngine::PowerYardageRating(PowerWork& w) {
+    League& lg = *league_;
+    const int n = w.n;
+    constexpr int kFigures = 14;
+    std::array<std::array<int32_t, kMaxSchools>, kFigures> figures{};
+    auto per = [](int64_t a, int64_t b) { return b == 0 ? int64_t{0} : a / b; };
+    for (int s = 0; s < n; ++s) {
+        const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
+        const int64_t g = h[TeamHistoryRecord::GamesPlayed];
+        if (g == 0) continue;
+        const auto us = [&](int k) { return int64_t{h.stat(k)}; };
+        const auto them = [&](int k) { return int64_t{h.opponent_stat(k)}; };
+        const auto defended = [](int64_t b, int64_t part) { return b == 0 ? int64_t{0} : 500000 - part; };
+        const int64_t f[kFigures] = {
+            per(us(2) * 10000, g),
+            per(us(2) * 10000, us(1)),
+            per(us(5) * 100, g),
+            per(us(5) * 100, us(3)),
+            500000 - per(them(2) * 100, g),
+            defended(them(1), per(them(2) * 100, them(1))),
+            500000 - per(them(5) * 100, g),
+            defended(them(3), per(them(5) * 100, them(3))),
+            per(us(8) * 100, us(9)),
+            defended(them(9), per(them(8) * 100, them(9))),
+            per(int64_t{w.points_for[static_cast<std::size_t>(s)]} * 100, g),
+            500000 - per(int64_t{w.points_against[static_cast<std::size_t>(s)]} * 100, g),
+            w.wins[static_cast<std::size_t>(s)],
+            20 - w.losses[static_cast<std::size_t>(s)],
+        };
+        for (int i = 0; i < kFigures; ++i)
+            figures[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)] = static_cast<int32_t>(f[i]);
+    }
+    std::array<int32_t, kMaxSchools> total{};
+    for (int i = 0; i < kFigures; ++i) {
+        RankPowerValues(w, figures[static_cast<std::size_t>(i)].data(), w.rank.data(), false);
+        for (int s = 0; s < n; ++s) {
+            const int r = w.rank[static_cast<std::size_t>(s)];
+            total[static_cast<std::size_t>(s)] -= r;
+            if (i == 12 || i == 13) total[static_cast<std::size_t>(s)] -= 5 * r;
+        }
+    }
+    for (int s = 0; s < n; ++s) power(s, PwRating4) = 5 * 20000 + total[static_cast<std::size_t>(s)];
+}
+
+// Computer rating 5: wins over schools that win, losses to schools that lose, two levels deep.
+// Kept in the computer-average column until the ranks are taken.
+void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
+    League& lg = *league_;
+    const int n = w.n;
+    std::array<int, kMaxSchools> level{}, next{};
+    for (int s = 0; s < n; ++s) {
+        const int wl = w.wins[static_cast<std::size_t>(s)] + w.losses[static_cast<std::size_t>(s)];
+        level[static_cast<std::size_t>(s)] = wl > 0 ? w.net_wins[static_cast<std::size_t>(s)] * 100 / wl + 100 : 0;
+    }
+    // Level 2 from the first values, then rating 5 from the second ones.
+    struct Level { int loss_base, offset, none; };
+    static constexpr Level kLevels[] = {{300, 400, 0}, {800, 800, 800}};
+    for (const auto& [loss_base, offset, none] : kLevels) {
+        for (int s = 0; s < n; ++s) {
+            const int wl = w.wins[static_cast<std::size_t>(s)] + w.losses[static_cast<std::size_t>(s)];
+            int sum = 0;
+            for (int wk = 1; wk <= w.weeks; ++wk) {
+                const ScheduleEntry& e = lg.schedule_entry(s, wk);
+                if (!e.played()) continue;
+                const int o = e[ScheduleEntry::Opponent] - 1;
+                if (o < 0 || o >= n) continue;
+                if (e[ScheduleEntry::PointsFor] > e[ScheduleEntry::PointsAgainst]) sum += level[static_cast<std::size_t>(o)];
+                else if (e[ScheduleEntry::PointsFor] < e[ScheduleEntry::PointsAgainst])
+                    sum -= loss_base - level[static_cast<std::size_t>(o)];
+            }
+            next[static_cast<std::size_t>(s)] = wl > 0 ? sum / wl + offset : none;
+        }
+        level = next;
+    }
+    for (int s = 0; s < n; ++s) power(s, PwComputerAverage) = level[static_cast<std::size_t>(s)];
+}
+
+// The two polls and the schedule strength, each with its rank.
+void CLeagueEngine::PowerPollsAndSchedule(PowerWork& w) {
+    League& lg = *league_;
+    const int n = w.n;
+    const int total_games = std::accumulate(w.games.begin(), w.games.begin() + n, 0);
+    const int A = total_games * 100 / n;
+    // Once schools have played more than four games each, results outweigh reputation.
+    const int weight = A > 400 ? 10000 / A : 25;
+    std::array<int, kMaxSchools> pct{};
+    for (int s = 0; s < n; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const int played = w.wins[i] + w.losses[i] + w.ties[i];
+        pct[i] = played > 0 ? (2 * w.wins[i] + w.ties[i]) * 500 / played : 0;
+        w.value[i] = lg.schools[i][SchoolRecord::Prestige] * weight + pct[i];
+    }
+    for (int s = 0; s < n; ++s) power(s, PwCoachesPoll) = w.value[static_cast<std::size_t>(s)];
+    RankPowerValues(w, w.value.data(), w.rank.data(), false);
+    for (int s = 0; s < n; ++s) power(s, PwCoachesRank) = w.rank[static_cast<std::size_t>(s)];
+
+    for (int s = 0; s < n; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const SchoolRecord& sc = lg.schools[i];
+        w.value[i] = ((7 * sc[SchoolRecord::Prestige] + 2 * sc[SchoolRecord::AroundPrestige8]) / 8) * weight +
+                     static_cast<int>(1.5 * pct[i]) + 8 * (50 - power(s, PwRank3) / 10);
+    }
+    RankPowerValues(w, w.value.data(), w.rank.data(), false);
+    for (int s = 0; s < n; ++s) power(s, PwFansRank) = w.rank[static_cast<std::size_t>(s)];
+
+    for (int s = 0; s < n; ++s) {
+        int64_t ow = 0, ol = 0, oow = 0, ool = 0;
+        for (int wk = 1; wk <= w.weeks; ++wk) {
+            const ScheduleEntry& e = lg.schedule_entry(s, wk);
+            const int o = e[ScheduleEntry::Opponent] - 1;
+            if (!e.played() || o < 0 || o >= n) continue;
+            ow += w.wins[static_cast<std::size_t>(o)];
+            ol += w.losses[static_cast<std::size_t>(o)];
+            for (int wk2 = 1; wk2 <= w.weeks; ++wk2) {
+                const ScheduleEntry& e2 = lg.schedule_entry(o, wk2);
+                const int p = e2[ScheduleEntry::Opponent] - 1;
+                if (!e2.played() || p < 0 || p >= n) continue;
+                oow += w.wins[static_cast<std::size_t>(p)];
+                ool += w.losses[static_cast<std::size_t>(p)];
+            }
+        }
+        const int64_t first = ow > 0 ? ow * 1000 / (ow + ol) : 0;
+        const int64_t second = oow > 0 ? oow * 1000 / (oow + ool) : 0;
+        w.value[static_cast<std::size_t>(s)] = static_cast<int32_t>(2 * first + second);
+    }
+    RankPowerValues(w, w.value.data(), w.rank.data(), false);
+    for (int s = 0; s < n; ++s) power(s, PwScheduleRank) = w.rank[static_cast<std::size_t>(s)];
+}
+
+}  // namespace elm

@@ -1,0 +1,223 @@
+// Keeping a roster playable: injuries as a playing percentage and a category, signing free
+// players where a position is short, red-shirting surplus young players and recalling
+// red-shirts where a position runs short.
+
+#include <algorithm>
+
+#include "engine/league_engine.h"
+
+namespace elm {
+
+namespace {
+
+// Red-shirt protection: the best F + 2 freshmen and U + 2 sophomores and juniors of a
+// position always play.
+constexpr std::array<int, 17> kFreshmanProtection = {0, 0, 2, 1, 2, 2, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+constexpr std::array<int, 17> kUpperclassProtection = {0, 1, 2, 1, 2, 2, 1, 2, 2, 1, 1, 2, 2, 2, 2, 2, 2};
+
+constexpr int kMarker = 1000;
+constexpr int kNoAbilityLost = 666;
+constexpr int kLongAbsenceFirst = 998;
+constexpr int kLongAbsenceLast = 1001;
+constexpr int kMaxRankedPerPosition = 20;
+constexpr int kFirstHomeTownYear = 2005;
+
+struct InjuryView {
+    int weeks;      // weeks left without the marker
+    int loss;       // percent of ability lost
+    int threshold;  // at or below this percent he cannot play
+};
+
+int WeeksLeft(const PlayerRecord& p) {
+    const int w = p[PlayerRecord::InjuryWeeks];
+    return w >= kMarker ? w - kMarker : w;
+}
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+struct Ranked {
+    int player;
+    int estimate;
+};
+using PositionLists = std::array<std::vector<Ranked>, kPositionCount + 1>;
+
+// Players of the school passing `keep`, grouped by position (at most `limit` each, in table
+// order) and ranked by the staff's estimate, best first; equal estimates keep table order.
+template <typename Keep>
+PositionLists RankSchoolPlayers(const CLeagueEngine& eng, const League& lg, int school, std::size_t limit,
+                                Keep keep) {
+    PositionLists lists;
+    for (std::size_t i = 0; i < lg.players.size(); ++i) {
+        const PlayerRecord& p = lg.players[i];
+        const int pos = p[PlayerRecord::Position];
+        if (p[PlayerRecord::School] != school || pos < 1 || pos > kPositionCount || !keep(p)) continue;
+        auto& list = lists[At(pos)];
+        if (list.size() < limit)
+            list.push_back({static_cast<int>(i), eng.EstimatedRating(school, static_cast<int>(i))});
+    }
+    for (auto& list : lists)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Ranked& a, const Ranked& b) { return a.estimate > b.estimate; });
+    return lists;
+}
+
+}  // namespace
+
+const InjuryRecord* CLeagueEngine::InjuryOf(const PlayerRecord& p) const {
+    const int type = p[PlayerRecord::Injury];
+    const auto& injuries = league_->fixed.injuries;
+    if (type < 1 || static_cast<std::size_t>(type) > injuries.size()) return nullptr;
+    return &injuries[At(type - 1)];
+}
+
+namespace {
+InjuryView ViewInjury(const PlayerRecord& p, const InjuryRecord* injury) {
+    const int w = WeeksLeft(p);
+    const int length = p[PlayerRecord::InjuryLength];
+    const int recovery = injury ? (*injury)[InjuryRecord::RecoveryPercent] : 0;
+    const int threshold = injury ? (*injury)[InjuryRecord::Threshold] : 0;
+    int remaining = length > 0 ? w * 100 / length : 0;
+    if (w == kNoAbilityLost) remaining = 0;
+    const int loss = recovery >= 100 ? 0 : remaining * (100 - recovery) / 100;
+    return {w, loss, threshold};
+}
+}  // namespace
+
+int CLeagueEngine::PlayingPercent(int player) const {
+    const PlayerRecord* p = PlayerAt(player);
+    if (p == nullptr) return 0;
+    const InjuryView v = ViewInjury(*p, InjuryOf(*p));
+    if (v.weeks <= 0) return 100;
+    const int percent = 100 - v.loss;
+    return percent > v.threshold ? percent : 0;
+}
+
+int CLeagueEngine::InjuryStatus(int player) const {
+    const PlayerRecord* p = PlayerAt(player);
+    if (p == nullptr) return 0;
+    const int raw = (*p)[PlayerRecord::InjuryWeeks];
+    if (raw >= kLongAbsenceFirst && raw <= kLongAbsenceLast) return 3;
+    const InjuryView v = ViewInjury(*p, InjuryOf(*p));
+    if (v.weeks <= 0) return 0;
+    if (v.threshold >= 100 - v.loss) return 4;
+    if (v.loss > 16) return 3;
+    return v.loss > 8 ? 2 : 1;
+}
+
+// A player can join a school only when it teaches his major and every course he takes.
+// General courses (1..13) are taught everywhere; course n above them is department n + 16.
+bool CLeagueEngine::TakesCoursesOf(const PlayerRecord& p, int school) const {
+    const SchoolRecord& s = league_->schools[At(school)];
+    auto offered = [&](int course) {
+        if (course <= CourseRecord::kGeneralCourses) return true;
+        if (course > CourseRecord::kCourses) return false;
+        return s.department_value(course + 16) >= 0;
+    };
+    if (!offered(p[PlayerRecord::Major])) return false;
+    for (int k = 0; k < 5; ++k)
+        if (!offered(p.raw(PlayerRecord::AssignedCourses + 2 * k))) return false;
+    return true;
+}
+
+void CLeagueEngine::FillRosterNeeds(int school) {
+    League& lg = *league_;
+    if (school < 0 || school >= lg.num_schools() || At(school) >= lg.schools.size()) return;
+    std::array<int, kPositionCount + 1> count{};
+    for (std::size_t i = 0; i < lg.players.size(); ++i) {
+        const PlayerRecord& p = lg.players[i];
+        if (p[PlayerRecord::School] != school || p[PlayerRecord::Status] != Active) continue;
+        if (p[PlayerRecord::InjuryWeeks] > 0 && InjuryStatus(static_cast<int>(i)) >= 3) continue;
+        const int pos = p[PlayerRecord::Position];
+        if (pos >= 1 && pos <= kPositionCount) ++count[At(pos)];
+    }
+    const int week_share =
+        At(school) < lg.team_plans.size() ? lg.team_plans[At(school)][TeamPlanRecord::PlayersWeekShare] : 0;
+    for (int pos = 1; pos <= kPositionCount; ++pos) {
+        for (int turn = count[At(pos)]; turn < kRosterQuota[At(pos)]; ++turn) {
+            int best = -1;
+            int best_total = 0;
+            for (std::size_t i = 0; i < lg.players.size(); ++i) {
+                const PlayerRecord& p = lg.players[i];
+                const int total = RandInt(0, 50) + p[PlayerRecord::CurrentOverall];
+                if (p[PlayerRecord::School] != kNoSchool || p[PlayerRecord::Position] != pos ||
+                    p[PlayerRecord::Status] != Active || !TakesCoursesOf(p, school))
+                    continue;
+                if (best < 0 || total > best_total) {
+                    best = static_cast<int>(i);
+                    best_total = total;
+                }
+            }
+            if (best < 0) continue;
+            PlayerRecord& p = lg.players[At(best)];
+            p[PlayerRecord::School] = school;
+            p[PlayerRecord::Uniform] = ChooseUniformNumber(pos, school);
+            p[PlayerRecord::SeasonYear] = lg.header[CLeagueHeader::Year];
+            p[PlayerRecord::SeasonSchool] = school;
+            if (lg.header[CLeagueHeader::Year] < kFirstHomeTownYear) {
+                const int city = lg.schools[At(school)][SchoolRecord::HomeCity];
+                if (city >= 1 && At(city) <= lg.fixed.cities.size())
+                    p[PlayerRecord::HomeTown] =
+                        RandomCityInState(lg.fixed.cities[At(city - 1)][CityRecord::State]);
+            }
+            const int x = 100 - week_share;
+            p[PlayerRecord::StudyShare] = x / 4;
+            p[PlayerRecord::TrainingShare] = x / 4;
+            p[PlayerRecord::FootballStudyShare] = x / 4;
+            p[PlayerRecord::RelaxationShare] = x / 4 + x % 4;
+        }
+    }
+}
+
+void CLeagueEngine::AutoRedshirt(int school) {
+    League& lg = *league_;
+    const PositionLists lists =
+        RankSchoolPlayers(*this, lg, school, kMaxRankedPerPosition, [](const PlayerRecord& p) {
+            const int status = p[PlayerRecord::Status];
+            return (status == Active || status == Redshirted) && p[PlayerRecord::InjuryWeeks] < 4;
+        });
+    for (int pos = 1; pos <= kPositionCount; ++pos) {
+        const auto& list = lists[At(pos)];
+        int surplus = static_cast<int>(list.size()) - kRosterQuota[At(pos)];
+        for (std::size_t i = 0; i < list.size() && surplus > 0; ++i) {
+            PlayerRecord& p = lg.players[At(list[i].player)];
+            const int year = p[PlayerRecord::Class];
+            const int rank = static_cast<int>(i);
+            const bool spare = (year == 1 && rank > kFreshmanProtection[At(pos)] + 1) ||
+                               ((year == 2 || year == 3) && rank > kUpperclassProtection[At(pos)] + 1);
+            if (p[PlayerRecord::RedshirtUsed] == 0 && p.season(PlayerSeasonRecord::GamesPlayed) == 0 &&
+                spare) {
+                p[PlayerRecord::Status] = Redshirted;
+                --surplus;
+            }
+        }
+    }
+}
+
+void CLeagueEngine::RecallRedshirts(int school) {
+    League& lg = *league_;
+    const std::size_t all = lg.players.size();
+    auto healthy = [](const PlayerRecord& p) { return p[PlayerRecord::InjuryWeeks] < 5; };
+    const PositionLists active = RankSchoolPlayers(*this, lg, school, all, [&](const PlayerRecord& p) {
+        return healthy(p) && p[PlayerRecord::Status] == Active;
+    });
+    const PositionLists redshirted = RankSchoolPlayers(*this, lg, school, all, [&](const PlayerRecord& p) {
+        return healthy(p) && p[PlayerRecord::Status] == Redshirted;
+    });
+    for (int pos = 1; pos <= kPositionCount; ++pos) {
+        const auto& on = active[At(pos)];
+        const auto& off = redshirted[At(pos)];
+        if (static_cast<int>(on.size()) >= kRosterQuota[At(pos)] || off.empty()) continue;
+        const std::size_t u = At(kUpperclassProtection[At(pos)]);
+        const int bar = u < on.size() ? on[u].estimate : -1;
+        const PlayerRecord& best = lg.players[At(off[0].player)];
+        std::size_t pick = 0;
+        // A freshman who would not make the depth is left to his year; the next man comes up.
+        if (best[PlayerRecord::Class] == 1 && off[0].estimate < bar) {
+            if (off.size() < 2) continue;
+            pick = 1;
+        }
+        lg.players[At(off[pick].player)][PlayerRecord::Status] = Active;
+    }
+}
+
+}  // namespace elm

@@ -1,0 +1,204 @@
+// Conference standings: records, percentages, places by the tie-breaking chain, race marks.
+
+#include <algorithm>
+
+#include "engine/league_engine.h"
+
+namespace elm {
+
+namespace {
+
+constexpr int kStandingsConferences = 16;
+
+bool IsWin(const ScheduleEntry& e) { return e[ScheduleEntry::PointsFor] > e[ScheduleEntry::PointsAgainst]; }
+bool IsLoss(const ScheduleEntry& e) { return e[ScheduleEntry::PointsFor] < e[ScheduleEntry::PointsAgainst]; }
+
+int ConferencePoints(const CLeagueEngine::StandingsRow& row) {
+    return 10 * row[CLeagueEngine::StConfWins] + 5 * row[CLeagueEngine::StConfTies];
+}
+
+}  // namespace
+
+int CLeagueEngine::RawPercentage(int wins, int losses, int ties) {
+    const int n = wins + losses + ties;
+    int raw = n > 0 ? ((2 * wins + ties) * 50000 + n / 2) / n : 0;
+    // The adjustments let the ordering tell apart the winless (fewer losses first) and the
+    // unbeaten (more wins first), whom the plain percentage leaves level.
+    if (wins == 0 && ties == 0) raw += 40 - losses;
+    if (losses == 0 && ties == 0) raw += wins;
+    return raw;
+}
+
+void CLeagueEngine::ComputeStandings() {
+    League& lg = *league_;
+    const int n = std::min(lg.num_schools(), kMaxSchools);
+
+    // Records, points and percentages.
+    for (int s = 0; s < n; ++s) {
+        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
+        row.fill(0);
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            const ScheduleEntry& e = lg.schedule_entry(s, w);
+            if (!e.played()) continue;
+            const int result = IsWin(e) ? 0 : (IsLoss(e) ? 1 : 2);
+            ++row[static_cast<std::size_t>(StWins + result)];
+            row[StPointsFor] += e[ScheduleEntry::PointsFor];
+            row[StPointsAgainst] += e[ScheduleEntry::PointsAgainst];
+            if (e[ScheduleEntry::ConferenceGame] == 1) {
+                ++row[static_cast<std::size_t>(StConfWins + result)];
+                row[StConfPointsFor] += e[ScheduleEntry::PointsFor];
+                row[StConfPointsAgainst] += e[ScheduleEntry::PointsAgainst];
+            }
+        }
+        const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
+        row[StHistoryMargin] = h.stat(10) - h.opponent_stat(10);
+        row[StTurnoverMargin] = h.turnover_margin();
+        row[StOverallPct] = RawPercentage(row[StWins], row[StLosses], row[StTies]);
+        const bool probation = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1;
+        const int conf_games = row[StConfWins] + row[StConfLosses] + row[StConfTies];
+        if (probation && conf_games > 0) {
+            // Ordered as if it had won nothing; the adjustments still see its record.
+            int raw = 0;
+            if (row[StConfWins] == 0 && row[StConfTies] == 0) raw += 40 - row[StConfLosses];
+            if (row[StConfLosses] == 0 && row[StConfTies] == 0) raw += row[StConfWins];
+            row[StConfPct] = raw;
+        } else {
+            row[StConfPct] = RawPercentage(row[StConfWins], row[StConfLosses], row[StConfTies]);
+        }
+        row[StConference] = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] - 1;
+    }
+
+    // Schedule strength from the opponents' raw percentages.
+    for (int s = 0; s < n; ++s) {
+        long long sum = 0;
+        int games = 0;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            const ScheduleEntry& e = lg.schedule_entry(s, w);
+            if (!e.played()) continue;
+            const int opp = e[ScheduleEntry::Opponent] - 1;
+            if (opp < 0 || opp >= n) continue;
+            sum += m_Standings[static_cast<std::size_t>(opp)][StOverallPct];
+            ++games;
+        }
+        m_Standings[static_cast<std::size_t>(s)][StScheduleStrength] =
+            games > 0 ? static_cast<int32_t>(sum / games) : 0;
+    }
+
+    // Places. Any conference of two or more is ordered by the same chain, whatever its size.
+    for (int c = 0; c < kStandingsConferences; ++c) {
+        std::vector<int> group;
+        for (int s = 0; s < n; ++s)
+            if (m_Standings[static_cast<std::size_t>(s)][StConference] == c) group.push_back(s);
+        if (group.size() >= 2) OrderTie(std::move(group));
+    }
+
+    // Remaining games and the most points still reachable.
+    for (int s = 0; s < n; ++s) {
+        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
+        row[StRaceMark] = kRaceInRace;
+        int left = 0;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            const ScheduleEntry& e = lg.schedule_entry(s, w);
+            if (e[ScheduleEntry::ConferenceGame] == 1 && e[ScheduleEntry::GameScore] == 0) ++left;
+        }
+        row[StConfGamesLeft] = left;
+        row[StMaxConfPoints] = 10 * (row[StConfWins] + left) + 5 * row[StConfTies];
+        if (lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1) {
+            row[StMaxConfPoints] = -1;
+            const int w = row[StConfWins], l = row[StConfLosses], t = row[StConfTies];
+            if (w + l + t > 0) row[StConfPct] = ((2 * w + t) * 50000 + (w + l + t) / 2) / (w + l + t);
+        }
+    }
+
+    auto leader_of = [&](int conference) {
+        for (int s = 0; s < n; ++s) {
+            const StandingsRow& r = m_Standings[static_cast<std::size_t>(s)];
+            if (r[StConference] == conference && r[StPlace] == 1) return s;
+        }
+        return -1;
+    };
+
+    // Out of the race: the leader already has more than the school can still reach.
+    for (int s = 0; s < n; ++s) {
+        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
+        if (row[StPlace] < 2) continue;
+        const int leader = leader_of(row[StConference]);
+        if (leader < 0) continue;
+        const int lead_points = ConferencePoints(m_Standings[static_cast<std::size_t>(leader)]);
+        if (lead_points > row[StMaxConfPoints] ||
+            (lead_points == row[StMaxConfPoints] && row[StConfGamesLeft] == 0))
+            row[StRaceMark] = kRaceOut;
+    }
+
+    for (int s = 0; s < n; ++s) {
+        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
+        row[StOverallPct] /= 100;
+        row[StConfPct] /= 100;
+        if (row[StPlace] != 1) continue;
+        int best_other = -1000000;
+        bool any_left = false;
+        for (int o = 0; o < n; ++o) {
+            const StandingsRow& r = m_Standings[static_cast<std::size_t>(o)];
+            if (o == s || r[StConference] != row[StConference] || r[StPlace] < 2) continue;
+            best_other = std::max(best_other, static_cast<int>(r[StMaxConfPoints]));
+            any_left = any_left || r[StConfGamesLeft] > 0;
+        }
+        row[StRaceMark] = (ConferencePoints(row) > best_other || !any_left) ? kRaceClinched : kRaceLeads;
+    }
+}
+
+void CLeagueEngine::OrderTie(std::vector<int> group) {
+    int place = 1;
+    while (group.size() > 1) {
+        const int top = TopOfTie(group);
+        StandingsRow& row = m_Standings[static_cast<std::size_t>(top)];
+        row[StPlace] = place++;
+        row[StMaxConfPoints] = 1;  // placed mark while the conference is ordered
+        group.erase(std::find(group.begin(), group.end(), top));
+    }
+    if (!group.empty()) m_Standings[static_cast<std::size_t>(group.front())][StPlace] = place;
+}
+
+int CLeagueEngine::TopOfTie(const std::vector<int>& group) {
+    League& lg = *league_;
+    const int k = static_cast<int>(group.size());
+    if (k == 1) return group.front();
+
+    // Head-to-head inside the group, counted only when every school met the group enough.
+    bool head_to_head = true;
+    for (const int s : group) {
+        int w = 0, l = 0, t = 0;
+        const bool probation = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1;
+        for (int wk = 1; wk <= kWeeksPerSeason; ++wk) {
+            const ScheduleEntry& e = lg.schedule_entry(s, wk);
+            if (!e.played()) continue;
+            const int opp = e[ScheduleEntry::Opponent] - 1;
+            if (std::find(group.begin(), group.end(), opp) == group.end()) continue;
+            if (probation || IsLoss(e)) ++l;
+            else if (IsWin(e)) ++w;
+            else ++t;
+        }
+        const int games = w + l + t;
+        if (games < k - 1) {
+            head_to_head = false;
+            continue;
+        }
+        m_Standings[static_cast<std::size_t>(s)][StConfGamesLeft] = (2 * w + t) * 500 / games;
+    }
+
+    static constexpr StandingField kCriteria[] = {StConfPct,       StConfGamesLeft,    StOverallPct,
+                                                  StHistoryMargin, StScheduleStrength, StTurnoverMargin};
+    for (const StandingField field : kCriteria) {
+        if (field == StConfGamesLeft && !head_to_head) continue;
+        int best = m_Standings[static_cast<std::size_t>(group.front())][field];
+        for (const int s : group) best = std::max(best, static_cast<int>(m_Standings[static_cast<std::size_t>(s)][field]));
+        std::vector<int> holders;
+        for (const int s : group)
+            if (m_Standings[static_cast<std::size_t>(s)][field] == best) holders.push_back(s);
+        if (holders.size() == 1) return holders.front();
+        if (static_cast<int>(holders.size()) < k) return TopOfTie(holders);
+    }
+    return group[static_cast<std::size_t>(RandInt(0, k - 1))];
+}
+
+}  // namespace elm

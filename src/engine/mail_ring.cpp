@@ -1,0 +1,120 @@
+// The in-game e-mail: a ring of 500 entries kept inside the league header so that it is
+// saved with the game. Entries are added after the cursor the e-mail window shows.
+
+#include <algorithm>
+
+#include "engine/league_engine.h"
+
+namespace elm {
+
+namespace {
+
+constexpr int kSlots = CLeagueHeader::kMailSlots;
+// Types above this one, with int 3 set to 1, survive one purge.
+constexpr int kLastOrdinaryType = 36;
+constexpr int kStaffLeavingMail = 5;
+constexpr int kPending = 0;
+constexpr int kApplied = 2;
+
+// A cursor read from a damaged file must still address a slot.
+int Wrap(int slot) { return ((slot % kSlots) + kSlots) % kSlots; }
+
+int32_t* Entry(CLeagueHeader& h, int slot) { return h.mail(Wrap(slot)); }
+const int32_t* Entry(const CLeagueHeader& h, int slot) { return h.mail(Wrap(slot)); }
+
+}  // namespace
+
+int CLeagueEngine::AddMail(int type, int arg1, int arg2, int arg3, int arg4) {
+    CLeagueHeader& h = league_->header;
+    int slot = -1;
+    if (h[CLeagueHeader::MailCount] < 1) {
+        h[CLeagueHeader::MailCursor] = 0;
+        slot = 0;
+    } else {
+        const int cursor = Wrap(h[CLeagueHeader::MailCursor]);
+        for (int k = 1; k < kSlots && slot < 0; ++k)
+            if (Entry(h, cursor + k)[MailEntry::Type] == 0) slot = Wrap(cursor + k);
+        // A full ring gives up its oldest-looking entry, the one just before the cursor.
+        if (slot < 0) slot = Wrap(cursor - 1);
+    }
+    int32_t* e = Entry(h, slot);
+    e[MailEntry::Type] = type;
+    e[MailEntry::Arg1] = arg1;
+    e[MailEntry::Arg2] = arg2;
+    e[MailEntry::Arg3] = arg3;
+    e[MailEntry::Arg4] = arg4;
+    return ++h[CLeagueHeader::MailCount];
+}
+
+int CLeagueEngine::NextMail() const {
+    const CLeagueHeader& h = league_->header;
+    const int cursor = h[CLeagueHeader::MailCursor];
+    for (int k = 1; k < kSlots; ++k)
+        if (Entry(h, cursor + k)[MailEntry::Type] > 0) return Wrap(cursor + k);
+    return -1;
+}
+
+int CLeagueEngine::PrevMail() const {
+    const CLeagueHeader& h = league_->header;
+    const int cursor = h[CLeagueHeader::MailCursor];
+    for (int k = 1; k < kSlots; ++k)
+        if (Entry(h, cursor - k)[MailEntry::Type] > 0) return Wrap(cursor - k);
+    return -1;
+}
+
+void CLeagueEngine::DeleteMail(int slot) {
+    // Deleting nothing (a slot outside the ring, or one already empty) must not make the
+    // count drift below the number of entries.
+    if (slot < 0 || slot >= kSlots) return;
+    CLeagueHeader& h = league_->header;
+    if (h.mail(slot)[MailEntry::Type] == 0) return;
+    std::fill_n(h.mail(slot), MailEntry::kSize, 0);
+    --h[CLeagueHeader::MailCount];
+}
+
+void CLeagueEngine::PurgeMail() {
+    CLeagueHeader& h = league_->header;
+    const bool coach_hiring = h[CLeagueHeader::Stage] == CoachHiring;
+    int count = 0;
+    int first_kept = -1;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        int32_t* e = h.mail(slot);
+        const bool flagged = e[MailEntry::Type] > kLastOrdinaryType && e[MailEntry::Arg3] == 1;
+        const bool staff_news = e[MailEntry::Type] == kStaffLeavingMail && coach_hiring;
+        if (!flagged && !staff_news) {
+            std::fill_n(e, MailEntry::kSize, 0);
+            continue;
+        }
+        ++count;
+        if (first_kept < 0) first_kept = slot;
+        if (!coach_hiring) e[MailEntry::Arg3] = 0;  // kept once only
+    }
+    h[CLeagueHeader::MailCount] = count;
+    if (first_kept >= 0) h[CLeagueHeader::MailCursor] = first_kept;
+}
+
+void CLeagueEngine::ApplyTeammateMailEffects() {
+    League& lg = *league_;
+    const int user_school = lg.header[CLeagueHeader::UserSchool];
+    for (int slot = 0; slot < kSlots; ++slot) {
+        int32_t* e = lg.header.mail(slot);
+        if (e[MailEntry::Type] != kTeamViolationMail || e[MailEntry::Arg3] != kPending) continue;
+        e[MailEntry::Arg3] = kApplied;
+        const int offender = e[MailEntry::Arg4];
+        for (std::size_t i = 0; i < lg.players.size(); ++i) {
+            PlayerRecord& p = lg.players[i];
+            if (p[PlayerRecord::School] != user_school || static_cast<int>(i) == offender) continue;
+            p[PlayerRecord::Attitude129] += RandInt(3, 6);
+            p[PlayerRecord::Attitude122] -= RandInt(3, 6);
+            p[PlayerRecord::Attitude129] = std::min(p[PlayerRecord::Attitude129], 99);
+            p[PlayerRecord::Attitude122] = std::max(p[PlayerRecord::Attitude122], 0);
+        }
+        // The index comes from a saved file: one outside the table names nobody.
+        if (offender >= 0 && static_cast<std::size_t>(offender) < lg.players.size()) {
+            PlayerRecord& p = lg.players[static_cast<std::size_t>(offender)];
+            p[PlayerRecord::Attitude129] = std::min(p[PlayerRecord::Attitude129] + RandInt(10, 15), 99);
+        }
+    }
+}
+
+}  // namespace elm

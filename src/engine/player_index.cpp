@@ -1,0 +1,43 @@
+#include "engine/player_index.h"
+
+namespace elm {
+
+void PlayerIdIndex::Rebuild(const std::vector<PlayerRecord>& players) const {
+    const std::size_t dense_limit = players.size() * 4 + 1024;
+    dense_.assign(std::min(dense_limit, static_cast<std::size_t>(1) << 24), kNotFound);
+    sparse_.clear();
+    max_id_ = 0;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const int32_t id = players[i][PlayerRecord::Id];
+        if (IsEmptyId(id)) continue;
+        if (id > max_id_) max_id_ = id;
+        if (id > 0 && static_cast<std::size_t>(id) < dense_.size())
+            dense_[static_cast<std::size_t>(id)] = static_cast<int32_t>(i);
+        else
+            sparse_[id] = static_cast<int32_t>(i);
+    }
+    built_size_ = players.size();
+    built_data_ = players.data();
+    valid_ = true;
+}
+
+int PlayerIdIndex::Lookup(int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) return dense_[static_cast<std::size_t>(id)];
+    const auto it = sparse_.find(id);
+    return it == sparse_.end() ? kNotFound : it->second;
+}
+
+int PlayerIdIndex::Find(const std::vector<PlayerRecord>& players, int32_t id) const {
+    if (IsEmptyId(id)) return kNotFound;
+    if (Stale(players)) Rebuild(players);
+    int index = Lookup(id);
+    const bool moved = index != kNotFound && players[static_cast<std::size_t>(index)][PlayerRecord::Id] != id;
+    const bool newer = index == kNotFound && id > max_id_;
+    if (moved || newer) {
+        Rebuild(players);
+        index = Lookup(id);
+    }
+    return index;
+}
+
+}  // namespace elm

@@ -1,0 +1,148 @@
+#include "files/league_tables.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace elm {
+namespace {
+
+struct Column {
+    int index;
+    const char* name;
+};
+using Columns = std::vector<Column>;
+
+#define ELM_COLUMN(Record, name) Column{Record::name, #name}
+
+const Columns& HeaderColumns() {
+    using H = CLeagueHeader;
+    static const Columns columns = {
+        ELM_COLUMN(H, Year),       ELM_COLUMN(H, Stage),         ELM_COLUMN(H, Week),
+        ELM_COLUMN(H, SchedulingStage), ELM_COLUMN(H, PriceLevel), ELM_COLUMN(H, UserSchool),
+        ELM_COLUMN(H, NumSchools), ELM_COLUMN(H, UserInEliteEight), ELM_COLUMN(H, HomeState),
+        ELM_COLUMN(H, PlayerIdCounter), ELM_COLUMN(H, Difficulty), ELM_COLUMN(H, MailCursor),
+        ELM_COLUMN(H, MailCount),
+    };
+    return columns;
+}
+
+const Columns& SchoolColumns() {
+    using S = SchoolRecord;
+    static const Columns columns = {
+        ELM_COLUMN(S, Conference),     ELM_COLUMN(S, Prestige),       ELM_COLUMN(S, HomeCity),
+        ELM_COLUMN(S, FileFlag),       ELM_COLUMN(S, FoundedYear),    ELM_COLUMN(S, TicketIndex),
+        ELM_COLUMN(S, BasePrice),      ELM_COLUMN(S, PriceMultiple1), ELM_COLUMN(S, PriceMultiple2),
+        ELM_COLUMN(S, PriceMultiple3), ELM_COLUMN(S, PriceFraction),  ELM_COLUMN(S, PriceFromIndex),
+        ELM_COLUMN(S, AcademicLevel),  ELM_COLUMN(S, Probation),      ELM_COLUMN(S, UndergraduateAverage),
+        ELM_COLUMN(S, PhoneCallsLeft), ELM_COLUMN(S, VisitPointsLeft), ELM_COLUMN(S, VisitInvitationsLeft),
+        ELM_COLUMN(S, ScholarshipsLeft), ELM_COLUMN(S, Rival),
+    };
+    return columns;
+}
+
+const Columns& ConferenceColumns() {
+    using C = ConferenceRecord;
+    static const Columns columns = {ELM_COLUMN(C, Division1), ELM_COLUMN(C, Division2), ELM_COLUMN(C, Strength),
+                                    ELM_COLUMN(C, NameIndex), ELM_COLUMN(C, StrengthAtCreation)};
+    return columns;
+}
+
+const Columns& PlayerColumns() {
+    using P = PlayerRecord;
+    static const Columns columns = {
+        ELM_COLUMN(P, Id),          ELM_COLUMN(P, Uniform),      ELM_COLUMN(P, LastName),
+        ELM_COLUMN(P, FirstName),   ELM_COLUMN(P, Position),     ELM_COLUMN(P, RatingGroup),
+        ELM_COLUMN(P, Height),      ELM_COLUMN(P, Weight),       ELM_COLUMN(P, School),
+        ELM_COLUMN(P, BirthYear),   ELM_COLUMN(P, Class),        ELM_COLUMN(P, HomeTown),
+        ELM_COLUMN(P, Status),      ELM_COLUMN(P, Scholarship),  ELM_COLUMN(P, EligibilityLeft),
+        ELM_COLUMN(P, RedshirtUsed), ELM_COLUMN(P, Injury),      ELM_COLUMN(P, CurrentOverall),
+        ELM_COLUMN(P, PotentialOverall), ELM_COLUMN(P, Major),   ELM_COLUMN(P, SeasonYear),
+        ELM_COLUMN(P, SeasonSchool),
+    };
+    return columns;
+}
+
+const Columns& MailColumns() {
+    using M = MailEntry;
+    static const Columns columns = {ELM_COLUMN(M, Type), ELM_COLUMN(M, Arg1), ELM_COLUMN(M, Arg2),
+                                    ELM_COLUMN(M, Arg3), ELM_COLUMN(M, Arg4)};
+    return columns;
+}
+
+#undef ELM_COLUMN
+
+// Column order: the named fields, then every other int in index order.
+std::vector<int> ColumnOrder(const Columns& named, int size) {
+    std::vector<int> order;
+    std::vector<bool> taken(static_cast<std::size_t>(size), false);
+    for (const auto& c : named) {
+        order.push_back(c.index);
+        taken[static_cast<std::size_t>(c.index)] = true;
+    }
+    for (int i = 0; i < size; ++i)
+        if (!taken[static_cast<std::size_t>(i)]) order.push_back(i);
+    return order;
+}
+
+std::string Heading(const Columns& named, const std::vector<int>& order, const char* row_name) {
+    std::string line = row_name;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        line += '\t';
+        line += k < named.size() ? std::string(named[k].name) : "int " + std::to_string(order[k]);
+    }
+    return line + '\n';
+}
+
+template <typename Get>
+std::string Row(int row, const std::vector<int>& order, Get get) {
+    std::string line = std::to_string(row);
+    for (const int i : order) {
+        line += '\t';
+        line += std::to_string(get(i));
+    }
+    return line + '\n';
+}
+
+template <typename Record>
+std::string RecordTable(const Columns& named, const char* row_name,
+                        const std::vector<std::pair<int, const Record*>>& rows) {
+    const auto order = ColumnOrder(named, Record::kSize);
+    std::string text = Heading(named, order, row_name);
+    for (const auto& [row, rec] : rows) text += Row(row, order, [&](int i) { return rec->raw(i); });
+    return text;
+}
+
+template <typename Container>
+auto AllRows(const Container& table) {
+    std::vector<std::pair<int, const typename Container::value_type*>> rows;
+    for (std::size_t i = 0; i < table.size(); ++i) rows.emplace_back(static_cast<int>(i), &table[i]);
+    return rows;
+}
+
+}  // namespace
+
+std::optional<std::string> LeagueTableText(const League& league, std::string_view table, int school) {
+    if (table == "header") return RecordTable<CLeagueHeader>(HeaderColumns(), "row", {{0, &league.header}});
+    if (table == "schools") return RecordTable<SchoolRecord>(SchoolColumns(), "school", AllRows(league.schools));
+    if (table == "conferences")
+        return RecordTable<ConferenceRecord>(ConferenceColumns(), "conference", AllRows(league.conferences));
+    if (table == "players") {
+        auto rows = AllRows(league.players);
+        std::erase_if(rows, [&](const auto& r) { return (*r.second)[PlayerRecord::School] != school; });
+        return RecordTable<PlayerRecord>(PlayerColumns(), "player", rows);
+    }
+    if (table == "mail") {
+        std::vector<MailEntry> slots(CLeagueHeader::kMailSlots);
+        std::vector<std::pair<int, const MailEntry*>> rows;
+        for (int s = 0; s < CLeagueHeader::kMailSlots; ++s) {
+            auto& entry = slots[static_cast<std::size_t>(s)];
+            std::copy_n(league.header.mail(s), MailEntry::kSize, entry.v.begin());
+            if (entry[MailEntry::Type] != 0) rows.emplace_back(s, &entry);
+        }
+        return RecordTable<MailEntry>(MailColumns(), "slot", rows);
+    }
+    return std::nullopt;
+}
+
+}  // namespace elm

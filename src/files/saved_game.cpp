@@ -1,0 +1,416 @@
+#include "files/saved_game.h"
+
+#include "engine/league_engine.h"
+#include "files/atomic_file.h"
+#include "files/data_file.h"
+#include "platform/fatal_error.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+
+namespace elm {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kAwardsValues = 4;
+
+// The header is saved whole but for int 10, which is always 0.
+void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
+    for (int i = 0; i < CLeagueHeader::kSize; ++i) {
+        if (i == CLeagueHeader::Spare) continue;
+        if (CLeagueHeader::IsLongField(i)) w.Long(h.raw(i));
+        else w.Word(h.raw(i));
+    }
+}
+
+void ReadHeader(DataFileReader& r, CLeagueHeader& h) {
+    for (int i = 0; i < CLeagueHeader::kSize; ++i) {
+        if (i == CLeagueHeader::Spare) h.raw(i) = 0;
+        else h.raw(i) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
+    }
+}
+
+// Per-school tables are written for the header's number of schools; a row the league does not
+// hold is written as zeros so the file always matches its counts.
+template <typename Record, typename IsLong>
+void WriteRows(DataFileWriter& w, const std::vector<Record>& table, int rows, IsLong is_long) {
+    const Record empty{};
+    for (int i = 0; i < rows; ++i) {
+        const auto idx = static_cast<std::size_t>(i);
+        WriteRecord(w, idx < table.size() ? table[idx] : empty, is_long);
+    }
+}
+template <typename Record>
+void WriteRows(DataFileWriter& w, const std::vector<Record>& table, int rows) {
+    WriteRows(w, table, rows, [](int) { return false; });
+}
+template <typename Record>
+void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
+    w.Word(static_cast<int32_t>(table.size()));
+    WriteRows(w, table, static_cast<int>(table.size()));
+}
+
+bool HighSchoolWordStored(int i) { return i <= 4 || i == HighSchoolRecord::Strength; }
+
+void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
+    const int n = league.num_schools();
+    w.Tag(kStaffSectionTag);
+    w.Word(static_cast<int32_t>(league.head_coaches.size()));
+    w.Word(static_cast<int32_t>(league.scouts.size()));
+    w.Word(static_cast<int32_t>(league.offensive_coords.size()));
+    w.Word(static_cast<int32_t>(league.defensive_coords.size()));
+    w.Word(static_cast<int32_t>(league.syndicate_coords.size()));
+    WriteRows(w, league.head_coaches, static_cast<int>(league.head_coaches.size()));
+    WriteRows(w, league.scouts, static_cast<int>(league.scouts.size()));
+    WriteRows(w, league.offensive_coords, static_cast<int>(league.offensive_coords.size()));
+    WriteRows(w, league.defensive_coords, static_cast<int>(league.defensive_coords.size()));
+    WriteRows(w, league.syndicate_coords, static_cast<int>(league.syndicate_coords.size()));
+    WriteRows(w, league.staff_slots, n);
+
+    const int h = static_cast<int>(league.high_schools.size());
+    w.Word(h);
+    for (int i = 0; i < h; ++i) {
+        const auto& school = league.high_schools[static_cast<std::size_t>(i)];
+        for (int k = 0; k < HighSchoolRecord::kSize; ++k)
+            if (HighSchoolWordStored(k)) w.Word(school.raw(k));
+        if (h > 0) progress.Set(900 + 25 * i / h);
+    }
+
+    w.Word(n);
+    WriteRows(w, league.team_histories, n);
+    w.Word(2 * n);
+    WriteRows(w, league.players_of_week, 2 * n);
+    for (const auto& row : league.schedule_requests) WriteRecord(w, row);
+    for (const auto& city : league.fixed.cities) w.Word(city[CityRecord::Economy]);
+
+    const int seasons = static_cast<int>(league.season_history.size());
+    w.Word(seasons);
+    WriteRows(w, league.season_history, seasons);
+    const AwardsSeason no_awards{};
+    for (int s = 0; s < seasons; ++s) {
+        const auto idx = static_cast<std::size_t>(s);
+        const auto& block = idx < league.awards_history.size() ? league.awards_history[idx] : no_awards;
+        for (const auto& entry : block.entries) WriteRecord(w, entry, [](int k) { return k == 0; });
+    }
+    WriteCounted(w, league.hall_of_fame);
+    w.Word(n);
+    WriteRows(w, league.team_plans, n, TeamPlanRecord::IsLongField);
+    w.Word(n);
+    WriteRows(w, league.schedule, n * kWeeksPerSeason);
+    WriteCounted(w, league.player_seasons);
+    WriteCounted(w, league.recruits);
+
+    w.Word(league.coach_name.length);
+    w.Bytes(league.coach_name.text.data(), CCoachNameRecord::kTextBytes);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) w.Word(league.job_offers.at(i, j));
+}
+
+// The walk of one record-book table within a scope: every category and field of `entry`.
+template <typename Shape, typename Visit>
+void WalkEntry(int scope, int entry, Visit visit) {
+    for (int c = 0; c < Shape::kCategories; ++c)
+        for (int f = 0; f < Shape::kFields; ++f)
+            visit(static_cast<std::size_t>(scope * Shape::kScopeSize + Shape::Index(c, f, entry)));
+}
+
+// The file order of the record book: per scope, the individual tables entry by entry, then
+// per scope the team tables entry by entry.
+template <typename Book, typename Value>
+void WalkRecordBook(Book& book, Value value) {
+    for (int scope = 0; scope < RecordBook::kScopes; ++scope)
+        for (int e = 0; e < CareerRecordShape::kEntries; ++e) {
+            WalkEntry<CareerRecordShape>(scope, e, [&](std::size_t i) { value(book.career[i]); });
+            WalkEntry<SeasonRecordShape>(scope, e, [&](std::size_t i) { value(book.season[i]); });
+            WalkEntry<GameRecordShape>(scope, e, [&](std::size_t i) { value(book.game[i]); });
+        }
+    for (int scope = 0; scope < RecordBook::kScopes; ++scope)
+        for (int e = 0; e < TeamSeasonRecordShape::kEntries; ++e) {
+            WalkEntry<TeamSeasonRecordShape>(scope, e, [&](std::size_t i) { value(book.team_season[i]); });
+            WalkEntry<TeamGameRecordShape>(scope, e, [&](std::size_t i) { value(book.team_game[i]); });
+        }
+}
+
+// Reading: each section names the message a damaged file gives.
+struct LoadFailure {
+    const char* message;
+};
+
+void Expect(bool condition, const char* message) {
+    if (!condition) throw LoadFailure{message};
+}
+
+int ReadCount(DataFileReader& r, int max, const char* message) {
+    const int count = r.Word();
+    Expect(count >= 0 && count <= max, message);
+    return count;
+}
+
+template <typename Record, typename IsLong>
+std::vector<Record> ReadRows(DataFileReader& r, int count, IsLong is_long) {
+    return ReadTable<Record>(r, count, is_long);
+}
+template <typename Record>
+std::vector<Record> ReadRows(DataFileReader& r, int count) {
+    return ReadTable<Record>(r, count);
+}
+
+void ReadPlayers(DataFileReader& r, League& league, Progress& progress) {
+    Expect(r.ReadTag() == kPlayerSectionTag, kPlayersCorrupted);
+    const int p = ReadCount(r, kPlayerTableSize, kPlayersCorrupted);
+    if (static_cast<std::size_t>(p) * PlayerRecord::kSize * 2 > r.size() - r.position())
+        throw LoadFailure{kPlayersCorrupted};
+    league.players.assign(static_cast<std::size_t>(p), PlayerRecord{});
+    for (int i = 0; i < p; ++i) {
+        ReadRecord(r, league.players[static_cast<std::size_t>(i)], PlayerRecord::IsLongField);
+        if (i % 10 == 0) progress.Set(900 * i / p);
+    }
+}
+
+void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
+    const char* bad = kStaffCorrupted;
+    const int n = league.num_schools();
+    Expect(r.ReadTag() == kStaffSectionTag, bad);
+    int counts[5];
+    for (int& c : counts) c = ReadCount(r, 32767, bad);
+    league.head_coaches = ReadRows<HeadCoachRecord>(r, counts[0]);
+    league.scouts = ReadRows<ScoutRecord>(r, counts[1]);
+    league.offensive_coords = ReadRows<OffensiveCoordRecord>(r, counts[2]);
+    league.defensive_coords = ReadRows<DefensiveCoordRecord>(r, counts[3]);
+    league.syndicate_coords = ReadRows<SyndicateCoordRecord>(r, counts[4]);
+    league.staff_slots.assign(kMaxSchools, TeamStaffSlots{});
+    for (int i = 0; i < n; ++i) ReadRecord(r, league.staff_slots[static_cast<std::size_t>(i)]);
+
+    const int h = ReadCount(r, 32767, bad);
+    league.high_schools.assign(static_cast<std::size_t>(h), HighSchoolRecord{});
+    for (auto& school : league.high_schools)
+        for (int k = 0; k < HighSchoolRecord::kSize; ++k)
+            if (k <= 4 || (k == HighSchoolRecord::Strength && !old_layout)) school.raw(k) = r.Word();
+
+    Expect(r.Word() == n, bad);
+    league.team_histories = ReadRows<TeamHistoryRecord>(r, n);
+    Expect(r.Word() == 2 * n, bad);
+    league.players_of_week = ReadRows<PlayersOfWeekRow>(r, 2 * n);
+    for (auto& row : league.schedule_requests) ReadRecord(r, row);
+    for (auto& city : league.fixed.cities) city[CityRecord::Economy] = r.Word();
+
+    const int seasons = ReadCount(r, 32767, bad);
+    league.season_history = ReadRows<SeasonHistoryRecord>(r, seasons);
+    Expect(static_cast<std::size_t>(seasons) * AwardsSeason::kEntries * 10 <= r.size() - r.position(), bad);
+    league.awards_history.assign(static_cast<std::size_t>(seasons), AwardsSeason{});
+    for (auto& block : league.awards_history)
+        for (auto& entry : block.entries) ReadRecord(r, entry, [](int k) { return k == 0; });
+
+    // The game keeps no hall-of-fame table until someone is in it.
+    const int famers = r.Word();
+    league.hall_of_fame = ReadRows<HallOfFameRecord>(r, famers < 1 ? 0 : famers);
+    Expect(r.Word() == n, bad);
+    league.team_plans = ReadRows<TeamPlanRecord>(r, n, TeamPlanRecord::IsLongField);
+    Expect(r.Word() == n, bad);
+    league.schedule = ReadRows<ScheduleEntry>(r, n * kWeeksPerSeason);
+    league.player_seasons = ReadRows<PlayerSeasonRecord>(r, ReadCount(r, 32767, bad));
+    league.recruits = ReadRows<RecruitRecord>(r, ReadCount(r, RecruitRecord::kTableSize, bad));
+
+    const int name_length = r.Word();
+    Expect(name_length >= 0 && name_length <= CCoachNameRecord::kTextBytes, bad);
+    league.coach_name.length = name_length;
+    r.Bytes(league.coach_name.text.data(), CCoachNameRecord::kTextBytes);
+
+    // A game saved before job offers were kept ends here: its matrix starts empty.
+    league.job_offers.Clear();
+    if (r.AtEnd()) return;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) league.job_offers.at(i, j) = r.Word();
+}
+
+void ReadGameFile(DataFileReader& r, League& league, Progress& progress) {
+    const std::string tag = r.ReadTag();
+    const bool old_layout = tag == kSavedGameTagOld;
+    Expect(tag == kSavedGameTag || old_layout, kGameCorrupted);
+    try {
+        ReadHeader(r, league.header);
+    } catch (const DataFileError&) {
+        throw LoadFailure{kGameCorrupted};
+    }
+    const char* section = kConferencesCorrupted;
+    try {
+        Expect(r.ReadTag() == kConferenceSectionTag, section);
+        for (auto& conference : league.conferences) ReadRecord(r, conference);
+
+        section = kSchoolsCorrupted;
+        Expect(r.ReadTag() == kSchoolSectionTag, section);
+        const int n = r.Word();
+        // Every per-school table is sized by this count: it must be the header's and fit.
+        Expect(n >= 1 && n <= kMaxSchools && n == league.num_schools(), section);
+        Expect(league.header[CLeagueHeader::UserSchool] >= 0 && league.header[CLeagueHeader::UserSchool] < n,
+               section);
+        league.schools = ReadRows<SchoolRecord>(r, n);
+
+        section = kPlayersCorrupted;
+        ReadPlayers(r, league, progress);
+
+        section = kStaffCorrupted;
+        ReadStaffSection(r, league, old_layout);
+    } catch (const DataFileError&) {
+        throw LoadFailure{section};
+    }
+}
+
+// The two values of every high school that the shipped file keeps scrambled.
+void ReadHighSchoolPositions(const fs::path& install, League& league, Progress& progress) {
+    auto reader = DataFileReader::Open(install / kHighSchoolFileName);
+    if (!reader) throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption);
+    if (!reader->MatchTag(kHighSchoolFileTag)) throw FatalError(kHighSchoolsCorrupted, fatal::kReinstallCaption);
+    const int h = static_cast<int>(league.high_schools.size());
+    try {
+        reader->Word();
+        for (int i = 0; i < h; ++i) {
+            auto& school = league.high_schools[static_cast<std::size_t>(i)];
+            const int stored5 = reader->Word();
+            const int stored6 = reader->Word();
+            school[HighSchoolRecord::Latitude] = ((i + 1) % 23) * 11 - i - stored5 + 29999;
+            school[HighSchoolRecord::Longitude] = ((i + 1) % 29) * 13 - i - stored6 + 27499;
+            progress.Set(900 + 100 * i / h);
+        }
+    } catch (const DataFileError&) {
+        throw FatalError(kHighSchoolsCorrupted, fatal::kReinstallCaption);
+    }
+}
+
+void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
+    auto reader = DataFileReader::Open(path);
+    Expect(reader && reader->MatchTag(kRecordBookTag), kGameLogIndexCorrupted);
+    Expect(reader->size() >= static_cast<std::size_t>(kRecordBookFileBytes), kGameLogIndexCorrupted);
+    WalkRecordBook(book, [&](int32_t& v) { v = reader->Word(); });
+}
+
+}  // namespace
+
+fs::path SavedGamePath(const fs::path& base, const char* extension) { return fs::path(base.string() + extension); }
+
+void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress) {
+    const int n = league.num_schools();
+    w.Tag(kSavedGameTag);
+    WriteHeader(w, league.header);
+    w.Tag(kConferenceSectionTag);
+    for (const auto& conference : league.conferences) WriteRecord(w, conference);
+    w.Tag(kSchoolSectionTag);
+    w.Word(n);
+    WriteRows(w, league.schools, n);
+
+    w.Tag(kPlayerSectionTag);
+    const int p = static_cast<int>(league.players.size());
+    w.Word(p);
+    for (int i = 0; i < p; ++i) {
+        WriteRecord(w, league.players[static_cast<std::size_t>(i)], PlayerRecord::IsLongField);
+        if (i % 10 == 0) progress.Set(900 * i / p);
+    }
+    WriteStaffSection(w, league, progress);
+}
+
+void WriteRecordBook(DataFileWriter& w, const RecordBook& book) {
+    w.Tag(kRecordBookTag);
+    WalkRecordBook(book, [&](int32_t v) { w.Word(v); });
+}
+
+SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
+                         Progress& progress) {
+    SaveOutcome outcome;
+    AtomicFile game(SavedGamePath(base, ".fga"));
+    if (!game.is_open()) {
+        prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+        return outcome;
+    }
+    progress.Begin("Saving Game");
+    DataFileWriter w(engine, game.file());
+    WriteSavedGame(w, league, progress);
+    w.Flush();
+    progress.Set(0);
+    outcome.game_written = game.Commit(w.ok());
+    if (outcome.game_written) {
+        AtomicFile book(SavedGamePath(base, ".frc"));
+        if (!book.is_open()) {
+            prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+        } else {
+            DataFileWriter bw(engine, book.file());
+            WriteRecordBook(bw, league.record_book);
+            bw.Flush();
+            outcome.record_book_written = book.Commit(bw.ok());
+        }
+    }
+    progress.End();
+    return outcome;
+}
+
+std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
+    auto reader = DataFileReader::Open(path);
+    if (!reader) return 0;
+    if (!reader->MatchTag(tag)) return std::nullopt;
+    try {
+        const int32_t count = reader->Long();
+        if (count < 0) return std::nullopt;
+        return count;
+    } catch (const DataFileError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, const char* tag) {
+    auto reader = DataFileReader::Open(path);
+    if (!reader || !reader->MatchTag(tag)) return std::nullopt;
+    try {
+        const int32_t count = reader->Long();
+        if (count < 0 || static_cast<std::size_t>(count) * kIndexEntryBytes > reader->size() - reader->position())
+            return std::nullopt;
+        std::vector<IndexEntry> entries(static_cast<std::size_t>(count));
+        for (auto& e : entries) {
+            char number[8];
+            char text[36];
+            reader->Bytes(number, sizeof number);
+            reader->Bytes(text, sizeof text);
+            e.number.assign(number, sizeof number);
+            const std::string_view description(text, sizeof text);
+            e.description = std::string(description.substr(0, description.find('\0')));
+        }
+        return entries;
+    } catch (const DataFileError&) {
+        return std::nullopt;
+    }
+}
+
+LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const FixedTables& fixed,
+                         Progress& progress) {
+    LoadedGame result;
+    auto reader = DataFileReader::Open(SavedGamePath(base, ".fga"));
+    if (!reader) {
+        result.message = kGameMissing;
+        return result;
+    }
+    auto league = std::make_unique<League>();
+    league->fixed = fixed;
+    progress.Begin("Opening Saved Game");
+    try {
+        ReadGameFile(*reader, *league, progress);
+        reader.reset();
+        ReadHighSchoolPositions(install, *league, progress);
+        ReadRecordBookFile(SavedGamePath(base, ".frc"), league->record_book);
+        const auto logs = ReadIndexCount(SavedGamePath(base, ".flo"), kGameLogIndexTag);
+        Expect(logs.has_value(), kGameLogIndexCorrupted);
+        const auto boxes = ReadIndexCount(SavedGamePath(base, ".fbo"), kBoxScoreIndexTag);
+        Expect(boxes.has_value(), kBoxScoreIndexCorrupted);
+        result.game_log_count = *logs;
+        result.box_score_count = *boxes;
+    } catch (const LoadFailure& failure) {
+        progress.End();
+        result.message = failure.message;
+        return result;
+    } catch (...) {
+        progress.End();
+        throw;
+    }
+    progress.End();
+    result.league = std::move(league);
+    return result;
+}
+
+}  // namespace elm

@@ -1,0 +1,100 @@
+#pragma once
+// A saved game: base + ".fga" (the whole league), base + ".frc" (the record book), and the
+// game-log and box-score index files base + ".flo" / ".fbo" that the week's games extend.
+// The base is the universe folder and an eight-digit key.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <string>
+
+#include "engine/league.h"
+
+namespace elm {
+
+class CLeagueEngine;
+class Progress;
+class Prompt;
+class DataFileWriter;
+
+inline constexpr const char* kSavedGameTag = "GameINDataFile11";
+inline constexpr const char* kSavedGameTagOld = "GameInDataFile11";  // high schools without int 7
+inline constexpr const char* kConferenceSectionTag = "ConferDataFile11";
+inline constexpr const char* kSchoolSectionTag = "SchoolDataFile11";
+inline constexpr const char* kPlayerSectionTag = "PlayerDataFile11";
+inline constexpr const char* kStaffSectionTag = "ScoutsDataFile11";
+inline constexpr const char* kRecordBookTag = "RecordDataFile11";
+inline constexpr const char* kGameLogIndexTag = "GLogMaDataFile11";
+inline constexpr const char* kBoxScoreIndexTag = "GBoxMaDataFile11";
+inline constexpr const char* kHighSchoolFileTag = "TovrelDataFile11";
+inline constexpr const char* kHighSchoolFileName = "muchdata.fdt";
+
+inline constexpr const char* kGameLoadErrorCaption = "Game Load Error";
+inline constexpr const char* kGameMissing = "Unable to load game data file. Saved game is missing.";
+inline constexpr const char* kGameCorrupted = "Unable to load game data file. Saved game is corrupted.";
+inline constexpr const char* kConferencesCorrupted = "Unable to load conference data file. Saved game is corrupted.";
+inline constexpr const char* kSchoolsCorrupted = "Unable to load school information file. Saved game is corrupted.";
+inline constexpr const char* kPlayersCorrupted = "Unable to load player information file. Saved game is corrupted.";
+inline constexpr const char* kStaffCorrupted = "Unable to load staff information file. Saved game is corrupted.";
+inline constexpr const char* kGameLogIndexCorrupted =
+    "Unable to load game log manager data file. Saved game is corrupted.";
+inline constexpr const char* kBoxScoreIndexCorrupted =
+    "Unable to load box score manager data file. Saved game is corrupted.";
+inline constexpr const char* kCannotSaveGame = "Unable to save game data file. Please restart system.";
+inline constexpr const char* kHighSchoolsCorrupted = "The High School Information database has been corrupted";
+
+// Capacities of the tables the game keeps at fixed size.
+constexpr int kPlayerTableSize = 10412;
+constexpr int kRecordBookFileBytes = 1946016;
+constexpr int kIndexEntryBytes = 44;  // eight-digit file number, 36-byte description
+
+std::filesystem::path SavedGamePath(const std::filesystem::path& base, const char* extension);
+
+// Writes the league's sections ("GameINDataFile11" onwards) and the record book. Both go
+// through the engine's checked output; `progress` runs 0..900 over the players and 900..925
+// over the high schools.
+void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress);
+void WriteRecordBook(DataFileWriter& w, const RecordBook& book);
+
+struct SaveOutcome {
+    bool game_written = false;         // base.fga replaced
+    bool record_book_written = false;  // base.frc replaced
+};
+
+// `CFootball::SaveGameFile`: base.fga, then base.frc. Each file replaces the old one only
+// when all of it was written. A file that cannot be created shows "Unable to save game data
+// file. Please restart system."; a failed write shows "Disk Full" once per engine. When the
+// game file fails the record book is not attempted.
+SaveOutcome SaveGameFile(const League& league, const std::filesystem::path& base, CLeagueEngine& engine,
+                         Prompt& prompt, Progress& progress);
+
+struct LoadedGame {
+    std::unique_ptr<League> league;  // null when the load failed
+    int32_t game_log_count = 0;      // entries of base.flo (0 when it is missing)
+    int32_t box_score_count = 0;
+    std::string message;  // why the load failed (caption "Game Load Error")
+    bool ok() const { return league != nullptr; }
+};
+
+// Reads base.fga, the two shipped values of each high school from the install folder's
+// muchdata.fdt, base.frc and the counts of the index files into a fresh League whose fixed
+// tables are a copy of `fixed` (the cities' economy values come from the saved game). A
+// damaged saved game gives the game's load-error message and no league; a missing or damaged
+// muchdata.fdt is fatal (FatalError), as the shipped files are.
+LoadedGame ReadSavedGame(const std::filesystem::path& base, const std::filesystem::path& install,
+                         const FixedTables& fixed, Progress& progress);
+
+// The number of entries of a game-log or box-score index file: 0 when it is missing, nullopt
+// when its tag is wrong or it is cut short.
+std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const char* tag);
+
+struct IndexEntry {
+    std::string number;       // eight characters as stored
+    std::string description;  // up to 36 characters
+};
+// Every entry of an index file; nullopt when it is missing, wrongly tagged or cut short.
+std::optional<std::vector<IndexEntry>> ReadIndexEntries(const std::filesystem::path& path, const char* tag);
+
+}  // namespace elm

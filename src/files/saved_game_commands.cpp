@@ -1,0 +1,181 @@
+#include "files/saved_game_commands.h"
+
+#include <system_error>
+
+#include "engine/league_engine.h"
+#include "files/atomic_file.h"
+#include "files/data_file.h"
+#include "files/saved_game.h"
+#include "platform/fatal_error.h"
+#include "platform/prompt.h"
+
+namespace elm {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string KeyOf(const fs::path& base) { return base.filename().string(); }
+
+void RemoveIfThere(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+}  // namespace
+
+SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, ViewState& state,
+                                     GameFileNames& names, const FixedTables& fixed, CLeagueEngine& engine,
+                                     Prompt& prompt, Progress& progress)
+    : folders_(std::move(folders)),
+      settings_(settings),
+      state_(state),
+      names_(names),
+      fixed_(fixed),
+      engine_(engine),
+      prompt_(prompt),
+      progress_(progress) {}
+
+void SavedGameCommands::WriteSettings() { WriteSettingsFile(settings_, settings_path(), engine_); }
+
+SaveResult SavedGameCommands::SaveGame(const League* league) {
+    if (!state_.game_open || !league) return SaveResult::NoGame;
+    if (!state_.named) return SaveResult::NeedsName;
+    const auto outcome = SaveGameFile(*league, names_.current_base, engine_, prompt_, progress_);
+    return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
+}
+
+void SavedGameCommands::CopyIndexFile(const char* extension) {
+    const fs::path from = SavedGamePath(names_.current_base, extension);
+    const fs::path to = SavedGamePath(names_.next_base, extension);
+    if (from == to) return;
+    auto reader = DataFileReader::Open(from);
+    if (!reader) return;  // nothing to carry over; a failed copy is not an error
+    std::vector<char> bytes(reader->size());
+    reader->Bytes(bytes.data(), bytes.size());
+    AtomicFile file(to);
+    if (!file.is_open()) return;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file.file()) == bytes.size();
+    file.Commit(ok);
+}
+
+bool SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
+    const std::string key = KeyOf(names_.next_base);
+    const auto added = AddSavedGameEntry(list_path(), key, description, engine_);
+    if (!added.ok) {
+        if (!added.message.empty()) prompt_.Message(added.message, added.caption);
+        return false;
+    }
+    // The logs and box scores played so far stay listed under the new key.
+    CopyIndexFile(".flo");
+    CopyIndexFile(".fbo");
+    names_.current_base = names_.next_base;
+    // The game id is the key the game is stored under, so the head-coach records of one
+    // career always name the saved game they came from.
+    names_.game_number = GameKeyNumber(key);
+    settings_.saved_game_counter += 1;
+    if (settings_.saved_game_counter > kMaxSavedGameCounter) settings_.saved_game_counter = 1;
+    names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
+    state_.named = true;
+    WriteSettings();
+    SaveGameFile(league, names_.current_base, engine_, prompt_, progress_);
+    state_.saved_games_exist = true;
+    return true;
+}
+
+std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {
+    auto list = ReadSavedGameList(list_path());
+    if (list.status == ListStatus::Corrupted) throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
+    if (list.status == ListStatus::Missing || list.entries.empty()) {
+        prompt_.Message(kNoSavedGames, kNoSavedGamesCaption);
+        return std::nullopt;
+    }
+    return std::move(list.entries);
+}
+
+LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<League>& open_league) {
+    if (!IsGameKey(key)) {
+        prompt_.Message(kGameMissing, kGameLoadErrorCaption);
+        return LoadResult::Failed;
+    }
+    if (state_.game_open &&
+        prompt_.Ask({kLoadConfirmText, kLoadConfirmCaption, PromptButtons::YesNo, PromptIcon::Exclamation}) !=
+            PromptAnswer::Yes)
+        return LoadResult::Cancelled;
+
+    const fs::path base = BaseOf(key);
+    auto loaded = ReadSavedGame(base, folders_.install, fixed_, progress_);
+    if (!loaded.ok()) {
+        prompt_.Message(loaded.message, kGameLoadErrorCaption);
+        return LoadResult::Failed;
+    }
+    open_league = std::move(loaded.league);
+    names_.current_base = base;
+    names_.game_number = GameKeyNumber(key);
+    state_.game_open = true;
+    state_.named = true;
+    state_.background = 1;
+    state_.game_log_count = loaded.game_log_count;
+    state_.box_score_count = loaded.box_score_count;
+
+    settings_.saved_game_counter += 1;
+    names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
+    WriteSettings();
+    return LoadResult::Loaded;
+}
+
+void SavedGameCommands::DeleteGameLogs(const fs::path& index, const char* tag, const char* log_extension) {
+    if (auto entries = ReadIndexEntries(index, tag)) {
+        for (const auto& entry : *entries)
+            if (IsGameKey(entry.number)) RemoveIfThere(folders_.universe / (entry.number + log_extension));
+    }
+    RemoveIfThere(index);
+}
+
+DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs) {
+    DeleteResult result;
+    const auto list = ReadSavedGameList(list_path());
+    const auto index = list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
+    if (!index) {
+        prompt_.Message(kCannotAlterList, kDeleteGameErrorCaption);
+        return result;
+    }
+    const auto removed = DeleteSavedGameEntry(list_path(), *index, engine_);
+    if (!removed.ok) {
+        if (!removed.message.empty()) prompt_.Message(removed.message, removed.caption);
+        return result;
+    }
+    result.ok = true;
+    result.list_now_empty = removed.list_now_empty;
+    result.deleted_open_game = state_.named && KeyOf(names_.current_base) == key;
+
+    // Only a well-formed key names files of ours: anything else in the list is left on disk.
+    if (IsGameKey(key)) {
+        const fs::path base = BaseOf(key);
+        RemoveIfThere(SavedGamePath(base, ".fga"));
+        RemoveIfThere(SavedGamePath(base, ".frc"));
+        for (int i = 0; i <= 999; ++i) {
+            char extension[8];
+            std::snprintf(extension, sizeof extension, ".%03d", i);
+            RemoveIfThere(SavedGamePath(base, extension));
+        }
+        if (with_logs) {
+            DeleteGameLogs(SavedGamePath(base, ".flo"), kGameLogIndexTag, ".flg");
+            DeleteGameLogs(SavedGamePath(base, ".fbo"), kBoxScoreIndexTag, ".fbx");
+        }
+    }
+
+    if (result.list_now_empty) state_.saved_games_exist = false;
+    if (result.deleted_open_game) {
+        state_.named = false;
+        if (!fs::exists(SavedGamePath(names_.current_base, ".flo"))) state_.game_log_count = 0;
+        if (!fs::exists(SavedGamePath(names_.current_base, ".fbo"))) state_.box_score_count = 0;
+    }
+    return result;
+}
+
+int32_t CounterPastSavedGames(int32_t counter, const std::vector<SavedGameEntry>& entries) {
+    const int32_t highest = HighestGameKey(entries);
+    return counter <= highest ? highest + 1 : counter;
+}
+
+}  // namespace elm

@@ -1,0 +1,106 @@
+#pragma once
+// The Game menu's Save, Save As, Load and Delete commands as operations on the open league.
+// The screens (the Save As description, the list to pick from, the delete confirmation) come
+// in front of these and hand over what the player chose; messages go through the Prompt.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/league.h"
+#include "files/saved_game_list.h"
+#include "files/settings_file.h"
+#include "files/view_state.h"
+#include "platform/paths.h"
+
+namespace elm {
+
+class CLeagueEngine;
+class Progress;
+class Prompt;
+
+inline constexpr const char* kLoadConfirmText =
+    "Loading a game will end your current game. Are you sure you want to load this game?";
+inline constexpr const char* kLoadConfirmCaption = "Load Game";
+inline constexpr const char* kDeleteConfirmCaption = "Delete Saved Game";
+inline constexpr const char* kDeleteConfirmText =
+    "Are you sure you want to delete this saved game? This choice cannot be reversed.";
+inline constexpr const char* kDeleteWithLogsConfirmText =
+    "Are you sure you want to delete this saved game? In addition, deleting associated box scores, "
+    "game logs and game profiles will delete them from all saved games that include the game that "
+    "generated them. This choice cannot be reversed.";
+
+// Save As wraps the counter back to 1 past this.
+constexpr int32_t kMaxSavedGameCounter = 10000000;
+
+// The view's record of where the open game lives on disk.
+struct GameFileNames {
+    std::filesystem::path current_base;  // universe/<key> of the open game
+    std::filesystem::path next_base;     // what the next Save As will use
+    int32_t game_number = 0;             // the id the head-coach records carry
+};
+
+enum class SaveResult { Saved, NeedsName, Failed, NoGame };
+enum class LoadResult { Loaded, Cancelled, Failed };
+
+struct DeleteResult {
+    bool ok = false;
+    bool deleted_open_game = false;
+    bool list_now_empty = false;
+};
+
+class SavedGameCommands {
+public:
+    SavedGameCommands(RunFolders folders, Settings& settings, ViewState& state, GameFileNames& names,
+                      const FixedTables& fixed, CLeagueEngine& engine, Prompt& prompt, Progress& progress);
+
+    std::filesystem::path list_path() const { return folders_.universe / kSavedGameListFileName; }
+    std::filesystem::path settings_path() const { return folders_.universe / kSettingsFileName; }
+    std::filesystem::path BaseOf(std::string_view key) const { return folders_.universe / std::string(key); }
+
+    // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
+    SaveResult SaveGame(const League* league);
+
+    // Game / Save As, after the player confirmed a description: records the list entry under
+    // the next key, carries the index files over, moves the counter on, writes the settings and
+    // the game. False when the list entry could not be written (nothing else is done then).
+    bool SaveGameAs(const League& league, std::string_view description);
+
+    // The list the Load and Delete screens offer. nullopt (after telling the player) when there
+    // are no saved games; a damaged list is fatal, as at start-up.
+    std::optional<std::vector<SavedGameEntry>> ListForLoad();
+
+    // Game / Load Game with the chosen key. An open game is given up only after the player says
+    // Yes and only when the saved game loads: a damaged file leaves the open game as it was.
+    LoadResult LoadGame(std::string_view key, std::unique_ptr<League>& open_league);
+
+    // Game / Delete Game with the chosen key, after the player confirmed. Removes the list
+    // entry and the game's files; with `with_logs` also its game logs and box scores.
+    DeleteResult DeleteGame(std::string_view key, bool with_logs);
+
+    // Writes the settings file (fatal when it cannot be created).
+    void WriteSettings();
+
+private:
+    void CopyIndexFile(const char* extension);
+    void DeleteGameLogs(const std::filesystem::path& index, const char* tag, const char* log_extension);
+
+    RunFolders folders_;
+    Settings& settings_;
+    ViewState& state_;
+    GameFileNames& names_;
+    const FixedTables& fixed_;
+    CLeagueEngine& engine_;
+    Prompt& prompt_;
+    Progress& progress_;
+};
+
+// Start-up: a missing settings file starts the counter at 1 again, so it is moved past every
+// key in the list to keep Save As from writing over an existing game.
+int32_t CounterPastSavedGames(int32_t counter, const std::vector<SavedGameEntry>& entries);
+
+}  // namespace elm

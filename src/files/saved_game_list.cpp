@@ -1,0 +1,172 @@
+#include "files/saved_game_list.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/league_engine.h"
+#include "files/atomic_file.h"
+#include "files/data_file.h"
+#include "platform/clock.h"
+
+namespace elm {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+int ReadCount(const Bytes& bytes) { return CLeagueEngine::Join16(bytes[16], bytes[17]); }
+
+void WriteCount(Bytes& bytes, int count) {
+    int low = 0, high = 0;
+    CLeagueEngine::Split16(count, low, high);
+    bytes[16] = static_cast<uint8_t>(low);
+    bytes[17] = static_cast<uint8_t>(high);
+}
+
+std::size_t EntryOffset(int i) { return kListHeaderBytes + static_cast<std::size_t>(i) * kListEntryBytes; }
+
+// Writes the whole list image through a temporary file so an interrupted write leaves the old
+// list in place.
+bool WriteImage(const std::filesystem::path& path, const Bytes& bytes, CLeagueEngine& engine, bool& created) {
+    AtomicFile file(path);
+    created = file.is_open();
+    if (!created) return false;
+    DataFileWriter w(engine, file.file());
+    w.Bytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    w.Flush();
+    return file.Commit(w.ok());
+}
+
+// The file's bytes when it is present and well-formed enough to change.
+std::optional<Bytes> ReadImage(const std::filesystem::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    Bytes bytes;
+    uint8_t buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) return std::nullopt;
+    return bytes;
+}
+
+bool TagMatches(const Bytes& bytes) {
+    return bytes.size() >= kListHeaderBytes &&
+           std::equal(bytes.begin(), bytes.begin() + kTagLength, kSavedGameListTag);
+}
+
+}  // namespace
+
+bool IsGameKey(std::string_view key) {
+    return key.size() == kKeyLength &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string FormatGameKey(int32_t number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%08d", number);
+    return text;
+}
+
+int32_t GameKeyNumber(std::string_view key) {
+    int32_t n = 0;
+    for (const char c : key) n = n * 10 + (c - '0');
+    return n;
+}
+
+SavedGameListRead ReadSavedGameList(const std::filesystem::path& path) {
+    SavedGameListRead result;
+    const auto bytes = ReadImage(path);
+    if (!bytes) return result;
+    result.status = ListStatus::Corrupted;
+    if (!TagMatches(*bytes)) return result;
+    result.count = ReadCount(*bytes);
+    if (result.count < 0 || bytes->size() < EntryOffset(result.count)) return result;
+    for (int i = 0; i < result.count; ++i) {
+        const char* at = reinterpret_cast<const char*>(bytes->data() + EntryOffset(i));
+        SavedGameEntry entry;
+        entry.key.assign(at, kKeyLength);
+        const std::string_view description(at + kKeyLength, kDescriptionLength);
+        entry.description = std::string(description.substr(0, description.find('\0')));
+        result.entries.push_back(std::move(entry));
+    }
+    result.status = ListStatus::Ok;
+    return result;
+}
+
+std::string DefaultSaveDescription(std::string_view school_name, const Clock& clock) {
+    const std::string now = clock.CtimeText();  // "Www Mmm dd hh:mm:ss yyyy"
+    return std::string(school_name) + " on " + now.substr(0, 10) + ", " + now.substr(20, 4);
+}
+
+ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
+                             std::string_view description, CLeagueEngine& engine) {
+    const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
+    Bytes bytes;
+    int count = 1;
+    if (auto existing = ReadImage(path)) {
+        // A list we cannot read is not ours to overwrite.
+        if (!TagMatches(*existing)) return cannot_create;
+        bytes = std::move(*existing);
+        count = ReadCount(bytes) + 1;
+        if (count < 1) return cannot_create;
+    } else {
+        bytes.assign(kTagLength + 2, 0);
+        std::copy_n(kSavedGameListTag, kTagLength, bytes.begin());
+    }
+    WriteCount(bytes, count);
+    const std::size_t at = EntryOffset(count - 1);
+    if (bytes.size() < at + kListEntryBytes) bytes.resize(at + kListEntryBytes, 0);
+    std::fill_n(bytes.begin() + static_cast<long>(at), kListEntryBytes, 0);
+    std::copy_n(key.begin(), std::min<std::size_t>(key.size(), kKeyLength), bytes.begin() + static_cast<long>(at));
+    const auto text = description.substr(0, kDescriptionLength);
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<long>(at + kKeyLength));
+    bool created = false;
+    if (WriteImage(path, bytes, engine, created)) return {true, {}, {}};
+    if (!created) return cannot_create;
+    return {false, {}, {}};  // a full disk: the engine has already said so
+}
+
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine) {
+    ListDelete result;
+    result.message = kCannotAlterList;
+    result.caption = kDeleteGameErrorCaption;
+    auto bytes = ReadImage(path);
+    if (!bytes || !TagMatches(*bytes)) return result;
+    const int n = ReadCount(*bytes);
+    if (index < 0 || index >= n || bytes->size() < EntryOffset(n)) return result;
+    WriteCount(*bytes, n - 1);
+    int write = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i == index) continue;
+        std::copy_n(bytes->begin() + static_cast<long>(EntryOffset(i)), kListEntryBytes,
+                    bytes->begin() + static_cast<long>(EntryOffset(write)));
+        ++write;
+    }
+    std::fill_n(bytes->begin() + static_cast<long>(EntryOffset(write)), kListEntryBytes, 0);
+    bool created = false;
+    if (!WriteImage(path, *bytes, engine, created)) {
+        if (created) result.message.clear(), result.caption.clear();
+        return result;
+    }
+    result.ok = true;
+    result.message.clear();
+    result.caption.clear();
+    result.list_now_empty = n == 1;
+    return result;
+}
+
+std::optional<int> FindSavedGame(const std::vector<SavedGameEntry>& entries, std::string_view key) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].key == key) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+int32_t HighestGameKey(const std::vector<SavedGameEntry>& entries) {
+    int32_t highest = 0;
+    for (const auto& e : entries)
+        if (IsGameKey(e.key)) highest = std::max(highest, GameKeyNumber(e.key));
+    return highest;
+}
+
+}  // namespace elm

@@ -1,0 +1,88 @@
+#pragma once
+// The saved-game list (universe/zebrun.fff): an eight-digit key and a description of up to 48
+// characters for every saved game, plus the rules the Save As, Load and Delete screens follow.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elm {
+
+class CLeagueEngine;
+class Clock;
+
+inline constexpr const char* kSavedGameListFileName = "zebrun.fff";
+inline constexpr const char* kSavedGameListTag = "SaveGmDataFile11";
+inline constexpr const char* kSavedGameListCorrupted = "The Saved Game database has been corrupted";
+inline constexpr const char* kNoSavedGames = "There are no saved games files available";
+inline constexpr const char* kNoSavedGamesCaption = "Please Begin a New Game";
+inline constexpr const char* kCannotCreateGameFile = "Unable to create game file";
+inline constexpr const char* kSaveGameErrorCaption = "Save Game Error";
+inline constexpr const char* kCannotAlterList = "Can not alter saved game manager";
+inline constexpr const char* kDeleteGameErrorCaption = "Delete Game Error";
+
+constexpr int kKeyLength = 8;
+constexpr int kDescriptionLength = 48;
+constexpr int kListHeaderBytes = 18;
+constexpr int kListEntryBytes = kKeyLength + kDescriptionLength;
+
+struct SavedGameEntry {
+    std::string key;          // eight characters as stored (checked before use as a file name)
+    std::string description;  // up to 48 characters
+    friend bool operator==(const SavedGameEntry&, const SavedGameEntry&) = default;
+};
+
+// True when `key` is exactly eight ASCII digits: only then may it become a file name.
+bool IsGameKey(std::string_view key);
+
+// The eight-digit form of a counter: 42 gives "00000042".
+std::string FormatGameKey(int32_t number);
+
+// The number a key names ("00000042" gives 42).
+int32_t GameKeyNumber(std::string_view key);
+
+enum class ListStatus { Ok, Missing, Corrupted };
+
+struct SavedGameListRead {
+    ListStatus status = ListStatus::Missing;
+    std::vector<SavedGameEntry> entries;
+    int32_t count = 0;  // the count field, as stored (the list may be cut short of it)
+};
+
+// Reads the list. A missing file is Missing; a wrong tag, a negative count, or a file that ends
+// before its last entry is Corrupted.
+SavedGameListRead ReadSavedGameList(const std::filesystem::path& path);
+
+// The Save As screen's default description: the school's name, " on ", the weekday, month and
+// day of today's date, ", " and the year ("Tarnwick on Tue Sep 14, 2004").
+std::string DefaultSaveDescription(std::string_view school_name, const Clock& clock);
+
+struct ListChange {
+    bool ok = false;
+    std::string message;  // the game's message when !ok
+    std::string caption;
+};
+
+// Appends an entry (the description is cut to 48 characters and padded with zeros), creating
+// the list when there is none. Keys are not checked for duplicates.
+ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
+                             std::string_view description, CLeagueEngine& engine);
+
+struct ListDelete : ListChange {
+    bool list_now_empty = false;
+};
+
+// Removes entry `index`: the later entries move down, the freed record after the last one is
+// zeroed, and the file keeps its length.
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine);
+
+// Finds the entry whose key equals `key`.
+std::optional<int> FindSavedGame(const std::vector<SavedGameEntry>& entries, std::string_view key);
+
+// The highest number among the list's well-formed keys, 0 when there is none.
+int32_t HighestGameKey(const std::vector<SavedGameEntry>& entries);
+
+}  // namespace elm

@@ -1,0 +1,78 @@
+#pragma once
+// The settings that outlive any one game (universe/zebrun.fgr): the best coaching seasons and
+// careers, the counters that number saved games, game logs and box scores, the option words,
+// the custom colours and the time-management defaults.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "files/game_options.h"
+
+namespace elm {
+
+class CLeagueEngine;
+
+inline constexpr const char* kSettingsFileName = "zebrun.fgr";
+inline constexpr const char* kSettingsTag = "GMRecsDataFile12";
+inline constexpr const char* kSettingsTagV11 = "GMRecsDataFile11";  // no time-management values
+inline constexpr const char* kSettingsCorrupted = "The General Manager Records database has been corrupted";
+
+// One entry of the head coaches' hall: 0..7 best single seasons, 8..15 best careers.
+struct GMRecord {
+    static constexpr int kNameSlot = 40;
+    static constexpr int kSchoolSlot = 40;
+    static constexpr int kDateSlot = 30;
+    std::string coach_name;
+    int32_t score = 0;
+    int32_t year = 0;
+    int32_t difficulty = 0;
+    int32_t wins = 0;
+    int32_t losses = 0;
+    int32_t game_id = 0;  // number of the saved game the coach played in (16 bits in the file)
+    std::string school_name;
+    std::string date;  // "Tue Sep 14, 2004"
+    friend bool operator==(const GMRecord&, const GMRecord&) = default;
+};
+
+constexpr int kGMRecords = 16;
+constexpr int kTimeManagementValues = 38;
+inline constexpr std::array<int32_t, kTimeManagementValues> kTimeManagementDefaults = {
+    25, 10, 35, 16, 26, 16, 27, 17, 26, 26, 17, 17, 25, 31, 13, 17, 25, 28, 17,
+    16, 26, 23, 20, 17, 27, 17, 24, 18, 30, 17, 19, 20, 14, 12, 9,  35, 25, 210};
+
+struct Settings {
+    std::array<GMRecord, kGMRecords> gm_records{};
+    int32_t saved_game_counter = 1;
+    int32_t game_log_counter = 1;
+    int32_t box_score_counter = 1;
+    GameOptions options;
+    CustomColors custom_colors;
+    std::array<int32_t, kTimeManagementValues> time_management = kTimeManagementDefaults;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// A game id as the settings file keeps it: a signed 16-bit word. Compare game numbers with the
+// records' ids through this, so a career's records match its game after a reload.
+constexpr int32_t GameIdAsStored(int32_t game_number) {
+    const int32_t low = ((game_number % 65536) + 65536) % 65536;
+    return low < 32768 ? low : low - 65536;
+}
+
+struct SettingsRead {
+    Settings settings;
+    bool existed = false;  // false: the file was missing and the defaults apply
+};
+
+// Reads the settings file. A missing file gives the defaults; a wrong tag or a file that ends
+// before its layout does throws FatalError (the game cannot go on with damaged records).
+SettingsRead ReadSettingsFile(const std::filesystem::path& path);
+
+// Rewrites the settings file whole, always as the current version. The new file replaces the
+// old one only when every byte was written; a full disk shows "Disk Full" through the engine
+// (once per engine) and leaves the old file as it was. Returns whether the file was replaced.
+// A file that cannot be created at all is fatal.
+bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CLeagueEngine& engine);
+
+}  // namespace elm

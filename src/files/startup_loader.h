@@ -1,0 +1,46 @@
+#pragma once
+// Everything the program reads before the first command: the settings, the colour scheme, the
+// saved-game list, the names of the league's universe, the fixed tables and the name counts.
+// The loader either hands back a complete result or throws FatalError with the game's message
+// and caption; it writes nothing.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/league.h"
+#include "files/game_options.h"
+#include "files/saved_game_commands.h"
+#include "files/settings_file.h"
+#include "files/view_state.h"
+#include "platform/paths.h"
+
+namespace elm {
+
+// What the week screen remembers between runs of Simulate Games.
+struct WeekDialogMemory {
+    std::array<int32_t, 14> values{0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 2000};
+    int32_t extra_a = 0;
+    int32_t extra_b = 3000;
+    friend bool operator==(const WeekDialogMemory&, const WeekDialogMemory&) = default;
+};
+
+struct StartupResult {
+    Settings settings;
+    bool settings_existed = false;
+    CColorScheme color_scheme;
+    ViewState state;
+    GameFileNames names;  // game number: the saved-game counter, 0 without a settings file
+    FixedTables fixed;
+    WeekDialogMemory week_memory;
+};
+
+class StartupLoader {
+public:
+    explicit StartupLoader(RunFolders folders) : folders_(std::move(folders)) {}
+    StartupResult Load() const;
+
+private:
+    RunFolders folders_;
+};
+
+}  // namespace elm

@@ -1,0 +1,67 @@
+#include "shell/mail_answers.h"
+
+#include <algorithm>
+
+#include "shell/mail_text.h"
+
+namespace elm {
+namespace {
+
+constexpr int kAnsweredYes = 1;
+constexpr int kAnsweredNo = 2;
+constexpr int kConductCeiling = 99;
+
+int32_t* SlotInts(League& league, int slot) {
+    if (slot < 0 || slot >= CLeagueHeader::kMailSlots) return nullptr;
+    return league.header.mail(slot);
+}
+
+}  // namespace
+
+int NamedOffender(const League& league, const MailEntry& entry) {
+    const int index = entry[MailEntry::Arg4];
+    if (index < 0 || index >= static_cast<int>(league.players.size())) return -1;
+    const auto& player = league.players[static_cast<std::size_t>(index)];
+    const bool same_person = player[PlayerRecord::LastName] == entry[MailEntry::Arg1] &&
+                             player[PlayerRecord::FirstName] == entry[MailEntry::Arg2];
+    return same_person ? index : -1;
+}
+
+void ApplyTeamViolationEffect(League& league, CLeagueEngine& engine, int offender) {
+    const int user_school = league.header[CLeagueHeader::UserSchool];
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        auto& player = league.players[i];
+        if (player[PlayerRecord::School] != user_school || static_cast<int>(i) == offender) continue;
+        player[PlayerRecord::Attitude129] += engine.RandInt(3, 6);
+        player[PlayerRecord::Attitude122] -= engine.RandInt(3, 6);
+        player[PlayerRecord::Attitude129] = std::min(player[PlayerRecord::Attitude129], kConductCeiling);
+        player[PlayerRecord::Attitude122] = std::max(player[PlayerRecord::Attitude122], 0);
+    }
+    if (offender < 0 || offender >= static_cast<int>(league.players.size())) return;
+    auto& named = league.players[static_cast<std::size_t>(offender)];
+    named[PlayerRecord::Attitude129] =
+        std::min(named[PlayerRecord::Attitude129] + engine.RandInt(10, 15), kConductCeiling);
+}
+
+bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAnswer answer) {
+    int32_t* ints = SlotInts(league, slot);
+    if (!ints) return false;
+    const MailEntry entry = MailEntryAt(league.header, slot);
+    if (!MailAwaitsAnswer(entry)) return false;
+    const int offender = NamedOffender(league, entry);
+    if (answer == MailAnswer::Yes) {
+        ints[MailEntry::Arg3] = kAnsweredYes;
+        if (offender >= 0)
+            league.players[static_cast<std::size_t>(offender)][PlayerRecord::Status] = Suspended;
+    } else {
+        ints[MailEntry::Arg3] = kAnsweredNo;
+        ApplyTeamViolationEffect(league, engine, offender);
+    }
+    return true;
+}
+
+bool SettleMailBeforeDelete(League& league, CLeagueEngine& engine, int slot) {
+    return AnswerTeamViolation(league, engine, slot, MailAnswer::No);
+}
+
+}  // namespace elm

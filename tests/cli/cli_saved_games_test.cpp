@@ -1,0 +1,151 @@
+// Runs elmsworth-cli against a universe folder prepared with a patterned saved game.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "files/saved_game_list.h"
+#include "files/startup_loader.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliSavedGamesTest : public ::testing::Test {
+protected:
+    CliSavedGamesTest() {
+        fs::create_directories(Universe());
+        fs::create_directories(Install());
+        // The shipped files the start-up needs, then a high-school file the test league fits.
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin", ec))
+            if (entry.is_regular_file() && entry.path().filename() != "elmsworth-cli" &&
+                entry.path().filename() != "elmsworth")
+                fs::copy_file(entry.path(), Install() / entry.path().filename(), ec);
+        test::WriteMatchingHighSchoolFile(Install(), league_);
+        // The saved game carries one economy value per city the program knows at start-up.
+        league_.fixed = StartupLoader(RunFolders{Install(), Universe()}).Load().fixed;
+        for (std::size_t c = 0; c < league_.fixed.cities.size(); ++c)
+            league_.fixed.cities[c][CityRecord::Economy] = static_cast<int32_t>(1 + c % 99);
+    }
+    fs::path Universe() const { return folder_.path() / "home" / "universe"; }
+    fs::path Install() const { return folder_.path() / "install"; }
+
+    void SaveLeague(const std::string& key, const std::string& description) {
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        NullProgress progress;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        SaveGameFile(league_, Universe() / key, engine, prompt, progress);
+        ASSERT_TRUE(AddSavedGameEntry(Universe() / "zebrun.fff", key, description, engine).ok);
+    }
+
+    CliRun Cli(const std::string& arguments) const {
+        const fs::path err = folder_.path() / "stderr.txt";
+        const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
+                                    " --home " + (folder_.path() / "home").string() + " --data " +
+                                    Install().string() + " " + arguments + " 2>" + err.string();
+        CliRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const auto bytes = test::FileBytes(err);
+        run.err.assign(bytes.begin(), bytes.end());
+        return run;
+    }
+
+    test::TempFolder folder_;
+    League league_ = test::PatternedLeague();
+};
+
+TEST_F(CliSavedGamesTest, ListShowsKeysAndDescriptions) {
+    EXPECT_EQ(Cli("list").out, "");
+    SaveLeague("00000001", "Tarnwick on Tue Sep 14, 2004");
+    SaveLeague("00000002", "second");
+    const auto run = Cli("list");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "00000001\tTarnwick on Tue Sep 14, 2004\n00000002\tsecond\n");
+}
+
+TEST_F(CliSavedGamesTest, ResaveLeavesEveryByte) {
+    SaveLeague("00000001", "x");
+    const auto fga = test::FileBytes(Universe() / "00000001.fga");
+    const auto frc = test::FileBytes(Universe() / "00000001.frc");
+    const auto run = Cli("resave 00000001");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(test::FileBytes(Universe() / "00000001.fga"), fga);
+    EXPECT_EQ(test::FileBytes(Universe() / "00000001.frc"), frc);
+}
+
+TEST_F(CliSavedGamesTest, ShowPrintsTables) {
+    league_.players[0][PlayerRecord::School] = 0;
+    SaveLeague("00000001", "x");
+    auto run = Cli("show 00000001 schools");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), league_.num_schools() + 1);
+    EXPECT_EQ(run.out.rfind("school\tConference\tPrestige\t", 0), 0u);
+    run = Cli("show 00000001 players 0");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("\n0\t40000\t"), std::string::npos);
+    EXPECT_EQ(Cli("show 00000001 conferences").code, 0);
+    EXPECT_EQ(Cli("show 00000001 header").code, 0);
+    EXPECT_EQ(Cli("show 00000001 mail").code, 0);
+}
+
+TEST_F(CliSavedGamesTest, FailuresAndUsage) {
+    auto run = Cli("show 00000007 header");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "Game Load Error: Unable to load game data file. Saved game is missing.\n");
+    EXPECT_EQ(Cli("show 00000001").code, 2);
+    EXPECT_EQ(Cli("show 00000001 staff").code, 2);
+    EXPECT_EQ(Cli("show 00000001 players x").code, 2);
+    EXPECT_EQ(Cli("delete").code, 2);
+    EXPECT_EQ(Cli("delete 00000001 --now").code, 2);
+    EXPECT_EQ(Cli("resave").code, 2);
+    EXPECT_EQ(Cli("delete 00000001").code, 1);
+    const auto help = Cli("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("resave KEY"), std::string::npos);
+}
+
+TEST_F(CliSavedGamesTest, DeleteRemovesTheGame) {
+    SaveLeague("00000001", "one");
+    SaveLeague("00000002", "two");
+    const auto run = Cli("delete 00000001");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_FALSE(fs::exists(Universe() / "00000001.fga"));
+    EXPECT_TRUE(fs::exists(Universe() / "00000002.fga"));
+    EXPECT_EQ(Cli("list").out, "00000002\ttwo\n");
+}
+
+TEST_F(CliSavedGamesTest, DamagedSettingsEndTheProgramAndNothingIsWritten) {
+    test::WriteBytes(Universe() / "zebrun.fgr", {'G', 'M', 'R', 'e', 'c', 's'});
+    const auto run = Cli("list");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "Please Reinstall Game: The General Manager Records database has been corrupted\n");
+    EXPECT_EQ(test::FileBytes(Universe() / "zebrun.fgr").size(), 6u);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(Universe())) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+}  // namespace
+}  // namespace elm

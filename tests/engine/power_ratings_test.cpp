@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "engine/league_engine.h"
+#include "ranking_league.h"
+
+namespace elm {
+namespace {
+
+using E = CLeagueEngine;
+using test::AddGame;
+using test::MakeRankingLeague;
+
+struct Power {
+    League lg;
+    ScriptedRandom rng;
+    ScriptedPrompt prompt;
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(nullptr, rng, prompt);
+    explicit Power(int schools) : lg(MakeRankingLeague(schools)) { engine->Bind(&lg); }
+    int at(int s, int i) const { return engine->power(s, i); }
+};
+
+void ExpectRanksArePermutation(const Power& p, int field, int n) {
+    std::set<int> seen;
+    for (int s = 0; s < n; ++s) seen.insert(p.at(s, field));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(n)) << "field " << field;
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), n);
+}
+
+TEST(ComputePowerRatings, PreSeasonComesFromPrestige) {
+    const int n = 6;
+    Power p(n);
+    const int prestige[n] = {90, 40, 70, 70, 100, 10};
+    for (int s = 0; s < n; ++s) p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = prestige[s];
+    p.engine->ComputePowerRatings();
+    for (int s = 0; s < n; ++s) {
+        const int r123 = (prestige[s] - 70 + n) * 1000 / (2 * n);
+        EXPECT_EQ(p.at(s, E::PwRating1), r123);
+        EXPECT_EQ(p.at(s, E::PwRating2), r123);
+        EXPECT_EQ(p.at(s, E::PwRating3), r123);
+        EXPECT_EQ(p.at(s, E::PwRating4), (prestige[s] - 70) * 1000 / (2 * n));
+        EXPECT_EQ(p.at(s, E::PwCoachesPoll), prestige[s] * 25);
+        EXPECT_EQ(p.at(s, E::PwLosses), 0);
+        EXPECT_EQ(p.at(s, E::PwZero), 0);
+    }
+    // Prestige order 4, 0, 2, 3, 1, 5; equal prestige goes to the lower index.
+    const int expected_rank[n] = {2, 5, 3, 4, 1, 6};
+    for (int s = 0; s < n; ++s) {
+        for (const int f : {E::PwRank1, E::PwRank2, E::PwRank3, E::PwRank4, E::PwRank5, E::PwCoachesRank})
+            EXPECT_EQ(p.at(s, f), expected_rank[s]) << "school " << s << " field " << f;
+        EXPECT_EQ(p.at(s, E::PwComputerAverage), 25 * 4 * expected_rank[s]);
+        EXPECT_EQ(p.at(s, E::PwScheduleRank), s + 1) << "no games: schedule ranks by index";
+        EXPECT_EQ(p.engine->OverallRank(s), p.at(s, E::PwOverallRank));
+    }
+    EXPECT_EQ(p.engine->OverallRank(4), 1);
+    // The last school's overall rank sits in the row after it.
+    EXPECT_EQ(p.at(n, E::PwPreviousOverallRank), p.engine->OverallRank(n - 1));
+    ExpectRanksArePermutation(p, E::PwOverallRank, n);
+}
+
+// Eight schools, six weeks: school 0 wins everything, school 7 loses everything.
+Power PlayedSeason() {
+    Power p(8);
+    p.lg.header[CLeagueHeader::Week] = 7;
+    // Fixed pairings, one game a week per school.
+    const int pairs[6][4][2] = {
+        {{0, 1}, {2, 3}, {4, 5}, {6, 7}}, {{0, 2}, {1, 3}, {4, 6}, {5, 7}}, {{0, 3}, {1, 2}, {4, 7}, {5, 6}},
+        {{0, 4}, {1, 5}, {2, 6}, {3, 7}}, {{0, 5}, {1, 6}, {2, 7}, {3, 4}}, {{0, 6}, {1, 7}, {2, 4}, {3, 5}},
+    };
+    for (int w = 0; w < 6; ++w)
+        for (const auto& pr : pairs[w]) AddGame(p.lg, pr[0], pr[1], w + 1, 28 + 3 * (pr[1] - pr[0]), 14, false);
+    for (int s = 0; s < 8; ++s) {
+        TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
+        h[TeamHistoryRecord::GamesPlayed] = 6;
+        h.stat(1) = 200;
+        h.stat(2) = 1000 - 50 * s;
+        h.stat(3) = 150;
+        h.stat(5) = 1200 - 40 * s;
+        h.stat(9) = 80;
+        h.stat(8) = 40 - s;
+    }
+    return p;
+}
+
+TEST(ComputePowerRatings, PlayedSeasonRanksTheUnbeatenFirstAndRepeatsExactly) {
+    Power p = PlayedSeason();
+    p.engine->ComputePowerRatings();
+    const int n = 8;
+    for (const int f : {E::PwRank1, E::PwRank2, E::PwRank3, E::PwRank4, E::PwRank5, E::PwCoachesRank,
+                        E::PwFansRank, E::PwScheduleRank, E::PwOverallRank})
+        ExpectRanksArePermutation(p, f, n);
+    EXPECT_EQ(p.engine->OverallRank(0), 1);
+    EXPECT_EQ(p.engine->OverallRank(7), 8);
+    EXPECT_EQ(p.at(0, E::PwLosses), 0);
+    EXPECT_EQ(p.at(7, E::PwLosses), 6);
+    for (int s = 0; s < n; ++s) {
+        EXPECT_EQ(p.at(s, E::PwPollAverage), 50 * (p.at(s, E::PwCoachesRank) + p.at(s, E::PwFansRank)));
+        EXPECT_EQ(p.at(s, E::PwScheduleScore), 4 * p.at(s, E::PwScheduleRank));
+        EXPECT_EQ(p.at(s, E::PwOverallScore), p.at(s, E::PwPollAverage) + 100 * p.at(s, E::PwLosses) +
+                                                  p.at(s, E::PwComputerAverage) + p.at(s, E::PwScheduleScore));
+        const int ranks[5] = {p.at(s, E::PwRank1), p.at(s, E::PwRank2), p.at(s, E::PwRank3),
+                              p.at(s, E::PwRank4), p.at(s, E::PwRank5)};
+        int sum = 0;
+        for (const int r : ranks) sum += r;
+        EXPECT_EQ(p.at(s, E::PwComputerAverage), 25 * (sum - *std::max_element(ranks, ranks + 5)));
+        for (const int f : {E::PwRating1, E::PwRating2, E::PwRating3}) {
+            EXPECT_GE(p.at(s, f), 0);
+            EXPECT_LE(p.at(s, f), 1000);
+        }
+    }
+    EXPECT_GT(p.at(0, E::PwRating3), p.at(7, E::PwRating3));
+
+    const auto first = p.engine->m_PowerMatrix;
+    EXPECT_EQ(p.rng.calls(), 0);
+    p.engine->ComputePowerRatings();
+    EXPECT_TRUE(first == p.engine->m_PowerMatrix) << "a second call gives the identical table";
+}
+
+TEST(ComputePowerRatings, OnlyCompletedWeeksCount) {
+    Power p = PlayedSeason();
+    p.lg.header[CLeagueHeader::Week] = 1;  // nothing completed yet: the pre-season rule
+    p.engine->ComputePowerRatings();
+    for (int s = 0; s < 8; ++s) EXPECT_EQ(p.at(s, E::PwRating1), (50 - 70 + 8) * 1000 / 16);
+    p.lg.header[CLeagueHeader::Week] = 2;  // only week 1
+    p.engine->ComputePowerRatings();
+    EXPECT_EQ(p.at(1, E::PwLosses), 1);
+    EXPECT_EQ(p.at(0, E::PwLosses), 0);
+    EXPECT_EQ(p.at(7, E::PwLosses), 1);
+}
+
+TEST(ComputePowerRatings, MatrixChainsResultsThroughCommonOpponents) {
+    // A beat B, B beat C: the win-loss matrix (rating 3) links A to C one tier out.
+    Power p(3);
+    p.lg.header[CLeagueHeader::Week] = 3;
+    AddGame(p.lg, 0, 1, 1, 21, 7, false);
+    AddGame(p.lg, 1, 2, 2, 21, 7, false);
+    p.engine->ComputePowerRatings();
+    auto M = [&](int u, int j) { return p.at(u, E::PwMatrix + j); };
+    EXPECT_EQ(M(0, 1), 200);
+    EXPECT_EQ(M(1, 0), 104);
+    EXPECT_EQ(M(0, 2), 1000 + 200 + 200 - 152);
+    EXPECT_EQ(M(2, 0), 1000 + 104 + 104 - 152);
+    EXPECT_EQ(M(0, 0), 0);
+    // Tallies: A is ahead of both (two good links), C behind both.
+    EXPECT_EQ(p.at(0, E::PwRating3), (2 + 3) * 1000 / 6);
+    EXPECT_EQ(p.at(2, E::PwRating3), (-2 + 3) * 1000 / 6);
+    EXPECT_EQ(p.at(1, E::PwRating3), 500);
+}
+
+TEST(ComputePowerRatings, EqualValuesGoToNetWinsThenIndex) {
+    Power p(4);
+    p.lg.header[CLeagueHeader::Week] = 2;
+    AddGame(p.lg, 0, 1, 1, 10, 10, false);  // tie: both 0 net wins
+    AddGame(p.lg, 3, 2, 1, 20, 10, false);  // 3 has +1, 2 has -1
+    p.engine->ComputePowerRatings();
+    // Coaches' poll: prestige equal, pct 500 for the tied schools: equal values, index decides.
+    EXPECT_EQ(p.at(0, E::PwCoachesPoll), p.at(1, E::PwCoachesPoll));
+    EXPECT_LT(p.at(0, E::PwCoachesRank), p.at(1, E::PwCoachesRank));
+    EXPECT_EQ(p.at(3, E::PwCoachesRank), 1);
+    EXPECT_EQ(p.at(2, E::PwCoachesRank), 4);
+}
+
+}  // namespace
+}  // namespace elm

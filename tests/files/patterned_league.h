@@ -1,0 +1,158 @@
+#pragma once
+// A small league filled with patterned values, for the saved-game tests: every table the saved
+// game carries holds values that differ from record to record and from int to int, within what
+// each field's encoding can carry.
+
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/league.h"
+
+namespace elm::test {
+
+// A value that fits a PackedWord and changes with the table, the record and the int.
+inline int32_t Pattern(int salt, int record, int i) { return ((salt * 131 + record * 37 + i * 11) % 4001) - 2000; }
+
+template <typename Record>
+void Fill(Record& rec, int salt, int record) {
+    for (int i = 0; i < Record::kSize; ++i) rec.raw(i) = Pattern(salt, record, i);
+}
+template <typename Record>
+std::vector<Record> Table(int count, int salt) {
+    std::vector<Record> table(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) Fill(table[static_cast<std::size_t>(r)], salt, r);
+    return table;
+}
+
+struct LeagueShape {
+    int schools = 6;
+    int players = 23;
+    int high_schools = 9;
+    int seasons = 2;
+    int hall_of_fame = 3;
+    int player_seasons = 4;
+    int recruits = 5;
+    int cities = 10;
+};
+
+inline FixedTables PatternedFixedTables(int cities) {
+    FixedTables fixed;
+    fixed.cities = Table<CityRecord>(cities, 90);
+    fixed.states = Table<StateRecord>(kStates, 91);
+    return fixed;
+}
+
+inline League PatternedLeague(const LeagueShape& shape = {}) {
+    League league;
+    const int n = shape.schools;
+    Fill(league.header, 1, 0);
+    league.header.raw(CLeagueHeader::Spare) = 0;
+    league.header[CLeagueHeader::NumSchools] = n;
+    league.header[CLeagueHeader::UserSchool] = n - 1;
+    league.header[CLeagueHeader::PlayerIdCounter] = 123456;
+    for (int i = 156; i <= 1405; ++i) league.header.raw(i) = 50000 + i * 97;  // revenue beyond 16 bits
+    for (int c = 0; c < kConferences; ++c) Fill(league.conferences[static_cast<std::size_t>(c)], 2, c);
+    league.schools = Table<SchoolRecord>(n, 3);
+    league.players = Table<PlayerRecord>(shape.players, 4);
+    for (int p = 0; p < shape.players; ++p) {
+        auto& player = league.players[static_cast<std::size_t>(p)];
+        player[PlayerRecord::Id] = 40000 + p;
+        for (int k = 0; k < PlayerRecord::kEarlierSeasons; ++k) player.earlier_season(k) = 33000 + 4 * p + k;
+    }
+    league.head_coaches = Table<HeadCoachRecord>(n + 2, 5);
+    league.scouts = Table<ScoutRecord>(8 * n, 6);
+    league.offensive_coords = Table<OffensiveCoordRecord>(n + 1, 7);
+    league.defensive_coords = Table<DefensiveCoordRecord>(n + 3, 8);
+    league.syndicate_coords = Table<SyndicateCoordRecord>(n, 9);
+    league.staff_slots.assign(kMaxSchools, TeamStaffSlots{});
+    for (int s = 0; s < n; ++s) Fill(league.staff_slots[static_cast<std::size_t>(s)], 10, s);
+    league.high_schools = Table<HighSchoolRecord>(shape.high_schools, 11);
+    for (int h = 0; h < shape.high_schools; ++h) {
+        auto& school = league.high_schools[static_cast<std::size_t>(h)];
+        school[HighSchoolRecord::Latitude] = 3000 + 17 * h;
+        school[HighSchoolRecord::Longitude] = 9000 + 23 * h;
+    }
+    league.team_histories = Table<TeamHistoryRecord>(n, 12);
+    league.players_of_week = Table<PlayersOfWeekRow>(2 * n, 13);
+    for (int r = 0; r < kScheduleRequestRows; ++r) Fill(league.schedule_requests[static_cast<std::size_t>(r)], 14, r);
+    league.season_history = Table<SeasonHistoryRecord>(shape.seasons, 15);
+    league.awards_history.assign(static_cast<std::size_t>(shape.seasons), AwardsSeason{});
+    for (int s = 0; s < shape.seasons; ++s)
+        for (int e = 0; e < AwardsSeason::kEntries; ++e) {
+            auto& entry = league.awards_history[static_cast<std::size_t>(s)].entries[static_cast<std::size_t>(e)];
+            Fill(entry, 16 + s, e);
+            entry.raw(0) = 35000 + e;  // the first value is a player id
+        }
+    league.hall_of_fame = Table<HallOfFameRecord>(shape.hall_of_fame, 17);
+    league.team_plans = Table<TeamPlanRecord>(n, 18);
+    for (int s = 0; s < n; ++s)
+        for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k)
+            league.team_plans[static_cast<std::size_t>(s)].slot(k) = 40000 + s * 64 + k;
+    league.schedule = Table<ScheduleEntry>(n * kWeeksPerSeason, 19);
+    league.player_seasons = Table<PlayerSeasonRecord>(shape.player_seasons, 20);
+    league.recruits = Table<RecruitRecord>(shape.recruits, 21);
+    auto fill_book = [](std::vector<int32_t>& table, int salt) {
+        for (std::size_t i = 0; i < table.size(); ++i) table[i] = Pattern(salt, static_cast<int>(i / 97), static_cast<int>(i));
+    };
+    fill_book(league.record_book.career, 22);
+    fill_book(league.record_book.season, 23);
+    fill_book(league.record_book.game, 24);
+    fill_book(league.record_book.team_season, 25);
+    fill_book(league.record_book.team_game, 26);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) league.job_offers.at(i, j) = Pattern(27, i, j);
+    league.coach_name.Set("Alder Quince");
+    league.fixed = PatternedFixedTables(shape.cities);
+    for (int c = 0; c < shape.cities; ++c) league.fixed.cities[static_cast<std::size_t>(c)][CityRecord::Economy] = 1 + 7 * c;
+    return league;
+}
+
+// The shipped high-school file whose scrambled values give back the league's ints 5 and 6.
+inline void WriteMatchingHighSchoolFile(const std::filesystem::path& install, const League& league) {
+    std::ofstream out(install / "muchdata.fdt", std::ios::binary);
+    out.write("TovrelDataFile11", 16);
+    auto word = [&](int v) {
+        const int u = v < 0 ? v + 65536 : v;
+        out.put(static_cast<char>(u & 0xFF));
+        out.put(static_cast<char>((u >> 8) & 0xFF));
+    };
+    word(static_cast<int>(league.high_schools.size()));
+    for (std::size_t i = 0; i < league.high_schools.size(); ++i) {
+        const int k = static_cast<int>(i);
+        word(((k + 1) % 23) * 11 - k + 29999 - league.high_schools[i][HighSchoolRecord::Latitude]);
+        word(((k + 1) % 29) * 13 - k + 27499 - league.high_schools[i][HighSchoolRecord::Longitude]);
+    }
+}
+
+// A fresh folder under the system's temporary folder, removed when the object goes.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "elmsworth-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace elm::test

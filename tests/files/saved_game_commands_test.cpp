@@ -1,0 +1,206 @@
+#include "files/saved_game_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "platform/fatal_error.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+
+namespace elm {
+namespace {
+
+using test::FileBytes;
+
+class SavedGameCommandsTest : public ::testing::Test {
+protected:
+    SavedGameCommandsTest() {
+        std::filesystem::create_directories(folders_.install);
+        std::filesystem::create_directories(folders_.universe);
+        test::WriteMatchingHighSchoolFile(folders_.install, league_);
+        fixed_ = test::PatternedFixedTables(static_cast<int>(league_.fixed.cities.size()));
+        // As a new game leaves things: open, unnamed, stored under the counter's key.
+        state_.game_open = true;
+        names_.current_base = folders_.universe / FormatGameKey(settings_.saved_game_counter);
+        names_.next_base = names_.current_base;
+        settings_.saved_game_counter += 1;
+    }
+    std::filesystem::path Universe(const std::string& name) const { return folders_.universe / name; }
+
+    test::TempFolder folder_;
+    RunFolders folders_{folder_.path() / "install", folder_.path() / "universe"};
+    League league_ = test::PatternedLeague();
+    FixedTables fixed_;
+    Settings settings_;
+    ViewState state_;
+    GameFileNames names_;
+    LcgRandom rng_;
+    ScriptedPrompt prompt_;
+    NullProgress progress_;
+    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    SavedGameCommands commands_{folders_, settings_, state_, names_, fixed_, engine_, prompt_, progress_};
+};
+
+TEST_F(SavedGameCommandsTest, SaveOfAnUnnamedGameNeedsSaveAs) {
+    EXPECT_EQ(commands_.SaveGame(&league_), SaveResult::NeedsName);
+    state_.game_open = false;
+    EXPECT_EQ(commands_.SaveGame(&league_), SaveResult::NoGame);
+}
+
+TEST_F(SavedGameCommandsTest, SaveAsNamesTheGameAndMovesTheCounter) {
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "Tarnwick on Tue Sep 14, 2004"));
+    EXPECT_TRUE(state_.named);
+    EXPECT_TRUE(state_.saved_games_exist);
+    EXPECT_EQ(names_.current_base, Universe("00000001"));
+    EXPECT_EQ(names_.next_base, Universe("00000003"));
+    EXPECT_EQ(settings_.saved_game_counter, 3);
+    // The game id is the key it is stored under.
+    EXPECT_EQ(names_.game_number, 1);
+    EXPECT_TRUE(std::filesystem::exists(Universe("00000001.fga")));
+    EXPECT_TRUE(std::filesystem::exists(Universe("00000001.frc")));
+    EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, 3);
+    const auto list = ReadSavedGameList(commands_.list_path());
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].key, "00000001");
+
+    // Save after Save As: same base, no dialog, counter untouched.
+    const auto settings_bytes = FileBytes(commands_.settings_path());
+    league_.header[CLeagueHeader::Year] = 2011;
+    EXPECT_EQ(commands_.SaveGame(&league_), SaveResult::Saved);
+    EXPECT_EQ(settings_.saved_game_counter, 3);
+    EXPECT_EQ(FileBytes(commands_.settings_path()), settings_bytes);
+    EXPECT_EQ(ReadSavedGameList(commands_.list_path()).entries.size(), 1u);
+}
+
+TEST_F(SavedGameCommandsTest, SaveAsCarriesTheIndexFilesToTheNewKey) {
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "first"));
+    const std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 0, 0, 0, 0};
+    test::WriteBytes(Universe("00000001.flo"), index);
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "second"));
+    EXPECT_EQ(names_.current_base, Universe("00000003"));
+    EXPECT_EQ(FileBytes(Universe("00000003.flo")), index);
+    EXPECT_FALSE(std::filesystem::exists(Universe("00000003.fbo")));
+    EXPECT_EQ(names_.game_number, 3);
+}
+
+TEST_F(SavedGameCommandsTest, CounterWrapsPastTenMillion) {
+    settings_.saved_game_counter = 10000000;
+    names_.next_base = Universe("10000000");
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "x"));
+    EXPECT_EQ(settings_.saved_game_counter, 1);
+    EXPECT_EQ(names_.next_base, Universe("00000001"));
+    EXPECT_EQ(names_.game_number, 10000000);
+}
+
+TEST_F(SavedGameCommandsTest, LoadReplacesTheOpenGameOnlyOnSuccess) {
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "saved"));
+    auto open = std::make_unique<League>(test::PatternedLeague());
+    open->header[CLeagueHeader::Year] = 1999;
+    state_.named = false;
+
+    // No: the open game stays.
+    prompt_.Queue(PromptAnswer::No);
+    EXPECT_EQ(commands_.LoadGame("00000001", open), LoadResult::Cancelled);
+    EXPECT_EQ(open->header[CLeagueHeader::Year], 1999);
+    EXPECT_EQ(prompt_.asked().back().text, kLoadConfirmText);
+    EXPECT_EQ(prompt_.asked().back().caption, "Load Game");
+
+    // A damaged saved game: the open game stays, and so does its state.
+    auto bytes = FileBytes(Universe("00000001.fga"));
+    auto damaged = bytes;
+    damaged.resize(20000);
+    test::WriteBytes(Universe("00000001.fga"), damaged);
+    const int32_t counter = settings_.saved_game_counter;
+    EXPECT_EQ(commands_.LoadGame("00000001", open), LoadResult::Failed);
+    EXPECT_EQ(open->header[CLeagueHeader::Year], 1999);
+    EXPECT_FALSE(state_.named);
+    EXPECT_EQ(settings_.saved_game_counter, counter);
+    EXPECT_EQ(prompt_.asked().back().caption, "Game Load Error");
+
+    test::WriteBytes(Universe("00000001.fga"), bytes);
+    EXPECT_EQ(commands_.LoadGame("00000001", open), LoadResult::Loaded);
+    EXPECT_EQ(open->header, league_.header);
+    EXPECT_TRUE(state_.named);
+    EXPECT_EQ(state_.background, 1);
+    EXPECT_EQ(names_.current_base, Universe("00000001"));
+    EXPECT_EQ(names_.game_number, 1);
+    EXPECT_EQ(settings_.saved_game_counter, counter + 1);
+    EXPECT_EQ(names_.next_base, Universe(FormatGameKey(counter + 1)));
+    EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, counter + 1);
+}
+
+TEST_F(SavedGameCommandsTest, LoadRefusesKeysThatAreNotFileNames) {
+    std::unique_ptr<League> open;
+    state_.game_open = false;
+    EXPECT_EQ(commands_.LoadGame("../../etc", open), LoadResult::Failed);
+    EXPECT_EQ(open, nullptr);
+}
+
+TEST_F(SavedGameCommandsTest, ListForLoad) {
+    EXPECT_FALSE(commands_.ListForLoad().has_value());
+    EXPECT_EQ(prompt_.asked().back().text, "There are no saved games files available");
+    EXPECT_EQ(prompt_.asked().back().caption, "Please Begin a New Game");
+    test::WriteBytes(commands_.list_path(), {'x'});
+    EXPECT_THROW(commands_.ListForLoad(), FatalError);
+}
+
+TEST_F(SavedGameCommandsTest, DeleteRemovesTheGameAndItsNumberedFiles) {
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "one"));
+    test::WriteBytes(Universe("00000001.007"), {1});
+    test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 0, 0, 0, 0});
+    const auto result = commands_.DeleteGame("00000001", false);
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.deleted_open_game);
+    EXPECT_TRUE(result.list_now_empty);
+    EXPECT_FALSE(state_.saved_games_exist);
+    EXPECT_FALSE(state_.named);
+    EXPECT_FALSE(std::filesystem::exists(Universe("00000001.fga")));
+    EXPECT_FALSE(std::filesystem::exists(Universe("00000001.frc")));
+    EXPECT_FALSE(std::filesystem::exists(Universe("00000001.007")));
+    EXPECT_TRUE(std::filesystem::exists(Universe("00000001.flo")));  // kept without the check box
+}
+
+// Game logs shared by two saved games (Save As copies the index) go for both.
+TEST_F(SavedGameCommandsTest, DeleteWithLogsRemovesTheListedLogs) {
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "one"));
+    std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 2, 0, 0, 0};
+    for (const std::string number : {"00000005", "../../x0"}) {
+        index.insert(index.end(), number.begin(), number.end());
+        index.insert(index.end(), 36, 0);
+    }
+    test::WriteBytes(Universe("00000001.flo"), index);
+    test::WriteBytes(Universe("00000005.flg"), {1});
+    test::WriteBytes(Universe("00000009.flg"), {1});
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "two"));
+    EXPECT_TRUE(std::filesystem::exists(Universe("00000003.flo")));
+
+    const auto result = commands_.DeleteGame("00000001", true);
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result.deleted_open_game);  // the open game is 00000003
+    EXPECT_FALSE(result.list_now_empty);
+    EXPECT_TRUE(state_.saved_games_exist);
+    EXPECT_TRUE(state_.named);
+    EXPECT_FALSE(std::filesystem::exists(Universe("00000005.flg")));
+    EXPECT_TRUE(std::filesystem::exists(Universe("00000009.flg")));
+    EXPECT_FALSE(std::filesystem::exists(Universe("00000001.flo")));
+    EXPECT_TRUE(std::filesystem::exists(Universe("00000003.flo")));
+}
+
+TEST_F(SavedGameCommandsTest, DeleteOfAnUnknownKeyChangesNothing) {
+    ASSERT_TRUE(commands_.SaveGameAs(league_, "one"));
+    const auto list = FileBytes(commands_.list_path());
+    EXPECT_FALSE(commands_.DeleteGame("00000002", false).ok);
+    EXPECT_EQ(FileBytes(commands_.list_path()), list);
+    EXPECT_EQ(prompt_.asked().back().caption, "Delete Game Error");
+}
+
+TEST(CounterPastSavedGames, MovesPastTheHighestKey) {
+    EXPECT_EQ(CounterPastSavedGames(1, {}), 1);
+    EXPECT_EQ(CounterPastSavedGames(1, {{"00000004", ""}, {"00000002", ""}}), 5);
+    EXPECT_EQ(CounterPastSavedGames(9, {{"00000004", ""}}), 9);
+}
+
+}  // namespace
+}  // namespace elm

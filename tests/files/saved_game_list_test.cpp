@@ -1,0 +1,122 @@
+#include "files/saved_game_list.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "platform/clock.h"
+
+namespace elm {
+namespace {
+
+class SavedGameListTest : public ::testing::Test {
+protected:
+    std::filesystem::path Path() const { return folder_.path() / "zebrun.fff"; }
+    void Add(const std::string& key, const std::string& description) {
+        ASSERT_TRUE(AddSavedGameEntry(Path(), key, description, engine_).ok);
+    }
+    test::TempFolder folder_;
+    LcgRandom rng_;
+    ScriptedPrompt prompt_;
+    CLeagueEngine engine_{nullptr, rng_, prompt_};
+};
+
+TEST_F(SavedGameListTest, FirstSaveMakesA74ByteFile) {
+    EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Missing);
+    Add("00000001", "Tarnwick on Tue Sep 14, 2004");
+    const auto bytes = test::FileBytes(Path());
+    ASSERT_EQ(bytes.size(), 74u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 16), "SaveGmDataFile11");
+    EXPECT_EQ(bytes[16], 1);
+    EXPECT_EQ(bytes[17], 0);
+    EXPECT_EQ(std::string(bytes.begin() + 18, bytes.begin() + 26), "00000001");
+    EXPECT_EQ(bytes[26], 'T');
+    EXPECT_EQ(bytes[73], 0);
+    const auto list = ReadSavedGameList(Path());
+    ASSERT_EQ(list.status, ListStatus::Ok);
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].description, "Tarnwick on Tue Sep 14, 2004");
+}
+
+TEST_F(SavedGameListTest, DescriptionIsCutTo48) {
+    Add("00000001", std::string(60, 'x'));
+    EXPECT_EQ(ReadSavedGameList(Path()).entries[0].description, std::string(48, 'x'));
+    EXPECT_EQ(test::FileBytes(Path()).size(), 74u);
+}
+
+TEST_F(SavedGameListTest, DeletingEntryZeroOfThreeMovesTheOthersDown) {
+    Add("00000001", "one");
+    Add("00000002", "two");
+    Add("00000003", "three");
+    const auto before = test::FileBytes(Path());
+    ASSERT_EQ(before.size(), 186u);
+    const auto result = DeleteSavedGameEntry(Path(), 0, engine_);
+    ASSERT_TRUE(result.ok);
+    EXPECT_FALSE(result.list_now_empty);
+    const auto after = test::FileBytes(Path());
+    ASSERT_EQ(after.size(), 186u);  // never shortened
+    EXPECT_EQ(after[16], 2);
+    EXPECT_TRUE(std::equal(before.begin() + 74, before.begin() + 186, after.begin() + 18));
+    for (std::size_t i = 130; i <= 185; ++i) EXPECT_EQ(after[i], 0) << i;
+    const auto list = ReadSavedGameList(Path());
+    ASSERT_EQ(list.entries.size(), 2u);
+    EXPECT_EQ(list.entries[0].key, "00000002");
+    EXPECT_EQ(list.entries[1].description, "three");
+    // The next save goes after the kept entries, over the freed record.
+    Add("00000004", "four");
+    EXPECT_EQ(test::FileBytes(Path()).size(), 186u);
+    EXPECT_EQ(ReadSavedGameList(Path()).entries[2].key, "00000004");
+}
+
+TEST_F(SavedGameListTest, DeletingTheOnlyEntryLeavesAnEmptyList) {
+    Add("00000001", "one");
+    const auto result = DeleteSavedGameEntry(Path(), 0, engine_);
+    EXPECT_TRUE(result.list_now_empty);
+    const auto bytes = test::FileBytes(Path());
+    ASSERT_EQ(bytes.size(), 74u);
+    EXPECT_EQ(bytes[16], 0);
+    for (std::size_t i = 18; i < 74; ++i) EXPECT_EQ(bytes[i], 0);
+    const auto list = ReadSavedGameList(Path());
+    EXPECT_EQ(list.status, ListStatus::Ok);
+    EXPECT_TRUE(list.entries.empty());
+}
+
+TEST_F(SavedGameListTest, DamagedListsAreRefused) {
+    test::WriteBytes(Path(), {'S', 'a', 'v', 'e', 'G', 'M'});
+    EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
+    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000001", "x", engine_).ok);
+    EXPECT_EQ(test::FileBytes(Path()).size(), 6u);  // not overwritten
+    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, engine_).ok);
+
+    // A count beyond the entries present.
+    std::filesystem::remove(Path());
+    Add("00000001", "one");
+    auto bytes = test::FileBytes(Path());
+    bytes[16] = 5;
+    test::WriteBytes(Path(), bytes);
+    EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
+    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 4, engine_).ok);
+    bytes[17] = 0x80;  // negative
+    test::WriteBytes(Path(), bytes);
+    EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
+}
+
+TEST(SavedGameKeys, OnlyEightDigitsAreKeys) {
+    EXPECT_TRUE(IsGameKey("00000042"));
+    for (const char* bad : {"0000042", "000000042", "../../x1", "0000004a", "", "0000 042"})
+        EXPECT_FALSE(IsGameKey(bad)) << bad;
+    EXPECT_EQ(FormatGameKey(42), "00000042");
+    EXPECT_EQ(FormatGameKey(10000000), "10000000");
+    EXPECT_EQ(GameKeyNumber("00000042"), 42);
+    EXPECT_EQ(HighestGameKey({{"00000007", ""}, {"../evil", ""}, {"00000003", ""}}), 7);
+}
+
+TEST(SavedGameKeys, DefaultDescription) {
+    // Tue Sep 14 2004, noon UTC; the clock shows local time, so ask it for the text.
+    const FixedClock clock(1095163200);
+    const std::string now = clock.CtimeText();
+    EXPECT_EQ(DefaultSaveDescription("Tarnwick", clock), "Tarnwick on " + now.substr(0, 10) + ", 2004");
+}
+
+}  // namespace
+}  // namespace elm

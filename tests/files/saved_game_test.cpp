@@ -1,0 +1,324 @@
+#include "files/saved_game.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "engine/league_engine.h"
+#include "files/data_file.h"
+#include "files/patterned_league.h"
+#include "platform/fatal_error.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+
+namespace elm {
+namespace {
+
+using test::FileBytes;
+using test::PatternedLeague;
+
+void ExpectSameLeague(const League& a, const League& b) {
+    EXPECT_EQ(a.header, b.header);
+    EXPECT_EQ(a.conferences, b.conferences);
+    EXPECT_EQ(a.schools, b.schools);
+    EXPECT_EQ(a.players, b.players);
+    EXPECT_EQ(a.head_coaches, b.head_coaches);
+    EXPECT_EQ(a.scouts, b.scouts);
+    EXPECT_EQ(a.offensive_coords, b.offensive_coords);
+    EXPECT_EQ(a.defensive_coords, b.defensive_coords);
+    EXPECT_EQ(a.syndicate_coords, b.syndicate_coords);
+    EXPECT_EQ(a.staff_slots, b.staff_slots);
+    EXPECT_EQ(a.high_schools, b.high_schools);
+    EXPECT_EQ(a.team_histories, b.team_histories);
+    EXPECT_EQ(a.players_of_week, b.players_of_week);
+    EXPECT_EQ(a.schedule_requests, b.schedule_requests);
+    EXPECT_EQ(a.season_history, b.season_history);
+    EXPECT_EQ(a.awards_history, b.awards_history);
+    EXPECT_EQ(a.hall_of_fame, b.hall_of_fame);
+    EXPECT_EQ(a.team_plans, b.team_plans);
+    EXPECT_EQ(a.schedule, b.schedule);
+    EXPECT_EQ(a.player_seasons, b.player_seasons);
+    EXPECT_EQ(a.recruits, b.recruits);
+    EXPECT_TRUE(a.record_book == b.record_book);
+    EXPECT_TRUE(a.job_offers == b.job_offers);
+    EXPECT_EQ(a.coach_name, b.coach_name);
+    ASSERT_EQ(a.fixed.cities.size(), b.fixed.cities.size());
+    for (std::size_t c = 0; c < a.fixed.cities.size(); ++c)
+        EXPECT_EQ(a.fixed.cities[c][CityRecord::Economy], b.fixed.cities[c][CityRecord::Economy]);
+}
+
+class SavedGameTest : public ::testing::Test {
+protected:
+    std::filesystem::path Base() const { return folder_.path() / "00000042"; }
+    SaveOutcome Save(const League& league) { return SaveGameFile(league, Base(), engine_, prompt_, progress_); }
+    LoadedGame Load(const League& like) {
+        test::WriteMatchingHighSchoolFile(folder_.path(), like);
+        FixedTables fixed = test::PatternedFixedTables(static_cast<int>(like.fixed.cities.size()));
+        return ReadSavedGame(Base(), folder_.path(), fixed, progress_);
+    }
+    std::filesystem::path Fga() const { return SavedGamePath(Base(), ".fga"); }
+
+    test::TempFolder folder_;
+    LcgRandom rng_;
+    ScriptedPrompt prompt_;
+    RecordingProgress progress_;
+    CLeagueEngine engine_{nullptr, rng_, prompt_};
+};
+
+TEST_F(SavedGameTest, LeagueComesBackTableByTable) {
+    const League league = PatternedLeague();
+    const auto outcome = Save(league);
+    EXPECT_TRUE(outcome.game_written);
+    EXPECT_TRUE(outcome.record_book_written);
+    EXPECT_EQ(progress_.name(), "Saving Game");
+    EXPECT_FALSE(progress_.active());
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    ExpectSameLeague(league, *loaded.league);
+    // A player id beyond 16 bits in a depth-chart slot survives.
+    EXPECT_EQ(loaded.league->team_plans[0].slot(0), 40000);
+    EXPECT_EQ(loaded.game_log_count, 0);  // no index files yet
+    EXPECT_EQ(loaded.box_score_count, 0);
+    EXPECT_TRUE(prompt_.asked().empty());
+}
+
+TEST_F(SavedGameTest, RecordBookFileHasItsFixedSize) {
+    Save(PatternedLeague());
+    EXPECT_EQ(std::filesystem::file_size(SavedGamePath(Base(), ".frc")), 1946016u);
+}
+
+TEST_F(SavedGameTest, FileSizeFollowsTheLayout) {
+    test::LeagueShape shape;
+    const League league = PatternedLeague(shape);
+    Save(league);
+    const int n = shape.schools;
+    const std::size_t header = 16 + 2 * (3916 - 1) + 2 * (1 + 1250);
+    const std::size_t conferences = 16 + 16 * 14 * 2;
+    const std::size_t schools = 16 + 2 + n * 205 * 2;
+    const std::size_t players = 16 + 2 + shape.players * (210 + 5) * 2;
+    const std::size_t staff = 16 + 10 + 2 * (22 * (n + 2) + 18 * 8 * n + 18 * (n + 1) + 14 * (n + 3) + 10 * n) +
+                              2 * 12 * n + 2 + 2 * 6 * shape.high_schools + 2 + 2 * 429 * n + 2 +
+                              2 * 11 * 2 * n + 2 * 3000 + 2 * shape.cities + 2 + 2 * 2861 * shape.seasons +
+                              10 * 1126 * shape.seasons + 2 + 2 * 19 * shape.hall_of_fame + 2 +
+                              2 * (187 + 64) * n + 2 + 2 * 13 * 20 * n + 2 + 2 * 73 * shape.player_seasons +
+                              2 + 2 * 338 * shape.recruits + 2 + 36 + 2 * n * n;
+    EXPECT_EQ(std::filesystem::file_size(Fga()), header + conferences + schools + players + staff);
+}
+
+TEST_F(SavedGameTest, EmptyOptionalTablesWriteZeroCountsAndLoadAbsent) {
+    test::LeagueShape shape;
+    shape.hall_of_fame = 0;
+    shape.player_seasons = 0;
+    const League league = PatternedLeague(shape);
+    Save(league);
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_TRUE(loaded.league->hall_of_fame.empty());
+    EXPECT_TRUE(loaded.league->player_seasons.empty());
+}
+
+TEST_F(SavedGameTest, FullLeagueOf125Schools) {
+    test::LeagueShape shape;
+    shape.schools = 125;
+    const League league = PatternedLeague(shape);
+    Save(league);
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_EQ(loaded.league->players_of_week.size(), 250u);
+    EXPECT_EQ(loaded.league->job_offers.at(124, 124), league.job_offers.at(124, 124));
+}
+
+TEST_F(SavedGameTest, FileEndingAfterCoachNameHasNoOffers) {
+    const League league = PatternedLeague();
+    Save(league);
+    auto bytes = FileBytes(Fga());
+    const int n = league.num_schools();
+    bytes.resize(bytes.size() - static_cast<std::size_t>(2 * n * n));
+    test::WriteBytes(Fga(), bytes);
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_TRUE(loaded.league->job_offers == JobOfferMatrix{});
+    EXPECT_EQ(loaded.league->coach_name.str(), "Alder Quince");
+}
+
+// The older layout: tag "GameInDataFile11" and five words per high school.
+TEST_F(SavedGameTest, OlderLayoutLoadsWithoutHighSchoolStrength) {
+    League league = PatternedLeague();
+    Save(league);
+    auto bytes = FileBytes(Fga());
+    // Rebuild the file with each high school's int 7 taken out.
+    std::size_t at = 0;
+    {
+        // Walk to the high-school count: everything before it keeps its place.
+        const int n = league.num_schools();
+        at = 16 + 2 * (3916 - 1) + 2 * 1251 + 16 + 16 * 14 * 2 + 16 + 2 + n * 205 * 2 + 16 + 2 +
+             league.players.size() * 215 * 2 + 16 + 10 +
+             2 * (22 * league.head_coaches.size() + 18 * league.scouts.size() +
+                  18 * league.offensive_coords.size() + 14 * league.defensive_coords.size() +
+                  10 * league.syndicate_coords.size()) +
+             2 * 12 * n + 2;
+    }
+    std::vector<uint8_t> old(bytes.begin(), bytes.begin() + static_cast<long>(at));
+    for (std::size_t h = 0; h < league.high_schools.size(); ++h)
+        old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * h),
+                   bytes.begin() + static_cast<long>(at + 12 * h + 10));
+    old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * league.high_schools.size()), bytes.end());
+    const std::string old_tag = "GameInDataFile11";
+    std::copy(old_tag.begin(), old_tag.end(), old.begin());
+    test::WriteBytes(Fga(), old);
+
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    for (auto& school : league.high_schools) school[HighSchoolRecord::Strength] = 0;
+    EXPECT_EQ(loaded.league->high_schools, league.high_schools);
+    EXPECT_EQ(loaded.league->recruits, league.recruits);
+}
+
+TEST_F(SavedGameTest, IndexFileCountsAreRead) {
+    const League league = PatternedLeague();
+    Save(league);
+    test::WriteBytes(SavedGamePath(Base(), ".flo"),
+                     {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 3, 0, 1, 0});
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_EQ(loaded.game_log_count, 32768 + 3);
+    EXPECT_EQ(loaded.box_score_count, 0);
+}
+
+// Each damage gives its section's message and never reads past the end.
+TEST_F(SavedGameTest, DamagedFilesGiveTheirSectionsMessage) {
+    const League league = PatternedLeague();
+    Save(league);
+    const auto good = FileBytes(Fga());
+    const std::size_t conferences_at = 16 + 2 * (3916 - 1) + 2 * 1251;
+    const std::size_t schools_at = conferences_at + 16 + 16 * 14 * 2;
+    const std::size_t players_at = schools_at + 16 + 2 + league.num_schools() * 205 * 2;
+    const std::size_t staff_at = players_at + 16 + 2 + league.players.size() * 215 * 2;
+    const std::size_t offers_bytes = static_cast<std::size_t>(2 * league.num_schools() * league.num_schools());
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"header tag case", [](auto& b) { b[4] = 'i'; }, kGameCorrupted},
+        {"cut in header", [](auto& b) { b.resize(300); }, kGameCorrupted},
+        {"conference tag", [&](auto& b) { b[conferences_at] = 'X'; }, kConferencesCorrupted},
+        {"school count above 125", [&](auto& b) { b[schools_at + 16] = 126; }, kSchoolsCorrupted},
+        {"school count not the header's", [&](auto& b) { b[schools_at + 16] = 5; }, kSchoolsCorrupted},
+        {"cut in players", [&](auto& b) { b.resize(players_at + 100); }, kPlayersCorrupted},
+        {"player count past the file", [&](auto& b) { b[players_at + 17] = 0x7F; }, kPlayersCorrupted},
+        {"staff tag", [&](auto& b) { b[staff_at + 3] = 'x'; }, kStaffCorrupted},
+        {"cut in staff", [&](auto& b) { b.resize(staff_at + 4000); }, kStaffCorrupted},
+        {"cut inside the offers",
+         [](auto& b) { b.resize(b.size() - 3); }, kStaffCorrupted},
+        {"coach name longer than its 36 bytes",
+         [&](auto& b) { b[b.size() - offers_bytes - 36 - 2] = 37; }, kStaffCorrupted},
+    };
+    for (const auto& c : cases) {
+        auto bytes = good;
+        c.damage(bytes);
+        test::WriteBytes(Fga(), bytes);
+        const auto loaded = Load(league);
+        EXPECT_FALSE(loaded.ok()) << c.what;
+        EXPECT_EQ(loaded.message, c.message) << c.what;
+    }
+}
+
+TEST_F(SavedGameTest, MissingFilesGiveTheirMessages) {
+    const League league = PatternedLeague();
+    EXPECT_EQ(Load(league).message, kGameMissing);
+    Save(league);
+    std::filesystem::remove(SavedGamePath(Base(), ".frc"));
+    EXPECT_EQ(Load(league).message, kGameLogIndexCorrupted);
+    Save(league);
+    test::WriteBytes(SavedGamePath(Base(), ".fbo"), std::vector<uint8_t>(20, 'x'));
+    EXPECT_EQ(Load(league).message, kBoxScoreIndexCorrupted);
+}
+
+TEST_F(SavedGameTest, ShippedHighSchoolFileProblemsAreFatal) {
+    const League league = PatternedLeague();
+    Save(league);
+    FixedTables fixed = test::PatternedFixedTables(10);
+    try {
+        ReadSavedGame(Base(), folder_.path(), fixed, progress_);
+        FAIL() << "no high-school file";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.message(), fatal::kMissingShippedFile);
+    }
+    test::WriteBytes(folder_.path() / "muchdata.fdt", {'T', 'o', 'v', 'r', 'e', 'l', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    try {
+        ReadSavedGame(Base(), folder_.path(), fixed, progress_);
+        FAIL() << "wrong tag";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.message(), kHighSchoolsCorrupted);
+        EXPECT_EQ(e.caption(), "Please Reinstall Game");
+    }
+}
+
+// Exceeding the process's file-size limit makes writes fail the way a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit old_{};
+};
+
+TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
+    League league = PatternedLeague();
+    Save(league);
+    const auto old_fga = FileBytes(Fga());
+    const auto old_frc = FileBytes(SavedGamePath(Base(), ".frc"));
+
+    league.header[CLeagueHeader::Year] = 2010;
+    SaveOutcome outcome;
+    {
+        FileSizeLimit limit(50000);
+        outcome = Save(league);
+    }
+    EXPECT_FALSE(outcome.game_written);
+    EXPECT_FALSE(outcome.record_book_written);
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].caption, "Disk Full");
+    EXPECT_EQ(FileBytes(Fga()), old_fga);
+    EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), old_frc);
+    // No temporary file is left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++files;
+    EXPECT_EQ(files, 2);
+    const auto loaded = Load(PatternedLeague());
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_NE(loaded.league->header[CLeagueHeader::Year], 2010);
+
+    // The full disk is reported once per engine.
+    {
+        FileSizeLimit limit(50000);
+        Save(league);
+    }
+    EXPECT_EQ(prompt_.asked().size(), 1u);
+}
+
+TEST_F(SavedGameTest, UncreatableFileIsReported) {
+    const League league = PatternedLeague();
+    const auto outcome = SaveGameFile(league, folder_.path() / "missing" / "00000001", engine_, prompt_, progress_);
+    EXPECT_FALSE(outcome.game_written);
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text, kCannotSaveGame);
+    EXPECT_EQ(prompt_.asked()[0].caption, "Data File Creation Error");
+}
+
+}  // namespace
+}  // namespace elm

@@ -1,0 +1,123 @@
+#include "files/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "platform/fatal_error.h"
+
+namespace elm {
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    std::filesystem::path Path() const { return folder_.path() / "zebrun.fgr"; }
+    test::TempFolder folder_;
+    LcgRandom rng_;
+    ScriptedPrompt prompt_;
+    CLeagueEngine engine_{nullptr, rng_, prompt_};
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
+    const auto read = ReadSettingsFile(Path());
+    EXPECT_FALSE(read.existed);
+    EXPECT_EQ(read.settings, Settings{});
+    EXPECT_EQ(read.settings.saved_game_counter, 1);
+    EXPECT_EQ(read.settings.options.words, GameOptions::kDefaults);
+    EXPECT_EQ(read.settings.custom_colors.components[12], 0);
+    EXPECT_EQ(read.settings.time_management[37], 210);
+    EXPECT_FALSE(std::filesystem::exists(Path()));  // nothing written until something saves
+}
+
+TEST_F(SettingsFileTest, DefaultFileIs466Bytes) {
+    ASSERT_TRUE(WriteSettingsFile(Settings{}, Path(), engine_));
+    const auto bytes = test::FileBytes(Path());
+    ASSERT_EQ(bytes.size(), 466u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 16), "GMRecsDataFile12");
+    // An empty coach name is the two bytes 0, 0.
+    EXPECT_EQ(bytes[16], 0);
+    EXPECT_EQ(bytes[17], 0);
+}
+
+TEST_F(SettingsFileTest, RoundTrip) {
+    Settings s;
+    s.gm_records[0] = {"Alder Quince", 812, 2007, 4, 11, 1, 42, "Tarnwick", "Tue Sep 14, 2004"};
+    s.gm_records[15].coach_name = "Z";
+    s.saved_game_counter = 70000;
+    s.game_log_counter = 40000;
+    s.box_score_counter = 65535;
+    s.options[GameOptions::ColorSchemeChoice] = 14;
+    s.custom_colors[17] = 3;
+    s.time_management[0] = 99;
+    ASSERT_TRUE(WriteSettingsFile(s, Path(), engine_));
+    const auto read = ReadSettingsFile(Path());
+    EXPECT_TRUE(read.existed);
+    EXPECT_EQ(read.settings, s);
+    const auto bytes = test::FileBytes(Path());
+    // Counter 70,000 as the words 1 and 4,464.
+    const std::size_t counters = 16 + 16 * 18 + 12 + 8 + 16 + 1;
+    EXPECT_EQ(bytes[counters], 1);
+    EXPECT_EQ(bytes[counters + 2], 0x70);
+    EXPECT_EQ(bytes[counters + 3], 0x11);
+}
+
+TEST_F(SettingsFileTest, Version11KeepsDefaultTimesAndIsRewrittenAs12) {
+    Settings s;
+    s.time_management.fill(1);
+    ASSERT_TRUE(WriteSettingsFile(s, Path(), engine_));
+    auto bytes = test::FileBytes(Path());
+    bytes.resize(bytes.size() - 76);
+    bytes[15] = '1';
+    test::WriteBytes(Path(), bytes);
+    const auto read = ReadSettingsFile(Path());
+    EXPECT_EQ(read.settings.time_management, kTimeManagementDefaults);
+    ASSERT_TRUE(WriteSettingsFile(read.settings, Path(), engine_));
+    const auto rewritten = test::FileBytes(Path());
+    EXPECT_EQ(rewritten.size(), bytes.size() + 76);
+    EXPECT_EQ(rewritten[15], '2');
+}
+
+TEST_F(SettingsFileTest, DamagedFileIsFatal) {
+    ASSERT_TRUE(WriteSettingsFile(Settings{}, Path(), engine_));
+    auto bytes = test::FileBytes(Path());
+    for (const auto& damaged : {std::vector<uint8_t>(bytes.begin(), bytes.begin() + 200),
+                                std::vector<uint8_t>{'G', 'M', 'R', 'E', 'C', 's'}}) {
+        test::WriteBytes(Path(), damaged);
+        try {
+            ReadSettingsFile(Path());
+            FAIL();
+        } catch (const FatalError& e) {
+            EXPECT_EQ(e.message(), "The General Manager Records database has been corrupted");
+            EXPECT_EQ(e.caption(), "Please Reinstall Game");
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, LongTextsAreCutToTheirSlots) {
+    Settings s;
+    s.gm_records[3].coach_name = std::string(60, 'a');
+    s.gm_records[3].date = std::string(45, 'd');
+    ASSERT_TRUE(WriteSettingsFile(s, Path(), engine_));
+    const auto read = ReadSettingsFile(Path()).settings;
+    EXPECT_EQ(read.gm_records[3].coach_name.size(), 39u);
+    EXPECT_EQ(read.gm_records[3].date.size(), 29u);
+    EXPECT_EQ(read.saved_game_counter, 1);  // nothing after the long texts shifted
+}
+
+TEST_F(SettingsFileTest, UncreatableFileIsFatal) {
+    try {
+        WriteSettingsFile(Settings{}, folder_.path() / "no" / "zebrun.fgr", engine_);
+        FAIL();
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.caption(), "Data File Creation Error");
+    }
+}
+
+TEST(GameIdAsStored, SixteenBits) {
+    EXPECT_EQ(GameIdAsStored(42), 42);
+    EXPECT_EQ(GameIdAsStored(40000), -25536);
+    EXPECT_EQ(GameIdAsStored(65536 + 7), 7);
+}
+
+}  // namespace
+}  // namespace elm
