@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "engine/league.h"
-#include "files/game_options.h"
+#include "engine/league_engine.h"
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
 #include "shell/command_table.h"
 
 namespace elm {
@@ -16,7 +19,8 @@ namespace elm {
 class CFootball : public QWidget {
     Q_OBJECT
 public:
-    explicit CFootball(QWidget* parent = nullptr);
+    // Takes over what the start-up load read; messages of the master engine go to `prompt`.
+    CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent = nullptr);
     ~CFootball() override;
 
     // What the enabling rules look at.
@@ -27,19 +31,26 @@ public:
     bool game_open() const { return league_ != nullptr; }
     League* league() { return league_.get(); }
     const League* league() const { return league_.get(); }
+    std::unique_ptr<League>& league_slot() { return league_; }
     // Takes over a freshly built or loaded game and switches to the open-game picture.
     void OpenGame(std::unique_ptr<League> league);
-    void CloseGame();
 
-    void SetSavedGamesExist(bool exist);
-    bool saved_games_exist() const { return saved_games_exist_; }
-    void SetIndexFiles(bool has_log_index, bool has_box_index);
+    // The view's state flags, the settings and the files of the open game. Commands change
+    // them in place and then call StateChanged.
+    ViewState& view_state() { return startup_.state; }
+    const ViewState& view_state() const { return startup_.state; }
+    Settings& settings() { return startup_.settings; }
+    GameFileNames& names() { return startup_.names; }
+    FixedTables& fixed() { return startup_.fixed; }
+    const RunFolders& folders() const { return folders_; }
+    CLeagueEngine& engine() { return engine_; }
+    CColorScheme& color_scheme() { return startup_.color_scheme; }
+    const CColorScheme& color_scheme() const { return startup_.color_scheme; }
 
-    GameOptions& options() { return options_; }
-    CColorScheme& color_scheme() { return scheme_; }
-    const CColorScheme& color_scheme() const { return scheme_; }
+    // Follows a change of the state: picture, enabling and status text.
+    void StateChanged();
 
-    int background_choice() const { return background_choice_; }
+    int background_choice() const { return startup_.state.background; }
     // Stretches the chosen picture to the client area; an empty area keeps the old copy.
     void RebuildBackground();
 
@@ -51,13 +62,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    RunFolders folders_;
+    StartupResult startup_;
+    CLeagueEngine engine_;  // the master engine; constructing it reseeds the generator
     std::unique_ptr<League> league_;
-    bool saved_games_exist_ = false;
-    bool has_log_index_ = false;
-    bool has_box_index_ = false;
-    int background_choice_ = 0;  // 0: no game, 1: game open
-    GameOptions options_;
-    CColorScheme scheme_;
+    int shown_background_ = -1;
     QPixmap background_;
 };
 

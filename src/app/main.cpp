@@ -5,6 +5,7 @@
 
 #include "app/main_frame.h"
 #include "app/startup.h"
+#include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "ui/qt_prompt.h"
 
@@ -14,10 +15,13 @@ int main(int argc, char** argv) {
     elm::QtPrompt prompt;
     elm::SetDefaultPrompt(&prompt);
     elm::RunFolders folders;
-    if (const auto failed = elm::RunStartupLoader([&] { folders = elm::ResolveRunFolders(); }, prompt)) {
-        return *failed;
-    }
-    elm::CMainFrame frame(nullptr, &prompt);
+    elm::StartupResult startup;
+    const auto load = [&] {
+        folders = elm::ResolveRunFolders();
+        startup = elm::StartupLoader(folders).Load();
+    };
+    if (const auto failed = elm::RunStartupLoader(load, prompt)) return *failed;
+    elm::CMainFrame frame(std::move(folders), std::move(startup), prompt);
     prompt.SetParent(&frame);
     frame.show();
     const int code = QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -11,9 +12,11 @@
 
 #include "app/about_dlg.h"
 #include "app/football_view.h"
+#include "app/game_file_commands.h"
 #include "app/help_viewer.h"
 #include "app/kestrel_doc.h"
 #include "app/status_progress.h"
+#include "platform/fatal_error.h"
 #include "shell/command_table.h"
 #include "ui/artwork.h"
 
@@ -42,17 +45,18 @@ bool CheckedIn(CheckRule rule, const ShellState& s, const QToolBar* toolbar, con
 
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent, Prompt* prompt)
+CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent)
     : QMainWindow(parent),
-      prompt_(prompt != nullptr ? prompt : &DefaultPrompt()),
+      prompt_(&prompt),
       document_(std::make_unique<CKestrelDoc>()),
-      view_(new CFootball(this)) {
+      view_(new CFootball(std::move(folders), std::move(startup), prompt, this)) {
     setWindowTitle(Q(kAppTitle));
     setCentralWidget(view_);
     BuildActions();
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
+    game_files_ = std::make_unique<GameFileCommands>(*this);
     InstallShellHandlers();
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
@@ -129,6 +133,10 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::InstallShellHandlers() {
     SetHandler(cmd::kExit, [this] { close(); });
+    SetHandler(cmd::kSaveGame, [this] { game_files_->Save(); });
+    SetHandler(cmd::kSaveAs, [this] { game_files_->SaveAs(); });
+    SetHandler(cmd::kLoadGame, [this] { game_files_->Load(); });
+    SetHandler(cmd::kDeleteGame, [this] { game_files_->Delete(); });
     SetHandler(cmd::kViewToolbar, [this] { toolbar_->setVisible(!toolbar_->isVisible()); });
     SetHandler(cmd::kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     const auto help = [this] {
@@ -152,7 +160,15 @@ void CMainFrame::SetHandler(int id, std::function<void()> handler) {
 void CMainFrame::RunCommand(int id) {
     const auto it = handlers_.find(id);
     if (it == handlers_.end() || !CommandEnabled(id, view_->State())) return;
-    it->second();
+    try {
+        it->second();
+    } catch (const FatalError& e) {
+        // A shipped file gone missing while the game runs ends the program as it would at start.
+        prompt_->Message(e.message(), e.caption(), PromptIcon::Error);
+        fatal_exit_code_ = kFatalExitCode;
+        QCoreApplication::exit(kFatalExitCode);
+        return;
+    }
     UpdateCommandUI();
 }
 
@@ -163,7 +179,9 @@ void CMainFrame::UpdateCommandUI() {
         QAction* action = Action(c.id);
         if (action == nullptr) continue;
         action->setEnabled(HasHandler(c.id) && CommandEnabled(c.id, state));
-        if (action->isCheckable()) action->setChecked(CheckedIn(c.check, state, toolbar_, statusBar()));
+        if (action->isCheckable()) {
+            action->setChecked(HasHandler(c.id) && CheckedIn(c.check, state, toolbar_, statusBar()));
+        }
     }
     if (stage_pane_ != nullptr && (progress_ == nullptr || !progress_->active())) {
         stage_pane_->setText(view_->StatusPaneText());
@@ -185,11 +203,8 @@ bool CMainFrame::ConfirmExit() {
     const PromptAnswer answer = prompt_->Ask(
         {"Save game before exiting?", "Exit Elmsworth", PromptButtons::YesNoCancel, PromptIcon::Question});
     if (answer == PromptAnswer::Cancel) return false;
-    if (answer == PromptAnswer::Yes) {
-        if (!HasHandler(cmd::kSaveGame)) return false;
-        RunCommand(cmd::kSaveGame);
-    }
-    return true;
+    // A save that did not happen (cancelled or failed) keeps the program running.
+    return answer == PromptAnswer::No || game_files_->Save();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

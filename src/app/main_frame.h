@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+#include "files/startup_loader.h"
+#include "platform/paths.h"
 #include "platform/prompt.h"
 
 class QAction;
@@ -18,12 +20,14 @@ namespace elm {
 
 class CFootball;
 class CKestrelDoc;
+class GameFileCommands;
 class StatusProgress;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr, Prompt* prompt = nullptr);
+    // `startup` is what the start-up load read before any window existed.
+    CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CFootball* view() const { return view_; }
@@ -33,11 +37,15 @@ public:
     QLabel* stage_pane() const { return stage_pane_; }
     StatusProgress& progress() { return *progress_; }
     Prompt& prompt() { return *prompt_; }
+    GameFileCommands& game_files() { return *game_files_; }
 
     // Gives a command its handler, which makes it available when its rule allows.
     void SetHandler(int id, std::function<void()> handler);
     bool HasHandler(int id) const { return handlers_.count(id) != 0; }
+    // Runs a command's handler when its rule allows. A fatal data error inside it is shown and
+    // ends the event loop with exit code 1.
     void RunCommand(int id);
+    int fatal_exit_code() const { return fatal_exit_code_; }
 
     // Enables and checks every command for the view's current state and refreshes the stage pane.
     void UpdateCommandUI();
@@ -61,8 +69,10 @@ private:
     QLabel* message_pane_ = nullptr;
     QLabel* stage_pane_ = nullptr;
     std::unique_ptr<StatusProgress> progress_;
+    std::unique_ptr<GameFileCommands> game_files_;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
+    int fatal_exit_code_ = 0;
 };
 
 }  // namespace elm

@@ -8,11 +8,15 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <filesystem>
+#include <fstream>
 
 #include "app/about_dlg.h"
 #include "app/football_view.h"
+#include "app/game_file_commands.h"
 #include "app/help_viewer.h"
 #include "app/main_frame.h"
 #include "app/startup.h"
@@ -23,6 +27,20 @@
 
 namespace elm {
 namespace {
+
+// A main window over a fresh universe folder, as after a first start.
+struct Shell {
+    Shell() {
+        folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
+        folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
+        std::filesystem::create_directories(folders.universe);
+        frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
+    }
+    QTemporaryDir dir;
+    RunFolders folders;
+    ScriptedPrompt prompt;
+    std::unique_ptr<CMainFrame> frame;
+};
 
 std::unique_ptr<League> LeagueAt(int year, int stage, int week, int mail) {
     auto league = std::make_unique<League>();
@@ -35,8 +53,8 @@ std::unique_ptr<League> LeagueAt(int year, int stage, int week, int mail) {
 }
 
 TEST(MainFrame, TitleMenusAndToolbarOrder) {
-    ScriptedPrompt prompt;
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
     frame.show();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Brackwater Football: Elmsworth"));
 
@@ -61,10 +79,11 @@ TEST(MainFrame, TitleMenusAndToolbarOrder) {
 }
 
 TEST(MainFrame, StageTextFollowsTheGame) {
-    ScriptedPrompt prompt;
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game to Begin"));
-    frame.view()->SetSavedGamesExist(true);
+    frame.view()->view_state().saved_games_exist = true;
+    frame.view()->StateChanged();
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game or Load Game to Begin"));
     EXPECT_EQ(frame.view()->background_choice(), 0);
 
@@ -80,8 +99,8 @@ TEST(MainFrame, StageTextFollowsTheGame) {
 }
 
 TEST(MainFrame, CommandsFollowTheTableAndNeedTheirScreen) {
-    ScriptedPrompt prompt;
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
     // Shell commands of this program are enabled; screens of later parts of the game are not.
     EXPECT_TRUE(frame.Action(cmd::kAbout)->isEnabled());
     EXPECT_TRUE(frame.Action(cmd::kHelpTopics)->isEnabled());
@@ -108,8 +127,8 @@ TEST(MainFrame, CommandsFollowTheTableAndNeedTheirScreen) {
 }
 
 TEST(MainFrame, ViewTogglesAreCheckedWhileShown) {
-    ScriptedPrompt prompt;
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
     frame.show();
     frame.UpdateCommandUI();
     EXPECT_TRUE(frame.Action(cmd::kViewToolbar)->isChecked());
@@ -122,8 +141,8 @@ TEST(MainFrame, ViewTogglesAreCheckedWhileShown) {
 }
 
 TEST(MainFrame, MenuPromptsGoToTheMessagePane) {
-    ScriptedPrompt prompt;
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
     EXPECT_EQ(frame.message_pane()->text(), QStringLiteral("For Help, press F1 on any screen"));
     frame.Action(cmd::kOptions)->showStatusText(&frame);
     EXPECT_EQ(frame.message_pane()->text(), QStringLiteral("Set global game options"));
@@ -133,8 +152,8 @@ TEST(MainFrame, MenuPromptsGoToTheMessagePane) {
 }
 
 TEST(MainFrame, LongOperationsShowTheirNameAndProgress) {
-    ScriptedPrompt prompt;
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
     frame.show();
     StatusProgress& progress = frame.progress();
     progress.Begin("Beginning New Game");
@@ -155,14 +174,12 @@ TEST(MainFrame, LongOperationsShowTheirNameAndProgress) {
 }
 
 TEST(MainFrame, ExitAsksOnlyWhenAGameIsOpen) {
-    ScriptedPrompt prompt;
-    {
-        CMainFrame frame(nullptr, &prompt);
-        frame.show();
-        EXPECT_TRUE(frame.close());
-        EXPECT_TRUE(prompt.asked().empty());
-    }
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    ScriptedPrompt& prompt = shell.prompt;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(prompt.asked().empty());
     frame.show();
     frame.view()->OpenGame(LeagueAt(2004, RegularSeason, 1, 0));
     prompt.Queue(PromptAnswer::Cancel);
@@ -171,9 +188,98 @@ TEST(MainFrame, ExitAsksOnlyWhenAGameIsOpen) {
     EXPECT_TRUE(frame.close());
 }
 
+// Answers the saved-game questions for the player.
+class ScriptedChooser final : public GameFileChooser {
+public:
+    std::optional<std::string> Description(QWidget*) override { return description; }
+    std::optional<std::string> PickGame(QWidget*, const QString&,
+                                        const std::vector<SavedGameEntry>& entries) override {
+        offered = entries;
+        return pick;
+    }
+    std::optional<std::string> description;
+    std::optional<std::string> pick;
+    std::vector<SavedGameEntry> offered;
+};
+
+TEST(MainFrame, SaveLoadAndDeleteFromTheMenu) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    ScriptedChooser& answers = *chooser;
+    frame.game_files().SetChooser(std::move(chooser));
+    EXPECT_FALSE(frame.Action(cmd::kSaveGame)->isEnabled());
+    EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
+
+    // Loading reads the high schools' places from a shipped file; this league has none.
+    std::filesystem::create_directories(shell.folders.install);
+    {
+        std::ofstream shipped(shell.folders.install / "muchdata.fdt", std::ios::binary);
+        shipped.write("TovrelDataFile11\0\0", 18);
+    }
+    frame.view()->OpenGame(LeagueAt(2006, RegularSeason, 5, 3));
+    ASSERT_TRUE(frame.Action(cmd::kSaveGame)->isEnabled());
+    answers.description = "Tarnwick, year one";
+    frame.Action(cmd::kSaveGame)->trigger();  // not saved before: asks for a description
+    EXPECT_TRUE(frame.view()->view_state().named);
+    EXPECT_TRUE(frame.Action(cmd::kLoadGame)->isEnabled());
+    EXPECT_TRUE(frame.Action(cmd::kDeleteGame)->isEnabled());
+
+    frame.view()->league()->header[CLeagueHeader::Week] = 9;  // changed after saving
+    answers.pick = answers.offered.empty() ? std::string("00000001") : answers.offered[0].key;
+    shell.prompt.Queue(PromptAnswer::Yes);  // give up the open game
+    frame.Action(cmd::kLoadGame)->trigger();
+    ASSERT_EQ(answers.offered.size(), 1u);
+    EXPECT_EQ(answers.offered[0].description, "Tarnwick, year one");
+    ASSERT_TRUE(frame.view()->game_open());
+    EXPECT_EQ(frame.view()->league()->header[CLeagueHeader::Week], 5);
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2006, Week: 5, Email: 3"));
+
+    answers.pick = answers.offered[0].key;
+    shell.prompt.Queue(PromptAnswer::Yes);  // confirm the deletion
+    frame.Action(cmd::kDeleteGame)->trigger();
+    EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
+    EXPECT_FALSE(frame.view()->view_state().named);
+}
+
+TEST(MainFrame, AShippedFileMissingDuringPlayEndsTheProgram) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    ScriptedChooser& answers = *chooser;
+    frame.game_files().SetChooser(std::move(chooser));
+    frame.view()->OpenGame(LeagueAt(2006, RegularSeason, 5, 3));
+    answers.description = "one";
+    frame.Action(cmd::kSaveAs)->trigger();
+    answers.pick = std::string("00000001");
+    shell.prompt.Queue(PromptAnswer::Yes);
+    shell.prompt.Clear();
+    frame.Action(cmd::kLoadGame)->trigger();  // muchdata.fdt is not there
+    EXPECT_EQ(frame.fatal_exit_code(), 1);
+    ASSERT_FALSE(shell.prompt.asked().empty());
+    EXPECT_EQ(shell.prompt.asked().back().caption, "Please Reinstall Game");
+    EXPECT_EQ(shell.prompt.asked().back().icon, PromptIcon::Error);
+}
+
+TEST(MainFrame, ExitCanSaveFirst) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    ScriptedChooser& answers = *chooser;
+    frame.game_files().SetChooser(std::move(chooser));
+    frame.show();
+    frame.view()->OpenGame(LeagueAt(2004, RegularSeason, 1, 0));
+    shell.prompt.Queue(PromptAnswer::Yes);  // save before exiting, then cancel the description
+    EXPECT_FALSE(frame.close());
+    answers.description = "before exit";
+    shell.prompt.Queue(PromptAnswer::Yes);
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(frame.view()->view_state().named);
+}
+
 TEST(MainFrame, BackgroundFillsTheWindow) {
-    ScriptedPrompt prompt;
-    CMainFrame frame(nullptr, &prompt);
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
     frame.resize(640, 480);
     frame.show();
     QApplication::processEvents();
@@ -196,6 +302,21 @@ TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 
     EXPECT_FALSE(RunStartupLoader([] {}, prompt).has_value());
+}
+
+TEST(Startup, ADamagedSettingsFileIsFatalToo) {
+    QTemporaryDir dir;
+    const RunFolders folders{(dir.path() + "/install").toStdString(),
+                             (dir.path() + "/universe").toStdString()};
+    std::filesystem::create_directories(folders.universe);
+    std::ofstream(folders.universe / "zebrun.fgr", std::ios::binary) << "NotTheRightTag!!and more";
+    ScriptedPrompt prompt;
+    const auto code = RunStartupLoader([&] { StartupLoader(folders).Load(); }, prompt);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 1);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].caption, "Please Reinstall Game");
+    EXPECT_EQ(prompt.asked()[0].text, "The General Manager Records database has been corrupted");
 }
 
 TEST(AboutBox, TitleButtonAndVersion) {
