@@ -1,5 +1,6 @@
 #include "app/football_view.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -60,6 +61,16 @@ void CFootball::StateChanged() {
         update();
     }
     emit stateChanged();
+}
+
+void CFootball::ApplyColorScheme() {
+    elm::ApplyColorScheme(startup_.settings.options, startup_.settings.custom_colors, startup_.color_scheme);
+    emit colorSchemeChanged(startup_.color_scheme);
+    // Owner-drawn controls read the scheme when they paint, so a repaint recolours them.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) w->update();
+        for (QWidget* child : w->findChildren<QWidget*>()) child->update();
+    }
 }
 
 void CFootball::RebuildBackground() {

@@ -50,12 +50,17 @@ public:
     // Follows a change of the state: picture, enabling and status text.
     void StateChanged();
 
+    // Sets the scheme's colours from option word 5 and has every open window repaint in them.
+    void ApplyColorScheme();
+
     int background_choice() const { return startup_.state.background; }
     // Stretches the chosen picture to the client area; an empty area keeps the old copy.
     void RebuildBackground();
 
 signals:
     void stateChanged();
+    // Windows that keep their own brushes or palettes rebuild them from the scheme.
+    void colorSchemeChanged(const CColorScheme& scheme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -24,6 +24,7 @@
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
 #include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
 
 namespace elm {
 namespace {
@@ -275,6 +276,30 @@ TEST(MainFrame, ExitCanSaveFirst) {
     shell.prompt.Queue(PromptAnswer::Yes);
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(frame.view()->view_state().named);
+}
+
+TEST(MainFrame, ChangingTheSchemeRecoloursOpenLists) {
+    Shell shell;
+    CFootball& view = *shell.frame->view();
+    CTarnList list;
+    list.SetColorScheme(&view.color_scheme());
+    list.InsertColumn(0, QStringLiteral("Name"));
+    list.InsertItem(0, QStringLiteral("row"));
+    list.resize(200, 100);
+    list.show();
+    QApplication::processEvents();
+    const QPoint inside = list.visualRect(list.list_model().index(0, 0)).center() + QPoint(40, 0);
+    const QColor before = list.viewport()->grab().toImage().pixelColor(inside);
+    EXPECT_EQ(before, QColor(255, 255, 223));  // preset 0, list colour two
+
+    int signalled = 0;
+    QObject::connect(&view, &CFootball::colorSchemeChanged, [&](const CColorScheme&) { ++signalled; });
+    view.settings().options[GameOptions::ColorSchemeChoice] = 13;  // "Ocean Blue - Dark"
+    view.ApplyColorScheme();
+    EXPECT_EQ(signalled, 1);
+    EXPECT_EQ(view.color_scheme()[CColorScheme::ScreenBackground], Rgb(0, 0, 223));
+    QApplication::processEvents();
+    EXPECT_EQ(list.viewport()->grab().toImage().pixelColor(inside), QColor(255, 255, 255));
 }
 
 TEST(MainFrame, BackgroundFillsTheWindow) {
