@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/main_frame.h"
+#include "app/quit_signal.h"
 #include "app/startup.h"
 #include "files/startup_loader.h"
 #include "platform/paths.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (const auto failed = elm::RunStartupLoader(load, prompt)) return *failed;
     elm::CMainFrame frame(std::move(folders), std::move(startup), prompt);
     prompt.SetParent(&frame);
+    elm::CloseWindowOnQuitSignals(&frame);
     frame.show();
     const int code = QApplication::exec();
     elm::SetDefaultPrompt(nullptr);

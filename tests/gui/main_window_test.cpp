@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -22,6 +25,7 @@
 #include "app/startup.h"
 #include "app/status_progress.h"
 #include "platform/fatal_error.h"
+#include "platform/paths.h"
 #include "shell/command_table.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -342,6 +346,61 @@ TEST(Startup, ADamagedSettingsFileIsFatalToo) {
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].caption, "Please Reinstall Game");
     EXPECT_EQ(prompt.asked()[0].text, "The General Manager Records database has been corrupted");
+}
+
+// Starts a virtual X display for the real program; stops it when the object goes.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp")});
+        if (!server_.waitForStarted(5000)) return;
+        for (int i = 0; i < 50 && display_.isEmpty(); ++i) {
+            server_.waitForReadyRead(200);
+            display_ = QString::fromLatin1(server_.readAllStandardOutput()).trimmed();
+        }
+    }
+    ~VirtualDisplay() {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    QString name() const { return display_.isEmpty() ? QString() : QStringLiteral(":") + display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// The real program on an X display: it starts into its window, and a quit request from outside
+// ends it through the window's own close, without a word on standard error.
+TEST(Program, StartsAndQuitsCleanly) {
+    const QString exe = QString::fromStdString((InstallFolder() / "elmsworth").string());
+    if (!QFileInfo::exists(exe)) GTEST_SKIP() << "no elmsworth beside the tests' data folder";
+    VirtualDisplay display;
+    if (display.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("ELMSWORTH_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    program.setProcessEnvironment(env);
+    program.start(exe, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QTest::qWait(2000);  // the window is up and idle
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+    EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("universe"))).isDir());
 }
 
 TEST(AboutBox, TitleButtonAndVersion) {
