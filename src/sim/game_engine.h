@@ -152,6 +152,8 @@ public:
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
     int play_cap_faults() const { return play_cap_faults_; }
+    // Games stopped tied after the last overtime the state has room for (a fault: stays 0).
+    int overtime_cap_faults() const { return overtime_cap_faults_; }
     int PlayingPercentOf(int player_index) const;
 
     // Yards the side in possession needs to score.
@@ -225,6 +227,7 @@ private:
     std::string scratch_;
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
     int play_cap_faults_ = 0;
+    int overtime_cap_faults_ = 0;
     int roll_side_ = 0;  // the offense while a unit is being filled
 };
 

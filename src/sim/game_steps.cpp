@@ -76,6 +76,13 @@ void GameEngine::AdvancePeriod() {
     if (s_.Period == 5 && s_.Score[0] == s_.Score[1]) StartOvertime();
     // The only way a game ends: after regulation with the scores apart. No game ends tied.
     if (s_.Period > 4 && s_.Score[0] != s_.Score[1]) s_.GameStep = StepGameOver;
+    if (s_.Period > kMaxPeriods && s_.Score[0] == s_.Score[1]) {
+        // Ninety-six overtimes without a winner means the plays cannot score; stop rather
+        // than hang, and count it as the fault it is.
+        ++overtime_cap_faults_;
+        s_.GameStep = StepGameOver;
+        return;
+    }
     if (s_.Period > 5 && s_.Score[0] == s_.Score[1]) StartFurtherOvertime();
 }
 

@@ -42,7 +42,9 @@ inline constexpr DepthPick kDepth[64] = {
 
 inline int Draw(LcgRandom& rng, int lo, int hi) { return lo + rng.Rand() % (hi - lo + 1); }
 
-inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
+// The play-calling and defensive tendencies of a game plan (everything but the depth chart,
+// playing time and formations), for leagues whose plans were not recommended by the engine.
+inline void FillTendencies(TeamPlanRecord& plan, int school, LcgRandom& rng) {
     for (int i = 0; i < 16; ++i) plan.game_plan(i) = Draw(rng, 40, 70);       // run percent
     for (int i = 16; i < 32; ++i) plan.game_plan(i) = Draw(rng, 0, 20);       // traps
     for (int i = 32; i < 48; ++i) plan.game_plan(i) = Draw(rng, 35, 70);      // run expectation
@@ -63,6 +65,10 @@ inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
     plan.game_plan(85) = 40;
     plan.game_plan(86) = 40;
     for (int i = 87; i <= 94; ++i) plan.game_plan(i) = Draw(rng, 20, 60);
+}
+
+inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
+    FillTendencies(plan, school, rng);
     for (int i = 0; i < TeamPlanRecord::kPlayingTimeValues; ++i) plan.raw(TeamPlanRecord::PlayingTime + i) = 5;
     plan[TeamPlanRecord::PlayersWeekShare] = 15;
     plan[TeamPlanRecord::Value183] = 40;

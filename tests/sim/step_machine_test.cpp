@@ -311,3 +311,24 @@ TEST(WholeGame, WatchingDoesNotChangeTheResult) {
 
 }  // namespace
 }  // namespace elm::simtest
+
+namespace elm::simtest {
+namespace {
+
+TEST(AdvancePeriod, RunawayOvertimeStopsAtTheLastPeriodTheStateHolds) {
+    GameHarness<ScriptedRandom> h;
+    h.Start();
+    GameState& s = h.game.state();
+    s.Period = kMaxPeriods;
+    s.Score = {3, 3};
+    h.game.AdvancePeriod();
+    EXPECT_EQ(s.GameStep, StepPlaying);
+    EXPECT_EQ(h.game.overtime_cap_faults(), 0);
+    s.Period = kMaxPeriods + 1;
+    h.game.AdvancePeriod();
+    EXPECT_EQ(s.GameStep, StepGameOver);
+    EXPECT_EQ(h.game.overtime_cap_faults(), 1);
+}
+
+}  // namespace
+}  // namespace elm::simtest
