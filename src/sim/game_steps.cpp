@@ -24,7 +24,8 @@ void GameEngine::FinishGame() {
 }
 
 // One timer tick. The tests run in order on the values the previous ones left, so a period
-// change and the first play of the new period happen in one tick.
+// change and the first play of the new period happen in one tick, and so do the last period's
+// end, the game end and the finish.
 void GameEngine::Tick() {
     if (s_.GameStep == StepNotStarted) AdvancePeriod();
     if (s_.GameStep == StepEndOfPeriod) {
@@ -37,7 +38,6 @@ void GameEngine::Tick() {
         WriteGameMvp();
         UpdatePlayersAfterGame();
         s_.GameStep = StepFinished;
-        return;
     }
     if (s_.GameStep == StepFinished) s_.GameFinished = 1;
 }

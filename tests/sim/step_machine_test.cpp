@@ -279,8 +279,8 @@ TEST(WholeGame, WatchedGameTicksToTheEnd) {
         }
         EXPECT_TRUE(checked_half);
         EXPECT_EQ(s.GameStep, StepFinished) << seed;
-        h.game.Tick();
-        EXPECT_EQ(s.GameFinished, 1);
+        EXPECT_EQ(s.GameFinished, 1) << "the finish comes in the same tick as the game end";
+        EXPECT_GE(s.Period, 4);
         EXPECT_NE(s.Score[0], s.Score[1]);
         if (s.Period == 4) {
             ++regulation_games;
