@@ -140,7 +140,7 @@ void GameEngine::CallDefense() {
             static constexpr int kThreeFrontOrder[] = {1, 2, 0, 3};
             static constexpr int kOtherOrder[] = {1, 0, 3};
             auto linebacker_roll = [&](int flag) {
-                if (roll() < tendency(flag) * factor / 16 && n < m) {
+                if (n < m && roll() < tendency(flag) * factor / 16) {
                     ++n;
                     if (!three_front) s_.BlitzFlags[static_cast<std::size_t>(flag)] = 1;
                 }
@@ -150,7 +150,7 @@ void GameEngine::CallDefense() {
             struct BackRoll { int flag, num; };
             static constexpr BackRoll kBacks[] = {{6, 20}, {7, 20}, {4, 15}, {5, 15}};
             for (const BackRoll& b : kBacks) {
-                if (roll() < tendency(b.flag) * b.num / 14 && n < m) {
+                if (n < m && roll() < tendency(b.flag) * b.num / 14) {
                     s_.BlitzFlags[static_cast<std::size_t>(b.flag)] = 1;
                     ++n;
                 }
