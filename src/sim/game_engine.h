@@ -136,7 +136,7 @@ public:
 
     // --- scoreboard -------------------------------------------------------------------------
     struct ScoreboardLook {
-        int board = 0;       // 0 or 1: which of the two board pictures
+        int board = 0;  // 0 or 1: which of the two board pictures
         int base_colour = 0;
         std::array<int, 15> lamp_colours{};
     };
@@ -167,7 +167,6 @@ public:
     struct RolledPosition;
 
 private:
-
     void ResetGame();
     void DressTeam(int side);
     void ChooseScoreboardLook();

@@ -34,10 +34,10 @@ TEST(FixtureGame, GamesEndWithAutomaticDepthCharts) {
             game.Tick();
             ++ticks;
         }
-        ASSERT_EQ(s.GameStep, StepFinished) << "game " << n << " period " << s.Period << " score "
-                                            << s.Score[0] << "-" << s.Score[1] << " spot " << s.BallSpot
-                                            << " down " << s.Down << " clock " << s.ClockMinutes << ":"
-                                            << s.ClockSeconds;
+        ASSERT_EQ(s.GameStep, StepFinished)
+            << "game " << n << " period " << s.Period << " score " << s.Score[0] << "-" << s.Score[1]
+            << " spot " << s.BallSpot << " down " << s.Down << " clock " << s.ClockMinutes << ":"
+            << s.ClockSeconds;
         EXPECT_NE(s.Score[0], s.Score[1]);
         EXPECT_EQ(game.play_cap_faults(), 0);
         EXPECT_EQ(game.overtime_cap_faults(), 0);

@@ -9,7 +9,11 @@ using ScriptedGame = GameHarness<ScriptedRandom>;
 using SeededGame = GameHarness<LcgRandom>;
 
 TEST(GameReset, CoinTossSetsTheOpeningKickoff) {
-    struct Case { int raw; int kicking_side; int spot; };
+    struct Case {
+        int raw;
+        int kicking_side;
+        int spot;
+    };
     // The toss winner receives: a draw of 0 names side 0, so side 1 kicks from its own 35.
     const Case cases[] = {{0, 1, 35}, {32767, 0, 65}};
     for (const Case& c : cases) {
@@ -90,11 +94,11 @@ struct PeriodCase {
     int period;
     int score0, score1;
     int opening_side;
-    int step;          // expected GameStep
-    int possession;    // expected, -1 not checked
-    int spot;          // expected, -1 not checked
+    int step;        // expected GameStep
+    int possession;  // expected, -1 not checked
+    int spot;        // expected, -1 not checked
     int time_outs0, time_outs1;
-    int kickoff;       // expected KickoffPending
+    int kickoff;  // expected KickoffPending
     int overtime_phase;
 };
 
@@ -196,9 +200,17 @@ TEST(AdvancePeriod, FurtherOvertimeAlternatesAndGivesNoNewTimeOuts) {
 }
 
 TEST(OvertimePossessions, EachSideGetsOnePossessionFromTheTwentyFive) {
-    struct Case { int phase; int opening; int score0, score1; int step; int phase_after; int possession; int spot; };
+    struct Case {
+        int phase;
+        int opening;
+        int score0, score1;
+        int step;
+        int phase_after;
+        int possession;
+        int spot;
+    };
     const Case cases[] = {
-        {1, 0, 7, 0, StepPlaying, 2, 1, 75},      // side 0 scored first: side 1 answers from the 25
+        {1, 0, 7, 0, StepPlaying, 2, 1, 75},  // side 0 scored first: side 1 answers from the 25
         {1, 1, 0, 3, StepPlaying, 2, 0, 25},
         {1, 0, 0, 6, StepEndOfPeriod, 2, 1, -1},  // the defence scored on a return: over at once
         {2, 0, 7, 7, StepEndOfPeriod, 3, -1, -1},
