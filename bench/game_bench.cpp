@@ -3,23 +3,21 @@
 #include <vector>
 
 #include "sim/game_engine.h"
-#include "sim/sim_fixture.h"
 #include "support/fixture_league.h"
 
 namespace {
 
-// The shared fixture league with the engine's own depth charts and plans for every school.
+// The shared fixture league with the engine's own depth charts, formations and recommended
+// game plans for every school.
 struct GameWorld {
     elm::test::FixtureWorld world;
     elm::NullGameTextSink sink;
     GameWorld() {
-        elm::LcgRandom plan_rng(3);
         for (int school = 0; school < world.league.num_schools(); ++school) {
-            elm::simtest::FillTendencies(world.league.team_plans[static_cast<std::size_t>(school)], school,
-                                         plan_rng);
             world.engine.AutoDepthChart(school);
             world.engine.SetOffenseTendencies(school);
             world.engine.SetDefensePlan(school);
+            world.engine.RecommendGamePlan(school);
         }
     }
 };

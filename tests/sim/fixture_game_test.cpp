@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "sim/game_engine.h"
-#include "sim/sim_fixture.h"
 #include "support/fixture_league.h"
 
 namespace elm {
 namespace {
 
-// Whole games between schools of the shared fixture league, with the depth charts and plans
-// the engine makes for them.
+// Whole games between schools of the shared fixture league, with the depth charts, formations
+// and recommended game plans the engine makes for them.
 TEST(FixtureGame, GamesEndWithAutomaticDepthCharts) {
     test::FixtureWorld world;
-    LcgRandom plan_rng(3);
     for (int school = 0; school < world.league.num_schools(); ++school) {
-        simtest::FillTendencies(world.league.team_plans[static_cast<std::size_t>(school)], school, plan_rng);
         world.engine.AutoDepthChart(school);
         world.engine.SetOffenseTendencies(school);
         world.engine.SetDefensePlan(school);
+        world.engine.RecommendGamePlan(school);
     }
     NullGameTextSink sink;
     GameEngine game(world.league, world.engine, sink);
@@ -33,6 +33,14 @@ TEST(FixtureGame, GamesEndWithAutomaticDepthCharts) {
         while (s.GameStep != StepFinished && ticks < 3000) {
             game.Tick();
             ++ticks;
+            std::set<int> seen;
+            for (int i = 0; i < 2 * kUnitSize; ++i) {
+                const int slot = s.OnField[static_cast<std::size_t>(i)];
+                ASSERT_TRUE(game.SlotValid(slot)) << i;
+                EXPECT_EQ(slot < kSlotsPerSide, (i < kUnitSize) == (s.OnField[0] < kSlotsPerSide)) << i;
+                EXPECT_TRUE(seen.insert(slot).second)
+                    << "game " << n << " tick " << ticks << " slot " << slot;
+            }
         }
         ASSERT_EQ(s.GameStep, StepFinished)
             << "game " << n << " period " << s.Period << " score " << s.Score[0] << "-" << s.Score[1]
