@@ -134,6 +134,20 @@ public:
     void WriteGameMvp();
     void UpdatePlayersAfterGame();
 
+    // --- the window's controls --------------------------------------------------------------
+    // Speed slider (0..10) to timer interval: 500 ms a step, 100 ms at 0.
+    static int TimerIntervalForSpeed(int position) { return position <= 0 ? 100 : position * 500; }
+    static int SpeedForInterval(int interval) { return interval / 500; }
+    // Exit or close during a game: the game runs on to its end and then the week stops.
+    // Returns true when the screen should say so (the game is not finished yet).
+    bool RequestStop() {
+        if (s_.GameFinished != 0) return false;
+        s_.StopRequested = 1;
+        return true;
+    }
+    static constexpr const char* kStopMessage = "Simulation will be halted after the current game completes.";
+    static constexpr const char* kStopCaption = "Exit Simulation";
+
     // --- scoreboard -------------------------------------------------------------------------
     struct ScoreboardLook {
         int board = 0;  // 0 or 1: which of the two board pictures

@@ -344,3 +344,73 @@ TEST(AdvancePeriod, RunawayOvertimeStopsAtTheLastPeriodTheStateHolds) {
 
 }  // namespace
 }  // namespace elm::simtest
+
+namespace elm::simtest {
+namespace {
+
+// Should the clock ever stop running, the period is closed after the play budget and the
+// fault counted, instead of the game hanging.
+TEST(RunOnePlay, PlayBudgetClosesARunawayPeriod) {
+    GameHarness<LcgRandom> h(0, 1, true, 9);
+    h.Start();
+    h.game.StartGame();
+    h.game.Tick();  // opening kickoff
+    GameState& s = h.game.state();
+    int plays = 1;
+    while (s.GameStep == StepPlaying && plays < 2 * GameEngine::kMaxPlaysPerPeriod) {
+        s.ClockMinutes = 15;  // a clock that never moves
+        h.game.RunOnePlay();
+        ++plays;
+    }
+    EXPECT_EQ(plays, GameEngine::kMaxPlaysPerPeriod);
+    EXPECT_EQ(s.GameStep, StepEndOfPeriod);
+    EXPECT_EQ(h.game.play_cap_faults(), 1);
+    EXPECT_EQ(s.ClockMinutes * 60 + s.ClockSeconds, 0);
+}
+
+TEST(GameReset, WeatherFlags) {
+    struct Case {
+        int temperature, kind;
+        std::array<int32_t, 5> flags;
+    };
+    const Case cases[] = {
+        {60, 0, {0, 0, 0, 0, 0}}, {40, 0, {1, 0, 0, 0, 0}}, {41, 0, {0, 0, 0, 0, 0}},
+        {90, 0, {0, 1, 0, 0, 0}}, {89, 0, {0, 0, 0, 0, 0}}, {95, 1, {0, 0, 1, 0, 0}},
+        {30, 3, {0, 0, 0, 0, 1}}, {50, 2, {0, 0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        GameHarness<LcgRandom> h;
+        h.setup.temperature = c.temperature;
+        h.setup.weather_kind = c.kind;
+        h.Start();
+        EXPECT_EQ(h.game.state().WeatherFlags, c.flags) << c.temperature << " " << c.kind;
+    }
+}
+
+}  // namespace
+}  // namespace elm::simtest
+
+namespace elm::simtest {
+namespace {
+
+TEST(GameWindow, SpeedSliderAndStopRequest) {
+    EXPECT_EQ(GameEngine::TimerIntervalForSpeed(0), 100);
+    EXPECT_EQ(GameEngine::TimerIntervalForSpeed(1), 500);
+    EXPECT_EQ(GameEngine::TimerIntervalForSpeed(10), 5000);
+    EXPECT_EQ(GameEngine::SpeedForInterval(5000), 10);
+    EXPECT_EQ(GameEngine::SpeedForInterval(100), 0);
+
+    GameHarness<LcgRandom> h(0, 1, true, 4);
+    h.Start();
+    h.game.StartGame();
+    for (int i = 0; i < 30; ++i) h.game.Tick();
+    EXPECT_TRUE(h.game.RequestStop());
+    EXPECT_EQ(h.game.state().StopRequested, 1);
+    // The game goes on to its end.
+    for (int i = 0; i < 5000 && h.game.state().GameStep != StepFinished; ++i) h.game.Tick();
+    EXPECT_EQ(h.game.state().GameStep, StepFinished);
+    EXPECT_FALSE(h.game.RequestStop());
+}
+
+}  // namespace
+}  // namespace elm::simtest
