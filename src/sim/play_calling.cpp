@@ -308,12 +308,13 @@ void GameEngine::CallOffense() {
             return;
         }
         case PassMode::TwoMinute:
-            if (gg < 10 && !period2_pass) {
-                CallRun();
-                return;
-            }
+            // With the half running out, take the points that are there.
             if (period == 2 && g <= 45 && secs < (no_time_outs ? 30 : 8)) {
                 CallFieldGoal();
+                return;
+            }
+            if (gg < 10 && !period2_pass) {
+                CallRun();
                 return;
             }
             [[fallthrough]];
