@@ -186,7 +186,6 @@ private:
     void ChooseScoreboardLook();
     void ClearUnit(int unit);
     void ClearSideOnField(int side);
-    int ThresholdFor(int side) const;
     bool Fresh(int slot, int limit) const;
     bool Free(int slot) const;
     void PutOnField(int unit, int position, int slot);
