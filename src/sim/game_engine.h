@@ -137,9 +137,23 @@ public:
     // The MVP's slot, or -1 when nobody scored above 0.
     int mvp_slot() const { return mvp_slot_; }
 
+    // --- the window's controls --------------------------------------------------------------
+    // Speed slider (0..10) to timer interval: 500 ms a step, 100 ms at 0.
+    static int TimerIntervalForSpeed(int position) { return position <= 0 ? 100 : position * 500; }
+    static int SpeedForInterval(int interval) { return interval / 500; }
+    // Exit or close during a game: the game runs on to its end and then the week stops.
+    // Returns true when the screen should say so (the game is not finished yet).
+    bool RequestStop() {
+        if (s_.GameFinished != 0) return false;
+        s_.StopRequested = 1;
+        return true;
+    }
+    static constexpr const char* kStopMessage = "Simulation will be halted after the current game completes.";
+    static constexpr const char* kStopCaption = "Exit Simulation";
+
     // --- scoreboard -------------------------------------------------------------------------
     struct ScoreboardLook {
-        int board = 0;       // 0 or 1: which of the two board pictures
+        int board = 0;  // 0 or 1: which of the two board pictures
         int base_colour = 0;
         std::array<int, 15> lamp_colours{};
     };
@@ -165,6 +179,8 @@ public:
     // The scoreboard's player line (name, figures) set by the last scrimmage play.
     const std::string& scoreboard_name() const { return scoreboard_name_; }
     const std::string& scoreboard_figures() const { return scoreboard_figures_; }
+    // Games stopped tied after the last overtime the state has room for (a fault: stays 0).
+    int overtime_cap_faults() const { return overtime_cap_faults_; }
     int PlayingPercentOf(int player_index) const;
 
     // Yards the side in possession needs to score.
@@ -178,13 +194,11 @@ public:
     struct RolledPosition;
 
 private:
-
     void ResetGame();
     void DressTeam(int side);
     void ChooseScoreboardLook();
     void ClearUnit(int unit);
     void ClearSideOnField(int side);
-    int ThresholdFor(int side) const;
     bool Fresh(int slot, int limit) const;
     bool Free(int slot) const;
     void PutOnField(int unit, int position, int slot);
@@ -298,6 +312,7 @@ private:
     int mvp_slot_ = -1;
     std::string scoreboard_name_;
     std::string scoreboard_figures_;
+    int overtime_cap_faults_ = 0;
     int roll_side_ = 0;  // the offense while a unit is being filled
 };
 
