@@ -37,6 +37,7 @@ SingleGameResult PlaySingleGame(League& league, CLeagueEngine& engine, const Sin
     setup.watched = false;
     setup.game_log_on = request.game_log;
     setup.box_score_on = request.box_score;
+    setup.attendance = request.attendance;
     for (int side = 0; side < 2; ++side) {
         const int school = setup.teams[static_cast<std::size_t>(side)];
         setup.names[static_cast<std::size_t>(side)] = NameOr(names.school_name, school, "School ").substr(0, 30);

@@ -29,6 +29,7 @@ struct SingleGameRequest {
     bool box_score = false;
     std::string site_line;   // the box score's second line
     std::string title_line;  // the box score's week and year line
+    std::array<int32_t, 19> attendance{};  // hundreds of spectators, as GameSetup keeps them
 };
 
 struct SingleGameResult {
