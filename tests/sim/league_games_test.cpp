@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <utility>
 
 #include "sim/game_engine.h"
 #include "sim/game_files.h"
@@ -41,6 +41,21 @@ int SafetyLines(const std::string& box, const std::string& abbreviation) {
     return n;
 }
 
+// The line score row of `name`: the sum of its period columns and its final figure.
+std::pair<int, int> LineScore(const std::string& box, const std::string& name) {
+    const std::size_t at = box.find("\r\n" + name + "\t");
+    if (at == std::string::npos) return {-1, -1};
+    const std::size_t end = box.find("\r\n", at + 2);
+    const std::string row = box.substr(at + 3 + name.size(), end - at - 3 - name.size());
+    int sum = 0;
+    std::size_t pos = 0;
+    while (pos < row.size() && row[pos] != '-') {
+        sum += std::atoi(row.c_str() + pos);
+        pos = row.find('\t', pos) + 1;
+    }
+    return {sum, std::atoi(row.c_str() + pos + 2)};
+}
+
 template <typename Shape>
 bool TableSorted(const std::vector<int32_t>& table, int value_field) {
     for (int scope = 0; scope < RecordBook::kScopes; ++scope)
@@ -63,7 +78,7 @@ public:
 // Plays `games` seeded games between the fixture league's schools and checks the invariants
 // that tie the score, the periods, the scoring lines, the team totals and the player sums.
 TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
-    const int games = std::getenv("ELMSWORTH_LONG_TESTS") ? 1000 : 200;
+    const int games = 1000;
     test::FixtureWorld world;
     League& league = world.league;
     for (int school = 0; school < league.num_schools(); ++school)
@@ -86,6 +101,8 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
         game.StartGame();
         const GameState& s = game.state();
         SCOPED_TRACE("game " + std::to_string(n));
+        std::string body;
+        AppendBoxScoreBody(body, game);
         ASSERT_EQ(game.play_cap_faults(), 0);
         ASSERT_EQ(s.GameStep, StepFinished);
         ASSERT_NE(s.Score[0], s.Score[1]);
@@ -110,6 +127,9 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
             EXPECT_GE(points + 2 * safeties, s.Score[side]) << sink.box;
             EXPECT_EQ(pass_td, catches_td);
             EXPECT_EQ(s.TeamGameTotals[side][TotalPoints], s.Score[side]);
+            const auto [sum, final_score] = LineScore(body, setup.names[static_cast<std::size_t>(side)]);
+            EXPECT_EQ(sum, s.Score[side]);
+            EXPECT_EQ(final_score, s.Score[side]);
         }
         // Time of possession adds up to the time played (overtime runs its own clocks).
         if (s.Period == 4) {
@@ -118,19 +138,6 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
     }
     EXPECT_TRUE(TableSorted<GameRecordShape>(league.record_book.game, GrValue));
     EXPECT_TRUE(TableSorted<TeamGameRecordShape>(league.record_book.team_game, TgrValue));
-}
-
-TEST(LeagueGames, DumpOneGame) {
-    test::FixtureWorld world;
-    for (int school = 0; school < world.league.num_schools(); ++school)
-        PrepareComputerSchool(world.engine, world.league, school);
-    SingleGameRequest r;
-    r.visitor = 1; r.home = 0; r.week = 3; r.game_log = true; r.box_score = true;
-    r.site_line = "Home field"; r.title_line = "Week 3, 2004";
-    GameNameLookup names;
-    const auto result = PlaySingleGame(world.league, world.engine, r, names);
-    std::ofstream("/tmp/game3_dump.flg", std::ios::binary) << result.game_log;
-    std::ofstream("/tmp/game3_dump.fbx", std::ios::binary) << result.box_score;
 }
 
 }  // namespace
