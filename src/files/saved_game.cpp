@@ -3,6 +3,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
@@ -256,27 +257,6 @@ void ReadGameFile(DataFileReader& r, League& league, Progress& progress) {
     }
 }
 
-// The two values of every high school that the shipped file keeps scrambled.
-void ReadHighSchoolPositions(const fs::path& install, League& league, Progress& progress) {
-    auto reader = DataFileReader::Open(install / kHighSchoolFileName);
-    if (!reader) throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption);
-    if (!reader->MatchTag(kHighSchoolFileTag)) throw FatalError(kHighSchoolsCorrupted, fatal::kReinstallCaption);
-    const int h = static_cast<int>(league.high_schools.size());
-    try {
-        reader->Word();
-        for (int i = 0; i < h; ++i) {
-            auto& school = league.high_schools[static_cast<std::size_t>(i)];
-            const int stored5 = reader->Word();
-            const int stored6 = reader->Word();
-            school[HighSchoolRecord::Latitude] = ((i + 1) % 23) * 11 - i - stored5 + 29999;
-            school[HighSchoolRecord::Longitude] = ((i + 1) % 29) * 13 - i - stored6 + 27499;
-            progress.Set(900 + 100 * i / h);
-        }
-    } catch (const DataFileError&) {
-        throw FatalError(kHighSchoolsCorrupted, fatal::kReinstallCaption);
-    }
-}
-
 void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
     auto reader = DataFileReader::Open(path);
     Expect(reader && reader->MatchTag(kRecordBookTag), kGameLogIndexCorrupted);
@@ -392,7 +372,9 @@ LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const Fi
     try {
         ReadGameFile(*reader, *league, progress);
         reader.reset();
-        ReadHighSchoolPositions(install, *league, progress);
+        // The high schools' locations are not in the saved game: the shipped file has them.
+        ApplyHighSchoolLocations(install / kHighSchoolsFile, league->high_schools);
+        progress.Set(1000);
         ReadRecordBookFile(SavedGamePath(base, ".frc"), league->record_book);
         const auto logs = ReadIndexCount(SavedGamePath(base, ".flo"), kGameLogIndexTag);
         Expect(logs.has_value(), kGameLogIndexCorrupted);

@@ -28,8 +28,6 @@ inline constexpr const char* kStaffSectionTag = "ScoutsDataFile11";
 inline constexpr const char* kRecordBookTag = "RecordDataFile11";
 inline constexpr const char* kGameLogIndexTag = "GLogMaDataFile11";
 inline constexpr const char* kBoxScoreIndexTag = "GBoxMaDataFile11";
-inline constexpr const char* kHighSchoolFileTag = "TovrelDataFile11";
-inline constexpr const char* kHighSchoolFileName = "muchdata.fdt";
 
 inline constexpr const char* kGameLoadErrorCaption = "Game Load Error";
 inline constexpr const char* kGameMissing = "Unable to load game data file. Saved game is missing.";
@@ -43,7 +41,6 @@ inline constexpr const char* kGameLogIndexCorrupted =
 inline constexpr const char* kBoxScoreIndexCorrupted =
     "Unable to load box score manager data file. Saved game is corrupted.";
 inline constexpr const char* kCannotSaveGame = "Unable to save game data file. Please restart system.";
-inline constexpr const char* kHighSchoolsCorrupted = "The High School Information database has been corrupted";
 
 // Capacities of the tables the game keeps at fixed size.
 constexpr int kPlayerTableSize = 10412;

@@ -147,5 +147,13 @@ TEST_F(CliSavedGamesTest, DamagedSettingsEndTheProgramAndNothingIsWritten) {
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(CliSavedGamesTest, MissingShippedFileEndsTheProgram) {
+    fs::remove(Install() / "cityda.fdt");
+    const auto run = Cli("list");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "Please Reinstall Game: A data file shipped with the game is missing\n");
+    EXPECT_TRUE(fs::is_empty(Universe()));
+}
+
 }  // namespace
 }  // namespace elm

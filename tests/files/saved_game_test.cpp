@@ -1,4 +1,5 @@
 #include "files/saved_game.h"
+#include "files/universe_files.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ TEST_F(SavedGameTest, ShippedHighSchoolFileProblemsAreFatal) {
         ReadSavedGame(Base(), folder_.path(), fixed, progress_);
         FAIL() << "wrong tag";
     } catch (const FatalError& e) {
-        EXPECT_EQ(e.message(), kHighSchoolsCorrupted);
+        EXPECT_EQ(e.message(), universe_msg::kHighSchoolInformation);
         EXPECT_EQ(e.caption(), "Please Reinstall Game");
     }
 }
