@@ -19,15 +19,19 @@ constexpr int kAwardsValues = 4;
 void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
         if (i == CLeagueHeader::Spare) continue;
-        if (CLeagueHeader::IsLongField(i)) w.Long(h.raw(i));
-        else w.Word(h.raw(i));
+        if (CLeagueHeader::IsLongField(i))
+            w.Long(h.raw(i));
+        else
+            w.Word(h.raw(i));
     }
 }
 
 void ReadHeader(DataFileReader& r, CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
-        if (i == CLeagueHeader::Spare) h.raw(i) = 0;
-        else h.raw(i) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
+        if (i == CLeagueHeader::Spare)
+            h.raw(i) = 0;
+        else
+            h.raw(i) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
     }
 }
 
@@ -266,7 +270,9 @@ void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
 
 }  // namespace
 
-fs::path SavedGamePath(const fs::path& base, const char* extension) { return fs::path(base.string() + extension); }
+fs::path SavedGamePath(const fs::path& base, const char* extension) {
+    return fs::path(base.string() + extension);
+}
 
 void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress) {
     const int n = league.num_schools();
@@ -340,7 +346,8 @@ std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, co
     if (!reader || !reader->MatchTag(tag)) return std::nullopt;
     try {
         const int32_t count = reader->Long();
-        if (count < 0 || static_cast<std::size_t>(count) * kIndexEntryBytes > reader->size() - reader->position())
+        if (count < 0 ||
+            static_cast<std::size_t>(count) * kIndexEntryBytes > reader->size() - reader->position())
             return std::nullopt;
         std::vector<IndexEntry> entries(static_cast<std::size_t>(count));
         for (auto& e : entries) {

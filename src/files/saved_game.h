@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/league.h"
 
@@ -32,10 +32,14 @@ inline constexpr const char* kBoxScoreIndexTag = "GBoxMaDataFile11";
 inline constexpr const char* kGameLoadErrorCaption = "Game Load Error";
 inline constexpr const char* kGameMissing = "Unable to load game data file. Saved game is missing.";
 inline constexpr const char* kGameCorrupted = "Unable to load game data file. Saved game is corrupted.";
-inline constexpr const char* kConferencesCorrupted = "Unable to load conference data file. Saved game is corrupted.";
-inline constexpr const char* kSchoolsCorrupted = "Unable to load school information file. Saved game is corrupted.";
-inline constexpr const char* kPlayersCorrupted = "Unable to load player information file. Saved game is corrupted.";
-inline constexpr const char* kStaffCorrupted = "Unable to load staff information file. Saved game is corrupted.";
+inline constexpr const char* kConferencesCorrupted =
+    "Unable to load conference data file. Saved game is corrupted.";
+inline constexpr const char* kSchoolsCorrupted =
+    "Unable to load school information file. Saved game is corrupted.";
+inline constexpr const char* kPlayersCorrupted =
+    "Unable to load player information file. Saved game is corrupted.";
+inline constexpr const char* kStaffCorrupted =
+    "Unable to load staff information file. Saved game is corrupted.";
 inline constexpr const char* kGameLogIndexCorrupted =
     "Unable to load game log manager data file. Saved game is corrupted.";
 inline constexpr const char* kBoxScoreIndexCorrupted =

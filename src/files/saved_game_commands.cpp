@@ -85,7 +85,8 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
 
 std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {
     auto list = ReadSavedGameList(list_path());
-    if (list.status == ListStatus::Corrupted) throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
+    if (list.status == ListStatus::Corrupted)
+        throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
     if (list.status == ListStatus::Missing || list.entries.empty()) {
         prompt_.Message(kNoSavedGames, kNoSavedGamesCaption);
         return std::nullopt;
@@ -98,9 +99,8 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
         prompt_.Message(kGameMissing, kGameLoadErrorCaption);
         return LoadResult::Failed;
     }
-    if (state_.game_open &&
-        prompt_.Ask({kLoadConfirmText, kLoadConfirmCaption, PromptButtons::YesNo, PromptIcon::Exclamation}) !=
-            PromptAnswer::Yes)
+    if (state_.game_open && prompt_.Ask({kLoadConfirmText, kLoadConfirmCaption, PromptButtons::YesNo,
+                                         PromptIcon::Exclamation}) != PromptAnswer::Yes)
         return LoadResult::Cancelled;
 
     const fs::path base = BaseOf(key);

@@ -17,7 +17,8 @@ void ReadSettingsAndColours(const RunFolders& folders, StartupResult& r) {
 
 void ReadSavedGameListState(const RunFolders& folders, StartupResult& r) {
     const auto list = ReadSavedGameList(folders.universe / kSavedGameListFileName);
-    if (list.status == ListStatus::Corrupted) throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
+    if (list.status == ListStatus::Corrupted)
+        throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
     r.state.saved_games_exist = list.status == ListStatus::Ok && list.count > 0;
     // Without the settings file the counter restarts at 1: keep it clear of every saved game.
     r.settings.saved_game_counter = CounterPastSavedGames(r.settings.saved_game_counter, list.entries);

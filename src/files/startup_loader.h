@@ -48,7 +48,6 @@ struct StartupResult {
     WeekDialogMemory week_memory;
 };
 
-
 class StartupLoader {
 public:
     explicit StartupLoader(RunFolders folders) : folders_(std::move(folders)) {}

@@ -1,11 +1,11 @@
 // Runs elmsworth-cli against a universe folder prepared with a patterned saved game.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"

@@ -21,7 +21,8 @@ protected:
         fs::create_directories(folders_.install);
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin", ec))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), folders_.install / entry.path().filename(), ec);
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), folders_.install / entry.path().filename(), ec);
     }
     StartupResult Load() const { return StartupLoader(folders_).Load(); }
     void AddGame(const std::string& key) {
@@ -142,11 +143,18 @@ struct FatalCase {
 
 TEST_F(StartupLoaderTest, FatalStartUpCasesWriteNothing) {
     const std::vector<FatalCase> cases = {
-        {"missing shipped file", [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "teams.fdt"); },
+        {"missing shipped file",
+         [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "teams.fdt"); },
          "A data file shipped with the game is missing", "Please Reinstall Game"},
-        {"wrong tag", [](const RunFolders& f, CLeagueEngine&) { test::WriteBytes(f.install / "states.fdt", std::vector<uint8_t>(40, 'x')); },
+        {"wrong tag",
+         [](const RunFolders& f, CLeagueEngine&) {
+             test::WriteBytes(f.install / "states.fdt", std::vector<uint8_t>(40, 'x'));
+         },
          "The state information database has been corrupted", "Please Reinstall Game"},
-        {"settings tag", [](const RunFolders& f, CLeagueEngine&) { test::WriteBytes(f.universe / "zebrun.fgr", std::vector<uint8_t>(40, 'x')); },
+        {"settings tag",
+         [](const RunFolders& f, CLeagueEngine&) {
+             test::WriteBytes(f.universe / "zebrun.fgr", std::vector<uint8_t>(40, 'x'));
+         },
          "The General Manager Records database has been corrupted", "Please Reinstall Game"},
         {"one city more in the information",
          [](const RunFolders& f, CLeagueEngine& engine) {
@@ -154,11 +162,13 @@ TEST_F(StartupLoaderTest, FatalStartUpCasesWriteNothing) {
              auto cities = r.fixed.cities;
              cities.push_back(cities.back());
              auto names = r.universe.cities;
-             ASSERT_TRUE(WriteCityFiles(engine, f.universe / "zebrun.fcy", f.universe / "zebrun.fct", names, cities));
+             ASSERT_TRUE(
+                 WriteCityFiles(engine, f.universe / "zebrun.fcy", f.universe / "zebrun.fct", names, cities));
              fs::remove(f.universe / "zebrun.fcy");  // the shipped names, one city fewer
          },
          "The city information database is incompatible with other databases", "Please Reinstall Game"},
-        {"missing first-name library", [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "FNames.str"); },
+        {"missing first-name library",
+         [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "FNames.str"); },
          "Check to ensure there is adequate hard disk space available.", "Unable to Load Library"},
     };
     for (const auto& c : cases) {
