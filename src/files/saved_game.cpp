@@ -1,5 +1,7 @@
 #include "files/saved_game.h"
 
+#include <algorithm>
+
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
@@ -55,10 +57,14 @@ void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
     WriteRows(w, table, static_cast<int>(table.size()));
 }
 
+// The per-school tables are written for the header's number of schools; a header that claims
+// more than the league can hold would make the writer read past its tables, so it is bounded.
+int SavedSchoolCount(const League& league) { return std::clamp(league.num_schools(), 0, kMaxSchools); }
+
 bool HighSchoolWordStored(int i) { return i <= 4 || i == HighSchoolRecord::Strength; }
 
 void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
-    const int n = league.num_schools();
+    const int n = SavedSchoolCount(league);
     w.Tag(kStaffSectionTag);
     w.Word(static_cast<int32_t>(league.head_coaches.size()));
     w.Word(static_cast<int32_t>(league.scouts.size()));
@@ -275,7 +281,7 @@ fs::path SavedGamePath(const fs::path& base, const char* extension) {
 }
 
 void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress) {
-    const int n = league.num_schools();
+    const int n = SavedSchoolCount(league);
     w.Tag(kSavedGameTag);
     WriteHeader(w, league.header);
     w.Tag(kConferenceSectionTag);

@@ -144,6 +144,15 @@ TEST_F(SavedGameTest, FullLeagueOf125Schools) {
     EXPECT_EQ(loaded.league->job_offers.at(124, 124), league.job_offers.at(124, 124));
 }
 
+// A header that claims more schools than a league holds is saved without overrunning the tables
+// and refused on loading.
+TEST_F(SavedGameTest, ImpossibleSchoolCountIsRefusedOnLoading) {
+    League league = PatternedLeague();
+    league.header[CLeagueHeader::NumSchools] = 200;
+    EXPECT_TRUE(Save(league).game_written);
+    EXPECT_EQ(Load(league).message, kSchoolsCorrupted);
+}
+
 TEST_F(SavedGameTest, FileEndingAfterCoachNameHasNoOffers) {
     const League league = PatternedLeague();
     Save(league);
