@@ -24,7 +24,15 @@ struct AwardsSeason {
 };
 static_assert(sizeof(AwardsSeason) == AwardsSeason::kEntries * 16);
 
-struct HallOfFameRecord : IntRecord<19> {};
+struct HallOfFameRecord : IntRecord<19> {
+    enum Field : int {
+        LastName = 0,
+        FirstName = 1,
+        Year = 3,
+        Namesake = 6,  // 1 once a recruit carries the member's name
+    };
+    ELM_RECORD_FIELDS(HallOfFameRecord)
+};
 static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 
 // Players-of-the-week table: two rows per school.
