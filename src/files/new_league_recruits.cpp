@@ -253,4 +253,9 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
     }
 }
 
+void GenerateHighSchoolClass(CLeagueEngine& engine, NameSource& names, Progress* progress) {
+    if (engine.league() == nullptr || engine.league()->recruits.empty()) return;
+    ClassGenerator(engine, names, progress).Run();
+}
+
 }  // namespace elm

@@ -18,10 +18,6 @@ int PrestigeModifier(int prestige) {
     return d > 10 ? 2 * d : d;
 }
 
-int Price(const SR& s, int location) {
-    return location == LuxuryBoxes ? s[SR::LuxuryBoxPrice] : s.raw(SR::EndZonePrice + location);
-}
-
 int DifficultyPercent(int difficulty) {
     static constexpr std::array<int, 5> kPercent = {106, 102, 100, 98, 94};
     return difficulty >= 0 && difficulty <= 4 ? kPercent[static_cast<std::size_t>(difficulty)] : 106;
@@ -98,7 +94,7 @@ TicketProfile ComputeTicketProfile(const League& lg, int school) {
     const auto seats = SeatSplit(s);
     const auto affordable = AffordablePrices(lg, school);
     for (int k = 0; k < kSeatLocations; ++k) {
-        const int price = Price(s, k);
+        const int price = SeatPrice(s, k);
         t.ratio[static_cast<std::size_t>(k)] =
             price <= 0 ? 300 : affordable[static_cast<std::size_t>(k)] * pricing / price;
     }
