@@ -137,6 +137,9 @@ struct PlayerRecord : IntRecord<210> {
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
         CareerCount = 118,    // raised by every game the player takes part in
+        InjuryCount = 19,     // injuries so far
+        KickingValue = 52,    // attribute 32
+        Attribute40 = 60,
     };
     ELM_RECORD_FIELDS(PlayerRecord)
 

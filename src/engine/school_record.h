@@ -128,7 +128,15 @@ struct CourseRecord : IntRecord<3> {
 static_assert(sizeof(CourseRecord) == CourseRecord::kSize * 4);
 
 struct InjuryRecord : IntRecord<7> {
-    enum Field : int { RecoveryPercent = 2, Threshold = 3 };
+    enum Field : int {
+        RecoveryPercent = 2,
+        Threshold = 3,
+        Severity = 0,     // 1..9, sets the weeks out
+        Frequency = 1,    // weight of the type among new injuries
+        Recurring = 4,    // 1: the injury keeps coming back
+        Aggravation = 5,  // how easily it is hurt again
+        FollowUp = 6,     // 1-based type it worsens into, 0 none
+    };
     ELM_RECORD_FIELDS(InjuryRecord)
 };
 static_assert(sizeof(InjuryRecord) == InjuryRecord::kSize * 4);

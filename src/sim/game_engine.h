@@ -1,0 +1,230 @@
+#pragma once
+// One football game between two schools, played play by play without any window. The
+// game-day screen owns one and calls Tick() from its timer; the week plays an unwatched game
+// with PlayUnwatched(). Every draw goes through the engine it is given; the scoreboard's
+// cosmetic draws use a stream of their own so that watching a game never changes its result.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/league.h"
+#include "engine/league_engine.h"
+#include "platform/random.h"
+#include "sim/game_state.h"
+#include "sim/game_text.h"
+
+namespace elm {
+
+// What the week hands to a game before kick-off.
+struct GameSetup {
+    std::array<int, kSides> teams{};  // school of side 0 (home) and side 1 (visitor)
+    int week = 1;
+    std::array<std::string, kSides> names{};          // up to 30 characters
+    std::array<std::string, kSides> abbreviations{};  // up to 5 characters
+    bool neutral_site = false;
+    bool watched = false;
+    bool game_log_on = false;
+    bool box_score_on = false;
+    bool auto_close = true;
+    int timer_interval = 1000;
+    std::array<int32_t, 19> attendance{};
+    int temperature = 60;
+    int weather_kind = 0;
+};
+
+class GameEngine {
+public:
+    // A play budget per period far above anything a real period needs (about 40 to 80
+    // plays). Reaching it means the clock logic let a period run away; the period is then
+    // closed and the fault counted.
+    static constexpr int kMaxPlaysPerPeriod = 400;
+
+    GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink);
+
+    // --- before kick-off ------------------------------------------------------------------
+    // Dresses both teams and fills the DressedLists, then resets the game (coin toss).
+    void SetUp(const GameSetup& setup);
+    void SetSlotNames(int slot, std::string_view first, std::string_view last);
+    // Seeds the stream of the scoreboard's looks; it never touches the game's generator.
+    void SeedCosmetic(uint32_t seed) { cosmetic_rng_.Seed(seed); }
+
+    // --- driving the game -----------------------------------------------------------------
+    // Watched: prepares step 0; Tick() then advances. Unwatched: plays the whole game.
+    void StartGame();
+    void PlayUnwatched();
+    // One timer tick of a watched game; may pass through several steps.
+    void Tick();
+    void AdvancePeriod();
+    void BeginPeriod();
+    void RunOnePlay();
+
+    // --- services the plays call ----------------------------------------------------------
+    void RunClock(int seconds);
+    void SetupKickoff();
+    void SetupFreeKick();
+    void RunConversionTry();
+    int GetSlotPlayerRating(int unit, int position, int attribute) const;
+    int ComputeUnitAdvantage();
+    int CompressMargin() const;
+    static int ClassifyPlay(int code);
+    void MarkParticipants();
+    void MarkScrimmageParticipants();
+    void FormatGameClock(std::string& out) const;
+    void FormatPlayClock(std::string& out) const;
+    void FormatYardLine(std::string& out, int spot) const;
+    void WritePlayHeader();
+    void DescribeDefense();
+    void AppendPlayerRef(std::string& out, int slot) const;
+
+    // --- per-play steps -------------------------------------------------------------------
+    void TrackDriveStart();
+    void WriteDriveSummary();
+    void CheckTimeOut();
+    void CheckInjury();
+    void ApplyPlayingTime();
+    void ApplyOffensiveCoaching();
+    void ApplyDefensiveCoaching();
+    void RunOvertimePossessionRules();
+
+    // --- play calling ---------------------------------------------------------------------
+    void CallOffense();
+    void CallRun();
+    void CallPass();
+    void ChooseOffensiveFormation();
+    void CallDefense();
+
+    // --- personnel ------------------------------------------------------------------------
+    void SetDepthUsage();
+    void SelectOffensePersonnel();
+    void SelectPuntUnit();
+    void SelectFieldGoalUnit();
+    void SelectKickoffUnit();
+    void SelectDefense43Personnel();
+    void SelectDefense34Personnel();
+    void SelectDefense8ManPersonnel();
+    void SelectPuntReturnUnit();
+    void SelectKickReturnUnit();
+    int PickBack();
+    int PickReceiver();
+    int PickReturner();
+    int PickLineman();
+    int PickPunter();
+    int PickKicker();
+    int PickDefensiveLineman();
+    int PickLinebacker();
+    int PickDefensiveBack();
+
+    // --- play resolvers (each in its own file) --------------------------------------------
+    void RunKickoff();
+    void RunOnsideKick();
+    void RunPunt();
+    void RunFieldGoal();
+    void ResolveRun();
+    void RunRushingPlay();
+    void ResolvePass();
+    void RunPassingPlay();
+    // Result of the kicked try after a touchdown: 0 good, 1 missed, 2 blocked.
+    int ResolveExtraPoint();
+    void ApplyPenalty(int side, int code);
+
+    // --- game end ---------------------------------------------------------------------------
+    void WriteGameMvp();
+    void UpdatePlayersAfterGame();
+
+    // --- scoreboard -------------------------------------------------------------------------
+    struct ScoreboardLook {
+        int board = 0;       // 0 or 1: which of the two board pictures
+        int base_colour = 0;
+        std::array<int, 15> lamp_colours{};
+    };
+    const ScoreboardLook& scoreboard_look() const { return look_; }
+    // The first-quarter message line's draw (0 welcome, 1 attendance, 2 weather, other: keep).
+    int DrawScoreboardMessage() { return CosmeticInt(0, 20); }
+
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
+    const GameSetup& setup() const { return setup_; }
+    const std::string& play_text() const { return play_text_; }
+    const std::string& log_line() const { return log_line_; }
+    const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
+    // Times a period hit the play budget (a fault: it should stay 0).
+    int play_cap_faults() const { return play_cap_faults_; }
+    int PlayingPercentOf(int player_index) const;
+
+    // Yards the side in possession needs to score.
+    int YardsToGoal() const { return s_.Possession == 0 ? s_.BallSpot : 100 - s_.BallSpot; }
+    int Margin() const { return s_.Score[s_.Possession] - s_.Score[1 - s_.Possession]; }
+    int ClockSecondsLeft() const { return s_.ClockMinutes * 60 + s_.ClockSeconds; }
+    const TeamPlanRecord& PlanOf(int side) const;
+    const PlayerRecord* SlotPlayer(int slot) const;
+    bool SlotValid(int slot) const;
+
+    struct RolledPosition;
+
+private:
+
+    void ResetGame();
+    void DressTeam(int side);
+    void ChooseScoreboardLook();
+    void ClearUnit(int unit);
+    void ClearSideOnField(int side);
+    int ThresholdFor(int side) const;
+    bool Fresh(int slot, int limit) const;
+    bool Free(int slot) const;
+    void PutOnField(int unit, int position, int slot);
+    // The position roll; -1 while the offense has not run its first scrimmage play, so the
+    // starters open the game.
+    int RollFor() { return s_.StartersFirstPlay[roll_side_] ? -1 : RandInt(0, 99); }
+    int SideOfSlot(int slot) const { return slot < kSlotsPerSide ? 0 : 1; }
+    int Entry(int k) const { return s_.DressedList[s_.Possession][k]; }
+    void ChangePossession();
+    void ApplyGoalToGo();
+    void ScorePoints(int side, int points);
+    void StartOvertime();
+    void StartFurtherOvertime();
+    void FinishGame();
+    void LogText(std::string_view text);
+    void LogLineOut();
+    void ScreenText(std::string_view text);
+    int HeadCoachOf(int side) const;
+    int CoachValue(int side, int field, int fallback) const;
+    int CoordinatorValue(int side, bool offense, int field) const;
+    int RandInt(int lo, int hi) { return engine_.RandInt(lo, hi); }
+    int CosmeticInt(int lo, int hi);
+
+    // Personnel helpers (personnel.cpp).
+    void FillRolled(int unit, const RolledPosition& row, bool passing);
+    int FirstFreshFree(std::initializer_list<int> entries, int limit) const;
+    int RunPicker(int picker);
+    int RunPickerSpec(int id);
+    int FirstInGroup(uint32_t group, int limit, bool need_fresh, bool unlisted_only) const;
+
+    // Play-calling helpers (play_calling.cpp).
+    void CallPassKind(int kind, bool forced);
+    void CallRunKind(int kind);
+    void CallFieldGoal();
+    void CallPunt();
+    void NormalCall();
+    bool OvertimeFourthDown();
+    bool RegulationFourthDown(bool running_out_clock);
+
+    League& league_;
+    CLeagueEngine& engine_;
+    GameTextSink& sink_;
+    LcgRandom cosmetic_rng_{1};
+    GameSetup setup_{};
+    GameState s_{};
+    ScoreboardLook look_{};
+    std::array<std::array<char, 24>, kGameSlots> first_names_{};
+    std::array<std::array<char, 24>, kGameSlots> last_names_{};
+    std::string log_line_;
+    std::string play_text_;
+    std::string scratch_;
+    std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
+    int play_cap_faults_ = 0;
+    int roll_side_ = 0;  // the offense while a unit is being filled
+};
+
+}  // namespace elm

@@ -1,0 +1,214 @@
+// Dressing the two teams, the reset before kick-off and the coin toss.
+
+#include <algorithm>
+#include <cstring>
+
+#include "sim/game_engine.h"
+
+namespace elm {
+
+GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink)
+    : league_(league), engine_(engine), sink_(sink) {
+    // Every text of a play is built in these; reserving once keeps plays off the heap.
+    log_line_.reserve(1024);
+    play_text_.reserve(4096);
+    scratch_.reserve(256);
+}
+
+void GameEngine::SetUp(const GameSetup& setup) {
+    setup_ = setup;
+    s_ = GameState{};
+    s_.SideTeam = {setup.teams[0], setup.teams[1]};
+    s_.Week = setup.week;
+    s_.NeutralSite = setup.neutral_site ? 1 : 0;
+    s_.AutoClose = setup.auto_close ? 1 : 0;
+    s_.TimerInterval = setup.timer_interval;
+    s_.Attendance = setup.attendance;
+    s_.Temperature = setup.temperature;
+    s_.WeatherKind = setup.weather_kind;
+    for (auto& name : first_names_) name[0] = '\0';
+    for (auto& name : last_names_) name[0] = '\0';
+    for (int side = 0; side < kSides; ++side) DressTeam(side);
+    ResetGame();
+}
+
+// Active players who can play take the side's slots in player-table order, at most 100.
+// The dressed list maps each depth-chart slot to a game slot; a slot naming someone who is
+// not dressed points to the side's first slot.
+void GameEngine::DressTeam(int side) {
+    const int base = SideBase(side);
+    for (int k = 0; k < kSlotsPerSide; ++k) {
+        GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
+        gp.v.fill(0);
+        gp[GamePlayer::PlayerIndex] = -1;
+    }
+    const int school = s_.SideTeam[side];
+    int next = 0;
+    const int count = static_cast<int>(league_.players.size());
+    for (int i = 0; i < count && next < kSlotsPerSide; ++i) {
+        const PlayerRecord& p = league_.players[static_cast<std::size_t>(i)];
+        if (p[PlayerRecord::School] != school || p[PlayerRecord::Status] != Active) continue;
+        const int percent = PlayingPercentOf(i);
+        if (percent <= 0) continue;
+        GamePlayer& gp = s_.players[static_cast<std::size_t>(base + next)];
+        gp[GamePlayer::PlayerIndex] = i;
+        gp[GamePlayer::Uniform] = p[PlayerRecord::Uniform];
+        gp[GamePlayer::Position] = p[PlayerRecord::Position];
+        gp[GamePlayer::Class] = p[PlayerRecord::Class];
+        gp[GamePlayer::Condition] = percent;
+        ++next;
+    }
+
+    auto& dressed = s_.DressedList[static_cast<std::size_t>(side)];
+    dressed.fill(base);
+    if (school < 0 || school >= static_cast<int>(league_.team_plans.size())) return;
+    const TeamPlanRecord& plan = league_.team_plans[static_cast<std::size_t>(school)];
+    for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k) {
+        const int32_t id = plan.slot(k);
+        if (TeamPlanRecord::IsEmptySlotValue(id)) continue;
+        for (int j = 0; j < next; ++j) {
+            const int idx = s_.players[static_cast<std::size_t>(base + j)][GamePlayer::PlayerIndex];
+            if (league_.players[static_cast<std::size_t>(idx)][PlayerRecord::Id] == id) {
+                dressed[static_cast<std::size_t>(k)] = base + j;
+                break;
+            }
+        }
+    }
+}
+
+void GameEngine::SetSlotNames(int slot, std::string_view first, std::string_view last) {
+    if (slot < 0 || slot >= kGameSlots) return;
+    auto copy = [](std::array<char, 24>& to, std::string_view from) {
+        const std::size_t n = std::min(from.size(), to.size() - 1);
+        std::memcpy(to.data(), from.data(), n);
+        to[n] = '\0';
+    };
+    copy(first_names_[static_cast<std::size_t>(slot)], first);
+    copy(last_names_[static_cast<std::size_t>(slot)], last);
+}
+
+void GameEngine::ResetGame() {
+    s_.StopRequested = 0;
+    s_.GameFinished = 0;
+    s_.MvpPlayer = 0;
+    s_.CoachingBonus = {0, 0};
+    s_.OffenseScale = 100;
+    s_.HomeEdge = s_.Week > 15 ? 0 : 7;
+
+    for (auto& gp : s_.players) std::fill(gp.v.begin() + 5, gp.v.end(), 0);
+    for (const auto& list : s_.DressedList)
+        for (int32_t slot : list) s_.players[static_cast<std::size_t>(slot)][GamePlayer::InDepthList] = 1;
+
+    for (int side = 0; side < kSides; ++side) {
+        s_.TeamGameTotals[static_cast<std::size_t>(side)].fill(0);
+        s_.PeriodPoints[static_cast<std::size_t>(side)].fill(0);
+        s_.Drives[static_cast<std::size_t>(side)].fill(DriveRecord{});
+        s_.RunKindCount[static_cast<std::size_t>(side)].fill(0);
+        s_.PassKindCount[static_cast<std::size_t>(side)].fill(0);
+        s_.FormationCount[static_cast<std::size_t>(side)].fill(0);
+        s_.RestFlags[static_cast<std::size_t>(side)].fill(0);
+    }
+    s_.Score = {0, 0};
+    s_.TimeOutsLeft = {3, 3};
+    s_.DriveCount = {0, 0};
+    s_.PlaysCalled = {0, 0};
+    s_.TrailedFlags = {0, 0};
+    s_.StartersFirstPlay = {1, 1};
+
+    s_.Period = 1;
+    s_.ClockMinutes = 15;
+    s_.ClockSeconds = 0;
+    s_.BallSpot = 0;
+    s_.Down = 1;
+    s_.ToGo = 10;
+    s_.UntimedDown = 0;
+    s_.WantsTimeOut = {0, 0};
+    s_.TimeOutCalled = 0;
+    s_.InRedZone = 0;
+    s_.Runoff = 0;
+    s_.GameStep = StepNotStarted;
+    s_.OvertimePhase = 0;
+    s_.PreambleShown = 1;
+    s_.FirstKickDone = 0;
+    s_.PlaysThisPeriod = 0;
+    play_text_.clear();
+    log_line_.clear();
+
+    s_.WeatherFlags = {s_.Temperature < 41 ? 1 : 0, s_.Temperature > 89 ? 1 : 0,
+                       s_.WeatherKind == 1 ? 1 : 0, s_.WeatherKind == 2 ? 1 : 0,
+                       s_.WeatherKind == 3 ? 1 : 0};
+    if (s_.WeatherKind != 0) s_.WeatherFlags[0] = s_.WeatherFlags[1] = 0;
+
+    // The winner of the toss elects to receive.
+    const int winner = RandInt(0, 1);
+    s_.OpeningSide = 1 - winner;
+    s_.Possession = s_.OpeningSide;
+    s_.BallSpot = s_.OpeningSide == 0 ? 65 : 35;
+    s_.DriveResult = DriveStartsNext;
+}
+
+void GameEngine::StartGame() {
+    if (setup_.watched) {
+        ChooseScoreboardLook();
+        s_.GameStep = StepNotStarted;
+        return;
+    }
+    PlayUnwatched();
+}
+
+// The board's look is drawn from the cosmetic stream only.
+void GameEngine::ChooseScoreboardLook() {
+    look_ = ScoreboardLook{};
+    look_.board = CosmeticInt(0, 1);
+    const int t = CosmeticInt(0, 40);
+    struct Band { int below; int base; int accent; };
+    static constexpr Band kBands[] = {{8, 0, 3}, {19, 1, 8}, {30, 2, 0}, {39, 3, 1}, {40, 8, 3}, {41, 4, 1}};
+    int accent = 1;
+    for (const Band& b : kBands) {
+        if (t < b.below) { look_.base_colour = b.base; accent = b.accent; break; }
+    }
+    look_.lamp_colours.fill(look_.base_colour);
+    look_.lamp_colours[3] = accent;
+    look_.lamp_colours[7] = accent;
+    const int group = CosmeticInt(0, 14);
+    if (group == 3 || group == 7) return;
+    const int roll = CosmeticInt(0, 20);
+    switch (look_.base_colour) {
+        case 1: if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 7; break;
+        case 2:
+            if (roll == 0) look_.lamp_colours[static_cast<std::size_t>(group)] = 5;
+            else if (roll == 1) look_.lamp_colours[static_cast<std::size_t>(group)] = 9;
+            break;
+        case 3: if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 6; break;
+        default: break;
+    }
+}
+
+int GameEngine::CosmeticInt(int lo, int hi) {
+    const int64_t r = cosmetic_rng_.Rand();
+    const int64_t v = lo + r * (hi - lo + 1) / RandomSource::kRandMax;
+    return static_cast<int>(std::clamp<int64_t>(v, lo, hi));
+}
+
+// How much of his ability a player can use: 100 healthy, less while an injury heals, 0 when
+// he cannot play at all.
+int GameEngine::PlayingPercentOf(int player_index) const {
+    if (player_index < 0 || player_index >= static_cast<int>(league_.players.size())) return 0;
+    const PlayerRecord& p = league_.players[static_cast<std::size_t>(player_index)];
+    int w = p[PlayerRecord::InjuryWeeks];
+    if (w >= 1000) w -= 1000;
+    if (w <= 0) return 100;
+    const int type = p[PlayerRecord::Injury];
+    const auto& injuries = league_.fixed.injuries;
+    if (type < 1 || type > static_cast<int>(injuries.size())) return 0;
+    const InjuryRecord& injury = injuries[static_cast<std::size_t>(type - 1)];
+    const int recovery = injury[InjuryRecord::RecoveryPercent];
+    if (recovery >= 100) return 100;
+    const int length = p[PlayerRecord::InjuryLength];
+    int remaining = length > 0 ? w * 100 / length : 0;
+    if (w == 666) remaining = 0;
+    const int percent = 100 - remaining * (100 - recovery) / 100;
+    return percent > injury[InjuryRecord::Threshold] ? percent : 0;
+}
+
+}  // namespace elm

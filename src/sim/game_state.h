@@ -1,0 +1,215 @@
+#pragma once
+// The live state of one football game. Everything is fixed-size so that a whole game runs
+// without touching the heap: 200 game-player slots (side 0 in 0..99, side 1 in 100..199),
+// the dressed lists, the units on the field, the clock, the drive chart and the per-play
+// call and result fields that the play resolvers read and write.
+
+#include <array>
+#include <cstdint>
+
+namespace elm {
+
+constexpr int kSides = 2;
+constexpr int kGameSlots = 200;
+constexpr int kSlotsPerSide = 100;
+constexpr int kDressedEntries = 84;
+constexpr int kUnitSize = 11;
+constexpr int kDrivesPerSide = 40;
+constexpr int kMaxPeriods = 100;  // PeriodPoints is indexed by Period (1..100)
+
+// First game-player slot of a side.
+constexpr int SideBase(int side) { return side == 0 ? 0 : kSlotsPerSide; }
+
+// One game-player slot.
+struct GamePlayer {
+    enum Field : int {
+        PlayerIndex = 0,  // league player index, -1 for an empty slot
+        Uniform = 1,
+        Position = 2,  // PositionCode
+        Class = 3,
+        Condition = 4,  // playing percent at kick-off, lowered by injury, 0 after ejection
+        Played = 5,
+        PlayedScrimmage = 6,
+        // Statistics of this game, ints 7..46 and 49..67.
+        PassAttempts = 7, PassCompletions = 8, PassYards = 9, PassLongest = 10,
+        PassTouchdowns = 11, InterceptionsThrown = 12, TimesSacked = 13, SackYardsLost = 14,
+        Carries = 15, RushYards = 16, LongestRun = 17, RushTouchdowns = 18,
+        Receptions = 19, ReceivingYards = 20, LongestReception = 21, ReceivingTouchdowns = 22,
+        PuntReturns = 23, PuntReturnYards = 24, PuntReturnTouchdowns = 25,
+        KickReturns = 26, KickReturnYards = 27, KickReturnTouchdowns = 28,
+        Fumbles = 29, FumblesRecovered = 30, FumbleReturnTouchdowns = 31,
+        SacksTenths = 32, Interceptions = 33, InterceptionReturnTouchdowns = 34,
+        FieldGoalsMade = 35, FieldGoalAttempts = 36, LongestFieldGoal = 37,
+        Punts = 40, PuntYards = 41, LongestPunt = 42, PuntsInside20 = 43,
+        Tackles = 44, AssistedTackles = 45,
+        InDepthList = 47,  // 1 while the slot stands in either side's DressedList
+        OnFieldFlag = 48,  // 1 while on the field for this play; game score at the game end
+        KeyBlocks = 49, SacksAllowed = 50, InterceptionReturnYards = 51, DrawnKeyBlocks = 52,
+        RunPlaysOnField = 53, TimesTargeted = 54, Drops = 55, PassPlaysOnField = 56,
+        Points = 65,
+        PlayCredit = 66,
+    };
+    static constexpr int kSize = 68;
+    std::array<int32_t, kSize> v{};
+    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }
+    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
+};
+
+// Team totals of the game, per side.
+enum TeamTotal : int {
+    NetRushingYards = 1,
+    PassingYards = 4,
+    FirstDowns = 13,
+    TimeOfPossession = 17,  // seconds
+    RedZoneVisits = 18,
+    RedZoneTouchdowns = 19,
+    RedZoneFieldGoals = 20,
+    kTeamTotals = 24,
+};
+
+struct DriveRecord {
+    int32_t start_period = 0, start_minutes = 0, start_seconds = 0;
+    int32_t end_period = 0, end_minutes = 0, end_seconds = 0;
+    int32_t start_spot = 0, plays = 0, yards = 0, result = 0;
+};
+
+// Drive results as the drive chart names them, and the bookkeeping states around them.
+enum DriveResultCode : int {
+    DriveUnderWay = 0, DrivePunt = 1, DriveDowns = 2, DriveHalf = 3, DriveGame = 4,
+    DriveFumble = 5, DriveInterception = 6, DriveSafety = 7, DriveFieldGoal = 8,
+    DriveTouchdown = 9, DriveMissedFieldGoal = 10,
+    DriveAwaitingReturn = 11,  // a kickoff is pending: the start spot is where the return ends
+    DriveStartsNext = 12, DriveStartsNextAfterChange = 13,
+};
+
+enum GameStepCode : int { StepNotStarted = 0, StepPlaying = 1, StepEndOfPeriod = 2,
+                          StepGameOver = 3, StepFinished = 4 };
+
+enum PlayTypeCode : int { ScrimmagePlay = 0, PuntPlay = 1, FieldGoalPlay = 2, KickoffPlay = 3 };
+
+// Run kind 7 is the kneel-down; pass kinds 0..4 are screen, 1-10, 11-20, 21-30 and 31+ yards.
+constexpr int kRunKinds = 7;
+constexpr int kKneelKind = 7;
+constexpr int kPassKinds = 5;
+constexpr int kScreenPass = 0;
+
+// Formation packages 0..6, one flag each. The running and passing plays number these flags
+// from 1 (their flag k is package k - 1): package 1 short yardage, 2 goal line (also sets 1),
+// 4 spread, 5 (also sets 4), 6 empty backfield (also sets 5 and 4). Packages 0 and 3 are
+// counted by the defence's tendency reading but never chosen by the play call.
+constexpr int kFormationPackages = 7;
+
+enum DefensiveAlignmentCode : int { Align8Man = 0, Align43 = 1, Align34 = 2, AlignNickel = 3,
+                                    AlignDime = 4, AlignPrevent = 5, Align50 = 6 };
+
+// The numeric outcome of the play being resolved. The resolvers clear what they use.
+struct PlayResult {
+    int32_t YardsGained = 0;
+    int32_t TouchdownScored = 0;
+    int32_t BallCarrier = 0;
+    int32_t Fumbled = 0, FumbleLost = 0;
+    int32_t Tackler = 0, AssistTackler = 0, TackleAssisted = 0;
+    int32_t PenaltyCode = 0, PenaltySide = 0, PenaltySpot = 0, PenaltyYards = 0;
+    int32_t OutOfBounds = 0, SafetyScored = 0;
+    int32_t PassCompleted = 0, Intercepted = 0, Receiver = 0;
+};
+
+struct GameState {
+    // --- who plays ------------------------------------------------------------------------
+    std::array<int32_t, kSides> SideTeam{};
+    std::array<GamePlayer, kGameSlots> players{};
+    std::array<std::array<int32_t, kDressedEntries>, kSides> DressedList{};
+    // The units of this play: positions 0..10 of the side in possession, then 0..10 of the
+    // other side (offense or kicking team first, defence or return team second).
+    std::array<int32_t, 2 * kUnitSize> OnField{};
+
+    // --- score and clock ------------------------------------------------------------------
+    std::array<std::array<int32_t, kTeamTotals>, kSides> TeamGameTotals{};
+    std::array<int32_t, kSides> Score{};
+    std::array<std::array<int32_t, kMaxPeriods + 1>, kSides> PeriodPoints{};
+    std::array<int32_t, kSides> TimeOutsLeft{};
+    int32_t Period = 1;
+    int32_t ClockMinutes = 15, ClockSeconds = 0;
+    int32_t Down = 1, ToGo = 10;
+    // 0..100 from side 1's goal line: side 0 attacks toward 0, side 1 toward 100.
+    int32_t BallSpot = 0;
+    int32_t Possession = 0;
+    int32_t OpeningSide = 0;
+    int32_t KickoffPending = 0;
+    int32_t PossessionChange = 0;  // 1 new series of downs, 2 the ball changed sides
+    int32_t UntimedDown = 0;
+    int32_t Runoff = 0;  // seconds still to run before the next snap (BetweenPlaysRunoff)
+    int32_t NoHuddle = 0;
+    std::array<int32_t, kSides> WantsTimeOut{};
+    int32_t TimeOutCalled = 0;  // 0 none, 1 side 0, 2 side 1
+
+    // --- step machine ---------------------------------------------------------------------
+    int32_t GameStep = StepNotStarted;
+    int32_t StopRequested = 0, AutoClose = 0, GameFinished = 0, Paused = 0;
+    int32_t TimerInterval = 1000;
+    int32_t OvertimePhase = 0;
+    int32_t PreambleShown = 0;
+    int32_t FirstKickDone = 0;
+    int32_t PlaysThisPeriod = 0;  // guards the loop against a period that would never end
+    int32_t MvpPlayer = 0;
+
+    // --- game conditions ------------------------------------------------------------------
+    int32_t Week = 1;
+    int32_t NeutralSite = 0;
+    int32_t HomeEdge = 7;
+    std::array<int32_t, 19> Attendance{};  // hundreds of spectators by section
+    int32_t Temperature = 60;
+    int32_t WeatherKind = 0;  // 0 fair, 1 rain, 2 stormy, 3 snow
+    std::array<int32_t, 5> WeatherFlags{};  // cold, hot, rain, stormy, snow
+
+    // --- drive chart ----------------------------------------------------------------------
+    std::array<int32_t, kSides> DriveCount{};
+    std::array<std::array<DriveRecord, kDrivesPerSide>, kSides> Drives{};
+    int32_t DriveResult = DriveStartsNext;
+    int32_t DriveSide = 0, DrivePlays = 0, DriveYards = 0;
+    int32_t InRedZone = 0;
+    int32_t ScoreboardMessagePending = 0;
+
+    // --- the offensive call ---------------------------------------------------------------
+    int32_t PlayType = ScrimmagePlay;
+    int32_t PassCalled = 0;
+    int32_t PlayKind = 0;
+    int32_t ForcedPass = 0;
+    int32_t TrapPlay = 0;
+    int32_t OffenseStyle = 0;
+    std::array<int32_t, kFormationPackages> FormationFlags{};
+    int32_t FormationMirror = 0;
+    std::array<std::array<int32_t, kRunKinds>, kSides> RunKindCount{};
+    std::array<std::array<int32_t, kPassKinds>, kSides> PassKindCount{};
+    std::array<int32_t, kSides> PlaysCalled{};
+    std::array<std::array<int32_t, kFormationPackages>, kSides> FormationCount{};
+
+    // --- coaching and ratings -------------------------------------------------------------
+    std::array<int32_t, kSides> CoachingBonus{};
+    int32_t OffenseScale = 100;
+    int32_t DefensiveRead = 1;
+    int32_t CoverageTackler = 10;
+
+    // --- personnel ------------------------------------------------------------------------
+    int32_t UsageMode = 82, SecondStringChance = 35;
+    int32_t FatigueLimit = 0, DefenseFatigueLimit = 0;
+    std::array<int32_t, kSides> TrailedFlags{};
+    std::array<int32_t, kSides> StartersFirstPlay{};
+    int32_t SpecialTeamsPick = 0;
+    std::array<std::array<int32_t, 3>, kSides> RestFlags{};
+
+    // --- the defensive call ---------------------------------------------------------------
+    int32_t DefensiveAlignment = Align43;
+    int32_t CoverageScheme = 0;
+    int32_t DefensiveKey = 2;  // 0 run, 1 pass, 2 straight up
+    int32_t RunAggressive = 0, PassAggressive = 0;
+    std::array<int32_t, 8> BlitzFlags{};
+    int32_t BlitzCount = 0;
+    int32_t DoubleCoverage = 0, DoubleCoveredReceiver = 0;
+    int32_t DefenseFrontUsed = 0, DefenseLineKind = 0;
+
+    // --- the play being resolved ----------------------------------------------------------
+    PlayResult result{};
+};
+
+}  // namespace elm

@@ -1,0 +1,564 @@
+// Who is on the field: the per-play usage settings, the units for every kind of play and the
+// substitute pickers they fall back on. Each position mixes the depth chart, a roll, the
+// school's playing-time values, the player's rating and his condition in this game.
+
+#include <algorithm>
+
+#include "sim/game_engine.h"
+
+namespace elm {
+
+namespace {
+
+enum Picker : int8_t { kPickBack, kPickReceiver, kPickReturner, kPickLineman, kPickPunter, kPickKicker,
+                       kPickDefensiveLineman, kPickLinebacker, kPickDefensiveBack };
+
+constexpr uint32_t Bit(int position) { return 1u << position; }
+
+// Substitute pickers. Step kinds: 'M' main group fresh and free, 'S' second group fresh and
+// free, 'm' main group free, 's' second group free, 'A' listed entries fresh and free,
+// 'B' listed entries free.
+struct PickerStep {
+    char kind;
+    std::array<int8_t, 5> entries;
+};
+struct PickerSpec {
+    uint32_t main_group;
+    uint32_t second_group;
+    bool defense_limit;
+    bool second_group_unlisted;  // the special-teams pass also looks at the second group
+    std::array<int8_t, 4> roll_entries;
+    std::array<PickerStep, 6> steps;
+    int8_t last_resort;
+};
+
+constexpr int8_t N = -1;
+constexpr PickerStep kEnd{'\0', {N, N, N, N, N}};
+
+constexpr PickerSpec kPickers[] = {
+    // PickBack
+    {Bit(RB) | Bit(FB), Bit(TE) | Bit(WR), false, false, {3, 6, N, N},
+     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'A', {5, 4, 8, 7, 16}}, {'m', {N, N, N, N, N}},
+       {'B', {5, 4, 8, 7, 16}}, kEnd}}, 5},
+    // PickReceiver
+    {Bit(TE) | Bit(WR), Bit(RB) | Bit(FB), false, false, {12, 13, 9, N},
+     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'m', {N, N, N, N, N}}, {'A', {12, 13, 9, N, N}},
+       {'B', {16, 15, 14, 11, 10}}, kEnd}}, 16},
+    // PickReturner
+    {Bit(WR) | Bit(CB), Bit(RB) | Bit(S), true, true, {30, 32, N, N},
+     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'m', {N, N, N, N, N}}, {'A', {30, 32, N, N, N}},
+       {'B', {31, 33, 16, 15, 58}}, kEnd}}, 30},
+    // PickLineman
+    {Bit(C) | Bit(G) | Bit(T), 0, false, false, {17, 18, 20, 21},
+     {{{'m', {N, N, N, N, N}}, {'A', {17, 18, 20, 21, N}}, {'B', {25, 23, 24, 22, 26}}, kEnd, kEnd, kEnd}}, 25},
+    // PickPunter and PickKicker have their own rules.
+    {}, {},
+    // PickDefensiveLineman
+    {Bit(DE) | Bit(DT), Bit(OLB), true, false, {36, 35, 37, 34},
+     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'A', {36, 35, 37, 34, N}}, {'m', {N, N, N, N, N}},
+       {'s', {N, N, N, N, N}}, {'B', {44, 42, 43, 41, 51}}}}, 45},
+    // PickLinebacker
+    {Bit(ILB) | Bit(OLB), Bit(S), true, false, {48, 49, 46, 47},
+     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'A', {48, 49, 46, 47, N}}, {'m', {N, N, N, N, N}},
+       {'s', {N, N, N, N, N}}, {'B', {51, 53, 50, 52, 43}}}}, 51},
+    // PickDefensiveBack
+    {Bit(CB) | Bit(S), 0, true, false, {60, 59, 55, 54},
+     {{{'M', {N, N, N, N, N}}, {'A', {60, 59, 55, 54, N}}, {'m', {N, N, N, N, N}}, {'B', {54, 58, 53, 57, 52}},
+       kEnd, kEnd}}, 54},
+};
+
+}  // namespace
+
+// One position filled by the position rule: first string (the pass-rush entry in passing
+// situations), a rolled second string, further entries in order, then the picker.
+struct GameEngine::RolledPosition {
+    int8_t position;
+    int8_t first;
+    int8_t first_passing;
+    int8_t second;
+    std::array<int8_t, 2> then;
+    int8_t picker;
+    int16_t plan_int;
+    int8_t k;
+};
+
+namespace {
+
+using Row = GameEngine::RolledPosition;
+}
+
+// --- usage settings -----------------------------------------------------------------------------
+
+void GameEngine::SetDepthUsage() {
+    int mode = 82, second = 35, level = 3;
+    if (league_.header[CLeagueHeader::Week] > 14) { mode = 90; second = 25; level = 5; }
+    const int diff = std::abs(s_.Score[0] - s_.Score[1]);
+    if (diff > 34) { mode = 0; second = 80; level = 1; }
+    if (s_.Period >= 4 && diff > 25) { mode = 22; second = 65; level = 1; }
+    if (s_.Period >= 4 && s_.ClockMinutes < 3 && diff > 16) { mode = 15; second = 65; level = 1; }
+    s_.UsageMode = mode;
+    s_.SecondStringChance = second;
+    std::array<int, kSides> limit{};
+    for (int side = 0; side < kSides; ++side) {
+        const int e = PlanOf(side)[TeamPlanRecord::DepthWeighting];
+        if (level == 5) limit[side] = 84 - e * 5 / 14 - 1;
+        else if (level == 3) limit[side] = 90 - e * 2 / 7 - 1;
+        else limit[side] = 96 - e / 10 - 1;
+    }
+    s_.FatigueLimit = limit[s_.Possession];
+    s_.DefenseFatigueLimit = limit[1 - s_.Possession];
+    if (s_.Score[0] < s_.Score[1]) s_.TrailedFlags[0] = 1;
+    if (s_.Score[1] < s_.Score[0]) s_.TrailedFlags[1] = 1;
+}
+
+// --- helpers ------------------------------------------------------------------------------------
+
+bool GameEngine::Fresh(int slot, int limit) const {
+    return slot >= 0 && slot < kGameSlots && s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] > limit;
+}
+
+bool GameEngine::Free(int slot) const {
+    return slot >= 0 && slot < kGameSlots && s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] == 0;
+}
+
+void GameEngine::ClearUnit(int unit) {
+    for (int pos = 0; pos < kUnitSize; ++pos) s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)] = -1;
+}
+
+void GameEngine::ClearSideOnField(int side) {
+    const int base = SideBase(side);
+    for (int k = 0; k < kSlotsPerSide; ++k) s_.players[static_cast<std::size_t>(base + k)][GamePlayer::OnFieldFlag] = 0;
+}
+
+// Puts a player at a unit position; whoever stood there leaves the field.
+void GameEngine::PutOnField(int unit, int position, int slot) {
+    int32_t& at = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
+    if (at >= 0 && at < kGameSlots && at != slot) s_.players[static_cast<std::size_t>(at)][GamePlayer::OnFieldFlag] = 0;
+    at = slot;
+    if (slot >= 0 && slot < kGameSlots) s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 1;
+}
+
+int GameEngine::FirstFreshFree(std::initializer_list<int> entries, int limit) const {
+    for (int k : entries) {
+        const int slot = Entry(k);
+        if (Fresh(slot, limit) && Free(slot)) return slot;
+    }
+    return -1;
+}
+
+int GameEngine::RunPicker(int picker) {
+    switch (picker) {
+        case kPickBack: return PickBack();
+        case kPickReceiver: return PickReceiver();
+        case kPickReturner: return PickReturner();
+        case kPickLineman: return PickLineman();
+        case kPickPunter: return PickPunter();
+        case kPickKicker: return PickKicker();
+        case kPickDefensiveLineman: return PickDefensiveLineman();
+        case kPickLinebacker: return PickLinebacker();
+        default: return PickDefensiveBack();
+    }
+}
+
+void GameEngine::FillRolled(int unit, const RolledPosition& row, bool passing) {
+    const int limit = unit == 0 ? s_.FatigueLimit : s_.DefenseFatigueLimit;
+    const int first = Entry(passing && row.first_passing >= 0 ? row.first_passing : row.first);
+    const int r = RollFor();
+    int term = 0;
+    if (const PlayerRecord* p = SlotPlayer(first)) {
+        const int value = (*p)[PlayerRecord::Attribute41];
+        term = value < 0 ? 0 : std::min(value / 10, 30);
+    }
+    const int c = s_.UsageMode + 4 * PlanOf(s_.Possession).raw(row.plan_int) + term - row.k;
+    int chosen = -1;
+    if (r < c && Fresh(first, limit) && Free(first)) {
+        chosen = first;
+    } else if (row.second >= 0 && r < c + s_.SecondStringChance && Fresh(Entry(row.second), limit) &&
+               Free(Entry(row.second))) {
+        chosen = Entry(row.second);
+    } else {
+        for (int8_t e : row.then) {
+            if (e < 0) break;
+            if (Fresh(Entry(e), limit) && Free(Entry(e))) { chosen = Entry(e); break; }
+        }
+    }
+    if (chosen < 0) chosen = RunPicker(row.picker);
+    PutOnField(unit, row.position, chosen);
+}
+
+// --- offense ------------------------------------------------------------------------------------
+
+void GameEngine::SelectOffensePersonnel() {
+    const int o = s_.Possession;
+    roll_side_ = o;
+    const int limit = s_.FatigueLimit;
+    ClearUnit(0);
+    ClearSideOnField(o);
+
+    // The quarterback is not rolled: the rotation decides who takes the snap.
+    const auto& rest = s_.RestFlags[o];
+    int qb = Entry(0);
+    if (rest[0]) qb = Entry(1);
+    if (rest[0] && rest[1]) qb = Entry(2);
+    PutOnField(0, 0, qb);
+
+    const int S = s_.OffenseStyle;
+    const auto& f = s_.FormationFlags;
+    const bool P1 = f[1], P2 = f[2], P4 = f[4], P5 = f[5], P6 = f[6];
+
+    if (!P6) {
+        const int short_back = Entry(63);
+        if (s_.Down >= 3 && s_.ToGo < 3 && Fresh(short_back, limit) && Free(short_back)) {
+            PutOnField(0, 1, short_back);
+        } else {
+            int value = 0;
+            if (const PlayerRecord* p = SlotPlayer(Entry(3))) value = (*p)[PlayerRecord::Attribute41];
+            const int g = static_cast<int>(value * 0.15015015);
+            int c;
+            if (g < 35) {
+                c = s_.UsageMode - (34 - g) * 2 / 3;
+                if (c < 40 && s_.UsageMode > 40) c = 40;
+            } else {
+                c = s_.UsageMode + g - 34;
+            }
+            c += 4 * PlanOf(o).raw(160) - 18;
+            const int r = RollFor();
+            int chosen = -1;
+            if (r < c && Fresh(Entry(3), limit) && Free(Entry(3))) chosen = Entry(3);
+            else if (r < c + s_.SecondStringChance && Fresh(Entry(4), limit) && Free(Entry(4))) chosen = Entry(4);
+            else if (Fresh(Entry(5), limit) && Free(Entry(5))) chosen = Entry(5);
+            if (chosen < 0) chosen = PickBack();
+            PutOnField(0, 1, chosen);
+        }
+    }
+
+    static constexpr Row kRows[] = {
+        {4, 12, N, 13, {14, 15}, kPickReceiver, 163, 31},
+        {5, 13, N, 14, {15, 16}, kPickReceiver, 164, 31},
+        {2, 6, N, N, {7, 8}, kPickBack, 161, 22},
+        {3, 9, N, 10, {11, N}, kPickReceiver, 162, 22},
+        {6, 17, N, 22, {23, N}, kPickLineman, 165, 13},
+        {10, 21, N, 22, {23, N}, kPickLineman, 169, 13},
+        {7, 18, N, 24, {25, N}, kPickLineman, 166, 13},
+        {9, 20, N, 24, {25, N}, kPickLineman, 168, 13},
+        {8, 19, N, 26, {N, N}, kPickLineman, 167, 13},
+    };
+    const bool take[] = {
+        ((S > 5 && S != 8) || !P2) && ((S < 9 && S != 7) || !P1),
+        (S < 9 && S != 7 && (S > 3 || !P1)) || ((S == 7 || S > 8) && P4),
+        (S < 4 && !P4) || (S >= 4 && S <= 6 && P2) || S > 6,
+        (S < 6 && !P5) || ((S == 6 || S == 8) && P1) || S == 7 || S > 8,
+        true, true, true, true, true,
+    };
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        if (take[i]) FillRolled(0, kRows[i], false);
+
+    // Extra players for the package, without a roll.
+    auto extra = [&](int position, std::initializer_list<int> entries, int picker) {
+        int slot = FirstFreshFree(entries, limit);
+        if (slot < 0) slot = RunPicker(picker);
+        PutOnField(0, position, slot);
+    };
+    int U = -1;
+    if ((P4 && S <= 3) || (S >= 4 && S <= 6 && !P2)) U = 2;
+    if (S == 8 && P4) U = 3;
+    if (U >= 0) extra(U, {14, 15, 16}, kPickReceiver);
+    int V = -1;
+    if ((S < 6 && P5) || (S == 6 && !P1)) V = 3;
+    if (S == 9 && P5) V = 2;
+    if (V >= 0) extra(V, {15, 16}, kPickReceiver);
+    if (P6) extra(1, {16}, kPickReceiver);
+    int X = -1;
+    if (S < 4 && P1) X = 5;
+    if (S >= 4 && S <= 5 && P1) X = 2;
+    if ((S == 7 || S > 9) && P1) X = 4;
+    if (S == 9 && !P4) X = 5;
+    if (S == 8 && P2) X = 4;
+    if (X >= 0) extra(X, {10, 11}, kPickReceiver);
+    if ((S <= 3 && P2) || (S == 9 && P1)) extra(4, {11}, kPickReceiver);
+    int Y = -1;
+    if ((S == 7 || S >= 10) && !P4) Y = 5;
+    if (S == 8 && !P1 && !P4) Y = 3;
+    if (Y >= 0) extra(Y, {4, 5}, kPickBack);
+
+    for (int pos = 1; pos <= 5; ++pos)
+        if (s_.OnField[static_cast<std::size_t>(pos)] < 0) PutOnField(0, pos, PickReceiver());
+    for (int pos = 6; pos < kUnitSize; ++pos)
+        if (s_.OnField[static_cast<std::size_t>(pos)] < 0) PutOnField(0, pos, PickLineman());
+}
+
+void GameEngine::SelectPuntUnit() {
+    SelectOffensePersonnel();
+    const int punter = Entry(27);
+    PutOnField(0, 0, Fresh(punter, s_.FatigueLimit) && Free(punter) ? punter : PickPunter());
+}
+
+void GameEngine::SelectFieldGoalUnit() {
+    SelectOffensePersonnel();
+    const int kicker = Entry(28);
+    PutOnField(0, 0, Fresh(kicker, s_.FatigueLimit) && Free(kicker) ? kicker : PickKicker());
+}
+
+void GameEngine::SelectKickoffUnit() {
+    roll_side_ = s_.Possession;
+    ClearUnit(0);
+    ClearSideOnField(s_.Possession);
+    const int kicker = Entry(29);
+    PutOnField(0, 0, Fresh(kicker, s_.FatigueLimit) && Free(kicker) ? kicker : PickKicker());
+    s_.SpecialTeamsPick = 1;
+    for (int pos = 1; pos <= 4; ++pos) PutOnField(0, pos, PickDefensiveBack());
+    for (int pos = 5; pos <= 7; ++pos) PutOnField(0, pos, PickReceiver());
+    for (int pos = 8; pos <= 9; ++pos) PutOnField(0, pos, PickBack());
+    PutOnField(0, 10, PickLinebacker());
+    s_.SpecialTeamsPick = 0;
+}
+
+// --- defense ------------------------------------------------------------------------------------
+
+namespace {
+
+bool PassingSituation(const GameState& s) {
+    return s.ForcedPass == 1 || s.ToGo > 10 || (s.Down > 1 && s.ToGo > 8) || (s.Down > 2 && s.ToGo > 3);
+}
+
+}  // namespace
+
+void GameEngine::SelectDefense43Personnel() {
+    const int offense = s_.Possession;
+    roll_side_ = offense;
+    const bool passing = PassingSituation(s_);
+    s_.Possession = 1 - offense;
+    ClearUnit(1);
+    ClearSideOnField(s_.Possession);
+    const int align = s_.DefensiveAlignment;
+    static constexpr Row kLine[] = {
+        {3, 37, 39, 42, {43, N}, kPickDefensiveLineman, 173, 22},
+        {0, 34, 38, 42, {43, N}, kPickDefensiveLineman, 170, 22},
+        {2, 35, 41, 44, {45, N}, kPickDefensiveLineman, 172, 23},
+        {1, 36, 40, 44, {45, N}, kPickDefensiveLineman, 171, 23},
+    };
+    for (const Row& row : kLine) FillRolled(1, row, passing);
+    if (align < 5) FillRolled(1, {5, 47, N, 48, {52, 53}, kPickLinebacker, 175, 24}, false);
+    if (align < 4) FillRolled(1, {4, 46, N, 50, {51, N}, kPickLinebacker, 174, 24}, false);
+    if (align < 3) FillRolled(1, {6, 49, N, 50, {51, N}, kPickLinebacker, 177, 24}, false);
+    static constexpr Row kBacks[] = {
+        {7, 54, N, 56, {57, N}, kPickDefensiveBack, 178, 24},
+        {8, 55, N, 56, {57, 58}, kPickDefensiveBack, 179, 24},
+        {9, 59, N, 61, {62, N}, kPickDefensiveBack, 180, 19},
+        {10, 60, N, 61, {62, N}, kPickDefensiveBack, 181, 19},
+    };
+    for (const Row& row : kBacks) FillRolled(1, row, false);
+    const int limit = s_.DefenseFatigueLimit;
+    auto extra = [&](int position, std::initializer_list<int> entries) {
+        int slot = FirstFreshFree(entries, limit);
+        if (slot < 0) slot = PickDefensiveBack();
+        PutOnField(1, position, slot);
+    };
+    if (align >= AlignNickel && align <= AlignPrevent) extra(6, {56, 57, 58});
+    if (align == AlignDime || align == AlignPrevent) extra(4, {57, 58});
+    if (align == AlignPrevent) extra(5, {61, 62});
+    for (int pos = 0; pos < kUnitSize; ++pos)
+        if (s_.OnField[static_cast<std::size_t>(kUnitSize + pos)] < 0) PutOnField(1, pos, PickDefensiveBack());
+    s_.DefenseLineKind = 1;
+    s_.DefenseFrontUsed = 1;
+    s_.Possession = offense;
+}
+
+void GameEngine::SelectDefense34Personnel() {
+    const int offense = s_.Possession;
+    roll_side_ = offense;
+    const bool passing = PassingSituation(s_);
+    s_.Possession = 1 - offense;
+    ClearUnit(1);
+    ClearSideOnField(s_.Possession);
+    static constexpr Row kRows[] = {
+        {2, 37, 39, 42, {43, N}, kPickDefensiveLineman, 173, 21},
+        {0, 34, 38, 42, {N, N}, kPickDefensiveLineman, 170, 21},
+        {1, 35, 40, 44, {45, N}, kPickDefensiveLineman, 171, 23},
+        {4, 47, N, 52, {53, N}, kPickLinebacker, 175, 24},
+        {3, 46, N, N, {50, N}, kPickLinebacker, 174, 24},
+        {5, 48, N, 52, {53, N}, kPickLinebacker, 176, 24},
+        {6, 49, N, 50, {51, N}, kPickLinebacker, 177, 24},
+        {7, 54, N, 56, {57, N}, kPickDefensiveBack, 178, 24},
+        {8, 55, N, 56, {57, 58}, kPickDefensiveBack, 179, 24},
+        {9, 59, N, 61, {62, N}, kPickDefensiveBack, 180, 19},
+        {10, 60, N, 61, {62, N}, kPickDefensiveBack, 181, 19},
+    };
+    for (const Row& row : kRows) FillRolled(1, row, passing);
+    s_.DefenseLineKind = 1;
+    s_.DefenseFrontUsed = 2;
+    s_.Possession = offense;
+}
+
+void GameEngine::SelectDefense8ManPersonnel() {
+    const int offense = s_.Possession;
+    roll_side_ = offense;
+    s_.Possession = 1 - offense;
+    ClearUnit(1);
+    ClearSideOnField(s_.Possession);
+    static constexpr Row kRows[] = {
+        {3, 37, N, 42, {43, N}, kPickDefensiveLineman, 173, 21},
+        {0, 34, N, 42, {43, N}, kPickDefensiveLineman, 170, 21},
+        {2, 36, N, 44, {45, N}, kPickDefensiveLineman, 172, 23},
+        {1, 35, N, 44, {45, N}, kPickDefensiveLineman, 171, 23},
+        {5, 47, N, 52, {53, N}, kPickLinebacker, 175, 24},
+        {4, 46, N, 50, {51, N}, kPickLinebacker, 174, 24},
+        {6, 48, N, 52, {53, N}, kPickLinebacker, 176, 24},
+        {7, 49, N, 50, {51, N}, kPickLinebacker, 177, 24},
+        {8, 54, N, 56, {57, N}, kPickDefensiveBack, 178, 24},
+        {9, 55, N, 56, {57, 58}, kPickDefensiveBack, 179, 24},
+    };
+    for (const Row& row : kRows) FillRolled(1, row, false);
+    // The last safety has two further entries after the rolled one.
+    const int limit = s_.DefenseFatigueLimit;
+    const int r = RollFor();
+    const int first = Entry(59);
+    int term = 0;
+    if (const PlayerRecord* p = SlotPlayer(first)) {
+        const int value = (*p)[PlayerRecord::Attribute41];
+        term = value < 0 ? 0 : std::min(value / 10, 30);
+    }
+    const int c = s_.UsageMode + 4 * PlanOf(s_.Possession).raw(181) + term - 19;
+    int chosen = -1;
+    if (r < c && Fresh(first, limit) && Free(first)) chosen = first;
+    else if (r < c + s_.SecondStringChance && Fresh(Entry(60), limit) && Free(Entry(60))) chosen = Entry(60);
+    else chosen = FirstFreshFree({61, 62}, limit);
+    if (chosen < 0) chosen = PickDefensiveBack();
+    PutOnField(1, 10, chosen);
+    s_.DefenseLineKind = 4;
+    s_.DefenseFrontUsed = 4;
+    s_.Possession = offense;
+}
+
+// --- return units -------------------------------------------------------------------------------
+
+void GameEngine::SelectKickReturnUnit() {
+    const int kicking = s_.Possession;
+    roll_side_ = kicking;
+    s_.Possession = 1 - kicking;
+    s_.SpecialTeamsPick = 1;
+    ClearUnit(1);
+    ClearSideOnField(s_.Possession);
+    const int r = RandInt(0, 99);
+    const int c = s_.UsageMode;
+    const int limit = s_.DefenseFatigueLimit;
+    auto ready = [&](int slot) { return Fresh(slot, limit) && Free(slot); };
+    const int first = Entry(32), second = Entry(33);
+    if (r < c + 5 && ready(first)) PutOnField(1, 10, first);
+    else if (r < c + s_.SecondStringChance + 5 && ready(second)) PutOnField(1, 10, second);
+    else PutOnField(1, 10, PickReturner());
+    PutOnField(1, 9, r < c + 5 && ready(second) ? second : PickReturner());
+    for (int pos = 0; pos <= 2; ++pos) PutOnField(1, pos, PickDefensiveBack());
+    for (int pos = 3; pos <= 4; ++pos) PutOnField(1, pos, PickReceiver());
+    for (int pos = 5; pos <= 6; ++pos) PutOnField(1, pos, PickLinebacker());
+    for (int pos = 7; pos <= 8; ++pos) PutOnField(1, pos, PickBack());
+    s_.SpecialTeamsPick = 0;
+    s_.Possession = kicking;
+}
+
+void GameEngine::SelectPuntReturnUnit() {
+    SelectDefense34Personnel();
+    const int kicking = s_.Possession;
+    s_.Possession = 1 - kicking;
+    s_.SpecialTeamsPick = 1;
+    const int r = RandInt(0, 99);
+    const int c = s_.UsageMode;
+    const int limit = s_.DefenseFatigueLimit;
+    // The safety at the returner's spot leaves first, so that he can be the returner himself.
+    const int leaving = s_.OnField[static_cast<std::size_t>(kUnitSize + 10)];
+    if (leaving >= 0) s_.players[static_cast<std::size_t>(leaving)][GamePlayer::OnFieldFlag] = 0;
+    s_.OnField[static_cast<std::size_t>(kUnitSize + 10)] = -1;
+    auto ready = [&](int slot) { return Fresh(slot, limit) && Free(slot); };
+    const int first = Entry(30), second = Entry(31);
+    if (r < c + 5 && ready(first)) PutOnField(1, 10, first);
+    else if (r < c + s_.SecondStringChance + 5 && ready(second)) PutOnField(1, 10, second);
+    else PutOnField(1, 10, PickReturner());
+    s_.SpecialTeamsPick = 0;
+    s_.Possession = kicking;
+}
+
+// --- pickers ------------------------------------------------------------------------------------
+
+int GameEngine::PickBack() { return RunPickerSpec(kPickBack); }
+int GameEngine::PickReceiver() { return RunPickerSpec(kPickReceiver); }
+int GameEngine::PickReturner() { return RunPickerSpec(kPickReturner); }
+int GameEngine::PickLineman() { return RunPickerSpec(kPickLineman); }
+int GameEngine::PickDefensiveLineman() { return RunPickerSpec(kPickDefensiveLineman); }
+int GameEngine::PickLinebacker() { return RunPickerSpec(kPickLinebacker); }
+int GameEngine::PickDefensiveBack() { return RunPickerSpec(kPickDefensiveBack); }
+
+int GameEngine::FirstInGroup(uint32_t group, int limit, bool need_fresh, bool unlisted_only) const {
+    if (group == 0) return -1;
+    const int base = SideBase(s_.Possession);
+    for (int k = 0; k < kSlotsPerSide; ++k) {
+        const int slot = base + k;
+        const GamePlayer& gp = s_.players[static_cast<std::size_t>(slot)];
+        if (gp[GamePlayer::PlayerIndex] < 0) continue;
+        const int pos = gp[GamePlayer::Position];
+        if (pos < 1 || pos > kPositionCount || !(group & Bit(pos))) continue;
+        if (unlisted_only && gp[GamePlayer::InDepthList] != 0) continue;
+        if (gp[GamePlayer::OnFieldFlag] != 0) continue;
+        if (need_fresh && gp[GamePlayer::Condition] <= limit) continue;
+        return slot;
+    }
+    return -1;
+}
+
+int GameEngine::RunPickerSpec(int id) {
+    const PickerSpec& spec = kPickers[id];
+    const int limit = spec.defense_limit ? s_.DefenseFatigueLimit : s_.FatigueLimit;
+    const int p = PlanOf(s_.Possession)[TeamPlanRecord::Value183];
+    int chance;
+    if (p > 50) {
+        chance = p / 3 + 15;
+    } else {
+        chance = p / 8;
+        if (s_.SpecialTeamsPick == 1) {
+            int slot = FirstInGroup(spec.main_group, limit, true, true);
+            if (slot < 0 && spec.second_group_unlisted) slot = FirstInGroup(spec.second_group, limit, true, true);
+            if (slot >= 0) return slot;
+        }
+    }
+    if (s_.SpecialTeamsPick == 1 && RandInt(0, 99) < chance) {
+        for (int8_t e : spec.roll_entries) {
+            if (e < 0) break;
+            const int slot = Entry(e);
+            if (Fresh(slot, limit) && Free(slot)) return slot;
+        }
+    }
+    for (const PickerStep& step : spec.steps) {
+        int slot = -1;
+        switch (step.kind) {
+            case 'M': slot = FirstInGroup(spec.main_group, limit, true, false); break;
+            case 'S': slot = FirstInGroup(spec.second_group, limit, true, false); break;
+            case 'm': slot = FirstInGroup(spec.main_group, limit, false, false); break;
+            case 's': slot = FirstInGroup(spec.second_group, limit, false, false); break;
+            case 'A':
+            case 'B':
+                for (int8_t e : step.entries) {
+                    if (e < 0) break;
+                    const int candidate = Entry(e);
+                    if (Free(candidate) && (step.kind == 'B' || Fresh(candidate, limit))) { slot = candidate; break; }
+                }
+                break;
+            default: break;
+        }
+        if (slot >= 0) return slot;
+    }
+    return Entry(spec.last_resort);
+}
+
+// Punters and kickers stand in for each other; neither rolls.
+int GameEngine::PickPunter() {
+    int slot = FirstInGroup(Bit(P), s_.FatigueLimit, true, true);
+    if (slot < 0) slot = FirstInGroup(Bit(K), s_.FatigueLimit, true, false);
+    return slot >= 0 ? slot : Entry(27);
+}
+
+int GameEngine::PickKicker() {
+    int slot = FirstInGroup(Bit(K), s_.FatigueLimit, true, true);
+    if (slot < 0) slot = FirstInGroup(Bit(P), s_.FatigueLimit, true, false);
+    return slot >= 0 ? slot : Entry(28);
+}
+
+}  // namespace elm

@@ -1,0 +1,20 @@
+#pragma once
+// Number formatting into the game's reused text buffers, without temporary strings.
+
+#include <charconv>
+#include <string>
+
+namespace elm {
+
+inline void AppendInt(std::string& out, int value) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, r.ptr);
+}
+
+inline void AppendTwoDigits(std::string& out, int value) {
+    if (value >= 0 && value < 10) out += '0';
+    AppendInt(out, value);
+}
+
+}  // namespace elm
