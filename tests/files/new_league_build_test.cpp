@@ -14,47 +14,8 @@ namespace elm {
 namespace {
 
 constexpr int kRegular = 117;
-
-// New-league files built in code over the fixture's 51 states of six cities each.
-NewLeagueFiles MakeFiles(const FixedTables& fixed) {
-    NewLeagueFiles f;
-    for (int k = 0; k < kConferences; ++k) {
-        f.conferences[static_cast<std::size_t>(k)][ConferenceRecord::Strength] = 60 + 2 * k;
-        f.conferences[static_cast<std::size_t>(k)][ConferenceRecord::NameIndex] = k;
-    }
-    const int cities = static_cast<int>(fixed.cities.size());
-    for (int i = 0; i < kRegular; ++i) {
-        SchoolRecord s;
-        s[SchoolRecord::Conference] = 1 + i % 15;
-        s[SchoolRecord::Prestige] = 60 + i % 41;
-        s[SchoolRecord::HomeCity] = 1 + (i * 2) % cities;
-        s[SchoolRecord::StadiumOpened] = 1950 + i % 50;
-        s[SchoolRecord::Capacity] = 300 + i;
-        s[SchoolRecord::AcademicLevel] = 20 + i % 70;
-        s[SchoolRecord::Rival] = 1 + (i ^ 1) % kRegular;
-        f.schools.push_back(s);
-        HeadCoachRecord c;
-        for (int k = 0; k < 3; ++k) c.raw(HeadCoachRecord::Style + k) = 40 + (i + k) % 20;
-        f.coaches.push_back(c);
-    }
-    for (int k = 0; k < cities; ++k) f.high_school_locations.push_back({3000 + k, 9000 + k});
-    f.schedule.assign((kRegular + kEliteSchools) * kWeeksPerSeason, {});
-    for (int s = 0; s < kRegular + kEliteSchools; ++s)
-        for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            ScheduleEntry& e = f.schedule[static_cast<std::size_t>(ScheduleIndex(s, w))];
-            const bool plays = w == 1 && s < kRegular + kEliteSchools - 1;
-            e[ScheduleEntry::Site] = plays ? (s % 2 == 0 ? 1 : 0) : kOpenWeek;
-            e[ScheduleEntry::ConferenceGame] = plays ? 0 : kOpenWeek;
-            e[ScheduleEntry::Opponent] = plays ? (s ^ 1) + 1 : kOpenWeek;
-        }
-    return f;
-}
-
-FixedTables MakeFixed() {
-    League lg = test::BuildFixtureLeague(test::FixtureOptions{});
-    test::PrepareForGenerators(lg, 0, 0);
-    return lg.fixed;
-}
+using test::MakeFiles;
+using test::MakeFixed;
 
 struct Built {
     explicit Built(uint32_t seed = 21, NewGameChoices c = DefaultChoices()) : choices(std::move(c)), rng(seed) {

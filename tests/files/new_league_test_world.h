@@ -4,6 +4,7 @@
 // the cities, and the player and recruit tables cleared.
 
 #include "engine/league.h"
+#include "files/new_league_build.h"
 #include "support/fixture_league.h"
 
 namespace elm::test {
@@ -27,6 +28,50 @@ inline void PrepareForGenerators(League& lg, int players, int recruits) {
     lg.players.assign(static_cast<std::size_t>(players), {});
     lg.recruits.assign(static_cast<std::size_t>(recruits), {});
     lg.header[CLeagueHeader::PlayerIdCounter] = 1;
+}
+
+constexpr int kNewLeagueRegular = 117;
+
+
+// New-league files built in code over the fixture's 51 states of six cities each.
+inline NewLeagueFiles MakeFiles(const FixedTables& fixed) {
+    NewLeagueFiles f;
+    for (int k = 0; k < kConferences; ++k) {
+        f.conferences[static_cast<std::size_t>(k)][ConferenceRecord::Strength] = 60 + 2 * k;
+        f.conferences[static_cast<std::size_t>(k)][ConferenceRecord::NameIndex] = k;
+    }
+    const int cities = static_cast<int>(fixed.cities.size());
+    for (int i = 0; i < kNewLeagueRegular; ++i) {
+        SchoolRecord s;
+        s[SchoolRecord::Conference] = 1 + i % 15;
+        s[SchoolRecord::Prestige] = 60 + i % 41;
+        s[SchoolRecord::HomeCity] = 1 + (i * 2) % cities;
+        s[SchoolRecord::StadiumOpened] = 1950 + i % 50;
+        s[SchoolRecord::Capacity] = 300 + i;
+        s[SchoolRecord::AcademicLevel] = 20 + i % 70;
+        s[SchoolRecord::Rival] = 1 + (i ^ 1) % kNewLeagueRegular;
+        f.schools.push_back(s);
+        HeadCoachRecord c;
+        for (int k = 0; k < 3; ++k) c.raw(HeadCoachRecord::Style + k) = 40 + (i + k) % 20;
+        f.coaches.push_back(c);
+    }
+    for (int k = 0; k < cities; ++k) f.high_school_locations.push_back({3000 + k, 9000 + k});
+    f.schedule.assign((kNewLeagueRegular + kEliteSchools) * kWeeksPerSeason, {});
+    for (int s = 0; s < kNewLeagueRegular + kEliteSchools; ++s)
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            ScheduleEntry& e = f.schedule[static_cast<std::size_t>(ScheduleIndex(s, w))];
+            const bool plays = w == 1 && s < kNewLeagueRegular + kEliteSchools - 1;
+            e[ScheduleEntry::Site] = plays ? (s % 2 == 0 ? 1 : 0) : kOpenWeek;
+            e[ScheduleEntry::ConferenceGame] = plays ? 0 : kOpenWeek;
+            e[ScheduleEntry::Opponent] = plays ? (s ^ 1) + 1 : kOpenWeek;
+        }
+    return f;
+}
+
+inline FixedTables MakeFixed() {
+    League lg = BuildFixtureLeague(FixtureOptions{});
+    PrepareForGenerators(lg, 0, 0);
+    return lg.fixed;
 }
 
 }  // namespace elm::test
