@@ -433,11 +433,12 @@ private:
                     At(lg_.team_plans, s)[TeamPlanRecord::PrimaryOffense];
                 At(lg_.offensive_coords, oc)[OffensiveCoordRecord::YearsWithFormation] = 5;
             }
-            // The recommended game plan, the computer's team settings and the scholarship
-            // count join this sequence when those rules are in the engine.
+            e_.RecommendGamePlan(s);
             e_.SetDefensePlan(s);
             e_.AutoRedshirt(s);
+            e_.SetComputerTeamSettings(s);
             e_.AutoDepthChart(s);
+            e_.CountScholarshipsEx(s);
             progress_.Set(880 + 60 * (s + 1) / schools);
         }
     }

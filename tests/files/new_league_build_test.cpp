@@ -264,9 +264,12 @@ TEST(NewLeague, SavedAndLoadedItPlaysTheComputersTeamStepsAgain) {
     for (int s = 0; s < lg.num_schools(); ++s) {
         engine.FillRosterNeeds(s);
         engine.SetOffenseTendencies(s);
+        engine.RecommendGamePlan(s);
         engine.SetDefensePlan(s);
         engine.AutoRedshirt(s);
+        engine.SetComputerTeamSettings(s);
         engine.AutoDepthChart(s);
+        engine.CountScholarshipsEx(s);
     }
     ExpectValidDepthCharts(lg);
 }
