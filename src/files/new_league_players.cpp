@@ -186,6 +186,8 @@ private:
     void FillRosters() {
         const int schools = lg_.num_schools();
         open_.assign(static_cast<std::size_t>(schools), {});
+        open_total_.assign(static_cast<std::size_t>(schools), 0);
+        weights_.assign(static_cast<std::size_t>(schools), 0);
         int places = 0;
         for (int s = 0; s < schools; ++s) {
             auto& open = open_[static_cast<std::size_t>(s)];
@@ -198,14 +200,15 @@ private:
                 taken[static_cast<std::size_t>(pos)] = true;
                 ++open[static_cast<std::size_t>(pos)];
             }
-            places += std::accumulate(open.begin(), open.end(), 0);
+            open_total_[static_cast<std::size_t>(s)] = std::accumulate(open.begin(), open.end(), 0);
+            places += open_total_[static_cast<std::size_t>(s)];
             Report(380 + 20 * s / std::max(1, schools));
         }
         unattached_.assign(17, {});
         for (int i = first_; i <= last_; ++i) {
             const PR& p = At(i);
             if (p[PR::School] == kNoSchool && p[PR::Position] >= 1 && p[PR::Position] <= kPositionCount)
-                unattached_[static_cast<std::size_t>(p[PR::Position])].push_back(i);
+                unattached_[static_cast<std::size_t>(p[PR::Position])].push_back(MakeCandidate(i));
         }
         for (int draw = 0; draw < places; ++draw) {
             const int school = DrawSchool();
@@ -216,10 +219,7 @@ private:
     }
 
     int Prestige(int s) const { return lg_.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]; }
-    int OpenPlaces(int s) const {
-        const auto& open = open_[static_cast<std::size_t>(s)];
-        return std::accumulate(open.begin(), open.end(), 0);
-    }
+    int OpenPlaces(int s) const { return open_total_[static_cast<std::size_t>(s)]; }
 
     int DrawSchool() {
         const int schools = static_cast<int>(open_.size());
@@ -227,11 +227,10 @@ private:
         for (int s = 0; s < schools; ++s)
             if (OpenPlaces(s) > 0) best = std::max(best, Prestige(s));
         if (best == -1000000) return -1;
-        std::vector<int> weights(static_cast<std::size_t>(schools), 0);
+        auto& weights = weights_;
         int total = 0;
         for (int s = 0; s < schools; ++s) {
-            if (OpenPlaces(s) == 0) continue;
-            weights[static_cast<std::size_t>(s)] = LotteryWeight(Prestige(s), best);
+            weights[static_cast<std::size_t>(s)] = OpenPlaces(s) == 0 ? 0 : LotteryWeight(Prestige(s), best);
             total += weights[static_cast<std::size_t>(s)];
         }
         if (total <= 0) return -1;
@@ -244,16 +243,29 @@ private:
         return -1;
     }
 
-    int Score(const PR& p, const SchoolRecord& school) const {
+    // What the roster lottery needs of an unattached player, kept together so that a pick
+    // does not walk the whole player records.
+    struct Candidate {
+        int index;
+        int department;  // of his major; 0 for a general course, which every school offers
+        int aptitude;    // (aptitude 1 + aptitude 2) / 20
+        int value;       // potential overall + a little chance
+    };
+
+    Candidate MakeCandidate(int i) {
+        const PR& p = At(i);
         const int major = p[PR::Major];
         const int department = major + 16;
-        if (major > CourseRecord::kGeneralCourses && department >= 30 && department <= 77 &&
-            school.department_value(department) == -1)
-            return -1;
-        const int n = (p[PR::AcademicAptitude1] + p[PR::AcademicAptitude2]) / 20;
+        const bool special = major > CourseRecord::kGeneralCourses && department >= 30 && department <= 77;
+        return {i, special ? department : 0, (p[PR::AcademicAptitude1] + p[PR::AcademicAptitude2]) / 20,
+                p[PR::PotentialOverall] + p[PR::Hidden110] % 17};
+    }
+
+    static int Score(const Candidate& c, const SchoolRecord& school) {
+        if (c.department != 0 && school.department_value(c.department) == -1) return -1;
         const int m = (school[SchoolRecord::AcademicLevel] - 50) / 3;
-        const int fit = m <= 0 ? 10 - n - m : n - m;
-        return (fit + 100) * (p[PR::PotentialOverall] + p[PR::Hidden110] % 17) / 100;
+        const int fit = m <= 0 ? 10 - c.aptitude - m : c.aptitude - m;
+        return (fit + 100) * c.value / 100;
     }
 
     void FillPlace(int school) {
@@ -265,18 +277,20 @@ private:
         int best_score = -999;
         auto best = pool.end();
         for (auto it = pool.begin(); it != pool.end(); ++it) {
-            const int score = Score(At(*it), sr);
+            const int score = Score(*it, sr);
             if (score > best_score) best_score = score, best = it;
         }
         if (best == pool.end()) {
             // Nobody of that position is left: the place cannot be filled, so it closes
             // rather than drawing the school again for it.
             --open[static_cast<std::size_t>(pos)];
+            --open_total_[static_cast<std::size_t>(school)];
             return;
         }
-        const int index = *best;
+        const int index = best->index;
         pool.erase(best);
         --open[static_cast<std::size_t>(pos)];
+        --open_total_[static_cast<std::size_t>(school)];
         JoinSchool(At(index), school);
     }
 
@@ -361,7 +375,9 @@ private:
     Progress* progress_;
     int year_;
     std::vector<std::array<int, 17>> open_;
-    std::vector<std::vector<int>> unattached_;
+    std::vector<int> open_total_;
+    std::vector<int> weights_;
+    std::vector<std::vector<Candidate>> unattached_;
 };
 
 }  // namespace
