@@ -132,7 +132,7 @@ private:
         const int state = DrawState();
         r[R::HomeState] = state;
         r[R::HighSchool] = e_.RandomCityInState(state);
-        const bool extra = state == user_state_ && home_share_ > 0 &&
+        const bool extra = state == user_state_ &&
                            e_.RandInt(0, weights_[static_cast<std::size_t>(state - 1)] - 1) < home_share_;
 
         const HighSchoolRecord* hs = HighSchoolOf(r);
