@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "files/new_league_build.h"
+#include "files/new_league_test_world.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
-#include "files/new_league_test_world.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
 

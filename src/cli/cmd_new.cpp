@@ -38,7 +38,8 @@ constexpr std::array<OptionWord, 10> kOptionWords = {{
 }};
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -80,13 +81,17 @@ std::optional<Request> ParseArgs(const CliArgs& args) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) return std::nullopt;
         const std::string& v = args[++i];
-        if (a == "--first") r.choices.first_name = v, r.first_given = true;
-        else if (a == "--last") r.choices.last_name = v, r.last_given = true;
+        if (a == "--first")
+            r.choices.first_name = v, r.first_given = true;
+        else if (a == "--last")
+            r.choices.last_name = v, r.last_given = true;
         else if (a == "--difficulty") {
             r.difficulty = Number(v);
             if (!r.difficulty || *r.difficulty < 0 || *r.difficulty > 4) return std::nullopt;
-        } else if (a == "--team") r.team = v;
-        else if (a == "--elite") r.elite = v;
+        } else if (a == "--team")
+            r.team = v;
+        else if (a == "--elite")
+            r.elite = v;
         else if (a == "--set") {
             const auto eq = v.find('=');
             if (eq == std::string::npos) return std::nullopt;
@@ -108,7 +113,8 @@ std::optional<std::string> ApplySet(GameOptions& options, const std::string& wor
         const auto v = Number(value);
         const int hi = o.hi < 0 ? regular - 1 : o.hi;
         if (!v || *v < o.lo || *v > hi)
-            return "option " + std::string(o.name) + " takes " + std::to_string(o.lo) + " to " + std::to_string(hi);
+            return "option " + std::string(o.name) + " takes " + std::to_string(o.lo) + " to " +
+                   std::to_string(hi);
         options.words[static_cast<std::size_t>(o.word)] = *v;
         return std::nullopt;
     }
@@ -158,7 +164,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     LibraryNameSource names(ReadNameCounts(folders.install));
     const NewLeagueFiles files = ReadNewLeagueFiles(folders.install, startup.fixed, regular);
     for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
-        startup.settings.options.words[static_cast<std::size_t>(w)] = choices.options.words[static_cast<std::size_t>(w)];
+        startup.settings.options.words[static_cast<std::size_t>(w)] =
+            choices.options.words[static_cast<std::size_t>(w)];
     BuildNewLeague(choices, files, startup.fixed, engine, names, game.progress());
 
     // Both bases take the counter's number, which the first Save As then stores the game under.
@@ -174,7 +181,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     commands.WriteSettings();
 
     const int user = league.header[CLeagueHeader::UserSchool];
-    const std::string description = DefaultSaveDescription(SchoolName(league, teams, cities, user), DefaultClock());
+    const std::string description =
+        DefaultSaveDescription(SchoolName(league, teams, cities, user), DefaultClock());
     const bool saved = commands.SaveGameAs(league, description);
     engine.Bind(nullptr);
     if (!saved) return 1;

@@ -7,7 +7,8 @@ namespace elm {
 FixedTables ReadFixedTables(const RunFolders& folders) {
     FixedTables t;
     const auto city_names = ReadCityNames(ChooseUniverseFile(folders, UniverseFile::CityNames));
-    t.cities = ReadCityInformation(ChooseUniverseFile(folders, UniverseFile::CityInformation), city_names.count());
+    t.cities =
+        ReadCityInformation(ChooseUniverseFile(folders, UniverseFile::CityInformation), city_names.count());
     t.states = ReadStates(folders.install / kStatesFile);
     t.courses = ReadCourses(folders.install / kCoursesFile);
     t.injuries = ReadInjuries(folders.install / kInjuriesFile);

@@ -11,17 +11,18 @@ std::string N(int v) { return std::to_string(v); }
 
 std::string Standings(CLeagueEngine& e) {
     static constexpr std::array<const char*, E::kStandingInts> kNames = {
-        "Wins",           "Losses",          "Ties",           "ConfWins",      "ConfLosses",
-        "ConfTies",       "HistoryMargin",   "TurnoverMargin", "ScheduleStrength", "OverallPct",
-        "ConfPct",        "Conference",      "Place",          "MaxConfPoints", "ConfGamesLeft",
-        "RaceMark",       "PointsFor",       "PointsAgainst",  "ConfPointsFor", "ConfPointsAgainst"};
+        "Wins",     "Losses",        "Ties",           "ConfWins",         "ConfLosses",
+        "ConfTies", "HistoryMargin", "TurnoverMargin", "ScheduleStrength", "OverallPct",
+        "ConfPct",  "Conference",    "Place",          "MaxConfPoints",    "ConfGamesLeft",
+        "RaceMark", "PointsFor",     "PointsAgainst",  "ConfPointsFor",    "ConfPointsAgainst"};
     e.ComputeStandings();
     std::string out = "school";
     for (const char* n : kNames) out += std::string("\t") + n;
     out += '\n';
     for (int s = 0; s < e.league()->num_schools(); ++s) {
         out += N(s);
-        for (int k = 0; k < E::kStandingInts; ++k) out += '\t' + N(e.m_Standings[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]);
+        for (int k = 0; k < E::kStandingInts; ++k)
+            out += '\t' + N(e.m_Standings[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]);
         out += '\n';
     }
     return out;
@@ -33,12 +34,26 @@ std::string Power(CLeagueEngine& e) {
         const char* name;
     };
     static constexpr std::array<Col, 20> kCols = {{
-        {E::PwRating1, "Rating1"}, {E::PwRank1, "Rank1"}, {E::PwRating2, "Rating2"}, {E::PwRank2, "Rank2"},
-        {E::PwRating3, "Rating3"}, {E::PwRank3, "Rank3"}, {E::PwRating4, "Rating4"}, {E::PwRank4, "Rank4"},
-        {E::PwComputerAverage, "ComputerAverage"}, {E::PwRank5, "Rank5"}, {E::PwCoachesPoll, "CoachesPoll"},
-        {E::PwCoachesRank, "CoachesRank"}, {E::PwPollAverage, "PollAverage"}, {E::PwFansRank, "FansRank"},
-        {E::PwZero, "Zero"}, {E::PwLosses, "Losses"}, {E::PwScheduleScore, "ScheduleScore"},
-        {E::PwScheduleRank, "ScheduleRank"}, {E::PwOverallScore, "OverallScore"}, {E::PwOverallRank, "OverallRank"},
+        {E::PwRating1, "Rating1"},
+        {E::PwRank1, "Rank1"},
+        {E::PwRating2, "Rating2"},
+        {E::PwRank2, "Rank2"},
+        {E::PwRating3, "Rating3"},
+        {E::PwRank3, "Rank3"},
+        {E::PwRating4, "Rating4"},
+        {E::PwRank4, "Rank4"},
+        {E::PwComputerAverage, "ComputerAverage"},
+        {E::PwRank5, "Rank5"},
+        {E::PwCoachesPoll, "CoachesPoll"},
+        {E::PwCoachesRank, "CoachesRank"},
+        {E::PwPollAverage, "PollAverage"},
+        {E::PwFansRank, "FansRank"},
+        {E::PwZero, "Zero"},
+        {E::PwLosses, "Losses"},
+        {E::PwScheduleScore, "ScheduleScore"},
+        {E::PwScheduleRank, "ScheduleRank"},
+        {E::PwOverallScore, "OverallScore"},
+        {E::PwOverallRank, "OverallRank"},
     }};
     e.ComputeStandings();
     e.ComputePowerRatings();
@@ -56,10 +71,19 @@ std::string Power(CLeagueEngine& e) {
 std::string Recruits(const League& lg) {
     using R = RecruitRecord;
     static constexpr std::array<std::pair<R::Field, const char*>, 13> kCols = {{
-        {R::NationalRank, "NationalRank"}, {R::LastName, "LastName"}, {R::FirstName, "FirstName"},
-        {R::Position, "Position"}, {R::PositionRank, "PositionRank"}, {R::HomeState, "HomeState"},
-        {R::StateRank, "StateRank"}, {R::PositionStateRank, "PositionStateRank"}, {R::HighSchool, "HighSchool"},
-        {R::Height, "Height"}, {R::Weight, "Weight"}, {R::ValueBase, "ValueBase"}, {R::HsGames, "HsGames"},
+        {R::NationalRank, "NationalRank"},
+        {R::LastName, "LastName"},
+        {R::FirstName, "FirstName"},
+        {R::Position, "Position"},
+        {R::PositionRank, "PositionRank"},
+        {R::HomeState, "HomeState"},
+        {R::StateRank, "StateRank"},
+        {R::PositionStateRank, "PositionStateRank"},
+        {R::HighSchool, "HighSchool"},
+        {R::Height, "Height"},
+        {R::Weight, "Weight"},
+        {R::ValueBase, "ValueBase"},
+        {R::HsGames, "HsGames"},
     }};
     std::string out = "row";
     for (const auto& c : kCols) out += std::string("\t") + c.second;
@@ -85,11 +109,13 @@ void StaffLine(std::string& out, const char* post, int index, const std::vector<
 std::string Staff(const League& lg, int school) {
     const TeamStaffSlots& row = lg.staff_slots[static_cast<std::size_t>(school)];
     // Every staff record begins with the same seven fields; ratings follow from int 7.
-    std::string out = "post\tindex\tLastName\tFirstName\tSchool\tAge\tEmployed\tint 5\tNoiseSeed\tratings from int 7\n";
+    std::string out =
+        "post\tindex\tLastName\tFirstName\tSchool\tAge\tEmployed\tint 5\tNoiseSeed\tratings from int 7\n";
     StaffLine(out, "HeadCoach", row[TeamStaffSlots::HeadCoach], lg.head_coaches);
     static constexpr std::array<const char*, 8> kScouts = {"Scout1", "Scout2", "Scout3", "Scout4",
                                                            "Scout5", "Scout6", "Scout7", "Scout8"};
-    for (int post = 1; post <= kRegions; ++post) StaffLine(out, kScouts[static_cast<std::size_t>(post - 1)], row.scout(post), lg.scouts);
+    for (int post = 1; post <= kRegions; ++post)
+        StaffLine(out, kScouts[static_cast<std::size_t>(post - 1)], row.scout(post), lg.scouts);
     StaffLine(out, "OffensiveCoord", row[TeamStaffSlots::OffensiveCoord], lg.offensive_coords);
     StaffLine(out, "DefensiveCoord", row[TeamStaffSlots::DefensiveCoord], lg.defensive_coords);
     StaffLine(out, "SyndicateCoord", row[TeamStaffSlots::SyndicateCoord], lg.syndicate_coords);
@@ -107,7 +133,8 @@ std::optional<std::string> LeagueViewText(CLeagueEngine& engine, std::string_vie
     if (view == "power") return Power(engine);
     if (view == "recruits") return Recruits(*lg);
     if (view == "staff") {
-        if (school < 0 || school >= lg->num_schools() || static_cast<std::size_t>(school) >= lg->staff_slots.size())
+        if (school < 0 || school >= lg->num_schools() ||
+            static_cast<std::size_t>(school) >= lg->staff_slots.size())
             return std::nullopt;
         return Staff(*lg, school);
     }

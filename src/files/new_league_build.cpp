@@ -26,7 +26,13 @@ class Builder {
 public:
     Builder(const NewGameChoices& c, const NewLeagueFiles& f, const FixedTables& fixed, CLeagueEngine& e,
             NameSource& names, Progress& progress)
-        : c_(c), f_(f), fixed_(fixed), e_(e), lg_(*e.league()), names_(names), progress_(progress),
+        : c_(c),
+          f_(f),
+          fixed_(fixed),
+          e_(e),
+          lg_(*e.league()),
+          names_(names),
+          progress_(progress),
           regular_(static_cast<int>(f.schools.size())) {}
 
     void Run() {
@@ -72,7 +78,8 @@ private:
     void Header() {
         H& h = lg_.header;
         h = H{};
-        for (int w = 0; w < GameOptions::kWords; ++w) h.option(w) = c_.options.words[static_cast<std::size_t>(w)];
+        for (int w = 0; w < GameOptions::kWords; ++w)
+            h.option(w) = c_.options.words[static_cast<std::size_t>(w)];
         h[H::NumSchools] = Schools();
         if (EliteUser()) {
             h[H::UserInEliteEight] = 1;
@@ -80,7 +87,8 @@ private:
             h[H::UserSchool] = regular_ + std::clamp(c_.elite_slot, 0, kEliteSchools - 1);
         } else {
             h[H::UserInEliteEight] = 0;
-            h[H::UserSchool] = std::clamp(static_cast<int>(c_.options[GameOptions::OutsideSchool]), 0, regular_ - 1);
+            h[H::UserSchool] =
+                std::clamp(static_cast<int>(c_.options[GameOptions::OutsideSchool]), 0, regular_ - 1);
         }
         h[H::Year] = kNewLeagueYear;
         h[H::Week] = 1;
@@ -140,10 +148,13 @@ private:
         for (std::size_t k = 0; k < cities.size(); ++k) {
             if (cities[k][CityRecord::Mark] != 0) continue;
             const int d = n == 0 ? 0
-                                 : CLeagueEngine::Distance(static_cast<int>(lat / n), static_cast<int>(lon / n),
-                                                           cities[k][CityRecord::Latitude],
-                                                           cities[k][CityRecord::Longitude]);
-            if (d < best_distance) best_distance = d, best = static_cast<int>(k) + 1;
+                                 : CLeagueEngine::Distance(
+                                       static_cast<int>(lat / n), static_cast<int>(lon / n),
+                                       cities[k][CityRecord::Latitude], cities[k][CityRecord::Longitude]);
+            if (d < best_distance) {
+                best_distance = d;
+                best = static_cast<int>(k) + 1;
+            }
         }
         return best;
     }
@@ -186,8 +197,10 @@ private:
         for (SR& s : lg_.schools) {
             const int strength = ConferenceOf(s)[ConferenceRecord::Strength];
             if (!real) {
-                if (e_.RandInt(0, 1) == 1) s[SR::Prestige] = strength + e_.RandInt(0, 12);
-                else s[SR::Prestige] = strength - e_.RandInt(0, 18);
+                if (e_.RandInt(0, 1) == 1)
+                    s[SR::Prestige] = strength + e_.RandInt(0, 12);
+                else
+                    s[SR::Prestige] = strength - e_.RandInt(0, 18);
             } else if (!as_2004) {
                 s[SR::Prestige] += strength - FileConferenceOf(s)[ConferenceRecord::Strength];
             }
@@ -220,7 +233,8 @@ private:
         s[SR::SeasonTickets] = 0;
         const int age = Year() - s[SR::StadiumOpened];
         const int a = age > 49 ? 50 : 100 - age;
-        s[SR::TicketMarketValue] = (econ + 5 * p + s[SR::AroundPrestige9] + s[SR::CommunityLoyalty] + 2 * a) / 10;
+        s[SR::TicketMarketValue] =
+            (econ + 5 * p + s[SR::AroundPrestige9] + s[SR::CommunityLoyalty] + 2 * a) / 10;
         const int base = MarketPrice(s[SR::TicketMarketValue], h, 7.5);
         s[SR::EndZonePrice] = base;
         const int r1 = e_.RandInt(100, 130);
@@ -230,11 +244,13 @@ private:
         SeatPrice(s, PremiumSideline) = base * e_.RandInt(r2, 190) / 100;
         SeatPrice(s, StudentSection) = s[SR::StudentSeats] == 0 ? 0 : base * e_.RandInt(20, 100) / 100;
         s[SR::LuxuryMarketValue] = (a + 2 * (econ + s[SR::AroundPrestige9])) / 5;
-        s[SR::LuxuryBoxPrice] = s[SR::LuxuryBoxCount] == 0 ? 0 : MarketPrice(s[SR::LuxuryMarketValue], h, 12.5);
+        s[SR::LuxuryBoxPrice] =
+            s[SR::LuxuryBoxCount] == 0 ? 0 : MarketPrice(s[SR::LuxuryMarketValue], h, 12.5);
         s[SR::StudentGoodwill] = std::clamp(e_.RandInt(p - 30, p + 30), 40, 90);
         for (int k = 21; k <= 29; ++k) s.raw(k) = 0;
 
-        const bool draw_academics = c_.options[GameOptions::AcademicReputations] == 0 || index >= kEliteAcademicIndex;
+        const bool draw_academics =
+            c_.options[GameOptions::AcademicReputations] == 0 || index >= kEliteAcademicIndex;
         if (draw_academics)
             s[SR::AcademicLevel] = index < kEliteAcademicIndex ? e_.RandInt(18, 83) : e_.RandInt(30, 64);
         const int level = s[SR::AcademicLevel];
@@ -267,16 +283,18 @@ private:
     // Picks in rounds: at each pick every school draws a score, and the best school that still
     // has a place takes the last unhired person who suits it.
     template <typename Suits, typename Hire>
-    void HandOut(int picks, int places_per_school, int score_lo, int score_hi, int people, int progress_from, int progress_to,
-                 Suits suits, Hire hire, std::vector<bool>& hired) {
+    void HandOut(int picks, int places_per_school, int score_lo, int score_hi, int people, int progress_from,
+                 int progress_to, Suits suits, Hire hire, std::vector<bool>& hired) {
         const int schools = Schools();
         std::vector<int> taken(static_cast<std::size_t>(schools), 0);
         for (int pick = 0; pick < picks; ++pick) {
             int best = -1, best_score = std::numeric_limits<int>::min();
             for (int s = 0; s < schools; ++s) {
                 const int score = e_.RandInt(score_lo, score_hi) + Prestige(s);
-                if (taken[static_cast<std::size_t>(s)] < places_per_school && score > best_score)
-                    best_score = score, best = s;
+                if (taken[static_cast<std::size_t>(s)] < places_per_school && score > best_score) {
+                    best_score = score;
+                    best = s;
+                }
             }
             if (best >= 0) {
                 for (int k = people - 1; k >= 0; --k) {
@@ -307,50 +325,54 @@ private:
         for (int i = 0; i < kNewLeagueScouts; ++i) GenerateScout(e_, names_, i);
         progress_.Set(44);
         std::vector<bool> hired(kNewLeagueScouts, false);
-        HandOut(kRegions * schools, kRegions, 1, 35, kNewLeagueScouts, 44, 72,
-                [&](int k, int s) { return ScoutHiringScore(lg_, k, s) >= 0; },
-                [&](int k, int s) {
-                    ScoutRecord& scout = At(lg_.scouts, k);
-                    Employ(scout, s);
-                    At(lg_.staff_slots, s).scout(scout[ScoutRecord::RegionPost]) = k;
-                },
-                hired);
+        HandOut(
+            kRegions * schools, kRegions, 1, 35, kNewLeagueScouts, 44, 72,
+            [&](int k, int s) { return ScoutHiringScore(lg_, k, s) >= 0; },
+            [&](int k, int s) {
+                ScoutRecord& scout = At(lg_.scouts, k);
+                Employ(scout, s);
+                At(lg_.staff_slots, s).scout(scout[ScoutRecord::RegionPost]) = k;
+            },
+            hired);
 
         lg_.offensive_coords.assign(kNewLeagueCoordinators, {});
         for (int i = 0; i < kNewLeagueCoordinators; ++i) GenerateOffensiveCoordinator(e_, names_, i);
         hired.assign(kNewLeagueCoordinators, false);
-        HandOut(schools, 1, 0, 22, kNewLeagueCoordinators, 72, 76,
-                [&](int k, int) { return OffensiveCoordinatorScore(At(lg_.offensive_coords, k)) >= 0; },
-                [&](int k, int s) {
-                    Employ(At(lg_.offensive_coords, k), s);
-                    At(lg_.staff_slots, s)[TeamStaffSlots::OffensiveCoord] = k;
-                },
-                hired);
+        HandOut(
+            schools, 1, 0, 22, kNewLeagueCoordinators, 72, 76,
+            [&](int k, int) { return OffensiveCoordinatorScore(At(lg_.offensive_coords, k)) >= 0; },
+            [&](int k, int s) {
+                Employ(At(lg_.offensive_coords, k), s);
+                At(lg_.staff_slots, s)[TeamStaffSlots::OffensiveCoord] = k;
+            },
+            hired);
 
         lg_.defensive_coords.assign(kNewLeagueCoordinators, {});
         for (int i = 0; i < kNewLeagueCoordinators; ++i) GenerateDefensiveCoordinator(e_, names_, i);
         hired.assign(kNewLeagueCoordinators, false);
-        HandOut(schools, 1, 0, 20, kNewLeagueCoordinators, 76, 80,
-                [&](int k, int) { return DefensiveCoordinatorScore(At(lg_.defensive_coords, k)) >= 0; },
-                [&](int k, int s) {
-                    Employ(At(lg_.defensive_coords, k), s);
-                    At(lg_.staff_slots, s)[TeamStaffSlots::DefensiveCoord] = k;
-                },
-                hired);
+        HandOut(
+            schools, 1, 0, 20, kNewLeagueCoordinators, 76, 80,
+            [&](int k, int) { return DefensiveCoordinatorScore(At(lg_.defensive_coords, k)) >= 0; },
+            [&](int k, int s) {
+                Employ(At(lg_.defensive_coords, k), s);
+                At(lg_.staff_slots, s)[TeamStaffSlots::DefensiveCoord] = k;
+            },
+            hired);
 
         lg_.syndicate_coords.assign(kNewLeagueCoordinators, {});
         for (int i = 0; i < kNewLeagueCoordinators; ++i) GenerateSyndicateCoordinator(e_, names_, i);
         hired.assign(kNewLeagueCoordinators, false);
-        HandOut(schools, 1, 0, 33, kNewLeagueCoordinators, 80, 82,
-                [&](int k, int) {
-                    const auto& sc = At(lg_.syndicate_coords, k);
-                    return sc.raw(7) + sc.raw(8) + sc.raw(9) >= 0;
-                },
-                [&](int k, int s) {
-                    Employ(At(lg_.syndicate_coords, k), s);
-                    At(lg_.staff_slots, s)[TeamStaffSlots::SyndicateCoord] = k;
-                },
-                hired);
+        HandOut(
+            schools, 1, 0, 33, kNewLeagueCoordinators, 80, 82,
+            [&](int k, int) {
+                const auto& sc = At(lg_.syndicate_coords, k);
+                return sc.raw(7) + sc.raw(8) + sc.raw(9) >= 0;
+            },
+            [&](int k, int s) {
+                Employ(At(lg_.syndicate_coords, k), s);
+                At(lg_.staff_slots, s)[TeamStaffSlots::SyndicateCoord] = k;
+            },
+            hired);
     }
 
     int DrawPlayingLevel(int kind) {
@@ -450,7 +472,8 @@ private:
         static constexpr std::array<int, 4> kSplit = {20, 20, 20, 23};
         for (PlayerRecord& p : lg_.players)
             if (p[PlayerRecord::School] == user)
-                for (int k = 0; k < 4; ++k) p.raw(PlayerRecord::TimeSplit + k) = kSplit[static_cast<std::size_t>(k)];
+                for (int k = 0; k < 4; ++k)
+                    p.raw(PlayerRecord::TimeSplit + k) = kSplit[static_cast<std::size_t>(k)];
     }
 
     const NewGameChoices& c_;

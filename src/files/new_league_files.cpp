@@ -5,11 +5,13 @@ namespace elm {
 int NewLeagueHighSchools(const FixedTables& fixed) {
     int count = 0;
     for (const StateRecord& st : fixed.states)
-        count += st[StateRecord::CityBand1Count] + st[StateRecord::CityBand2Count] + st[StateRecord::CityBand3Count];
+        count += st[StateRecord::CityBand1Count] + st[StateRecord::CityBand2Count] +
+                 st[StateRecord::CityBand3Count];
     return count;
 }
 
-NewLeagueFiles ReadNewLeagueFiles(const std::filesystem::path& install, const FixedTables& fixed, int regular) {
+NewLeagueFiles ReadNewLeagueFiles(const std::filesystem::path& install, const FixedTables& fixed,
+                                  int regular) {
     NewLeagueFiles f;
     f.conferences = ReadNewLeagueConferences(install / kNewLeagueConferencesFile);
     const auto rows = ReadNewLeagueSchools(install / kNewLeagueSchoolsFile, regular);

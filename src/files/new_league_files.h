@@ -28,7 +28,9 @@ public:
     int FirstNameId(CLeagueEngine& engine, int kind, int year) override {
         return RandomFirstNameId(engine, counts_, kind, year);
     }
-    int NameIdInGroup(CLeagueEngine& engine, int flag) override { return RandomNameIdInGroup(engine, counts_, flag); }
+    int NameIdInGroup(CLeagueEngine& engine, int flag) override {
+        return RandomNameIdInGroup(engine, counts_, flag);
+    }
 
 private:
     NameCounts counts_;

@@ -24,7 +24,9 @@ public:
 class CountingNameSource final : public NameSource {
 public:
     int LastNameId(CLeagueEngine&) override { return ++last_; }
-    int FirstNameId(CLeagueEngine&, int kind, int) override { return kind == 17 ? 3000 + ++women_ : ++first_; }
+    int FirstNameId(CLeagueEngine&, int kind, int) override {
+        return kind == 17 ? 3000 + ++women_ : ++first_;
+    }
     int NameIdInGroup(CLeagueEngine&, int flag) override { return flag == 1 ? ++first_ : 3000 + ++women_; }
     int last_calls() const { return last_; }
 

@@ -9,10 +9,22 @@ namespace {
 
 constexpr std::array<PositionBody, 17> kBodies = {{
     {0, 0, 0, 0},
-    {207, 14, 74, 14}, {204, 15, 71, 15}, {231, 20, 72, 10}, {248, 17, 76, 9},
-    {198, 18, 73, 10}, {286, 18, 75, 10}, {298, 16, 76, 11}, {300, 19, 77, 10},
-    {199, 19, 73, 13}, {189, 19, 72, 10}, {254, 19, 75, 12}, {279, 16, 75, 15},
-    {231, 12, 74, 15}, {225, 15, 73, 13}, {183, 10, 71, 16}, {196, 11, 72, 16},
+    {207, 14, 74, 14},
+    {204, 15, 71, 15},
+    {231, 20, 72, 10},
+    {248, 17, 76, 9},
+    {198, 18, 73, 10},
+    {286, 18, 75, 10},
+    {298, 16, 76, 11},
+    {300, 19, 77, 10},
+    {199, 19, 73, 13},
+    {189, 19, 72, 10},
+    {254, 19, 75, 12},
+    {279, 16, 75, 15},
+    {231, 12, 74, 15},
+    {225, 15, 73, 13},
+    {183, 10, 71, 16},
+    {196, 11, 72, 16},
 }};
 
 constexpr std::array<int, 7> kValuesDrawn = {0, 14, 18, 18, 3, 4, 7};
@@ -74,21 +86,24 @@ int ChooseMajor(CLeagueEngine& e, int a, int b) {
     const int F = e.RandInt(0, 99);
     const int V = e.RandInt(0, 99);
     const int B = e.RandInt(0, 99);
-    int kind = 2;
-    int level = 3;
+    // (kind, level): kind 3 courses are the demanding ones, levels 3 to 5 rising.
+    struct Choice {
+        int kind, level;
+    };
+    Choice choice{2, 3};
     if (a < 40 && b >= 40) {
-        if (V > 49) kind = 3, level = 4;
-        else level = B < 115 - b ? 3 : 4;
+        choice = V > 49 ? Choice{3, 4} : Choice{2, B < 115 - b ? 3 : 4};
     } else if (a < 40) {
-        level = (B < 90 || a < 20 || b < 20) ? 3 : 4;
+        choice = Choice{2, (B < 90 || a < 20 || b < 20) ? 3 : 4};
     } else if (b >= 40) {
         const int c = (a + b - 80) / 2;
-        if (F > 49) kind = 3, level = V >= 100 - c ? 5 : 4;
-        else level = V < 45 - c ? 3 : (V >= 103 - c ? 5 : 4);
+        choice =
+            F > 49 ? Choice{3, V >= 100 - c ? 5 : 4} : Choice{2, V < 45 - c ? 3 : (V >= 103 - c ? 5 : 4)};
     } else {
-        if (B > 49) kind = 3, level = 4;
-        else level = V < 125 - a ? 3 : 4;
+        choice = B > 49 ? Choice{3, 4} : Choice{2, V < 125 - a ? 3 : 4};
     }
+    const int kind = choice.kind;
+    const int level = choice.level;
     const auto& courses = e.league()->fixed.courses;
     auto fits = [&](const CourseRecord& c) {
         return c[CourseRecord::Kind] == kind && c[CourseRecord::AptitudeLevel] == level;

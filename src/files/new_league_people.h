@@ -13,8 +13,8 @@ namespace elm {
 struct PositionBody {
     int mean_weight;
     int weight_spread;
-    int mean_height;     // inches
-    int height_spread;   // tenths of an inch
+    int mean_height;    // inches
+    int height_spread;  // tenths of an inch
 };
 // By PositionCode (index 0 unused).
 const PositionBody& BodyOf(int position);

@@ -12,10 +12,17 @@ namespace {
 
 using PR = PlayerRecord;
 
-constexpr std::array<TalentBand, 11> kTalentBands = {{
-    {36, 250, 0.63}, {74, 226, 0.5}, {114, 206, 0.3}, {164, 191, 0.43}, {239, 163, 0.29},
-    {334, 135, 0.23}, {454, 108, 0.17}, {604, 83, 0.13}, {754, 63, 0.11}, {874, 50, 0.4},
-    {1001, 0, 0.0},
+constexpr std::array<TalentBand, 10> kTalentBands = {{
+    {36, 250, 0.63},
+    {74, 226, 0.5},
+    {114, 206, 0.3},
+    {164, 191, 0.43},
+    {239, 163, 0.29},
+    {334, 135, 0.23},
+    {454, 108, 0.17},
+    {604, 83, 0.13},
+    {754, 63, 0.11},
+    {874, 50, 0.4},
 }};
 
 constexpr std::array<int, 7> kRedshirtBase = {0, 12, -1, -8, 12, 3, 3};
@@ -41,7 +48,12 @@ constexpr int kUndeveloped = 31;
 class PlayerGenerator {
 public:
     PlayerGenerator(CLeagueEngine& e, NameSource& names, int first, int last, Progress* progress)
-        : e_(e), lg_(*e.league()), names_(names), first_(first), last_(last), progress_(progress),
+        : e_(e),
+          lg_(*e.league()),
+          names_(names),
+          first_(first),
+          last_(last),
+          progress_(progress),
           year_(lg_.header[CLeagueHeader::Year]) {}
 
     void Run() {
@@ -91,7 +103,8 @@ private:
         const auto values = DrawTalentValues(e_, talent, ValuesDrawn(p[PR::RatingGroup]));
         PlaceRatingValues(e_, position, values, [&](int k, int v) { p.raw(k) = v; });
 
-        for (int f : {PR::Hidden103, PR::Hidden108, PR::Hidden109, PR::Hidden110}) p.raw(f) = e_.RandInt(0, 199);
+        for (int f : {PR::Hidden103, PR::Hidden108, PR::Hidden109, PR::Hidden110})
+            p.raw(f) = e_.RandInt(0, 199);
         p[PR::AcademicAptitude1] = e_.RandInt(0, 99);
         p[PR::AcademicAptitude2] = e_.RandInt(0, 99);
         p[PR::Unset130] = -1;
@@ -114,8 +127,8 @@ private:
 
     int DrawClass(int potential) {
         const int r = e_.RandInt(0, 999);
-        const std::array<int, 3> cuts = potential > 50 ? std::array<int, 3>{222, 444, 662}
-                                                       : std::array<int, 3>{380, 640, 830};
+        const std::array<int, 3> cuts =
+            potential > 50 ? std::array<int, 3>{222, 444, 662} : std::array<int, 3>{380, 640, 830};
         int cls = 1;
         while (cls <= 3 && r >= cuts[static_cast<std::size_t>(cls - 1)]) ++cls;
         return cls;
@@ -164,7 +177,8 @@ private:
             p[PR::EligibilityLeft] += 1;
         }
         const int years = std::clamp(static_cast<int>(p[PR::EligibilityLeft]), 1, 4);
-        const auto& rate = kDevelopmentRates[static_cast<std::size_t>(group)][static_cast<std::size_t>(years)];
+        const auto& rate =
+            kDevelopmentRates[static_cast<std::size_t>(group)][static_cast<std::size_t>(years)];
         p[PR::DevelopmentRate1] = std::min(e_.RandInt(rate.lo, rate.hi), 100);
         p[PR::DevelopmentRate2] = std::min(e_.RandInt(rate.lo, rate.hi), 100);
 
@@ -278,7 +292,10 @@ private:
         auto best = pool.end();
         for (auto it = pool.begin(); it != pool.end(); ++it) {
             const int score = Score(*it, sr);
-            if (score > best_score) best_score = score, best = it;
+            if (score > best_score) {
+                best_score = score;
+                best = it;
+            }
         }
         if (best == pool.end()) {
             // Nobody of that position is left: the place cannot be filled, so it closes
@@ -338,7 +355,8 @@ private:
         p[PR::HomeTown] = state > 0 ? e_.RandomCityInState(state) : 0;
         p[PR::Uniform] = e_.ChooseUniformNumber(p[PR::Position], school);
         const int mean = BodyOf(p[PR::Position]).mean_weight;
-        const int grown = std::min(p[PR::CurrentOverall] / 2, 100) * std::min(2 * p[PR::DevelopmentRate1], 100) / 100;
+        const int grown =
+            std::min(p[PR::CurrentOverall] / 2, 100) * std::min(2 * p[PR::DevelopmentRate1], 100) / 100;
         p[PR::Weight] += mean / 9 * (100 - grown) / 100;
     }
 
@@ -395,7 +413,8 @@ int LotteryWeight(int p, int s) {
     return w;
 }
 
-void GenerateCollegePlayers(CLeagueEngine& engine, NameSource& names, int first, int last, Progress* progress) {
+void GenerateCollegePlayers(CLeagueEngine& engine, NameSource& names, int first, int last,
+                            Progress* progress) {
     if (engine.league() == nullptr || first > last || first < 0) return;
     if (static_cast<std::size_t>(last) >= engine.league()->players.size())
         engine.league()->players.resize(static_cast<std::size_t>(last) + 1);

@@ -12,7 +12,7 @@ namespace elm {
 
 // Players of each position made per 137 slots, and each school's roster places per position
 // before its extra players (index = PositionCode).
-inline constexpr std::array<int, 17> kPlayerGenerationQuota = {0, 8, 10, 7, 8, 13, 6, 9, 9,
+inline constexpr std::array<int, 17> kPlayerGenerationQuota = {0, 8, 10, 7, 8, 13, 6,  9, 9,
                                                                6, 6, 10, 8, 8, 10, 10, 9};
 inline constexpr std::array<int, 17> kRosterQuotaPerSchool = {0, 4, 5, 3, 4, 7, 2, 4, 4,
                                                               2, 2, 5, 4, 4, 5, 5, 4};

@@ -12,8 +12,16 @@ namespace {
 using R = RecruitRecord;
 
 constexpr std::array<TalentBand, 10> kTalentBands = {{
-    {24, 250, 0.63}, {64, 226, 0.57}, {99, 206, 0.55}, {144, 191, 0.51}, {199, 163, 0.33},
-    {284, 135, 0.25}, {394, 108, 0.17}, {544, 83, 0.13}, {694, 63, 0.11}, {814, 50, 0.27},
+    {24, 250, 0.63},
+    {64, 226, 0.57},
+    {99, 206, 0.55},
+    {144, 191, 0.51},
+    {199, 163, 0.33},
+    {284, 135, 0.25},
+    {394, 108, 0.17},
+    {544, 83, 0.13},
+    {694, 63, 0.11},
+    {814, 50, 0.27},
 }};
 
 constexpr int kQuotaSum = 140;
@@ -22,7 +30,11 @@ constexpr int kRankingSteps = 884;  // 17 position filters x 52 state filters
 class ClassGenerator {
 public:
     ClassGenerator(CLeagueEngine& e, NameSource& names, Progress* progress)
-        : e_(e), lg_(*e.league()), names_(names), progress_(progress), year_(lg_.header[CLeagueHeader::Year]),
+        : e_(e),
+          lg_(*e.league()),
+          names_(names),
+          progress_(progress),
+          year_(lg_.header[CLeagueHeader::Year]),
           end_of_season_(lg_.header[CLeagueHeader::Stage] == EndSeason) {}
 
     void Run() {
@@ -152,7 +164,8 @@ private:
 
         r[R::AcademicsWeight] = DrawAcademicsWeight(r[R::Aptitude2]);
         r[R::LocationWeight] = e_.RandInt(0, 100);
-        r[R::ReputationWeight] = std::max(e_.RandInt(0, 100), 100 - r[R::LocationWeight] - r[R::AcademicsWeight]);
+        r[R::ReputationWeight] =
+            std::max(e_.RandInt(0, 100), 100 - r[R::LocationWeight] - r[R::AcademicsWeight]);
         r[R::CoordinatorSway] = e_.RandInt(0, 100);
         const bool far = extra ? e_.RandInt(0, 9) >= 2 : e_.RandInt(0, 20) >= 11;
         r[R::DistanceWish] = far ? e_.RandInt(40, 100) : (extra ? e_.RandInt(0, 50) : e_.RandInt(0, 60));
@@ -214,9 +227,10 @@ int RecruitRankingScore(const League& lg, const RecruitRecord& r) {
     int o = m * 37 % 25 - 12;
     if (m * 37 % 25 == 12) o = m % 2 == 1 ? m * 39 % 24 + 25 : -(m * 39 % 24) - 25;
     const int hs = r[R::HighSchool];
-    const int standing = hs >= 1 && static_cast<std::size_t>(hs) <= lg.high_schools.size()
-                             ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
-                             : 0;
+    const int standing =
+        hs >= 1 && static_cast<std::size_t>(hs) <= lg.high_schools.size()
+            ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
+            : 0;
     return std::max(0, o + v * (80 + static_cast<int>(0.4 * standing)) / 100);
 }
 
@@ -226,7 +240,8 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
     for (int i = 0; i < count; ++i) {
         R& r = lg.recruits[static_cast<std::size_t>(i)];
         score[static_cast<std::size_t>(i)] = RecruitRankingScore(lg, r);
-        for (int f : {R::PositionRank, R::NationalRank, R::PositionStateRank, R::StateRank}) r.raw(f) = kUnranked;
+        for (int f : {R::PositionRank, R::NationalRank, R::PositionStateRank, R::StateRank})
+            r.raw(f) = kUnranked;
     }
     // Recruits in table order, best first: each list takes the first of them that match.
     std::vector<int> order(static_cast<std::size_t>(count));
@@ -248,7 +263,8 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
                 r[field] = ++rank;
             }
             if (progress != nullptr)
-                progress->Set(end_of_season ? 700 + 300 * step / kRankingSteps : 110 + 70 * step / kRankingSteps);
+                progress->Set(end_of_season ? 700 + 300 * step / kRankingSteps
+                                            : 110 + 70 * step / kRankingSteps);
         }
     }
 }

@@ -11,10 +11,10 @@
 namespace elm {
 
 // Recruits of each position per 140, and how a position weighs in the ranking score.
-inline constexpr std::array<int, 17> kRecruitGenerationQuota = {0, 8, 10, 6, 8, 12, 7, 10, 10,
+inline constexpr std::array<int, 17> kRecruitGenerationQuota = {0, 8, 10, 6, 8, 12, 7,  10, 10,
                                                                 6, 6, 10, 8, 8, 10, 10, 11};
-inline constexpr std::array<int, 17> kRecruitRankingWeight = {0,   116, 110, 96,  98,  106, 104, 108, 111,
-                                                              91,  93,  113, 109, 103, 101, 105, 100};
+inline constexpr std::array<int, 17> kRecruitRankingWeight = {0,  116, 110, 96,  98,  106, 104, 108, 111,
+                                                              91, 93,  113, 109, 103, 101, 105, 100};
 inline constexpr int kUnranked = 9999;
 
 // Rewrites every record of the recruit table. Progress runs 90-180 in a new game and

@@ -26,8 +26,10 @@ int DifficultyPercent(int difficulty) {
 int OrdinaryFill(int ratio, int cutoff, int q, int r, int s, int n) {
     if (ratio < cutoff) return 0;
     int v = q;
-    if (ratio <= 100) v = r - s * (100 - ratio) / 100;
-    else if (ratio <= 200) v = r + s * (ratio - 100) / 100;
+    if (ratio <= 100)
+        v = r - s * (100 - ratio) / 100;
+    else if (ratio <= 200)
+        v = r + s * (ratio - 100) / 100;
     return std::clamp(v + n, 0, 100);
 }
 
@@ -36,9 +38,12 @@ int LuxuryFill(int p, int loyalty, int opened, int year, int n) {
     const int age_bonus = std::max(0, (opened - year + 100) / 2);
     const int h = loyalty / 2 + age_bonus;
     int v = 100;
-    if (p <= 15) v = h / 5;
-    else if (p <= 100) v = h + p - 40;
-    else if (p <= 200) v = h + p - 70;
+    if (p <= 15)
+        v = h / 5;
+    else if (p <= 100)
+        v = h + p - 40;
+    else if (p <= 200)
+        v = h + p - 70;
     return std::clamp(v + n, 0, 100);
 }
 
@@ -59,9 +64,12 @@ std::array<int, kSeatLocations> SeatSplit(const SR& s) {
     const int boxes = s[SR::LuxuryBoxCount];
     const int students = s[SR::StudentSeats];
     const int open = 100 * capacity - 25 * boxes - 100 * students;
-    std::array<int, kSeatLocations> seats = {RoundedShare(open, 0.0036), RoundedShare(open, 0.0026),
-                                             RoundedShare(open, 0.0015), RoundedShare(open, 0.0023),
-                                             students, boxes / 4};
+    std::array<int, kSeatLocations> seats = {RoundedShare(open, 0.0036),
+                                             RoundedShare(open, 0.0026),
+                                             RoundedShare(open, 0.0015),
+                                             RoundedShare(open, 0.0023),
+                                             students,
+                                             boxes / 4};
     int sum = 0;
     for (int v : seats) sum += v;
     // The end zone takes up the rounding so the locations add up to the capacity.
@@ -82,8 +90,12 @@ std::array<int, kSeatLocations> AffordablePrices(const League& lg, int school) {
     const int year = lg.header[CLeagueHeader::Year];
     if (year >= 2016) luxury = luxury * (132 - std::min(year - 1952, 224) / 2) / 100;
     const int j = static_cast<int>(base * 1.35);
-    return {j, static_cast<int>(j * 1.15), static_cast<int>(j * 1.5), static_cast<int>(j * 2.35),
-            static_cast<int>(j * 0.8), luxury};
+    return {j,
+            static_cast<int>(j * 1.15),
+            static_cast<int>(j * 1.5),
+            static_cast<int>(j * 2.35),
+            static_cast<int>(j * 0.8),
+            luxury};
 }
 
 TicketProfile ComputeTicketProfile(const League& lg, int school) {
@@ -103,10 +115,10 @@ TicketProfile ComputeTicketProfile(const League& lg, int school) {
     const int r = (std::max(loyalty - 2, 25) + q) / 2;
     const int spread = q - r;
     for (int k = 0; k < 5; ++k)
-        t.fill[static_cast<std::size_t>(k)] = OrdinaryFill(t.ratio[static_cast<std::size_t>(k)],
-                                                           kFillCutoff[static_cast<std::size_t>(k)], q, r, spread, n);
-    t.fill[LuxuryBoxes] = LuxuryFill(t.ratio[LuxuryBoxes], loyalty, s[SR::StadiumOpened],
-                                     lg.header[CLeagueHeader::Year], n);
+        t.fill[static_cast<std::size_t>(k)] = OrdinaryFill(
+            t.ratio[static_cast<std::size_t>(k)], kFillCutoff[static_cast<std::size_t>(k)], q, r, spread, n);
+    t.fill[LuxuryBoxes] =
+        LuxuryFill(t.ratio[LuxuryBoxes], loyalty, s[SR::StadiumOpened], lg.header[CLeagueHeader::Year], n);
 
     t.season_tickets = seats[LuxuryBoxes] * t.fill[LuxuryBoxes] / 400;
     for (int k : {StudentSection, PremiumSideline, AlumniSection, UpperDeck, EndZone})
@@ -134,7 +146,8 @@ void ProjectTicketDemand(League& lg) {
             lg.schedule_entry(school, 1)[ScheduleEntry::SeasonValue] = t.season_tickets;
             lg.schedule_entry(school, 2)[ScheduleEntry::SeasonValue] = damping;
             for (int k = 0; k < kSeatLocations; ++k)
-                lg.schedule_entry(school, 3 + k)[ScheduleEntry::SeasonValue] = t.fill[static_cast<std::size_t>(k)];
+                lg.schedule_entry(school, 3 + k)[ScheduleEntry::SeasonValue] =
+                    t.fill[static_cast<std::size_t>(k)];
         }
 
         int rise = 0, fall = 0;
@@ -152,8 +165,10 @@ void ProjectTicketDemand(League& lg) {
 
         auto& goodwill = s[SR::StudentGoodwill];
         const int students = t.ratio[StudentSection];
-        if (students > 200) goodwill = std::min(100, goodwill + std::min((students - 200) / 30, 3));
-        else if (students < 75) goodwill = std::max(0, goodwill - std::min((75 - students) / 10, 8));
+        if (students > 200)
+            goodwill = std::min(100, goodwill + std::min((students - 200) / 30, 3));
+        else if (students < 75)
+            goodwill = std::max(0, goodwill - std::min((75 - students) / 10, 8));
     }
 }
 

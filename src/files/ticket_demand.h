@@ -23,7 +23,9 @@ inline constexpr std::array<const char*, kSeatLocations> kSeatLocationNames = {
     "End Zone", "Upper Deck", "Alumni Section", "Premium Sideline", "Student Section", "Luxury Boxes"};
 
 // The price field of a seat location (dollars; the luxury boxes in hundreds of dollars).
-inline int32_t& SeatPrice(SchoolRecord& school, int location) { return school.raw(SchoolRecord::EndZonePrice + location); }
+inline int32_t& SeatPrice(SchoolRecord& school, int location) {
+    return school.raw(SchoolRecord::EndZonePrice + location);
+}
 inline int32_t SeatPrice(const SchoolRecord& school, int location) {
     return school.raw(SchoolRecord::EndZonePrice + location);
 }

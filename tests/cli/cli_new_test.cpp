@@ -2,11 +2,11 @@
 // again and delete it.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -25,8 +25,8 @@ class CliNewTest : public ::testing::Test {
 protected:
     CliRun Cli(const std::string& home, const std::string& arguments) const {
         const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
-                                    " --home " + (folder_.path() / home).string() + " " + arguments +
-                                    " 2>" + (folder_.path() / "stderr.txt").string();
+                                    " --home " + (folder_.path() / home).string() + " " + arguments + " 2>" +
+                                    (folder_.path() / "stderr.txt").string();
         CliRun run;
         FILE* pipe = popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -55,7 +55,8 @@ protected:
         }
         return rows;
     }
-    static std::string Cell(const std::vector<std::vector<std::string>>& rows, std::size_t row, const std::string& column) {
+    static std::string Cell(const std::vector<std::vector<std::string>>& rows, std::size_t row,
+                            const std::string& column) {
         for (std::size_t c = 0; c < rows[0].size(); ++c)
             if (rows[0][c] == column) return rows[row][c];
         return "?";
@@ -88,7 +89,8 @@ TEST_F(CliNewTest, NewShowResaveAndDelete) {
     const std::array<int, 8> rivals = {7, 6, 5, 8, 3, 2, 1, 4};
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(Cell(schools, static_cast<std::size_t>(118 + k), "Conference"), "16");
-        EXPECT_EQ(Cell(schools, static_cast<std::size_t>(118 + k), "Rival"), std::to_string(117 + rivals[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(Cell(schools, static_cast<std::size_t>(118 + k), "Rival"),
+                  std::to_string(117 + rivals[static_cast<std::size_t>(k)]));
     }
     const auto mail = Rows(Cli("a", "show " + key + " mail").out);
     ASSERT_EQ(mail.size(), 2u);

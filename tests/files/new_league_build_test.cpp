@@ -18,7 +18,8 @@ using test::MakeFiles;
 using test::MakeFixed;
 
 struct Built {
-    explicit Built(uint32_t seed = 21, NewGameChoices c = DefaultChoices()) : choices(std::move(c)), rng(seed) {
+    explicit Built(uint32_t seed = 21, NewGameChoices c = DefaultChoices())
+        : choices(std::move(c)), rng(seed) {
         fixed = MakeFixed();
         files = MakeFiles(fixed);
         engine.Bind(&league);
@@ -59,7 +60,8 @@ TEST(NewLeague, HeaderStartsThe2004PreSeason) {
     EXPECT_EQ(h[CLeagueHeader::UserSchool], 117 + 3);
     EXPECT_EQ(h[CLeagueHeader::HomeState], 47);
     EXPECT_EQ(h[CLeagueHeader::Difficulty], 2);
-    for (int w = 0; w < GameOptions::kWords; ++w) EXPECT_EQ(h.option(w), GameOptions::kDefaults[static_cast<std::size_t>(w)]);
+    for (int w = 0; w < GameOptions::kWords; ++w)
+        EXPECT_EQ(h.option(w), GameOptions::kDefaults[static_cast<std::size_t>(w)]);
     for (int r = 0; r < kRegions; ++r) {
         EXPECT_GE(h.raw(CLeagueHeader::RegionalValues + r), -16);
         EXPECT_LE(h.raw(CLeagueHeader::RegionalValues + r), 16);
@@ -76,7 +78,8 @@ TEST(NewLeague, EliteSchoolsCloseTheTableWithPairedRivalsAndHomesNearTheChosenSt
         const SchoolRecord& s = lg.schools[static_cast<std::size_t>(kRegular + k - 1)];
         EXPECT_EQ(s[SchoolRecord::Conference], kEliteConference);
         EXPECT_EQ(s[SchoolRecord::Rival], kRegular + EliteRival(k));
-        EXPECT_EQ(lg.schools[static_cast<std::size_t>(s[SchoolRecord::Rival] - 1)][SchoolRecord::Rival], kRegular + k);
+        EXPECT_EQ(lg.schools[static_cast<std::size_t>(s[SchoolRecord::Rival] - 1)][SchoolRecord::Rival],
+                  kRegular + k);
         const int city = s[SchoolRecord::HomeCity];
         ASSERT_GT(city, 0);
         homes.insert(city);
@@ -139,15 +142,17 @@ TEST(NewLeague, EveryStaffPostIsFilledBySomeoneWhoWorksThere) {
         // He coaches the formation the school settled on, as if for five years.
         EXPECT_EQ(lg.offensive_coords[static_cast<std::size_t>(oc)][OffensiveCoordRecord::Formation],
                   lg.team_plans[static_cast<std::size_t>(s)][TeamPlanRecord::PrimaryOffense]);
-        EXPECT_EQ(lg.offensive_coords[static_cast<std::size_t>(oc)][OffensiveCoordRecord::YearsWithFormation], 5);
+        EXPECT_EQ(lg.offensive_coords[static_cast<std::size_t>(oc)][OffensiveCoordRecord::YearsWithFormation],
+                  5);
         ASSERT_GE(row[TeamStaffSlots::DefensiveCoord], 0);
         ASSERT_GE(row[TeamStaffSlots::SyndicateCoord], 0);
     }
     int unattached = 0;
     for (const HeadCoachRecord& c : lg.head_coaches) unattached += c[HeadCoachRecord::School] == kNoSchool;
     EXPECT_EQ(unattached, 8);
-    const int scouts_hired = static_cast<int>(std::count_if(
-        lg.scouts.begin(), lg.scouts.end(), [](const ScoutRecord& s) { return s[ScoutRecord::Employed] == 1; }));
+    const int scouts_hired =
+        static_cast<int>(std::count_if(lg.scouts.begin(), lg.scouts.end(),
+                                       [](const ScoutRecord& s) { return s[ScoutRecord::Employed] == 1; }));
     EXPECT_EQ(scouts_hired, 1000);
 }
 
@@ -180,7 +185,8 @@ TEST(NewLeague, EmptyHistoriesAndTheFirstSchedule) {
     EXPECT_TRUE(lg.hall_of_fame.empty());
     ASSERT_EQ(lg.schedule.size(), 125u * 20);
     EXPECT_EQ(lg.schedule[0][ScheduleEntry::Opponent], 2);
-    EXPECT_EQ(lg.schedule[static_cast<std::size_t>(ScheduleIndex(3, 16))][ScheduleEntry::Opponent], kOpenWeek);
+    EXPECT_EQ(lg.schedule[static_cast<std::size_t>(ScheduleIndex(3, 16))][ScheduleEntry::Opponent],
+              kOpenWeek);
     EXPECT_EQ(lg.schedule[0][ScheduleEntry::GameScore], 0);
 }
 

@@ -1,10 +1,11 @@
+#include "files/new_league_players.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "files/new_league_players.h"
 #include "new_league_test_world.h"
 
 namespace elm {
@@ -36,8 +37,8 @@ TEST(CollegePlayers, PositionBlocksFillTheTableExactly) {
     const League& lg = Population().world.league;
     std::map<int, int> count;
     for (const PlayerRecord& p : lg.players) ++count[p[PlayerRecord::Position]];
-    const std::map<int, int> expected = {{QB, 608}, {RB, 760}, {FB, 532}, {TE, 608}, {WR, 988}, {C, 456},
-                                         {G, 684},  {T, 684},  {P, 456},  {K, 456},  {DE, 760}, {DT, 608},
+    const std::map<int, int> expected = {{QB, 608},  {RB, 760},  {FB, 532}, {TE, 608}, {WR, 988}, {C, 456},
+                                         {G, 684},   {T, 684},   {P, 456},  {K, 456},  {DE, 760}, {DT, 608},
                                          {ILB, 608}, {OLB, 760}, {CB, 760}, {S, 684}};
     EXPECT_EQ(count, expected);
 }
@@ -79,7 +80,8 @@ TEST(CollegePlayers, EverySchoolHoldsItsQuotaAndExtrasWithAtMost52Scholarships) 
             EXPECT_GE(r[static_cast<std::size_t>(pos)], kRosterQuotaPerSchool[static_cast<std::size_t>(pos)]);
             total += r[static_cast<std::size_t>(pos)];
         }
-        EXPECT_EQ(total, 64 + ExtraPlayers(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige])) << s;
+        EXPECT_EQ(total, 64 + ExtraPlayers(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]))
+            << s;
         EXPECT_EQ(scholarships[static_cast<std::size_t>(s)], std::min(total, kMaxScholarshipPlayers));
     }
     EXPECT_GT(unattached, 0);
@@ -91,7 +93,7 @@ TEST(CollegePlayers, ExtraPlayersAndLotteryWeightsFollowPrestige) {
     };
     for (const Case c : {Case{20, 1}, Case{55, 1}, Case{60, 1}, Case{61, 2}, Case{99, 15}, Case{100, 16}})
         EXPECT_EQ(ExtraPlayers(c.prestige), c.extra) << c.prestige;
-    EXPECT_EQ(LotteryWeight(60, 82), 0);          // out of reach
+    EXPECT_EQ(LotteryWeight(60, 82), 0);  // out of reach
     EXPECT_EQ(LotteryWeight(61, 82), 22);
     EXPECT_EQ(LotteryWeight(74, 80), 16 * 22);
     EXPECT_EQ(LotteryWeight(75, 80), 22 * 75 - 22 * 80 + 709);
@@ -112,8 +114,8 @@ TEST(CollegePlayers, ClassesEligibilityAndDevelopmentAreConsistent) {
         const int age = year - cls - p[PlayerRecord::BirthYear];
         EXPECT_GE(age, 17);
         EXPECT_LE(age, 22);
-        EXPECT_EQ(p.development(6), 100);   // int 26
-        EXPECT_EQ(p.development(11), 0);    // int 31
+        EXPECT_EQ(p.development(6), 100);  // int 26
+        EXPECT_EQ(p.development(11), 0);   // int 31
         EXPECT_LE(p[PlayerRecord::DevelopmentRate1], 100);
         EXPECT_EQ(p[PlayerRecord::PotentialOverall], CLeagueEngine::OverallRatingOf(p, 1));
         EXPECT_EQ(p[PlayerRecord::CurrentOverall], CLeagueEngine::OverallRatingOf(p, 0));

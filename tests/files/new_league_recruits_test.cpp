@@ -1,10 +1,11 @@
+#include "files/new_league_recruits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 
-#include "files/new_league_recruits.h"
 #include "new_league_test_world.h"
 
 namespace elm {
@@ -34,7 +35,8 @@ const FullClass& Class() {
 TEST(HighSchoolClass, PositionsComeInBlocksOf32PerQuotaAndSafetiesTakeTheRest) {
     std::map<int, int> count;
     for (const RecruitRecord& r : Class().world.league.recruits) ++count[r[RecruitRecord::Position]];
-    for (int pos = 1; pos < S; ++pos) EXPECT_EQ(count[pos], 32 * kRecruitGenerationQuota[static_cast<std::size_t>(pos)]);
+    for (int pos = 1; pos < S; ++pos)
+        EXPECT_EQ(count[pos], 32 * kRecruitGenerationQuota[static_cast<std::size_t>(pos)]);
     EXPECT_EQ(count[S], 320);
 }
 
@@ -77,7 +79,8 @@ TEST(HighSchoolClass, RecruitsAreWholeAndPlayedTheirGames) {
         EXPECT_GE(r[RecruitRecord::HomeState], 1);
         const int hs = r[RecruitRecord::HighSchool];
         ASSERT_GE(hs, 1);
-        EXPECT_EQ(lg.fixed.cities[static_cast<std::size_t>(hs - 1)][CityRecord::State], r[RecruitRecord::HomeState]);
+        EXPECT_EQ(lg.fixed.cities[static_cast<std::size_t>(hs - 1)][CityRecord::State],
+                  r[RecruitRecord::HomeState]);
         EXPECT_LE(r[RecruitRecord::Drawn8], 400);
         EXPECT_LE(r[RecruitRecord::HsGames], 4);
         EXPECT_EQ(r[RecruitRecord::ValueBase], CLeagueEngine::OverallRatingOfRecruit(r));

@@ -1,6 +1,7 @@
+#include "files/new_league_staff.h"
+
 #include <gtest/gtest.h>
 
-#include "files/new_league_staff.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -51,9 +52,9 @@ TEST(StaffGeneration, YoungOffensiveCoordinatorsLoseRecruitingSkillAboveTwelve) 
         StaffWorld w;
         ScriptedRandom script;
         script.Push(RandFor(26, 68, c.age));
-        script.Push(0);                                  // noise seed
-        for (int k = 7; k < 15; ++k) script.Push(0);     // ratings 7..14
-        script.Push(RandFor(0, 100, c.skill));           // rating 15
+        script.Push(0);                               // noise seed
+        for (int k = 7; k < 15; ++k) script.Push(0);  // ratings 7..14
+        script.Push(RandFor(0, 100, c.skill));        // rating 15
         w.world.engine.SetRandom(script);
         GenerateOffensiveCoordinator(w.world.engine, w.names, 0);
         const OffensiveCoordRecord& oc = w.world.league.offensive_coords[0];
@@ -72,9 +73,9 @@ TEST(StaffGeneration, YoungScoutsLoseTenExperience) {
         StaffWorld w;
         ScriptedRandom script;
         script.Push(RandFor(30, 75, c.age));
-        script.Push({0, 0});                              // noise seed, int 7
-        for (int k = 0; k < 8; ++k) script.Push(0);       // eight skills
-        script.Push(RandFor(0, 100, c.experience));       // experience drawn last
+        script.Push({0, 0});                         // noise seed, int 7
+        for (int k = 0; k < 8; ++k) script.Push(0);  // eight skills
+        script.Push(RandFor(0, 100, c.experience));  // experience drawn last
         w.world.engine.SetRandom(script);
         GenerateScout(w.world.engine, w.names, 3);
         EXPECT_EQ(w.world.league.scouts[3][ScoutRecord::Experience], c.expected);
@@ -140,7 +141,8 @@ TEST(StaffScores, OffensiveCoordinatorFitRewardsYearsWithTheSchoolsFormation) {
     struct Case {
         int years, gain;
     };
-    for (const Case c : {Case{0, 0}, Case{3, 7200}, Case{5, 12000}, Case{29, 31200}, Case{30, 32000}, Case{60, 32000}}) {
+    for (const Case c :
+         {Case{0, 0}, Case{3, 7200}, Case{5, 12000}, Case{29, 31200}, Case{30, 32000}, Case{60, 32000}}) {
         oc[OffensiveCoordRecord::YearsWithFormation] = c.years;
         EXPECT_EQ(OffensiveCoordinatorFitScore(lg, 0, 0), base + c.gain) << c.years;
         EXPECT_EQ(OffensiveCoordinatorFitScore(lg, 0, 1), base);

@@ -32,7 +32,6 @@ inline void PrepareForGenerators(League& lg, int players, int recruits) {
 
 constexpr int kNewLeagueRegular = 117;
 
-
 // New-league files built in code over the fixture's 51 states of six cities each.
 inline NewLeagueFiles MakeFiles(const FixedTables& fixed) {
     NewLeagueFiles f;

@@ -1,8 +1,8 @@
+#include "files/ticket_demand.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
-
-#include "files/ticket_demand.h"
 
 namespace elm {
 namespace {
@@ -105,7 +105,8 @@ TEST(TicketDemand, ProjectionWritesTheProfileRowsAndMovesTheMoods) {
     EXPECT_EQ(s[SR::SeasonTickets], t.season_tickets);
     EXPECT_EQ(lg.schedule_entry(1, 1)[ScheduleEntry::SeasonValue], t.season_tickets);
     for (int k = 0; k < kSeatLocations; ++k)
-        EXPECT_EQ(lg.schedule_entry(1, 3 + k)[ScheduleEntry::SeasonValue], t.fill[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(lg.schedule_entry(1, 3 + k)[ScheduleEntry::SeasonValue],
+                  t.fill[static_cast<std::size_t>(k)]);
     EXPECT_EQ(s[SR::StudentGoodwill], 53);
     EXPECT_EQ(lg.schedule_entry(1, 9)[ScheduleEntry::SeasonValue], 0);
 }
@@ -116,7 +117,8 @@ TEST(TicketDemand, DearTicketsRaiseWalkUpDampingAndCostLoyalty) {
     for (int k = 0; k < 5; ++k) SeatPrice(s, k) = 5000;  // every ratio far below 30
     ProjectTicketDemand(lg);
     const int base = (60 - 59) / 2 + 72;
-    EXPECT_EQ(lg.schedule_entry(1, 2)[ScheduleEntry::SeasonValue], std::min(100, base + (100 - base) * 100 / 100));
+    EXPECT_EQ(lg.schedule_entry(1, 2)[ScheduleEntry::SeasonValue],
+              std::min(100, base + (100 - base) * 100 / 100));
     EXPECT_EQ(s[SR::CommunityLoyalty], 60 - (12 + 3) / 4);
     EXPECT_EQ(s[SR::StudentGoodwill], 50 - 7);
 }
