@@ -183,7 +183,7 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const int user = league.header[CLeagueHeader::UserSchool];
     const std::string description =
         DefaultSaveDescription(SchoolName(league, teams, cities, user), DefaultClock());
-    const bool saved = commands.SaveGameAs(league, description);
+    const bool saved = commands.SaveGameAs(league, description) == SaveResult::Saved;
     engine.Bind(nullptr);
     if (!saved) return 1;
     std::printf("%s\n", key.c_str());

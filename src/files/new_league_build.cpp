@@ -63,9 +63,7 @@ public:
         e_.AssignCourses();
         ProjectTicketDemand(lg_);
         progress_.Set(942);
-        // School rankings and each recruit's interest in the schools come from the recruiting
-        // rules; they run here, between 942 and 1,000, once those rules are in the engine.
-        progress_.Set(1000);
+        RecruitInterest();
         progress_.End();
         e_.AddMail(kWelcomeMail, 0, 0, lg_.header[H::Year], 0);
     }
@@ -462,6 +460,17 @@ private:
             e_.AutoDepthChart(s);
             e_.CountScholarshipsEx(s);
             progress_.Set(880 + 60 * (s + 1) / schools);
+        }
+    }
+
+    // Every recruit weighs the schools before the first week of recruiting.
+    void RecruitInterest() {
+        e_.RankSchools();
+        const int count = static_cast<int>(lg_.recruits.size());
+        for (int i = 0; i < count; ++i) {
+            e_.RecruitSchoolInterest(i);
+            e_.RankSchoolsForRecruit(i);
+            progress_.Set(942 + 58 * (i + 1) / count);
         }
     }
 

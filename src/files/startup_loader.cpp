@@ -1,6 +1,5 @@
 #include "files/startup_loader.h"
 
-#include "files/fixed_tables.h"
 #include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 
@@ -21,7 +20,6 @@ StartupResult StartupLoader::Load() const {
     r.state.saved_games_exist = list.status == ListStatus::Ok && list.count > 0;
     // Without the settings file the counter restarts at 1: keep it clear of every saved game.
     r.settings.saved_game_counter = CounterPastSavedGames(r.settings.saved_game_counter, list.entries);
-    r.fixed = ReadFixedTables(folders_);
     return r;
 }
 
