@@ -466,6 +466,9 @@ private:
     // Every recruit weighs the schools before the first week of recruiting.
     void RecruitInterest() {
         e_.RankSchools();
+        // Nothing the interest depends on changes in this loop: let the rules keep distances,
+        // classmates and interest for the whole run.
+        const CLeagueEngine::RecruitingPass pass(e_);
         const int count = static_cast<int>(lg_.recruits.size());
         for (int i = 0; i < count; ++i) {
             e_.RecruitSchoolInterest(i);
