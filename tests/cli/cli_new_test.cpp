@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "files/name_library.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "files/universe_files.h"
 
 namespace elm {
 namespace {
@@ -121,6 +123,25 @@ TEST_F(CliNewTest, NewShowResaveAndDelete) {
 
     EXPECT_EQ(Cli("a", "delete " + key).code, 0) << Err();
     EXPECT_FALSE(fs::exists(Game("a", key, ".fga")));
+}
+
+TEST_F(CliNewTest, SchoolsAndHomeStatesGoByName) {
+    const fs::path install = fs::path(ELMSWORTH_BUILD_DIR) / "bin";
+    const TeamNames teams = ReadTeamNames(UniverseSource{install / kTeamNamesFile, false});
+    std::string team = teams.names[5];
+    std::transform(team.begin(), team.end(), team.begin(), [](unsigned char c) { return std::toupper(c); });
+    ASSERT_EQ(Cli("a", "--seed 1 new --first A --last B --team '" + team + "' --difficulty 4").code, 0)
+        << Err();
+    auto header = Rows(Cli("a", "show 00000001 header").out);
+    EXPECT_EQ(Cell(header, 1, "UserSchool"), "5");
+    EXPECT_EQ(Cell(header, 1, "UserInEliteEight"), "0");
+    EXPECT_EQ(Cell(header, 1, "Difficulty"), "4");
+
+    const std::string state = LoadLibraryString(install / kStateNamesLibrary, 10);
+    ASSERT_EQ(Cli("a", "--seed 1 new --first A --last B --elite '" + state + "'").code, 0) << Err();
+    header = Rows(Cli("a", "show 00000003 header").out);
+    EXPECT_EQ(Cell(header, 1, "UserInEliteEight"), "1");
+    EXPECT_EQ(Cell(header, 1, "HomeState"), "10");
 }
 
 TEST_F(CliNewTest, BadChoicesAreUsageErrors) {

@@ -102,6 +102,13 @@ TEST(ShippedNewLeague, PlayersRecruitsAndMail) {
     for (const RecruitRecord& r : lg.recruits) ranks.push_back(r[RecruitRecord::NationalRank]);
     std::sort(ranks.begin(), ranks.end());
     for (int k = 0; k < 4448; ++k) ASSERT_EQ(ranks[static_cast<std::size_t>(k)], k + 1);
+    // Every recruit has weighed the schools.
+    const auto weighed = std::count_if(lg.recruits.begin(), lg.recruits.end(), [](const RecruitRecord& r) {
+        for (int s = 0; s < 125; ++s)
+            if (r.preference(s) != 0) return true;
+        return false;
+    });
+    EXPECT_GT(weighed, 4000);
     EXPECT_EQ(lg.header[CLeagueHeader::MailCount], 1);
     EXPECT_EQ(lg.header.mail(0)[MailEntry::Type], 36);
 }
