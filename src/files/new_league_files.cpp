@@ -25,6 +25,14 @@ NewLeagueFiles ReadNewLeagueFiles(const std::filesystem::path& install, const Fi
     return f;
 }
 
+void BuildNewLeague(const NewGameChoices& choices, const RunFolders& folders, const FixedTables& fixed,
+                    CLeagueEngine& engine, Progress& progress) {
+    const int regular = ReadTeamNames(ChooseUniverseFile(folders, UniverseFile::TeamNames)).count();
+    LibraryNameSource names(ReadNameCounts(folders.install));
+    const NewLeagueFiles files = ReadNewLeagueFiles(folders.install, fixed, regular);
+    BuildNewLeague(choices, files, fixed, engine, names, progress);
+}
+
 std::string SchoolName(const League& league, const TeamNames& teams, const CityNames& cities, int school) {
     if (school >= 0 && school < teams.count() && school < league.num_schools() - kEliteSchools)
         return teams.names[static_cast<std::size_t>(school)];

@@ -36,6 +36,12 @@ private:
     NameCounts counts_;
 };
 
+// Game / New Game from the install folder: reads the new-league files and the name counts,
+// takes the number of regular schools from the team names, and builds the league into the
+// engine's. Missing or damaged shipped files are fatal.
+void BuildNewLeague(const NewGameChoices& choices, const RunFolders& folders, const FixedTables& fixed,
+                    CLeagueEngine& engine, Progress& progress);
+
 // A school's name: a regular school's from the team names, an elite school's from its home city.
 std::string SchoolName(const League& league, const TeamNames& teams, const CityNames& cities, int school);
 
