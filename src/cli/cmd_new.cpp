@@ -134,8 +134,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const RunFolders& folders = game.folders();
     StartupResult& startup = game.startup();
-    const TeamNames teams = ReadTeamNames(ChooseUniverseFile(folders, UniverseFile::TeamNames));
-    const CityNames cities = ReadCityNames(ChooseUniverseFile(folders, UniverseFile::CityNames));
+    const TeamNames& teams = startup.universe.schools;
+    const CityNames& cities = startup.universe.cities;
     const int regular = teams.count();
 
     NewGameChoices& choices = request->choices;
@@ -164,7 +164,7 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
         startup.settings.options.words[static_cast<std::size_t>(w)] =
             choices.options.words[static_cast<std::size_t>(w)];
-    BuildNewLeague(choices, folders, startup.fixed, engine, game.progress());
+    BuildNewLeague(choices, startup, folders.install, engine, game.progress());
 
     // Both bases take the counter's number, which the first Save As then stores the game under.
     SavedGameCommands& commands = game.commands();

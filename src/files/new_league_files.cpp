@@ -25,12 +25,11 @@ NewLeagueFiles ReadNewLeagueFiles(const std::filesystem::path& install, const Fi
     return f;
 }
 
-void BuildNewLeague(const NewGameChoices& choices, const RunFolders& folders, const FixedTables& fixed,
-                    CLeagueEngine& engine, Progress& progress) {
-    const int regular = ReadTeamNames(ChooseUniverseFile(folders, UniverseFile::TeamNames)).count();
-    LibraryNameSource names(ReadNameCounts(folders.install));
-    const NewLeagueFiles files = ReadNewLeagueFiles(folders.install, fixed, regular);
-    BuildNewLeague(choices, files, fixed, engine, names, progress);
+void BuildNewLeague(const NewGameChoices& choices, const StartupResult& startup,
+                    const std::filesystem::path& install, CLeagueEngine& engine, Progress& progress) {
+    LibraryNameSource names(startup.name_counts);
+    const NewLeagueFiles files = ReadNewLeagueFiles(install, startup.fixed, startup.universe.schools.count());
+    BuildNewLeague(choices, files, startup.fixed, engine, names, progress);
 }
 
 std::string SchoolName(const League& league, const TeamNames& teams, const CityNames& cities, int school) {
