@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 #include "engine/league_engine.h"
 #include "files/name_library.h"
+#include "platform/fatal_error.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 #include "ui/conference_names_dlg.h"
@@ -16,6 +18,7 @@
 #include "ui/edit_team_names_dlg.h"
 #include "ui/export_draft_dlg.h"
 #include "ui/tarn_btn.h"
+#include "ui/universe_editor_commands.h"
 
 namespace elm {
 namespace {
@@ -283,6 +286,72 @@ TEST_F(EditorDialogsTest, DraftDialogWithTheFileChoiceCancelledAsksForNoExport) 
     Click(dlg.cancel_button());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(dlg.version(), 0);
+}
+
+// Runs `act` on the modal dialog of type Dlg once it is open.
+template <typename Dlg>
+void WhenOpen(const std::function<void(Dlg&)>& act) {
+    QTimer::singleShot(0, [act] {
+        auto* dlg = qobject_cast<Dlg*>(QApplication::activeModalWidget());
+        if (dlg == nullptr) {
+            ADD_FAILURE() << "the expected dialog is not open";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        act(*dlg);
+    });
+}
+
+TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfterOk) {
+    const EditorContext context{nullptr, engine_, folders_, &scheme_};
+    WhenOpen<CConferenceNamesDlg>([](CConferenceNamesDlg& dlg) { Click(dlg.ok_button()); });
+    // OK rewrites the file even when nothing was changed.
+    EXPECT_TRUE(OnEditConferenceNames(context, conferences_));
+    EXPECT_TRUE(ChooseUniverseFile(folders_, UniverseFile::ConferenceNames).user_copy);
+
+    WhenOpen<CEditTeamNamesDlg>([](CEditTeamNamesDlg& dlg) {
+        Type(dlg.name_edit(), QStringLiteral("Carrow Tech"));
+        Click(dlg.change_button());
+        Click(dlg.cancel_button());
+    });
+    EXPECT_FALSE(OnEditCollegeNames(context, teams_));
+    EXPECT_EQ(teams_.names[1], "Carrow");
+    EXPECT_FALSE(fs::exists(folders_.universe / kUserTeamNamesFile));
+
+    WhenOpen<CEditTeamNamesDlg>([](CEditTeamNamesDlg& dlg) {
+        Type(dlg.name_edit(), QStringLiteral("Carrow Tech"));
+        Click(dlg.change_button());
+        Click(dlg.ok_button());
+    });
+    EXPECT_TRUE(OnEditCollegeNames(context, teams_));
+    EXPECT_EQ(teams_.names[1], "Carrow Tech");
+    EXPECT_EQ(ReadTeamNames(ChooseUniverseFile(folders_, UniverseFile::TeamNames)), teams_);
+
+    WhenOpen<CEditBowlDlg>([](CEditBowlDlg& dlg) {
+        dlg.SelectCity(2);
+        Click(dlg.change_button());
+        Click(dlg.ok_button());
+    });
+    EXPECT_TRUE(OnEditBowlInformation(context, bowl_names_, bowls_, city_names_, cities_));
+    EXPECT_EQ(bowls_[0][BowlRecord::HostCity], 3);
+
+    WhenOpen<CEditCityDlg>([](CEditCityDlg& dlg) {
+        Type(dlg.field(CityField::Storms), QStringLiteral("99"));
+        Click(dlg.change_button());
+        Click(dlg.ok_button());
+    });
+    EXPECT_TRUE(OnEditCityInformation(context, prompt_, city_names_, cities_, states_));
+    EXPECT_EQ(cities_[1][CityRecord::Storms], 99);  // Ashford opens first
+    const auto info = ReadCityInformation(ChooseUniverseFile(folders_, UniverseFile::CityInformation), 3);
+    EXPECT_EQ(info[1][CityRecord::Storms], 99);
+}
+
+TEST_F(EditorDialogsTest, AMissingStateLibraryEndsTheCommandWithTheFatalMessage) {
+    fs::remove(library_);
+    const EditorContext context{nullptr, engine_, folders_, &scheme_};
+    EXPECT_THROW(OnEditCityInformation(context, prompt_, city_names_, cities_, states_), FatalError);
+    EXPECT_THROW(OnEditBowlInformation(context, bowl_names_, bowls_, city_names_, cities_), FatalError);
+    EXPECT_TRUE(fs::is_empty(folders_.universe));
 }
 
 }  // namespace
