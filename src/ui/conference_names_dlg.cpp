@@ -47,9 +47,11 @@ CConferenceNamesDlg::CConferenceNamesDlg(const ConferenceNames& names, const CCo
         const bool present = row < editor_.rows();
         names_[i] = new QLineEdit(present ? QStr(editor_.name(row)) : QString(), this);
         names_[i]->setMaxLength(kConferenceNameLimit);
+        names_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
         abbrevs_[i] = new QLineEdit(present ? QStr(editor_.abbrev(row)) : QString(), this);
         abbrevs_[i]->setMaxLength(kConferenceAbbrevLimit);
         abbrevs_[i]->setMaximumWidth(56);
+        names_[i]->setCursorPosition(0);
         names_[i]->setEnabled(present);
         abbrevs_[i]->setEnabled(present);
         teams_[i] = ReadOnlyField(kConferenceFixedColumns[i].teams, this);

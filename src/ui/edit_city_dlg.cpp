@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/prompt.h"
 #include "ui/dialog_look.h"
@@ -24,6 +25,7 @@ CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>
     ApplyDialogColors(*this, scheme);
 
     list_ = new QListWidget(this);
+    list_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
     for (const int city : editor_.ListOrder()) {
         auto* item = new QListWidgetItem(QStr(editor_.list_texts()[static_cast<std::size_t>(city)]), list_);
         item->setData(Qt::UserRole, city);
@@ -37,6 +39,7 @@ CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>
         const auto& spec = kCityFieldSpecs[static_cast<std::size_t>(f)];
         auto* edit = new QLineEdit(this);
         edit->setMaxLength(spec.limit);
+        edit->setMinimumWidth(fontMetrics().averageCharWidth() * (std::max(spec.limit, 6) + 4));
         fields_[static_cast<std::size_t>(f)] = edit;
         form->addRow(new QLabel(QString::fromLatin1(spec.caption), this), edit);
         connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {

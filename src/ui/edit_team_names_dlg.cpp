@@ -20,6 +20,7 @@ CEditTeamNamesDlg::CEditTeamNamesDlg(const TeamNames& names, const CColorScheme*
     ApplyDialogColors(*this, scheme);
 
     list_ = new QListWidget(this);
+    list_->setMinimumHeight(fontMetrics().height() * 16);
     for (const int team : editor_.ListOrder()) {
         auto* item = new QListWidgetItem(QStr(editor_.list_texts()[static_cast<std::size_t>(team)]), list_);
         item->setData(Qt::UserRole, team);
