@@ -89,13 +89,17 @@ void CEditBowlDlg::SelectCity(int city) {
 void CEditBowlDlg::ShowBowl(int bowl) {
     editor_.ChooseBowl(bowl);
     name_->setText(QStr(editor_.names()[static_cast<std::size_t>(bowl)]));
-    // Showing the host city is no choice of the person's.
+    ShowSelectedCity();
+}
+
+void CEditBowlDlg::ShowSelectedCity() {
+    // Showing the editor's city is no choice of the person's.
     const QSignalBlocker block(cities_);
     cities_->clearSelection();
     cities_->setCurrentRow(-1);
-    const int host = editor_.selected_city();
-    for (int row = 0; row < cities_->count() && host >= 0; ++row) {
-        if (cities_->item(row)->data(Qt::UserRole).toInt() == host) {
+    const int city = editor_.selected_city();
+    for (int row = 0; row < cities_->count() && city >= 0; ++row) {
+        if (cities_->item(row)->data(Qt::UserRole).toInt() == city) {
             cities_->setCurrentRow(row);
             cities_->scrollToItem(cities_->item(row));
         }
@@ -111,7 +115,10 @@ void CEditBowlDlg::OnSelectBowl(int row) {
 void CEditBowlDlg::OnSelectCity() {
     const QListWidgetItem* item = cities_->currentItem();
     if (item == nullptr) return;
-    editor_.ChooseCity(item->data(Qt::UserRole).toInt());
+    const int city = item->data(Qt::UserRole).toInt();
+    editor_.ChooseCity(city);
+    // A city the editor did not take (the name is empty) is not left looking chosen.
+    if (editor_.selected_city() != city) ShowSelectedCity();
     UpdateButtons();
 }
 

@@ -43,6 +43,7 @@ public:
 
 private:
     void ShowBowl(int bowl);
+    void ShowSelectedCity();
     void OnSelectBowl(int row);
     void OnSelectCity();
     void OnChange();

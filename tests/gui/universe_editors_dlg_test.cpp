@@ -181,6 +181,14 @@ TEST_F(EditorDialogsTest, CityEditorRefusesTemperaturesOutOfRangeAndStoresLocati
     EXPECT_FALSE(dlg.change_button()->isEnabled());
     EXPECT_EQ(dlg.editor().cities()[0][CityRecord::Latitude], 4056);
 
+    // Choosing another city discards what was typed for this one.
+    Type(dlg.field(CityField::Storms), QStringLiteral("120"));
+    dlg.SelectCity(1);
+    dlg.SelectCity(0);
+    EXPECT_EQ(dlg.field(CityField::Storms)->text(), QStringLiteral("50"));
+    EXPECT_EQ(dlg.field(CityField::Name)->text(), QStringLiteral("Millbrook Falls"));
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+
     // A city that can never hold an elite school shows "----" in a disabled field.
     dlg.SelectCity(2);
     EXPECT_EQ(dlg.field(CityField::Abbrev)->text(), QStringLiteral("----"));
@@ -213,6 +221,10 @@ TEST_F(EditorDialogsTest, BowlEditorCopiesOnlyChangedBowlsAndStoresHostCities) {
     EXPECT_TRUE(dlg.change_button()->isEnabled());
     Type(dlg.name_edit(), QString());
     EXPECT_FALSE(dlg.change_button()->isEnabled());
+    // With the name empty a city is not taken, and the list goes back to the one that is.
+    dlg.SelectCity(0);
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    EXPECT_EQ(dlg.shown_city(), 2);
     Type(dlg.name_edit(), QStringLiteral("Orchard Bowl"));
     Click(dlg.change_button());
     EXPECT_TRUE(dlg.ok_button()->isEnabled());
