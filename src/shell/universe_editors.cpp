@@ -262,6 +262,7 @@ const StateRecord* CityEditor::StateOf(int city) const {
 }
 
 CityChangeResult CityEditor::Change(const CityFieldTexts& texts) {
+    if (!has_current()) return {};
     const auto refuse = [&](CityField field, std::string message, const char* caption) {
         CityChangeResult r;
         r.field = field;
@@ -321,21 +322,28 @@ void CityEditor::CopyBack(CityNames& names, std::vector<CityRecord>& cities) con
 
 // ---- Bowl information -----------------------------------------------------------------------
 
+namespace {
+
+// A bowl without an information row has no host yet.
+std::vector<int> HostCities(std::size_t count, const std::vector<BowlRecord>& bowls) {
+    std::vector<int> hosts(count, 0);
+    for (std::size_t i = 0; i < count && i < bowls.size(); ++i) hosts[i] = bowls[i][BowlRecord::HostCity];
+    return hosts;
+}
+
+}  // namespace
+
 BowlEditor::BowlEditor(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                        const CityNames& city_names, const std::vector<CityRecord>& cities,
                        const fs::path& state_names_library)
-    : names_(bowl_names) {
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        hosts_.push_back(i < bowls.size() ? bowls[i][BowlRecord::HostCity] : 0);
+    : names_(bowl_names), hosts_(HostCities(bowl_names.size(), bowls)) {
     Init(city_names, cities, NameLibrary::Load(state_names_library));
 }
 
 BowlEditor::BowlEditor(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                        const CityNames& city_names, const std::vector<CityRecord>& cities,
                        const NameLibrary& state_names)
-    : names_(bowl_names) {
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        hosts_.push_back(i < bowls.size() ? bowls[i][BowlRecord::HostCity] : 0);
+    : names_(bowl_names), hosts_(HostCities(bowl_names.size(), bowls)) {
     Init(city_names, cities, state_names);
 }
 
@@ -371,6 +379,7 @@ void BowlEditor::EditName(const std::string& text) {
 }
 
 void BowlEditor::Change(const std::string& name) {
+    if (!has_current()) return;
     const std::string stored = CutText(name, kBowlNameLimit);
     At(names_, current_) = stored;
     At(hosts_, current_) = selected_city_ + 1;
@@ -419,6 +428,7 @@ void TeamNamesEditor::EditAbbrev(const std::string& text) {
 }
 
 void TeamNamesEditor::Change(const std::string& name, const std::string& abbrev) {
+    if (!has_current()) return;
     const std::string stored = CutText(name, kNameChars);
     At(names_.names, current_) = stored;
     At(names_.abbrevs, current_) = CutText(abbrev, kAbbrevLength);

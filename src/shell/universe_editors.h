@@ -140,7 +140,9 @@ public:
     bool abbrev_editable(int city) const;
 
     void EditField(CityField field, const std::string& text);
-    bool change_enabled() const { return change_enabled_; }
+    // An empty table has no current city and nothing to change.
+    bool has_current() const { return current_ >= 0 && current_ < count(); }
+    bool change_enabled() const { return change_enabled_ && has_current(); }
     bool ok_enabled() const { return ok_enabled_; }
 
     CityChangeResult Change(const CityFieldTexts& texts);
@@ -162,7 +164,7 @@ private:
     std::vector<std::string> list_texts_;
     std::vector<int> markers_;
     std::array<bool, kCityFields> flags_{};
-    int current_ = 0;
+    int current_ = -1;
     bool change_enabled_ = false;
     bool ok_enabled_ = false;
 };
@@ -201,7 +203,8 @@ public:
     // Stores the typed name and the selected city for the current bowl.
     void Change(const std::string& name);
 
-    bool change_enabled() const { return change_enabled_; }
+    bool has_current() const { return current_ >= 0 && current_ < count(); }
+    bool change_enabled() const { return change_enabled_ && has_current(); }
     bool ok_enabled() const { return ok_enabled_; }
     bool changed(int bowl) const { return markers_[static_cast<std::size_t>(bowl)] > 0; }
 
@@ -216,7 +219,7 @@ private:
     std::vector<int> hosts_;
     std::vector<int> markers_;
     std::vector<std::string> city_texts_;
-    int current_ = 0;
+    int current_ = -1;
     int selected_city_ = -1;
     bool name_valid_ = true;
     bool change_enabled_ = false;
@@ -247,7 +250,8 @@ public:
     void EditAbbrev(const std::string& text);
     void Change(const std::string& name, const std::string& abbrev);
 
-    bool change_enabled() const { return change_enabled_; }
+    bool has_current() const { return current_ >= 0 && current_ < count(); }
+    bool change_enabled() const { return change_enabled_ && has_current(); }
     bool ok_enabled() const { return ok_enabled_; }
     bool changed(int team) const { return markers_[static_cast<std::size_t>(team)] > 0; }
 
@@ -259,7 +263,7 @@ private:
     TeamNames names_;
     std::vector<std::string> list_texts_;
     std::vector<int> markers_;
-    int current_ = 0;
+    int current_ = -1;
     bool name_ok_ = true;
     bool abbrev_ok_ = true;
     bool change_enabled_ = false;

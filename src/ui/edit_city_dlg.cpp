@@ -104,7 +104,7 @@ void CEditCityDlg::OnChange() {
     CityFieldTexts texts;
     for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = StdStr(fields_[f]->text());
     const auto result = editor_.Change(texts);
-    if (!result.stored) {
+    if (!result.stored && !result.message.empty()) {
         prompt_.Message(result.message, result.caption, PromptIcon::Exclamation);
         field(result.field)->setText(QStr(result.restore));
     }

@@ -322,6 +322,23 @@ TEST_F(UniverseEditorsTest, AMissingStateLibraryIsFatal) {
     }
 }
 
+TEST_F(UniverseEditorsTest, EmptyTablesOfferNothingToChange) {
+    CityEditor cities(CityNames{}, {}, states_, library_);
+    cities.EditField(CityField::Name, "Somewhere");
+    EXPECT_FALSE(cities.change_enabled());
+    EXPECT_FALSE(cities.Change({}).stored);
+    BowlEditor bowls({}, {}, cities_, city_records_, library_);
+    bowls.EditName("Some Bowl");
+    EXPECT_FALSE(bowls.change_enabled());
+    bowls.Change("Some Bowl");
+    EXPECT_FALSE(bowls.ok_enabled());
+    TeamNamesEditor teams(TeamNames{});
+    teams.EditName("Some School");
+    EXPECT_FALSE(teams.change_enabled());
+    teams.Change("Some School", "SOME");
+    EXPECT_FALSE(teams.ok_enabled());
+}
+
 // ---- Bowl information -----------------------------------------------------------------------
 
 TEST_F(UniverseEditorsTest, BowlChangeFollowsNameAndCity) {
