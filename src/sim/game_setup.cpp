@@ -134,9 +134,8 @@ void GameEngine::ResetGame() {
     play_text_.clear();
     log_line_.clear();
 
-    s_.WeatherFlags = {s_.Temperature < 41 ? 1 : 0, s_.Temperature > 89 ? 1 : 0,
-                       s_.WeatherKind == 1 ? 1 : 0, s_.WeatherKind == 2 ? 1 : 0,
-                       s_.WeatherKind == 3 ? 1 : 0};
+    s_.WeatherFlags = {s_.Temperature < 41 ? 1 : 0, s_.Temperature > 89 ? 1 : 0, s_.WeatherKind == 1 ? 1 : 0,
+                       s_.WeatherKind == 2 ? 1 : 0, s_.WeatherKind == 3 ? 1 : 0};
     if (s_.WeatherKind != 0) s_.WeatherFlags[0] = s_.WeatherFlags[1] = 0;
 
     // The winner of the toss elects to receive.
@@ -161,11 +160,19 @@ void GameEngine::ChooseScoreboardLook() {
     look_ = ScoreboardLook{};
     look_.board = CosmeticInt(0, 1);
     const int t = CosmeticInt(0, 40);
-    struct Band { int below; int base; int accent; };
+    struct Band {
+        int below;
+        int base;
+        int accent;
+    };
     static constexpr Band kBands[] = {{8, 0, 3}, {19, 1, 8}, {30, 2, 0}, {39, 3, 1}, {40, 8, 3}, {41, 4, 1}};
     int accent = 1;
     for (const Band& b : kBands) {
-        if (t < b.below) { look_.base_colour = b.base; accent = b.accent; break; }
+        if (t < b.below) {
+            look_.base_colour = b.base;
+            accent = b.accent;
+            break;
+        }
     }
     look_.lamp_colours.fill(look_.base_colour);
     look_.lamp_colours[3] = accent;
@@ -174,13 +181,20 @@ void GameEngine::ChooseScoreboardLook() {
     if (group == 3 || group == 7) return;
     const int roll = CosmeticInt(0, 20);
     switch (look_.base_colour) {
-        case 1: if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 7; break;
-        case 2:
-            if (roll == 0) look_.lamp_colours[static_cast<std::size_t>(group)] = 5;
-            else if (roll == 1) look_.lamp_colours[static_cast<std::size_t>(group)] = 9;
+        case 1:
+            if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 7;
             break;
-        case 3: if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 6; break;
-        default: break;
+        case 2:
+            if (roll == 0)
+                look_.lamp_colours[static_cast<std::size_t>(group)] = 5;
+            else if (roll == 1)
+                look_.lamp_colours[static_cast<std::size_t>(group)] = 9;
+            break;
+        case 3:
+            if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 6;
+            break;
+        default:
+            break;
     }
 }
 
@@ -190,25 +204,7 @@ int GameEngine::CosmeticInt(int lo, int hi) {
     return static_cast<int>(std::clamp<int64_t>(v, lo, hi));
 }
 
-// How much of his ability a player can use: 100 healthy, less while an injury heals, 0 when
-// he cannot play at all.
-int GameEngine::PlayingPercentOf(int player_index) const {
-    if (player_index < 0 || player_index >= static_cast<int>(league_.players.size())) return 0;
-    const PlayerRecord& p = league_.players[static_cast<std::size_t>(player_index)];
-    int w = p[PlayerRecord::InjuryWeeks];
-    if (w >= 1000) w -= 1000;
-    if (w <= 0) return 100;
-    const int type = p[PlayerRecord::Injury];
-    const auto& injuries = league_.fixed.injuries;
-    if (type < 1 || type > static_cast<int>(injuries.size())) return 0;
-    const InjuryRecord& injury = injuries[static_cast<std::size_t>(type - 1)];
-    const int recovery = injury[InjuryRecord::RecoveryPercent];
-    if (recovery >= 100) return 100;
-    const int length = p[PlayerRecord::InjuryLength];
-    int remaining = length > 0 ? w * 100 / length : 0;
-    if (w == 666) remaining = 0;
-    const int percent = 100 - remaining * (100 - recovery) / 100;
-    return percent > injury[InjuryRecord::Threshold] ? percent : 0;
-}
+// The engine is bound to the game's league, so its rule applies to our player indexes.
+int GameEngine::PlayingPercentOf(int player_index) const { return engine_.PlayingPercent(player_index); }
 
 }  // namespace elm
