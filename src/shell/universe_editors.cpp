@@ -320,6 +320,14 @@ void CityEditor::CopyBack(CityNames& names, std::vector<CityRecord>& cities) con
     }
 }
 
+void CityEditor::CopyToOpenGame(std::vector<CityRecord>& game_cities) const {
+    for (int i = 0; i < count() && i < static_cast<int>(game_cities.size()); ++i) {
+        if (!changed(i)) continue;
+        for (int f = CityRecord::SeptemberHigh; f <= CityRecord::Longitude; ++f)
+            At(game_cities, i).raw(f) = At(cities_, i).raw(f);
+    }
+}
+
 // ---- Bowl information -----------------------------------------------------------------------
 
 namespace {
@@ -397,6 +405,11 @@ void BowlEditor::CopyBack(std::vector<std::string>& names, std::vector<BowlRecor
         names[i] = At(names_, b);
         bowls[i][BowlRecord::HostCity] = At(hosts_, b);
     }
+}
+
+void BowlEditor::CopyToOpenGame(std::vector<BowlRecord>& game_bowls) const {
+    for (int b = 0; b < count() && b < static_cast<int>(game_bowls.size()); ++b)
+        if (changed(b)) At(game_bowls, b)[BowlRecord::HostCity] = At(hosts_, b);
 }
 
 // ---- Team names ---------------------------------------------------------------------------

@@ -153,6 +153,9 @@ public:
 
     // Copies every city stored with Change into the view's tables.
     void CopyBack(CityNames& names, std::vector<CityRecord>& cities) const;
+    // An open game keeps its own copy of the cities: it takes the weather and location of each
+    // stored city, and keeps its elite-school marks and economy values.
+    void CopyToOpenGame(std::vector<CityRecord>& game_cities) const;
 
 private:
     void Init(const NameLibrary& state_names);
@@ -210,6 +213,8 @@ public:
 
     // Copies each bowl stored with Change (name and host city) into the view's tables.
     void CopyBack(std::vector<std::string>& names, std::vector<BowlRecord>& bowls) const;
+    // The open game's copy of the bowl rows takes each stored bowl's host city.
+    void CopyToOpenGame(std::vector<BowlRecord>& game_bowls) const;
 
 private:
     void Init(const CityNames& city_names, const std::vector<CityRecord>& cities,

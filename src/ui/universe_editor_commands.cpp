@@ -29,6 +29,7 @@ bool OnEditCityInformation(const EditorContext& context, Prompt& prompt, CityNam
                      context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
     StoreCityInformation(context.engine, context.folders.universe, dlg.editor(), names, cities);
+    if (context.open_game != nullptr) dlg.editor().CopyToOpenGame(context.open_game->cities);
     return true;
 }
 
@@ -39,6 +40,7 @@ bool OnEditBowlInformation(const EditorContext& context, std::vector<std::string
                      context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
     StoreBowlInformation(context.engine, context.folders.universe, dlg.editor(), bowl_names, bowls);
+    if (context.open_game != nullptr) dlg.editor().CopyToOpenGame(context.open_game->bowls);
     return true;
 }
 

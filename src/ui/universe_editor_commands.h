@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/league.h"
 #include "engine/school_record.h"
 #include "files/game_options.h"
 #include "files/universe_files.h"
@@ -27,6 +28,9 @@ struct EditorContext {
     CLeagueEngine& engine;  // writes the file; a full disk is reported once through it
     const RunFolders& folders;
     const CColorScheme* scheme = nullptr;
+    // The open game's own copy of the fixed tables, when a game is open: the city and bowl
+    // editors bring the stored cities' weather and locations and the bowls' hosts into it.
+    FixedTables* open_game = nullptr;
 };
 
 // Each returns true when the person pressed OK (the tables and the file are then updated).

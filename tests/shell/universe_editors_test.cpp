@@ -302,6 +302,26 @@ TEST_F(UniverseEditorsTest, CityChangeStoresTheCityAndOkWritesBothFiles) {
     EXPECT_EQ(read[2][CityRecord::Mark], kCityNeverElite);
 }
 
+TEST_F(UniverseEditorsTest, AnOpenGameTakesWeatherAndLocationButKeepsItsMarks) {
+    auto editor = MakeCityEditor();
+    auto texts = editor.ChooseCity(1);
+    texts[static_cast<std::size_t>(CityField::Storms)] = "99";
+    texts[static_cast<std::size_t>(CityField::North)] = "33.5";
+    ASSERT_TRUE(editor.Change(texts).stored);
+    auto game = city_records_;
+    for (auto& c : game) {
+        c[CityRecord::Mark] = 2;
+        c[CityRecord::Economy] = 61;
+    }
+    const auto before = game;
+    editor.CopyToOpenGame(game);
+    EXPECT_EQ(game[1][CityRecord::Storms], 99);
+    EXPECT_EQ(game[1][CityRecord::Latitude], 3350);
+    EXPECT_EQ(game[1][CityRecord::Mark], 2);
+    EXPECT_EQ(game[1][CityRecord::Economy], 61);
+    EXPECT_EQ(game[0], before[0]);
+}
+
 TEST_F(UniverseEditorsTest, CityNamesAreCutToTheirSlot) {
     auto editor = MakeCityEditor();
     auto texts = editor.ChooseCity(1);
