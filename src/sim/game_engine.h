@@ -260,12 +260,12 @@ private:
     void PassDepthParameters(PassWork& w);
     void PassDuels(PassWork& w);
     bool PassSackOrScramble(PassWork& w);
-    void PassFumbleRecovery(PassWork& w, int recoverer_lost, int recoverer_kept, bool advance, int spot);
     bool PassThrow(PassWork& w);
     void PassPenaltyRoll(PassWork& w);
-    void PassNarration(int progress);
+    void PassNarration(int& progress);
     void PassStatistics(int progress);
     void PassScoreboard();
+    void PassScoringLines();
     void TurnoverOnDowns();
     std::string scoreboard_name_;
     std::string scoreboard_figures_;
