@@ -162,6 +162,42 @@ public:
     // ===================================================================================
 
     void AssignCourses();
+    // How a school's academic level shifts its players toward harder courses.
+    static int AcademicShift(int level) { return level < 40 ? -(level / 4) : (level - 40) / 22; }
+
+    // ===================================================================================
+    // Recommended game plan (league_engine_game_plan.cpp)
+    // ===================================================================================
+
+    // Writes plan ints 0-72, 74-94, 183 and 184 from the formation, the head coach's style,
+    // the staff's view of the depth chart and the next opponent.
+    void RecommendGamePlan(int school);
+
+    // ===================================================================================
+    // Player time allocation and tutoring (league_engine_time.cpp)
+    // ===================================================================================
+
+    void SetComputerTeamSettings(int school);
+
+    // ===================================================================================
+    // Team strength and week blend (league_engine_strength.cpp)
+    // ===================================================================================
+
+    // Fills team_strength() for every school from the players its depth chart names.
+    void ComputeTeamStrength();
+    const std::array<int32_t, kMaxSchools>& team_strength() const { return team_strength_; }
+    // Mixes a current-season value with a pre-season one, trusting the season more each week.
+    int WeekBlend(int current, int preseason) const;
+
+    // ===================================================================================
+    // Scholarships (league_engine_scholarships.cpp)
+    // ===================================================================================
+
+    static constexpr int kScholarshipLimit = 60;
+    void CountScholarships(int school);
+    void CountScholarshipsEx(int school);
+    void AwardScholarships(int school);
+
     // ==== League rankings: standings, power ratings (league_engine_standings.cpp, ========
     // ==== league_engine_power.cpp) and the recruits' high-school games ===================
 public:
@@ -258,6 +294,8 @@ private:
     const InjuryRecord* InjuryOf(const PlayerRecord& player) const;
     bool TakesCoursesOf(const PlayerRecord& player, int school) const;
     std::array<PlayerSeasonRecord, kCareerRows> career_totals_{};
+    std::array<int32_t, kMaxSchools> team_strength_{};
+    const HeadCoachRecord* HeadCoachOf(int school) const;
 
     void ReportWriteFailure();
     int SkewDraw(int lo, int hi, int steepness, int spread, int& S);

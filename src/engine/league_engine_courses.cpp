@@ -22,9 +22,6 @@ constexpr std::array<std::array<int, kAptitudeGroups>, 5> kGroupOffsets = {{
     {-20, -20, -14, 5, 5},
 }};
 
-// A strong school draws fewer easy courses.
-int SchoolShift(int level) { return level < 40 ? -(level / 4) : (level - 40) / 22; }
-
 }  // namespace
 
 void CLeagueEngine::AssignCourses() {
@@ -45,7 +42,7 @@ void CLeagueEngine::AssignCourses() {
         if (has_school) {
             // The academic level that shapes course choice is kept at int 76.
             const int shift =
-                SchoolShift(lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Academic76]);
+                AcademicShift(lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Academic76]);
             offset[1] += shift;
             offset[2] += shift;
         }

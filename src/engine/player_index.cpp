@@ -1,16 +1,21 @@
 #include "engine/player_index.h"
 
+#include <algorithm>
+
 namespace elm {
 
 void PlayerIdIndex::Rebuild(const std::vector<PlayerRecord>& players) const {
-    const std::size_t dense_limit = players.size() * 4 + 1024;
-    dense_.assign(std::min(dense_limit, static_cast<std::size_t>(1) << 24), kNotFound);
-    sparse_.clear();
+    // Ids come from a counter that only grows, so after some seasons they run well past the
+    // table's size; the dense part covers them up to a bound that keeps its memory modest.
     max_id_ = 0;
+    for (const PlayerRecord& p : players) max_id_ = std::max(max_id_, p[PlayerRecord::Id]);
+    const std::size_t bound = players.size() * 8 + kDenseSlack;
+    const std::size_t dense = std::min(static_cast<std::size_t>(max_id_) + 1, bound);
+    dense_.assign(dense, kNotFound);
+    sparse_.clear();
     for (std::size_t i = 0; i < players.size(); ++i) {
         const int32_t id = players[i][PlayerRecord::Id];
         if (IsEmptyId(id)) continue;
-        if (id > max_id_) max_id_ = id;
         if (id > 0 && static_cast<std::size_t>(id) < dense_.size())
             dense_[static_cast<std::size_t>(id)] = static_cast<int32_t>(i);
         else

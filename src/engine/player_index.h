@@ -34,6 +34,7 @@ public:
     void Invalidate() const { valid_ = false; }
 
 private:
+    static constexpr std::size_t kDenseSlack = 1 << 20;
     int Lookup(int32_t id) const;
     bool Stale(const std::vector<PlayerRecord>& players) const {
         return !valid_ || players.size() != built_size_ || players.data() != built_data_;

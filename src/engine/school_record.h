@@ -73,6 +73,7 @@ struct ConferenceRecord : IntRecord<14> {
         Strength = 11,
         NameIndex = 12,
         StrengthAtCreation = 13,
+        Members = 0,          // schools in this record (one division of a split conference)
     };
     ELM_RECORD_FIELDS(ConferenceRecord)
 };
@@ -86,6 +87,13 @@ struct CityRecord : IntRecord<13> {
         Region = 10,    // 0..7
         State = 11,     // 1-based
         Economy = 12,   // 1..99, drawn per game
+        SizeTier = 0,             // 1 small town .. 8 over a million
+        SeptemberHigh = 1,        // average high, F
+        SeptemberVolatility = 2,  // 50 average
+        DecemberHigh = 3,
+        DecemberVolatility = 4,
+        Precipitation = 5,        // 50 average
+        Storms = 6,               // 50 average
     };
     ELM_RECORD_FIELDS(CityRecord)
 };
@@ -102,6 +110,14 @@ struct StateRecord : IntRecord<19> {
         CityBand2Count = 11,
         CityBand3First = 12,  // kind 0 at int 13
         CityBand3Count = 13,
+        North = 1,       // the state's box, hundredths of a degree (longitudes west)
+        South = 2,
+        East = 3,
+        West = 4,
+        MapTop = 15,     // pixel row of the northern bound on the state's 422 x 359 map
+        MapBottom = 16,  // row of the southern bound
+        MapLeft = 17,    // column of the western bound
+        MapRight = 18,   // column of the eastern bound
     };
     ELM_RECORD_FIELDS(StateRecord)
 };
@@ -130,7 +146,14 @@ struct InjuryRecord : IntRecord<7> {
 static_assert(sizeof(InjuryRecord) == InjuryRecord::kSize * 4);
 
 struct BowlRecord : IntRecord<6> {
-    enum Field : int { HostCity = 4 };
+    enum Field : int {
+        HostCity = 4,
+        TieIn1 = 0,   // 0 final ranking, 1..13 conference ranked that high, above 13 at-large
+        Place1 = 1,
+        TieIn2 = 2,
+        Place2 = 3,
+        Payout = 5,   // payout base
+    };
     ELM_RECORD_FIELDS(BowlRecord)
 };
 static_assert(sizeof(BowlRecord) == BowlRecord::kSize * 4);

@@ -1,0 +1,321 @@
+// The computer's game plan: play-calling shares scaled by the formation, the head coach's
+// style and the staff's view of both lines, the backs and the secondaries, set against the
+// next opponent's formation.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/league_engine.h"
+
+namespace elm {
+
+namespace {
+
+using Plan = TeamPlanRecord;
+
+constexpr std::array<int, 12> kFormationMultiplier = {100, 97, 120, 117, 83, 76, 62, 130, 114, 145, 123, 119};
+constexpr std::array<int, 32> kBase = {78, 76, 63, 48, 78, 70, 50, 44, 79, 33, 24, 28, 81, 32, 19, 30,
+                                       60, 65, 55, 60, 50, 45, 60, 65, 15, 40, 60, 75, 5,  40, 90, 90};
+
+// Attribute fields the plan reads.
+constexpr int kBallSecurity = 27;   // quarterback
+constexpr int kExtraYardage = 35;   // fullback and second back
+constexpr int kBackStrength = 61;   // first back: the attribute without a development value
+constexpr int kRunBlocking = 53;    // linemen
+constexpr int kRushingPasser = 56;  // linebackers
+
+// Line shares f, J, K, w, B, C, D, and how each lineman's band moves them.
+using LineShares = std::array<int, 7>;
+constexpr LineShares kLineStart = {14, 13, 11, 28, 11, 12, 11};
+constexpr LineShares kLineStartStrongLeft = {18, 16, 12, 25, 9, 11, 9};
+// [lineman][band]: band 0 above 99, 1 50-99, 2 1-49, 3 below 1.
+constexpr std::array<std::array<LineShares, 4>, 5> kLineShift = {{
+    {{{0, 0, 0, 0, 0, 0, 0}, {2, 2, 1, -2, -1, -1, -1}, {-1, -1, -1, 0, 1, 1, 1}, {-2, -2, -1, 2, 1, 1, 1}}},
+    {{{1, 3, 3, -1, -2, -2, -2},
+      {1, 2, 1, -1, -1, -1, -1},
+      {-1, -1, -1, 0, 1, 1, 1},
+      {-1, -2, -2, 1, 2, 1, 1}}},
+    {{{-2, -2, 2, 3, 2, -1, -2},
+      {-1, -1, 1, 2, 1, -1, -1},
+      {0, 1, -1, -1, -1, 1, 1},
+      {1, 2, -2, -3, -2, 2, 2}}},
+    {{{-2, -1, -2, -3, 1, 3, 4},
+      {-1, -1, -1, -2, 1, 2, 2},
+      {1, 1, 1, 0, -1, -1, -1},
+      {1, 1, 1, 2, -1, -2, -2}}},
+    {{{-2, -2, -2, -1, 3, 3, 1},
+      {-1, -1, -1, -1, 1, 2, 1},
+      {1, 1, 1, 0, -1, -1, -1},
+      {1, 1, 2, 1, -2, -2, -1}}},
+}};
+int Band(int value) { return value > 99 ? 0 : value >= 50 ? 1 : value >= 1 ? 2 : 3; }
+
+// Backfield plan by formation family.
+struct Backfield {
+    int b, c, e, a, j, k;
+};
+Backfield BackfieldFor(int formation) {
+    if (formation >= SingleBack && formation <= RunAndShoot) return {10, 100, 0, 16, 0, 0};
+    if (formation == Wishbone || formation == Flexbone || formation == TFormation || formation == PowerI)
+        return {35, 40, 70, 25, 16, 16};
+    return {20, 50, 20, 13, 12, 0};
+}
+
+// The opponent factor falls in three bands; many values come in one triple per band.
+enum class Threat { Power, Balanced, Spread };
+Threat ThreatOf(int s) { return s > 149 ? Threat::Power : s > 85 ? Threat::Balanced : Threat::Spread; }
+
+// Ratio of two strengths in percent, 200 when the second is nothing or the first twice it.
+int Ratio(int a, int b) {
+    if (b < 1) return 200;
+    return std::min(a * 100 / b, 200);
+}
+
+// Moves a negative share's deficit onto the next one.
+template <std::size_t N>
+void CarryNegatives(std::array<int, N>& v, std::size_t last) {
+    for (std::size_t r = 0; r < last; ++r)
+        if (v[r] < 0) {
+            v[r + 1] += v[r];
+            v[r] = 0;
+        }
+}
+
+}  // namespace
+
+const HeadCoachRecord* CLeagueEngine::HeadCoachOf(int school) const {
+    const League& lg = *league_;
+    if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return nullptr;
+    const int coach = lg.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    if (coach < 0 || static_cast<std::size_t>(coach) >= lg.head_coaches.size()) return nullptr;
+    return &lg.head_coaches[static_cast<std::size_t>(coach)];
+}
+
+void CLeagueEngine::RecommendGamePlan(int school) {
+    League& lg = *league_;
+    if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
+    Plan& plan = lg.team_plans[static_cast<std::size_t>(school)];
+    const HeadCoachRecord* hc = HeadCoachOf(school);
+    // A vacant head-coach post plans with middling values.
+    const int style1 = hc ? (*hc)[HeadCoachRecord::Style1] : 50;
+    const int style2 = hc ? (*hc)[HeadCoachRecord::Style2] : 50;
+    const int style3 = hc ? (*hc)[HeadCoachRecord::Style3] : 50;
+    const int tendency = hc ? (*hc)[HeadCoachRecord::Tendency] : 50;
+    const int formation = std::clamp(plan[Plan::PrimaryOffense], 0, 11);
+
+    auto est = [&](const Plan& of, int slot) { return EstimatedRatingById(school, of.raw(slot)); };
+    auto att = [&](int slot, int field) { return EstimatedAttributeById(school, plan.raw(slot), field); };
+
+    // 1-2. Scaled play-calling values around the coach's leanings.
+    const int multiplier = kFormationMultiplier[static_cast<std::size_t>(formation)];
+    for (int j = 0; j < 16; ++j) {
+        const int scaled = std::min(kBase[static_cast<std::size_t>(j)] * multiplier / 100, 95);
+        plan.game_plan(j) = style1 < 50 ? scaled - 2 : scaled + 2;
+    }
+    for (int j = 0; j < 16; ++j) {
+        const int scaled = static_cast<int>(kBase[static_cast<std::size_t>(16 + j)] * 0.4464285714285714);
+        plan.game_plan(16 + j) = style2 < 50 ? scaled - 2 : scaled + 2;
+    }
+
+    // 3-4. Run directions from the linemen's run blocking, rescaled between the best and worst.
+    std::array<int, 5> line{};
+    for (int k = 0; k < 5; ++k) line[static_cast<std::size_t>(k)] = att(Plan::LT + k, kRunBlocking);
+    const auto [lo, hi] = std::minmax_element(line.begin(), line.end());
+    const int low = *lo, spread = *hi - *lo;
+    for (int& v : line) v = spread < 1 ? 0 : (v - low) * 100 / spread;
+    LineShares shares = line[0] > 99 ? kLineStartStrongLeft : kLineStart;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const LineShares& shift = kLineShift[k][static_cast<std::size_t>(Band(line[k]))];
+        for (std::size_t i = 0; i < shares.size(); ++i) shares[i] += shift[i];
+    }
+    for (int i = 0; i < 7; ++i) plan.game_plan(61 + i) = shares[static_cast<std::size_t>(i)];
+    for (int i = 68; i <= 71; ++i) plan.game_plan(i) = 100 - tendency;
+
+    // 5. Backfield: who carries and how often the quarterback keeps it.
+    const int q = att(Plan::QB1, kBallSecurity);
+    const int r1 = att(Plan::RB1, kBackStrength);
+    const int f1 = att(Plan::FB1, kExtraYardage);
+    const int r2 = att(Plan::RB2, kExtraYardage);
+    Backfield bf = BackfieldFor(formation);
+    int a = bf.a, jj = bf.j, kk = bf.k;
+    int w = bf.e * q * 2 / 100;
+    if (w > 80) w = (w - 80) / 2 > 19 ? 99 : 80 + (w - 80) / 2;
+    struct QbBand {
+        int a, j, k;
+    };
+    const QbBand qb = q < 15   ? QbBand{-10, 3, 3}
+                      : q < 50 ? QbBand{-5, 2, 1}
+                      : q < 80 ? QbBand{6, -2, -2}
+                               : QbBand{11, -3, -3};
+    a += qb.a;
+    if (jj > 0) jj += qb.j;
+    if (kk > 0) kk += qb.k;
+    if (jj > 0) jj = jj * f1 / 50;
+    if (kk > 0) kk = kk * r2 / 50;
+    const int x = ((r1 - 50) * bf.b * 2 / 100) * bf.c / 100;
+    a -= x;
+    jj -= x;
+    kk -= x;
+    int rest = 100 - kk - jj;
+    if (a < 0)
+        a = 0;
+    else
+        rest -= a;
+    int share = rest + std::min(jj, 0) + std::min(kk, 0);
+    if (share < 5) {
+        a += share - 5;
+        share = 5;
+    } else if (share > 97) {
+        a += share - 97;
+        share = 97;
+    }
+    plan.game_plan(51) = share;
+    plan.game_plan(52) = std::max(jj, 0);
+    plan.game_plan(53) = a;
+    plan.game_plan(54) = std::max(kk, 0);
+    plan.game_plan(55) = w;
+
+    // 6.
+    for (int j = 0; j < 16; ++j) plan.game_plan(32 + j) = kBase[static_cast<std::size_t>(j)];
+    plan.game_plan(48) = 50;
+    plan.game_plan(49) = 50;
+    plan.game_plan(50) = 0;
+
+    // 7. Five shares from the coach's third style value.
+    const int xs = style3;
+    std::array<int, 5> y =
+        xs < 50 ? std::array<int, 5>{(xs - 50) * 16 / 100 + 15, (xs - 50) * 50 / 100 + 40,
+                                     (50 - xs) * 20 / 100 + 26, (50 - xs) * 10 / 100 + 10,
+                                     (50 - xs) * 8 / 100 + 8}
+                : std::array<int, 5>{(xs - 50) * 50 / 100 + 15, (xs - 50) * 70 / 100 + 40, 26, 10, 8};
+    const int ysum = y[0] + y[1] + y[2] + y[3] + y[4];
+    if (ysum > 0)
+        for (int& v : y) v = v * 100 / ysum;
+    else
+        y = {20, 20, 20, 20, 20};  // a style value far outside 0..100 from a damaged file
+    y[1] = 100 - y[0] - y[2] - y[3] - y[4];
+    for (int i = 0; i < 5; ++i) plan.game_plan(56 + i) = y[static_cast<std::size_t>(i)];
+
+    // 8. The next opponent sets the factor; his slots are judged by this school's staff.
+    const int opponent_school = NextOpponent(school);
+    const Plan& opp =
+        lg.team_plans[static_cast<std::size_t>(opponent_school >= 0 ? opponent_school : school)];
+    const int opp_formation = opp[Plan::PrimaryOffense];
+    const int s = (opp_formation == Flexbone || opp_formation == TFormation || opp_formation == PowerI) ? 150
+                  : (opp_formation >= SingleBack && opp_formation <= RunAndShoot)                       ? 70
+                                                                                                        : 108;
+    const Threat threat = ThreatOf(s);
+    for (int j = 32; j <= 47; ++j) plan.game_plan(j) = std::clamp(s * plan.game_plan(j) / 100, 5, 95);
+
+    // 9. Their offensive line against our defensive line.
+    int their_line = 0;
+    for (int slot = Plan::LT; slot <= Plan::RT; ++slot) their_line += est(opp, slot);
+    const int p_line = their_line / 5;
+    const int front = plan[Plan::PrimaryDefense];
+    const int our_line =
+        (front == Defense43 || front == Defense46)
+            ? (est(plan, Plan::LDE) + est(plan, Plan::LDT) + est(plan, Plan::RDE)) / 3
+            : (est(plan, Plan::LDE) + est(plan, Plan::LDT) + est(plan, Plan::RDE) + est(plan, Plan::RDT)) / 4;
+    const int a1 = (200 - Ratio(p_line, our_line)) / 5;
+    const int h = a1 - 20;
+    switch (threat) {
+        case Threat::Power:
+            plan.game_plan(72) = h + 60, plan.game_plan(83) = 20 - h;
+            break;
+        case Threat::Balanced:
+            plan.game_plan(72) = h + 50, plan.game_plan(83) = 50 - h;
+            break;
+        case Threat::Spread:
+            plan.game_plan(72) = a1, plan.game_plan(83) = 70 - h;
+            break;
+    }
+
+    // 10. Our linebackers: the pass rushers among them blitz more.
+    std::array<int, 4> lb{};
+    for (int k = 0; k < 4; ++k) lb[static_cast<std::size_t>(k)] = att(Plan::LOLB + k, kRushingPasser);
+    std::array<int, 8> v = {19, 16, 16, 19, 8, 8, 8, 6};
+    if (front == Defense50) v = {23, 14, 14, 23, 6, 6, 8, 6};
+    if (front == Defense43 || front == Defense46) {
+        v[0] += 5;
+        v[1] += 4;
+        v[2] = 0;
+        v[3] += 5;
+        v[4] += 1;
+        v[5] += 1;
+    }
+    const int avg = (lb[0] + lb[1] + lb[2] + lb[3]) / 4;
+    for (std::size_t r = 0; r < 4; ++r) {
+        auto favour = [&] {
+            v[r] += 3;
+            for (std::size_t o = 0; o < 4; ++o)
+                if (o != r) v[o] -= 1;
+        };
+        if (avg + 20 < lb[r]) favour();
+        if (avg < lb[r]) favour();
+        if (v[r] < 0) {
+            v[r + 1] += v[r];
+            v[r] = 0;
+        }
+    }
+    if (h < 0) {
+        v[0] += 4;
+        v[3] += 5;
+        v[4] -= 3;
+        v[5] -= 3;
+        v[6] -= 1;
+        v[7] -= 2;
+    }
+    for (int i = 0; i < 8; ++i) plan.game_plan(87 + i) = v[static_cast<std::size_t>(i)];
+
+    // 11.
+    const int n = (200 - Ratio(p_line, avg)) / 10 - 10;
+    plan.game_plan(84) = n + (threat == Threat::Power ? 15 : threat == Threat::Balanced ? 52 : 72);
+
+    // 12. Coverage: mismatched receivers against mismatched cornerbacks.
+    const int c1 = est(plan, Plan::CB1), c2 = est(plan, Plan::CB2);
+    const int w1 = est(opp, Plan::WR1), w2 = est(opp, Plan::WR2);
+    const int corner_gap = std::abs(c1 - c2), receiver_gap = std::abs(w1 - w2);
+    plan.game_plan(74) = corner_gap + receiver_gap > 63 ? 1 : 0;
+    plan.game_plan(85) = std::clamp(2 * receiver_gap - corner_gap + 30, 1, 99);
+    plan.game_plan(86) = std::clamp(2 * corner_gap - receiver_gap + 30, 1, 99);
+
+    // 13. Our secondary against their passing game.
+    const int secondary = (c1 + est(plan, Plan::SS) + c2 + est(plan, Plan::FS)) / 4;
+    const int passing =
+        ((est(opp, Plan::QB1) + w2 + w1) * 2 + est(opp, Plan::TE1) + est(opp, Plan::WR1Backup)) / 8;
+    const int l = (200 - Ratio(secondary, passing)) / 5 - 20;
+    struct Triple {
+        int i75, i76, i82;
+    };
+    const Triple t = threat == Threat::Power      ? Triple{32 - l, 22 - l, l + 22}
+                     : threat == Threat::Balanced ? Triple{50 - l, 50 - l, l + 50}
+                                                  : Triple{77 - l, 68 - l, l + 73};
+    plan.game_plan(75) = t.i75;
+    plan.game_plan(76) = t.i76;
+    plan.game_plan(82) = t.i82;
+
+    // 14. Coverage mix.
+    const int m = l / 5;
+    std::array<int, 5> z = {24 - m - l / 10, m - l / 6 + 24, l / 10 - m + 18, l / 6 + 18, m + 16};
+    if (threat == Threat::Power) {
+        z[1] += 4;
+        z[4] = m + 14;
+        z[3] = l / 6 + 17;
+        z[2] -= 1;
+    } else if (threat == Threat::Balanced) {
+        z[4] -= 1;
+        z[1] += 1;
+    } else {
+        z[4] += 2;
+        z[3] += 1;
+        z[0] -= 2;
+        z[1] -= 1;
+    }
+    CarryNegatives(z, 4);
+    for (int i = 0; i < 5; ++i) plan.game_plan(77 + i) = z[static_cast<std::size_t>(i)];
+
+    plan[Plan::Value183] = 50;
+    plan[Plan::DepthWeighting] = 50;
+}
+
+}  // namespace elm

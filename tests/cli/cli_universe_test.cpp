@@ -1,0 +1,81 @@
+// elmsworth-cli universe: the shipped universe, an edited copy, and a missing install folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/league_engine.h"
+#include "files/universe_files.h"
+
+namespace elm {
+namespace {
+namespace fs = std::filesystem;
+
+class CliUniverseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/elm_cli_universe_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::pair<int, std::string> Cli(const fs::path& install, std::string* err_out = nullptr) const {
+        const fs::path err = dir_ / "stderr.txt";
+        const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
+                                    " --home " + (dir_ / "home").string() + " --data " + install.string() +
+                                    " universe 2>" + err.string();
+        std::string out;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        if (err_out) {
+            std::ifstream in(err);
+            err_out->assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CliUniverseTest, ShowsShippedThenEditedFiles) {
+    const fs::path install = fs::path(ELMSWORTH_BUILD_DIR) / "bin";
+    auto [code, out] = Cli(install);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("conferences 13 (shipped)"), std::string::npos) << out;
+    EXPECT_NE(out.find("schools 117 (shipped) + 8 elite"), std::string::npos) << out;
+    EXPECT_NE(out.find("states 51, courses 61, injury types 68"), std::string::npos) << out;
+
+    // An edited copy of the team names in the universe folder takes over.
+    TeamNames names;
+    for (int i = 0; i < 117; ++i) {
+        names.names.push_back("Team " + std::to_string(i));
+        names.abbrevs.push_back("T" + std::to_string(100 + i));
+    }
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    ASSERT_TRUE(WriteTeamNames(engine, dir_ / "home" / "universe" / kUserTeamNamesFile, names));
+    std::tie(code, out) = Cli(install);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("schools 117 (edited) + 8 elite"), std::string::npos) << out;
+}
+
+TEST_F(CliUniverseTest, MissingShippedFilesEndWithTheGamesMessage) {
+    fs::create_directories(dir_ / "empty");
+    std::string err;
+    const auto [code, out] = Cli(dir_ / "empty", &err);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("A data file shipped with the game is missing"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace elm
