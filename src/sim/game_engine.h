@@ -235,8 +235,11 @@ private:
     int UnitSlot(int unit, int position) const {
         return s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
     }
+    // The slot of a unit position; a position left empty writes into a spare slot.
     GamePlayer& UnitPlayer(int unit, int position) {
-        return s_.players[static_cast<std::size_t>(UnitSlot(unit, position))];
+        const int slot = UnitSlot(unit, position);
+        if (slot < 0 || slot >= kGameSlots) return spare_slot_;
+        return s_.players[static_cast<std::size_t>(slot)];
     }
     int UnitPositionCode(int unit, int position) const;
     void AppendUnitRef(std::string& out, int unit, int position) const {
@@ -269,6 +272,7 @@ private:
     void TurnoverOnDowns();
     std::string scoreboard_name_;
     std::string scoreboard_figures_;
+    GamePlayer spare_slot_{};
     int roll_side_ = 0;  // the offense while a unit is being filled
 };
 

@@ -428,6 +428,25 @@ TEST(PassingPlay, InterceptionsByTheCatchSpot) {
     EXPECT_GT(returns, 0);
 }
 
+TEST(PassingPlay, InterceptionBehindTheOwnGoalLineIsATouchdown) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 200000 && found < 3; ++seed) {
+        Situation(*h, 1, 2, 1, 10);
+        GameState& s = h->game.state();
+        Snap(*h, true, kScreenPass);
+        const PlayResult& r = s.result;
+        if (!r.Intercepted || r.PassEndSpot != 0) continue;
+        ++found;
+        EXPECT_EQ(r.InterceptionReturnTouchdown, 1);
+        EXPECT_GE(s.Score[0], 6);  // the defence scored, then tried the conversion
+        EXPECT_EQ(s.Score[1], 0);
+        EXPECT_EQ(h->sink.scoring.find("ABC - "), 10u) << h->sink.scoring;
+        EXPECT_NE(h->sink.scoring.find(" interception return.\r\n"), std::string::npos);
+    }
+    EXPECT_GT(found, 0);
+}
+
 TEST(PassingPlay, ScreensHaveNoCoverageDuels) {
     auto h = StartedGame(1);
     for (uint32_t seed = 1; seed <= 1000; ++seed) {
