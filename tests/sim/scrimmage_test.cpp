@@ -48,6 +48,7 @@ void Situation(Harness& h, int possession, int spot, int down, int to_go) {
     s.ClockMinutes = 10;
     s.ClockSeconds = 0;
     s.Score = {0, 0};
+    s.ScoreboardPending = 0;
     s.result = PlayResult{};
     s.result.PenaltySpot = spot;
     h.sink.log.clear();
@@ -341,6 +342,51 @@ TEST(RunningPlay, FourthDownFumbleByATeammateIsDeadAtTheSpot) {
     EXPECT_GT(checked, 0);
 }
 
+TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {
+    auto h = StartedGame(1);
+    int conversions = 0, lost_on_gain = 0;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        const int to_go = 1 + static_cast<int>(seed % 6);
+        Situation(*h, 0, 60, 3, to_go);
+        GameState& s = h->game.state();
+        const auto before = s.TeamGameTotals[0];
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        const auto& after = s.TeamGameTotals[0];
+        if (r.PenaltyCode != 0 && GameEngine::ClassifyPlay(r.PenaltyCode) < 2) {
+            EXPECT_EQ(after[ThirdDownAttempts], before[ThirdDownAttempts]);
+            continue;
+        }
+        EXPECT_EQ(after[ThirdDownAttempts], before[ThirdDownAttempts] + 1);
+        const int progress = r.Fumbled ? (r.FumbleLost ? 0 : r.YardsGained + r.FumbleReturnYards) : r.YardsGained;
+        const bool converted = progress >= to_go && !r.FumbleLost;
+        EXPECT_EQ(after[ThirdDownConversions] - before[ThirdDownConversions], converted ? 1 : 0) << seed;
+        conversions += converted;
+        if (r.FumbleLost && r.YardsGained >= to_go) ++lost_on_gain;
+    }
+    EXPECT_GT(conversions, 0);
+    EXPECT_GT(lost_on_gain, 0);
+}
+
+TEST(RunningPlay, TacklerScoreboardLine) {
+    auto h = StartedGame(1);
+    bool seen = false;
+    for (uint32_t seed = 1; seed <= 20000 && !seen; ++seed) {
+        Situation(*h, 0, 50, 2, 5);
+        GameState& s = h->game.state();
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        if (r.TouchdownScored || r.PenaltyCode) continue;
+        const GamePlayer& tackler = s.players[static_cast<std::size_t>(s.OnField[kUnitSize + r.Tackler])];
+        if (tackler[GamePlayer::TacklesForLoss] == 0) continue;
+        if (!s.ScoreboardPending || h->game.scoreboard_figures().find(" tck") == std::string::npos) continue;
+        seen = true;
+        EXPECT_EQ(h->game.scoreboard_figures(), ",XYZ," + std::to_string(tackler[GamePlayer::Tackles]) + " tck," +
+                                                    std::to_string(tackler[GamePlayer::TacklesForLoss]) + " tfl");
+    }
+    EXPECT_TRUE(seen);
+}
+
 // --- passing plays -----------------------------------------------------------------------------------
 
 TEST(PassingPlay, CompletionsNearTheGoalStopAtTheGoalLine) {
@@ -466,7 +512,9 @@ TEST(PassingPlay, SharedSackShowsHalfASack) {
         GameState& s = h->game.state();
         Snap(*h, true, 3);
         const PlayResult& r = s.result;
-        if (!r.Sacked || !r.SackShared || h->game.scoreboard_figures().find(" sck,") == std::string::npos) continue;
+        if (!r.Sacked || !r.SackShared || !s.ScoreboardPending ||
+            h->game.scoreboard_figures().find(" sck,") == std::string::npos)
+            continue;
         const GamePlayer& rusher = s.players[static_cast<std::size_t>(s.OnField[kUnitSize + r.PassRusher])];
         if (rusher[GamePlayer::SacksTenths] != 5) continue;
         seen = true;
