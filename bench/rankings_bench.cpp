@@ -30,7 +30,9 @@ League PlayedLeague() {
     std::vector<int> order(kSchools);
     for (int w = 1; w <= 12; ++w) {
         std::iota(order.begin(), order.end(), 0);
-        for (int i = kSchools - 1; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(rng.Rand() % (i + 1))]);
+        for (int i = kSchools - 1; i > 0; --i)
+            std::swap(order[static_cast<std::size_t>(i)],
+                      order[static_cast<std::size_t>(rng.Rand() % (i + 1))]);
         for (int i = 0; i + 1 < kSchools; i += 2) {
             const int a = order[static_cast<std::size_t>(i)], b = order[static_cast<std::size_t>(i + 1)];
             const int pa = rng.Rand() % 50, pb = rng.Rand() % 50;
@@ -41,7 +43,8 @@ League PlayedLeague() {
                 e[ScheduleEntry::ConferenceGame] = (s / 8 == o / 8) ? 1 : 0;
                 e[ScheduleEntry::PointsFor] = pf;
                 e[ScheduleEntry::PointsAgainst] = pt;
-                e[ScheduleEntry::GameScore] = pf == pt ? 152 : (pf > pt ? 168 + (pf - pt) / 2 : 136 - (pt - pf) / 2);
+                e[ScheduleEntry::GameScore] =
+                    pf == pt ? 152 : (pf > pt ? 168 + (pf - pt) / 2 : 136 - (pt - pf) / 2);
                 e[ScheduleEntry::Result] = pf == pt ? 152 : (pf > pt ? 200 : 104);
             };
             fill(a, b, 1, pa, pb);

@@ -1,11 +1,12 @@
-// The desktop program. Loading runs before any window exists; a fatal data error shows its
-// message box and ends the program with exit code 1.
+// The desktop program. Everything the game reads at start is read before any window exists; a
+// fatal data error shows its message box and ends the program with exit code 1.
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "app/main_frame.h"
-#include "platform/fatal_error.h"
+#include "app/quit_signal.h"
+#include "app/startup.h"
+#include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "ui/qt_prompt.h"
 
@@ -14,15 +15,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Elmsworth"));
     elm::QtPrompt prompt;
     elm::SetDefaultPrompt(&prompt);
-    try {
-        elm::ResolveRunFolders();
-    } catch (const elm::FatalError& e) {
-        QMessageBox::critical(nullptr, QString::fromStdString(e.caption()),
-                              QString::fromStdString(e.message()));
-        return elm::kFatalExitCode;
-    }
-    elm::CMainFrame frame;
+    elm::RunFolders folders;
+    elm::StartupResult startup;
+    const auto load = [&] {
+        folders = elm::ResolveRunFolders();
+        startup = elm::StartupLoader(folders).Load();
+    };
+    if (const auto failed = elm::RunStartupLoader(load, prompt)) return *failed;
+    elm::CMainFrame frame(std::move(folders), std::move(startup), prompt);
     prompt.SetParent(&frame);
+    elm::CloseWindowOnQuitSignals(&frame);
     frame.show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    elm::SetDefaultPrompt(nullptr);
+    return code;
 }

@@ -1,10 +1,218 @@
 #include "app/main_frame.h"
 
-namespace elm {
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QWhatsThis>
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Elmsworth"));
+#include "app/about_dlg.h"
+#include "app/football_view.h"
+#include "app/game_file_commands.h"
+#include "app/help_viewer.h"
+#include "app/kestrel_doc.h"
+#include "app/status_progress.h"
+#include "platform/fatal_error.h"
+#include "shell/command_table.h"
+#include "ui/artwork.h"
+
+namespace elm {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr int kMessagePaneWidth = 380;
+
+bool CheckedIn(CheckRule rule, const ShellState& s, const QToolBar* toolbar, const QStatusBar* status) {
+    switch (rule) {
+        case CheckRule::EmailShown:
+            return s.email_shown;
+        case CheckRule::ConferenceShown:
+            return s.conference_shown;
+        case CheckRule::ToolbarShown:
+            return toolbar != nullptr && toolbar->isVisibleTo(toolbar->parentWidget());
+        case CheckRule::StatusBarShown:
+            return status != nullptr && status->isVisibleTo(status->parentWidget());
+        case CheckRule::None:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent)
+    : QMainWindow(parent),
+      prompt_(&prompt),
+      document_(std::make_unique<CKestrelDoc>()),
+      view_(new CFootball(std::move(folders), std::move(startup), prompt, this)) {
+    setWindowTitle(Q(kAppTitle));
+    setCentralWidget(view_);
+    BuildActions();
+    BuildMenus();
+    BuildToolbar();
+    BuildStatusBar();
+    game_files_ = std::make_unique<GameFileCommands>(*this);
+    InstallShellHandlers();
+    connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::Action(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::BuildActions() {
+    for (const CommandInfo& c : Commands()) {
+        auto* action = new QAction(Q(c.text), this);
+        action->setData(c.id);
+        action->setStatusTip(Q(c.prompt));
+        action->setWhatsThis(Q(c.prompt));
+        if (!c.tooltip.empty()) action->setToolTip(Q(c.tooltip));
+        if (c.ctrl_key != 0) action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(c.ctrl_key)));
+        action->setCheckable(c.check != CheckRule::None);
+        const QIcon icon = art::ToolbarIcon(c.id);
+        if (!icon.isNull()) action->setIcon(icon);
+        connect(action, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
+        actions_[c.id] = action;
+    }
+    // Keys without a menu item belong to the window itself.
+    Action(cmd::kHelp)->setShortcut(QKeySequence(Qt::Key_F1));
+    Action(cmd::kContextHelp)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    Action(cmd::kDeadKey)->setShortcut(QKeySequence(Qt::Key_F7));
+    for (const int id : {cmd::kHelp, cmd::kContextHelp, cmd::kDeadKey}) addAction(Action(id));
+}
+
+void CMainFrame::BuildMenus() {
+    for (const std::string_view title : MenuTitles()) {
+        QMenu* menu = menuBar()->addMenu(Q(title));
+        for (const CommandInfo& c : Commands()) {
+            if (c.menu != title) continue;
+            if (c.separator_before) menu->addSeparator();
+            menu->addAction(Action(c.id));
+        }
+        // Menus are checked again each time they open, as the state may have moved on.
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    }
+}
+
+void CMainFrame::BuildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Standard"));
+    toolbar_->setObjectName(QStringLiteral("toolbar"));
+    toolbar_->setIconSize(QSize(16, 15));
+    toolbar_->setMovable(true);
+    toolbar_->setAllowedAreas(Qt::AllToolBarAreas);
+    for (const int id : ToolbarOrder()) {
+        if (id == cmd::kSeparator) {
+            toolbar_->addSeparator();
+        } else {
+            toolbar_->addAction(Action(id));
+        }
+    }
+    connect(toolbar_, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::BuildStatusBar() {
+    message_pane_ = new QLabel(Q(kIdleMessage), this);
+    message_pane_->setObjectName(QStringLiteral("message_pane"));
+    message_pane_->setFixedWidth(kMessagePaneWidth);
+    stage_pane_ = new QLabel(this);
+    stage_pane_->setObjectName(QStringLiteral("stage_pane"));
+    statusBar()->addWidget(message_pane_);
+    statusBar()->addWidget(stage_pane_, 1);
+    progress_ = std::make_unique<StatusProgress>(statusBar(), message_pane_, stage_pane_);
+}
+
+void CMainFrame::InstallShellHandlers() {
+    SetHandler(cmd::kExit, [this] { close(); });
+    SetHandler(cmd::kSaveGame, [this] { game_files_->Save(); });
+    SetHandler(cmd::kSaveAs, [this] { game_files_->SaveAs(); });
+    SetHandler(cmd::kLoadGame, [this] { game_files_->Load(); });
+    SetHandler(cmd::kDeleteGame, [this] { game_files_->Delete(); });
+    SetHandler(cmd::kViewToolbar, [this] { toolbar_->setVisible(!toolbar_->isVisible()); });
+    SetHandler(cmd::kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    const auto help = [this] {
+        HelpViewer viewer(this);
+        viewer.exec();
+    };
+    SetHandler(cmd::kHelpTopics, help);
+    SetHandler(cmd::kHelp, help);
+    SetHandler(cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+    SetHandler(cmd::kAbout, [this] {
+        CAboutDlg about(this);
+        about.exec();
+    });
+}
+
+void CMainFrame::SetHandler(int id, std::function<void()> handler) {
+    handlers_[id] = std::move(handler);
+    UpdateCommandUI();
+}
+
+void CMainFrame::RunCommand(int id) {
+    const auto it = handlers_.find(id);
+    if (it == handlers_.end() || !CommandEnabled(id, view_->State())) return;
+    try {
+        it->second();
+    } catch (const FatalError& e) {
+        // A shipped file gone missing while the game runs ends the program as it would at start.
+        prompt_->Message(e.message(), e.caption(), PromptIcon::Error);
+        fatal_exit_code_ = kFatalExitCode;
+        QCoreApplication::exit(kFatalExitCode);
+        return;
+    }
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI() {
+    if (view_ == nullptr) return;
+    const ShellState state = view_->State();
+    for (const CommandInfo& c : Commands()) {
+        QAction* action = Action(c.id);
+        if (action == nullptr) continue;
+        action->setEnabled(HasHandler(c.id) && CommandEnabled(c.id, state));
+        if (action->isCheckable()) {
+            action->setChecked(HasHandler(c.id) && CheckedIn(c.check, state, toolbar_, statusBar()));
+        }
+    }
+    if (stage_pane_ != nullptr && (progress_ == nullptr || !progress_->active())) {
+        stage_pane_->setText(view_->StatusPaneText());
+    }
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // Menu prompts go to the message pane; the stage pane keeps its text.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (message_pane_ != nullptr) message_pane_->setText(tip.isEmpty() ? Q(kIdleMessage) : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CMainFrame::ConfirmExit() {
+    if (!view_->game_open()) return true;
+    const PromptAnswer answer = prompt_->Ask(
+        {"Save game before exiting?", "Exit Elmsworth", PromptButtons::YesNoCancel, PromptIcon::Question});
+    if (answer == PromptAnswer::Cancel) return false;
+    // A save that did not happen (cancelled or failed) keeps the program running.
+    return answer == PromptAnswer::No || game_files_->Save();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 }  // namespace elm

@@ -1,15 +1,78 @@
 #pragma once
-// The program's main window. For now an empty frame; the menu, toolbar, status bar and the
-// view that owns the league are filled in as the shell grows.
+// The program's main window: menu, toolbar, accelerators and the two-pane status bar around the
+// view. Menu items, buttons and keys come from the command table; each command is enabled by the
+// table's rule and only when this program has its screen.
 
 #include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
 
 namespace elm {
+
+class CFootball;
+class CKestrelDoc;
+class GameFileCommands;
+class StatusProgress;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // `startup` is what the start-up load read before any window existed.
+    CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CFootball* view() const { return view_; }
+    QAction* Action(int id) const;
+    QToolBar* toolbar() const { return toolbar_; }
+    QLabel* message_pane() const { return message_pane_; }
+    QLabel* stage_pane() const { return stage_pane_; }
+    StatusProgress& progress() { return *progress_; }
+    Prompt& prompt() { return *prompt_; }
+    GameFileCommands& game_files() { return *game_files_; }
+
+    // Gives a command its handler, which makes it available when its rule allows.
+    void SetHandler(int id, std::function<void()> handler);
+    bool HasHandler(int id) const { return handlers_.count(id) != 0; }
+    // Runs a command's handler when its rule allows. A fatal data error inside it is shown and
+    // ends the event loop with exit code 1.
+    void RunCommand(int id);
+    int fatal_exit_code() const { return fatal_exit_code_; }
+
+    // Enables and checks every command for the view's current state and refreshes the stage pane.
+    void UpdateCommandUI();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void InstallShellHandlers();
+    bool ConfirmExit();
+
+    Prompt* prompt_;
+    std::unique_ptr<CKestrelDoc> document_;
+    CFootball* view_;
+    QToolBar* toolbar_ = nullptr;
+    QLabel* message_pane_ = nullptr;
+    QLabel* stage_pane_ = nullptr;
+    std::unique_ptr<StatusProgress> progress_;
+    std::unique_ptr<GameFileCommands> game_files_;
+    std::map<int, QAction*> actions_;
+    std::map<int, std::function<void()>> handlers_;
+    int fatal_exit_code_ = 0;
 };
 
 }  // namespace elm

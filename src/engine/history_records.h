@@ -24,7 +24,14 @@ struct AwardsSeason {
 };
 static_assert(sizeof(AwardsSeason) == AwardsSeason::kEntries * 16);
 
-struct HallOfFameRecord : IntRecord<19> {};
+struct HallOfFameRecord : IntRecord<19> {
+    enum Field : int {
+        LastName = 0,
+        FirstName = 1,
+        School = 5,
+    };
+    ELM_RECORD_FIELDS(HallOfFameRecord)
+};
 static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 
 // Players-of-the-week table: two rows per school.

@@ -283,6 +283,75 @@ private:
     void RankPowerValues(const PowerWork& w, const int32_t* values, int32_t* ranks, bool lowest_first);
     // ==== end of league rankings ==========================================================
 
+    // ==== Recruiting engine: school rankings and interest (league_engine_interest.cpp), ====
+    // ==== computer recruiting (league_engine_recruiting.cpp), the recruits' weekly answer ==
+    // ==== (league_engine_recruiting_week.cpp); limits and bands in recruiting_tables.h ====
+public:
+    static constexpr int kRankTables = 49;  // 48 departments, then prestige
+    static constexpr int kPrestigeRankTable = 48;
+    static constexpr int kRankSlots = 128;
+    // Rank (1 = best) of every school in each table, filled by RankSchools.
+    std::array<std::array<int32_t, kRankSlots>, kRankTables> m_SchoolRanks{};
+    // Interest (0..150, 299 favourite) and reason code of every school for the recruit last
+    // evaluated by RecruitSchoolInterest.
+    std::array<int32_t, kMaxSchools> m_Interest{};
+    std::array<int32_t, kMaxSchools> m_Reason{};
+    // The recruiting factor tables of the weekly resolution: commitments per school this year
+    // and, per school and position, whether a recruit of the position committed this week.
+    std::array<int32_t, kMaxSchools> m_Commitments{};
+    std::array<std::array<int32_t, kPositionCount + 1>, kMaxSchools> m_CommittedThisWeek{};
+
+    void RankSchools();
+    void RecruitSchoolInterest(int recruit);
+    void RankSchoolsForRecruit(int recruit);
+
+    void PhoneCallRecruit(int school, int recruit);
+    void VisitRecruit(int school, int recruit);
+    int VisitCost(int school, int recruit);
+    void RecruitForSchool(int school);
+
+    void ResolveRecruitingWeek();
+    void RateRecruits();
+
+    // A recruiting pass: while one is open the rules may keep what does not change inside it
+    // (distances, former classmates, each recruit's interest in every school). Open one around
+    // a run of recruiting calls that changes no player, school ranking or staff post, such as
+    // the week's RecruitForSchool calls; the rules open their own when none is.
+    class RecruitingPass {
+    public:
+        explicit RecruitingPass(CLeagueEngine& engine);
+        ~RecruitingPass();
+        RecruitingPass(const RecruitingPass&) = delete;
+        RecruitingPass& operator=(const RecruitingPass&) = delete;
+
+    private:
+        CLeagueEngine& engine_;
+    };
+
+private:
+    struct RecruitingCache {
+        int depth = 0;
+        int schools = 0;
+        int recruits = 0;
+        std::vector<int32_t> distance;        // school x high school, -1 until measured
+        std::vector<int32_t> classmates;      // school x home-town key
+        int classmate_keys = 0;
+        std::vector<int32_t> interest;        // recruit x school, then reason
+        std::vector<uint8_t> interest_ready;  // per recruit
+        std::vector<int8_t> likes_any;        // per recruit: -1 unknown, else 0 or 1
+        std::vector<std::vector<int>> by_state;  // recruits by home state (1-based)
+    };
+    RecruitingCache recruiting_;
+    int CachedSchoolDistance(int school, int high_school);
+    int ClassmateCount(int school, int high_school) const;
+    void ComputeInterest(int recruit);
+    int RecruitStateOfSchool(int school) const;
+    // Whether the recruit still gives any school a preference above 0.
+    bool RecruitLikesAnySchool(int recruit);
+    void ForgetRecruitPreferences(int recruit);
+    void ContactRecruit(int school, int recruit, bool visit);
+    // ==== end of recruiting engine ========================================================
+
 private:
     struct ScoutView {
         bool seen = false;  // false: no scout, every estimate is 0

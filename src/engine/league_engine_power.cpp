@@ -21,6 +21,8 @@ struct CLeagueEngine::PowerWork {
     // Scratch for one ranking: values in, ranks out.
     std::array<int32_t, kMaxSchools> value{}, rank{};
     std::array<int, kMaxSchools> order{};
+    // Tier of each matrix cell, kept beside the matrix so the passes need not decode values.
+    std::array<std::array<int8_t, kMaxSchools>, kMaxSchools> tiers{};
 };
 
 namespace {
@@ -31,19 +33,22 @@ int Score(int v) { return v % 1000; }
 // The same for a value known to be positive (cheaper than the signed forms).
 int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
 int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
-// A tier-f value: the part below 10000 lies in [1000 f, 1000 f + 998].
-bool IsTier(int v, int f) {
-    const unsigned t = static_cast<unsigned>(v) % 10000u - 1000u * static_cast<unsigned>(f);
-    return v > 0 && t <= 998u;
+
+// The tier of a value, or -1 when it is none: a tier-f value is above 0 and its part below
+// 10000 lies in [1000 f, 1000 f + 998].
+int8_t TierOf(int v) {
+    if (v <= 0) return -1;
+    const int t = v % 10000;
+    return t % 1000 == 999 ? -1 : static_cast<int8_t>(t / 1000);
 }
 
 // The columns of a matrix row that hold tier-f values, in index order. Built without
 // branches: which cells qualify is close to random, and the scan runs dozens of times.
-int TierColumns(const int32_t* row, int n, int f, int* out) {
+int TierColumns(const int8_t* tiers, int n, int f, int* out) {
     int count = 0;
     for (int G = 0; G < n; ++G) {
         out[count] = G;
-        count += IsTier(row[G], f) ? 1 : 0;
+        count += tiers[G] == f ? 1 : 0;
     }
     return count;
 }
@@ -83,11 +88,15 @@ void CLeagueEngine::ComputePowerRatings() {
             const int pf = e[ScheduleEntry::PointsFor], pa = e[ScheduleEntry::PointsAgainst];
             w.points_for[static_cast<std::size_t>(s)] += pf;
             w.points_against[static_cast<std::size_t>(s)] += pa;
-            if (pf > pa) ++w.wins[static_cast<std::size_t>(s)];
-            else if (pf < pa) ++w.losses[static_cast<std::size_t>(s)];
-            else ++w.ties[static_cast<std::size_t>(s)];
+            if (pf > pa)
+                ++w.wins[static_cast<std::size_t>(s)];
+            else if (pf < pa)
+                ++w.losses[static_cast<std::size_t>(s)];
+            else
+                ++w.ties[static_cast<std::size_t>(s)];
         }
-        w.net_wins[static_cast<std::size_t>(s)] = w.wins[static_cast<std::size_t>(s)] - w.losses[static_cast<std::size_t>(s)];
+        w.net_wins[static_cast<std::size_t>(s)] =
+            w.wins[static_cast<std::size_t>(s)] - w.losses[static_cast<std::size_t>(s)];
     }
 
     auto column = [&](int field) {
@@ -168,8 +177,10 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             if (j < 0 || j >= n || j == u) continue;
             int g = counted;
             if (rating == 1) {
-                if (e[ScheduleEntry::Site] == 1) g += 2;
-                else if (e[ScheduleEntry::Site] == 0) g -= 2;
+                if (e[ScheduleEntry::Site] == 1)
+                    g += 2;
+                else if (e[ScheduleEntry::Site] == 0)
+                    g -= 2;
             }
             auto& count = w.opponent_count[static_cast<std::size_t>(u)];
             w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count++)] = j;
@@ -190,7 +201,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int u = 0; u < n; ++u) {
             const int count = w.opponent_count[static_cast<std::size_t>(u)];
             for (int a = 0; a < count; ++a) {
-                const int j = w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count - 1 - a)];
+                const int j =
+                    w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count - 1 - a)];
                 int32_t& m = M(u, j);
                 const int C = (m - kEvenScore) * a;
                 m -= C > 0 ? (C + d) / D : (C - d) / D;
@@ -198,11 +210,16 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         }
     }
 
+    for (int u = 0; u < n; ++u)
+        for (int j = 0; j < n; ++j)
+            w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = TierOf(M(u, j));
+
     // Links through opponents of opponents, up to seven steps away.
     for (int f = 0; f <= 6; ++f) {
         for (int u = 0; u < n; ++u) {
             int columns[kMaxSchools + 1];
-            const int tiered = TierColumns(&M(u, 0), n, f, columns);
+            int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+            const int tiered = TierColumns(tier_row, n, f, columns);
             for (int c = 0; c < tiered; ++c) {
                 const int G = columns[c];
                 const int x = M(u, G);
@@ -212,17 +229,23 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                     if (k == u) continue;
                     const int y = M(G, k);
                     int32_t& z = M(u, k);
-                    if (IsTier(z, f + 1)) {
+                    const int zt = tier_row[k];
+                    if (zt == f + 1) {
                         // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
                         const int P = PSteps(x) + PSteps(z) + 3;
-                        const int avg = (P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) +
-                                         Score(y)) / P;
+                        const int avg =
+                            (P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) + Score(y)) /
+                            P;
                         z = static_cast<int32_t>(avg + int64_t{10000} * (P - 2) + 1000 * (f + 1));
+                        tier_row[k] = TierOf(z);
                     } else if (z == 0) {
                         int s = PScore(x) + Score(y) - kEvenScore;
-                        if (s >= 850 || s < 1) s = 1;
-                        else if (s >= 304) s = 303;
+                        if (s >= 850 || s < 1)
+                            s = 1;
+                        else if (s >= 304)
+                            s = 303;
                         z = 1000 * (f + 1) + s;
+                        tier_row[k] = static_cast<int8_t>(f + 1);
                     }
                 }
             }
@@ -234,7 +257,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int f = 6; f >= lowest_f; --f) {
             for (int u = 0; u < n; ++u) {
                 int columns[kMaxSchools + 1];
-                const int tiered = TierColumns(&M(u, 0), n, f, columns);
+                int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+                const int tiered = TierColumns(tier_row, n, f, columns);
                 for (int c = 0; c < tiered; ++c) {
                     const int G = columns[c];
                     const int x = M(u, G);
@@ -243,11 +267,12 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                         const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
                         if (k == u) continue;
                         int32_t& z = M(u, k);
-                        if (!IsTier(z, f - 1)) continue;
+                        if (tier_row[k] != f - 1) continue;
                         const int y = M(G, k);
                         const int O = PSteps(z) + 3;
                         const int avg = (O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x)) / O;
                         z = static_cast<int32_t>(avg + int64_t{10000} * (O - 2) + 1000 * (f - 1));
+                        tier_row[k] = TierOf(z);
                     }
                 }
             }
@@ -262,8 +287,10 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int j = 0; j < n; ++j) {
             const int v = M(u, j);
             const int s = Score(v);
-            if (s > kEvenScore && s < 560) ++tally;
-            else if (v != 0 && (s < kEvenScore || s > 750)) --tally;
+            if (s > kEvenScore && s < 560)
+                ++tally;
+            else if (v != 0 && (s < kEvenScore || s > 750))
+                --tally;
         }
         power(u, field) = (tally + n) * 1000 / (2 * n);
     }
@@ -322,10 +349,13 @@ void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
     std::array<int, kMaxSchools> level{}, next{};
     for (int s = 0; s < n; ++s) {
         const int wl = w.wins[static_cast<std::size_t>(s)] + w.losses[static_cast<std::size_t>(s)];
-        level[static_cast<std::size_t>(s)] = wl > 0 ? w.net_wins[static_cast<std::size_t>(s)] * 100 / wl + 100 : 0;
+        level[static_cast<std::size_t>(s)] =
+            wl > 0 ? w.net_wins[static_cast<std::size_t>(s)] * 100 / wl + 100 : 0;
     }
     // Level 2 from the first values, then rating 5 from the second ones.
-    struct Level { int loss_base, offset, none; };
+    struct Level {
+        int loss_base, offset, none;
+    };
     static constexpr Level kLevels[] = {{300, 400, 0}, {800, 800, 800}};
     for (const auto& [loss_base, offset, none] : kLevels) {
         for (int s = 0; s < n; ++s) {
@@ -336,7 +366,8 @@ void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
                 if (!e.played()) continue;
                 const int o = e[ScheduleEntry::Opponent] - 1;
                 if (o < 0 || o >= n) continue;
-                if (e[ScheduleEntry::PointsFor] > e[ScheduleEntry::PointsAgainst]) sum += level[static_cast<std::size_t>(o)];
+                if (e[ScheduleEntry::PointsFor] > e[ScheduleEntry::PointsAgainst])
+                    sum += level[static_cast<std::size_t>(o)];
                 else if (e[ScheduleEntry::PointsFor] < e[ScheduleEntry::PointsAgainst])
                     sum -= loss_base - level[static_cast<std::size_t>(o)];
             }

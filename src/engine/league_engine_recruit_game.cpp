@@ -21,15 +21,32 @@ struct GameLines {
 
 GameLines LinesFor(int position) {
     switch (position) {
-        case QB: return {true, true, false, false, false};
-        case RB: case FB: return {false, true, true, true, false};
-        case TE: case WR: return {false, false, true, true, false};
-        case C: case G: case T: return {false, false, false, true, false};
-        case P: case K: return {false, false, false, false, true};
-        case DE: case DT: return {false, false, false, true, false};
-        case ILB: case OLB: return {false, false, true, true, false};
-        case CB: case S: return {false, true, true, true, false};
-        default: return {false, false, false, false, false};
+        case QB:
+            return {true, true, false, false, false};
+        case RB:
+        case FB:
+            return {false, true, true, true, false};
+        case TE:
+        case WR:
+            return {false, false, true, true, false};
+        case C:
+        case G:
+        case T:
+            return {false, false, false, true, false};
+        case P:
+        case K:
+            return {false, false, false, false, true};
+        case DE:
+        case DT:
+            return {false, false, false, true, false};
+        case ILB:
+        case OLB:
+            return {false, false, true, true, false};
+        case CB:
+        case S:
+            return {false, true, true, true, false};
+        default:
+            return {false, false, false, false, false};
     }
 }
 
@@ -44,15 +61,26 @@ struct DefenceLine {
 
 DefenceLine DefenceFor(int position, int v) {
     switch (position) {
-        case DE: return {{3 + TruncMul(0.08, v), 4}, {TruncMul(0.04, v), 2}, 1};
-        case DT: return {{3 + TruncMul(0.08, v), 4}, {TruncMul(0.03, v), 2}, 0};
-        case ILB: return {{5 + TruncMul(0.09, v), 4}, {TruncMul(0.02, v), 1}, 2};
-        case OLB: return {{4 + TruncMul(0.09, v), 4}, {TruncMul(0.03, v), 2}, 2};
-        case CB: return {{2 + TruncMul(0.05, v), 3}, {TruncMul(0.02, v), 1}, 3};
-        case S: return {{3 + TruncMul(0.07, v), 3}, {TruncMul(0.02, v), 1}, 3};
-        case RB: case FB: case TE: return {{3 + TruncMul(0.06, v), 3}, {TruncMul(0.02, v), 1}, 1};
-        case WR: return {{2 + TruncMul(0.05, v), 2}, {TruncMul(0.02, v), 1}, 2};
-        default: return {{2 + TruncMul(0.06, v), 3}, {TruncMul(0.03, v), 1}, 0};  // C, G, T
+        case DE:
+            return {{3 + TruncMul(0.08, v), 4}, {TruncMul(0.04, v), 2}, 1};
+        case DT:
+            return {{3 + TruncMul(0.08, v), 4}, {TruncMul(0.03, v), 2}, 0};
+        case ILB:
+            return {{5 + TruncMul(0.09, v), 4}, {TruncMul(0.02, v), 1}, 2};
+        case OLB:
+            return {{4 + TruncMul(0.09, v), 4}, {TruncMul(0.03, v), 2}, 2};
+        case CB:
+            return {{2 + TruncMul(0.05, v), 3}, {TruncMul(0.02, v), 1}, 3};
+        case S:
+            return {{3 + TruncMul(0.07, v), 3}, {TruncMul(0.02, v), 1}, 3};
+        case RB:
+        case FB:
+        case TE:
+            return {{3 + TruncMul(0.06, v), 3}, {TruncMul(0.02, v), 1}, 1};
+        case WR:
+            return {{2 + TruncMul(0.05, v), 2}, {TruncMul(0.02, v), 1}, 2};
+        default:
+            return {{2 + TruncMul(0.06, v), 3}, {TruncMul(0.03, v), 1}, 0};  // C, G, T
     }
 }
 
@@ -96,9 +124,12 @@ void CLeagueEngine::SimulateRecruitGame(int recruit) {
         CountDraw carries{0, 0};
         if (position == QB) {
             const int x = r.attribute(7) / 3;
-            if (x >= 50) carries = {(x - 50) / 5 + 12, 6};
-            else if (x >= 20) carries = {TruncMul(0.4, x - 20), 4};
-            else carries = {0, 2};
+            if (x >= 50)
+                carries = {(x - 50) / 5 + 12, 6};
+            else if (x >= 20)
+                carries = {TruncMul(0.4, x - 20), 4};
+            else
+                carries = {0, 2};
         } else if (position == RB) {
             carries = {17 + TruncMul(0.15, v), 8};
         } else if (position == FB) {
@@ -121,11 +152,23 @@ void CLeagueEngine::SimulateRecruitGame(int recruit) {
         const int z = r.attribute(19) / 3;
         CountDraw catches{0, 0};
         switch (position) {
-            case WR: catches = {3 + TruncMul(0.07, v), 4}; break;
-            case RB: case FB: catches = {1 + TruncMul(0.06, v), 2}; break;
-            case TE: catches = {2 + TruncMul(0.03, v), 2}; break;
-            case ILB: case OLB: if (z >= 50) catches = {1 + TruncMul(0.03, z - 50), 1}; break;
-            default: if (z >= 50) catches = {1 + TruncMul(0.04, z - 50), 2}; break;  // CB, S
+            case WR:
+                catches = {3 + TruncMul(0.07, v), 4};
+                break;
+            case RB:
+            case FB:
+                catches = {1 + TruncMul(0.06, v), 2};
+                break;
+            case TE:
+                catches = {2 + TruncMul(0.03, v), 2};
+                break;
+            case ILB:
+            case OLB:
+                if (z >= 50) catches = {1 + TruncMul(0.03, z - 50), 1};
+                break;
+            default:
+                if (z >= 50) catches = {1 + TruncMul(0.04, z - 50), 2};
+                break;  // CB, S
         }
         const int n = count(catches);
         r[R::HsReceptions] += n;

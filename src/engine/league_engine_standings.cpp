@@ -174,9 +174,12 @@ int CLeagueEngine::TopOfTie(const std::vector<int>& group) {
             if (!e.played()) continue;
             const int opp = e[ScheduleEntry::Opponent] - 1;
             if (std::find(group.begin(), group.end(), opp) == group.end()) continue;
-            if (probation || IsLoss(e)) ++l;
-            else if (IsWin(e)) ++w;
-            else ++t;
+            if (probation || IsLoss(e))
+                ++l;
+            else if (IsWin(e))
+                ++w;
+            else
+                ++t;
         }
         const int games = w + l + t;
         if (games < k - 1) {
@@ -191,7 +194,8 @@ int CLeagueEngine::TopOfTie(const std::vector<int>& group) {
     for (const StandingField field : kCriteria) {
         if (field == StConfGamesLeft && !head_to_head) continue;
         int best = m_Standings[static_cast<std::size_t>(group.front())][field];
-        for (const int s : group) best = std::max(best, static_cast<int>(m_Standings[static_cast<std::size_t>(s)][field]));
+        for (const int s : group)
+            best = std::max(best, static_cast<int>(m_Standings[static_cast<std::size_t>(s)][field]));
         std::vector<int> holders;
         for (const int s : group)
             if (m_Standings[static_cast<std::size_t>(s)][field] == best) holders.push_back(s);

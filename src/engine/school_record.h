@@ -102,6 +102,10 @@ static_assert(sizeof(CityRecord) == CityRecord::kSize * 4);
 struct StateRecord : IntRecord<19> {
     enum Field : int {
         Region = 0,
+        LatitudeLow = 1,    // the state's box, hundredths of a degree
+        LatitudeHigh = 2,
+        LongitudeLow = 3,
+        LongitudeHigh = 4,
         UserStateShare = 6,
         HomeStateWeight = 7,
         CityBand1First = 8,   // also high schools of kind 2 at int 9

@@ -30,6 +30,8 @@ struct HeadCoachRecord : IntRecord<22> {
         ELM_STAFF_HEAD,
         Ratings = 7,   // six ratings 0..100, ints 7..12
         Tendency = 8,  // 50-based; sets the team's share of the week and the line plan
+        RecruitingEye = 9,     // how much his recruiting leans on talent over fit
+        RecruitingScruples = 10,  // low or very high values risk improper inducements
         Wins = 13,
         Losses = 14,
         Ties = 15,

@@ -58,12 +58,12 @@ void SavedGameCommands::CopyIndexFile(const char* extension) {
     file.Commit(ok);
 }
 
-bool SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
+SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
     const std::string key = KeyOf(names_.next_base);
     const auto added = AddSavedGameEntry(list_path(), key, description, engine_);
     if (!added.ok) {
         if (!added.message.empty()) prompt_.Message(added.message, added.caption);
-        return false;
+        return SaveResult::Failed;
     }
     // The logs and box scores played so far stay listed under the new key.
     CopyIndexFile(".flo");
@@ -77,9 +77,9 @@ bool SavedGameCommands::SaveGameAs(const League& league, std::string_view descri
     names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
     state_.named = true;
     WriteSettings();
-    SaveGameFile(league, names_.current_base, engine_, prompt_, progress_);
+    const auto outcome = SaveGameFile(league, names_.current_base, engine_, prompt_, progress_);
     state_.saved_games_exist = true;
-    return true;
+    return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
 }
 
 std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {

@@ -67,8 +67,9 @@ public:
 
     // Game / Save As, after the player confirmed a description: records the list entry under
     // the next key, carries the index files over, moves the counter on, writes the settings and
-    // the game. False when the list entry could not be written (nothing else is done then).
-    bool SaveGameAs(const League& league, std::string_view description);
+    // the game. Failed when the list entry could not be written (nothing else is done then) or
+    // the game's files could not be (the player has been told).
+    SaveResult SaveGameAs(const League& league, std::string_view description);
 
     // The list the Load and Delete screens offer. nullopt (after telling the player) when there
     // are no saved games; a damaged list is fatal, as at start-up.

@@ -6,6 +6,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/settings_file.h"
 #include "platform/clock.h"
 
 namespace elm {
@@ -95,8 +96,7 @@ SavedGameListRead ReadSavedGameList(const std::filesystem::path& path) {
 }
 
 std::string DefaultSaveDescription(std::string_view school_name, const Clock& clock) {
-    const std::string now = clock.CtimeText();  // "Www Mmm dd hh:mm:ss yyyy"
-    return std::string(school_name) + " on " + now.substr(0, 10) + ", " + now.substr(20, 4);
+    return std::string(school_name) + " on " + RecordDateText(clock);
 }
 
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,

@@ -3,6 +3,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "platform/clock.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
@@ -48,6 +49,11 @@ Settings ReadBody(DataFileReader& r, bool with_time_management) {
 }
 
 }  // namespace
+
+std::string RecordDateText(const Clock& clock) {
+    const std::string now = clock.CtimeText();  // "Www Mmm dd hh:mm:ss yyyy"
+    return now.substr(0, 10) + ", " + now.substr(20, 4);
+}
 
 SettingsRead ReadSettingsFile(const std::filesystem::path& path) {
     auto reader = DataFileReader::Open(path);

@@ -13,6 +13,7 @@
 namespace elm {
 
 class CLeagueEngine;
+class Clock;
 
 inline constexpr const char* kSettingsFileName = "zebrun.fgr";
 inline constexpr const char* kSettingsTag = "GMRecsDataFile12";
@@ -59,6 +60,10 @@ constexpr int32_t GameIdAsStored(int32_t game_number) {
     const int32_t low = ((game_number % 65536) + 65536) % 65536;
     return low < 32768 ? low : low - 65536;
 }
+
+// The date a record is stamped with: weekday, month and day of today's ctime() text, ", " and
+// the year ("Tue Sep 14, 2004").
+std::string RecordDateText(const Clock& clock);
 
 struct SettingsRead {
     Settings settings;

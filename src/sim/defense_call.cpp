@@ -46,8 +46,10 @@ void GameEngine::CallDefense() {
     // Situation: P for passing, R for running, each 0 to 3.
     int P = 0, R = 0;
     if (s_.Period == 4 && y > 8) {
-        if (lead >= 21) P = 3;
-        else if (lead > 13 && s_.ClockMinutes < 5) P = 3;
+        if (lead >= 21)
+            P = 3;
+        else if (lead > 13 && s_.ClockMinutes < 5)
+            P = 3;
         if (s_.ClockMinutes < 2) {
             if (lead > 0 && P == 0) P = 2;
             if (lead < 0) R = 2;
@@ -60,12 +62,19 @@ void GameEngine::CallDefense() {
     int t = roll();
     if (primary == 4 || primary == 5) t += 20;
     if (P == 0 && R == 0) {
-        if (t < e) R = 1;
-        else P = 1;
+        if (t < e)
+            R = 1;
+        else
+            P = 1;
     }
     if (primary == 7 || primary == 9 || primary == 10 || primary == 11) {
-        if (P < 2) { P = 0; R = 1; }
-        else { R = 0; P = 1; }
+        if (P < 2) {
+            P = 0;
+            R = 1;
+        } else {
+            R = 0;
+            P = 1;
+        }
     }
 
     const int front = plan[TeamPlanRecord::PrimaryDefense];
@@ -76,7 +85,10 @@ void GameEngine::CallDefense() {
     int coverage = 4;
     for (int k = 0, sum = 0; k < 4; ++k) {
         sum += plan.game_plan(kCoverageShares + k);
-        if (c < sum) { coverage = k; break; }
+        if (c < sum) {
+            coverage = k;
+            break;
+        }
     }
 
     s_.RunAggressive = 0;
@@ -117,9 +129,12 @@ void GameEngine::CallDefense() {
         }
     }
     int pass_aggressive_chance = 0;
-    if (align == AlignDime) pass_aggressive_chance = 100;
-    else if (align == AlignNickel) pass_aggressive_chance = 75;
-    else if (P == 1) pass_aggressive_chance = 40;
+    if (align == AlignDime)
+        pass_aggressive_chance = 100;
+    else if (align == AlignNickel)
+        pass_aggressive_chance = 75;
+    else if (P == 1)
+        pass_aggressive_chance = 40;
     if (roll() < pass_aggressive_chance) s_.PassAggressive = 1;
 
     // Blitz.
@@ -140,17 +155,21 @@ void GameEngine::CallDefense() {
             static constexpr int kThreeFrontOrder[] = {1, 2, 0, 3};
             static constexpr int kOtherOrder[] = {1, 0, 3};
             auto linebacker_roll = [&](int flag) {
-                if (roll() < tendency(flag) * factor / 16 && n < m) {
+                if (n < m && roll() < tendency(flag) * factor / 16) {
                     ++n;
                     if (!three_front) s_.BlitzFlags[static_cast<std::size_t>(flag)] = 1;
                 }
             };
-            if (three_front) for (int flag : kThreeFrontOrder) linebacker_roll(flag);
-            else for (int flag : kOtherOrder) linebacker_roll(flag);
-            struct BackRoll { int flag, num; };
+            if (three_front)
+                for (int flag : kThreeFrontOrder) linebacker_roll(flag);
+            else
+                for (int flag : kOtherOrder) linebacker_roll(flag);
+            struct BackRoll {
+                int flag, num;
+            };
             static constexpr BackRoll kBacks[] = {{6, 20}, {7, 20}, {4, 15}, {5, 15}};
             for (const BackRoll& b : kBacks) {
-                if (roll() < tendency(b.flag) * b.num / 14 && n < m) {
+                if (n < m && roll() < tendency(b.flag) * b.num / 14) {
                     s_.BlitzFlags[static_cast<std::size_t>(b.flag)] = 1;
                     ++n;
                 }
@@ -171,8 +190,10 @@ void GameEngine::CallDefense() {
     s_.DoubleCoveredReceiver = 0;
     if (s_.BlitzCount < 2 && P == 1) {
         int kind = 0;
-        if (RandInt(0, 105) < MapDoubleCoverage(plan.game_plan(kDoubleCoverage1))) kind = 1;
-        else if (RandInt(0, 105) < MapDoubleCoverage(plan.game_plan(kDoubleCoverage2))) kind = 2;
+        if (RandInt(0, 105) < MapDoubleCoverage(plan.game_plan(kDoubleCoverage1)))
+            kind = 1;
+        else if (RandInt(0, 105) < MapDoubleCoverage(plan.game_plan(kDoubleCoverage2)))
+            kind = 2;
         if (kind > 0) {
             const int mode = plan.game_plan(kDoubleCoverageMode);
             int b = 0;
@@ -186,10 +207,16 @@ void GameEngine::CallDefense() {
     s_.CoverageScheme = coverage;
 
     switch (align) {
-        case Align8Man: SelectDefense8ManPersonnel(); break;
+        case Align8Man:
+            SelectDefense8ManPersonnel();
+            break;
         case Align34:
-        case Align50: SelectDefense34Personnel(); break;
-        default: SelectDefense43Personnel(); break;
+        case Align50:
+            SelectDefense34Personnel();
+            break;
+        default:
+            SelectDefense43Personnel();
+            break;
     }
 }
 

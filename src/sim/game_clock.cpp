@@ -7,7 +7,6 @@
 
 namespace elm {
 
-
 void GameEngine::RunClock(int seconds) {
     const int offense = s_.Possession;
     if (s_.NoHuddle == 1 && seconds + s_.Runoff > 15) s_.Runoff = RandInt(16, 24) - seconds;
@@ -129,7 +128,10 @@ void GameEngine::WriteDriveSummary() {
     if ((result == DriveFieldGoal || result == DriveTouchdown) && d) {
         int minutes = d->start_minutes - d->end_minutes;
         int seconds = d->start_seconds - d->end_seconds;
-        if (seconds < 0) { seconds += 60; --minutes; }
+        if (seconds < 0) {
+            seconds += 60;
+            --minutes;
+        }
         if (minutes < 0) minutes += 15;  // a drive across the end of a quarter
         scoreboard_lines_[0] = "DRIVE: ";
         std::string& line = scoreboard_lines_[1];
@@ -143,9 +145,8 @@ void GameEngine::WriteDriveSummary() {
         AppendTwoDigits(line, seconds);
         s_.ScoreboardMessagePending = 1;
     }
-    const bool kickoff_follows = result == DriveHalf || result == DriveGame ||
-                                 result == DriveSafety || result == DriveFieldGoal ||
-                                 result == DriveTouchdown;
+    const bool kickoff_follows = result == DriveHalf || result == DriveGame || result == DriveSafety ||
+                                 result == DriveFieldGoal || result == DriveTouchdown;
     s_.DriveResult = kickoff_follows ? DriveAwaitingReturn : DriveStartsNextAfterChange;
 }
 
@@ -207,7 +208,8 @@ static int BlitzPosition(int alignment, int flag) {
 
 void GameEngine::DescribeDefense() {
     static constexpr const char* kAlignments[] = {"8-Man Front, ", "43 Alignment, ", "34 Alignment, ",
-                                                  "Nickel, ", "Dime, ", "Prevent, ", "50 Alignment, "};
+                                                  "Nickel, ",      "Dime, ",         "Prevent, ",
+                                                  "50 Alignment, "};
     static constexpr const char* kCoverages[] = {"Man-to-Man (Loose), ", "Man-to-Man (Bump & Run), ",
                                                  "2-Deep Zone, ", "3-Deep Zone, ", "4-Deep Zone, "};
     play_text_ += "Defense: ";

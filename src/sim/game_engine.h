@@ -134,9 +134,23 @@ public:
     void WriteGameMvp();
     void UpdatePlayersAfterGame();
 
+    // --- the window's controls --------------------------------------------------------------
+    // Speed slider (0..10) to timer interval: 500 ms a step, 100 ms at 0.
+    static int TimerIntervalForSpeed(int position) { return position <= 0 ? 100 : position * 500; }
+    static int SpeedForInterval(int interval) { return interval / 500; }
+    // Exit or close during a game: the game runs on to its end and then the week stops.
+    // Returns true when the screen should say so (the game is not finished yet).
+    bool RequestStop() {
+        if (s_.GameFinished != 0) return false;
+        s_.StopRequested = 1;
+        return true;
+    }
+    static constexpr const char* kStopMessage = "Simulation will be halted after the current game completes.";
+    static constexpr const char* kStopCaption = "Exit Simulation";
+
     // --- scoreboard -------------------------------------------------------------------------
     struct ScoreboardLook {
-        int board = 0;       // 0 or 1: which of the two board pictures
+        int board = 0;  // 0 or 1: which of the two board pictures
         int base_colour = 0;
         std::array<int, 15> lamp_colours{};
     };
@@ -152,6 +166,8 @@ public:
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
     int play_cap_faults() const { return play_cap_faults_; }
+    // Games stopped tied after the last overtime the state has room for (a fault: stays 0).
+    int overtime_cap_faults() const { return overtime_cap_faults_; }
     // The scoreboard's player line (name, figures) set by the last scrimmage play.
     const std::string& scoreboard_name() const { return scoreboard_name_; }
     const std::string& scoreboard_figures() const { return scoreboard_figures_; }
@@ -168,13 +184,11 @@ public:
     struct RolledPosition;
 
 private:
-
     void ResetGame();
     void DressTeam(int side);
     void ChooseScoreboardLook();
     void ClearUnit(int unit);
     void ClearSideOnField(int side);
-    int ThresholdFor(int side) const;
     bool Fresh(int slot, int limit) const;
     bool Free(int slot) const;
     void PutOnField(int unit, int position, int slot);
@@ -228,6 +242,7 @@ private:
     std::string scratch_;
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
     int play_cap_faults_ = 0;
+    int overtime_cap_faults_ = 0;
 
     // Scrimmage-play helpers (run_play.cpp, pass_play.cpp, penalties.cpp).
     struct RunWork;

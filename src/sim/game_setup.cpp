@@ -13,6 +13,9 @@ GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink
     log_line_.reserve(1024);
     play_text_.reserve(4096);
     scratch_.reserve(256);
+    for (std::string& line : scoreboard_lines_) line.reserve(64);
+    scoreboard_name_.reserve(64);
+    scoreboard_figures_.reserve(64);
 }
 
 void GameEngine::SetUp(const GameSetup& setup) {
@@ -134,9 +137,8 @@ void GameEngine::ResetGame() {
     play_text_.clear();
     log_line_.clear();
 
-    s_.WeatherFlags = {s_.Temperature < 41 ? 1 : 0, s_.Temperature > 89 ? 1 : 0,
-                       s_.WeatherKind == 1 ? 1 : 0, s_.WeatherKind == 2 ? 1 : 0,
-                       s_.WeatherKind == 3 ? 1 : 0};
+    s_.WeatherFlags = {s_.Temperature < 41 ? 1 : 0, s_.Temperature > 89 ? 1 : 0, s_.WeatherKind == 1 ? 1 : 0,
+                       s_.WeatherKind == 2 ? 1 : 0, s_.WeatherKind == 3 ? 1 : 0};
     if (s_.WeatherKind != 0) s_.WeatherFlags[0] = s_.WeatherFlags[1] = 0;
 
     // The winner of the toss elects to receive.
@@ -161,11 +163,19 @@ void GameEngine::ChooseScoreboardLook() {
     look_ = ScoreboardLook{};
     look_.board = CosmeticInt(0, 1);
     const int t = CosmeticInt(0, 40);
-    struct Band { int below; int base; int accent; };
+    struct Band {
+        int below;
+        int base;
+        int accent;
+    };
     static constexpr Band kBands[] = {{8, 0, 3}, {19, 1, 8}, {30, 2, 0}, {39, 3, 1}, {40, 8, 3}, {41, 4, 1}};
     int accent = 1;
     for (const Band& b : kBands) {
-        if (t < b.below) { look_.base_colour = b.base; accent = b.accent; break; }
+        if (t < b.below) {
+            look_.base_colour = b.base;
+            accent = b.accent;
+            break;
+        }
     }
     look_.lamp_colours.fill(look_.base_colour);
     look_.lamp_colours[3] = accent;
@@ -174,13 +184,20 @@ void GameEngine::ChooseScoreboardLook() {
     if (group == 3 || group == 7) return;
     const int roll = CosmeticInt(0, 20);
     switch (look_.base_colour) {
-        case 1: if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 7; break;
-        case 2:
-            if (roll == 0) look_.lamp_colours[static_cast<std::size_t>(group)] = 5;
-            else if (roll == 1) look_.lamp_colours[static_cast<std::size_t>(group)] = 9;
+        case 1:
+            if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 7;
             break;
-        case 3: if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 6; break;
-        default: break;
+        case 2:
+            if (roll == 0)
+                look_.lamp_colours[static_cast<std::size_t>(group)] = 5;
+            else if (roll == 1)
+                look_.lamp_colours[static_cast<std::size_t>(group)] = 9;
+            break;
+        case 3:
+            if (roll < 2) look_.lamp_colours[static_cast<std::size_t>(group)] = 6;
+            break;
+        default:
+            break;
     }
 }
 

@@ -31,21 +31,53 @@ struct GamePlayer {
         Played = 5,
         PlayedScrimmage = 6,
         // Statistics of this game, ints 7..46 and 49..67.
-        PassAttempts = 7, PassCompletions = 8, PassYards = 9, PassLongest = 10,
-        PassTouchdowns = 11, InterceptionsThrown = 12, TimesSacked = 13, SackYardsLost = 14,
-        Carries = 15, RushYards = 16, LongestRun = 17, RushTouchdowns = 18,
-        Receptions = 19, ReceivingYards = 20, LongestReception = 21, ReceivingTouchdowns = 22,
-        PuntReturns = 23, PuntReturnYards = 24, PuntReturnTouchdowns = 25,
-        KickReturns = 26, KickReturnYards = 27, KickReturnTouchdowns = 28,
-        Fumbles = 29, FumblesRecovered = 30, FumbleReturnTouchdowns = 31,
-        SacksTenths = 32, Interceptions = 33, InterceptionReturnTouchdowns = 34,
-        FieldGoalsMade = 35, FieldGoalAttempts = 36, LongestFieldGoal = 37,
-        Punts = 40, PuntYards = 41, LongestPunt = 42, PuntsInside20 = 43,
-        Tackles = 44, AssistedTackles = 45,
+        PassAttempts = 7,
+        PassCompletions = 8,
+        PassYards = 9,
+        PassLongest = 10,
+        PassTouchdowns = 11,
+        InterceptionsThrown = 12,
+        TimesSacked = 13,
+        SackYardsLost = 14,
+        Carries = 15,
+        RushYards = 16,
+        LongestRun = 17,
+        RushTouchdowns = 18,
+        Receptions = 19,
+        ReceivingYards = 20,
+        LongestReception = 21,
+        ReceivingTouchdowns = 22,
+        PuntReturns = 23,
+        PuntReturnYards = 24,
+        PuntReturnTouchdowns = 25,
+        KickReturns = 26,
+        KickReturnYards = 27,
+        KickReturnTouchdowns = 28,
+        Fumbles = 29,
+        FumblesRecovered = 30,
+        FumbleReturnTouchdowns = 31,
+        SacksTenths = 32,
+        Interceptions = 33,
+        InterceptionReturnTouchdowns = 34,
+        FieldGoalsMade = 35,
+        FieldGoalAttempts = 36,
+        LongestFieldGoal = 37,
+        Punts = 40,
+        PuntYards = 41,
+        LongestPunt = 42,
+        PuntsInside20 = 43,
+        Tackles = 44,
+        AssistedTackles = 45,
         InDepthList = 47,  // 1 while the slot stands in either side's DressedList
         OnFieldFlag = 48,  // 1 while on the field for this play; game score at the game end
-        KeyBlocks = 49, SacksAllowed = 50, InterceptionReturnYards = 51, DrawnKeyBlocks = 52,
-        RunPlaysOnField = 53, TimesTargeted = 54, Drops = 55, PassPlaysOnField = 56,
+        KeyBlocks = 49,
+        SacksAllowed = 50,
+        InterceptionReturnYards = 51,
+        DrawnKeyBlocks = 52,
+        RunPlaysOnField = 53,
+        TimesTargeted = 54,
+        Drops = 55,
+        PassPlaysOnField = 56,
         Points = 65,
         PlayCredit = 66,
         // Scrimmage-play counters.
@@ -84,15 +116,29 @@ struct DriveRecord {
 
 // Drive results as the drive chart names them, and the bookkeeping states around them.
 enum DriveResultCode : int {
-    DriveUnderWay = 0, DrivePunt = 1, DriveDowns = 2, DriveHalf = 3, DriveGame = 4,
-    DriveFumble = 5, DriveInterception = 6, DriveSafety = 7, DriveFieldGoal = 8,
-    DriveTouchdown = 9, DriveMissedFieldGoal = 10,
+    DriveUnderWay = 0,
+    DrivePunt = 1,
+    DriveDowns = 2,
+    DriveHalf = 3,
+    DriveGame = 4,
+    DriveFumble = 5,
+    DriveInterception = 6,
+    DriveSafety = 7,
+    DriveFieldGoal = 8,
+    DriveTouchdown = 9,
+    DriveMissedFieldGoal = 10,
     DriveAwaitingReturn = 11,  // a kickoff is pending: the start spot is where the return ends
-    DriveStartsNext = 12, DriveStartsNextAfterChange = 13,
+    DriveStartsNext = 12,
+    DriveStartsNextAfterChange = 13,
 };
 
-enum GameStepCode : int { StepNotStarted = 0, StepPlaying = 1, StepEndOfPeriod = 2,
-                          StepGameOver = 3, StepFinished = 4 };
+enum GameStepCode : int {
+    StepNotStarted = 0,
+    StepPlaying = 1,
+    StepEndOfPeriod = 2,
+    StepGameOver = 3,
+    StepFinished = 4
+};
 
 enum PlayTypeCode : int { ScrimmagePlay = 0, PuntPlay = 1, FieldGoalPlay = 2, KickoffPlay = 3 };
 
@@ -108,8 +154,15 @@ constexpr int kScreenPass = 0;
 // counted by the defence's tendency reading but never chosen by the play call.
 constexpr int kFormationPackages = 7;
 
-enum DefensiveAlignmentCode : int { Align8Man = 0, Align43 = 1, Align34 = 2, AlignNickel = 3,
-                                    AlignDime = 4, AlignPrevent = 5, Align50 = 6 };
+enum DefensiveAlignmentCode : int {
+    Align8Man = 0,
+    Align43 = 1,
+    Align34 = 2,
+    AlignNickel = 3,
+    AlignDime = 4,
+    AlignPrevent = 5,
+    Align50 = 6
+};
 
 // The numeric outcome of the play being resolved. The resolvers clear what they use.
 struct PlayResult {
@@ -201,7 +254,7 @@ struct GameState {
     int32_t HomeEdge = 7;
     std::array<int32_t, 19> Attendance{};  // hundreds of spectators by section
     int32_t Temperature = 60;
-    int32_t WeatherKind = 0;  // 0 fair, 1 rain, 2 stormy, 3 snow
+    int32_t WeatherKind = 0;                // 0 fair, 1 rain, 2 stormy, 3 snow
     std::array<int32_t, 5> WeatherFlags{};  // cold, hot, rain, stormy, snow
 
     // --- drive chart ----------------------------------------------------------------------

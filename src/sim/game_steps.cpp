@@ -24,7 +24,8 @@ void GameEngine::FinishGame() {
 }
 
 // One timer tick. The tests run in order on the values the previous ones left, so a period
-// change and the first play of the new period happen in one tick.
+// change and the first play of the new period happen in one tick, and so do the last period's
+// end, the game end and the finish.
 void GameEngine::Tick() {
     if (s_.GameStep == StepNotStarted) AdvancePeriod();
     if (s_.GameStep == StepEndOfPeriod) {
@@ -37,7 +38,6 @@ void GameEngine::Tick() {
         WriteGameMvp();
         UpdatePlayersAfterGame();
         s_.GameStep = StepFinished;
-        return;
     }
     if (s_.GameStep == StepFinished) s_.GameFinished = 1;
 }
@@ -76,6 +76,13 @@ void GameEngine::AdvancePeriod() {
     if (s_.Period == 5 && s_.Score[0] == s_.Score[1]) StartOvertime();
     // The only way a game ends: after regulation with the scores apart. No game ends tied.
     if (s_.Period > 4 && s_.Score[0] != s_.Score[1]) s_.GameStep = StepGameOver;
+    if (s_.Period > kMaxPeriods && s_.Score[0] == s_.Score[1]) {
+        // Ninety-six overtimes without a winner means the plays cannot score; stop rather
+        // than hang, and count it as the fault it is.
+        ++overtime_cap_faults_;
+        s_.GameStep = StepGameOver;
+        return;
+    }
     if (s_.Period > 5 && s_.Score[0] == s_.Score[1]) StartFurtherOvertime();
 }
 

@@ -37,8 +37,6 @@ void GameEngine::RunOnsideKick() { RunKickoff(); }
 
 void GameEngine::RunPunt() {
     const int punting = s_.Possession;
-    log_line_ += setup_.abbreviations[static_cast<std::size_t>(punting)];
-    log_line_ += ' ';
     AppendPlayerRef(log_line_, s_.OnField[0]);
     log_line_ += " punted. Touchback.\r\n";
     LogLineOut();

@@ -10,8 +10,17 @@ namespace elm {
 
 namespace {
 
-enum Picker : int8_t { kPickBack, kPickReceiver, kPickReturner, kPickLineman, kPickPunter, kPickKicker,
-                       kPickDefensiveLineman, kPickLinebacker, kPickDefensiveBack };
+enum Picker : int8_t {
+    kPickBack,
+    kPickReceiver,
+    kPickReturner,
+    kPickLineman,
+    kPickPunter,
+    kPickKicker,
+    kPickDefensiveLineman,
+    kPickLinebacker,
+    kPickDefensiveBack
+};
 
 constexpr uint32_t Bit(int position) { return 1u << position; }
 
@@ -37,34 +46,94 @@ constexpr PickerStep kEnd{'\0', {N, N, N, N, N}};
 
 constexpr PickerSpec kPickers[] = {
     // PickBack
-    {Bit(RB) | Bit(FB), Bit(TE) | Bit(WR), false, false, {3, 6, N, N},
-     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'A', {5, 4, 8, 7, 16}}, {'m', {N, N, N, N, N}},
-       {'B', {5, 4, 8, 7, 16}}, kEnd}}, 5},
+    {Bit(RB) | Bit(FB),
+     Bit(TE) | Bit(WR),
+     false,
+     false,
+     {3, 6, N, N},
+     {{{'M', {N, N, N, N, N}},
+       {'S', {N, N, N, N, N}},
+       {'A', {5, 4, 8, 7, 16}},
+       {'m', {N, N, N, N, N}},
+       {'B', {5, 4, 8, 7, 16}},
+       kEnd}},
+     5},
     // PickReceiver
-    {Bit(TE) | Bit(WR), Bit(RB) | Bit(FB), false, false, {12, 13, 9, N},
-     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'m', {N, N, N, N, N}}, {'A', {12, 13, 9, N, N}},
-       {'B', {16, 15, 14, 11, 10}}, kEnd}}, 16},
+    {Bit(TE) | Bit(WR),
+     Bit(RB) | Bit(FB),
+     false,
+     false,
+     {12, 13, 9, N},
+     {{{'M', {N, N, N, N, N}},
+       {'S', {N, N, N, N, N}},
+       {'m', {N, N, N, N, N}},
+       {'A', {12, 13, 9, N, N}},
+       {'B', {16, 15, 14, 11, 10}},
+       kEnd}},
+     16},
     // PickReturner
-    {Bit(WR) | Bit(CB), Bit(RB) | Bit(S), true, true, {30, 32, N, N},
-     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'m', {N, N, N, N, N}}, {'A', {30, 32, N, N, N}},
-       {'B', {31, 33, 16, 15, 58}}, kEnd}}, 30},
+    {Bit(WR) | Bit(CB),
+     Bit(RB) | Bit(S),
+     true,
+     true,
+     {30, 32, N, N},
+     {{{'M', {N, N, N, N, N}},
+       {'S', {N, N, N, N, N}},
+       {'m', {N, N, N, N, N}},
+       {'A', {30, 32, N, N, N}},
+       {'B', {31, 33, 16, 15, 58}},
+       kEnd}},
+     30},
     // PickLineman
-    {Bit(C) | Bit(G) | Bit(T), 0, false, false, {17, 18, 20, 21},
-     {{{'m', {N, N, N, N, N}}, {'A', {17, 18, 20, 21, N}}, {'B', {25, 23, 24, 22, 26}}, kEnd, kEnd, kEnd}}, 25},
+    {Bit(C) | Bit(G) | Bit(T),
+     0,
+     false,
+     false,
+     {17, 18, 20, 21},
+     {{{'m', {N, N, N, N, N}}, {'A', {17, 18, 20, 21, N}}, {'B', {25, 23, 24, 22, 26}}, kEnd, kEnd, kEnd}},
+     25},
     // PickPunter and PickKicker have their own rules.
-    {}, {},
+    {},
+    {},
     // PickDefensiveLineman
-    {Bit(DE) | Bit(DT), Bit(OLB), true, false, {36, 35, 37, 34},
-     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'A', {36, 35, 37, 34, N}}, {'m', {N, N, N, N, N}},
-       {'s', {N, N, N, N, N}}, {'B', {44, 42, 43, 41, 51}}}}, 45},
+    {Bit(DE) | Bit(DT),
+     Bit(OLB),
+     true,
+     false,
+     {36, 35, 37, 34},
+     {{{'M', {N, N, N, N, N}},
+       {'S', {N, N, N, N, N}},
+       {'A', {36, 35, 37, 34, N}},
+       {'m', {N, N, N, N, N}},
+       {'s', {N, N, N, N, N}},
+       {'B', {44, 42, 43, 41, 51}}}},
+     45},
     // PickLinebacker
-    {Bit(ILB) | Bit(OLB), Bit(S), true, false, {48, 49, 46, 47},
-     {{{'M', {N, N, N, N, N}}, {'S', {N, N, N, N, N}}, {'A', {48, 49, 46, 47, N}}, {'m', {N, N, N, N, N}},
-       {'s', {N, N, N, N, N}}, {'B', {51, 53, 50, 52, 43}}}}, 51},
+    {Bit(ILB) | Bit(OLB),
+     Bit(S),
+     true,
+     false,
+     {48, 49, 46, 47},
+     {{{'M', {N, N, N, N, N}},
+       {'S', {N, N, N, N, N}},
+       {'A', {48, 49, 46, 47, N}},
+       {'m', {N, N, N, N, N}},
+       {'s', {N, N, N, N, N}},
+       {'B', {51, 53, 50, 52, 43}}}},
+     51},
     // PickDefensiveBack
-    {Bit(CB) | Bit(S), 0, true, false, {60, 59, 55, 54},
-     {{{'M', {N, N, N, N, N}}, {'A', {60, 59, 55, 54, N}}, {'m', {N, N, N, N, N}}, {'B', {54, 58, 53, 57, 52}},
-       kEnd, kEnd}}, 54},
+    {Bit(CB) | Bit(S),
+     0,
+     true,
+     false,
+     {60, 59, 55, 54},
+     {{{'M', {N, N, N, N, N}},
+       {'A', {60, 59, 55, 54, N}},
+       {'m', {N, N, N, N, N}},
+       {'B', {54, 58, 53, 57, 52}},
+       kEnd,
+       kEnd}},
+     54},
 };
 
 }  // namespace
@@ -91,19 +160,38 @@ using Row = GameEngine::RolledPosition;
 
 void GameEngine::SetDepthUsage() {
     int mode = 82, second = 35, level = 3;
-    if (league_.header[CLeagueHeader::Week] > 14) { mode = 90; second = 25; level = 5; }
+    if (league_.header[CLeagueHeader::Week] > 14) {
+        mode = 90;
+        second = 25;
+        level = 5;
+    }
     const int diff = std::abs(s_.Score[0] - s_.Score[1]);
-    if (diff > 34) { mode = 0; second = 80; level = 1; }
-    if (s_.Period >= 4 && diff > 25) { mode = 22; second = 65; level = 1; }
-    if (s_.Period >= 4 && s_.ClockMinutes < 3 && diff > 16) { mode = 15; second = 65; level = 1; }
+    if (diff > 34) {
+        mode = 0;
+        second = 80;
+        level = 1;
+    }
+    if (s_.Period >= 4 && diff > 25) {
+        mode = 22;
+        second = 65;
+        level = 1;
+    }
+    if (s_.Period >= 4 && s_.ClockMinutes < 3 && diff > 16) {
+        mode = 15;
+        second = 65;
+        level = 1;
+    }
     s_.UsageMode = mode;
     s_.SecondStringChance = second;
     std::array<int, kSides> limit{};
     for (int side = 0; side < kSides; ++side) {
         const int e = PlanOf(side)[TeamPlanRecord::DepthWeighting];
-        if (level == 5) limit[side] = 84 - e * 5 / 14 - 1;
-        else if (level == 3) limit[side] = 90 - e * 2 / 7 - 1;
-        else limit[side] = 96 - e / 10 - 1;
+        if (level == 5)
+            limit[side] = 84 - e * 5 / 14 - 1;
+        else if (level == 3)
+            limit[side] = 90 - e * 2 / 7 - 1;
+        else
+            limit[side] = 96 - e / 10 - 1;
     }
     s_.FatigueLimit = limit[s_.Possession];
     s_.DefenseFatigueLimit = limit[1 - s_.Possession];
@@ -114,28 +202,34 @@ void GameEngine::SetDepthUsage() {
 // --- helpers ------------------------------------------------------------------------------------
 
 bool GameEngine::Fresh(int slot, int limit) const {
-    return slot >= 0 && slot < kGameSlots && s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] > limit;
+    return slot >= 0 && slot < kGameSlots &&
+           s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] > limit;
 }
 
 bool GameEngine::Free(int slot) const {
-    return slot >= 0 && slot < kGameSlots && s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] == 0;
+    return slot >= 0 && slot < kGameSlots &&
+           s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] == 0;
 }
 
 void GameEngine::ClearUnit(int unit) {
-    for (int pos = 0; pos < kUnitSize; ++pos) s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)] = -1;
+    for (int pos = 0; pos < kUnitSize; ++pos)
+        s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)] = -1;
 }
 
 void GameEngine::ClearSideOnField(int side) {
     const int base = SideBase(side);
-    for (int k = 0; k < kSlotsPerSide; ++k) s_.players[static_cast<std::size_t>(base + k)][GamePlayer::OnFieldFlag] = 0;
+    for (int k = 0; k < kSlotsPerSide; ++k)
+        s_.players[static_cast<std::size_t>(base + k)][GamePlayer::OnFieldFlag] = 0;
 }
 
 // Puts a player at a unit position; whoever stood there leaves the field.
 void GameEngine::PutOnField(int unit, int position, int slot) {
     int32_t& at = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
-    if (at >= 0 && at < kGameSlots && at != slot) s_.players[static_cast<std::size_t>(at)][GamePlayer::OnFieldFlag] = 0;
+    if (at >= 0 && at < kGameSlots && at != slot)
+        s_.players[static_cast<std::size_t>(at)][GamePlayer::OnFieldFlag] = 0;
     at = slot;
-    if (slot >= 0 && slot < kGameSlots) s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 1;
+    if (slot >= 0 && slot < kGameSlots)
+        s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 1;
 }
 
 int GameEngine::FirstFreshFree(std::initializer_list<int> entries, int limit) const {
@@ -148,15 +242,24 @@ int GameEngine::FirstFreshFree(std::initializer_list<int> entries, int limit) co
 
 int GameEngine::RunPicker(int picker) {
     switch (picker) {
-        case kPickBack: return PickBack();
-        case kPickReceiver: return PickReceiver();
-        case kPickReturner: return PickReturner();
-        case kPickLineman: return PickLineman();
-        case kPickPunter: return PickPunter();
-        case kPickKicker: return PickKicker();
-        case kPickDefensiveLineman: return PickDefensiveLineman();
-        case kPickLinebacker: return PickLinebacker();
-        default: return PickDefensiveBack();
+        case kPickBack:
+            return PickBack();
+        case kPickReceiver:
+            return PickReceiver();
+        case kPickReturner:
+            return PickReturner();
+        case kPickLineman:
+            return PickLineman();
+        case kPickPunter:
+            return PickPunter();
+        case kPickKicker:
+            return PickKicker();
+        case kPickDefensiveLineman:
+            return PickDefensiveLineman();
+        case kPickLinebacker:
+            return PickLinebacker();
+        default:
+            return PickDefensiveBack();
     }
 }
 
@@ -179,7 +282,10 @@ void GameEngine::FillRolled(int unit, const RolledPosition& row, bool passing) {
     } else {
         for (int8_t e : row.then) {
             if (e < 0) break;
-            if (Fresh(Entry(e), limit) && Free(Entry(e))) { chosen = Entry(e); break; }
+            if (Fresh(Entry(e), limit) && Free(Entry(e))) {
+                chosen = Entry(e);
+                break;
+            }
         }
     }
     if (chosen < 0) chosen = RunPicker(row.picker);
@@ -224,23 +330,22 @@ void GameEngine::SelectOffensePersonnel() {
             c += 4 * PlanOf(o).raw(160) - 18;
             const int r = RollFor();
             int chosen = -1;
-            if (r < c && Fresh(Entry(3), limit) && Free(Entry(3))) chosen = Entry(3);
-            else if (r < c + s_.SecondStringChance && Fresh(Entry(4), limit) && Free(Entry(4))) chosen = Entry(4);
-            else if (Fresh(Entry(5), limit) && Free(Entry(5))) chosen = Entry(5);
+            if (r < c && Fresh(Entry(3), limit) && Free(Entry(3)))
+                chosen = Entry(3);
+            else if (r < c + s_.SecondStringChance && Fresh(Entry(4), limit) && Free(Entry(4)))
+                chosen = Entry(4);
+            else if (Fresh(Entry(5), limit) && Free(Entry(5)))
+                chosen = Entry(5);
             if (chosen < 0) chosen = PickBack();
             PutOnField(0, 1, chosen);
         }
     }
 
     static constexpr Row kRows[] = {
-        {4, 12, N, 13, {14, 15}, kPickReceiver, 163, 31},
-        {5, 13, N, 14, {15, 16}, kPickReceiver, 164, 31},
-        {2, 6, N, N, {7, 8}, kPickBack, 161, 22},
-        {3, 9, N, 10, {11, N}, kPickReceiver, 162, 22},
-        {6, 17, N, 22, {23, N}, kPickLineman, 165, 13},
-        {10, 21, N, 22, {23, N}, kPickLineman, 169, 13},
-        {7, 18, N, 24, {25, N}, kPickLineman, 166, 13},
-        {9, 20, N, 24, {25, N}, kPickLineman, 168, 13},
+        {4, 12, N, 13, {14, 15}, kPickReceiver, 163, 31}, {5, 13, N, 14, {15, 16}, kPickReceiver, 164, 31},
+        {2, 6, N, N, {7, 8}, kPickBack, 161, 22},         {3, 9, N, 10, {11, N}, kPickReceiver, 162, 22},
+        {6, 17, N, 22, {23, N}, kPickLineman, 165, 13},   {10, 21, N, 22, {23, N}, kPickLineman, 169, 13},
+        {7, 18, N, 24, {25, N}, kPickLineman, 166, 13},   {9, 20, N, 24, {25, N}, kPickLineman, 168, 13},
         {8, 19, N, 26, {N, N}, kPickLineman, 167, 13},
     };
     const bool take[] = {
@@ -248,7 +353,11 @@ void GameEngine::SelectOffensePersonnel() {
         (S < 9 && S != 7 && (S > 3 || !P1)) || ((S == 7 || S > 8) && P4),
         (S < 4 && !P4) || (S >= 4 && S <= 6 && P2) || S > 6,
         (S < 6 && !P5) || ((S == 6 || S == 8) && P1) || S == 7 || S > 8,
-        true, true, true, true, true,
+        true,
+        true,
+        true,
+        true,
+        true,
     };
     for (std::size_t i = 0; i < std::size(kRows); ++i)
         if (take[i]) FillRolled(0, kRows[i], false);
@@ -358,7 +467,8 @@ void GameEngine::SelectDefense43Personnel() {
     if (align == AlignDime || align == AlignPrevent) extra(4, {57, 58});
     if (align == AlignPrevent) extra(5, {61, 62});
     for (int pos = 0; pos < kUnitSize; ++pos)
-        if (s_.OnField[static_cast<std::size_t>(kUnitSize + pos)] < 0) PutOnField(1, pos, PickDefensiveBack());
+        if (s_.OnField[static_cast<std::size_t>(kUnitSize + pos)] < 0)
+            PutOnField(1, pos, PickDefensiveBack());
     s_.DefenseLineKind = 1;
     s_.DefenseFrontUsed = 1;
     s_.Possession = offense;
@@ -420,9 +530,12 @@ void GameEngine::SelectDefense8ManPersonnel() {
     }
     const int c = s_.UsageMode + 4 * PlanOf(s_.Possession).raw(181) + term - 19;
     int chosen = -1;
-    if (r < c && Fresh(first, limit) && Free(first)) chosen = first;
-    else if (r < c + s_.SecondStringChance && Fresh(Entry(60), limit) && Free(Entry(60))) chosen = Entry(60);
-    else chosen = FirstFreshFree({61, 62}, limit);
+    if (r < c && Fresh(first, limit) && Free(first))
+        chosen = first;
+    else if (r < c + s_.SecondStringChance && Fresh(Entry(60), limit) && Free(Entry(60)))
+        chosen = Entry(60);
+    else
+        chosen = FirstFreshFree({61, 62}, limit);
     if (chosen < 0) chosen = PickDefensiveBack();
     PutOnField(1, 10, chosen);
     s_.DefenseLineKind = 4;
@@ -444,9 +557,12 @@ void GameEngine::SelectKickReturnUnit() {
     const int limit = s_.DefenseFatigueLimit;
     auto ready = [&](int slot) { return Fresh(slot, limit) && Free(slot); };
     const int first = Entry(32), second = Entry(33);
-    if (r < c + 5 && ready(first)) PutOnField(1, 10, first);
-    else if (r < c + s_.SecondStringChance + 5 && ready(second)) PutOnField(1, 10, second);
-    else PutOnField(1, 10, PickReturner());
+    if (r < c + 5 && ready(first))
+        PutOnField(1, 10, first);
+    else if (r < c + s_.SecondStringChance + 5 && ready(second))
+        PutOnField(1, 10, second);
+    else
+        PutOnField(1, 10, PickReturner());
     PutOnField(1, 9, r < c + 5 && ready(second) ? second : PickReturner());
     for (int pos = 0; pos <= 2; ++pos) PutOnField(1, pos, PickDefensiveBack());
     for (int pos = 3; pos <= 4; ++pos) PutOnField(1, pos, PickReceiver());
@@ -470,9 +586,12 @@ void GameEngine::SelectPuntReturnUnit() {
     s_.OnField[static_cast<std::size_t>(kUnitSize + 10)] = -1;
     auto ready = [&](int slot) { return Fresh(slot, limit) && Free(slot); };
     const int first = Entry(30), second = Entry(31);
-    if (r < c + 5 && ready(first)) PutOnField(1, 10, first);
-    else if (r < c + s_.SecondStringChance + 5 && ready(second)) PutOnField(1, 10, second);
-    else PutOnField(1, 10, PickReturner());
+    if (r < c + 5 && ready(first))
+        PutOnField(1, 10, first);
+    else if (r < c + s_.SecondStringChance + 5 && ready(second))
+        PutOnField(1, 10, second);
+    else
+        PutOnField(1, 10, PickReturner());
     s_.SpecialTeamsPick = 0;
     s_.Possession = kicking;
 }
@@ -515,7 +634,8 @@ int GameEngine::RunPickerSpec(int id) {
         chance = p / 8;
         if (s_.SpecialTeamsPick == 1) {
             int slot = FirstInGroup(spec.main_group, limit, true, true);
-            if (slot < 0 && spec.second_group_unlisted) slot = FirstInGroup(spec.second_group, limit, true, true);
+            if (slot < 0 && spec.second_group_unlisted)
+                slot = FirstInGroup(spec.second_group, limit, true, true);
             if (slot >= 0) return slot;
         }
     }
@@ -529,19 +649,31 @@ int GameEngine::RunPickerSpec(int id) {
     for (const PickerStep& step : spec.steps) {
         int slot = -1;
         switch (step.kind) {
-            case 'M': slot = FirstInGroup(spec.main_group, limit, true, false); break;
-            case 'S': slot = FirstInGroup(spec.second_group, limit, true, false); break;
-            case 'm': slot = FirstInGroup(spec.main_group, limit, false, false); break;
-            case 's': slot = FirstInGroup(spec.second_group, limit, false, false); break;
+            case 'M':
+                slot = FirstInGroup(spec.main_group, limit, true, false);
+                break;
+            case 'S':
+                slot = FirstInGroup(spec.second_group, limit, true, false);
+                break;
+            case 'm':
+                slot = FirstInGroup(spec.main_group, limit, false, false);
+                break;
+            case 's':
+                slot = FirstInGroup(spec.second_group, limit, false, false);
+                break;
             case 'A':
             case 'B':
                 for (int8_t e : step.entries) {
                     if (e < 0) break;
                     const int candidate = Entry(e);
-                    if (Free(candidate) && (step.kind == 'B' || Fresh(candidate, limit))) { slot = candidate; break; }
+                    if (Free(candidate) && (step.kind == 'B' || Fresh(candidate, limit))) {
+                        slot = candidate;
+                        break;
+                    }
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         if (slot >= 0) return slot;
     }

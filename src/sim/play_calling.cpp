@@ -11,12 +11,12 @@ namespace elm {
 namespace {
 
 // Game-plan ints of the offense's school.
-constexpr int kRunPercent = 0;      // 16 cells: 4 downs x 4 distance bands
-constexpr int kTrapPercent = 16;    // the same cells
+constexpr int kRunPercent = 0;    // 16 cells: 4 downs x 4 distance bands
+constexpr int kTrapPercent = 16;  // the same cells
 constexpr int kFourthDownAggression = 48;
 constexpr int kRedZoneRun = 49;
-constexpr int kPassShares = 56;     // five pass kinds
-constexpr int kRunShares = 61;      // seven run kinds
+constexpr int kPassShares = 56;                                     // five pass kinds
+constexpr int kRunShares = 61;                                      // seven run kinds
 constexpr int kCoachAggressiveness = HeadCoachRecord::Ratings + 5;  // head coach int 12
 constexpr int kKickerEntry = 28;
 
@@ -47,7 +47,10 @@ void GameEngine::CallRun() {
     int kind = 3;
     for (int k = 0, sum = 0; k < kRunKinds; ++k) {
         sum += plan.game_plan(kRunShares + k);
-        if (sum > r) { kind = k; break; }
+        if (sum > r) {
+            kind = k;
+            break;
+        }
     }
     CallRunKind(kind);
 }
@@ -72,7 +75,10 @@ void GameEngine::CallPass() {
     int kind = 1;
     for (int k = 0, sum = 0; k < kPassKinds; ++k) {
         sum += plan.game_plan(kPassShares + k);
-        if (sum > r) { kind = k; break; }
+        if (sum > r) {
+            kind = k;
+            break;
+        }
     }
     const int g = YardsToGoal();
     if (g <= 10 && kind > 2) kind = 2;
@@ -101,8 +107,10 @@ void GameEngine::NormalCall() {
     const int near = YardsToGoal() > 19 ? 50 : plan.game_plan(kRedZoneRun);
     const int w = std::clamp(plan.game_plan(kRunPercent + cell) + near / 2 - 25, 3, 100);
     s_.TrapPlay = RandInt(0, 99) < plan.game_plan(kTrapPercent + cell) ? 1 : 0;
-    if (RandInt(0, 999) < 10 * w - 40) CallRun();
-    else CallPass();
+    if (RandInt(0, 999) < 10 * w - 40)
+        CallRun();
+    else
+        CallPass();
 }
 
 static int KickerValue(const GameEngine& game, int divisor) {
@@ -117,8 +125,14 @@ bool GameEngine::OvertimeFourthDown() {
     const int m = Margin();
     const int k = KickerValue(*this, 17);
     const int aggression = PlanOf(s_.Possession).game_plan(kFourthDownAggression);
-    if (m < -3) { CallPassKind(1, true); return true; }
-    if (s_.OvertimePhase >= 2 && g <= k + 17) { CallFieldGoal(); return true; }
+    if (m < -3) {
+        CallPassKind(1, true);
+        return true;
+    }
+    if (s_.OvertimePhase >= 2 && g <= k + 17) {
+        CallFieldGoal();
+        return true;
+    }
     if (g <= k + 22) {
         const bool go_for_it = s_.ToGo < 3 && RandInt(0, 59) < aggression / 5;
         if (go_for_it) return false;
@@ -132,17 +146,26 @@ bool GameEngine::OvertimeFourthDown() {
 // Fourth down in regulation. Returns false when the offense goes for the first down.
 bool GameEngine::RegulationFourthDown(bool running_out_clock) {
     const int g = YardsToGoal();
-    if ((s_.ToGo > 3 && g > 46) || g > 65) { CallPunt(); return true; }
+    if ((s_.ToGo > 3 && g > 46) || g > 65) {
+        CallPunt();
+        return true;
+    }
     const int k = KickerValue(*this, 18);
     const int x = PlanOf(s_.Possession).game_plan(kFourthDownAggression);
     const int o = RandInt(0, 999);
-    const bool kick = RandInt(0, 39) >= x / 5 || running_out_clock ||
-                      (s_.Period == 4 && Margin() > 0) ||
-                      ((g <= k + 35 || s_.ToGo > 7) && ((o < 900 && s_.ToGo > 2) || (o < 600 && s_.ToGo < 3))) ||
-                      (g > k + 35 && s_.ToGo >= 3 && s_.ToGo <= 7 && o < 400);
+    const bool kick =
+        RandInt(0, 39) >= x / 5 || running_out_clock || (s_.Period == 4 && Margin() > 0) ||
+        ((g <= k + 35 || s_.ToGo > 7) && ((o < 900 && s_.ToGo > 2) || (o < 600 && s_.ToGo < 3))) ||
+        (g > k + 35 && s_.ToGo >= 3 && s_.ToGo <= 7 && o < 400);
     if (!kick) return false;
-    if (g <= k + 24) { CallFieldGoal(); return true; }
-    if (g > x / 10 + 35) { CallPunt(); return true; }
+    if (g <= k + 24) {
+        CallFieldGoal();
+        return true;
+    }
+    if (g > x / 10 + 35) {
+        CallPunt();
+        return true;
+    }
     return false;
 }
 
@@ -209,10 +232,14 @@ void GameEngine::CallOffense() {
         const bool catch_up = m < -20 || (period == 4 && m < -13) || (period == 4 && m < -7 && secs < 420);
         const bool two_minute = (period == 4 && secs <= 60 && m >= -3 && m <= 0) ||
                                 (period == 2 && g <= 70 && ((secs < 120 && s_.Down < 3) || secs < 60));
-        if (period == 4 && m < 0 && secs < (no_time_outs ? 30 : 15)) mode = PassMode::EndOfGameShot;
-        else if (catch_up) mode = PassMode::CatchUp;
-        else if (two_minute || period2_pass) mode = PassMode::TwoMinute;
-        else if ((period == 4 && m <= 0 && secs < 360) || desperation) mode = PassMode::LatePass;
+        if (period == 4 && m < 0 && secs < (no_time_outs ? 30 : 15))
+            mode = PassMode::EndOfGameShot;
+        else if (catch_up)
+            mode = PassMode::CatchUp;
+        else if (two_minute || period2_pass)
+            mode = PassMode::TwoMinute;
+        else if ((period == 4 && m <= 0 && secs < 360) || desperation)
+            mode = PassMode::LatePass;
         if ((mode == PassMode::TwoMinute || mode == PassMode::LatePass) && secs < 120) gg = g - 25;
     }
 
@@ -232,7 +259,10 @@ void GameEngine::CallOffense() {
             return;
         }
         if (mode == PassMode::TwoMinute) {
-            if (g <= 45) { CallFieldGoal(); return; }
+            if (g <= 45) {
+                CallFieldGoal();
+                return;
+            }
             pass_by_distance(s_.ToGo);
             return;
         }
@@ -240,19 +270,34 @@ void GameEngine::CallOffense() {
     }
 
     // Backed up against the own goal line, the offense keeps the ball on the ground.
-    if (g > 96 && RandInt(0, 9) < 9) { CallRunKind(RandInt(3, 5)); return; }
-    if (g > 93 && g <= 96 && RandInt(0, 1) == 0) { CallRunKind(RandInt(3, 5)); return; }
+    if (g > 96 && RandInt(0, 9) < 9) {
+        CallRunKind(RandInt(3, 5));
+        return;
+    }
+    if (g > 93 && g <= 96 && RandInt(0, 1) == 0) {
+        CallRunKind(RandInt(3, 5));
+        return;
+    }
 
     const int no_time_outs = s_.TimeOutsLeft[o] == 0;
     switch (mode) {
         case PassMode::CatchUp:
         case PassMode::EndOfGameShot: {
             const int r = RandInt(0, 999);
-            if (r < 300 && gg > 25) { CallPassKind(4, true); return; }
+            if (r < 300 && gg > 25) {
+                CallPassKind(4, true);
+                return;
+            }
             if (r >= 650 || gg <= 15) {
                 if (r > 769 || gg < 9) {
-                    if (mode == PassMode::CatchUp && r <= 829 && gg >= 21) { CallPassKind(kScreenPass, true); return; }
-                    if (mode == PassMode::CatchUp && r > 909) { CallRun(); return; }
+                    if (mode == PassMode::CatchUp && r <= 829 && gg >= 21) {
+                        CallPassKind(kScreenPass, true);
+                        return;
+                    }
+                    if (mode == PassMode::CatchUp && r > 909) {
+                        CallRun();
+                        return;
+                    }
                     CallPassKind(1, true);
                     return;
                 }
@@ -263,24 +308,41 @@ void GameEngine::CallOffense() {
             return;
         }
         case PassMode::TwoMinute:
-            if (gg < 10 && !period2_pass) { CallRun(); return; }
-            if (period == 2 && g <= 45 && secs < (no_time_outs ? 30 : 8)) { CallFieldGoal(); return; }
+            // With the half running out, take the points that are there.
+            if (period == 2 && g <= 45 && secs < (no_time_outs ? 30 : 8)) {
+                CallFieldGoal();
+                return;
+            }
+            if (gg < 10 && !period2_pass) {
+                CallRun();
+                return;
+            }
             [[fallthrough]];
         case PassMode::LatePass: {
             int r = RandInt(0, 999);
             if (secs < 120) r -= 200;
             if ((m < -31 && period >= 3) || (m < -24 && period == 4)) r += 400;
-            if (r < 200 && gg > 25) CallPassKind(4, true);
-            else if (r < 550 && gg > 15) CallPassKind(3, true);
-            else if (r < 750 && gg > 5) CallPassKind(2, true);
-            else if (r < 830 && gg > 20) CallPassKind(kScreenPass, true);
-            else if (r > 909) CallRun();
-            else CallPassKind(1, true);
+            if (r < 200 && gg > 25)
+                CallPassKind(4, true);
+            else if (r < 550 && gg > 15)
+                CallPassKind(3, true);
+            else if (r < 750 && gg > 5)
+                CallPassKind(2, true);
+            else if (r < 830 && gg > 20)
+                CallPassKind(kScreenPass, true);
+            else if (r > 909)
+                CallRun();
+            else
+                CallPassKind(1, true);
             return;
         }
-        case PassMode::None: break;
+        case PassMode::None:
+            break;
     }
-    if (always_run || extra_run) { CallRun(); return; }
+    if (always_run || extra_run) {
+        CallRun();
+        return;
+    }
     NormalCall();
 }
 
@@ -297,7 +359,7 @@ void GameEngine::ChooseOffensiveFormation() {
     auto& f = s_.FormationFlags;
     auto roll = [this](int percent) { return RandInt(0, 99) < percent / 2; };
 
-    {   // Package 1, short yardage.
+    {  // Package 1, short yardage.
         int pct = (late_down && to_go <= 4) ? 25 : 10;
         if (to_go < 3) pct = !late_down ? 30 : (pass ? 37 : 45);
         if (to_go > 10 || forced) pct = 0;

@@ -79,9 +79,15 @@ void GameEngine::RunOnePlay() {
         s_.OffenseStyle = PlanOf(s_.Possession)[TeamPlanRecord::PrimaryOffense];
         ChooseOffensiveFormation();
         switch (s_.PlayType) {
-            case PuntPlay: SelectPuntUnit(); break;
-            case FieldGoalPlay: SelectFieldGoalUnit(); break;
-            default: SelectOffensePersonnel(); break;
+            case PuntPlay:
+                SelectPuntUnit();
+                break;
+            case FieldGoalPlay:
+                SelectFieldGoalUnit();
+                break;
+            default:
+                SelectOffensePersonnel();
+                break;
         }
         if (s_.PlayType == PuntPlay) {
             SelectPuntReturnUnit();
@@ -95,11 +101,17 @@ void GameEngine::RunOnePlay() {
         WritePlayHeader();
         MarkParticipants();
         switch (s_.PlayType) {
-            case PuntPlay: RunPunt(); break;
-            case FieldGoalPlay: RunFieldGoal(); break;
+            case PuntPlay:
+                RunPunt();
+                break;
+            case FieldGoalPlay:
+                RunFieldGoal();
+                break;
             default:
-                if (s_.PassCalled == 1) RunPassingPlay();
-                else RunRushingPlay();
+                if (s_.PassCalled == 1)
+                    RunPassingPlay();
+                else
+                    RunRushingPlay();
                 break;
         }
     }
@@ -161,7 +173,8 @@ int GameEngine::ClassifyPlay(int code) {
 
 void GameEngine::MarkParticipants() {
     for (int32_t slot : s_.OnField)
-        if (slot >= 0 && slot < kGameSlots) s_.players[static_cast<std::size_t>(slot)][GamePlayer::Played] = 1;
+        if (slot >= 0 && slot < kGameSlots)
+            s_.players[static_cast<std::size_t>(slot)][GamePlayer::Played] = 1;
 }
 
 void GameEngine::MarkScrimmageParticipants() {
@@ -221,7 +234,10 @@ int GameEngine::ComputeUnitAdvantage() {
     s_.CoverageTackler = 10;
     for (int pos = 0, band = 0; pos < kUnitSize; ++pos) {
         band += weights[static_cast<std::size_t>(pos)];
-        if (draw < band) { s_.CoverageTackler = pos; break; }
+        if (draw < band) {
+            s_.CoverageTackler = pos;
+            break;
+        }
     }
     const double raw = (25.0 * s0 - 22.73 * s1) * 0.01;
     return std::clamp(static_cast<int>(raw), -200, 200);
@@ -234,7 +250,8 @@ int GameEngine::CompressMargin() const {
             const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)];
             const PlayerRecord* p = SlotPlayer(slot);
             if (!p) continue;
-            const int g = PlayingPercentOf(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
+            const int g =
+                PlayingPercentOf(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
             sum += std::clamp((*p)[PlayerRecord::CurrentOverall] * g / 100, 0, 300);
         }
         return sum;
@@ -265,8 +282,8 @@ bool StyleIn(int style, std::initializer_list<int> styles) {
 
 void GameEngine::ApplyDefensiveCoaching() {
     const int o = s_.Possession, d = 1 - o;
-    s_.CoachingBonus[d] = CoachingBonusFor(CoachValue(d, HeadCoachRecord::Ratings, 0), s_.Score[d],
-                                           s_.Score[o], s_.Period);
+    s_.CoachingBonus[d] =
+        CoachingBonusFor(CoachValue(d, HeadCoachRecord::Ratings, 0), s_.Score[d], s_.Score[o], s_.Period);
     s_.DefensiveRead = 1;
     const int n = s_.PlaysCalled[o];
     if (n <= 12) return;
@@ -301,8 +318,10 @@ void GameEngine::ApplyDefensiveCoaching() {
 
     // How often it has run (or passed) at all.
     int total = 0;
-    if (run) for (int c : s_.RunKindCount[o]) total += c;
-    else for (int c : s_.PassKindCount[o]) total += c;
+    if (run)
+        for (int c : s_.RunKindCount[o]) total += c;
+    else
+        for (int c : s_.PassKindCount[o]) total += c;
     int base = run ? 55 : 45;
     if (run && run_heavy) base = 61;
     if (run && option_heavy) base = 66;
@@ -325,14 +344,15 @@ void GameEngine::ApplyDefensiveCoaching() {
     }
 
     if (run && run_heavy && raises > 1) raises = static_cast<int>(raises * 0.7);
-    if (((run && option_heavy) || (!run && pass_heavy)) && raises >= 2) raises = static_cast<int>(raises * 0.55);
+    if (((run && option_heavy) || (!run && pass_heavy)) && raises >= 2)
+        raises = static_cast<int>(raises * 0.55);
     s_.DefensiveRead = 1 + raises;
 }
 
 void GameEngine::ApplyOffensiveCoaching() {
     const int o = s_.Possession, d = 1 - o;
-    s_.CoachingBonus[o] = CoachingBonusFor(CoachValue(o, HeadCoachRecord::Ratings, 0), s_.Score[o],
-                                           s_.Score[d], s_.Period);
+    s_.CoachingBonus[o] =
+        CoachingBonusFor(CoachValue(o, HeadCoachRecord::Ratings, 0), s_.Score[o], s_.Score[d], s_.Period);
     const int x = std::clamp(engine_.RandYardsA(50, 20, 0, 0), 0, 99);
     if (x > 82) --s_.DefensiveRead;
     if (x > 96) --s_.DefensiveRead;
@@ -353,11 +373,25 @@ void GameEngine::ApplyPlayingTime() {
                          [GamePlayer::Condition];
     };
     const int L = s_.FatigueLimit;
-    if (!f[0] && c(0) < L) { f[0] = 1; return; }
-    if (!f[1] && c(1) < L) { f[1] = 1; return; }
+    if (!f[0] && c(0) < L) {
+        f[0] = 1;
+        return;
+    }
+    if (!f[1] && c(1) < L) {
+        f[1] = 1;
+        return;
+    }
     if (!f[2] && c(2) < L) {
-        if (c(1) > L) { f[2] = 1; f[1] = 0; return; }
-        if (c(0) > L) { f[2] = 1; f[0] = 0; return; }
+        if (c(1) > L) {
+            f[2] = 1;
+            f[1] = 0;
+            return;
+        }
+        if (c(0) > L) {
+            f[2] = 1;
+            f[0] = 0;
+            return;
+        }
     }
     if (f[0] + f[1] + f[2] >= 2 || s_.PossessionChange == 0) return;
 
@@ -366,12 +400,12 @@ void GameEngine::ApplyPlayingTime() {
     const int own = s_.Score[o], opp = s_.Score[1 - o];
     const int period = s_.Period;
     if (!f[0] && c(1) > L) {
-        const bool rest = (sm < 10 && r < 100 - 5 * a) || (sm == 15 && r < 50 - 3 * a) ||
-                          (sm == 82 && period >= 3 && r < 75 - 30 * a) ||
-                          (sm == 90 && period >= 3 && own <= 6 && opp >= 27 && r < 29 - 7 * a) ||
-                          (sm == 82 && period >= 3 && s_.ClockMinutes < 8 && own < 13 && opp > 34 &&
-                           r < 29 - 7 * a) ||
-                          (sm == 82 && period == 4 && own < 10 && opp > 27 && r < 28 - 3 * a);
+        const bool rest =
+            (sm < 10 && r < 100 - 5 * a) || (sm == 15 && r < 50 - 3 * a) ||
+            (sm == 82 && period >= 3 && r < 75 - 30 * a) ||
+            (sm == 90 && period >= 3 && own <= 6 && opp >= 27 && r < 29 - 7 * a) ||
+            (sm == 82 && period >= 3 && s_.ClockMinutes < 8 && own < 13 && opp > 34 && r < 29 - 7 * a) ||
+            (sm == 82 && period == 4 && own < 10 && opp > 27 && r < 28 - 3 * a);
         if (rest) f[0] = 1;
     } else if (!f[0]) {
         f[1] = 1;
@@ -392,13 +426,15 @@ void GameEngine::CheckInjury() {
         if (!p) return 0;
         int v = (*p)[PlayerRecord::InjuryCount];
         const int type = (*p)[PlayerRecord::Injury];
-        if (type >= 1 && type <= types) v += injuries[static_cast<std::size_t>(type - 1)][InjuryRecord::Aggravation];
+        if (type >= 1 && type <= types)
+            v += injuries[static_cast<std::size_t>(type - 1)][InjuryRecord::Aggravation];
         return v;
     };
     std::array<int, 2> weight{42, 42};
     for (int unit = 0; unit < 2; ++unit)
         for (int pos = 0; pos < kUnitSize; ++pos)
-            weight[static_cast<std::size_t>(unit)] += player_value(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]);
+            weight[static_cast<std::size_t>(unit)] +=
+                player_value(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]);
     // Each unit's own coordinator keeps his players healthier.
     const int o = s_.Possession;
     weight[0] -= static_cast<int>(CoordinatorValue(o, true, 13) * 0.18181818);
@@ -406,16 +442,23 @@ void GameEngine::CheckInjury() {
 
     const int u = RandInt(0, 5099);
     int unit;
-    if (u < weight[0]) unit = 0;
-    else if (u < weight[0] + weight[1]) unit = 1;
-    else return;
+    if (u < weight[0])
+        unit = 0;
+    else if (u < weight[0] + weight[1])
+        unit = 1;
+    else
+        return;
 
     const int draw = RandInt(0, 999);
     int hurt = -1;
     const int w = std::max(1, weight[static_cast<std::size_t>(unit)]);
     for (int pos = 0, band = 0; pos < kUnitSize; ++pos) {
-        band += (player_value(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]) * 1998 + 2997) / w;
-        if (draw < band) { hurt = pos; break; }
+        band +=
+            (player_value(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]) * 1998 + 2997) / w;
+        if (draw < band) {
+            hurt = pos;
+            break;
+        }
     }
     if (hurt < 0) hurt = RandInt(0, 10);
     const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + hurt)];
@@ -440,7 +483,10 @@ void GameEngine::CheckInjury() {
             for (int k = 0; k < types; ++k) {
                 const InjuryRecord& ir = injuries[static_cast<std::size_t>(k)];
                 pick -= (spare_severe && ir[InjuryRecord::Severity] > 3) ? 0 : ir[InjuryRecord::Frequency];
-                if (pick < 0) { type = k + 1; break; }
+                if (pick < 0) {
+                    type = k + 1;
+                    break;
+                }
             }
         }
     } else {
@@ -453,9 +499,11 @@ void GameEngine::CheckInjury() {
 
     if (type > 0) {
         const InjuryRecord& ir = injuries[static_cast<std::size_t>(type - 1)];
-        struct Range { int lo, hi; };
-        static constexpr Range kWeeks[] = {{0, 0}, {1, 3}, {3, 6}, {5, 10}, {7, 16}, {12, 30},
-                                           {25, 45}, {35, 50}, {666, 666}, {60, 85}};
+        struct Range {
+            int lo, hi;
+        };
+        static constexpr Range kWeeks[] = {{0, 0},   {1, 3},   {3, 6},   {5, 10},    {7, 16},
+                                           {12, 30}, {25, 45}, {35, 50}, {666, 666}, {60, 85}};
         const int severity = std::clamp(ir[InjuryRecord::Severity], 0, 9);
         const Range range = kWeeks[severity];
         const int weeks = range.lo == range.hi ? range.lo : RandInt(range.lo, range.hi);
@@ -537,7 +585,9 @@ void GameEngine::RunConversionTry() {
                 log_line_ += "succeeded.\r\n";
             } else {
                 log_line_ += "failed. Tackled by ";
-                AppendPlayerRef(log_line_, s_.OnField[static_cast<std::size_t>(kUnitSize + std::clamp(s_.result.Tackler, 0, 10))]);
+                AppendPlayerRef(
+                    log_line_,
+                    s_.OnField[static_cast<std::size_t>(kUnitSize + std::clamp(s_.result.Tackler, 0, 10))]);
                 log_line_ += ".\r\n";
             }
             how = " run for conversion";
@@ -568,7 +618,8 @@ void GameEngine::RunConversionTry() {
         good = outcome == 0;
         log_line_ += "Extra point by ";
         AppendPlayerRef(log_line_, scorer);
-        log_line_ += outcome == 0 ? " was good.\r\n" : (outcome == 1 ? " was missed.\r\n" : " was blocked.\r\n");
+        log_line_ +=
+            outcome == 0 ? " was good.\r\n" : (outcome == 1 ? " was missed.\r\n" : " was blocked.\r\n");
         if (good) {
             ScorePoints(side, 1);
             s_.players[static_cast<std::size_t>(scorer)][GamePlayer::Points] += 1;

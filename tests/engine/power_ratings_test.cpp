@@ -35,7 +35,8 @@ TEST(ComputePowerRatings, PreSeasonComesFromPrestige) {
     const int n = 6;
     Power p(n);
     const int prestige[n] = {90, 40, 70, 70, 100, 10};
-    for (int s = 0; s < n; ++s) p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = prestige[s];
+    for (int s = 0; s < n; ++s)
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = prestige[s];
     p.engine->ComputePowerRatings();
     for (int s = 0; s < n; ++s) {
         const int r123 = (prestige[s] - 70 + n) * 1000 / (2 * n);
@@ -72,7 +73,8 @@ Power PlayedSeason() {
         {{0, 4}, {1, 5}, {2, 6}, {3, 7}}, {{0, 5}, {1, 6}, {2, 7}, {3, 4}}, {{0, 6}, {1, 7}, {2, 4}, {3, 5}},
     };
     for (int w = 0; w < 6; ++w)
-        for (const auto& pr : pairs[w]) AddGame(p.lg, pr[0], pr[1], w + 1, 28 + 3 * (pr[1] - pr[0]), 14, false);
+        for (const auto& pr : pairs[w])
+            AddGame(p.lg, pr[0], pr[1], w + 1, 28 + 3 * (pr[1] - pr[0]), 14, false);
     for (int s = 0; s < 8; ++s) {
         TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 6;
@@ -101,7 +103,8 @@ TEST(ComputePowerRatings, PlayedSeasonRanksTheUnbeatenFirstAndRepeatsExactly) {
         EXPECT_EQ(p.at(s, E::PwPollAverage), 50 * (p.at(s, E::PwCoachesRank) + p.at(s, E::PwFansRank)));
         EXPECT_EQ(p.at(s, E::PwScheduleScore), 4 * p.at(s, E::PwScheduleRank));
         EXPECT_EQ(p.at(s, E::PwOverallScore), p.at(s, E::PwPollAverage) + 100 * p.at(s, E::PwLosses) +
-                                                  p.at(s, E::PwComputerAverage) + p.at(s, E::PwScheduleScore));
+                                                  p.at(s, E::PwComputerAverage) +
+                                                  p.at(s, E::PwScheduleScore));
         const int ranks[5] = {p.at(s, E::PwRank1), p.at(s, E::PwRank2), p.at(s, E::PwRank3),
                               p.at(s, E::PwRank4), p.at(s, E::PwRank5)};
         int sum = 0;
@@ -162,6 +165,47 @@ TEST(ComputePowerRatings, EqualValuesGoToNetWinsThenIndex) {
     EXPECT_LT(p.at(0, E::PwCoachesRank), p.at(1, E::PwCoachesRank));
     EXPECT_EQ(p.at(3, E::PwCoachesRank), 1);
     EXPECT_EQ(p.at(2, E::PwCoachesRank), 4);
+}
+
+}  // namespace
+}  // namespace elm
+
+namespace elm {
+namespace {
+
+// A seeded league with clustered schedules (conference games most weeks), so that links run
+// several tiers deep. Its whole table is pinned: any change to the matrix passes shows here.
+TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
+    const int n = 60;
+    Power p(n);
+    p.lg.header[CLeagueHeader::Week] = 13;
+    LcgRandom rng(4242);
+    for (int s = 0; s < n; ++s) {
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 40 + rng.Rand() % 60;
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::AroundPrestige8] = 40 + rng.Rand() % 60;
+        TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
+        h[TeamHistoryRecord::GamesPlayed] = 12;
+        for (int k = 1; k <= 26; ++k) h.raw(k) = 50 + rng.Rand() % 2000;
+    }
+    for (int w = 1; w <= 12; ++w) {
+        for (int c = 0; c < n; c += 6) {  // conferences of six; week 12 crosses over
+            for (int i = 0; i < 3; ++i) {
+                const int a = c + i, b = w < 12 ? c + (i + 1 + w % 5) % 6 : (c + i + 6 * (1 + w % 3)) % n;
+                if (a == b || p.lg.schedule_entry(a, w)[ScheduleEntry::GameScore] > 0 ||
+                    p.lg.schedule_entry(b, w)[ScheduleEntry::GameScore] > 0)
+                    continue;
+                AddGame(p.lg, a, b, w, rng.Rand() % 45, rng.Rand() % 45, false);
+            }
+        }
+    }
+    p.engine->ComputePowerRatings();
+    uint64_t hash = 1469598103934665603ull;
+    for (int s = 0; s <= n; ++s)
+        for (int i = 0; i < E::kPowerRowInts; ++i) {
+            hash ^= static_cast<uint32_t>(p.at(s, i));
+            hash *= 1099511628211ull;
+        }
+    EXPECT_EQ(hash, 13315259003973240145ull);
 }
 
 }  // namespace

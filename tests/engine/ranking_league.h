@@ -46,7 +46,8 @@ inline void AddGame(League& lg, int home, int away, int week, int home_points, i
         e[ScheduleEntry::PointsFor] = pf;
         e[ScheduleEntry::PointsAgainst] = pa;
         e[ScheduleEntry::GameScore] = GameScoreFor(pf, pa);
-        e[ScheduleEntry::Result] = pf > pa ? ScheduleEntry::kWin : (pf < pa ? ScheduleEntry::kLoss : ScheduleEntry::kTie);
+        e[ScheduleEntry::Result] =
+            pf > pa ? ScheduleEntry::kWin : (pf < pa ? ScheduleEntry::kLoss : ScheduleEntry::kTie);
     };
     fill(home, away, 1, home_points, away_points);
     fill(away, home, 0, away_points, home_points);

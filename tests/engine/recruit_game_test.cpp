@@ -126,3 +126,30 @@ TEST(SimulateRecruitGame, EveryPositionOnlyAddsToItsLines) {
 
 }  // namespace
 }  // namespace elm
+
+namespace elm {
+namespace {
+
+TEST(SimulateRecruitGame, ScriptedKickerLine) {
+    League lg;
+    lg.high_schools.resize(1);
+    lg.high_schools[0][HighSchoolRecord::PlayingLevel] = 50;
+    lg.recruits.resize(1);
+    RecruitRecord& r = lg.recruits[0];
+    r[RecruitRecord::HighSchool] = 1;
+    r[RecruitRecord::Position] = K;
+    r[RecruitRecord::PlayingTimeInput] = 98;  // a kicker who never punts
+    r[RecruitRecord::ValueBase] = 180;        // v = 60: field goals at 70 percent
+    ScriptedRandom rng{32767, 32767, 0, 32767, 0, 0, 0, 0};
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(&lg, rng, prompt);
+    engine.SimulateRecruitGame(0);
+    EXPECT_EQ(r[RecruitRecord::HsGames], 1);
+    EXPECT_EQ(r[RecruitRecord::HsFieldGoals], 4);  // five tries, the second missed
+    EXPECT_EQ(r[RecruitRecord::HsPunts], 0);
+    EXPECT_EQ(r[RecruitRecord::HsPuntYards], 0);
+    EXPECT_EQ(rng.calls(), 1 + 1 + 5 + 1);
+}
+
+}  // namespace
+}  // namespace elm

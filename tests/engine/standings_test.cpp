@@ -21,7 +21,9 @@ struct Standings {
 };
 
 TEST(RawPercentage, RoundsAndSeparatesWinlessAndUnbeaten) {
-    struct Case { int w, l, t, raw; };
+    struct Case {
+        int w, l, t, raw;
+    };
     const Case cases[] = {
         {7, 3, 0, 70000}, {2, 1, 0, 66667}, {8, 0, 0, 100008}, {0, 0, 0, 40},
         {0, 4, 0, 36},    {1, 1, 1, 50000}, {0, 0, 2, 50000},  {3, 0, 1, 87500},

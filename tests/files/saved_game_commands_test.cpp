@@ -50,7 +50,7 @@ TEST_F(SavedGameCommandsTest, SaveOfAnUnnamedGameNeedsSaveAs) {
 }
 
 TEST_F(SavedGameCommandsTest, SaveAsNamesTheGameAndMovesTheCounter) {
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "Tarnwick on Tue Sep 14, 2004"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "Tarnwick on Tue Sep 14, 2004"), SaveResult::Saved);
     EXPECT_TRUE(state_.named);
     EXPECT_TRUE(state_.saved_games_exist);
     EXPECT_EQ(names_.current_base, Universe("00000001"));
@@ -75,10 +75,10 @@ TEST_F(SavedGameCommandsTest, SaveAsNamesTheGameAndMovesTheCounter) {
 }
 
 TEST_F(SavedGameCommandsTest, SaveAsCarriesTheIndexFilesToTheNewKey) {
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "first"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
     const std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 0, 0, 0, 0};
     test::WriteBytes(Universe("00000001.flo"), index);
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "second"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "second"), SaveResult::Saved);
     EXPECT_EQ(names_.current_base, Universe("00000003"));
     EXPECT_EQ(FileBytes(Universe("00000003.flo")), index);
     EXPECT_FALSE(std::filesystem::exists(Universe("00000003.fbo")));
@@ -88,14 +88,14 @@ TEST_F(SavedGameCommandsTest, SaveAsCarriesTheIndexFilesToTheNewKey) {
 TEST_F(SavedGameCommandsTest, CounterWrapsPastTenMillion) {
     settings_.saved_game_counter = 10000000;
     names_.next_base = Universe("10000000");
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "x"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "x"), SaveResult::Saved);
     EXPECT_EQ(settings_.saved_game_counter, 1);
     EXPECT_EQ(names_.next_base, Universe("00000001"));
     EXPECT_EQ(names_.game_number, 10000000);
 }
 
 TEST_F(SavedGameCommandsTest, LoadReplacesTheOpenGameOnlyOnSuccess) {
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "saved"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "saved"), SaveResult::Saved);
     auto open = std::make_unique<League>(test::PatternedLeague());
     open->header[CLeagueHeader::Year] = 1999;
     state_.named = false;
@@ -147,7 +147,7 @@ TEST_F(SavedGameCommandsTest, ListForLoad) {
 }
 
 TEST_F(SavedGameCommandsTest, DeleteRemovesTheGameAndItsNumberedFiles) {
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "one"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
     test::WriteBytes(Universe("00000001.007"), {1});
     test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 0, 0, 0, 0});
     const auto result = commands_.DeleteGame("00000001", false);
@@ -164,7 +164,7 @@ TEST_F(SavedGameCommandsTest, DeleteRemovesTheGameAndItsNumberedFiles) {
 
 // Game logs shared by two saved games (Save As copies the index) go for both.
 TEST_F(SavedGameCommandsTest, DeleteWithLogsRemovesTheListedLogs) {
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "one"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
     std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 2, 0, 0, 0};
     for (const std::string number : {"00000005", "../../x0"}) {
         index.insert(index.end(), number.begin(), number.end());
@@ -173,7 +173,7 @@ TEST_F(SavedGameCommandsTest, DeleteWithLogsRemovesTheListedLogs) {
     test::WriteBytes(Universe("00000001.flo"), index);
     test::WriteBytes(Universe("00000005.flg"), {1});
     test::WriteBytes(Universe("00000009.flg"), {1});
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "two"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "two"), SaveResult::Saved);
     EXPECT_TRUE(std::filesystem::exists(Universe("00000003.flo")));
 
     const auto result = commands_.DeleteGame("00000001", true);
@@ -189,7 +189,7 @@ TEST_F(SavedGameCommandsTest, DeleteWithLogsRemovesTheListedLogs) {
 }
 
 TEST_F(SavedGameCommandsTest, DeleteOfAnUnknownKeyChangesNothing) {
-    ASSERT_TRUE(commands_.SaveGameAs(league_, "one"));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
     const auto list = FileBytes(commands_.list_path());
     EXPECT_FALSE(commands_.DeleteGame("00000002", false).ok);
     EXPECT_EQ(FileBytes(commands_.list_path()), list);

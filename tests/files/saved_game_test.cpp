@@ -9,6 +9,7 @@
 #include "engine/league_engine.h"
 #include "files/data_file.h"
 #include "files/patterned_league.h"
+#include "support/fixture_league.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
@@ -55,7 +56,8 @@ protected:
     SaveOutcome Save(const League& league) { return SaveGameFile(league, Base(), engine_, prompt_, progress_); }
     LoadedGame Load(const League& like) {
         test::WriteMatchingHighSchoolFile(folder_.path(), like);
-        FixedTables fixed = test::PatternedFixedTables(static_cast<int>(like.fixed.cities.size()));
+        FixedTables fixed = like.fixed;
+        for (auto& city : fixed.cities) city[CityRecord::Economy] = 0;
         return ReadSavedGame(Base(), folder_.path(), fixed, progress_);
     }
     std::filesystem::path Fga() const { return SavedGamePath(Base(), ".fga"); }
@@ -82,6 +84,15 @@ TEST_F(SavedGameTest, LeagueComesBackTableByTable) {
     EXPECT_EQ(loaded.game_log_count, 0);  // no index files yet
     EXPECT_EQ(loaded.box_score_count, 0);
     EXPECT_TRUE(prompt_.asked().empty());
+}
+
+// A league shaped like a real one, at the game's full size.
+TEST_F(SavedGameTest, FullSizeFixtureLeagueComesBack) {
+    const League league = test::BuildFixtureLeague(test::BigLeague());
+    Save(league);
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    ExpectSameLeague(league, *loaded.league);
 }
 
 TEST_F(SavedGameTest, RecordBookFileHasItsFixedSize) {

@@ -4,6 +4,7 @@
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
+#include "platform/clock.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
@@ -111,6 +112,13 @@ TEST_F(SettingsFileTest, UncreatableFileIsFatal) {
     } catch (const FatalError& e) {
         EXPECT_EQ(e.caption(), "Data File Creation Error");
     }
+}
+
+TEST(RecordDateText, WeekdayMonthDayAndYear) {
+    const FixedClock clock(1095163200);  // 14 September 2004
+    const std::string now = clock.CtimeText();
+    EXPECT_EQ(RecordDateText(clock), now.substr(0, 10) + ", 2004");
+    EXPECT_EQ(RecordDateText(clock).size(), 16u);
 }
 
 TEST(GameIdAsStored, SixteenBits) {

@@ -26,16 +26,88 @@ TEST(RunClock, Table) {
     const int nine = RawFor(7, 12, 9);
     const ClockCase cases[] = {
         {"runoff runs with the play", 1, 1, 0, 10, 0, 20, 0, 0, 0, 3, 3, 6, {}, 9, 34, 3, 3, 0},
-        {"no-huddle: play and runoff take 16-24 s", 1, 1, 0, 10, 0, 30, 1, 0, 0, 3, 3, 6, {twenty}, 9, 40, 3, 3, 0},
+        {"no-huddle: play and runoff take 16-24 s",
+         1,
+         1,
+         0,
+         10,
+         0,
+         30,
+         1,
+         0,
+         0,
+         3,
+         3,
+         6,
+         {twenty},
+         9,
+         40,
+         3,
+         3,
+         0},
         {"no-huddle with little runoff keeps it", 1, 1, 0, 10, 0, 5, 1, 0, 0, 3, 3, 6, {}, 9, 49, 3, 3, 0},
-        {"defence stops the runoff with a time-out", 4, 2, 0, 2, 0, 30, 0, 0, 1, 3, 3, 6, {nine}, 1, 51, 3, 2, 2},
+        {"defence stops the runoff with a time-out",
+         4,
+         2,
+         0,
+         2,
+         0,
+         30,
+         0,
+         0,
+         1,
+         3,
+         3,
+         6,
+         {nine},
+         1,
+         51,
+         3,
+         2,
+         2},
         {"offense time-out", 4, 2, 1, 2, 0, 30, 0, 1, 0, 3, 3, 6, {nine}, 1, 51, 2, 3, 1},
         {"both want one: both charged", 4, 2, 0, 2, 0, 30, 0, 1, 1, 3, 3, 6, {nine}, 1, 51, 2, 2, 2},
         {"too little to save: no time-out", 4, 2, 0, 2, 0, 6, 0, 1, 1, 3, 3, 6, {}, 1, 48, 3, 3, 0},
         {"no runoff, no time-out", 4, 2, 0, 2, 0, 0, 0, 1, 1, 3, 3, 20, {}, 1, 40, 3, 3, 0},
         {"out of time-outs: the runoff runs", 4, 2, 0, 2, 0, 30, 0, 1, 1, 0, 0, 6, {}, 1, 24, 0, 0, 0},
-        {"second quarter fourth down: offense keeps it", 2, 4, 0, 1, 0, 30, 0, 1, 0, 3, 3, 6, {}, 0, 24, 3, 3, 0},
-        {"second quarter fourth down: defence may", 2, 4, 0, 1, 0, 30, 0, 0, 1, 3, 3, 6, {nine}, 0, 51, 3, 2, 2},
+        {"second quarter fourth down: offense keeps it",
+         2,
+         4,
+         0,
+         1,
+         0,
+         30,
+         0,
+         1,
+         0,
+         3,
+         3,
+         6,
+         {},
+         0,
+         24,
+         3,
+         3,
+         0},
+        {"second quarter fourth down: defence may",
+         2,
+         4,
+         0,
+         1,
+         0,
+         30,
+         0,
+         0,
+         1,
+         3,
+         3,
+         6,
+         {nine},
+         0,
+         51,
+         3,
+         2,
+         2},
         {"never below 0:00", 4, 1, 0, 0, 10, 30, 0, 0, 0, 3, 3, 6, {}, 0, 0, 3, 3, 0},
         {"no time-out at 0:00", 4, 1, 0, 0, 8, 30, 0, 0, 1, 3, 3, 6, {RawFor(7, 12, 12)}, 0, 0, 3, 3, 0},
         {"a minute is borrowed", 3, 1, 1, 5, 3, 0, 0, 0, 0, 3, 3, 7, {}, 4, 56, 3, 3, 0},
@@ -71,7 +143,13 @@ TEST(RunClock, Table) {
 }
 
 TEST(RunClock, UntimedDownOnlyForADefensiveFoulOnALastRun) {
-    struct Case { int pass; int penalty_yards; int penalty_side; int seconds_left; int untimed; };
+    struct Case {
+        int pass;
+        int penalty_yards;
+        int penalty_side;
+        int seconds_left;
+        int untimed;
+    };
     const Case cases[] = {
         {0, 5, 1, 5, 1},   // run, defence fouled, clock runs out
         {0, 5, 0, 5, 0},   // the offense fouled
@@ -115,7 +193,11 @@ TEST(RunOnePlay, UntimedDownGivesOneMorePlayThenEndsThePeriod) {
 }
 
 TEST(DriveChart, DriveStillUnderWayAtTheEndOfRegulation) {
-    struct Case { int period; int score0, score1; int result; };
+    struct Case {
+        int period;
+        int score0, score1;
+        int result;
+    };
     const Case cases[] = {{2, 7, 0, DriveHalf}, {4, 7, 7, DriveHalf}, {4, 10, 7, DriveGame}};
     for (const Case& c : cases) {
         ScriptedGame h;

@@ -64,10 +64,14 @@ TEST(Personnel, TenThousandSnaps) {
 }
 
 TEST(SetDepthUsage, SettingsBySituation) {
-    struct Case { int week, period, minutes, score0, score1; int mode, second; int level; };
+    struct Case {
+        int week, period, minutes, score0, score1;
+        int mode, second;
+        int level;
+    };
     const Case cases[] = {
-        {3, 1, 15, 0, 0, 82, 35, 3},   {16, 1, 15, 0, 0, 90, 25, 5},  {3, 2, 9, 42, 7, 0, 80, 1},
-        {3, 4, 9, 33, 7, 22, 65, 1},   {3, 4, 2, 24, 7, 15, 65, 1},   {3, 3, 2, 24, 7, 82, 35, 3},
+        {3, 1, 15, 0, 0, 82, 35, 3}, {16, 1, 15, 0, 0, 90, 25, 5}, {3, 2, 9, 42, 7, 0, 80, 1},
+        {3, 4, 9, 33, 7, 22, 65, 1}, {3, 4, 2, 24, 7, 15, 65, 1},  {3, 3, 2, 24, 7, 82, 35, 3},
     };
     for (const Case& c : cases) {
         SeededGame h;
@@ -82,7 +86,8 @@ TEST(SetDepthUsage, SettingsBySituation) {
         EXPECT_EQ(s.UsageMode, c.mode);
         EXPECT_EQ(s.SecondStringChance, c.second);
         const int e = 50;  // the fixture's depth weighting
-        const int limit = c.level == 5 ? 84 - e * 5 / 14 - 1 : (c.level == 3 ? 90 - e * 2 / 7 - 1 : 96 - e / 10 - 1);
+        const int limit =
+            c.level == 5 ? 84 - e * 5 / 14 - 1 : (c.level == 3 ? 90 - e * 2 / 7 - 1 : 96 - e / 10 - 1);
         EXPECT_EQ(s.FatigueLimit, limit);
         EXPECT_EQ(s.DefenseFatigueLimit, limit);
         EXPECT_EQ(s.TrailedFlags[1], c.score1 < c.score0 ? 1 : 0);

@@ -8,8 +8,8 @@ namespace {
 using SeededGame = GameHarness<LcgRandom>;
 
 // Puts the offense (side 0, attacking toward spot 0) `to_goal` yards from the goal.
-void Situation(GameState& s, int period, int minutes, int seconds, int down, int to_go, int to_goal,
-               int own, int opp) {
+void Situation(GameState& s, int period, int minutes, int seconds, int down, int to_go, int to_goal, int own,
+               int opp) {
     s.Period = period;
     s.ClockMinutes = minutes;
     s.ClockSeconds = seconds;
@@ -22,7 +22,12 @@ void Situation(GameState& s, int period, int minutes, int seconds, int down, int
 }
 
 TEST(CallOffense, LeadingInTheLastSecondsKneels) {
-    struct Case { int down; int seconds; int to_goal; bool kneel; };
+    struct Case {
+        int down;
+        int seconds;
+        int to_goal;
+        bool kneel;
+    };
     const Case cases[] = {
         {1, 8, 50, true}, {3, 8, 75, true}, {4, 3, 50, true}, {4, 8, 50, false}, {2, 8, 98, false},
     };
@@ -40,9 +45,14 @@ TEST(CallOffense, LeadingInTheLastSecondsKneels) {
 }
 
 TEST(CallPass, DepthIsLimitedNearTheGoal) {
-    struct Case { int to_goal; int down; int to_go; int deepest; };
+    struct Case {
+        int to_goal;
+        int down;
+        int to_go;
+        int deepest;
+    };
     const Case cases[] = {
-        {8, 1, 8, 2}, {10, 2, 10, 2}, {15, 1, 10, 3}, {20, 1, 10, 3}, {60, 1, 10, 4},
+        {8, 1, 8, 2},  {10, 2, 10, 2}, {15, 1, 10, 3}, {20, 1, 10, 3}, {60, 1, 10, 4},
         {60, 3, 5, 1}, {60, 3, 10, 2}, {60, 4, 14, 3}, {60, 3, 20, 4},
     };
     for (const Case& c : cases) {
@@ -75,7 +85,16 @@ TEST(CallOffense, ForcedPassesRespectTheGoalLine) {
 }
 
 TEST(CallOffense, FourthDownChoices) {
-    struct Case { const char* name; int period; int to_go; int to_goal; int own, opp; int phase; int play_type; int pass; };
+    struct Case {
+        const char* name;
+        int period;
+        int to_go;
+        int to_goal;
+        int own, opp;
+        int phase;
+        int play_type;
+        int pass;
+    };
     const Case cases[] = {
         {"deep in own half: punt", 1, 5, 70, 0, 0, 0, PuntPlay, -1},
         {"far from the goal on any distance: punt", 2, 2, 80, 0, 0, 0, PuntPlay, -1},

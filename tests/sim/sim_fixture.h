@@ -15,8 +15,8 @@ struct RosterSpot {
 };
 
 inline constexpr RosterSpot kRoster[] = {
-    {QB, 3}, {RB, 4}, {FB, 2}, {TE, 3}, {WR, 7}, {C, 2}, {G, 4}, {T, 4}, {P, 1}, {K, 2},
-    {DE, 4}, {DT, 4}, {ILB, 4}, {OLB, 4}, {CB, 6}, {S, 4},
+    {QB, 3}, {RB, 4}, {FB, 2}, {TE, 3}, {WR, 7},  {C, 2},   {G, 4},  {T, 4},
+    {P, 1},  {K, 2},  {DE, 4}, {DT, 4}, {ILB, 4}, {OLB, 4}, {CB, 6}, {S, 4},
 };
 inline constexpr int kRosterSize = [] {
     int n = 0;
@@ -30,22 +30,22 @@ struct DepthPick {
     int nth;
 };
 inline constexpr DepthPick kDepth[64] = {
-    {QB, 1}, {QB, 2}, {QB, 3}, {RB, 1}, {RB, 2}, {RB, 3}, {FB, 1}, {FB, 2}, {RB, 4},
-    {TE, 1}, {TE, 2}, {TE, 3}, {WR, 1}, {WR, 2}, {WR, 3}, {WR, 4}, {WR, 5},
-    {T, 1}, {G, 1}, {C, 1}, {G, 2}, {T, 2}, {T, 3}, {T, 4}, {G, 3}, {G, 4}, {C, 2},
-    {P, 1}, {K, 1}, {K, 2}, {WR, 6}, {CB, 5}, {WR, 7}, {RB, 4},
-    {DE, 1}, {DT, 1}, {DT, 2}, {DE, 2}, {DE, 3}, {DE, 4}, {DT, 3}, {DT, 4},
-    {DE, 3}, {DE, 4}, {DT, 3}, {DT, 4},
-    {OLB, 1}, {ILB, 1}, {ILB, 2}, {OLB, 2}, {OLB, 3}, {ILB, 3}, {ILB, 4}, {OLB, 4},
-    {CB, 1}, {CB, 2}, {CB, 3}, {CB, 4}, {CB, 5}, {S, 1}, {S, 2}, {S, 3}, {S, 4}, {FB, 1},
+    {QB, 1}, {QB, 2}, {QB, 3},  {RB, 1},  {RB, 2},  {RB, 3},  {FB, 1},  {FB, 2},  {RB, 4},  {TE, 1},  {TE, 2},
+    {TE, 3}, {WR, 1}, {WR, 2},  {WR, 3},  {WR, 4},  {WR, 5},  {T, 1},   {G, 1},   {C, 1},   {G, 2},   {T, 2},
+    {T, 3},  {T, 4},  {G, 3},   {G, 4},   {C, 2},   {P, 1},   {K, 1},   {K, 2},   {WR, 6},  {CB, 5},  {WR, 7},
+    {RB, 4}, {DE, 1}, {DT, 1},  {DT, 2},  {DE, 2},  {DE, 3},  {DE, 4},  {DT, 3},  {DT, 4},  {DE, 3},  {DE, 4},
+    {DT, 3}, {DT, 4}, {OLB, 1}, {ILB, 1}, {ILB, 2}, {OLB, 2}, {OLB, 3}, {ILB, 3}, {ILB, 4}, {OLB, 4}, {CB, 1},
+    {CB, 2}, {CB, 3}, {CB, 4},  {CB, 5},  {S, 1},   {S, 2},   {S, 3},   {S, 4},   {FB, 1},
 };
 
 inline int Draw(LcgRandom& rng, int lo, int hi) { return lo + rng.Rand() % (hi - lo + 1); }
 
-inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
-    for (int i = 0; i < 16; ++i) plan.game_plan(i) = Draw(rng, 40, 70);       // run percent
-    for (int i = 16; i < 32; ++i) plan.game_plan(i) = Draw(rng, 0, 20);       // traps
-    for (int i = 32; i < 48; ++i) plan.game_plan(i) = Draw(rng, 35, 70);      // run expectation
+// The play-calling and defensive tendencies of a game plan (everything but the depth chart,
+// playing time and formations), for leagues whose plans were not recommended by the engine.
+inline void FillTendencies(TeamPlanRecord& plan, int school, LcgRandom& rng) {
+    for (int i = 0; i < 16; ++i) plan.game_plan(i) = Draw(rng, 40, 70);   // run percent
+    for (int i = 16; i < 32; ++i) plan.game_plan(i) = Draw(rng, 0, 20);   // traps
+    for (int i = 32; i < 48; ++i) plan.game_plan(i) = Draw(rng, 35, 70);  // run expectation
     plan.game_plan(48) = Draw(rng, 20, 80);
     plan.game_plan(49) = Draw(rng, 40, 70);
     const int pass_shares[] = {10, 40, 30, 15, 5};
@@ -63,7 +63,12 @@ inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
     plan.game_plan(85) = 40;
     plan.game_plan(86) = 40;
     for (int i = 87; i <= 94; ++i) plan.game_plan(i) = Draw(rng, 20, 60);
-    for (int i = 0; i < TeamPlanRecord::kPlayingTimeValues; ++i) plan.raw(TeamPlanRecord::PlayingTime + i) = 5;
+}
+
+inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
+    FillTendencies(plan, school, rng);
+    for (int i = 0; i < TeamPlanRecord::kPlayingTimeValues; ++i)
+        plan.raw(TeamPlanRecord::PlayingTime + i) = 5;
     plan[TeamPlanRecord::PlayersWeekShare] = 15;
     plan[TeamPlanRecord::Value183] = 40;
     plan[TeamPlanRecord::DepthWeighting] = 50;
@@ -135,7 +140,9 @@ inline League MakeGameLeague(int schools = 4, uint32_t seed = 7) {
         slots[TeamStaffSlots::DefensiveCoord] = school;
     }
     // A handful of injury types from a sprain to a season-ender.
-    struct Injury { int severity, frequency, recovery, threshold, recurring, aggravation, follow_up; };
+    struct Injury {
+        int severity, frequency, recovery, threshold, recurring, aggravation, follow_up;
+    };
     static constexpr Injury kInjuries[] = {
         {1, 30, 60, 40, 0, 1, 2}, {2, 20, 50, 50, 0, 2, 3}, {3, 15, 40, 60, 0, 2, 4},
         {4, 10, 30, 70, 0, 3, 0}, {5, 6, 20, 80, 1, 3, 6},  {6, 4, 10, 90, 0, 4, 0},

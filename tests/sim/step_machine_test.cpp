@@ -9,7 +9,11 @@ using ScriptedGame = GameHarness<ScriptedRandom>;
 using SeededGame = GameHarness<LcgRandom>;
 
 TEST(GameReset, CoinTossSetsTheOpeningKickoff) {
-    struct Case { int raw; int kicking_side; int spot; };
+    struct Case {
+        int raw;
+        int kicking_side;
+        int spot;
+    };
     // The toss winner receives: a draw of 0 names side 0, so side 1 kicks from its own 35.
     const Case cases[] = {{0, 1, 35}, {32767, 0, 65}};
     for (const Case& c : cases) {
@@ -90,11 +94,11 @@ struct PeriodCase {
     int period;
     int score0, score1;
     int opening_side;
-    int step;          // expected GameStep
-    int possession;    // expected, -1 not checked
-    int spot;          // expected, -1 not checked
+    int step;        // expected GameStep
+    int possession;  // expected, -1 not checked
+    int spot;        // expected, -1 not checked
     int time_outs0, time_outs1;
-    int kickoff;       // expected KickoffPending
+    int kickoff;  // expected KickoffPending
     int overtime_phase;
 };
 
@@ -196,9 +200,17 @@ TEST(AdvancePeriod, FurtherOvertimeAlternatesAndGivesNoNewTimeOuts) {
 }
 
 TEST(OvertimePossessions, EachSideGetsOnePossessionFromTheTwentyFive) {
-    struct Case { int phase; int opening; int score0, score1; int step; int phase_after; int possession; int spot; };
+    struct Case {
+        int phase;
+        int opening;
+        int score0, score1;
+        int step;
+        int phase_after;
+        int possession;
+        int spot;
+    };
     const Case cases[] = {
-        {1, 0, 7, 0, StepPlaying, 2, 1, 75},      // side 0 scored first: side 1 answers from the 25
+        {1, 0, 7, 0, StepPlaying, 2, 1, 75},  // side 0 scored first: side 1 answers from the 25
         {1, 1, 0, 3, StepPlaying, 2, 0, 25},
         {1, 0, 0, 6, StepEndOfPeriod, 2, 1, -1},  // the defence scored on a return: over at once
         {2, 0, 7, 7, StepEndOfPeriod, 3, -1, -1},
@@ -279,8 +291,8 @@ TEST(WholeGame, WatchedGameTicksToTheEnd) {
         }
         EXPECT_TRUE(checked_half);
         EXPECT_EQ(s.GameStep, StepFinished) << seed;
-        h.game.Tick();
-        EXPECT_EQ(s.GameFinished, 1);
+        EXPECT_EQ(s.GameFinished, 1) << "the finish comes in the same tick as the game end";
+        EXPECT_GE(s.Period, 4);
         EXPECT_NE(s.Score[0], s.Score[1]);
         if (s.Period == 4) {
             ++regulation_games;
@@ -307,6 +319,97 @@ TEST(WholeGame, WatchingDoesNotChangeTheResult) {
         EXPECT_EQ(unwatched.game.state().Score, watched.game.state().Score);
         EXPECT_EQ(unwatched.sink.log, watched.sink.log);
     }
+}
+
+}  // namespace
+}  // namespace elm::simtest
+
+namespace elm::simtest {
+namespace {
+
+TEST(AdvancePeriod, RunawayOvertimeStopsAtTheLastPeriodTheStateHolds) {
+    GameHarness<ScriptedRandom> h;
+    h.Start();
+    GameState& s = h.game.state();
+    s.Period = kMaxPeriods;
+    s.Score = {3, 3};
+    h.game.AdvancePeriod();
+    EXPECT_EQ(s.GameStep, StepPlaying);
+    EXPECT_EQ(h.game.overtime_cap_faults(), 0);
+    s.Period = kMaxPeriods + 1;
+    h.game.AdvancePeriod();
+    EXPECT_EQ(s.GameStep, StepGameOver);
+    EXPECT_EQ(h.game.overtime_cap_faults(), 1);
+}
+
+}  // namespace
+}  // namespace elm::simtest
+
+namespace elm::simtest {
+namespace {
+
+// Should the clock ever stop running, the period is closed after the play budget and the
+// fault counted, instead of the game hanging.
+TEST(RunOnePlay, PlayBudgetClosesARunawayPeriod) {
+    GameHarness<LcgRandom> h(0, 1, true, 9);
+    h.Start();
+    h.game.StartGame();
+    h.game.Tick();  // opening kickoff
+    GameState& s = h.game.state();
+    int plays = 1;
+    while (s.GameStep == StepPlaying && plays < 2 * GameEngine::kMaxPlaysPerPeriod) {
+        s.ClockMinutes = 15;  // a clock that never moves
+        h.game.RunOnePlay();
+        ++plays;
+    }
+    EXPECT_EQ(plays, GameEngine::kMaxPlaysPerPeriod);
+    EXPECT_EQ(s.GameStep, StepEndOfPeriod);
+    EXPECT_EQ(h.game.play_cap_faults(), 1);
+    EXPECT_EQ(s.ClockMinutes * 60 + s.ClockSeconds, 0);
+}
+
+TEST(GameReset, WeatherFlags) {
+    struct Case {
+        int temperature, kind;
+        std::array<int32_t, 5> flags;
+    };
+    const Case cases[] = {
+        {60, 0, {0, 0, 0, 0, 0}}, {40, 0, {1, 0, 0, 0, 0}}, {41, 0, {0, 0, 0, 0, 0}},
+        {90, 0, {0, 1, 0, 0, 0}}, {89, 0, {0, 0, 0, 0, 0}}, {95, 1, {0, 0, 1, 0, 0}},
+        {30, 3, {0, 0, 0, 0, 1}}, {50, 2, {0, 0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        GameHarness<LcgRandom> h;
+        h.setup.temperature = c.temperature;
+        h.setup.weather_kind = c.kind;
+        h.Start();
+        EXPECT_EQ(h.game.state().WeatherFlags, c.flags) << c.temperature << " " << c.kind;
+    }
+}
+
+}  // namespace
+}  // namespace elm::simtest
+
+namespace elm::simtest {
+namespace {
+
+TEST(GameWindow, SpeedSliderAndStopRequest) {
+    EXPECT_EQ(GameEngine::TimerIntervalForSpeed(0), 100);
+    EXPECT_EQ(GameEngine::TimerIntervalForSpeed(1), 500);
+    EXPECT_EQ(GameEngine::TimerIntervalForSpeed(10), 5000);
+    EXPECT_EQ(GameEngine::SpeedForInterval(5000), 10);
+    EXPECT_EQ(GameEngine::SpeedForInterval(100), 0);
+
+    GameHarness<LcgRandom> h(0, 1, true, 4);
+    h.Start();
+    h.game.StartGame();
+    for (int i = 0; i < 30; ++i) h.game.Tick();
+    EXPECT_TRUE(h.game.RequestStop());
+    EXPECT_EQ(h.game.state().StopRequested, 1);
+    // The game goes on to its end.
+    for (int i = 0; i < 5000 && h.game.state().GameStep != StepFinished; ++i) h.game.Tick();
+    EXPECT_EQ(h.game.state().GameStep, StepFinished);
+    EXPECT_FALSE(h.game.RequestStop());
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// The one view of the main window. It owns the game state (a League while a game is open) and
+// the settings read at start, draws the background picture and tells the frame where the league
+// stands. Every screen is opened by a command of the frame.
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+#include "engine/league.h"
+#include "engine/league_engine.h"
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "platform/prompt.h"
+#include "shell/command_table.h"
+
+namespace elm {
+
+class CFootball : public QWidget {
+    Q_OBJECT
+public:
+    // Takes over what the start-up load read; messages of the master engine go to `prompt`.
+    CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent = nullptr);
+    ~CFootball() override;
+
+    // What the enabling rules look at.
+    ShellState State() const;
+    // The text of the status bar's stage pane.
+    QString StatusPaneText() const;
+
+    bool game_open() const { return league_ != nullptr; }
+    League* league() { return league_.get(); }
+    const League* league() const { return league_.get(); }
+    std::unique_ptr<League>& league_slot() { return league_; }
+    // Takes over a freshly built or loaded game and switches to the open-game picture.
+    void OpenGame(std::unique_ptr<League> league);
+
+    // The view's state flags, the settings and the files of the open game. Commands change
+    // them in place and then call StateChanged.
+    ViewState& view_state() { return startup_.state; }
+    const ViewState& view_state() const { return startup_.state; }
+    Settings& settings() { return startup_.settings; }
+    GameFileNames& names() { return startup_.names; }
+    FixedTables& fixed() { return startup_.fixed; }
+    const RunFolders& folders() const { return folders_; }
+    CLeagueEngine& engine() { return engine_; }
+    CColorScheme& color_scheme() { return startup_.color_scheme; }
+    const CColorScheme& color_scheme() const { return startup_.color_scheme; }
+
+    // Follows a change of the state: picture, enabling and status text.
+    void StateChanged();
+
+    // Sets the scheme's colours from option word 5 and has every open window repaint in them.
+    void ApplyColorScheme();
+
+    int background_choice() const { return startup_.state.background; }
+    // Stretches the chosen picture to the client area; an empty area keeps the old copy.
+    void RebuildBackground();
+
+signals:
+    void stateChanged();
+    // Windows that keep their own brushes or palettes rebuild them from the scheme.
+    void colorSchemeChanged(const CColorScheme& scheme);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    RunFolders folders_;
+    StartupResult startup_;
+    CLeagueEngine engine_;  // the master engine; constructing it reseeds the generator
+    std::unique_ptr<League> league_;
+    int shown_background_ = -1;
+    QPixmap background_;
+};
+
+}  // namespace elm

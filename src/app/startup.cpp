@@ -1,0 +1,17 @@
+#include "app/startup.h"
+
+#include "platform/fatal_error.h"
+
+namespace elm {
+
+std::optional<int> RunStartupLoader(const std::function<void()>& load, Prompt& prompt) {
+    try {
+        load();
+    } catch (const FatalError& e) {
+        prompt.Message(e.message(), e.caption(), PromptIcon::Error);
+        return kFatalExitCode;
+    }
+    return std::nullopt;
+}
+
+}  // namespace elm

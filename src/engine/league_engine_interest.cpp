@@ -1,0 +1,385 @@
+// How a recruit feels about each school: the schools' rank tables, every school's interest
+// and reason code for one recruit, and his preference values built from them.
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+#include "engine/league_engine.h"
+#include "engine/recruiting_tables.h"
+
+namespace elm {
+
+namespace {
+
+using R = RecruitRecord;
+
+int TruncMul(double k, int n) { return static_cast<int>(k * n); }
+
+constexpr int kFirstField = 14;  // fields of study run 14..61; table k is field 14 + k
+constexpr int kFavouriteInterest = 299;
+constexpr int kFavouriteReason = 39;
+
+// The user's school is weighted by difficulty 0..4 (the easiest favours him).
+constexpr int kUserInterestWeight[] = {108, 103, 100, 97, 88};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Recruiting pass cache.
+
+CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(engine) {
+    RecruitingCache& c = engine_.recruiting_;
+    if (c.depth++ > 0) return;
+    const League& lg = *engine_.league_;
+    c.schools = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    c.recruits = static_cast<int>(lg.recruits.size());
+    const int high_schools = static_cast<int>(lg.high_schools.size());
+    c.distance.assign(static_cast<std::size_t>(c.schools) * static_cast<std::size_t>(high_schools + 1), -1);
+
+    // Former classmates: players of each school by home town, counted once for the pass.
+    int keys = high_schools + 1;
+    for (const PlayerRecord& p : lg.players) keys = std::max(keys, p[PlayerRecord::HomeTown] + 1);
+    c.classmate_keys = keys;
+    c.classmates.assign(static_cast<std::size_t>(c.schools) * static_cast<std::size_t>(keys), 0);
+    for (const PlayerRecord& p : lg.players) {
+        const int s = p[PlayerRecord::School], town = p[PlayerRecord::HomeTown];
+        if (s < 0 || s >= c.schools || town < 0) continue;
+        ++c.classmates[static_cast<std::size_t>(s) * static_cast<std::size_t>(keys) +
+                       static_cast<std::size_t>(town)];
+    }
+    c.interest.resize(static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools);
+    c.interest_ready.assign(static_cast<std::size_t>(c.recruits), 0);
+    c.likes_any.assign(static_cast<std::size_t>(c.recruits), -1);
+    c.by_state.assign(static_cast<std::size_t>(lg.fixed.states.size()) + 1, {});
+    for (int i = 0; i < c.recruits; ++i) {
+        const int st = lg.recruits[static_cast<std::size_t>(i)][R::HomeState];
+        if (st >= 1 && st < static_cast<int>(c.by_state.size()))
+            c.by_state[static_cast<std::size_t>(st)].push_back(i);
+    }
+}
+
+bool CLeagueEngine::RecruitLikesAnySchool(int recruit) {
+    const League& lg = *league_;
+    RecruitingCache& c = recruiting_;
+    const bool cached = c.depth > 0 && recruit < c.recruits;
+    if (cached && c.likes_any[static_cast<std::size_t>(recruit)] >= 0)
+        return c.likes_any[static_cast<std::size_t>(recruit)] == 1;
+    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    bool any = false;
+    for (int s = 0; s < n && !any; ++s) any = r.preference(s) != 0;
+    if (cached) c.likes_any[static_cast<std::size_t>(recruit)] = any ? 1 : 0;
+    return any;
+}
+
+void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
+    League& lg = *league_;
+    R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    for (int s = 0; s < n; ++s) r.standing(s) = RecruitStanding::kOut, r.preference(s) = 0;
+    if (recruiting_.depth > 0 && recruit < recruiting_.recruits)
+        recruiting_.likes_any[static_cast<std::size_t>(recruit)] = 0;
+}
+
+CLeagueEngine::RecruitingPass::~RecruitingPass() { --engine_.recruiting_.depth; }
+
+int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
+    const League& lg = *league_;
+    const HighSchoolRecord* hs = (high_school >= 1 && high_school <= static_cast<int>(lg.high_schools.size()))
+                                     ? &lg.high_schools[static_cast<std::size_t>(high_school - 1)]
+                                     : nullptr;
+    const int lat = hs ? (*hs)[HighSchoolRecord::Latitude] : 0;
+    const int lon = hs ? (*hs)[HighSchoolRecord::Longitude] : 0;
+    RecruitingCache& c = recruiting_;
+    if (c.depth == 0 || !hs || school >= c.schools) return SchoolDistance(school, lat, lon);
+    int32_t& d = c.distance[static_cast<std::size_t>(school) * (lg.high_schools.size() + 1) +
+                            static_cast<std::size_t>(high_school)];
+    if (d < 0) d = SchoolDistance(school, lat, lon);
+    return d;
+}
+
+// ---------------------------------------------------------------------------------------
+
+void CLeagueEngine::RankSchools() {
+    const League& lg = *league_;
+    // Interest kept by an open pass was built on the old ranks.
+    std::fill(recruiting_.interest_ready.begin(), recruiting_.interest_ready.end(), 0);
+    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    std::array<int64_t, kMaxSchools> value{};
+    std::array<int, kMaxSchools> order{};
+    for (int k = 0; k < kRankTables; ++k) {
+        for (int s = 0; s < n; ++s) {
+            const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(s)];
+            if (k == kPrestigeRankTable) {
+                value[static_cast<std::size_t>(s)] = sc[SchoolRecord::Prestige];
+                continue;
+            }
+            const int64_t d = sc.raw(SchoolRecord::Departments + k);
+            const int64_t a = sc[SchoolRecord::AcademicLevel];
+            value[static_cast<std::size_t>(s)] = d < 0 ? -1 : (d * a == 0 ? a * 1000 : d * a * 7);
+        }
+        std::iota(order.begin(), order.begin() + n, 0);
+        std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) {
+            return value[static_cast<std::size_t>(a)] > value[static_cast<std::size_t>(b)];
+        });
+        for (int i = 0; i < n; ++i)
+            m_SchoolRanks[static_cast<std::size_t>(k)]
+                         [static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i + 1;
+    }
+}
+
+void CLeagueEngine::RecruitSchoolInterest(int recruit) {
+    RecruitingCache& c = recruiting_;
+    if (c.depth > 0 && recruit >= 0 && recruit < c.recruits) {
+        const std::size_t base = static_cast<std::size_t>(recruit) * 2 * kMaxSchools;
+        if (!c.interest_ready[static_cast<std::size_t>(recruit)]) {
+            ComputeInterest(recruit);
+            std::copy(m_Interest.begin(), m_Interest.end(),
+                      c.interest.begin() + static_cast<std::ptrdiff_t>(base));
+            std::copy(m_Reason.begin(), m_Reason.end(),
+                      c.interest.begin() + static_cast<std::ptrdiff_t>(base + kMaxSchools));
+            c.interest_ready[static_cast<std::size_t>(recruit)] = 1;
+            return;
+        }
+        std::copy_n(c.interest.begin() + static_cast<std::ptrdiff_t>(base), kMaxSchools, m_Interest.begin());
+        std::copy_n(c.interest.begin() + static_cast<std::ptrdiff_t>(base + kMaxSchools), kMaxSchools,
+                    m_Reason.begin());
+        return;
+    }
+    ComputeInterest(recruit);
+}
+
+int CLeagueEngine::RecruitStateOfSchool(int school) const {
+    const League& lg = *league_;
+    const int city = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    if (city < 1 || city > static_cast<int>(lg.fixed.cities.size())) return 0;
+    return lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::State];
+}
+
+void CLeagueEngine::ComputeInterest(int recruit) {
+    League& lg = *league_;
+    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    m_Interest.fill(0);
+    m_Reason.fill(-1);
+    if (n == 0) return;
+
+    const int position = r[R::Position];
+    const int field = r[R::FieldOfStudy];
+    const int table = std::clamp(field - kFirstField, 0, kRankTables - 2);
+    const int sway = r[R::CoordinatorSway];
+    const int wish = r[R::DistanceWish];
+    const int w_acad = r[R::AcademicsWeight], w_rep = r[R::ReputationWeight], w_loc = r[R::LocationWeight];
+    const int pos_rank = r[R::PositionRank];
+    const int high_school = r[R::HighSchool];
+    const int home_state = r[R::HomeState];
+    auto region_of_state = [&](int state) {
+        return (state >= 1 && state <= static_cast<int>(lg.fixed.states.size()))
+                   ? lg.fixed.states[static_cast<std::size_t>(state - 1)][StateRecord::Region]
+                   : -1;
+    };
+    const int home_region = region_of_state(home_state);
+    const int user = lg.header[CLeagueHeader::UserSchool];
+    const int difficulty = std::clamp(static_cast<int>(lg.header[CLeagueHeader::Difficulty]), 0, 4);
+
+    // Former classmates: counted per call unless a recruiting pass holds the counts.
+    std::array<int32_t, kMaxSchools> counted{};
+    const bool cached = recruiting_.depth > 0;
+    if (!cached) {
+        for (const PlayerRecord& p : lg.players) {
+            const int s = p[PlayerRecord::School];
+            if (s >= 0 && s < n && p[PlayerRecord::HomeTown] == high_school)
+                ++counted[static_cast<std::size_t>(s)];
+        }
+    }
+    const int x_mates = (r[R::PlayingTimeInput] * high_school) % 29;
+
+    std::array<int, kMaxSchools> distance{};
+    for (int i = 0; i < n; ++i) {
+        const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(i)];
+        const TeamStaffSlots& slots = lg.staff_slots[static_cast<std::size_t>(i)];
+        // 1. Coordinator.
+        int skill = 0;
+        if (position > 10) {
+            const int k = slots[TeamStaffSlots::DefensiveCoord];
+            if (k >= 0 && k < static_cast<int>(lg.defensive_coords.size()))
+                skill =
+                    lg.defensive_coords[static_cast<std::size_t>(k)][DefensiveCoordRecord::RecruitingSkill];
+        } else {
+            const int k = slots[TeamStaffSlots::OffensiveCoord];
+            if (k >= 0 && k < static_cast<int>(lg.offensive_coords.size()))
+                skill =
+                    lg.offensive_coords[static_cast<std::size_t>(k)][OffensiveCoordRecord::RecruitingSkill];
+        }
+        const int K = sway > 40 ? 80 + (TruncMul(0.667, 100 - sway) * skill) / 100 : 100;
+        // 2, 3. Distance and location.
+        const int D = CachedSchoolDistance(i, high_school);
+        distance[static_cast<std::size_t>(i)] = D;
+        const int t = std::min(D / 20, 100);
+        int c = recruiting::LocationScore(wish, t);
+        const int school_state = RecruitStateOfSchool(i);
+        if (wish > 24 && school_state == home_state) c += 10;
+        if (wish > 34 && home_region >= 0 && region_of_state(school_state) == home_region) c += 8;
+        c = std::min(c, 100);
+        // 4. Academics.
+        const int F = m_SchoolRanks[static_cast<std::size_t>(table)][static_cast<std::size_t>(i)];
+        const bool offers_field =
+            field >= kFirstField && field <= kFirstField + kRankTables - 2 && sc.raw(79 + field) != -1;
+        if (!offers_field) continue;  // interest 0, reason -1
+        const int A = (n - F) * 100 / n;
+        // 5. Former classmates.
+        const int mates = cached ? ClassmateCount(i, high_school) : counted[static_cast<std::size_t>(i)];
+        int v = 100;
+        if (mates > 0) v = x_mates == 0 ? 2 * (50 - mates) : (x_mates <= 4 ? 100 + 4 * mates : 100 + mates);
+        // 6. Weights.
+        const int P = m_SchoolRanks[kPrestigeRankTable][static_cast<std::size_t>(i)];
+        int Wr = 41 + TruncMul(0.4, w_rep);
+        if (w_rep > 75 && P <= 20) Wr += P >= 11 ? w_rep - 75 : 2 * w_rep - 150;
+        int Wl = 10 + TruncMul(0.4, w_loc);
+        if (w_loc >= 76 && c >= 76) {
+            const int b = (w_loc + c - 150) / 2;
+            Wl = pos_rank > 99 ? b + 30 + TruncMul(0.4, w_loc)
+                               : ((100 - pos_rank) / 3 + 50) * (b + TruncMul(0.4, w_loc) + 30) / 100;
+        }
+        int Wa = w_acad / 5 + 5;
+        if (w_acad > 80 && F <= 10) {
+            Wa += F >= 6 ? w_acad - 80 : 2 * w_acad - 160;
+            if (pos_rank < 100) Wa = (40 + TruncMul(0.4, 100 - pos_rank)) * Wa / 100;
+        }
+        // 7. Interest.
+        const int S = Wr + Wl + Wa;
+        const int wl = S != 0 ? Wl * 150 / S : 0;
+        const int wa = S != 0 ? Wa * 150 / S : 0;
+        const int Rv = ((c * wl + (150 - wa - wl) * v + wa * A) / 100) * K / 100;
+        int g = i == user ? kUserInterestWeight[difficulty] : 100;
+        if (sc[SchoolRecord::Probation] == 1) g /= 2;
+        m_Interest[static_cast<std::size_t>(i)] = std::clamp(Rv * g / 100, 0, 150);
+        // 8. Reason.
+        int priority = 0, grade = 0;
+        const int location_priority = wish > 5 ? 3 : 4;
+        if (w_rep < w_acad) {
+            if (w_loc < w_acad)
+                priority = 1, grade = A;
+            else
+                priority = location_priority, grade = c;
+        } else {
+            if (w_loc < w_rep)
+                priority = 2, grade = (n - P) * 100 / n;
+            else
+                priority = location_priority, grade = c;
+        }
+        m_Reason[static_cast<std::size_t>(i)] = 10 * priority + std::clamp(grade / 10, 0, 9);
+    }
+
+    // Favourite: a hometown school, or the father's school for a legacy.
+    int favourite = -1;
+    if (r[R::Legacy] == 0) {
+        int best = 0, best_school = -1;
+        for (int i = 0; i < n; ++i) {
+            const int score =
+                distance[static_cast<std::size_t>(i)] / 2 - m_Interest[static_cast<std::size_t>(i)] + 1000;
+            if (best_school < 0 || score < best) best = score, best_school = i;
+        }
+        const int prestige = lg.schools[static_cast<std::size_t>(best_school)][SchoolRecord::Prestige];
+        const int national = r[R::NationalRank];
+        if ((wish > 59 && prestige > 89) || (wish > 69 && prestige > 78 && national > 199) ||
+            (wish > 90 && national > 500))
+            favourite = best_school;
+    } else if (r[R::Legacy] == 1) {
+        for (const HallOfFameRecord& h : lg.hall_of_fame)
+            if (h[HallOfFameRecord::LastName] == r[R::LastName] &&
+                h[HallOfFameRecord::FirstName] == r[R::FirstName])
+                favourite = h[HallOfFameRecord::School];
+    }
+    if (favourite >= 0 && favourite < n && m_Reason[static_cast<std::size_t>(favourite)] > 0) {
+        m_Reason[static_cast<std::size_t>(favourite)] = kFavouriteReason;
+        m_Interest[static_cast<std::size_t>(favourite)] = kFavouriteInterest;
+    }
+}
+
+int CLeagueEngine::ClassmateCount(int school, int high_school) const {
+    const RecruitingCache& c = recruiting_;
+    if (high_school < 0 || high_school >= c.classmate_keys || school >= c.schools) return 0;
+    return c.classmates[static_cast<std::size_t>(school) * static_cast<std::size_t>(c.classmate_keys) +
+                        static_cast<std::size_t>(high_school)];
+}
+
+namespace {
+
+// Preference bands by d = national rank - 20 x the school's prestige rank: up to place f100
+// he gives 100, up to f90 90, beyond f50 50, and between them a value falling with f.
+enum class Between { Slope, HundredMinus, TwiceFiftyMinus, NinetySixMinusThree };
+struct PreferenceBand {
+    int lowest_d;  // the band holds d >= lowest_d (below the band before it)
+    int f100, f90, f50;
+    Between kind;
+    double slope;  // Slope: 60 + trunc(slope x (f50 - f))
+};
+constexpr PreferenceBand kPreferenceBands[] = {
+    {301, 20, 40, 90, Between::Slope, 0.5988023952095809},
+    {201, 10, 30, 80, Between::Slope, 0.5988023952095809},
+    {101, 7, 20, 70, Between::Slope, 0.5988023952095809},
+    {1, 5, 15, 55, Between::Slope, 0.7462686567164178},
+    {-99, 2, 10, 40, Between::HundredMinus, 0.0},
+    {-199, 2, 7, 27, Between::Slope, 1.4925373134328357},
+    {-299, 2, 5, 20, Between::TwiceFiftyMinus, 0.0},
+    {-2147483647 - 1, 1, 2, 12, Between::NinetySixMinusThree, 0.0},
+};
+
+int PreferenceFromBand(int d, int f) {
+    for (const PreferenceBand& b : kPreferenceBands) {
+        if (d < b.lowest_d) continue;
+        if (f <= b.f100) return 100;
+        if (f <= b.f90) return 90;
+        if (f > b.f50) return 50;
+        switch (b.kind) {
+            case Between::HundredMinus:
+                return 100 - f;
+            case Between::TwiceFiftyMinus:
+                return 2 * (50 - f);
+            case Between::NinetySixMinusThree:
+                return 96 - 3 * f;
+            case Between::Slope:
+                break;
+        }
+        return 60 + static_cast<int>(b.slope * (b.f50 - f));
+    }
+    return 50;
+}
+
+}  // namespace
+
+void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
+    League& lg = *league_;
+    R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    // One sortable key per school: interest, then prestige (both higher first), then the
+    // lower index. Every recruit is ranked each pre-season, so this stays a plain sort.
+    std::array<int64_t, kMaxSchools> key{};
+    for (int s = 0; s < n; ++s) {
+        const int64_t interest = m_Interest[static_cast<std::size_t>(s)];
+        const int64_t prestige = std::clamp(
+            static_cast<int>(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]), -32768, 32767);
+        key[static_cast<std::size_t>(s)] = (interest << 32) | ((prestige + 32768) << 8) | (255 - s);
+    }
+    std::sort(key.begin(), key.begin() + n, std::greater<>());
+    std::array<int, kMaxSchools> order{};
+    for (int i = 0; i < n; ++i)
+        order[static_cast<std::size_t>(i)] = 255 - static_cast<int>(key[static_cast<std::size_t>(i)] & 0xFF);
+    for (int place = 1; place <= n; ++place) {
+        const int s = order[static_cast<std::size_t>(place - 1)];
+        const int interest = m_Interest[static_cast<std::size_t>(s)];
+        int pref = 0;
+        if (interest == kFavouriteInterest) {
+            pref = 200;
+        } else if (interest != 0) {
+            const int d =
+                r[R::NationalRank] - 20 * m_SchoolRanks[kPrestigeRankTable][static_cast<std::size_t>(s)];
+            pref = PreferenceFromBand(d, place);
+        }
+        r.preference(s) = pref;
+    }
+}
+
+}  // namespace elm

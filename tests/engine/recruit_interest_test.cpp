@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/league_engine.h"
+#include "recruiting_league.h"
+
+namespace elm {
+namespace {
+
+using E = CLeagueEngine;
+using R = RecruitRecord;
+using test::AddRecruit;
+using test::MakeRecruitingLeague;
+
+struct World {
+    League lg;
+    LcgRandom rng{5};
+    ScriptedPrompt prompt;
+    std::unique_ptr<CLeagueEngine> engine;
+    explicit World(int schools) : lg(MakeRecruitingLeague(schools)) {
+        engine = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+    }
+    int interest(int s) const { return engine->m_Interest[static_cast<std::size_t>(s)]; }
+    int reason(int s) const { return engine->m_Reason[static_cast<std::size_t>(s)]; }
+};
+
+TEST(RankSchools, DepartmentsAndPrestige) {
+    World w(4);
+    w.lg.schools[0].department_value(30) = 10;
+    w.lg.schools[1].department_value(30) = -1;  // not offered: after everyone
+    w.lg.schools[2].department_value(30) = 80;
+    w.lg.schools[3].department_value(30) = 0;  // 0 x level: counts level x 1000
+    w.lg.schools[3][SchoolRecord::AcademicLevel] = 60;
+    w.lg.schools[0][SchoolRecord::Prestige] = 90;
+    w.lg.schools[2][SchoolRecord::Prestige] = 90;
+    w.engine->RankSchools();
+    const auto& dept = w.engine->m_SchoolRanks[0];
+    EXPECT_EQ(dept[3], 1);  // 60000
+    EXPECT_EQ(dept[2], 2);  // 80 x 50 x 7 = 28000
+    EXPECT_EQ(dept[0], 3);  // 3500
+    EXPECT_EQ(dept[1], 4);
+    const auto& prestige = w.engine->m_SchoolRanks[E::kPrestigeRankTable];
+    EXPECT_EQ(prestige[0], 1);
+    EXPECT_EQ(prestige[2], 2);
+    EXPECT_EQ(prestige[1], 3);
+    EXPECT_EQ(prestige[3], 4);
+}
+
+TEST(RecruitSchoolInterest, UserSchoolScaledByDifficultyAndProbation) {
+    World w(5);
+    AddRecruit(w.lg, 3);
+    w.engine->RankSchools();
+    w.lg.header[CLeagueHeader::Difficulty] = 2;
+    w.engine->RecruitSchoolInterest(0);
+    const int base = w.interest(0);
+    ASSERT_GT(base, 20);
+    ASSERT_LT(base, 130);
+    const int weights[5] = {108, 103, 100, 97, 88};
+    for (int d = 0; d <= 4; ++d) {
+        w.lg.header[CLeagueHeader::Difficulty] = d;
+        w.engine->RecruitSchoolInterest(0);
+        // Both the scaled and the plain value are truncated from the same R.
+        EXPECT_NEAR(w.interest(0), base * weights[d] / 100, 1) << "difficulty " << d;
+        w.lg.schools[0][SchoolRecord::Probation] = 1;
+        w.engine->RecruitSchoolInterest(0);
+        EXPECT_NEAR(w.interest(0), base * (weights[d] / 2) / 100, 1) << "difficulty " << d << " on probation";
+        w.lg.schools[0][SchoolRecord::Probation] = 0;
+    }
+    // Another school on probation is halved from 100.
+    w.lg.header[CLeagueHeader::Difficulty] = 2;
+    w.engine->RecruitSchoolInterest(0);
+    const int other = w.interest(1);
+    w.lg.schools[1][SchoolRecord::Probation] = 1;
+    w.engine->RecruitSchoolInterest(0);
+    EXPECT_NEAR(w.interest(1), other / 2, 1);
+}
+
+TEST(RecruitSchoolInterest, MissingFieldAndReasonCodes) {
+    World w(3);
+    R& r = AddRecruit(w.lg, 2);
+    r[R::AcademicsWeight] = 90;  // academics first
+    r[R::ReputationWeight] = 20;
+    r[R::LocationWeight] = 10;
+    w.lg.schools[1].raw(79 + r[R::FieldOfStudy]) = -1;
+    w.engine->RankSchools();
+    w.engine->RecruitSchoolInterest(0);
+    EXPECT_EQ(w.interest(1), 0);
+    EXPECT_EQ(w.reason(1), -1);
+    EXPECT_GE(w.reason(0), 10);
+    EXPECT_LE(w.reason(0), 19);
+    w.engine->RankSchoolsForRecruit(0);
+    EXPECT_EQ(w.lg.recruits[0].preference(1), 0);
+    EXPECT_GT(w.lg.recruits[0].preference(0), 0);
+}
+
+TEST(RecruitSchoolInterest, VacantCoordinatorCostsASwayedRecruit) {
+    World w(3);
+    R& r = test::AddRecruit(w.lg, 2);
+    w.engine->RankSchools();
+    r[R::CoordinatorSway] = 40;  // not swayed: factor 100
+    w.engine->RecruitSchoolInterest(0);
+    const int plain = w.interest(1);
+    r[R::CoordinatorSway] = 41;  // swayed, and nobody holds the post: factor 80
+    w.engine->RecruitSchoolInterest(0);
+    EXPECT_NEAR(w.interest(1), plain * 80 / 100, 1);
+    EXPECT_LT(w.interest(1), plain);
+}
+
+TEST(RecruitSchoolInterest, LegacyFavourite) {
+    World w(4);
+    R& r = AddRecruit(w.lg, 5);
+    r[R::Legacy] = 1;
+    r[R::LastName] = 77;
+    r[R::FirstName] = 12;
+    HallOfFameRecord h;
+    h[HallOfFameRecord::LastName] = 77;
+    h[HallOfFameRecord::FirstName] = 12;
+    h[HallOfFameRecord::School] = 1;
+    w.lg.hall_of_fame.push_back(h);
+    h[HallOfFameRecord::School] = 2;  // the last matching entry wins
+    w.lg.hall_of_fame.push_back(h);
+    w.engine->RankSchools();
+    w.engine->RecruitSchoolInterest(0);
+    EXPECT_EQ(w.interest(2), 299);
+    EXPECT_EQ(w.reason(2), 39);
+    EXPECT_LE(w.interest(1), 150);
+    w.engine->RankSchoolsForRecruit(0);
+    EXPECT_EQ(w.lg.recruits[0].preference(2), 200);
+
+    // A favourite without his field keeps no favourite.
+    w.lg.schools[2].raw(79 + r[R::FieldOfStudy]) = -1;
+    w.engine->RecruitSchoolInterest(0);
+    EXPECT_EQ(w.interest(2), 0);
+    EXPECT_EQ(w.reason(2), -1);
+}
+
+TEST(RankSchoolsForRecruit, EqualInterestGoesToPrestigeThenIndexAndBands) {
+    World w(50);
+    AddRecruit(w.lg, 1, QB, 4000);  // d above 300 for every school
+    w.lg.schools[49][SchoolRecord::Prestige] = 99;
+    w.engine->RankSchools();
+    w.engine->m_Interest.fill(100);
+    w.engine->m_Interest[7] = 0;
+    w.engine->RankSchoolsForRecruit(0);
+    const R& r = w.lg.recruits[0];
+    EXPECT_EQ(r.preference(49), 100);  // place 1
+    EXPECT_EQ(r.preference(7), 0);     // no interest; last in the order
+    // Schools 0..48 but 7 follow in index order: places 2..49.
+    auto place = [](int s) { return s < 7 ? s + 2 : s + 1; };
+    for (int s = 0; s < 49; ++s) {
+        if (s == 7) continue;
+        const int f = place(s);
+        const int expected =
+            f <= 20 ? 100 : (f <= 40 ? 90 : 60 + static_cast<int>(0.5988023952095809 * (90 - f)));
+        EXPECT_EQ(r.preference(s), expected) << "school " << s << " place " << f;
+    }
+}
+
+TEST(RecruitingPass, CachedInterestMatchesFreshEvaluation) {
+    World w(12);
+    for (int k = 1; k <= 30; ++k) {
+        R& r = AddRecruit(w.lg, k, (k % 16) + 1, 40 * k);
+        r[R::DistanceWish] = (k * 37) % 100;
+        r[R::CoordinatorSway] = (k * 13) % 100;
+        r[R::PositionRank] = (k * 7) % 150;
+    }
+    for (int i = 0; i < 40; ++i) {  // former classmates on some rosters
+        PlayerRecord p;
+        p[PlayerRecord::School] = i % 12;
+        p[PlayerRecord::HomeTown] = i % 30 + 1;
+        w.lg.players.push_back(p);
+    }
+    w.engine->RankSchools();
+    std::vector<std::array<int32_t, kMaxSchools>> fresh;
+    for (int i = 0; i < 30; ++i) {
+        w.engine->RecruitSchoolInterest(i);
+        fresh.push_back(w.engine->m_Interest);
+    }
+    CLeagueEngine::RecruitingPass pass(*w.engine);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 30; ++i) {
+            w.engine->RecruitSchoolInterest(i);
+            EXPECT_TRUE(fresh[static_cast<std::size_t>(i)] == w.engine->m_Interest) << "recruit " << i;
+        }
+}
+
+}  // namespace
+}  // namespace elm

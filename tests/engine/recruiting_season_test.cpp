@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/league_engine.h"
+#include "engine/recruiting_tables.h"
+#include "recruiting_league.h"
+#include "support/fixture_league.h"
+#include "support/recruiting_class.h"
+
+namespace elm {
+namespace {
+
+using R = RecruitRecord;
+namespace RS = RecruitStanding;
+
+// ---------------------------------------------------------------------------------------
+// Contacts and visit costs on the small hand-built world.
+
+struct Small {
+    League lg;
+    ScriptedRandom rng;
+    ScriptedPrompt prompt;
+    std::unique_ptr<CLeagueEngine> engine;
+    explicit Small(int schools) : lg(test::MakeRecruitingLeague(schools)) {
+        engine = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+    }
+};
+
+TEST(PhoneCallRecruit, FirstContactStartsAtInterestOr199ForTheFavourite) {
+    Small w(4);
+    R& r = test::AddRecruit(w.lg, 2);
+    r[R::Legacy] = 1;
+    HallOfFameRecord h;
+    h[HallOfFameRecord::School] = 3;
+    w.lg.hall_of_fame.push_back(h);  // name ids 0 and 0 match the recruit's
+    w.engine->RankSchools();
+    w.engine->PhoneCallRecruit(3, 0);
+    // Favourite: 199, and the gain cannot lift it past 199.
+    EXPECT_EQ(w.lg.recruits[0].standing(3), 199);
+    w.engine->RecruitSchoolInterest(0);
+    const int I = w.engine->m_Interest[1];
+    w.rng.Push(32767);  // RandInt(0, 2) = 2
+    w.engine->PhoneCallRecruit(1, 0);
+    const int reason = w.engine->m_Reason[1];
+    EXPECT_EQ(w.lg.recruits[0].standing(1), std::min(I + 2 + (reason % 10) / 3, 199));
+    EXPECT_EQ(w.lg.recruits[0][R::UserPhoneCalls], 0) << "school 1 is not the user's";
+    w.engine->PhoneCallRecruit(0, 0);
+    EXPECT_EQ(w.lg.recruits[0][R::UserPhoneCalls], 1);
+}
+
+TEST(VisitRecruit, NoGainWhenHisInterestIsWellAboveTheSchools) {
+    Small w(4);
+    test::AddRecruit(w.lg, 2);
+    w.engine->RankSchools();
+    w.engine->RecruitSchoolInterest(0);
+    const int I = w.engine->m_Interest[1];
+    ASSERT_LT(I + 26, 199);
+    const int standing = RS::kOffered + RS::kVisitAsked + I + 26;
+    w.lg.recruits[0].standing(1) = standing;
+    w.rng.Push(32767);
+    w.engine->VisitRecruit(1, 0);
+    EXPECT_EQ(w.lg.recruits[0].standing(1), standing);
+    // A dropped school stays dropped.
+    w.lg.recruits[0].standing(2) = RS::kOut;
+    w.engine->PhoneCallRecruit(2, 0);
+    EXPECT_EQ(w.lg.recruits[0].standing(2), RS::kOut);
+}
+
+TEST(VisitCost, NearOrHomeStateCostsAtMost400) {
+    Small w(3);
+    test::AddRecruit(w.lg, 1);   // the home state of school 0
+    test::AddRecruit(w.lg, 40);  // far away
+    w.engine->RankSchools();
+    EXPECT_LE(w.engine->VisitCost(0, 0), 400);
+    EXPECT_GE(w.engine->VisitCost(0, 0), 234);
+    const int far = w.engine->VisitCost(0, 1);
+    EXPECT_GT(far, 400);
+    // Recruiting presence in his state makes the trip cheaper than none.
+    w.lg.schools[0].state_presence(40) = 1;
+    EXPECT_LE(w.engine->VisitCost(0, 1), far);
+}
+
+TEST(RecruitForSchool, SixteenCommitmentsMeansNoRecruitingWeek) {
+    Small w(3);
+    for (int k = 0; k < 20; ++k) test::AddRecruit(w.lg, 1 + k, 1 + k % 16, 10 + k);
+    for (int k = 0; k < 16; ++k) {
+        w.lg.recruits[static_cast<std::size_t>(k)][R::Commitment] = 2;
+        w.lg.recruits[static_cast<std::size_t>(k)].standing(1) = RS::kCommitted;
+    }
+    w.lg.header[CLeagueHeader::Week] = 8;
+    w.engine->RankSchools();
+    const League before = w.lg;
+    w.engine->RecruitForSchool(1);
+    EXPECT_EQ(w.rng.calls(), 0);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(before.recruits[static_cast<std::size_t>(i)] ==
+                    w.lg.recruits[static_cast<std::size_t>(i)]);
+    EXPECT_TRUE(before.schools[1] == w.lg.schools[1]);
+}
+
+TEST(ResolveRecruitingWeek, FifthVisitDropsEveryOtherSchoolAndHeDecidesFromWeek4) {
+    Small w(8);
+    R& r = test::AddRecruit(w.lg, 3, QB, 50);
+    for (int s = 0; s < 4; ++s) {
+        r.standing(s) = RS::kOffered + RS::kVisitGranted + 100 + s;
+        r.preference(s) = 90;
+    }
+    r.standing(4) = RS::kOffered + RS::kVisitAsked + 120;  // the fifth visit, granted this week
+    r.preference(4) = 200;
+    r.standing(5) = 150;
+    r.standing(6) = RS::kVisitAsked + 120;
+    w.lg.header[CLeagueHeader::Week] = 3;
+    w.engine->ResolveRecruitingWeek();
+    EXPECT_EQ(w.lg.recruits[0][R::Commitment], 0) << "no decision before week 4";
+    EXPECT_EQ(w.lg.recruits[0].standing(4), RS::kOffered + RS::kVisitGranted + 120);
+    for (const int s : {5, 6, 7}) EXPECT_EQ(w.lg.recruits[0].standing(s), RS::kOut);
+    w.lg.header[CLeagueHeader::Week] = 4;
+    w.engine->ResolveRecruitingWeek();
+    EXPECT_EQ(w.lg.recruits[0][R::Commitment], 2);
+    EXPECT_EQ(w.lg.recruits[0].standing(4), RS::kCommitted);
+    for (int s = 0; s < 8; ++s) {
+        if (s != 4) {
+            EXPECT_EQ(w.lg.recruits[0].standing(s), RS::kOut);
+        }
+    }
+    EXPECT_EQ(w.engine->m_Commitments[4], 1);
+    EXPECT_EQ(w.engine->m_CommittedThisWeek[4][QB], 1);
+}
+
+TEST(ResolveRecruitingWeek, FirstRefusalStopsTheWeekAndOffersComeFirstBeforeWeek16) {
+    Small w(4);
+    R& r = test::AddRecruit(w.lg, 3, WR, 900);
+    r.standing(1) = RS::kOffered + RS::kVisitAsked + 150;  // keenest, but a lukewarm preference
+    r.preference(1) = 50;
+    r.standing(2) = RS::kOffered + RS::kVisitAsked + 100;
+    r.preference(2) = 100;
+    r.standing(3) = RS::kVisitAsked + 100;  // no offer
+    r.preference(3) = 100;
+    w.lg.header[CLeagueHeader::Week] = 8;
+    w.rng.Push(32767);  // the lukewarm request is refused
+    w.engine->ResolveRecruitingWeek();
+    EXPECT_EQ(w.lg.recruits[0].standing(1), RS::kOffered + RS::kVisitAsked + 150);
+    EXPECT_EQ(w.lg.recruits[0].standing(2), RS::kOffered + RS::kVisitAsked + 100) << "stopped by the refusal";
+    EXPECT_EQ(w.lg.recruits[0].standing(3), RS::kVisitAsked + 100);
+
+    w.engine->ResolveRecruitingWeek();  // draws of 0: granted in order until a school without an offer
+    EXPECT_EQ(w.lg.recruits[0].standing(1), RS::kOffered + RS::kVisitGranted + 150);
+    EXPECT_EQ(w.lg.recruits[0].standing(2), RS::kOffered + RS::kVisitGranted + 100);
+    EXPECT_EQ(w.lg.recruits[0].standing(3), RS::kVisitAsked + 100);
+
+    w.lg.header[CLeagueHeader::Week] = 16;  // from week 16 an offer is no longer needed
+    w.engine->ResolveRecruitingWeek();
+    EXPECT_TRUE(RS::VisitGranted(w.lg.recruits[0].standing(3)) || w.lg.recruits[0][R::Commitment] > 0);
+}
+
+TEST(ResolveRecruitingWeek, SixteenthCommitmentEndsTheSchoolsPursuit) {
+    Small w(3);
+    for (int k = 0; k < 15; ++k) {
+        R& c = test::AddRecruit(w.lg, 1 + k, 1 + k, 10 + k);
+        c[R::Commitment] = 1;
+        for (int s = 0; s < 3; ++s) c.standing(s) = s == 1 ? RS::kCommitted : RS::kOut;
+    }
+    R& last = test::AddRecruit(w.lg, 20, S, 30);
+    last.standing(1) = RS::kOffered + RS::kVisitGranted + 120;
+    last.preference(1) = 200;  // his favourite: he signs at once
+    R& other = test::AddRecruit(w.lg, 21, QB, 40);
+    other.standing(1) = RS::kOffered + 90;
+    other.standing(2) = 60;
+    w.lg.header[CLeagueHeader::Week] = 9;
+    w.engine->ResolveRecruitingWeek();
+    EXPECT_EQ(w.lg.recruits[15].standing(1), RS::kCommitted);
+    EXPECT_EQ(w.engine->m_Commitments[1], 16);
+    EXPECT_EQ(w.lg.recruits[16].standing(1), RS::kOut);
+    EXPECT_EQ(w.lg.recruits[16].standing(2), 60);
+}
+
+TEST(RateRecruits, HonoursReplaceValues) {
+    Small w(2);
+    for (int k = 0; k < 6; ++k) {
+        R& r = test::AddRecruit(w.lg, k < 3 ? 1 : 2, K);
+        r[R::ValueBase] = 100 + 10 * k;
+        r[R::HsGames] = 10;
+    }
+    w.engine->RateRecruits();
+    // One kicker per state on the all-state team (the best of each), then the best of the
+    // rest nationally.
+    EXPECT_EQ(w.lg.recruits[2][R::ValueOrHonours], 2);
+    EXPECT_EQ(w.lg.recruits[5][R::ValueOrHonours], 2);
+    EXPECT_EQ(w.lg.recruits[4][R::ValueOrHonours], 3);
+    for (const int i : {0, 1, 3}) EXPECT_EQ(w.lg.recruits[static_cast<std::size_t>(i)][R::ValueOrHonours], 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// A whole recruiting season on the full-size fixture league.
+
+TEST(RecruitingSeason, TwentyOneWeeksKeepTheLimits) {
+    test::FixtureWorld world(test::BigLeague(3), 21);
+    League& lg = world.league;
+    CLeagueEngine& engine = world.engine;
+    lg.header.option(16) = 1;  // the computer recruits for the user too
+    test::PrepareRecruitingClass(engine, lg);
+    const int n = lg.num_schools();
+
+    std::vector<std::array<int, kPositionCount + 1>> committed_before(static_cast<std::size_t>(n));
+    auto count_commitments = [&](std::vector<std::array<int, kPositionCount + 1>>& out) {
+        for (auto& row : out) row.fill(0);
+        for (const R& r : lg.recruits)
+            for (int s = 0; s < n; ++s)
+                if (r.standing(s) == RS::kCommitted)
+                    ++out[static_cast<std::size_t>(s)][static_cast<std::size_t>(r[R::Position])];
+    };
+    int total = 0;
+    for (int week = 1; week <= 21; ++week) {
+        lg.header[CLeagueHeader::Week] = week;
+        test::ResetRecruitingBudgets(lg);
+        count_commitments(committed_before);
+        {
+            CLeagueEngine::RecruitingPass pass(engine);
+            for (int s = 0; s < n; ++s) engine.RecruitForSchool(s);
+        }
+        for (const SchoolRecord& s : lg.schools) {
+            ASSERT_GE(s[SchoolRecord::PhoneCallsLeft], 0) << "week " << week;
+            ASSERT_GE(s[SchoolRecord::VisitPointsLeft], 0) << "week " << week;
+            ASSERT_GE(s[SchoolRecord::VisitInvitationsLeft], 0) << "week " << week;
+        }
+        engine.RankSchools();
+        engine.ResolveRecruitingWeek();
+
+        std::vector<std::array<int, kPositionCount + 1>> now(static_cast<std::size_t>(n));
+        count_commitments(now);
+        total = 0;
+        for (int s = 0; s < n; ++s) {
+            int school_total = 0;
+            for (int pos = 1; pos <= kPositionCount; ++pos) {
+                const int added =
+                    now[static_cast<std::size_t>(s)][static_cast<std::size_t>(pos)] -
+                    committed_before[static_cast<std::size_t>(s)][static_cast<std::size_t>(pos)];
+                ASSERT_LE(added, 1) << "school " << s << " position " << pos << " week " << week;
+                ASSERT_GE(added, 0);
+                school_total += now[static_cast<std::size_t>(s)][static_cast<std::size_t>(pos)];
+            }
+            ASSERT_LE(school_total, recruiting::kMaxCommitments) << "school " << s << " week " << week;
+            total += school_total;
+        }
+        for (const R& r : lg.recruits) {
+            int visits = 0, commits = 0, outs = 0;
+            for (int s = 0; s < n; ++s) {
+                const int st = r.standing(s);
+                ASSERT_GE(st, -1);
+                if (st == RS::kCommitted)
+                    ++commits;
+                else if (st == RS::kOut)
+                    ++outs;
+                else {
+                    ASSERT_LT(st, 2000);
+                    if (RS::VisitGranted(st)) ++visits;
+                }
+            }
+            ASSERT_LE(visits, recruiting::kMaxOfficialVisits) << "week " << week;
+            if (r[R::Commitment] > 0) {
+                ASSERT_EQ(commits, 1);
+                ASSERT_EQ(outs, n - 1);
+            } else {
+                ASSERT_EQ(commits, 0);
+            }
+            if (week >= 6) {
+                ASSERT_GE(r[R::ValueOrHonours], 1);
+                ASSERT_LE(r[R::ValueOrHonours], 3);
+            }
+            if (week <= 6) {
+                ASSERT_LE(r[R::HsGames], week);
+            }
+        }
+    }
+    EXPECT_GT(total, 500) << "schools sign a real class";
+}
+
+}  // namespace
+}  // namespace elm

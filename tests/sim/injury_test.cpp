@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "game_harness.h"
+
+namespace elm::simtest {
+namespace {
+
+struct InjuryGame : GameHarness<ScriptedRandom> {
+    InjuryGame() {
+        Start();
+        GameState& s = game.state();
+        s.Possession = 0;
+        game.SetDepthUsage();
+        game.SelectOffensePersonnel();
+        game.SelectDefense43Personnel();
+        sink.log.clear();
+    }
+    PlayerRecord& Quarterback() {
+        const GameState& s = game.state();
+        return league.players[static_cast<std::size_t>(s.players[s.OnField[0]][GamePlayer::PlayerIndex])];
+    }
+};
+
+TEST(CheckInjury, NoLastingInjuryStillGetsTheLine) {
+    InjuryGame h;
+    const PlayerRecord before = h.Quarterback();
+    // Offense hurt, first player; no type drawn (the 0..999 draw is not above 340).
+    h.rng.Push({0, 0, 0, 0});
+    h.game.CheckInjury();
+    EXPECT_NE(h.sink.log.find(" was injured on the play.\r\n"), std::string::npos);
+    EXPECT_EQ(h.Quarterback(), before);
+}
+
+TEST(CheckInjury, LastingInjuryTakesWeeksAndLowersCondition) {
+    InjuryGame h;
+    // Offense hurt, first player, severe types allowed, a type is drawn: the first (a sprain
+    // of 1 to 3 weeks).
+    h.rng.Push({0, 0, 32767, 32767, 0, 0});
+    h.game.CheckInjury();
+    const PlayerRecord& qb = h.Quarterback();
+    EXPECT_EQ(qb[PlayerRecord::Injury], 1);
+    EXPECT_EQ(qb[PlayerRecord::InjuryWeeks], 1);
+    EXPECT_EQ(qb[PlayerRecord::InjuryLength], 1);
+    EXPECT_EQ(qb[PlayerRecord::InjuryCount], 1);
+    const GameState& s = h.game.state();
+    EXPECT_EQ(s.players[s.OnField[0]][GamePlayer::Condition], 60);
+    EXPECT_EQ(h.sink.log.find("serious"), std::string::npos);
+}
+
+TEST(CheckInjury, MostPlaysHurtNobody) {
+    InjuryGame h;
+    h.rng.Push(32767);  // above both units' weights
+    h.game.CheckInjury();
+    EXPECT_TRUE(h.sink.log.empty());
+    EXPECT_EQ(h.rng.remaining(), 0u);
+}
+
+TEST(ApplyPlayingTime, TiredQuarterbacksAreRested) {
+    struct Case {
+        std::array<int, 3> condition;
+        std::array<int32_t, 3> before, after;
+    };
+    const Case cases[] = {
+        {{50, 100, 100}, {0, 0, 0}, {1, 0, 0}},   // the starter is worn out
+        {{100, 50, 100}, {1, 0, 0}, {1, 1, 0}},   // so is the backup
+        {{100, 100, 50}, {0, 1, 0}, {0, 0, 1}},   // the third is out: the backup comes back
+        {{100, 100, 100}, {0, 0, 0}, {0, 0, 0}},  // nothing new in the same series of downs
+    };
+    for (const Case& c : cases) {
+        InjuryGame h;
+        GameState& s = h.game.state();
+        for (int k = 0; k < 3; ++k) s.players[s.DressedList[0][k]][GamePlayer::Condition] = c.condition[k];
+        s.RestFlags[0] = c.before;
+        s.PossessionChange = 0;
+        h.game.ApplyPlayingTime();
+        EXPECT_EQ(s.RestFlags[0], c.after);
+    }
+}
+
+}  // namespace
+}  // namespace elm::simtest

@@ -1,0 +1,47 @@
+// A play must not touch the heap: every text goes into buffers reserved before kick-off and
+// every table of the game is a fixed array. This file counts the program's allocations.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "game_harness.h"
+
+namespace {
+thread_local long g_allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace elm::simtest {
+namespace {
+
+TEST(GamePerformance, PlaysDoNotAllocate) {
+    GameHarness<LcgRandom> h(0, 1, true, 11);
+    h.setup.game_log_on = false;
+    h.setup.box_score_on = false;
+    NullGameTextSink quiet;
+    GameEngine game(h.league, h.engine, quiet);
+    game.SetUp(h.setup);
+    game.StartGame();
+    // The first ticks may grow the text buffers to their working size.
+    for (int i = 0; i < 20; ++i) game.Tick();
+    const long before = g_allocations;
+    int ticks = 0;
+    while (game.state().GameStep != StepFinished && ticks < 5000) {
+        game.Tick();
+        ++ticks;
+    }
+    EXPECT_GT(ticks, 50);
+    EXPECT_EQ(g_allocations - before, 0);
+}
+
+}  // namespace
+}  // namespace elm::simtest

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "game_harness.h"
+
+namespace elm::simtest {
+namespace {
+
+// Puts a player with one attribute pinned at a unit position.
+struct RatingGame : GameHarness<ScriptedRandom> {
+    PlayerRecord& At(int unit, int position) {
+        const int slot = game.state().OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
+        return league.players[static_cast<std::size_t>(game.state().players[slot][GamePlayer::PlayerIndex])];
+    }
+};
+
+TEST(GetSlotPlayerRating, WorkedCases) {
+    struct Case {
+        const char* name;
+        int unit, side_in_possession, value, potential, attitude, style, bonus, scale, period, trailing;
+        int expected;
+    };
+    // m = (100 - (100 - e) / 2) * f / 100 * g / 100 + l * bonus / 100 +- edge; u from the
+    // week share 15 over the style divisor (kept in 35..108); v by attitude and offense scale.
+    const Case cases[] = {
+        {"home offense, I formation", 0, 0, 80, 90, 50, 0, 0, 100, 1, 0, 95},
+        {"visiting offense loses the home edge", 0, 1, 80, 90, 50, 0, 0, 100, 1, 0, 79},
+        {"home defence (divisor 15)", 1, 1, 80, 90, 50, 0, 0, 100, 1, 0, 88},
+        {"low attitude scales v", 0, 0, 80, 90, 20, 0, 0, 100, 1, 0, 75},
+        {"coaching bonus", 0, 0, 80, 90, 50, 0, 12, 100, 1, 0, 102},
+        {"offense scale", 0, 0, 80, 90, 50, 0, 0, 113, 1, 0, 106},
+        {"style divisor 20", 0, 0, 80, 90, 50, 6, 0, 100, 1, 0, 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RatingGame h;
+        h.Start();
+        GameState& s = h.game.state();
+        s.Possession = c.side_in_possession;
+        s.StartersFirstPlay = {1, 1};
+        h.game.SetDepthUsage();
+        s.OffenseStyle = 0;
+        h.game.SelectOffensePersonnel();
+        h.game.SelectDefense43Personnel();
+        PlayerRecord& p = h.At(c.unit, 2);
+        p.development(10) = c.value;  // int 30
+        p.potential(10) = c.potential;
+        p[PlayerRecord::Attitude122] = c.attitude;
+        s.OffenseStyle = c.style;
+        const int side = c.unit == 0 ? c.side_in_possession : 1 - c.side_in_possession;
+        s.CoachingBonus[side] = c.bonus;
+        s.OffenseScale = c.scale;
+        s.Period = c.period;
+        EXPECT_EQ(h.game.GetSlotPlayerRating(c.unit, 2, 30), c.expected);
+    }
+}
+
+TEST(GetSlotPlayerRating, TrailingQuarterbackInTheFourthAndBounds) {
+    RatingGame h;
+    h.Start();
+    GameState& s = h.game.state();
+    s.Possession = 0;
+    h.game.SetDepthUsage();
+    h.game.SelectOffensePersonnel();
+    PlayerRecord& qb = h.At(0, 0);
+    qb.development(10) = 80;
+    qb.potential(10) = 90;
+    qb.development(11) = 40;  // int 31
+    qb[PlayerRecord::Attitude122] = 50;
+    s.OffenseStyle = 0;
+    s.Period = 4;
+    s.Score = {7, 10};
+    EXPECT_EQ(h.game.GetSlotPlayerRating(0, 0, 30), 95 + 80);
+    s.Score = {10, 7};
+    EXPECT_EQ(h.game.GetSlotPlayerRating(0, 0, 30), 95);
+    EXPECT_EQ(h.game.GetSlotPlayerRating(0, 11, 30), 0);
+    EXPECT_EQ(h.game.GetSlotPlayerRating(2, 0, 30), 0);
+    EXPECT_EQ(h.game.GetSlotPlayerRating(0, 0, 61), 0);
+}
+
+TEST(UnitRatings, AdvantageAndMarginAreBounded) {
+    GameHarness<LcgRandom> h;
+    h.Start();
+    GameState& s = h.game.state();
+    s.Possession = 0;
+    h.game.SetDepthUsage();
+    h.game.SelectOffensePersonnel();
+    h.game.SelectDefense43Personnel();
+    for (int i = 0; i < 200; ++i) {
+        const int adv = h.game.ComputeUnitAdvantage();
+        EXPECT_GE(adv, -200);
+        EXPECT_LE(adv, 200);
+        EXPECT_GE(s.CoverageTackler, 0);
+        EXPECT_LE(s.CoverageTackler, 10);
+    }
+    // Equal units: no margin.
+    for (int pos = 0; pos < kUnitSize; ++pos) {
+        for (int unit = 0; unit < 2; ++unit) {
+            const int slot = s.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)];
+            h.league.players[static_cast<std::size_t>(s.players[slot][GamePlayer::PlayerIndex])]
+                            [PlayerRecord::CurrentOverall] = 70;
+        }
+    }
+    EXPECT_EQ(h.game.CompressMargin(), 0);
+    // A much better offense: compressed above 60.
+    for (int pos = 0; pos < kUnitSize; ++pos) {
+        const int slot = s.OnField[static_cast<std::size_t>(pos)];
+        h.league.players[static_cast<std::size_t>(s.players[slot][GamePlayer::PlayerIndex])]
+                        [PlayerRecord::CurrentOverall] = 300;
+    }
+    // (11 x 230) x 15 / 100 = 379, kept to 200, then (200 - 60) / 9 + 10.
+    EXPECT_EQ(h.game.CompressMargin(), 25);
+}
+
+}  // namespace
+}  // namespace elm::simtest
