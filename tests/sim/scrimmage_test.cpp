@@ -493,6 +493,28 @@ TEST(PassingPlay, InterceptionBehindTheOwnGoalLineIsATouchdown) {
     EXPECT_GT(found, 0);
 }
 
+TEST(PassingPlay, LossOfDownOnFourthDownTurnsTheBallOverWithoutNarration) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 100000 && found < 5; ++seed) {
+        Situation(*h, 0, 50, 4, 12);
+        GameState& s = h->game.state();
+        s.DriveResult = DriveUnderWay;
+        const int attempts = s.TeamGameTotals[0][TotalPassAttempts];
+        Snap(*h, true, 2);
+        const int code = s.result.PenaltyCode;
+        if (code != 14 && code != 22 && code != 85) continue;
+        ++found;
+        EXPECT_EQ(s.Possession, 1);
+        EXPECT_EQ(s.Down, 1);
+        EXPECT_EQ(s.DriveResult, DriveDowns);
+        EXPECT_NE(h->sink.log.find("The ball goes over on downs.\r\n"), std::string::npos);
+        EXPECT_EQ(h->sink.log.find(" pass "), std::string::npos) << h->sink.log;
+        EXPECT_EQ(s.TeamGameTotals[0][TotalPassAttempts], attempts);
+    }
+    EXPECT_GT(found, 0);
+}
+
 TEST(PassingPlay, ScreensHaveNoCoverageDuels) {
     auto h = StartedGame(1);
     for (uint32_t seed = 1; seed <= 1000; ++seed) {
