@@ -31,32 +31,47 @@ struct GameEngine::PassWork {
 namespace {
 
 template <class T, std::size_t N>
-T& At(std::array<T, N>& a, int i) { return a[static_cast<std::size_t>(i)]; }
+T& At(std::array<T, N>& a, int i) {
+    return a[static_cast<std::size_t>(i)];
+}
 template <class T, std::size_t N>
-const T& At(const std::array<T, N>& a, int i) { return a[static_cast<std::size_t>(i)]; }
+const T& At(const std::array<T, N>& a, int i) {
+    return a[static_cast<std::size_t>(i)];
+}
 
 constexpr int kTargetBase[5][5] = {
     {18, 30, 12, 19, 21}, {7, 11, 18, 31, 33}, {2, 1, 21, 35, 41}, {1, 0, 10, 42, 47}, {1, 0, 5, 41, 53}};
 
 // Coverage weights of defensive positions 0..10 by alignment group and depth.
 constexpr int kCoverWeights[4][5][11] = {
-    {{4, 3, 3, 4, 18, 19, 18, 8, 8, 7, 8}, {2, 2, 2, 2, 18, 18, 18, 9, 9, 10, 10},
-     {0, 0, 0, 0, 13, 13, 14, 15, 15, 15, 15}, {0, 0, 0, 0, 8, 8, 8, 18, 18, 20, 20},
+    {{4, 3, 3, 4, 18, 19, 18, 8, 8, 7, 8},
+     {2, 2, 2, 2, 18, 18, 18, 9, 9, 10, 10},
+     {0, 0, 0, 0, 13, 13, 14, 15, 15, 15, 15},
+     {0, 0, 0, 0, 8, 8, 8, 18, 18, 20, 20},
      {0, 0, 0, 0, 7, 7, 7, 20, 20, 19, 20}},
-    {{3, 3, 3, 15, 15, 15, 15, 8, 8, 7, 8}, {2, 2, 2, 14, 14, 14, 14, 9, 9, 10, 10},
-     {0, 0, 0, 10, 10, 10, 10, 15, 15, 15, 15}, {0, 0, 0, 6, 5, 5, 6, 19, 19, 20, 20},
+    {{3, 3, 3, 15, 15, 15, 15, 8, 8, 7, 8},
+     {2, 2, 2, 14, 14, 14, 14, 9, 9, 10, 10},
+     {0, 0, 0, 10, 10, 10, 10, 15, 15, 15, 15},
+     {0, 0, 0, 6, 5, 5, 6, 19, 19, 20, 20},
      {0, 0, 0, 6, 6, 6, 6, 19, 19, 29, 29}},
-    {{3, 3, 3, 10, 17, 17, 10, 10, 10, 9, 8}, {2, 2, 2, 10, 16, 16, 10, 11, 11, 10, 10},
-     {0, 0, 0, 8, 11, 11, 8, 16, 16, 15, 15}, {0, 0, 0, 3, 7, 7, 3, 20, 20, 20, 20},
+    {{3, 3, 3, 10, 17, 17, 10, 10, 10, 9, 8},
+     {2, 2, 2, 10, 16, 16, 10, 11, 11, 10, 10},
+     {0, 0, 0, 8, 11, 11, 8, 16, 16, 15, 15},
+     {0, 0, 0, 3, 7, 7, 3, 20, 20, 20, 20},
      {0, 0, 0, 3, 6, 6, 3, 22, 22, 19, 19}},
-    {{4, 3, 3, 4, 16, 15, 15, 16, 8, 8, 8}, {2, 2, 2, 2, 14, 14, 14, 14, 13, 13, 10},
-     {0, 0, 0, 0, 10, 12, 12, 10, 20, 20, 16}, {0, 0, 0, 0, 7, 7, 7, 7, 25, 25, 22},
+    {{4, 3, 3, 4, 16, 15, 15, 16, 8, 8, 8},
+     {2, 2, 2, 2, 14, 14, 14, 14, 13, 13, 10},
+     {0, 0, 0, 0, 10, 12, 12, 10, 20, 20, 16},
+     {0, 0, 0, 0, 7, 7, 7, 7, 25, 25, 22},
      {0, 0, 0, 0, 1, 1, 1, 1, 33, 33, 30}},
 };
-constexpr int kRushBase[4][11] = {
-    {13, 7, 7, 13, 0, 0, 0, 0, 0, 0, 0}, {12, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0},
-    {11, 8, 11, 6, 0, 0, 6, 0, 0, 0, 0}, {13, 7, 7, 13, 0, 0, 0, 0, 0, 0, 0}};
-struct Blitz { int position, add; };
+constexpr int kRushBase[4][11] = {{13, 7, 7, 13, 0, 0, 0, 0, 0, 0, 0},
+                                  {12, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0},
+                                  {11, 8, 11, 6, 0, 0, 6, 0, 0, 0, 0},
+                                  {13, 7, 7, 13, 0, 0, 0, 0, 0, 0, 0}};
+struct Blitz {
+    int position, add;
+};
 // Blitz flags 0..7 by group: 34 and 50; 43, Nickel, Dime, Prevent; 8-Man Front.
 constexpr Blitz kBlitz[3][8] = {
     {{3, 150}, {4, 110}, {5, 110}, {6, 150}, {7, 100}, {8, 100}, {9, 100}, {10, 100}},
@@ -64,17 +79,25 @@ constexpr Blitz kBlitz[3][8] = {
     {{4, 110}, {5, 110}, {6, 110}, {7, 110}, {8, 100}, {9, 100}, {9, 100}, {10, 100}},
 };
 
-struct DepthRow { int bk, c, n, w, u, a, f; };
-constexpr DepthRow kDepth[5] = {{0, 66, -40, 70, 82, 630, 14},   {4, 108, 30, 90, 43, 636, 23},
-                                {8, 196, 100, 145, 48, 478, 47}, {37, 329, 190, 160, 63, 294, 69},
+struct DepthRow {
+    int bk, c, n, w, u, a, f;
+};
+constexpr DepthRow kDepth[5] = {{0, 66, -40, 70, 82, 630, 14},
+                                {4, 108, 30, 90, 43, 636, 23},
+                                {8, 196, 100, 145, 48, 478, 47},
+                                {37, 329, 190, 160, 63, 294, 69},
                                 {45, 469, 270, 220, 70, 220, 73}};
 
 int Group(int alignment) {
     switch (alignment) {
-        case Align34: return 1;
-        case Align50: return 2;
-        case Align8Man: return 3;
-        default: return 0;
+        case Align34:
+            return 1;
+        case Align50:
+            return 2;
+        case Align8Man:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -84,7 +107,10 @@ int DuelChance(int d) {
     return (d + 20) / 20;
 }
 
-struct FoulEntry { int code; int factor; };
+struct FoulEntry {
+    int code;
+    int factor;
+};
 
 void AppendYards(std::string& out, int yards) {
     AppendInt(out, yards);
@@ -126,7 +152,8 @@ void GameEngine::PassSetUp(PassWork& w) {
     }
     if (dcode(7) != CB && align != Align8Man) w.V[7] -= 35;
     if (dcode(8) != CB) w.V[8] -= 35;
-    const bool light = align == AlignNickel || align == AlignDime || align == AlignPrevent || align == Align50;
+    const bool light =
+        align == AlignNickel || align == AlignDime || align == AlignPrevent || align == Align50;
     if (dcode(9) != CB && light) w.V[9] -= 35;
     for (int j = 0; j < kUnitSize; ++j) {
         At(w.U, j) = std::max(0, At(w.U, j));
@@ -166,10 +193,14 @@ void GameEngine::PassSetUp(PassWork& w) {
     row[4] = std::max(row[4], 1);
     for (int m = 1; m <= 5; ++m) {
         const int code = UnitPositionCode(0, m);
-        if (code == RB) At(row, m - 1) = row[0];
-        else if (code == FB) At(row, m - 1) = row[1];
-        else if (code == TE) At(row, m - 1) = row[2];
-        else if (code == WR && m <= 3) At(row, m - 1) = static_cast<int>(0.75 * row[3]);
+        if (code == RB)
+            At(row, m - 1) = row[0];
+        else if (code == FB)
+            At(row, m - 1) = row[1];
+        else if (code == TE)
+            At(row, m - 1) = row[2];
+        else if (code == WR && m <= 3)
+            At(row, m - 1) = static_cast<int>(0.75 * row[3]);
     }
     for (int m = 1; m <= 3; ++m) {
         const int code = UnitPositionCode(0, m);
@@ -187,7 +218,10 @@ void GameEngine::PassSetUp(PassWork& w) {
     int target = 3;
     for (int m = 1, before = 0; m <= 5; ++m) {
         const int after = before + At(row, m - 1) * At(W, m);
-        if (s >= before && s < after) { target = m; break; }
+        if (s >= before && s < after) {
+            target = m;
+            break;
+        }
         before = after;
     }
     r.PassTarget = target;
@@ -204,7 +238,9 @@ void GameEngine::PassSetUp(PassWork& w) {
     if (align != Align8Man) ++o;
     if (align == AlignDime || align == AlignPrevent || align == Align50) ++o;
     if (align == Align8Man || align == Align43 || align == Align34) --o;
-    struct Read { int p, bk; };
+    struct Read {
+        int p, bk;
+    };
     static constexpr Read kRead[6] = {{-25, 10}, {-5, 5}, {18, 0}, {35, -10}, {60, -30}, {80, -50}};
     const Read rd = o >= 6 ? Read{15 * o + 5, -80} : kRead[std::max(o, 0)];
     w.p = rd.p;
@@ -227,7 +263,8 @@ void GameEngine::PassSetUp(PassWork& w) {
     auto fflag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
     const bool back_blocks = (style <= Veer && !fflag(5)) || style >= Flexbone ||
                              (style >= SingleBack && style <= Wishbone && fflag(3));
-    w.protect = back_blocks ? std::array<int, 6>{21, 17, 14, 17, 21, 10} : std::array<int, 6>{23, 19, 16, 19, 23, 0};
+    w.protect =
+        back_blocks ? std::array<int, 6>{21, 17, 14, 17, 21, 10} : std::array<int, 6>{23, 19, 16, 19, 23, 0};
     int pr = 0;
     for (int k = 0; k < 6; ++k) pr += At(w.protect, k) * At(w.B, k);
     w.P = pr / 100;
@@ -307,7 +344,11 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     w.i = (40 + static_cast<int>(2.0 / 9.0 * (At(w.K, w.ballhawk) + 300))) * row.f / 125;
     w.v = depth <= 1 ? 71 : 81;
     if (long_pass) w.v += 20;
-    if (w.p >= 1) { w.c -= 10; w.u -= 10; w.i += 10; }
+    if (w.p >= 1) {
+        w.c -= 10;
+        w.u -= 10;
+        w.i += 10;
+    }
     if (w.p > 30) {
         w.c -= 10;
         w.u -= 10;
@@ -317,14 +358,19 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     if (w.p > 100 && long_pass) w.i += 20;
     w.a += w.X / 3 + 25;
     const int read = s_.DefensiveRead;
-    if (read == 5 || read == 6) w.a = 3 * w.a / 4;
-    else if (read == 7 || read == 8) w.a /= 2;
-    else if (read >= 9) w.a /= 5;
+    if (read == 5 || read == 6)
+        w.a = 3 * w.a / 4;
+    else if (read == 7 || read == 8)
+        w.a /= 2;
+    else if (read >= 9)
+        w.a /= 5;
     w.v += static_cast<int>(-0.4 * w.M);
 
-    struct Adjust { int v, bk, a, i; };
+    struct Adjust {
+        int v, bk, a, i;
+    };
     // By alignment code: 8-Man, 43, 34, Nickel, Dime, Prevent, 50.
-    static constexpr Adjust kAlign[7] = {{10, 3, 50, -10}, {2, 1, 8, -3},     {-2, 1, 12, -5},
+    static constexpr Adjust kAlign[7] = {{10, 3, 50, -10}, {2, 1, 8, -3},      {-2, 1, 12, -5},
                                          {-2, -2, -30, 6}, {-10, -3, -50, 10}, {-10, -5, 25, -10},
                                          {2, 2, 18, -8}};
     const Adjust& al = kAlign[std::clamp(s_.DefensiveAlignment, 0, 6)];
@@ -332,9 +378,11 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     w.Bk += al.bk;
     w.a += al.a;
     w.i += al.i;
-    struct Cover { int a_long, i_long, a_short, i_short; };
-    static constexpr Cover kCover[5] = {{15, -5, -30, 10}, {-20, 5, 20, -10}, {25, -12, -20, 7},
-                                        {0, 0, 0, 0},      {-25, 7, 25, -12}};
+    struct Cover {
+        int a_long, i_long, a_short, i_short;
+    };
+    static constexpr Cover kCover[5] = {
+        {15, -5, -30, 10}, {-20, 5, 20, -10}, {25, -12, -20, 7}, {0, 0, 0, 0}, {-25, 7, 25, -12}};
     const Cover& cv = kCover[std::clamp(s_.CoverageScheme, 0, 4)];
     w.a += long_pass ? cv.a_long : cv.a_short;
     w.i += long_pass ? cv.i_long : cv.i_short;
@@ -344,23 +392,41 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     static constexpr int kDcA[4] = {0, -70, -40, 65}, kDcI[4] = {0, 10, 4, -8};
     w.a += kDcA[std::clamp(dc, 0, 3)];
     w.i += kDcI[std::clamp(dc, 0, 3)];
-    if (s_.RunAggressive) { w.a += 15; w.i -= 10; }
-    if (s_.PassAggressive) { w.a -= 15; w.i += 10; }
+    if (s_.RunAggressive) {
+        w.a += 15;
+        w.i -= 10;
+    }
+    if (s_.PassAggressive) {
+        w.a -= 15;
+        w.i += 10;
+    }
     if (s_.DefensiveKey == 0) w.a += 10;
     if (s_.DefensiveKey == 1) w.a -= 10;
     w.v = std::clamp(w.v, 24, 124);
-    static constexpr Adjust kBlitzCount[5] = {{0, 0, 0, 0}, {15, 2, 15, -5}, {30, 3, 28, -10},
-                                              {45, 4, 50, -15}, {60, 6, 80, -20}};
+    static constexpr Adjust kBlitzCount[5] = {
+        {0, 0, 0, 0}, {15, 2, 15, -5}, {30, 3, 28, -10}, {45, 4, 50, -15}, {60, 6, 80, -20}};
     const Adjust& bc = kBlitzCount[std::clamp(s_.BlitzCount, 0, 4)];
     w.v += bc.v;
     w.Bk += bc.bk;
     w.a += bc.a;
     w.i += bc.i;
     auto fflag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
-    if (fflag(2)) { w.v -= 10; w.a -= 15; }
-    if (fflag(5)) { w.v += 10; w.a += 5; }
-    if (fflag(6)) { w.v += 15; w.a += 10; }
-    if (fflag(7)) { w.v += 15; w.a += 10; }
+    if (fflag(2)) {
+        w.v -= 10;
+        w.a -= 15;
+    }
+    if (fflag(5)) {
+        w.v += 10;
+        w.a += 5;
+    }
+    if (fflag(6)) {
+        w.v += 15;
+        w.a += 10;
+    }
+    if (fflag(7)) {
+        w.v += 15;
+        w.a += 10;
+    }
     static constexpr int kMiddleRange[5] = {0, 4, 6, 4, 8}, kMiddleBelow[5] = {0, 2, 3, 1, 2};
     if (depth > 0) r.OverTheMiddle = RandInt(0, kMiddleRange[depth]) < kMiddleBelow[depth] ? 1 : 0;
     if (r.OverTheMiddle) w.a += (w.T41 - 150) / 4;
@@ -368,9 +434,12 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     const int q8 = w.Q[8];
     const int g = q8 < 125 ? q8 / 14 - 9 : (q8 - 125) / 14;
     w.c += g;
-    if (long_pass) w.n += g;
-    else if (depth == 2) w.n += static_cast<int>(0.75 * g);
-    else if (depth == 1) w.n += static_cast<int>(0.45 * g);
+    if (long_pass)
+        w.n += g;
+    else if (depth == 2)
+        w.n += static_cast<int>(0.75 * g);
+    else if (depth == 1)
+        w.n += static_cast<int>(0.45 * g);
     w.c += (w.T38 < 125 ? w.T38 / 18 - 7 : (w.T38 - 125) / 18) + 5;
     w.u = std::max(1, w.u + (w.Q[9] - 150) / 10);
     w.e = (w.T42 - 150) / 15 + static_cast<int>((w.Q[9] - 150) / 10 * 5.0 / 11.0) + 50;
@@ -391,19 +460,45 @@ void GameEngine::PassDuels(PassWork& w) {
         return RandInt(0, 2) == 1 && d > 100 ? 2 : 1;
     };
     const int hurry = duel(At(w.U, r.PassRusher) - At(w.B, w.beaten));
-    if (hurry == 1) { r.QuarterbackHurried = 1; w.v += 15; w.a -= 30; }
-    if (hurry == 2) { r.QuarterbackHurried = 2; w.v += 26; w.a -= 45; }
+    if (hurry == 1) {
+        r.QuarterbackHurried = 1;
+        w.v += 15;
+        w.a -= 30;
+    }
+    if (hurry == 2) {
+        r.QuarterbackHurried = 2;
+        w.v += 26;
+        w.a -= 45;
+    }
     if (w.depth != kScreenPass) {
         const int defended = duel(At(w.V, r.PassDefender) - w.T40);
-        if (defended == 1) { r.PassDefended = 1; w.v += 5; w.i += 8; w.a -= 90; }
-        if (defended == 2) { r.PassDefended = 2; w.v += 15; w.i += 17; w.a -= 150; }
+        if (defended == 1) {
+            r.PassDefended = 1;
+            w.v += 5;
+            w.i += 8;
+            w.a -= 90;
+        }
+        if (defended == 2) {
+            r.PassDefended = 2;
+            w.v += 15;
+            w.i += 17;
+            w.a -= 150;
+        }
         const int beat = duel(w.T40 - At(w.V, w.ballhawk));
         if (beat > 0) {
             r.ReceiverBeatDefender = beat;
             r.Interceptor = w.ballhawk;
         }
-        if (beat == 1) { w.v -= 5; w.i -= 7; w.a += 70; }
-        if (beat == 2) { w.v -= 13; w.i -= 15; w.a += 120; }
+        if (beat == 1) {
+            w.v -= 5;
+            w.i -= 7;
+            w.a += 70;
+        }
+        if (beat == 2) {
+            w.v -= 13;
+            w.i -= 15;
+            w.a += 120;
+        }
     }
     w.v = std::clamp(w.v, 10, 200);
     if (w.a > 800) w.a = 800;
@@ -416,8 +511,14 @@ void GameEngine::PassDuels(PassWork& w) {
     if (s_.WeatherFlags[WeatherHot]) w.c -= 6;
     if (s_.WeatherFlags[WeatherStormy]) w.c -= 10;
     if (s_.WeatherFlags[WeatherSnow]) w.c -= 20;
-    if (RandInt(0, 650) > w.T40 + 450) { w.catch_kind = 1; w.c -= 40; }
-    if (RandInt(0, 300) < (w.T40 - 50) / 10) { w.catch_kind = 2; w.c += 50; }
+    if (RandInt(0, 650) > w.T40 + 450) {
+        w.catch_kind = 1;
+        w.c -= 40;
+    }
+    if (RandInt(0, 300) < (w.T40 - 50) / 10) {
+        w.catch_kind = 2;
+        w.c += 50;
+    }
     const int year = league_.header[CLeagueHeader::Year];
     w.margin = CompressMargin();
     int y0 = std::max(w.c, -10) + w.margin;
@@ -455,7 +556,10 @@ bool GameEngine::PassSackOrScramble(PassWork& w) {
         int y = engine_.RandPlayResult(10, 5);
         const int d = RandInt(0, 999);
         bool touchdown = false;
-        if (d < 41) { touchdown = true; y = 200; }
+        if (d < 41) {
+            touchdown = true;
+            y = 200;
+        }
         if ((d > 50 && d < 700) || y < 0) y = 0;
         int rec;
         if (r.PassFumbleLost) {
@@ -464,9 +568,12 @@ bool GameEngine::PassSackOrScramble(PassWork& w) {
         } else {
             rec = RandInt(0, 10);
             if (sack) {
-                if (rec == 3) rec = 0;
-                else if (rec == 4) rec = RandInt(1, 2);
-                else if (rec == 5) rec = RandInt(6, 10);
+                if (rec == 3)
+                    rec = 0;
+                else if (rec == 4)
+                    rec = RandInt(1, 2);
+                else if (rec == 5)
+                    rec = RandInt(6, 10);
             }
         }
         r.PassFumbleRecoverer = rec;
@@ -474,11 +581,17 @@ bool GameEngine::PassSackOrScramble(PassWork& w) {
             bool ok = rec >= 1 && rec <= 5;
             if (sack && s_.Down == 4 && rec != r.PassTarget) ok = false;
             if (!sack && (s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) ok = false;
-            if (!ok) { y = 0; touchdown = false; }
+            if (!ok) {
+                y = 0;
+                touchdown = false;
+            }
         }
         const int side = r.PassFumbleLost ? w.d : o;
         const int to_goal = std::max(0, side == 0 ? at : 100 - at);
-        if (y >= to_goal) { touchdown = true; y = to_goal; }
+        if (y >= to_goal) {
+            touchdown = true;
+            y = to_goal;
+        }
         r.PassFumbleReturnTouchdown = touchdown ? 1 : 0;
         r.PassFumbleReturnYards = y;
         if (y > 0 && !touchdown) r.PassFumbleReturnTackler = RandInt(0, 10);
@@ -496,9 +609,18 @@ bool GameEngine::PassSackOrScramble(PassWork& w) {
         s_.BallSpot = spot;
         int f = RandInt(0, 999);
         const int h = (200 - w.Q45) / 2;
-        if (s_.WeatherFlags[WeatherRain] && f >= h && f < h + 10) { r.WeatherRemarks[RemarkRain] = 1; f -= 11; }
-        if (s_.WeatherFlags[WeatherSnow] && f >= h && f < h + 15) { r.WeatherRemarks[RemarkSnow] = 1; f -= 16; }
-        if (s_.WeatherFlags[WeatherStormy] && f >= h && f < h + 20) { r.WeatherRemarks[RemarkStorm] = 1; f -= 21; }
+        if (s_.WeatherFlags[WeatherRain] && f >= h && f < h + 10) {
+            r.WeatherRemarks[RemarkRain] = 1;
+            f -= 11;
+        }
+        if (s_.WeatherFlags[WeatherSnow] && f >= h && f < h + 15) {
+            r.WeatherRemarks[RemarkSnow] = 1;
+            f -= 16;
+        }
+        if (s_.WeatherFlags[WeatherStormy] && f >= h && f < h + 20) {
+            r.WeatherRemarks[RemarkStorm] = 1;
+            f -= 21;
+        }
         if (f < h + 90) {
             spot = fumble(spot, true);
             s_.BallSpot = spot;
@@ -547,8 +669,12 @@ bool GameEngine::PassThrow(PassWork& w) {
     const int own_goal = 100 - YardsToGoal();
     const auto& wf = s_.WeatherFlags;
     int rr = RandInt(0, 999);
-    const int factor = wf[WeatherHot] ? 83 : wf[WeatherCold] ? 80 : wf[WeatherStormy] ? 84
-                     : wf[WeatherSnow] ? 83 : wf[WeatherRain] ? 85 : 86;
+    const int factor = wf[WeatherHot]      ? 83
+                       : wf[WeatherCold]   ? 80
+                       : wf[WeatherStormy] ? 84
+                       : wf[WeatherSnow]   ? 83
+                       : wf[WeatherRain]   ? 85
+                                           : 86;
     const int L = factor * w.i / 100;
     // A ball thrown away on purpose is never picked off.
     if (rr < L && !w.thrown_away) {
@@ -602,10 +728,22 @@ bool GameEngine::PassThrow(PassWork& w) {
     int Lc = L + w.a + w.margin;
     if (year >= 2006) Lc -= 5;
     if (year >= 2008) Lc -= 5;
-    if (wf[WeatherCold] && rr > Lc - 4 && rr < Lc) { r.WeatherRemarks[RemarkCold] = 1; rr += 5; }
-    if (wf[WeatherHot] && rr > Lc - 9 && rr < Lc) { r.WeatherRemarks[RemarkHot] = 1; rr += 10; }
-    if (wf[WeatherSnow] && rr >= Lc && rr < Lc + 11) { r.WeatherRemarks[RemarkSnow] = 1; rr -= 21; }
-    if (wf[WeatherStormy] && rr >= Lc && rr < Lc + 21) { r.WeatherRemarks[RemarkStorm] = 1; rr -= 41; }
+    if (wf[WeatherCold] && rr > Lc - 4 && rr < Lc) {
+        r.WeatherRemarks[RemarkCold] = 1;
+        rr += 5;
+    }
+    if (wf[WeatherHot] && rr > Lc - 9 && rr < Lc) {
+        r.WeatherRemarks[RemarkHot] = 1;
+        rr += 10;
+    }
+    if (wf[WeatherSnow] && rr >= Lc && rr < Lc + 11) {
+        r.WeatherRemarks[RemarkSnow] = 1;
+        rr -= 21;
+    }
+    if (wf[WeatherStormy] && rr >= Lc && rr < Lc + 21) {
+        r.WeatherRemarks[RemarkStorm] = 1;
+        rr -= 41;
+    }
     if (rr >= L && rr < Lc && !w.thrown_away) {
         r.PassCompleted = 1;
         const int to_goal = YardsToGoal();
@@ -632,7 +770,10 @@ bool GameEngine::PassThrow(PassWork& w) {
             int y = engine_.RandPlayResult(10, 5);
             const int dd = RandInt(0, 999);
             bool touchdown = false;
-            if (dd < 41) { touchdown = true; y = 200; }
+            if (dd < 41) {
+                touchdown = true;
+                y = 200;
+            }
             if ((dd > 50 && dd < 700) || y < 0) y = 0;
             int rec;
             if (r.PassFumbleLost) {
@@ -643,12 +784,18 @@ bool GameEngine::PassThrow(PassWork& w) {
                 if (rec == 6) rec = r.PassYards < 11 ? RandInt(0, 10) : r.PassTarget;
                 bool ok = rec >= 1 && rec <= 5;
                 if ((s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) ok = false;
-                if (!ok) { y = 0; touchdown = false; }
+                if (!ok) {
+                    y = 0;
+                    touchdown = false;
+                }
             }
             r.PassFumbleRecoverer = rec;
             const int side = r.PassFumbleLost ? d : o;
             const int goal = std::max(0, side == 0 ? spot : 100 - spot);
-            if (y >= goal) { touchdown = true; y = goal; }
+            if (y >= goal) {
+                touchdown = true;
+                y = goal;
+            }
             r.PassFumbleReturnTouchdown = touchdown ? 1 : 0;
             r.PassFumbleReturnYards = y;
             if (y > 0 && !touchdown) r.PassFumbleReturnTackler = RandInt(0, 10);
@@ -659,17 +806,22 @@ bool GameEngine::PassThrow(PassWork& w) {
     }
 
     // Incomplete: why.
-    const std::array<int, 6> weights = {19 * (370 - w.T37) / 10, 28 * (300 - At(w.Q, w.depth)) / 10,
+    const std::array<int, 6> weights = {19 * (370 - w.T37) / 10,
+                                        28 * (300 - At(w.Q, w.depth)) / 10,
                                         23 * (At(w.V, r.PassDefender) + 300) / 10,
                                         7 * (At(w.U, r.PassRusher) + 300) / 10,
-                                        18 * (At(w.U, r.PassRusher) + 380) / 10, 5 * 100 / 10};
+                                        18 * (At(w.U, r.PassRusher) + 380) / 10,
+                                        5 * 100 / 10};
     int total = 0;
     for (int x : weights) total += std::max(0, x);
     const int t = RandInt(0, total - 1);
     int kind = 5;
     for (int k = 0, before = 0; k < 6; ++k) {
         const int after = before + std::max(0, At(weights, k));
-        if (t >= before && t < after) { kind = k; break; }
+        if (t >= before && t < after) {
+            kind = k;
+            break;
+        }
         before = after;
     }
     if (w.thrown_away) kind = 1;
@@ -691,7 +843,7 @@ void GameEngine::PassPenaltyRoll(PassWork& w) {
     (void)engine_.RandCentred(0, 8);
     const int g = engine_.RandCentred(1, 17);
     const int p = RandInt(0, 7999);
-    static constexpr FoulEntry kOffence[] = {{1, 225}, {2, 10}, {3, 125}, {5, 35}, {37, 1}, {7, 23},
+    static constexpr FoulEntry kOffence[] = {{1, 225}, {2, 10}, {3, 125}, {5, 35},  {37, 1},  {7, 23},
                                              {9, 11},  {12, 9}, {13, 1},  {14, 16}, {17, 11}, {20, 38},
                                              {22, 4},  {34, 1}, {21, 1},  {36, 3}};
     static constexpr FoulEntry kDefence[] = {{4, 29}, {6, 32}, {8, 90}, {10, 114}, {35, 2}, {21, 4}};
@@ -825,8 +977,8 @@ void GameEngine::PassNarration(int& progress) {
             play_text_ += log_line_;
         } else {
             const bool great = r.QuarterbackHurried == 2;
-            static constexpr const char* kVerb1[] = {" ran right past ", " bowled over ", " simply ran through ",
-                                                     " put a nice spin move on "};
+            static constexpr const char* kVerb1[] = {" ran right past ", " bowled over ",
+                                                     " simply ran through ", " put a nice spin move on "};
             static constexpr const char* kVerb2[] = {" simply blew past ", " sent ", " absolutely crushed ",
                                                      " made an incredible move on "};
             const int pick = RandInt(0, 3);
@@ -837,8 +989,10 @@ void GameEngine::PassNarration(int& progress) {
             play_text_ += ".\r\n";
         }
         write_log();
-        if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very well prepared for that play.\r\n";
-        if (wr[RemarkFamiliarity] == 2) play_text_ += "The defense looked extremely well prepared for that play.\r\n";
+        if (wr[RemarkFamiliarity] == 1)
+            play_text_ += "The defense looked very well prepared for that play.\r\n";
+        if (wr[RemarkFamiliarity] == 2)
+            play_text_ += "The defense looked extremely well prepared for that play.\r\n";
     } else if (r.Scrambled) {
         progress = r.PassFumbleReturnYards + r.ScrambleYards;
         const int yards = r.ScrambleYards;
@@ -858,21 +1012,32 @@ void GameEngine::PassNarration(int& progress) {
         }
         screen_copy();
         play_text_ += "\r\n";
-        if (r.PassTouchdown) log_line_ += ".\r\n";
-        else tackled_by(r.PassDefender);
+        if (r.PassTouchdown)
+            log_line_ += ".\r\n";
+        else
+            tackled_by(r.PassDefender);
         write_log();
     } else if (!r.PassCompleted && !r.Intercepted) {
         progress = 0;
         AppendUnitRef(log_line_, 0, 0);
         switch (r.IncompletionKind) {
-            case 0: log_line_ += " pass was dropped by "; break;
-            case 1:
-                if (r.ThrownAwayNearGoal) log_line_ += " pass was thrown quickly to avoid the safety, intended for ";
-                else if (RandInt(0, 1) == 1) log_line_ += " pass was underthrown, intended for ";
-                else log_line_ += " pass was overthrown, intended for ";
+            case 0:
+                log_line_ += " pass was dropped by ";
                 break;
-            case 3: log_line_ += " pass was blocked at the line, intended for "; break;
-            default: log_line_ += " pass fell incomplete, intended for "; break;
+            case 1:
+                if (r.ThrownAwayNearGoal)
+                    log_line_ += " pass was thrown quickly to avoid the safety, intended for ";
+                else if (RandInt(0, 1) == 1)
+                    log_line_ += " pass was underthrown, intended for ";
+                else
+                    log_line_ += " pass was overthrown, intended for ";
+                break;
+            case 3:
+                log_line_ += " pass was blocked at the line, intended for ";
+                break;
+            default:
+                log_line_ += " pass fell incomplete, intended for ";
+                break;
         }
         target_name(log_line_);
         log_line_ += ".\r\n";
@@ -881,15 +1046,17 @@ void GameEngine::PassNarration(int& progress) {
         const int kind = r.IncompletionKind;
         if (kind == 3 || kind == 4) {
             AppendUnitRef(log_line_, 1, r.PassRusher);
-            log_line_ += kind == 3 ? " blocked the pass.\r\n" : " hurried the quarterback into a bad throw.\r\n";
+            log_line_ +=
+                kind == 3 ? " blocked the pass.\r\n" : " hurried the quarterback into a bad throw.\r\n";
             if (kind == 3 || r.QuarterbackHurried == 0) {
                 play_text_ += log_line_;
             } else {
                 const bool great = r.QuarterbackHurried == 2;
-                static constexpr const char* kVerb1[] = {" ran right over ", " raced past ", " drove right through ",
+                static constexpr const char* kVerb1[] = {" ran right over ", " raced past ",
+                                                         " drove right through ",
                                                          " made a good fake to get past "};
-                static constexpr const char* kVerb2[] = {" simply tossed ", " uprooted and discarded ", " drove ",
-                                                         " executed a terrific move to go by "};
+                static constexpr const char* kVerb2[] = {" simply tossed ", " uprooted and discarded ",
+                                                         " drove ", " executed a terrific move to go by "};
                 const int pick = RandInt(0, 3);
                 AppendUnitRef(play_text_, 1, r.PassRusher);
                 play_text_ += great ? kVerb2[pick] : kVerb1[pick];
@@ -908,21 +1075,25 @@ void GameEngine::PassNarration(int& progress) {
             static constexpr const char* kLevel1[] = {
                 " batted the ball away.\r\n", " was in position to stop the play.\r\n",
                 " simply beat the receiver to the ball.\r\n", " knocked the ball out of his grasp.\r\n"};
-            static constexpr const char* kLevel2[] = {
-                " defended the play with ease.\r\n", " simply crushed the receiver as the ball arrived.\r\n",
-                " was in terrific position throughout the play.\r\n",
-                " had the receiver beaten right from scrimmage.\r\n"};
-            if (r.PassDefended == 0) play_text_ += " defended the pass.\r\n";
-            else play_text_ += (r.PassDefended == 2 ? kLevel2 : kLevel1)[RandInt(0, 3)];
+            static constexpr const char* kLevel2[] = {" defended the play with ease.\r\n",
+                                                      " simply crushed the receiver as the ball arrived.\r\n",
+                                                      " was in terrific position throughout the play.\r\n",
+                                                      " had the receiver beaten right from scrimmage.\r\n"};
+            if (r.PassDefended == 0)
+                play_text_ += " defended the pass.\r\n";
+            else
+                play_text_ += (r.PassDefended == 2 ? kLevel2 : kLevel1)[RandInt(0, 3)];
         }
         if (wr[RemarkStorm]) play_text_ += "The throw appeared to be altered significantly by the wind.\r\n";
-        if (wr[RemarkSnow]) play_text_ += "Snow is making the ball difficult for the quarterback to grip.\r\n";
+        if (wr[RemarkSnow])
+            play_text_ += "Snow is making the ball difficult for the quarterback to grip.\r\n";
         if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very familiar with that play.\r\n";
     }
     if (!foul && !r.Scrambled && !r.Sacked) {
         if (r.DoubleCoverageRead == 1 || r.DoubleCoverageRead == 2)
             play_text_ += "The quarterback threw into double coverage.\r\n";
-        if (r.DoubleCoverageRead == 3) play_text_ += "The quarterback threw away from the double coverage.\r\n";
+        if (r.DoubleCoverageRead == 3)
+            play_text_ += "The quarterback threw away from the double coverage.\r\n";
     }
     if (r.Intercepted) {
         progress = 0;
@@ -990,7 +1161,10 @@ void GameEngine::PassNarration(int& progress) {
         if (wr[RemarkCold]) play_text_ += "The defender appeared sluggish on this cold and crisp field.\r\n";
         write_log();
         if (r.ReceiverBeatDefender > 0) {
-            struct Sentence { const char* before; const char* after; };
+            struct Sentence {
+                const char* before;
+                const char* after;
+            };
             static constexpr Sentence kLevel1[] = {
                 {"The receiver made ", " look bad on the play\r\n"},
                 {"The receiver simply beat ", " to the ball.\r\n"},
@@ -1002,14 +1176,16 @@ void GameEngine::PassNarration(int& progress) {
                 {"The receiver was just too good for ", " on that play.\r\n"},
                 {"The receiver left ", " standing in his tracks.\r\n"},
                 {"The receiver made a beautiful fake on ", " to get to the ball.\r\n"}};
-            const Sentence& sentence = r.ReceiverBeatDefender == 2 ? kLevel2[RandInt(0, 3)] : kLevel1[RandInt(0, 4)];
+            const Sentence& sentence =
+                r.ReceiverBeatDefender == 2 ? kLevel2[RandInt(0, 3)] : kLevel1[RandInt(0, 4)];
             play_text_ += sentence.before;
             AppendUnitRef(play_text_, 1, r.Interceptor);
             play_text_ += sentence.after;
         }
     }
     if (r.PassFumbled) {
-        if (!r.Sacked && !r.Scrambled) progress = r.PassFumbleLost ? 0 : r.PassFumbleReturnYards + r.PassYards;
+        if (!r.Sacked && !r.Scrambled)
+            progress = r.PassFumbleLost ? 0 : r.PassFumbleReturnYards + r.PassYards;
         if (r.PassFumbleLost) {
             s_.DriveResult = DriveFumble;
         } else {
@@ -1095,7 +1271,8 @@ void GameEngine::PassStatistics(int progress) {
             credit(qb);
         ++qb[GamePlayer::Carries];
         qb[GamePlayer::RushYards] += yards;
-        if (qb[GamePlayer::Carries] == 1 || yards > qb[GamePlayer::LongestRun]) qb[GamePlayer::LongestRun] = yards;
+        if (qb[GamePlayer::Carries] == 1 || yards > qb[GamePlayer::LongestRun])
+            qb[GamePlayer::LongestRun] = yards;
         if (r.PassTouchdown) {
             ++qb[GamePlayer::RushTouchdowns];
             qb[GamePlayer::Points] += 6;
@@ -1108,8 +1285,10 @@ void GameEngine::PassStatistics(int progress) {
         const int hurried = r.QuarterbackHurried;
         if (!credited && ((third_or_fourth && RandInt(0, 2) < 2) || (hurried > 0 && RandInt(0, 1) == 1) ||
                           (hurried > 1 && RandInt(0, 1) == 1) || RandInt(0, 8) == 1)) {
-            if (RandInt(0, 2) == 1 && r.SackShared && hurried == 0) credit(UnitPlayer(1, r.SecondRusher));
-            else credit(rusher);
+            if (RandInt(0, 2) == 1 && r.SackShared && hurried == 0)
+                credit(UnitPlayer(1, r.SecondRusher));
+            else
+                credit(rusher);
         }
         auto& pair = s_.RushingBreakdown[side][kKneelRow];
         ++pair[0];
@@ -1139,16 +1318,20 @@ void GameEngine::PassStatistics(int progress) {
         ++receiver[GamePlayer::TimesTargeted];
         ++breakdown[0];
         for (int32_t slot : s_.OnField)
-            if (slot >= 0 && slot < kGameSlots) ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::PassPlaysOnField];
+            if (slot >= 0 && slot < kGameSlots)
+                ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::PassPlaysOnField];
         if (r.PassCompleted) {
             const int yards = r.PassYards;
             if (!credited && ((third_or_fourth && progress >= s_.ToGo && RandInt(0, 2) < 2) ||
-                              (r.PassDefended > 0 && RandInt(0, 2) == 1) || (yards > 11 && RandInt(0, 6) < 2) ||
-                              r.PassTouchdown)) {
-                if (!r.PassTouchdown && RandInt(0, 25) == 1) credit(UnitPlayer(0, r.BeatenPassBlocker));
-                else if (r.PassDefended == 0 && RandInt(0, 2) != 1 && (r.YardsAfterCatch < 10 || RandInt(0, 2) > 1))
+                              (r.PassDefended > 0 && RandInt(0, 2) == 1) ||
+                              (yards > 11 && RandInt(0, 6) < 2) || r.PassTouchdown)) {
+                if (!r.PassTouchdown && RandInt(0, 25) == 1)
+                    credit(UnitPlayer(0, r.BeatenPassBlocker));
+                else if (r.PassDefended == 0 && RandInt(0, 2) != 1 &&
+                         (r.YardsAfterCatch < 10 || RandInt(0, 2) > 1))
                     credit(qb);
-                else credit(receiver);
+                else
+                    credit(receiver);
             }
             ++breakdown[1];
             breakdown[2] += yards;
@@ -1175,7 +1358,9 @@ void GameEngine::PassStatistics(int progress) {
                     ++receiver[GamePlayer::Drops];
                     ++qb[GamePlayer::Drops];
                     break;
-                case 1: ++qb[GamePlayer::YardsAfterCatch]; break;
+                case 1:
+                    ++qb[GamePlayer::YardsAfterCatch];
+                    break;
                 case 2:
                     ++defender[GamePlayer::PassesDefended];
                     ++qb[GamePlayer::PassesDefended];
@@ -1193,7 +1378,8 @@ void GameEngine::PassStatistics(int progress) {
                     ++qb[GamePlayer::Hurries];
                     if (!credited && RandInt(0, 4) <= 1) credit(rusher);
                     break;
-                default: break;
+                default:
+                    break;
             }
             if (!credited && third_or_fourth && RandInt(0, 2) == 1) credit(UnitPlayer(1, r.Interceptor));
         }
@@ -1214,8 +1400,8 @@ void GameEngine::PassStatistics(int progress) {
         }
         if (r.PassFumbleLost) s_.PossessionChange = 2;
     }
-    if ((r.PassCompleted || r.Scrambled) && !r.PassFumbled && !r.Sacked && !r.PassTouchdown && !r.Intercepted &&
-        !foul) {
+    if ((r.PassCompleted || r.Scrambled) && !r.PassFumbled && !r.Sacked && !r.PassTouchdown &&
+        !r.Intercepted && !foul) {
         ++defender[GamePlayer::Tackles];
         if (r.PassTackleAssisted) ++UnitPlayer(1, r.PassAssistTackler)[GamePlayer::AssistedTackles];
     }
@@ -1239,7 +1425,9 @@ void GameEngine::PassScoreboard() {
     const int yards = r.PassCompleted ? r.PassYards : (r.Scrambled ? r.ScrambleYards : 0);
     if (!(RandInt(0, 7) < 3 || yards > 20 || r.Sacked)) return;
     const GamePlayer& qb = UnitPlayer(0, 0);
-    auto abbr = [this](int side) -> const std::string& { return setup_.abbreviations[static_cast<std::size_t>(side)]; };
+    auto abbr = [this](int side) -> const std::string& {
+        return setup_.abbreviations[static_cast<std::size_t>(side)];
+    };
     auto quarterback_line = [&] {
         scoreboard_name_ = UnitLastName(0, 0);
         scoreboard_figures_ = ",";
@@ -1376,8 +1564,8 @@ void GameEngine::RunPassingPlay() {
     const bool downs_coming = s_.Down == 4 && !r.PassFumbleLost && r.PassFumbleReturnYards + gained < s_.ToGo;
     const bool touchdown = r.PassTouchdown != 0;
     int seconds;
-    if ((r.PassCompleted || r.Scrambled || r.Sacked) && !touchdown && !r.PassFumbleLost && !foul && !r.PassSafety &&
-        !downs_coming) {
+    if ((r.PassCompleted || r.Scrambled || r.Sacked) && !touchdown && !r.PassFumbleLost && !foul &&
+        !r.PassSafety && !downs_coming) {
         seconds = RandInt(6, 10);
         s_.Runoff = r.PassOutOfBounds ? 0 : RandInt(25, 48) - seconds;
     } else {

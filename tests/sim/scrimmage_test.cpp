@@ -69,8 +69,10 @@ void Snap(SeededGame& h, bool pass, int kind) {
     g.SelectOffensePersonnel();
     g.CallDefense();
     g.WritePlayHeader();
-    if (pass) g.RunPassingPlay();
-    else g.RunRushingPlay();
+    if (pass)
+        g.RunPassingPlay();
+    else
+        g.RunRushingPlay();
 }
 
 std::unique_ptr<SeededGame> StartedGame(uint32_t seed) {
@@ -182,7 +184,9 @@ TEST(ApplyPenalty, SafetyInTheEndZone) {
 }
 
 TEST(ApplyPenalty, DefensiveFoulAtTheEndOfAHalfGivesOneMorePlay) {
-    struct Case { int period, want_seconds; };
+    struct Case {
+        int period, want_seconds;
+    };
     for (Case c : {Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{4, 1}, Case{5, 1}}) {
         SeededGame h;
         h.Start();
@@ -212,8 +216,9 @@ TEST(ApplyPenalty, EjectionForUnsportsmanlikeConduct) {
     h.game.ApplyPenalty(1, 15);
     const int slot = kSlotsPerSide + 4;
     const std::string number = std::to_string(s.players[slot][GamePlayer::Uniform]);
-    EXPECT_EQ(h.sink.log, "Penalty: VIS - Unsportsmanlike Conduct.\r\nVIS " + number +
-                              " Brawler was ejected on the play for throwing a lit cigarette onto the field.\r\n");
+    EXPECT_EQ(h.sink.log,
+              "Penalty: VIS - Unsportsmanlike Conduct.\r\nVIS " + number +
+                  " Brawler was ejected on the play for throwing a lit cigarette onto the field.\r\n");
     EXPECT_EQ(s.players[slot][GamePlayer::Condition], 0);
     EXPECT_EQ(s.BallSpot, 35);
     EXPECT_EQ(s.Down, 1);
@@ -358,7 +363,8 @@ TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {
             continue;
         }
         EXPECT_EQ(after[ThirdDownAttempts], before[ThirdDownAttempts] + 1);
-        const int progress = r.Fumbled ? (r.FumbleLost ? 0 : r.YardsGained + r.FumbleReturnYards) : r.YardsGained;
+        const int progress =
+            r.Fumbled ? (r.FumbleLost ? 0 : r.YardsGained + r.FumbleReturnYards) : r.YardsGained;
         const bool converted = progress >= to_go && !r.FumbleLost;
         EXPECT_EQ(after[ThirdDownConversions] - before[ThirdDownConversions], converted ? 1 : 0) << seed;
         conversions += converted;
@@ -381,8 +387,9 @@ TEST(RunningPlay, TacklerScoreboardLine) {
         if (tackler[GamePlayer::TacklesForLoss] == 0) continue;
         if (!s.ScoreboardPending || h->game.scoreboard_figures().find(" tck") == std::string::npos) continue;
         seen = true;
-        EXPECT_EQ(h->game.scoreboard_figures(), ",XYZ," + std::to_string(tackler[GamePlayer::Tackles]) + " tck," +
-                                                    std::to_string(tackler[GamePlayer::TacklesForLoss]) + " tfl");
+        EXPECT_EQ(h->game.scoreboard_figures(),
+                  ",XYZ," + std::to_string(tackler[GamePlayer::Tackles]) + " tck," +
+                      std::to_string(tackler[GamePlayer::TacklesForLoss]) + " tfl");
     }
     EXPECT_TRUE(seen);
 }
