@@ -281,6 +281,16 @@ private:
     bool PassThrow(PassWork& w);
     void PassPenaltyRoll(PassWork& w);
     void PassNarration(int& progress);
+    void NarrateSack(int& progress);
+    void NarrateScramble(int& progress);
+    void NarrateIncompletion(int& progress);
+    void NarrateInterception(int& progress);
+    void NarrateCompletion(int& progress);
+    void NarrateFumble(int& progress);
+    void AppendTargetName(std::string& out) const;
+    void ScreenCopyOfLog();
+    void WriteLogLine();
+    void AppendTackledBy(int defender);
     void PassStatistics(int progress);
     void PassScoreboard();
     void PassScoringLines();

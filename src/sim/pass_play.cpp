@@ -916,178 +916,316 @@ bool PassFoul(const PlayResult& r) { return r.PenaltyCode != 0 && r.PenaltyCode 
 
 }  // namespace
 
-void GameEngine::PassNarration(int& progress) {
-    PlayResult& r = s_.result;
-    const bool foul = PassFoul(r);
-    const auto& wr = r.WeatherRemarks;
-    auto target_name = [&](std::string& out) {
-        const int slot = UnitSlot(0, r.PassTarget);
-        if (slot < 0 || slot >= kGameSlots) return;
-        AppendInt(out, s_.players[static_cast<std::size_t>(slot)][GamePlayer::Uniform]);
-        out += ' ';
-        out += last_names_[static_cast<std::size_t>(slot)].data();
-    };
-    auto screen_copy = [this] {
-        if (log_line_.size() > 21) play_text_.append(log_line_, 21, std::string::npos);
-    };
-    auto write_log = [this] {
-        LogText(log_line_);
-        log_line_.clear();
-    };
-    auto tackled_by = [&](int defender) {
-        log_line_ += " Tackled by ";
-        play_text_ += "Tackled by ";
-        AppendUnitRef(log_line_, 1, defender);
-        AppendUnitRef(play_text_, 1, defender);
-        if (r.PassTackleAssisted) {
-            log_line_ += ", assisted by ";
-            play_text_ += ", assisted by ";
-            AppendUnitRef(log_line_, 1, r.PassAssistTackler);
-            AppendUnitRef(play_text_, 1, r.PassAssistTackler);
-        }
-        log_line_ += ".\r\n";
-        play_text_ += ".\r\n";
-    };
+void GameEngine::AppendTargetName(std::string& out) const {
+    const int slot = UnitSlot(0, s_.result.PassTarget);
+    if (slot < 0 || slot >= kGameSlots) return;
+    AppendInt(out, s_.players[static_cast<std::size_t>(slot)][GamePlayer::Uniform]);
+    out += ' ';
+    out += last_names_[static_cast<std::size_t>(slot)].data();
+}
 
-    if (r.Sacked) {
-        progress = r.PassFumbleReturnYards - r.SackYards;
-        AppendUnitRef(log_line_, 0, 0);
-        log_line_ += " sacked by ";
-        AppendUnitRef(log_line_, 1, r.PassRusher);
-        if (r.SackShared) {
-            log_line_ += " and ";
-            AppendUnitRef(log_line_, 1, r.SecondRusher);
-        }
-        log_line_ += " for a loss of ";
-        AppendYards(log_line_, r.SackYards);
-        if (r.PassSafety) {
-            log_line_ += " and a safety.\r\n";
-            UnitPlayer(1, r.PassRusher)[GamePlayer::Points] += 2;
-            s_.DriveResult = DriveSafety;
-        } else {
-            log_line_ += ".\r\n";
-        }
-        s_.DriveYards -= r.SackYards;
-        screen_copy();
-        write_log();
-        log_line_ = "Sack allowed by ";
-        AppendUnitRef(log_line_, 0, r.BeatenPassBlocker);
+void GameEngine::ScreenCopyOfLog() {
+    if (log_line_.size() > 21) play_text_.append(log_line_, 21, std::string::npos);
+}
+
+void GameEngine::WriteLogLine() {
+    LogText(log_line_);
+    log_line_.clear();
+}
+
+void GameEngine::AppendTackledBy(int defender) {
+    const PlayResult& r = s_.result;
+    log_line_ += " Tackled by ";
+    play_text_ += "Tackled by ";
+    AppendUnitRef(log_line_, 1, defender);
+    AppendUnitRef(play_text_, 1, defender);
+    if (r.PassTackleAssisted) {
+        log_line_ += ", assisted by ";
+        play_text_ += ", assisted by ";
+        AppendUnitRef(log_line_, 1, r.PassAssistTackler);
+        AppendUnitRef(play_text_, 1, r.PassAssistTackler);
+    }
+    log_line_ += ".\r\n";
+    play_text_ += ".\r\n";
+}
+
+void GameEngine::NarrateSack(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    progress = r.PassFumbleReturnYards - r.SackYards;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += " sacked by ";
+    AppendUnitRef(log_line_, 1, r.PassRusher);
+    if (r.SackShared) {
+        log_line_ += " and ";
+        AppendUnitRef(log_line_, 1, r.SecondRusher);
+    }
+    log_line_ += " for a loss of ";
+    AppendYards(log_line_, r.SackYards);
+    if (r.PassSafety) {
+        log_line_ += " and a safety.\r\n";
+        UnitPlayer(1, r.PassRusher)[GamePlayer::Points] += 2;
+        s_.DriveResult = DriveSafety;
+    } else {
         log_line_ += ".\r\n";
-        if (r.QuarterbackHurried == 0) {
+    }
+    s_.DriveYards -= r.SackYards;
+    ScreenCopyOfLog();
+    WriteLogLine();
+    log_line_ = "Sack allowed by ";
+    AppendUnitRef(log_line_, 0, r.BeatenPassBlocker);
+    log_line_ += ".\r\n";
+    if (r.QuarterbackHurried == 0) {
+        play_text_ += log_line_;
+    } else {
+        const bool great = r.QuarterbackHurried == 2;
+        static constexpr const char* kVerb1[] = {" ran right past ", " bowled over ", " simply ran through ",
+                                                 " put a nice spin move on "};
+        static constexpr const char* kVerb2[] = {" simply blew past ", " sent ", " absolutely crushed ",
+                                                 " made an incredible move on "};
+        const int pick = RandInt(0, 3);
+        play_text_ += UnitLastName(1, r.PassRusher);
+        play_text_ += great ? kVerb2[pick] : kVerb1[pick];
+        AppendUnitRef(play_text_, 0, r.BeatenPassBlocker);
+        if (great && pick == 1) play_text_ += " flying to the ground";
+        play_text_ += ".\r\n";
+    }
+    WriteLogLine();
+    if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very well prepared for that play.\r\n";
+    if (wr[RemarkFamiliarity] == 2)
+        play_text_ += "The defense looked extremely well prepared for that play.\r\n";
+}
+
+void GameEngine::NarrateScramble(int& progress) {
+    PlayResult& r = s_.result;
+    progress = r.PassFumbleReturnYards + r.ScrambleYards;
+    const int yards = r.ScrambleYards;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += yards < 0 || RandInt(0, 99) > 49 ? " ran a draw for " : " scrambled for ";
+    AppendYards(log_line_, yards);
+    s_.DriveYards += yards;
+    if (r.PassSafety) {
+        log_line_ += " and a safety";
+        UnitPlayer(1, r.PassDefender)[GamePlayer::Points] += 2;
+        s_.DriveResult = DriveSafety;
+    } else if (r.PassTouchdown) {
+        log_line_ += " and a touchdown";
+        s_.DriveResult = DriveTouchdown;
+    } else {
+        log_line_ += ".";
+    }
+    ScreenCopyOfLog();
+    play_text_ += "\r\n";
+    if (r.PassTouchdown)
+        log_line_ += ".\r\n";
+    else
+        AppendTackledBy(r.PassDefender);
+    WriteLogLine();
+}
+
+void GameEngine::NarrateIncompletion(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    progress = 0;
+    AppendUnitRef(log_line_, 0, 0);
+    switch (r.IncompletionKind) {
+        case 0:
+            log_line_ += " pass was dropped by ";
+            break;
+        case 1:
+            if (r.ThrownAwayNearGoal)
+                log_line_ += " pass was thrown quickly to avoid the safety, intended for ";
+            else if (RandInt(0, 1) == 1)
+                log_line_ += " pass was underthrown, intended for ";
+            else
+                log_line_ += " pass was overthrown, intended for ";
+            break;
+        case 3:
+            log_line_ += " pass was blocked at the line, intended for ";
+            break;
+        default:
+            log_line_ += " pass fell incomplete, intended for ";
+            break;
+    }
+    AppendTargetName(log_line_);
+    log_line_ += ".\r\n";
+    ScreenCopyOfLog();
+    WriteLogLine();
+    const int kind = r.IncompletionKind;
+    if (kind == 3 || kind == 4) {
+        AppendUnitRef(log_line_, 1, r.PassRusher);
+        log_line_ += kind == 3 ? " blocked the pass.\r\n" : " hurried the quarterback into a bad throw.\r\n";
+        if (kind == 3 || r.QuarterbackHurried == 0) {
             play_text_ += log_line_;
         } else {
             const bool great = r.QuarterbackHurried == 2;
-            static constexpr const char* kVerb1[] = {" ran right past ", " bowled over ",
-                                                     " simply ran through ", " put a nice spin move on "};
-            static constexpr const char* kVerb2[] = {" simply blew past ", " sent ", " absolutely crushed ",
-                                                     " made an incredible move on "};
+            static constexpr const char* kVerb1[] = {" ran right over ", " raced past ",
+                                                     " drove right through ",
+                                                     " made a good fake to get past "};
+            static constexpr const char* kVerb2[] = {" simply tossed ", " uprooted and discarded ", " drove ",
+                                                     " executed a terrific move to go by "};
             const int pick = RandInt(0, 3);
-            play_text_ += UnitLastName(1, r.PassRusher);
+            AppendUnitRef(play_text_, 1, r.PassRusher);
             play_text_ += great ? kVerb2[pick] : kVerb1[pick];
             AppendUnitRef(play_text_, 0, r.BeatenPassBlocker);
-            if (great && pick == 1) play_text_ += " flying to the ground";
-            play_text_ += ".\r\n";
+            if (great && pick == 0) play_text_ += " to the side";
+            if (great && pick == 2) play_text_ += " into the ground";
+            play_text_ += " and hurried the quarterback.\r\n";
         }
-        write_log();
-        if (wr[RemarkFamiliarity] == 1)
-            play_text_ += "The defense looked very well prepared for that play.\r\n";
-        if (wr[RemarkFamiliarity] == 2)
-            play_text_ += "The defense looked extremely well prepared for that play.\r\n";
-    } else if (r.Scrambled) {
-        progress = r.PassFumbleReturnYards + r.ScrambleYards;
-        const int yards = r.ScrambleYards;
-        AppendUnitRef(log_line_, 0, 0);
-        log_line_ += yards < 0 || RandInt(0, 99) > 49 ? " ran a draw for " : " scrambled for ";
-        AppendYards(log_line_, yards);
-        s_.DriveYards += yards;
-        if (r.PassSafety) {
-            log_line_ += " and a safety";
-            UnitPlayer(1, r.PassDefender)[GamePlayer::Points] += 2;
-            s_.DriveResult = DriveSafety;
-        } else if (r.PassTouchdown) {
-            log_line_ += " and a touchdown";
-            s_.DriveResult = DriveTouchdown;
-        } else {
-            log_line_ += ".";
-        }
-        screen_copy();
-        play_text_ += "\r\n";
-        if (r.PassTouchdown)
-            log_line_ += ".\r\n";
+        WriteLogLine();
+    }
+    if (kind == 2) {
+        AppendUnitRef(log_line_, 1, r.PassDefender);
+        log_line_ += " defended the pass.\r\n";
+        WriteLogLine();
+        AppendUnitRef(play_text_, 1, r.PassDefender);
+        static constexpr const char* kLevel1[] = {
+            " batted the ball away.\r\n", " was in position to stop the play.\r\n",
+            " simply beat the receiver to the ball.\r\n", " knocked the ball out of his grasp.\r\n"};
+        static constexpr const char* kLevel2[] = {" defended the play with ease.\r\n",
+                                                  " simply crushed the receiver as the ball arrived.\r\n",
+                                                  " was in terrific position throughout the play.\r\n",
+                                                  " had the receiver beaten right from scrimmage.\r\n"};
+        if (r.PassDefended == 0)
+            play_text_ += " defended the pass.\r\n";
         else
-            tackled_by(r.PassDefender);
-        write_log();
+            play_text_ += (r.PassDefended == 2 ? kLevel2 : kLevel1)[RandInt(0, 3)];
+    }
+    if (wr[RemarkStorm]) play_text_ += "The throw appeared to be altered significantly by the wind.\r\n";
+    if (wr[RemarkSnow]) play_text_ += "Snow is making the ball difficult for the quarterback to grip.\r\n";
+    if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very familiar with that play.\r\n";
+}
+
+void GameEngine::NarrateInterception(int& progress) {
+    PlayResult& r = s_.result;
+    progress = 0;
+    s_.DriveResult = DriveInterception;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += " pass was intercepted by ";
+    AppendUnitRef(log_line_, 1, r.Interceptor);
+    if (r.InterceptionTouchback) {
+        log_line_ += " in the end zone. Touchback";
+    } else {
+        log_line_ += " at the ";
+        FormatYardLine(log_line_, r.PassEndSpot);
+    }
+    log_line_ += ".\r\n";
+    ScreenCopyOfLog();
+    WriteLogLine();
+    if (!r.InterceptionTouchback) {
+        log_line_ = "The interception was returned ";
+        AppendYards(log_line_, r.InterceptionReturnYards);
+        if (r.InterceptionReturnTouchdown) {
+            log_line_ += " for a touchdown!\r\n";
+        } else {
+            log_line_ += ". Tackled by ";
+            AppendUnitRef(log_line_, 0, r.InterceptionReturnTackler);
+            log_line_ += ".\r\n";
+        }
+        play_text_ += log_line_;
+        WriteLogLine();
+    }
+}
+
+void GameEngine::NarrateCompletion(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    progress = r.PassYards;
+    const int yards = r.PassYards;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += " pass completed to ";
+    AppendTargetName(log_line_);
+    log_line_ += " for ";
+    AppendYards(log_line_, yards);
+    ScreenCopyOfLog();
+    s_.DriveYards += yards;
+    if (r.PassTouchdown) {
+        log_line_ += " and a touchdown!\r\n";
+        play_text_ += " and a touchdown!\r\n";
+        s_.DriveResult = DriveTouchdown;
+    } else {
+        if (r.PassOutOfBounds) log_line_ += " (OOB)";
+        log_line_ += ".";
+        play_text_ += ".\r\n";
+        AppendTackledBy(r.PassDefender);
+    }
+    if (r.OverTheMiddle) {
+        static constexpr const char* kMiddle[] = {
+            "The receiver made his way through serious traffic for that catch.\r\n",
+            "The receiver caught that ball right in the midst of the defense.\r\n",
+            "The receiver ran his route right over the middle of the field.\r\n",
+            "The receiver risked taking quite a hit in order to convert the play.\r\n"};
+        play_text_ += kMiddle[RandInt(0, 3)];
+    }
+    if (r.YardsAfterCatch > 0) {
+        play_text_ += "The receiver gained ";
+        AppendInt(play_text_, r.YardsAfterCatch);
+        play_text_ += " yards after the catch.\r\n";
+    }
+    if (wr[RemarkHot]) play_text_ += "The defender appeared to tire in the intense heat.\r\n";
+    if (wr[RemarkCold]) play_text_ += "The defender appeared sluggish on this cold and crisp field.\r\n";
+    WriteLogLine();
+    if (r.ReceiverBeatDefender > 0) {
+        struct Sentence {
+            const char* before;
+            const char* after;
+        };
+        static constexpr Sentence kLevel1[] = {
+            {"The receiver made ", " look bad on the play\r\n"},
+            {"The receiver simply beat ", " to the ball.\r\n"},
+            {"The receiver put a nice move on ", ".\r\n"},
+            {"The receiver sped past ", " at the line of scrimmage.\r\n"},
+            {"The receiver grabbed the ball from ", " to make the catch.\r\n"}};
+        static constexpr Sentence kLevel2[] = {
+            {"The receiver made ", " look quite foolish on the field\r\n"},
+            {"The receiver was just too good for ", " on that play.\r\n"},
+            {"The receiver left ", " standing in his tracks.\r\n"},
+            {"The receiver made a beautiful fake on ", " to get to the ball.\r\n"}};
+        const Sentence& sentence =
+            r.ReceiverBeatDefender == 2 ? kLevel2[RandInt(0, 3)] : kLevel1[RandInt(0, 4)];
+        play_text_ += sentence.before;
+        AppendUnitRef(play_text_, 1, r.Interceptor);
+        play_text_ += sentence.after;
+    }
+}
+
+void GameEngine::NarrateFumble(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    if (!r.Sacked && !r.Scrambled) progress = r.PassFumbleLost ? 0 : r.PassFumbleReturnYards + r.PassYards;
+    if (r.PassFumbleLost) {
+        s_.DriveResult = DriveFumble;
+    } else {
+        s_.DriveYards += r.PassFumbleReturnYards;
+        if (r.PassFumbleReturnTouchdown) s_.DriveResult = DriveTouchdown;
+    }
+    log_line_ = "Ball was fumbled and recovered by ";
+    AppendUnitRef(log_line_, r.PassFumbleLost ? 1 : 0, r.PassFumbleRecoverer);
+    log_line_ += " for ";
+    AppendYards(log_line_, r.PassFumbleReturnYards);
+    if (r.PassFumbleReturnTouchdown) {
+        log_line_ += " and a touchdown!";
+    } else {
+        log_line_ += " to the ";
+        FormatYardLine(log_line_, s_.BallSpot);
+        log_line_ += ".";
+    }
+    log_line_ += "\r\n";
+    play_text_ += log_line_;
+    WriteLogLine();
+    if (wr[RemarkRain] || wr[RemarkSnow] || wr[RemarkStorm])
+        play_text_ += "The weather has certainly created a very slippery ball today.\r\n";
+}
+
+void GameEngine::PassNarration(int& progress) {
+    PlayResult& r = s_.result;
+    const bool foul = PassFoul(r);
+    if (r.Sacked) {
+        NarrateSack(progress);
+    } else if (r.Scrambled) {
+        NarrateScramble(progress);
     } else if (!r.PassCompleted && !r.Intercepted) {
-        progress = 0;
-        AppendUnitRef(log_line_, 0, 0);
-        switch (r.IncompletionKind) {
-            case 0:
-                log_line_ += " pass was dropped by ";
-                break;
-            case 1:
-                if (r.ThrownAwayNearGoal)
-                    log_line_ += " pass was thrown quickly to avoid the safety, intended for ";
-                else if (RandInt(0, 1) == 1)
-                    log_line_ += " pass was underthrown, intended for ";
-                else
-                    log_line_ += " pass was overthrown, intended for ";
-                break;
-            case 3:
-                log_line_ += " pass was blocked at the line, intended for ";
-                break;
-            default:
-                log_line_ += " pass fell incomplete, intended for ";
-                break;
-        }
-        target_name(log_line_);
-        log_line_ += ".\r\n";
-        screen_copy();
-        write_log();
-        const int kind = r.IncompletionKind;
-        if (kind == 3 || kind == 4) {
-            AppendUnitRef(log_line_, 1, r.PassRusher);
-            log_line_ +=
-                kind == 3 ? " blocked the pass.\r\n" : " hurried the quarterback into a bad throw.\r\n";
-            if (kind == 3 || r.QuarterbackHurried == 0) {
-                play_text_ += log_line_;
-            } else {
-                const bool great = r.QuarterbackHurried == 2;
-                static constexpr const char* kVerb1[] = {" ran right over ", " raced past ",
-                                                         " drove right through ",
-                                                         " made a good fake to get past "};
-                static constexpr const char* kVerb2[] = {" simply tossed ", " uprooted and discarded ",
-                                                         " drove ", " executed a terrific move to go by "};
-                const int pick = RandInt(0, 3);
-                AppendUnitRef(play_text_, 1, r.PassRusher);
-                play_text_ += great ? kVerb2[pick] : kVerb1[pick];
-                AppendUnitRef(play_text_, 0, r.BeatenPassBlocker);
-                if (great && pick == 0) play_text_ += " to the side";
-                if (great && pick == 2) play_text_ += " into the ground";
-                play_text_ += " and hurried the quarterback.\r\n";
-            }
-            write_log();
-        }
-        if (kind == 2) {
-            AppendUnitRef(log_line_, 1, r.PassDefender);
-            log_line_ += " defended the pass.\r\n";
-            write_log();
-            AppendUnitRef(play_text_, 1, r.PassDefender);
-            static constexpr const char* kLevel1[] = {
-                " batted the ball away.\r\n", " was in position to stop the play.\r\n",
-                " simply beat the receiver to the ball.\r\n", " knocked the ball out of his grasp.\r\n"};
-            static constexpr const char* kLevel2[] = {" defended the play with ease.\r\n",
-                                                      " simply crushed the receiver as the ball arrived.\r\n",
-                                                      " was in terrific position throughout the play.\r\n",
-                                                      " had the receiver beaten right from scrimmage.\r\n"};
-            if (r.PassDefended == 0)
-                play_text_ += " defended the pass.\r\n";
-            else
-                play_text_ += (r.PassDefended == 2 ? kLevel2 : kLevel1)[RandInt(0, 3)];
-        }
-        if (wr[RemarkStorm]) play_text_ += "The throw appeared to be altered significantly by the wind.\r\n";
-        if (wr[RemarkSnow])
-            play_text_ += "Snow is making the ball difficult for the quarterback to grip.\r\n";
-        if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very familiar with that play.\r\n";
+        NarrateIncompletion(progress);
     }
     if (!foul && !r.Scrambled && !r.Sacked) {
         if (r.DoubleCoverageRead == 1 || r.DoubleCoverageRead == 2)
@@ -1095,120 +1233,9 @@ void GameEngine::PassNarration(int& progress) {
         if (r.DoubleCoverageRead == 3)
             play_text_ += "The quarterback threw away from the double coverage.\r\n";
     }
-    if (r.Intercepted) {
-        progress = 0;
-        s_.DriveResult = DriveInterception;
-        AppendUnitRef(log_line_, 0, 0);
-        log_line_ += " pass was intercepted by ";
-        AppendUnitRef(log_line_, 1, r.Interceptor);
-        if (r.InterceptionTouchback) {
-            log_line_ += " in the end zone. Touchback";
-        } else {
-            log_line_ += " at the ";
-            FormatYardLine(log_line_, r.PassEndSpot);
-        }
-        log_line_ += ".\r\n";
-        screen_copy();
-        write_log();
-        if (!r.InterceptionTouchback) {
-            log_line_ = "The interception was returned ";
-            AppendYards(log_line_, r.InterceptionReturnYards);
-            if (r.InterceptionReturnTouchdown) {
-                log_line_ += " for a touchdown!\r\n";
-            } else {
-                log_line_ += ". Tackled by ";
-                AppendUnitRef(log_line_, 0, r.InterceptionReturnTackler);
-                log_line_ += ".\r\n";
-            }
-            play_text_ += log_line_;
-            write_log();
-        }
-    }
-    if (r.PassCompleted) {
-        progress = r.PassYards;
-        const int yards = r.PassYards;
-        AppendUnitRef(log_line_, 0, 0);
-        log_line_ += " pass completed to ";
-        target_name(log_line_);
-        log_line_ += " for ";
-        AppendYards(log_line_, yards);
-        screen_copy();
-        s_.DriveYards += yards;
-        if (r.PassTouchdown) {
-            log_line_ += " and a touchdown!\r\n";
-            play_text_ += " and a touchdown!\r\n";
-            s_.DriveResult = DriveTouchdown;
-        } else {
-            if (r.PassOutOfBounds) log_line_ += " (OOB)";
-            log_line_ += ".";
-            play_text_ += ".\r\n";
-            tackled_by(r.PassDefender);
-        }
-        if (r.OverTheMiddle) {
-            static constexpr const char* kMiddle[] = {
-                "The receiver made his way through serious traffic for that catch.\r\n",
-                "The receiver caught that ball right in the midst of the defense.\r\n",
-                "The receiver ran his route right over the middle of the field.\r\n",
-                "The receiver risked taking quite a hit in order to convert the play.\r\n"};
-            play_text_ += kMiddle[RandInt(0, 3)];
-        }
-        if (r.YardsAfterCatch > 0) {
-            play_text_ += "The receiver gained ";
-            AppendInt(play_text_, r.YardsAfterCatch);
-            play_text_ += " yards after the catch.\r\n";
-        }
-        if (wr[RemarkHot]) play_text_ += "The defender appeared to tire in the intense heat.\r\n";
-        if (wr[RemarkCold]) play_text_ += "The defender appeared sluggish on this cold and crisp field.\r\n";
-        write_log();
-        if (r.ReceiverBeatDefender > 0) {
-            struct Sentence {
-                const char* before;
-                const char* after;
-            };
-            static constexpr Sentence kLevel1[] = {
-                {"The receiver made ", " look bad on the play\r\n"},
-                {"The receiver simply beat ", " to the ball.\r\n"},
-                {"The receiver put a nice move on ", ".\r\n"},
-                {"The receiver sped past ", " at the line of scrimmage.\r\n"},
-                {"The receiver grabbed the ball from ", " to make the catch.\r\n"}};
-            static constexpr Sentence kLevel2[] = {
-                {"The receiver made ", " look quite foolish on the field\r\n"},
-                {"The receiver was just too good for ", " on that play.\r\n"},
-                {"The receiver left ", " standing in his tracks.\r\n"},
-                {"The receiver made a beautiful fake on ", " to get to the ball.\r\n"}};
-            const Sentence& sentence =
-                r.ReceiverBeatDefender == 2 ? kLevel2[RandInt(0, 3)] : kLevel1[RandInt(0, 4)];
-            play_text_ += sentence.before;
-            AppendUnitRef(play_text_, 1, r.Interceptor);
-            play_text_ += sentence.after;
-        }
-    }
-    if (r.PassFumbled) {
-        if (!r.Sacked && !r.Scrambled)
-            progress = r.PassFumbleLost ? 0 : r.PassFumbleReturnYards + r.PassYards;
-        if (r.PassFumbleLost) {
-            s_.DriveResult = DriveFumble;
-        } else {
-            s_.DriveYards += r.PassFumbleReturnYards;
-            if (r.PassFumbleReturnTouchdown) s_.DriveResult = DriveTouchdown;
-        }
-        log_line_ = "Ball was fumbled and recovered by ";
-        AppendUnitRef(log_line_, r.PassFumbleLost ? 1 : 0, r.PassFumbleRecoverer);
-        log_line_ += " for ";
-        AppendYards(log_line_, r.PassFumbleReturnYards);
-        if (r.PassFumbleReturnTouchdown) {
-            log_line_ += " and a touchdown!";
-        } else {
-            log_line_ += " to the ";
-            FormatYardLine(log_line_, s_.BallSpot);
-            log_line_ += ".";
-        }
-        log_line_ += "\r\n";
-        play_text_ += log_line_;
-        write_log();
-        if (wr[RemarkRain] || wr[RemarkSnow] || wr[RemarkStorm])
-            play_text_ += "The weather has certainly created a very slippery ball today.\r\n";
-    }
+    if (r.Intercepted) NarrateInterception(progress);
+    if (r.PassCompleted) NarrateCompletion(progress);
+    if (r.PassFumbled) NarrateFumble(progress);
 }
 
 void GameEngine::PassStatistics(int progress) {
