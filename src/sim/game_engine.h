@@ -292,6 +292,8 @@ private:
     void WriteLogLine();
     void AppendTackledBy(int defender);
     void PassStatistics(int progress);
+    void PassTeamStatistics(int progress);
+    void CreditThrow(int progress, bool& credited);
     void PassScoreboard();
     void PassScoringLines();
     void TurnoverOnDowns();

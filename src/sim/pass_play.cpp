@@ -1238,11 +1238,19 @@ void GameEngine::PassNarration(int& progress) {
     if (r.PassFumbled) NarrateFumble(progress);
 }
 
-void GameEngine::PassStatistics(int progress) {
+namespace {
+
+// One play credit per play at most: the first player named gets it.
+void GiveCredit(GamePlayer& p, bool& credited) {
+    ++p[GamePlayer::PlayCredit];
+    credited = true;
+}
+
+}  // namespace
+
+void GameEngine::PassTeamStatistics(int progress) {
     PlayResult& r = s_.result;
     const int o = s_.Possession, d = 1 - o;
-    const bool third_or_fourth = s_.Down >= 3;
-    const bool foul = PassFoul(r);
     auto& team = s_.TeamGameTotals[o];
     if (r.Scrambled) {
         ++team[TotalRushes];
@@ -1278,12 +1286,101 @@ void GameEngine::PassStatistics(int progress) {
         }
         if (r.Intercepted) ++team[TotalInterceptions];
     }
+}
 
+void GameEngine::CreditThrow(int progress, bool& credited) {
+    PlayResult& r = s_.result;
+    const int o = s_.Possession;
+    const bool third_or_fourth = s_.Down >= 3;
+    const auto side = static_cast<std::size_t>(o);
+    GamePlayer& qb = UnitPlayer(0, 0);
+    GamePlayer& defender = UnitPlayer(1, r.PassDefender);
+    GamePlayer& rusher = UnitPlayer(1, r.PassRusher);
+    GamePlayer& receiver = UnitPlayer(0, r.PassTarget);
+    const auto depth = static_cast<std::size_t>(std::clamp(s_.PlayKind, 0, kPassKinds - 1));
+    auto& breakdown = s_.PassingBreakdown[side][depth];
+    ++qb[GamePlayer::PassAttempts];
+    ++receiver[GamePlayer::TimesTargeted];
+    ++breakdown[0];
+    for (int32_t slot : s_.OnField)
+        if (slot >= 0 && slot < kGameSlots)
+            ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::PassPlaysOnField];
+    if (r.PassCompleted) {
+        const int yards = r.PassYards;
+        if (!credited && ((third_or_fourth && progress >= s_.ToGo && RandInt(0, 2) < 2) ||
+                          (r.PassDefended > 0 && RandInt(0, 2) == 1) || (yards > 11 && RandInt(0, 6) < 2) ||
+                          r.PassTouchdown)) {
+            if (!r.PassTouchdown && RandInt(0, 25) == 1)
+                GiveCredit(UnitPlayer(0, r.BeatenPassBlocker), credited);
+            else if (r.PassDefended == 0 && RandInt(0, 2) != 1 &&
+                     (r.YardsAfterCatch < 10 || RandInt(0, 2) > 1))
+                GiveCredit(qb, credited);
+            else
+                GiveCredit(receiver, credited);
+        }
+        ++breakdown[1];
+        breakdown[2] += yards;
+        ++defender[GamePlayer::CompletionsAllowed];
+        ++qb[GamePlayer::PassCompletions];
+        qb[GamePlayer::PassYards] += yards;
+        if (qb[GamePlayer::PassCompletions] == 1 || yards > qb[GamePlayer::PassLongest])
+            qb[GamePlayer::PassLongest] = yards;
+        ++receiver[GamePlayer::Receptions];
+        receiver[GamePlayer::ReceivingYards] += yards;
+        receiver[GamePlayer::YardsAfterCatch] += r.YardsAfterCatch;
+        if (receiver[GamePlayer::Receptions] == 1 || yards > receiver[GamePlayer::LongestReception])
+            receiver[GamePlayer::LongestReception] = yards;
+        if (r.PassTouchdown) {
+            ++qb[GamePlayer::PassTouchdowns];
+            ++receiver[GamePlayer::ReceivingTouchdowns];
+            receiver[GamePlayer::Points] += 6;
+        }
+        if (r.PassFumbled) ++receiver[GamePlayer::Fumbles];
+        if (yards < 0) ++defender[GamePlayer::TacklesForLoss];
+    } else if (!r.Intercepted) {
+        switch (r.IncompletionKind) {
+            case 0:
+                ++receiver[GamePlayer::Drops];
+                ++qb[GamePlayer::Drops];
+                break;
+            case 1:
+                ++qb[GamePlayer::YardsAfterCatch];
+                break;
+            case 2:
+                ++defender[GamePlayer::PassesDefended];
+                ++qb[GamePlayer::PassesDefended];
+                if (!credited && (RandInt(0, 3) < 2 || (r.ReceiverBeatDefender > 0 && RandInt(0, 2) < 2)))
+                    GiveCredit(defender, credited);
+                break;
+            case 3:
+                ++rusher[GamePlayer::PassesBlocked];
+                ++qb[GamePlayer::PassesBlocked];
+                if (!credited && (RandInt(0, 4) < 2 || (r.QuarterbackHurried > 0 && RandInt(0, 2) < 2)))
+                    GiveCredit(rusher, credited);
+                break;
+            case 4:
+                ++rusher[GamePlayer::Hurries];
+                ++qb[GamePlayer::Hurries];
+                if (!credited && RandInt(0, 4) <= 1) GiveCredit(rusher, credited);
+                break;
+            default:
+                break;
+        }
+        if (!credited && third_or_fourth && RandInt(0, 2) == 1)
+            GiveCredit(UnitPlayer(1, r.Interceptor), credited);
+    }
+    if (r.Intercepted) ++qb[GamePlayer::InterceptionsThrown];
+}
+
+void GameEngine::PassStatistics(int progress) {
+    PlayResult& r = s_.result;
+    const int o = s_.Possession;
+    const bool third_or_fourth = s_.Down >= 3;
+    const bool foul = PassFoul(r);
+    PassTeamStatistics(progress);
+    const bool thrown = !r.Scrambled && !r.Sacked;
     bool credited = false;
-    auto credit = [&credited](GamePlayer& p) {
-        ++p[GamePlayer::PlayCredit];
-        credited = true;
-    };
+    auto credit = [&credited](GamePlayer& p) { GiveCredit(p, credited); };
     GamePlayer& qb = UnitPlayer(0, 0);
     GamePlayer& defender = UnitPlayer(1, r.PassDefender);
     GamePlayer& rusher = UnitPlayer(1, r.PassRusher);
@@ -1337,81 +1434,7 @@ void GameEngine::PassStatistics(int progress) {
         ++rusher[GamePlayer::TacklesForLoss];
         ++rusher[GamePlayer::Tackles];
     }
-    if (thrown) {
-        GamePlayer& receiver = UnitPlayer(0, r.PassTarget);
-        const auto depth = static_cast<std::size_t>(std::clamp(s_.PlayKind, 0, kPassKinds - 1));
-        auto& breakdown = s_.PassingBreakdown[side][depth];
-        ++qb[GamePlayer::PassAttempts];
-        ++receiver[GamePlayer::TimesTargeted];
-        ++breakdown[0];
-        for (int32_t slot : s_.OnField)
-            if (slot >= 0 && slot < kGameSlots)
-                ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::PassPlaysOnField];
-        if (r.PassCompleted) {
-            const int yards = r.PassYards;
-            if (!credited && ((third_or_fourth && progress >= s_.ToGo && RandInt(0, 2) < 2) ||
-                              (r.PassDefended > 0 && RandInt(0, 2) == 1) ||
-                              (yards > 11 && RandInt(0, 6) < 2) || r.PassTouchdown)) {
-                if (!r.PassTouchdown && RandInt(0, 25) == 1)
-                    credit(UnitPlayer(0, r.BeatenPassBlocker));
-                else if (r.PassDefended == 0 && RandInt(0, 2) != 1 &&
-                         (r.YardsAfterCatch < 10 || RandInt(0, 2) > 1))
-                    credit(qb);
-                else
-                    credit(receiver);
-            }
-            ++breakdown[1];
-            breakdown[2] += yards;
-            ++defender[GamePlayer::CompletionsAllowed];
-            ++qb[GamePlayer::PassCompletions];
-            qb[GamePlayer::PassYards] += yards;
-            if (qb[GamePlayer::PassCompletions] == 1 || yards > qb[GamePlayer::PassLongest])
-                qb[GamePlayer::PassLongest] = yards;
-            ++receiver[GamePlayer::Receptions];
-            receiver[GamePlayer::ReceivingYards] += yards;
-            receiver[GamePlayer::YardsAfterCatch] += r.YardsAfterCatch;
-            if (receiver[GamePlayer::Receptions] == 1 || yards > receiver[GamePlayer::LongestReception])
-                receiver[GamePlayer::LongestReception] = yards;
-            if (r.PassTouchdown) {
-                ++qb[GamePlayer::PassTouchdowns];
-                ++receiver[GamePlayer::ReceivingTouchdowns];
-                receiver[GamePlayer::Points] += 6;
-            }
-            if (r.PassFumbled) ++receiver[GamePlayer::Fumbles];
-            if (yards < 0) ++defender[GamePlayer::TacklesForLoss];
-        } else if (!r.Intercepted) {
-            switch (r.IncompletionKind) {
-                case 0:
-                    ++receiver[GamePlayer::Drops];
-                    ++qb[GamePlayer::Drops];
-                    break;
-                case 1:
-                    ++qb[GamePlayer::YardsAfterCatch];
-                    break;
-                case 2:
-                    ++defender[GamePlayer::PassesDefended];
-                    ++qb[GamePlayer::PassesDefended];
-                    if (!credited && (RandInt(0, 3) < 2 || (r.ReceiverBeatDefender > 0 && RandInt(0, 2) < 2)))
-                        credit(defender);
-                    break;
-                case 3:
-                    ++rusher[GamePlayer::PassesBlocked];
-                    ++qb[GamePlayer::PassesBlocked];
-                    if (!credited && (RandInt(0, 4) < 2 || (r.QuarterbackHurried > 0 && RandInt(0, 2) < 2)))
-                        credit(rusher);
-                    break;
-                case 4:
-                    ++rusher[GamePlayer::Hurries];
-                    ++qb[GamePlayer::Hurries];
-                    if (!credited && RandInt(0, 4) <= 1) credit(rusher);
-                    break;
-                default:
-                    break;
-            }
-            if (!credited && third_or_fourth && RandInt(0, 2) == 1) credit(UnitPlayer(1, r.Interceptor));
-        }
-        if (r.Intercepted) ++qb[GamePlayer::InterceptionsThrown];
-    }
+    if (thrown) CreditThrow(progress, credited);
     if (r.PassFumbled) {
         ++defender[GamePlayer::ForcedFumbles];
         if (!credited && RandInt(0, 1) == 1) credit(defender);
