@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "game_harness.h"
@@ -80,7 +81,16 @@ std::unique_ptr<SeededGame> StartedGame(uint32_t seed) {
     FillScrimmagePlan(h->league);
     h->setup.abbreviations = {"ABC", "XYZ"};
     h->Start();
+    for (int slot = 0; slot < kGameSlots; ++slot)
+        h->game.SetSlotNames(slot, "F" + std::to_string(slot), "L" + std::to_string(slot));
     return h;
+}
+
+// "1Q: 09:52 " for the game's clock now.
+std::string ClockLabel(const GameState& s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%dQ: %02d:%02d ", s.Period, s.ClockMinutes, s.ClockSeconds);
+    return buf;
 }
 
 // --- ApplyPenalty --------------------------------------------------------------------------------
@@ -394,6 +404,30 @@ TEST(RunningPlay, TacklerScoreboardLine) {
     EXPECT_TRUE(seen);
 }
 
+TEST(RunningPlay, TouchdownScoringLineAndPoints) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 5000 && found < 5; ++seed) {
+        Situation(*h, 1, 97, 1, 3);
+        GameState& s = h->game.state();
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        if (!r.TouchdownScored || r.PenaltyCode) continue;
+        ++found;
+        EXPECT_EQ(r.YardsGained, 3);
+        EXPECT_GE(s.Score[1], 6);
+        EXPECT_EQ(s.KickoffPending, 1);
+        // The try after the touchdown has put other units on the field: read the carrier off the log.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(h->sink.log, m, std::regex("XYZ \\d+ L(\\d+) (ran|dropped)")));
+        const std::string name = "F" + m[1].str() + " L" + m[1].str();
+        const std::string line = h->sink.scoring.substr(0, h->sink.scoring.find('\n') + 1);
+        EXPECT_EQ(line.substr(10), "XYZ - " + name + " 3 run.\r\n");
+        EXPECT_NE(h->sink.log.find(" for 3 yards and a touchdown.\r\n"), std::string::npos) << h->sink.log;
+    }
+    EXPECT_GT(found, 0);
+}
+
 // --- passing plays -----------------------------------------------------------------------------------
 
 TEST(PassingPlay, CompletionsNearTheGoalStopAtTheGoalLine) {
@@ -409,6 +443,31 @@ TEST(PassingPlay, CompletionsNearTheGoalStopAtTheGoalLine) {
         touchdowns += r.PassTouchdown;
     }
     EXPECT_GT(touchdowns, 0);
+}
+
+TEST(PassingPlay, TouchdownPassScoringLine) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 5000 && found < 5; ++seed) {
+        Situation(*h, 0, 8, 1, 8);
+        GameState& s = h->game.state();
+        Snap(*h, true, 1);
+        const PlayResult& r = s.result;
+        if (!r.PassTouchdown || !r.PassCompleted) continue;
+        ++found;
+        // The try after the touchdown has put other units on the field: read the names off the log.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            h->sink.log, m,
+            std::regex("ABC \\d+ L(\\d+) pass completed to \\d+ L(\\d+) for 8 yards and a touchdown!")))
+            << h->sink.log;
+        const std::string qb = "F" + m[1].str() + " L" + m[1].str();
+        const std::string receiver = "F" + m[2].str() + " L" + m[2].str();
+        const std::string line = h->sink.scoring.substr(0, h->sink.scoring.find('\n') + 1);
+        EXPECT_EQ(line.substr(10), "ABC - " + receiver + " 8 pass from " + qb + ".\r\n");
+        EXPECT_EQ(line.substr(0, 10), ClockLabel(s));
+    }
+    EXPECT_GT(found, 0);
 }
 
 TEST(PassingPlay, DeepInOwnEndTheQuarterbackThrowsItAway) {
