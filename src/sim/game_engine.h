@@ -272,7 +272,9 @@ private:
     bool RunSpotAndScore(RunWork& w);
     bool RunFumble(RunWork& w);
     void RunPenaltyRoll(RunWork& w);
-    void RunNarration(int yards, int progress);
+    void RunNarration(int yards);
+    void RunFlourishes();
+    void RunRemarks(int yards);
     void RunStatistics(int yards, int progress);
     void PassSetUp(PassWork& w);
     void PassDepthParameters(PassWork& w);

@@ -709,8 +709,102 @@ void GameEngine::TurnoverOnDowns() {
     s_.DriveResult = DriveDowns;
 }
 
-void GameEngine::RunNarration(int yards, int progress) {
-    (void)progress;
+void GameEngine::RunFlourishes() {
+    PlayResult& r = s_.result;
+    const int c = r.BallCarrier;
+    if (r.RunnerMove > 0) {
+        play_text_ += UnitLastName(0, c);
+        const bool great = r.RunnerMove == 2;
+        const int pick = great ? RandInt(0, 4) : RandInt(0, 3);
+        static constexpr const char* kBefore1[] = {" made a nifty move on ", " juked ",
+                                                   " executed a great move on ", " ran right past "};
+        static constexpr const char* kAfter1[] = {"", " to set up the run", "", ""};
+        static constexpr const char* kBefore2[] = {" left ", " juked ", " executed a terrific fake on ",
+                                                   " exploded past ", " made a beautiful move on "};
+        static constexpr const char* kAfter2[] = {" standing in his wake", " perfectly to set up the run", "",
+                                                  "", ""};
+        play_text_ += great ? kBefore2[pick] : kBefore1[pick];
+        AppendUnitRef(play_text_, 1, r.BeatenDefender);
+        play_text_ += great ? kAfter2[pick] : kAfter1[pick];
+        play_text_ += ".\r\n";
+    }
+    if (r.KeyBlocker > 0) {
+        log_line_ = "Key block delivered by ";
+        AppendUnitRef(log_line_, 0, r.KeyBlocker);
+        log_line_ += ".\r\n";
+        LogText(log_line_);
+        if (r.KeyBlockLevel == 0) {
+            play_text_ += log_line_;
+        } else {
+            AppendUnitRef(play_text_, 0, r.KeyBlocker);
+            play_text_ += ' ';
+            const bool great = r.KeyBlockLevel == 2;
+            const int pick = great ? RandInt(0, 3) : RandInt(0, 1);
+            static constexpr const char* kBefore1[] = {"knocked ", "ran over "};
+            static constexpr const char* kAfter1[] = {" flat to create the hole", " to open up the hole"};
+            static constexpr const char* kBefore2[] = {"flattened ", "flattened ", "crushed ",
+                                                       "annihilated "};
+            static constexpr const char* kAfter2[] = {" to create the hole", " to create the hole",
+                                                      " to open up the hole", " to set up the play"};
+            play_text_ += great ? kBefore2[pick] : kBefore1[pick];
+            AppendUnitRef(play_text_, 1, r.BeatenDefender);
+            play_text_ += great ? kAfter2[pick] : kAfter1[pick];
+            play_text_ += ".\r\n";
+        }
+        log_line_.clear();
+    }
+    if (r.Penetration > 0) {
+        AppendUnitRef(play_text_, 1, r.PlayMaker);
+        const bool great = r.Penetration == 2;
+        const int pick = RandInt(0, 3);
+        static constexpr const char* kVerb1[] = {" ran right past ", " knocked down ", " drove through ",
+                                                 " eluded "};
+        static constexpr const char* kVerb2[] = {" cruised past ", " crushed ", " smashed through ",
+                                                 " evaded "};
+        static constexpr const char* kEnd1[] = {" to break up the play", " to wreck the play",
+                                                " to dissolve the play", " to break up the play"};
+        static constexpr const char* kEnd2[] = {" to break up the play", " to wreck the play",
+                                                " to dissolve the play", " completely to trip up the play"};
+        play_text_ += great ? kVerb2[pick] : kVerb1[pick];
+        AppendUnitRef(play_text_, 0, r.BeatenBlocker);
+        play_text_ += great ? kEnd2[pick] : kEnd1[pick];
+        play_text_ += ".\r\n";
+    }
+}
+
+void GameEngine::RunRemarks(int yards) {
+    PlayResult& r = s_.result;
+    const int c = r.BallCarrier;
+    const int hole = s_.PlayKind == kKneelKind ? kKneelKind : std::clamp(s_.PlayKind, 0, 6);
+    if (!r.TouchdownScored) {
+        const auto& wr = r.WeatherRemarks;
+        const bool in_play = !r.FumbleLost && !r.OutOfBounds;
+        if (in_play && yards > 2 && wr[RemarkCold] && OutsideHole(hole))
+            play_text_ += "The defense looked a little sluggish on this cold day.\r\n";
+        if (in_play && yards < 3) {
+            auto remark = [&](const char* text) {
+                play_text_ += UnitLastName(0, c);
+                play_text_ += text;
+            };
+            if (wr[RemarkCold] && hole >= 2 && hole <= 4)
+                remark(" looked a little sluggish on this cold day.\r\n");
+            if (wr[RemarkHot]) remark(" seems to be a little slow on this hot day.\r\n");
+            if (wr[RemarkRain]) remark(" slipped a little on the wet field.\r\n");
+            if (wr[RemarkSnow]) remark(" slipped on the snowy field.\r\n");
+            if (wr[RemarkStorm])
+                remark(yards > 0 ? " lost his footing on the wet field.\r\n"
+                                 : " couldn't find any footing on the soaked field.\r\n");
+        }
+        if (!r.OutOfBounds && yards < 2) {
+            if (wr[RemarkFamiliarity] == 1)
+                play_text_ += "The defense looked very familiar with that play.\r\n";
+            if (wr[RemarkFamiliarity] == 2)
+                play_text_ += "The defense looked extremely familiar with that play.\r\n";
+        }
+    }
+}
+
+void GameEngine::RunNarration(int yards) {
     PlayResult& r = s_.result;
     const int c = r.BallCarrier;
     const int hole = s_.PlayKind == kKneelKind ? kKneelKind : std::clamp(s_.PlayKind, 0, 6);
@@ -778,91 +872,8 @@ void GameEngine::RunNarration(int yards, int progress) {
     log_line_ += ".\r\n";
     LogText(log_line_);
     log_line_.clear();
-
-    if (r.RunnerMove > 0) {
-        play_text_ += UnitLastName(0, c);
-        const bool great = r.RunnerMove == 2;
-        const int pick = great ? RandInt(0, 4) : RandInt(0, 3);
-        static constexpr const char* kBefore1[] = {" made a nifty move on ", " juked ",
-                                                   " executed a great move on ", " ran right past "};
-        static constexpr const char* kAfter1[] = {"", " to set up the run", "", ""};
-        static constexpr const char* kBefore2[] = {" left ", " juked ", " executed a terrific fake on ",
-                                                   " exploded past ", " made a beautiful move on "};
-        static constexpr const char* kAfter2[] = {" standing in his wake", " perfectly to set up the run", "",
-                                                  "", ""};
-        play_text_ += great ? kBefore2[pick] : kBefore1[pick];
-        AppendUnitRef(play_text_, 1, r.BeatenDefender);
-        play_text_ += great ? kAfter2[pick] : kAfter1[pick];
-        play_text_ += ".\r\n";
-    }
-    if (r.KeyBlocker > 0) {
-        log_line_ = "Key block delivered by ";
-        AppendUnitRef(log_line_, 0, r.KeyBlocker);
-        log_line_ += ".\r\n";
-        LogText(log_line_);
-        if (r.KeyBlockLevel == 0) {
-            play_text_ += log_line_;
-        } else {
-            AppendUnitRef(play_text_, 0, r.KeyBlocker);
-            play_text_ += ' ';
-            const bool great = r.KeyBlockLevel == 2;
-            const int pick = great ? RandInt(0, 3) : RandInt(0, 1);
-            static constexpr const char* kBefore1[] = {"knocked ", "ran over "};
-            static constexpr const char* kAfter1[] = {" flat to create the hole", " to open up the hole"};
-            static constexpr const char* kBefore2[] = {"flattened ", "flattened ", "crushed ",
-                                                       "annihilated "};
-            static constexpr const char* kAfter2[] = {" to create the hole", " to create the hole",
-                                                      " to open up the hole", " to set up the play"};
-            play_text_ += great ? kBefore2[pick] : kBefore1[pick];
-            AppendUnitRef(play_text_, 1, r.BeatenDefender);
-            play_text_ += great ? kAfter2[pick] : kAfter1[pick];
-            play_text_ += ".\r\n";
-        }
-        log_line_.clear();
-    }
-    if (r.Penetration > 0) {
-        AppendUnitRef(play_text_, 1, r.PlayMaker);
-        const bool great = r.Penetration == 2;
-        const int pick = RandInt(0, 3);
-        static constexpr const char* kVerb1[] = {" ran right past ", " knocked down ", " drove through ",
-                                                 " eluded "};
-        static constexpr const char* kVerb2[] = {" cruised past ", " crushed ", " smashed through ",
-                                                 " evaded "};
-        static constexpr const char* kEnd1[] = {" to break up the play", " to wreck the play",
-                                                " to dissolve the play", " to break up the play"};
-        static constexpr const char* kEnd2[] = {" to break up the play", " to wreck the play",
-                                                " to dissolve the play", " completely to trip up the play"};
-        play_text_ += great ? kVerb2[pick] : kVerb1[pick];
-        AppendUnitRef(play_text_, 0, r.BeatenBlocker);
-        play_text_ += great ? kEnd2[pick] : kEnd1[pick];
-        play_text_ += ".\r\n";
-    }
-    if (!r.TouchdownScored) {
-        const auto& wr = r.WeatherRemarks;
-        const bool in_play = !r.FumbleLost && !r.OutOfBounds;
-        if (in_play && yards > 2 && wr[RemarkCold] && OutsideHole(hole))
-            play_text_ += "The defense looked a little sluggish on this cold day.\r\n";
-        if (in_play && yards < 3) {
-            auto remark = [&](const char* text) {
-                play_text_ += UnitLastName(0, c);
-                play_text_ += text;
-            };
-            if (wr[RemarkCold] && hole >= 2 && hole <= 4)
-                remark(" looked a little sluggish on this cold day.\r\n");
-            if (wr[RemarkHot]) remark(" seems to be a little slow on this hot day.\r\n");
-            if (wr[RemarkRain]) remark(" slipped a little on the wet field.\r\n");
-            if (wr[RemarkSnow]) remark(" slipped on the snowy field.\r\n");
-            if (wr[RemarkStorm])
-                remark(yards > 0 ? " lost his footing on the wet field.\r\n"
-                                 : " couldn't find any footing on the soaked field.\r\n");
-        }
-        if (!r.OutOfBounds && yards < 2) {
-            if (wr[RemarkFamiliarity] == 1)
-                play_text_ += "The defense looked very familiar with that play.\r\n";
-            if (wr[RemarkFamiliarity] == 2)
-                play_text_ += "The defense looked extremely familiar with that play.\r\n";
-        }
-    }
+    RunFlourishes();
+    RunRemarks(yards);
 }
 
 void GameEngine::RunStatistics(int yards, int progress) {
@@ -1019,7 +1030,7 @@ void GameEngine::RunRushingPlay() {
 
     int progress = yards;
     if (r.Fumbled) progress = r.FumbleLost ? 0 : yards + r.FumbleReturnYards;
-    RunNarration(yards, progress);
+    RunNarration(yards);
 
     if (r.Fumbled) {
         if (r.FumbleLost) {
