@@ -277,6 +277,10 @@ private:
     void RunRemarks(int yards);
     void RunStatistics(int yards, int progress);
     void PassSetUp(PassWork& w);
+    void PassRatings(PassWork& w);
+    void PassTarget(PassWork& w);
+    void PassRead(PassWork& w);
+    void PassShares(PassWork& w);
     void PassDepthParameters(PassWork& w);
     void PassDuels(PassWork& w);
     bool PassSackOrScramble(PassWork& w);

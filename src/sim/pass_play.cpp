@@ -132,8 +132,7 @@ static int DrawOver(CLeagueEngine& engine, const std::array<int, kUnitSize>& sha
     return none;
 }
 
-void GameEngine::PassSetUp(PassWork& w) {
-    PlayResult& r = s_.result;
+void GameEngine::PassRatings(PassWork& w) {
     const int align = s_.DefensiveAlignment;
     const bool zone = s_.CoverageScheme >= 2;
     auto dcode = [this](int pos) { return UnitPositionCode(1, pos); };
@@ -172,6 +171,10 @@ void GameEngine::PassSetUp(PassWork& w) {
     w.Q35 = GetSlotPlayerRating(0, 0, 35);
     w.Q36 = GetSlotPlayerRating(0, 0, 36);
     w.Q45 = GetSlotPlayerRating(0, 0, 45);
+}
+
+void GameEngine::PassTarget(PassWork& w) {
+    PlayResult& r = s_.result;
     std::array<int, 6> W{};
     for (int m = 1; m <= 5; ++m) At(W, m) = GetSlotPlayerRating(0, m, 39) + 100;
 
@@ -232,7 +235,12 @@ void GameEngine::PassSetUp(PassWork& w) {
     w.T45 = GetSlotPlayerRating(0, target, 45);
     w.T41 = GetSlotPlayerRating(0, target, 41);
     w.T42 = GetSlotPlayerRating(0, target, 42);
+}
 
+void GameEngine::PassRead(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int align = s_.DefensiveAlignment;
+    const int depth = w.depth;
     // How well the defence read the pass.
     int o = s_.DefensiveRead;
     if (align != Align8Man) ++o;
@@ -257,7 +265,12 @@ void GameEngine::PassSetUp(PassWork& w) {
         At(shown1, flag) = 1;
     }
     w.t5 = std::min(w.p + 30, 120);
+}
 
+void GameEngine::PassShares(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int align = s_.DefensiveAlignment;
+    const int depth = w.depth;
     // Protection.
     const int style = s_.OffenseStyle;
     auto fflag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
@@ -328,6 +341,13 @@ void GameEngine::PassSetUp(PassWork& w) {
     }
     w.X = std::clamp(w.X - (At(w.V, r.PassDefender) + 300) + 450, -700, 700);
     w.M = std::clamp(w.M + At(w.B, w.beaten) - (At(w.U, r.PassRusher) + 300) + 300, -600, 600) / 3;
+}
+
+void GameEngine::PassSetUp(PassWork& w) {
+    PassRatings(w);
+    PassTarget(w);
+    PassRead(w);
+    PassShares(w);
 }
 
 void GameEngine::PassDepthParameters(PassWork& w) {
