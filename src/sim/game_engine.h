@@ -275,6 +275,8 @@ private:
     void RunNarration(int yards);
     void RunFlourishes();
     void RunRemarks(int yards);
+    void RunFumbleText();
+    void RunScoringLines(int yards);
     void RunStatistics(int yards, int progress);
     void PassSetUp(PassWork& w);
     void PassRatings(PassWork& w);

@@ -999,89 +999,39 @@ void GameEngine::RunStatistics(int yards, int progress) {
     pair[1] += yards;
 }
 
-void GameEngine::RunRushingPlay() {
-    const int o = s_.Possession, d = 1 - o;
-    ResolveRun();
-    if (s_.StartersFirstPlay[o]) {
-        MarkScrimmageParticipants();
-        s_.StartersFirstPlay[o] = 0;
-    }
-    PlayResult& r = s_.result;
-    const bool downs_coming = s_.Down == 4 && !r.FumbleLost && r.YardsGained + r.FumbleReturnYards < s_.ToGo;
-    int seconds;
-    if (r.TouchdownScored || r.FumbleLost || r.PenaltyCode || r.SafetyScored || downs_coming) {
-        s_.Runoff = 0;
-        seconds = ScrimmagePlaySeconds(RandInt(6, 10), r.PenaltyCode, s_.Period, s_.ClockMinutes);
+void GameEngine::RunFumbleText() {
+    const PlayResult& r = s_.result;
+    if (r.FumbleLost) {
+        s_.DriveResult = DriveFumble;
     } else {
-        seconds = RandInt(6, 9);
-        s_.Runoff = r.OutOfBounds ? 0 : RandInt(22, 47) - seconds;
+        s_.DriveYards += r.FumbleReturnYards;
+        if (r.FumbleReturnTouchdown) s_.DriveResult = DriveTouchdown;
     }
-    RunClock(seconds);
-    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) {
-        ApplyPenalty(r.PenaltySide, r.PenaltyCode);
-        return;
-    }
-
-    const int yards = r.YardsGained;
-    r.DrawnKeyBlocker = r.KeyBlocker;
-    if (r.Fumbled ||
-        (yards < s_.ToGo && yards < 13 && (yards < 8 || s_.ToGo > 12) && (s_.Down > 1 || yards < 5)))
-        r.KeyBlocker = 0;
-
-    int progress = yards;
-    if (r.Fumbled) progress = r.FumbleLost ? 0 : yards + r.FumbleReturnYards;
-    RunNarration(yards);
-
-    if (r.Fumbled) {
-        if (r.FumbleLost) {
-            s_.DriveResult = DriveFumble;
-        } else {
-            s_.DriveYards += r.FumbleReturnYards;
-            if (r.FumbleReturnTouchdown) s_.DriveResult = DriveTouchdown;
-        }
-        log_line_ = "Ball was fumbled and recovered by ";
-        AppendUnitRef(log_line_, r.FumbleLost ? 1 : 0, r.FumbleRecoverer);
-        log_line_ += " for ";
-        AppendYards(log_line_, r.FumbleReturnYards);
-        if (r.FumbleReturnTouchdown) {
-            log_line_ += " and a touchdown!";
-            play_text_ += log_line_;
-            play_text_ += "\r\n";
-        } else {
-            log_line_ += " to the ";
-            FormatYardLine(log_line_, s_.BallSpot);
-            play_text_ += log_line_;
-            play_text_ += ".\r\n";
-        }
-        log_line_ += "\r\n";
-        LogText(log_line_);
-        log_line_.clear();
-        const auto& wr = r.WeatherRemarks;
-        if (wr[RemarkRain] || wr[RemarkStorm] || wr[RemarkSnow])
-            play_text_ += "The weather has definitely created a very slippery ball today.\r\n";
+    log_line_ = "Ball was fumbled and recovered by ";
+    AppendUnitRef(log_line_, r.FumbleLost ? 1 : 0, r.FumbleRecoverer);
+    log_line_ += " for ";
+    AppendYards(log_line_, r.FumbleReturnYards);
+    if (r.FumbleReturnTouchdown) {
+        log_line_ += " and a touchdown!";
+        play_text_ += log_line_;
+        play_text_ += "\r\n";
     } else {
-        s_.BallSpot += o == 0 ? -yards : yards;
+        log_line_ += " to the ";
+        FormatYardLine(log_line_, s_.BallSpot);
+        play_text_ += log_line_;
+        play_text_ += ".\r\n";
     }
+    log_line_ += "\r\n";
+    LogText(log_line_);
+    log_line_.clear();
+    const auto& wr = r.WeatherRemarks;
+    if (wr[RemarkRain] || wr[RemarkStorm] || wr[RemarkSnow])
+        play_text_ += "The weather has definitely created a very slippery ball today.\r\n";
+}
 
-    RunStatistics(yards, progress);
-
-    if (progress >= s_.ToGo || r.FumbleLost) {
-        s_.Down = 1;
-        s_.ToGo = 10;
-        if (r.FumbleLost) {
-            ChangePossession();
-        } else {
-            ++s_.TeamGameTotals[o][FirstDowns];
-            s_.PossessionChange = 1;
-        }
-        ApplyGoalToGo();
-    } else {
-        s_.ToGo -= progress;
-        ++s_.Down;
-    }
-    if (r.PenaltyCode) ApplyPenalty(r.PenaltySide, r.PenaltyCode);
-    if (s_.Down == 5 && !r.FumbleLost && !r.SafetyScored) TurnoverOnDowns();
-
+void GameEngine::RunScoringLines(int yards) {
+    const PlayResult& r = s_.result;
+    const int d = 1 - s_.Possession;
     if (r.TouchdownScored || r.FumbleReturnTouchdown) {
         if (setup_.box_score_on) {
             scratch_.clear();
@@ -1116,6 +1066,67 @@ void GameEngine::RunRushingPlay() {
         ScorePoints(d, 2);
         SetupFreeKick();
     }
+}
+
+void GameEngine::RunRushingPlay() {
+    const int o = s_.Possession;
+    ResolveRun();
+    if (s_.StartersFirstPlay[o]) {
+        MarkScrimmageParticipants();
+        s_.StartersFirstPlay[o] = 0;
+    }
+    PlayResult& r = s_.result;
+    const bool downs_coming = s_.Down == 4 && !r.FumbleLost && r.YardsGained + r.FumbleReturnYards < s_.ToGo;
+    int seconds;
+    if (r.TouchdownScored || r.FumbleLost || r.PenaltyCode || r.SafetyScored || downs_coming) {
+        s_.Runoff = 0;
+        seconds = ScrimmagePlaySeconds(RandInt(6, 10), r.PenaltyCode, s_.Period, s_.ClockMinutes);
+    } else {
+        seconds = RandInt(6, 9);
+        s_.Runoff = r.OutOfBounds ? 0 : RandInt(22, 47) - seconds;
+    }
+    RunClock(seconds);
+    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) {
+        ApplyPenalty(r.PenaltySide, r.PenaltyCode);
+        return;
+    }
+
+    const int yards = r.YardsGained;
+    r.DrawnKeyBlocker = r.KeyBlocker;
+    if (r.Fumbled ||
+        (yards < s_.ToGo && yards < 13 && (yards < 8 || s_.ToGo > 12) && (s_.Down > 1 || yards < 5)))
+        r.KeyBlocker = 0;
+
+    int progress = yards;
+    if (r.Fumbled) progress = r.FumbleLost ? 0 : yards + r.FumbleReturnYards;
+    RunNarration(yards);
+
+    if (r.Fumbled) {
+        RunFumbleText();
+    } else {
+        s_.BallSpot += o == 0 ? -yards : yards;
+    }
+
+    RunStatistics(yards, progress);
+
+    if (progress >= s_.ToGo || r.FumbleLost) {
+        s_.Down = 1;
+        s_.ToGo = 10;
+        if (r.FumbleLost) {
+            ChangePossession();
+        } else {
+            ++s_.TeamGameTotals[o][FirstDowns];
+            s_.PossessionChange = 1;
+        }
+        ApplyGoalToGo();
+    } else {
+        s_.ToGo -= progress;
+        ++s_.Down;
+    }
+    if (r.PenaltyCode) ApplyPenalty(r.PenaltySide, r.PenaltyCode);
+    if (s_.Down == 5 && !r.FumbleLost && !r.SafetyScored) TurnoverOnDowns();
+
+    RunScoringLines(yards);
 }
 
 }  // namespace elm
