@@ -1,13 +1,14 @@
 // Runs elmsworth-cli against a universe folder prepared with a patterned saved game.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include "engine/league_engine.h"
+#include "files/fixed_tables.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
@@ -39,7 +40,7 @@ protected:
                 fs::copy_file(entry.path(), Install() / entry.path().filename(), ec);
         test::WriteMatchingHighSchoolFile(Install(), league_);
         // The saved game carries one economy value per city the program knows at start-up.
-        league_.fixed = StartupLoader(RunFolders{Install(), Universe()}).Load().fixed;
+        league_.fixed = ReadFixedTables(RunFolders{Install(), Universe()});
         for (std::size_t c = 0; c < league_.fixed.cities.size(); ++c)
             league_.fixed.cities[c][CityRecord::Economy] = static_cast<int32_t>(1 + c % 99);
     }
@@ -145,6 +146,14 @@ TEST_F(CliSavedGamesTest, DamagedSettingsEndTheProgramAndNothingIsWritten) {
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(Universe())) ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(CliSavedGamesTest, MissingShippedFileEndsTheProgram) {
+    fs::remove(Install() / "cityda.fdt");
+    const auto run = Cli("list");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "Please Reinstall Game: A data file shipped with the game is missing\n");
+    EXPECT_TRUE(fs::is_empty(Universe()));
 }
 
 }  // namespace
