@@ -384,6 +384,27 @@ TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {
     EXPECT_GT(lost_on_gain, 0);
 }
 
+TEST(RunningPlay, DefensiveFoulOnTheLastPlayOfTheHalfGivesAnUntimedDown) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 20000 && found < 5; ++seed) {
+        Situation(*h, 0, 60, 1, 10);
+        GameState& s = h->game.state();
+        s.Period = 2;
+        s.ClockMinutes = 0;
+        s.ClockSeconds = 4;
+        s.UntimedDown = 0;
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        const int code = r.PenaltyCode;
+        if (code == 0 || r.PenaltySide == 0 || code == 10 || code == 21 || code == 35 || code == 83) continue;
+        ++found;
+        EXPECT_EQ(s.UntimedDown, 1) << code;
+        EXPECT_EQ(s.ClockMinutes * 60 + s.ClockSeconds, 1) << code;
+    }
+    EXPECT_GT(found, 0);
+}
+
 TEST(RunningPlay, TacklerScoreboardLine) {
     auto h = StartedGame(1);
     bool seen = false;
