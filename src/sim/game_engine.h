@@ -176,11 +176,11 @@ public:
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
     int play_cap_faults() const { return play_cap_faults_; }
+    // Games stopped tied after the last overtime the state has room for (a fault: stays 0).
+    int overtime_cap_faults() const { return overtime_cap_faults_; }
     // The scoreboard's player line (name, figures) set by the last scrimmage play.
     const std::string& scoreboard_name() const { return scoreboard_name_; }
     const std::string& scoreboard_figures() const { return scoreboard_figures_; }
-    // Games stopped tied after the last overtime the state has room for (a fault: stays 0).
-    int overtime_cap_faults() const { return overtime_cap_faults_; }
     int PlayingPercentOf(int player_index) const;
 
     // Yards the side in possession needs to score.
@@ -252,6 +252,7 @@ private:
     std::string scratch_;
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
     int play_cap_faults_ = 0;
+    int overtime_cap_faults_ = 0;
 
     // Scrimmage-play helpers (run_play.cpp, pass_play.cpp, penalties.cpp).
     struct RunWork;
@@ -259,8 +260,11 @@ private:
     int UnitSlot(int unit, int position) const {
         return s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
     }
+    // The slot of a unit position; a position left empty writes into a spare slot.
     GamePlayer& UnitPlayer(int unit, int position) {
-        return s_.players[static_cast<std::size_t>(UnitSlot(unit, position))];
+        const int slot = UnitSlot(unit, position);
+        if (slot < 0 || slot >= kGameSlots) return spare_slot_;
+        return s_.players[static_cast<std::size_t>(slot)];
     }
     int UnitPositionCode(int unit, int position) const;
     void AppendUnitRef(std::string& out, int unit, int position) const {
@@ -278,18 +282,38 @@ private:
     bool RunSpotAndScore(RunWork& w);
     bool RunFumble(RunWork& w);
     void RunPenaltyRoll(RunWork& w);
-    void RunNarration(int yards, int progress);
+    void RunNarration(int yards);
+    void RunFlourishes();
+    void RunRemarks(int yards);
+    void RunFumbleText();
+    void RunScoringLines(int yards);
     void RunStatistics(int yards, int progress);
     void PassSetUp(PassWork& w);
+    void PassRatings(PassWork& w);
+    void PassTarget(PassWork& w);
+    void PassRead(PassWork& w);
+    void PassShares(PassWork& w);
     void PassDepthParameters(PassWork& w);
     void PassDuels(PassWork& w);
     bool PassSackOrScramble(PassWork& w);
-    void PassFumbleRecovery(PassWork& w, int recoverer_lost, int recoverer_kept, bool advance, int spot);
     bool PassThrow(PassWork& w);
     void PassPenaltyRoll(PassWork& w);
-    void PassNarration(int progress);
+    void PassNarration(int& progress);
+    void NarrateSack(int& progress);
+    void NarrateScramble(int& progress);
+    void NarrateIncompletion(int& progress);
+    void NarrateInterception(int& progress);
+    void NarrateCompletion(int& progress);
+    void NarrateFumble(int& progress);
+    void AppendTargetName(std::string& out) const;
+    void ScreenCopyOfLog();
+    void WriteLogLine();
+    void AppendTackledBy(int defender);
     void PassStatistics(int progress);
+    void PassTeamStatistics(int progress);
+    void CreditThrow(int progress, bool& credited);
     void PassScoreboard();
+    void PassScoringLines();
     void TurnoverOnDowns();
     // Kicking-game helpers (kicks.cpp).
     struct KickReturnPlay;
@@ -312,7 +336,7 @@ private:
     int mvp_slot_ = -1;
     std::string scoreboard_name_;
     std::string scoreboard_figures_;
-    int overtime_cap_faults_ = 0;
+    GamePlayer spare_slot_{};
     int roll_side_ = 0;  // the offense while a unit is being filled
 };
 

@@ -16,8 +16,8 @@ using F = PenaltyRule;
 constexpr uint8_t kFd = F::FirstDown, kFdD = F::FirstDownVsDefense, kLoss = F::LossOfDown,
                   kNoHalf = F::NoHalfLimit, kSpot = F::SpotFoul, kSafety = F::EndZoneSafety;
 constexpr auto O = PenaltyRule::Offense, D = PenaltyRule::Defense, E = PenaltyRule::Either;
-constexpr auto Fix = PenaltyRule::Fixed, Behind = PenaltyRule::PlusBehind,
-               Beyond = PenaltyRule::PlusBeyond, ToSpot = PenaltyRule::ToFoulSpot;
+constexpr auto Fix = PenaltyRule::Fixed, Behind = PenaltyRule::PlusBehind, Beyond = PenaltyRule::PlusBeyond,
+               ToSpot = PenaltyRule::ToFoulSpot;
 
 constexpr PenaltyRule kRules[] = {
     {1, "False Start", "False Start", 5, O, 0, Fix},
@@ -93,13 +93,17 @@ constexpr PenaltyRule kRules[] = {
     {86, "Illegal Block in the Back", "Illegal Block", 10, O, 0, Behind},
 };
 
-constexpr const char* kEjectionReasons[] = {
-    " for throwing his helmet", " for punching an opponent",
-    " for excessive arguing with the head linesman", " for bumping the referee",
-    " for kicking an opponent", " for making rude gestures at the fans",
-    " for knocking down the field judge", " for repeatedly taunting the opponents",
-    " for throwing a lit cigarette onto the field",
-    " for refusing to return the ball to the official", " for using illegal cleats"};
+constexpr const char* kEjectionReasons[] = {" for throwing his helmet",
+                                            " for punching an opponent",
+                                            " for excessive arguing with the head linesman",
+                                            " for bumping the referee",
+                                            " for kicking an opponent",
+                                            " for making rude gestures at the fans",
+                                            " for knocking down the field judge",
+                                            " for repeatedly taunting the opponents",
+                                            " for throwing a lit cigarette onto the field",
+                                            " for refusing to return the ball to the official",
+                                            " for using illegal cleats"};
 // Upper end of each reason's band of a RandInt(0, 99) draw.
 constexpr int kEjectionBands[] = {19, 39, 46, 60, 81, 87, 90, 96, 97, 98, 99};
 
@@ -158,8 +162,7 @@ void GameEngine::ApplyPenalty(int side, int code) {
     int yards = rule->yards;
     if (rule->kind == PenaltyRule::PlusBehind) yards += std::max(0, back);
     if (rule->kind == PenaltyRule::PlusBeyond) yards += std::max(0, -back);
-    if (rule->kind == PenaltyRule::ToFoulSpot)
-        yards = std::max(0, std::min({15, -back, YardsToGoal() - 2}));
+    if (rule->kind == PenaltyRule::ToFoulSpot) yards = std::max(0, std::min({15, -back, YardsToGoal() - 2}));
     const bool safety = (rule->effects & kSafety) && (spot < 1 || spot > 99);
 
     scratch_.clear();
@@ -175,7 +178,8 @@ void GameEngine::ApplyPenalty(int side, int code) {
         AppendPlayerRef(scratch_, slot);
         scratch_ += " was ejected on the play";
         scratch_ += EjectionReason(RandInt(0, 99));
-        if (slot >= 0 && slot < kGameSlots) s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = 0;
+        if (slot >= 0 && slot < kGameSlots)
+            s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = 0;
     }
     scratch_ += ".\r\n";
     PenaltyText(scratch_);

@@ -27,59 +27,101 @@ struct GameEngine::RunWork {
 namespace {
 
 template <class T, std::size_t N>
-T& At(std::array<T, N>& a, int i) { return a[static_cast<std::size_t>(i)]; }
+T& At(std::array<T, N>& a, int i) {
+    return a[static_cast<std::size_t>(i)];
+}
 template <class T, std::size_t N>
-const T& At(const std::array<T, N>& a, int i) { return a[static_cast<std::size_t>(i)]; }
+const T& At(const std::array<T, N>& a, int i) {
+    return a[static_cast<std::size_t>(i)];
+}
 
 // Blocker weights by hole, for FB and TE in, FB only, TE only, neither.
 constexpr int kBlockWeights[7][4][7] = {
-    {{32, 26, 18, 9, 5, 4, 6}, {33, 28, 19, 10, 6, 4, 0}, {33, 27, 19, 10, 5, 0, 6}, {34, 29, 20, 11, 6, 0, 0}},
-    {{25, 26, 18, 9, 8, 8, 6}, {27, 27, 19, 10, 9, 8, 0}, {27, 28, 20, 10, 9, 0, 6}, {29, 29, 21, 11, 10, 0, 0}},
-    {{21, 24, 18, 13, 8, 12, 4}, {23, 24, 18, 14, 9, 12, 0}, {24, 27, 20, 15, 10, 0, 4}, {26, 27, 20, 16, 11, 0, 0}},
-    {{12, 17, 23, 17, 12, 15, 4}, {13, 18, 23, 18, 13, 15, 0}, {15, 20, 26, 20, 15, 0, 4}, {16, 21, 26, 21, 16, 0, 0}},
-    {{8, 13, 18, 24, 21, 12, 4}, {9, 14, 18, 24, 23, 12, 0}, {10, 15, 20, 27, 24, 0, 4}, {11, 16, 20, 27, 26, 0, 0}},
-    {{8, 9, 18, 26, 25, 8, 6}, {9, 10, 19, 27, 27, 8, 0}, {9, 10, 20, 28, 27, 0, 6}, {10, 11, 21, 29, 29, 0, 0}},
-    {{5, 9, 18, 26, 32, 4, 6}, {6, 10, 19, 28, 33, 4, 0}, {5, 10, 19, 27, 33, 0, 6}, {6, 11, 20, 29, 34, 0, 0}},
+    {{32, 26, 18, 9, 5, 4, 6},
+     {33, 28, 19, 10, 6, 4, 0},
+     {33, 27, 19, 10, 5, 0, 6},
+     {34, 29, 20, 11, 6, 0, 0}},
+    {{25, 26, 18, 9, 8, 8, 6},
+     {27, 27, 19, 10, 9, 8, 0},
+     {27, 28, 20, 10, 9, 0, 6},
+     {29, 29, 21, 11, 10, 0, 0}},
+    {{21, 24, 18, 13, 8, 12, 4},
+     {23, 24, 18, 14, 9, 12, 0},
+     {24, 27, 20, 15, 10, 0, 4},
+     {26, 27, 20, 16, 11, 0, 0}},
+    {{12, 17, 23, 17, 12, 15, 4},
+     {13, 18, 23, 18, 13, 15, 0},
+     {15, 20, 26, 20, 15, 0, 4},
+     {16, 21, 26, 21, 16, 0, 0}},
+    {{8, 13, 18, 24, 21, 12, 4},
+     {9, 14, 18, 24, 23, 12, 0},
+     {10, 15, 20, 27, 24, 0, 4},
+     {11, 16, 20, 27, 26, 0, 0}},
+    {{8, 9, 18, 26, 25, 8, 6},
+     {9, 10, 19, 27, 27, 8, 0},
+     {9, 10, 20, 28, 27, 0, 6},
+     {10, 11, 21, 29, 29, 0, 0}},
+    {{5, 9, 18, 26, 32, 4, 6},
+     {6, 10, 19, 28, 33, 4, 0},
+     {5, 10, 19, 27, 33, 0, 6},
+     {6, 11, 20, 29, 34, 0, 0}},
 };
 
 // Weights of defensive positions 0..10 near the ball, by alignment group and hole.
 constexpr int kTackleWeights[4][7][11] = {
-    {{2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9}, {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
-     {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9}, {6, 12, 12, 6, 12, 15, 12, 3, 3, 10, 9},
-     {10, 13, 9, 6, 13, 15, 8, 5, 2, 10, 9}, {12, 13, 8, 3, 16, 14, 6, 8, 1, 10, 9},
+    {{2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9},
+     {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
+     {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9},
+     {6, 12, 12, 6, 12, 15, 12, 3, 3, 10, 9},
+     {10, 13, 9, 6, 13, 15, 8, 5, 2, 10, 9},
+     {12, 13, 8, 3, 16, 14, 6, 8, 1, 10, 9},
      {15, 12, 6, 2, 20, 14, 3, 8, 1, 10, 9}},
-    {{2, 7, 13, 3, 11, 16, 20, 1, 8, 10, 9}, {4, 9, 11, 4, 11, 17, 19, 1, 7, 10, 9},
-     {7, 11, 11, 5, 13, 17, 13, 2, 4, 10, 9}, {8, 12, 8, 9, 14, 15, 9, 3, 3, 10, 9},
-     {10, 11, 5, 13, 17, 13, 5, 5, 2, 10, 9}, {11, 9, 4, 17, 17, 11, 4, 7, 1, 10, 9},
+    {{2, 7, 13, 3, 11, 16, 20, 1, 8, 10, 9},
+     {4, 9, 11, 4, 11, 17, 19, 1, 7, 10, 9},
+     {7, 11, 11, 5, 13, 17, 13, 2, 4, 10, 9},
+     {8, 12, 8, 9, 14, 15, 9, 3, 3, 10, 9},
+     {10, 11, 5, 13, 17, 13, 5, 5, 2, 10, 9},
+     {11, 9, 4, 17, 17, 11, 4, 7, 1, 10, 9},
      {13, 7, 2, 20, 16, 11, 3, 8, 1, 10, 9}},
-    {{2, 7, 13, 3, 9, 16, 22, 1, 8, 10, 9}, {4, 9, 11, 3, 10, 16, 20, 1, 7, 10, 9},
-     {6, 11, 11, 4, 13, 16, 15, 2, 4, 9, 9}, {8, 11, 8, 10, 14, 14, 10, 3, 3, 10, 9},
-     {11, 11, 6, 15, 16, 13, 4, 5, 2, 10, 9}, {9, 11, 4, 20, 16, 10, 3, 7, 1, 10, 9},
+    {{2, 7, 13, 3, 9, 16, 22, 1, 8, 10, 9},
+     {4, 9, 11, 3, 10, 16, 20, 1, 7, 10, 9},
+     {6, 11, 11, 4, 13, 16, 15, 2, 4, 9, 9},
+     {8, 11, 8, 10, 14, 14, 10, 3, 3, 10, 9},
+     {11, 11, 6, 15, 16, 13, 4, 5, 2, 10, 9},
+     {9, 11, 4, 20, 16, 10, 3, 7, 1, 10, 9},
      {13, 7, 2, 22, 16, 9, 3, 8, 1, 10, 9}},
-    {{2, 6, 12, 14, 3, 11, 16, 20, 1, 8, 7}, {3, 8, 12, 12, 4, 11, 17, 17, 1, 7, 8},
-     {5, 9, 13, 10, 5, 13, 17, 14, 2, 4, 8}, {6, 12, 12, 6, 9, 15, 15, 9, 3, 3, 10},
-     {10, 13, 9, 5, 14, 17, 13, 5, 5, 2, 7}, {12, 12, 8, 3, 17, 17, 11, 4, 7, 1, 8},
+    {{2, 6, 12, 14, 3, 11, 16, 20, 1, 8, 7},
+     {3, 8, 12, 12, 4, 11, 17, 17, 1, 7, 8},
+     {5, 9, 13, 10, 5, 13, 17, 14, 2, 4, 8},
+     {6, 12, 12, 6, 9, 15, 15, 9, 3, 3, 10},
+     {10, 13, 9, 5, 14, 17, 13, 5, 5, 2, 7},
+     {12, 12, 8, 3, 17, 17, 11, 4, 7, 1, 8},
      {14, 12, 6, 2, 20, 16, 11, 3, 8, 1, 7}},
 };
 
 int AlignmentGroup(int alignment) {
     switch (alignment) {
-        case Align34: return 1;
-        case Align50: return 2;
-        case Align8Man: return 3;
-        default: return 0;
+        case Align34:
+            return 1;
+        case Align50:
+            return 2;
+        case Align8Man:
+            return 3;
+        default:
+            return 0;
     }
 }
 
 // Formation adjustment by offensive style: holes 0/6, 1/5, 2/4, 3, and the option column.
 constexpr int kStyleAdjust[12][5] = {
-    {8, 20, 35, 35, -20},    {-10, -25, -25, -25, -18}, {25, 25, 42, 5, -7},
-    {29, 29, 9, -10, -16},   {-30, -22, -15, 6, -40},   {-30, -45, -25, -15, -35},
-    {-45, -35, -25, -19, -25}, {18, 25, 12, 6, 34},     {35, 20, -2, -7, 27},
-    {45, 35, 25, 1, 22},     {15, 22, 25, 3, 5},        {5, 10, 21, 25, 17},
+    {8, 20, 35, 35, -20},    {-10, -25, -25, -25, -18}, {25, 25, 42, 5, -7},       {29, 29, 9, -10, -16},
+    {-30, -22, -15, 6, -40}, {-30, -45, -25, -15, -35}, {-45, -35, -25, -19, -25}, {18, 25, 12, 6, 34},
+    {35, 20, -2, -7, 27},    {45, 35, 25, 1, 22},       {15, 22, 25, 3, 5},        {5, 10, 21, 25, 17},
 };
 
-struct CentreWidth { int centre, width; };
+struct CentreWidth {
+    int centre, width;
+};
 // Yardage base (tenths) by down, to-go band (1-2, 3-7, 8-10, 11+) and hole.
 constexpr CentreWidth kYardBase[4][4][7] = {
     {{{7, 11}, {6, 10}, {5, 9}, {5, 8}, {5, 8}, {6, 9}, {6, 10}},
@@ -109,7 +151,10 @@ int DuelChance(int d, int base, int fraction_num, int fraction_den, int low_div)
     return (d + 20) / low_div;
 }
 
-struct FoulEntry { int code; int factor; };
+struct FoulEntry {
+    int code;
+    int factor;
+};
 
 bool OutsideHole(int hole) { return hole == 0 || hole == 1 || hole == 5 || hole == 6; }
 
@@ -147,7 +192,8 @@ void GameEngine::RunDefenseValues(RunWork& w) {
     if (!is(8, CB)) w.D[8] -= 35;
     if (!is(7, CB) && align != Align8Man) w.D[7] -= 35;
     if (!is(9, CB) && align == Align8Man) w.D[9] -= 35;
-    const bool light = align == AlignNickel || align == AlignDime || align == AlignPrevent || align == Align50;
+    const bool light =
+        align == AlignNickel || align == AlignDime || align == AlignPrevent || align == Align50;
     if (!is(6, CB) && light) w.D[6] -= 35;
     for (int& v : w.D) v = std::max(v, 0);
 
@@ -169,7 +215,10 @@ void GameEngine::RunBallCarrier(RunWork& w) {
     auto flag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
     std::array<int, 6> wt = {plan[TeamPlanRecord::CarryShareQuarterback] / 3,
                              plan[TeamPlanRecord::CarryShareBack1],
-                             plan[TeamPlanRecord::CarryShareBack2] / 2, 0, 2, 2};
+                             plan[TeamPlanRecord::CarryShareBack2] / 2,
+                             0,
+                             2,
+                             2};
     const int wing = plan[TeamPlanRecord::CarryShareWing] / 2;
     if ((style == Wishbone || style == TFormation || style == PowerI) && !flag(5)) wt[5] = wing;
     if (style == Flexbone && !flag(5) && !flag(2)) wt[3] = wing;
@@ -206,10 +255,14 @@ void GameEngine::RunBallCarrier(RunWork& w) {
 
     if (OutsideHole(w.hole) && !w.kneel) {
         int p = plan[TeamPlanRecord::OptionRate];
-        if (style <= Veer) p /= 5;
-        else if (style <= RunAndShoot) p = 0;
-        else if (style == Flexbone) p /= 3;
-        else p = static_cast<int>(p * 2.0 / 3.0);
+        if (style <= Veer)
+            p /= 5;
+        else if (style <= RunAndShoot)
+            p = 0;
+        else if (style == Flexbone)
+            p /= 3;
+        else
+            p = static_cast<int>(p * 2.0 / 3.0);
         s_.result.OptionPlay = RandInt(0, 99) < p ? 1 : 0;
     }
     if (w.kneel) s_.result.BallCarrier = 0;
@@ -224,8 +277,14 @@ void GameEngine::RunPointOfAttack(RunWork& w) {
     w.R[5] = GetSlotPlayerRating(0, c, 45);
     if (UnitPositionCode(0, 8) != C) w.R[5] -= 50;
     const int code = UnitPositionCode(0, c);
-    if (code > RB) { w.R[3] -= 60; w.R[0] -= 60; }
-    if (code == FB) { w.R[2] += 40; w.R[4] -= 20; }
+    if (code > RB) {
+        w.R[3] -= 60;
+        w.R[0] -= 60;
+    }
+    if (code == FB) {
+        w.R[2] += 40;
+        w.R[4] -= 20;
+    }
     for (int& v : w.R) {
         v = std::max(v, 0);
         if (r.CarrierTired) v = static_cast<int>(v * 10.0 / 13.0);
@@ -322,7 +381,10 @@ void GameEngine::RunYardageBase(RunWork& w) {
 
     auto flag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
     auto add = [&](bool when, int dy, int dm) {
-        if (when) { Y += dy; w.M += dm; }
+        if (when) {
+            Y += dy;
+            w.M += dm;
+        }
     };
     const int align = s_.DefensiveAlignment;
     add(flag(2), 30, -10);
@@ -380,15 +442,21 @@ void GameEngine::RunDrawCentre(RunWork& w) {
     }
     w.W = std::max(w.W, 10);
     const int read = s_.DefensiveRead;
-    if (read == 3 || read == 4) w.C = 2 * w.C / 3;
-    else if (read == 5 || read == 6) w.C /= 2;
-    else if (read == 7 || read == 8) w.C = 2 * w.C / 7;
-    else if (read >= 9) w.C /= 5;
+    if (read == 3 || read == 4)
+        w.C = 2 * w.C / 3;
+    else if (read == 5 || read == 6)
+        w.C /= 2;
+    else if (read == 7 || read == 8)
+        w.C = 2 * w.C / 7;
+    else if (read >= 9)
+        w.C /= 5;
 
-    struct WeatherRow { int flag, remark, out_c, out_range, in_c, in_range; };
+    struct WeatherRow {
+        int flag, remark, out_c, out_range, in_c, in_range;
+    };
     static constexpr WeatherRow kWeather[] = {
-        {WeatherRain, RemarkRain, -6, 30, -1, 90},     {WeatherStormy, RemarkStorm, -15, 12, -7, 33},
-        {WeatherSnow, RemarkSnow, -11, 25, -6, 50},    {WeatherHot, RemarkHot, -1, 150, -2, 125},
+        {WeatherRain, RemarkRain, -6, 30, -1, 90},  {WeatherStormy, RemarkStorm, -15, 12, -7, 33},
+        {WeatherSnow, RemarkSnow, -11, 25, -6, 50}, {WeatherHot, RemarkHot, -1, 150, -2, 125},
         {WeatherCold, RemarkCold, 4, 75, -5, 70},
     };
     const bool outside = !w.kneel && OutsideHole(w.hole);
@@ -517,7 +585,8 @@ bool GameEngine::RunFumble(RunWork& w) {
     int y = engine_.RandPlayResult(10, 5);
     const int d = RandInt(0, 999);
     r.FumbleRecoverer = RandInt(0, 10);
-    const bool teammate = r.FumbleRecoverer >= 1 && r.FumbleRecoverer <= 6 && r.FumbleRecoverer != r.BallCarrier;
+    const bool teammate =
+        r.FumbleRecoverer >= 1 && r.FumbleRecoverer <= 6 && r.FumbleRecoverer != r.BallCarrier;
     bool touchdown = false;
     if (d < 41 && (r.FumbleLost || teammate)) {
         touchdown = true;
@@ -551,7 +620,7 @@ void GameEngine::RunPenaltyRoll(RunWork& w) {
     const int y = r.YardsGained;
     const int p = RandInt(0, 7999);
     static constexpr FoulEntry kOffence[] = {{1, 243}, {2, 18}, {3, 123}, {5, 44}, {9, 15}, {17, 8},
-                                             {20, 42}, {24, 3}, {36, 2}, {21, 3}, {32, 2}, {34, 5}};
+                                             {20, 42}, {24, 3}, {36, 2},  {21, 3}, {32, 2}, {34, 5}};
     static constexpr FoulEntry kDefence[] = {{4, 35}, {10, 122}, {21, 8}, {31, 15}, {35, 3}};
     static constexpr FoulEntry kOffencePersonal[] = {{15, 13}, {16, 20}, {18, 2}, {19, 5},
                                                      {30, 1},  {28, 2},  {38, 1}, {81, 1}};
@@ -629,7 +698,6 @@ void AppendYards(std::string& out, int yards) {
 
 }  // namespace
 
-
 void GameEngine::TurnoverOnDowns() {
     static constexpr std::string_view kText = "The ball goes over on downs.\r\n";
     LogText(kText);
@@ -641,8 +709,102 @@ void GameEngine::TurnoverOnDowns() {
     s_.DriveResult = DriveDowns;
 }
 
-void GameEngine::RunNarration(int yards, int progress) {
-    (void)progress;
+void GameEngine::RunFlourishes() {
+    PlayResult& r = s_.result;
+    const int c = r.BallCarrier;
+    if (r.RunnerMove > 0) {
+        play_text_ += UnitLastName(0, c);
+        const bool great = r.RunnerMove == 2;
+        const int pick = great ? RandInt(0, 4) : RandInt(0, 3);
+        static constexpr const char* kBefore1[] = {" made a nifty move on ", " juked ",
+                                                   " executed a great move on ", " ran right past "};
+        static constexpr const char* kAfter1[] = {"", " to set up the run", "", ""};
+        static constexpr const char* kBefore2[] = {" left ", " juked ", " executed a terrific fake on ",
+                                                   " exploded past ", " made a beautiful move on "};
+        static constexpr const char* kAfter2[] = {" standing in his wake", " perfectly to set up the run", "",
+                                                  "", ""};
+        play_text_ += great ? kBefore2[pick] : kBefore1[pick];
+        AppendUnitRef(play_text_, 1, r.BeatenDefender);
+        play_text_ += great ? kAfter2[pick] : kAfter1[pick];
+        play_text_ += ".\r\n";
+    }
+    if (r.KeyBlocker > 0) {
+        log_line_ = "Key block delivered by ";
+        AppendUnitRef(log_line_, 0, r.KeyBlocker);
+        log_line_ += ".\r\n";
+        LogText(log_line_);
+        if (r.KeyBlockLevel == 0) {
+            play_text_ += log_line_;
+        } else {
+            AppendUnitRef(play_text_, 0, r.KeyBlocker);
+            play_text_ += ' ';
+            const bool great = r.KeyBlockLevel == 2;
+            const int pick = great ? RandInt(0, 3) : RandInt(0, 1);
+            static constexpr const char* kBefore1[] = {"knocked ", "ran over "};
+            static constexpr const char* kAfter1[] = {" flat to create the hole", " to open up the hole"};
+            static constexpr const char* kBefore2[] = {"flattened ", "flattened ", "crushed ",
+                                                       "annihilated "};
+            static constexpr const char* kAfter2[] = {" to create the hole", " to create the hole",
+                                                      " to open up the hole", " to set up the play"};
+            play_text_ += great ? kBefore2[pick] : kBefore1[pick];
+            AppendUnitRef(play_text_, 1, r.BeatenDefender);
+            play_text_ += great ? kAfter2[pick] : kAfter1[pick];
+            play_text_ += ".\r\n";
+        }
+        log_line_.clear();
+    }
+    if (r.Penetration > 0) {
+        AppendUnitRef(play_text_, 1, r.PlayMaker);
+        const bool great = r.Penetration == 2;
+        const int pick = RandInt(0, 3);
+        static constexpr const char* kVerb1[] = {" ran right past ", " knocked down ", " drove through ",
+                                                 " eluded "};
+        static constexpr const char* kVerb2[] = {" cruised past ", " crushed ", " smashed through ",
+                                                 " evaded "};
+        static constexpr const char* kEnd1[] = {" to break up the play", " to wreck the play",
+                                                " to dissolve the play", " to break up the play"};
+        static constexpr const char* kEnd2[] = {" to break up the play", " to wreck the play",
+                                                " to dissolve the play", " completely to trip up the play"};
+        play_text_ += great ? kVerb2[pick] : kVerb1[pick];
+        AppendUnitRef(play_text_, 0, r.BeatenBlocker);
+        play_text_ += great ? kEnd2[pick] : kEnd1[pick];
+        play_text_ += ".\r\n";
+    }
+}
+
+void GameEngine::RunRemarks(int yards) {
+    PlayResult& r = s_.result;
+    const int c = r.BallCarrier;
+    const int hole = s_.PlayKind == kKneelKind ? kKneelKind : std::clamp(s_.PlayKind, 0, 6);
+    if (!r.TouchdownScored) {
+        const auto& wr = r.WeatherRemarks;
+        const bool in_play = !r.FumbleLost && !r.OutOfBounds;
+        if (in_play && yards > 2 && wr[RemarkCold] && OutsideHole(hole))
+            play_text_ += "The defense looked a little sluggish on this cold day.\r\n";
+        if (in_play && yards < 3) {
+            auto remark = [&](const char* text) {
+                play_text_ += UnitLastName(0, c);
+                play_text_ += text;
+            };
+            if (wr[RemarkCold] && hole >= 2 && hole <= 4)
+                remark(" looked a little sluggish on this cold day.\r\n");
+            if (wr[RemarkHot]) remark(" seems to be a little slow on this hot day.\r\n");
+            if (wr[RemarkRain]) remark(" slipped a little on the wet field.\r\n");
+            if (wr[RemarkSnow]) remark(" slipped on the snowy field.\r\n");
+            if (wr[RemarkStorm])
+                remark(yards > 0 ? " lost his footing on the wet field.\r\n"
+                                 : " couldn't find any footing on the soaked field.\r\n");
+        }
+        if (!r.OutOfBounds && yards < 2) {
+            if (wr[RemarkFamiliarity] == 1)
+                play_text_ += "The defense looked very familiar with that play.\r\n";
+            if (wr[RemarkFamiliarity] == 2)
+                play_text_ += "The defense looked extremely familiar with that play.\r\n";
+        }
+    }
+}
+
+void GameEngine::RunNarration(int yards) {
     PlayResult& r = s_.result;
     const int c = r.BallCarrier;
     const int hole = s_.PlayKind == kKneelKind ? kKneelKind : std::clamp(s_.PlayKind, 0, 6);
@@ -655,16 +817,20 @@ void GameEngine::RunNarration(int yards, int progress) {
         AppendUnitRef(log_line_, 0, c);
         log_line_ += r.OptionPlay ? " " : " ran ";
     }
-    static constexpr const char* kSide[] = {"", "left tackle for ", "left guard for ", "",
-                                            "right guard for ", "right tackle for "};
+    static constexpr const char* kSide[] = {"", "left tackle for ", "left guard for ",
+                                            "", "right guard for ", "right tackle for "};
     switch (hole) {
         case 0:
         case 6:
             if ((c == 4 || c == 5) && !r.OptionPlay) log_line_ += "a reverse ";
             log_line_ += hole == 0 ? "around left end for " : "around right end for ";
             break;
-        case 3: log_line_ += s_.TrapPlay ? "a trap up the middle for " : "up the middle for "; break;
-        case kKneelKind: log_line_ += "and dropped to one knee for "; break;
+        case 3:
+            log_line_ += s_.TrapPlay ? "a trap up the middle for " : "up the middle for ";
+            break;
+        case kKneelKind:
+            log_line_ += "and dropped to one knee for ";
+            break;
         default:
             if (s_.TrapPlay && !r.OptionPlay)
                 log_line_ += RandInt(0, 1) == 1 ? "a counterplay off " : "a trap off ";
@@ -706,85 +872,8 @@ void GameEngine::RunNarration(int yards, int progress) {
     log_line_ += ".\r\n";
     LogText(log_line_);
     log_line_.clear();
-
-    if (r.RunnerMove > 0) {
-        play_text_ += UnitLastName(0, c);
-        const bool great = r.RunnerMove == 2;
-        const int pick = great ? RandInt(0, 4) : RandInt(0, 3);
-        static constexpr const char* kBefore1[] = {" made a nifty move on ", " juked ",
-                                                   " executed a great move on ", " ran right past "};
-        static constexpr const char* kAfter1[] = {"", " to set up the run", "", ""};
-        static constexpr const char* kBefore2[] = {" left ", " juked ", " executed a terrific fake on ",
-                                                   " exploded past ", " made a beautiful move on "};
-        static constexpr const char* kAfter2[] = {" standing in his wake", " perfectly to set up the run",
-                                                  "", "", ""};
-        play_text_ += great ? kBefore2[pick] : kBefore1[pick];
-        AppendUnitRef(play_text_, 1, r.BeatenDefender);
-        play_text_ += great ? kAfter2[pick] : kAfter1[pick];
-        play_text_ += ".\r\n";
-    }
-    if (r.KeyBlocker > 0) {
-        log_line_ = "Key block delivered by ";
-        AppendUnitRef(log_line_, 0, r.KeyBlocker);
-        log_line_ += ".\r\n";
-        LogText(log_line_);
-        if (r.KeyBlockLevel == 0) {
-            play_text_ += log_line_;
-        } else {
-            AppendUnitRef(play_text_, 0, r.KeyBlocker);
-            play_text_ += ' ';
-            const bool great = r.KeyBlockLevel == 2;
-            const int pick = great ? RandInt(0, 3) : RandInt(0, 1);
-            static constexpr const char* kBefore1[] = {"knocked ", "ran over "};
-            static constexpr const char* kAfter1[] = {" flat to create the hole", " to open up the hole"};
-            static constexpr const char* kBefore2[] = {"flattened ", "flattened ", "crushed ", "annihilated "};
-            static constexpr const char* kAfter2[] = {" to create the hole", " to create the hole",
-                                                      " to open up the hole", " to set up the play"};
-            play_text_ += great ? kBefore2[pick] : kBefore1[pick];
-            AppendUnitRef(play_text_, 1, r.BeatenDefender);
-            play_text_ += great ? kAfter2[pick] : kAfter1[pick];
-            play_text_ += ".\r\n";
-        }
-        log_line_.clear();
-    }
-    if (r.Penetration > 0) {
-        AppendUnitRef(play_text_, 1, r.PlayMaker);
-        const bool great = r.Penetration == 2;
-        const int pick = RandInt(0, 3);
-        static constexpr const char* kVerb1[] = {" ran right past ", " knocked down ", " drove through ", " eluded "};
-        static constexpr const char* kVerb2[] = {" cruised past ", " crushed ", " smashed through ", " evaded "};
-        static constexpr const char* kEnd1[] = {" to break up the play", " to wreck the play",
-                                                " to dissolve the play", " to break up the play"};
-        static constexpr const char* kEnd2[] = {" to break up the play", " to wreck the play",
-                                                " to dissolve the play", " completely to trip up the play"};
-        play_text_ += great ? kVerb2[pick] : kVerb1[pick];
-        AppendUnitRef(play_text_, 0, r.BeatenBlocker);
-        play_text_ += great ? kEnd2[pick] : kEnd1[pick];
-        play_text_ += ".\r\n";
-    }
-    if (!r.TouchdownScored) {
-        const auto& wr = r.WeatherRemarks;
-        const bool in_play = !r.FumbleLost && !r.OutOfBounds;
-        if (in_play && yards > 2 && wr[RemarkCold] && OutsideHole(hole))
-            play_text_ += "The defense looked a little sluggish on this cold day.\r\n";
-        if (in_play && yards < 3) {
-            auto remark = [&](const char* text) {
-                play_text_ += UnitLastName(0, c);
-                play_text_ += text;
-            };
-            if (wr[RemarkCold] && hole >= 2 && hole <= 4) remark(" looked a little sluggish on this cold day.\r\n");
-            if (wr[RemarkHot]) remark(" seems to be a little slow on this hot day.\r\n");
-            if (wr[RemarkRain]) remark(" slipped a little on the wet field.\r\n");
-            if (wr[RemarkSnow]) remark(" slipped on the snowy field.\r\n");
-            if (wr[RemarkStorm])
-                remark(yards > 0 ? " lost his footing on the wet field.\r\n"
-                                 : " couldn't find any footing on the soaked field.\r\n");
-        }
-        if (!r.OutOfBounds && yards < 2) {
-            if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very familiar with that play.\r\n";
-            if (wr[RemarkFamiliarity] == 2) play_text_ += "The defense looked extremely familiar with that play.\r\n";
-        }
-    }
+    RunFlourishes();
+    RunRemarks(yards);
 }
 
 void GameEngine::RunStatistics(int yards, int progress) {
@@ -901,96 +990,48 @@ void GameEngine::RunStatistics(int yards, int progress) {
         if (r.DrawnKeyBlocker > 0) ++UnitPlayer(0, r.DrawnKeyBlocker)[GamePlayer::DrawnKeyBlocks];
     }
     for (int32_t slot : s_.OnField)
-        if (slot >= 0 && slot < kGameSlots) ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::RunPlaysOnField];
-    auto& pair = s_.RushingBreakdown[static_cast<std::size_t>(o)]
-                                    [static_cast<std::size_t>(kneel ? kKneelRow : std::clamp(s_.PlayKind, 0, 6))];
+        if (slot >= 0 && slot < kGameSlots)
+            ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::RunPlaysOnField];
+    auto& pair =
+        s_.RushingBreakdown[static_cast<std::size_t>(o)]
+                           [static_cast<std::size_t>(kneel ? kKneelRow : std::clamp(s_.PlayKind, 0, 6))];
     ++pair[0];
     pair[1] += yards;
 }
 
-void GameEngine::RunRushingPlay() {
-    const int o = s_.Possession, d = 1 - o;
-    ResolveRun();
-    if (s_.StartersFirstPlay[o]) {
-        MarkScrimmageParticipants();
-        s_.StartersFirstPlay[o] = 0;
-    }
-    PlayResult& r = s_.result;
-    const bool downs_coming =
-        s_.Down == 4 && !r.FumbleLost && r.YardsGained + r.FumbleReturnYards < s_.ToGo;
-    int seconds;
-    if (r.TouchdownScored || r.FumbleLost || r.PenaltyCode || r.SafetyScored || downs_coming) {
-        s_.Runoff = 0;
-        seconds = ScrimmagePlaySeconds(RandInt(6, 10), r.PenaltyCode, s_.Period, s_.ClockMinutes);
+void GameEngine::RunFumbleText() {
+    const PlayResult& r = s_.result;
+    if (r.FumbleLost) {
+        s_.DriveResult = DriveFumble;
     } else {
-        seconds = RandInt(6, 9);
-        s_.Runoff = r.OutOfBounds ? 0 : RandInt(22, 47) - seconds;
+        s_.DriveYards += r.FumbleReturnYards;
+        if (r.FumbleReturnTouchdown) s_.DriveResult = DriveTouchdown;
     }
-    RunClock(seconds);
-    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) {
-        ApplyPenalty(r.PenaltySide, r.PenaltyCode);
-        return;
-    }
-
-    const int yards = r.YardsGained;
-    r.DrawnKeyBlocker = r.KeyBlocker;
-    if (r.Fumbled || (yards < s_.ToGo && yards < 13 && (yards < 8 || s_.ToGo > 12) && (s_.Down > 1 || yards < 5)))
-        r.KeyBlocker = 0;
-
-    int progress = yards;
-    if (r.Fumbled) progress = r.FumbleLost ? 0 : yards + r.FumbleReturnYards;
-    RunNarration(yards, progress);
-
-    if (r.Fumbled) {
-        if (r.FumbleLost) {
-            s_.DriveResult = DriveFumble;
-        } else {
-            s_.DriveYards += r.FumbleReturnYards;
-            if (r.FumbleReturnTouchdown) s_.DriveResult = DriveTouchdown;
-        }
-        log_line_ = "Ball was fumbled and recovered by ";
-        AppendUnitRef(log_line_, r.FumbleLost ? 1 : 0, r.FumbleRecoverer);
-        log_line_ += " for ";
-        AppendYards(log_line_, r.FumbleReturnYards);
-        if (r.FumbleReturnTouchdown) {
-            log_line_ += " and a touchdown!";
-            play_text_ += log_line_;
-            play_text_ += "\r\n";
-        } else {
-            log_line_ += " to the ";
-            FormatYardLine(log_line_, s_.BallSpot);
-            play_text_ += log_line_;
-            play_text_ += ".\r\n";
-        }
-        log_line_ += "\r\n";
-        LogText(log_line_);
-        log_line_.clear();
-        const auto& wr = r.WeatherRemarks;
-        if (wr[RemarkRain] || wr[RemarkStorm] || wr[RemarkSnow])
-            play_text_ += "The weather has definitely created a very slippery ball today.\r\n";
+    log_line_ = "Ball was fumbled and recovered by ";
+    AppendUnitRef(log_line_, r.FumbleLost ? 1 : 0, r.FumbleRecoverer);
+    log_line_ += " for ";
+    AppendYards(log_line_, r.FumbleReturnYards);
+    if (r.FumbleReturnTouchdown) {
+        log_line_ += " and a touchdown!";
+        play_text_ += log_line_;
+        play_text_ += "\r\n";
     } else {
-        s_.BallSpot += o == 0 ? -yards : yards;
+        log_line_ += " to the ";
+        FormatYardLine(log_line_, s_.BallSpot);
+        play_text_ += log_line_;
+        play_text_ += ".\r\n";
     }
+    log_line_ += "\r\n";
+    LogText(log_line_);
+    log_line_.clear();
+    const auto& wr = r.WeatherRemarks;
+    if (wr[RemarkRain] || wr[RemarkStorm] || wr[RemarkSnow])
+        play_text_ += "The weather has definitely created a very slippery ball today.\r\n";
+}
 
-    RunStatistics(yards, progress);
-
-    if (progress >= s_.ToGo || r.FumbleLost) {
-        s_.Down = 1;
-        s_.ToGo = 10;
-        if (r.FumbleLost) {
-            ChangePossession();
-        } else {
-            ++s_.TeamGameTotals[o][FirstDowns];
-            s_.PossessionChange = 1;
-        }
-        ApplyGoalToGo();
-    } else {
-        s_.ToGo -= progress;
-        ++s_.Down;
-    }
-    if (r.PenaltyCode) ApplyPenalty(r.PenaltySide, r.PenaltyCode);
-    if (s_.Down == 5 && !r.FumbleLost && !r.SafetyScored) TurnoverOnDowns();
-
+void GameEngine::RunScoringLines(int yards) {
+    const PlayResult& r = s_.result;
+    const int d = 1 - s_.Possession;
     if (r.TouchdownScored || r.FumbleReturnTouchdown) {
         if (setup_.box_score_on) {
             scratch_.clear();
@@ -1025,6 +1066,67 @@ void GameEngine::RunRushingPlay() {
         ScorePoints(d, 2);
         SetupFreeKick();
     }
+}
+
+void GameEngine::RunRushingPlay() {
+    const int o = s_.Possession;
+    ResolveRun();
+    if (s_.StartersFirstPlay[o]) {
+        MarkScrimmageParticipants();
+        s_.StartersFirstPlay[o] = 0;
+    }
+    PlayResult& r = s_.result;
+    const bool downs_coming = s_.Down == 4 && !r.FumbleLost && r.YardsGained + r.FumbleReturnYards < s_.ToGo;
+    int seconds;
+    if (r.TouchdownScored || r.FumbleLost || r.PenaltyCode || r.SafetyScored || downs_coming) {
+        s_.Runoff = 0;
+        seconds = ScrimmagePlaySeconds(RandInt(6, 10), r.PenaltyCode, s_.Period, s_.ClockMinutes);
+    } else {
+        seconds = RandInt(6, 9);
+        s_.Runoff = r.OutOfBounds ? 0 : RandInt(22, 47) - seconds;
+    }
+    RunClock(seconds);
+    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) {
+        ApplyPenalty(r.PenaltySide, r.PenaltyCode);
+        return;
+    }
+
+    const int yards = r.YardsGained;
+    r.DrawnKeyBlocker = r.KeyBlocker;
+    if (r.Fumbled ||
+        (yards < s_.ToGo && yards < 13 && (yards < 8 || s_.ToGo > 12) && (s_.Down > 1 || yards < 5)))
+        r.KeyBlocker = 0;
+
+    int progress = yards;
+    if (r.Fumbled) progress = r.FumbleLost ? 0 : yards + r.FumbleReturnYards;
+    RunNarration(yards);
+
+    if (r.Fumbled) {
+        RunFumbleText();
+    } else {
+        s_.BallSpot += o == 0 ? -yards : yards;
+    }
+
+    RunStatistics(yards, progress);
+
+    if (progress >= s_.ToGo || r.FumbleLost) {
+        s_.Down = 1;
+        s_.ToGo = 10;
+        if (r.FumbleLost) {
+            ChangePossession();
+        } else {
+            ++s_.TeamGameTotals[o][FirstDowns];
+            s_.PossessionChange = 1;
+        }
+        ApplyGoalToGo();
+    } else {
+        s_.ToGo -= progress;
+        ++s_.Down;
+    }
+    if (r.PenaltyCode) ApplyPenalty(r.PenaltySide, r.PenaltyCode);
+    if (s_.Down == 5 && !r.FumbleLost && !r.SafetyScored) TurnoverOnDowns();
+
+    RunScoringLines(yards);
 }
 
 }  // namespace elm

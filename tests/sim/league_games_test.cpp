@@ -132,8 +132,11 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
             EXPECT_EQ(final_score, s.Score[side]);
         }
         // Time of possession adds up to the time played (overtime runs its own clocks).
+        // A defensive foul on the last play of a half puts a second back for one more play.
         if (s.Period == 4) {
-            EXPECT_EQ(s.TeamGameTotals[0][TimeOfPossession] + s.TeamGameTotals[1][TimeOfPossession], 3600);
+            const int played = s.TeamGameTotals[0][TimeOfPossession] + s.TeamGameTotals[1][TimeOfPossession];
+            EXPECT_GE(played, 3600);
+            EXPECT_LE(played, 3604);
         }
     }
     EXPECT_TRUE(TableSorted<GameRecordShape>(league.record_book.game, GrValue));
