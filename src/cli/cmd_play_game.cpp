@@ -3,9 +3,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "cli/cli_game.h"
+#include "files/name_library.h"
+#include "platform/fatal_error.h"
 #include "sim/game_files.h"
 #include "sim/single_game.h"
 
@@ -13,6 +16,16 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage = "play-game KEY VISITOR HOME [--neutral] [--week N] [--log] [--box] [--save]";
+
+// A name library of the install folder, or an empty one when it cannot be read: the game is
+// played all the same, with stand-in names.
+std::shared_ptr<NameLibrary> TryLibrary(const std::filesystem::path& path) {
+    try {
+        return std::make_shared<NameLibrary>(NameLibrary::Load(path));
+    } catch (const FatalError&) {
+        return nullptr;
+    }
+}
 
 bool ParseNumber(const std::string& text, long lo, long hi, int& out) {
     char* end = nullptr;
@@ -55,9 +68,9 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    const int schools = league->num_schools();
-    if (request.visitor >= schools || request.home >= schools || request.visitor == request.home) {
-        std::fprintf(stderr, "elmsworth-cli: the two schools must differ and lie between 0 and %d\n", schools - 1);
+    const int school_count = league->num_schools();
+    if (request.visitor >= school_count || request.home >= school_count || request.visitor == request.home) {
+        std::fprintf(stderr, "elmsworth-cli: the two schools must differ and lie between 0 and %d\n", school_count - 1);
         return kExitUsage;
     }
     request.week = week > 0 ? week : std::max(1, std::min(kWeeksPerSeason, league->header[CLeagueHeader::Week]));
@@ -68,9 +81,28 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     for (int school : {request.visitor, request.home})
         if (school != user) PrepareComputerSchool(engine, *league, school);
 
-    GameNameLookup names;  // the name libraries are not part of the saved game: stand-ins
-    const std::string visitor = "School " + std::to_string(request.visitor);
-    const std::string home = "School " + std::to_string(request.home);
+    // The saved game keeps no team names: the regular schools take the universe's, the elite
+    // schools those of their home cities.
+    TeamNames schools = game.startup().universe.schools;
+    NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
+    auto school_name = [&schools](int s) {
+        return s < schools.count() && !schools.names[static_cast<std::size_t>(s)].empty()
+                   ? schools.names[static_cast<std::size_t>(s)]
+                   : "School " + std::to_string(s);
+    };
+    GameNameLookup names;
+    names.school_name = school_name;
+    names.abbreviation = [&schools](int s) {
+        return s < schools.count() && !schools.abbrevs[static_cast<std::size_t>(s)].empty()
+                   ? schools.abbrevs[static_cast<std::size_t>(s)]
+                   : "S" + std::to_string(s);
+    };
+    const auto first = TryLibrary(game.folders().install / kFirstNamesLibrary);
+    const auto last = TryLibrary(game.folders().install / kLastNamesLibrary);
+    if (first) names.first_name = [first](int id) { return first->String(id); };
+    if (last) names.last_name = [last](int id) { return last->String(id); };
+    const std::string visitor = school_name(request.visitor);
+    const std::string home = school_name(request.home);
     request.site_line = request.neutral_site ? "Neutral site" : "Home field of " + home;
     request.title_line = "Week " + std::to_string(request.week) + ", " +
                          std::to_string(league->header[CLeagueHeader::Year]);

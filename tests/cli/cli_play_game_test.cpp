@@ -9,6 +9,7 @@
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "files/saved_game_commands.h"
 #include "files/saved_game_list.h"
 #include "files/startup_loader.h"
 #include "platform/progress.h"
@@ -37,7 +38,13 @@ protected:
                 entry.path().filename() != "elmsworth")
                 fs::copy_file(entry.path(), Install() / entry.path().filename(), ec);
         test::WriteMatchingHighSchoolFile(Install(), league_);
-        league_.fixed = StartupLoader(RunFolders{Install(), Universe()}).Load().fixed;
+        const StartupResult startup = StartupLoader(RunFolders{Install(), Universe()}).Load();
+        league_.fixed = startup.fixed;
+        // The CLI names the schools as a loaded game does (elite schools after their cities).
+        TeamNames names = startup.universe.schools;
+        NameEliteSchoolsAfterCities(league_, startup.universe.cities, names);
+        visitor_ = names.names[3];
+        home_ = names.names[2];
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
@@ -67,6 +74,7 @@ protected:
 
     test::TempFolder folder_;
     League league_ = test::BuildFixtureLeague();
+    std::string visitor_, home_;  // the names of schools 3 and 2
 };
 
 TEST_F(CliPlayGameTest, PlaysWritesTheFilesAndSavesOnlyWhenAsked) {
@@ -75,11 +83,12 @@ TEST_F(CliPlayGameTest, PlaysWritesTheFilesAndSavesOnlyWhenAsked) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("00000001.flg\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("00000001.fbx\n"), std::string::npos);
-    EXPECT_NE(run.out.find("School 3 "), std::string::npos);
+    ASSERT_NE(run.out.find(visitor_ + " "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", " + home_ + " "), std::string::npos);
     EXPECT_TRUE(fs::exists(Universe() / "00000001.flg"));
     const auto box = test::FileBytes(Universe() / "00000001.fbx");
     const std::string text(box.begin(), box.end());
-    EXPECT_EQ(text.rfind("Box Score: School 3 at School 2\r\n", 0), 0u);
+    EXPECT_EQ(text.rfind("Box Score: " + visitor_ + " at " + home_ + "\r\n", 0), 0u);
     EXPECT_NE(text.find("Week 2, 2004"), std::string::npos);
     EXPECT_EQ(test::FileBytes(Universe() / "00000001.fga"), saved);  // no --save: untouched
 
@@ -87,7 +96,7 @@ TEST_F(CliPlayGameTest, PlaysWritesTheFilesAndSavesOnlyWhenAsked) {
     const auto again = Cli("play-game 00000001 3 2 --log --box --week 2 --save");
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_NE(again.out.find("00000002.flg\n"), std::string::npos);
-    EXPECT_EQ(run.out.substr(run.out.rfind("School 3")), again.out.substr(again.out.rfind("School 3")));
+    EXPECT_EQ(run.out.substr(run.out.rfind(visitor_)), again.out.substr(again.out.rfind(visitor_)));
     EXPECT_NE(test::FileBytes(Universe() / "00000001.fga"), saved);
 }
 
