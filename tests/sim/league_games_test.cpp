@@ -113,6 +113,7 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
             EXPECT_EQ(ScoringLinePoints(sink.box, setup.abbreviations[static_cast<std::size_t>(side)]), s.Score[side])
                 << sink.box;
             int points = 0, carries = 0, rush_td = 0, pass_td = 0, catches_td = 0;
+            int rush_yards = 0, attempts = 0, completions = 0, pass_yards = 0;
             for (int k = 0; k < kSlotsPerSide; ++k) {
                 const GamePlayer& g = s.players[static_cast<std::size_t>(SideBase(side) + k)];
                 points += g[GamePlayer::Points];
@@ -120,7 +121,17 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
                 rush_td += g[GamePlayer::RushTouchdowns];
                 pass_td += g[GamePlayer::PassTouchdowns];
                 catches_td += g[GamePlayer::ReceivingTouchdowns];
+                rush_yards += g[GamePlayer::RushYards];
+                attempts += g[GamePlayer::PassAttempts];
+                completions += g[GamePlayer::PassCompletions];
+                pass_yards += g[GamePlayer::PassYards];
             }
+            const auto& t = s.TeamGameTotals[side];
+            EXPECT_EQ(t[TotalRushes], carries);
+            EXPECT_EQ(t[NetRushingYards], rush_yards);
+            EXPECT_EQ(t[TotalPassAttempts], attempts);
+            EXPECT_EQ(t[TotalCompletions], completions);
+            EXPECT_EQ(t[PassingYards], pass_yards);
             // A safety may go uncredited (a blocked punt covered in the end zone, a foul).
             const int safeties = SafetyLines(sink.box, setup.abbreviations[static_cast<std::size_t>(side)]);
             EXPECT_LE(points, s.Score[side]) << sink.box;
