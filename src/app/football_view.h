@@ -45,6 +45,9 @@ public:
     const RunFolders& folders() const { return folders_; }
     CLeagueEngine& engine() { return engine_; }
     CColorScheme& color_scheme() { return startup_.color_scheme; }
+    // Everything the start-up read; the New Game screen and build use it whole.
+    StartupResult& startup() { return startup_; }
+    const UniverseNames& universe() const { return startup_.universe; }
     const CColorScheme& color_scheme() const { return startup_.color_scheme; }
 
     // Follows a change of the state: picture, enabling and status text.

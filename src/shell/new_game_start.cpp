@@ -29,11 +29,14 @@ std::unique_ptr<League> StartNewGame(const NewGameChoices& choices, const RunFol
                                      StartupResult& startup, int regular_schools, CLeagueEngine& engine,
                                      SavedGameCommands& commands, Progress& progress) {
     auto league = std::make_unique<League>();
-    LibraryNameSource names(ReadNameCounts(folders.install));
+    LibraryNameSource names(startup.name_counts);
     const NewLeagueFiles files = ReadNewLeagueFiles(folders.install, startup.fixed, regular_schools);
     for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
         startup.settings.options.words[static_cast<std::size_t>(w)] =
             choices.options.words[static_cast<std::size_t>(w)];
+    // Every city is offered as it was read, whatever the game given up had marked.
+    for (std::size_t i = 0; i < startup.fixed.cities.size() && i < startup.city_marks.size(); ++i)
+        startup.fixed.cities[i][CityRecord::Mark] = startup.city_marks[i];
     League* previous = engine.league();
     engine.Bind(league.get());
     try {

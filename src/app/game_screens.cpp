@@ -1,0 +1,147 @@
+#include "app/game_screens.h"
+
+#include <QApplication>
+
+#include "app/football_view.h"
+#include "app/game_file_commands.h"
+#include "app/main_frame.h"
+#include "app/status_progress.h"
+#include "files/new_league_files.h"
+#include "shell/command_table.h"
+#include "shell/conference_caption.h"
+#include "shell/mail_names.h"
+#include "shell/new_game_start.h"
+#include "ui/begin_new_game_dlg.h"
+#include "ui/conference_info_window.h"
+#include "ui/electronic_mail_window.h"
+#include "ui/game_options_dlg.h"
+
+namespace elm {
+namespace {
+
+inline constexpr const char* kNewGameConfirmText =
+    "Starting a new game will end your current game. Are you sure you want a new beginning?";
+inline constexpr const char* kNewGameConfirmCaption = "Start New Game";
+
+}  // namespace
+
+GameScreens::GameScreens(CMainFrame& frame)
+    : QObject(&frame),
+      frame_(frame),
+      mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.prompt(), &frame)),
+      conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), &frame)),
+      run_new_game_([](CBeginNewGameDlg& d) { d.exec(); }),
+      run_options_([](CGameOptionsDlg& d) { d.exec(); }) {
+    CFootball* view = frame.view();
+    frame.SetHandler(cmd::kNewGame, [this] { NewGame(); });
+    frame.SetHandler(cmd::kOptions, [this] { Options(); });
+    frame.SetHandler(cmd::kViewEmail, [this] { ToggleEmail(); });
+    frame.SetHandler(cmd::kViewConference, [this] { ToggleConference(); });
+    connect(view, &CFootball::stateChanged, this, &GameScreens::FollowGame);
+    connect(view, &CFootball::colorSchemeChanged, this, [this] {
+        mail_->ApplyColors();
+        conference_->ApplyColors();
+    });
+    // A window closed from its title bar counts as hidden from the View menu.
+    connect(mail_, &CElectronicMailWindow::closedByUser, this, [this] {
+        frame_.view()->view_state().email_window_shown = false;
+        frame_.UpdateCommandUI();
+    });
+    connect(conference_, &CConferenceInfoWindow::closedByUser, this, [this] {
+        frame_.view()->view_state().conference_window_shown = false;
+        frame_.UpdateCommandUI();
+    });
+}
+
+GameScreens::~GameScreens() = default;
+
+void GameScreens::NewGame() {
+    CFootball& view = *frame_.view();
+    StartupResult& startup = view.startup();
+    const RunFolders& folders = view.folders();
+    NewGameOffer offer = ReadNewGameOffer(folders, startup);
+    const int regular = static_cast<int>(offer.regular_schools.size());
+    BeginNewGameModel model(startup.settings.options, offer.regular_schools, std::move(offer.cities),
+                            view.engine().RandInt(0, 7));
+    CBeginNewGameDlg dialog(std::move(model), offer.state_names, view.color_scheme(), &frame_);
+    run_new_game_(dialog);
+    if (!dialog.accepted()) return;
+    if (view.game_open() && !frame_.prompt().YesNo(kNewGameConfirmText, kNewGameConfirmCaption)) return;
+
+    const NewGameChoices choices = dialog.Choices(startup.settings.options);
+    view.league_slot().reset();
+    mail_->SetGame(nullptr, {});
+    conference_->SetGame(nullptr, QString());
+    SavedGameCommands commands(folders, startup.settings, startup.state, startup.names, startup.fixed,
+                               view.engine(), frame_.prompt(), frame_.progress());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::unique_ptr<League> league;
+    try {
+        league = StartNewGame(choices, folders, startup, regular, view.engine(), commands, frame_.progress());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        view.StateChanged();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    view.OpenGame(std::move(league));
+}
+
+void GameScreens::Options() {
+    CFootball& view = *frame_.view();
+    Settings& settings = view.settings();
+    CGameOptionsDlg dialog({settings.options, settings.custom_colors}, view.color_scheme(), &frame_);
+    run_options_(dialog);
+    if (!dialog.accepted()) return;
+    StoreOptions(dialog.values(), settings.options, settings.custom_colors, view.color_scheme(),
+                 view.league() ? &view.league()->header : nullptr);
+    SavedGameCommands commands(view.folders(), settings, view.view_state(), view.names(), view.fixed(),
+                               view.engine(), frame_.prompt(), frame_.progress());
+    commands.WriteSettings();
+    view.ApplyColorScheme();
+}
+
+void GameScreens::ToggleEmail() {
+    bool& shown = frame_.view()->view_state().email_window_shown;
+    shown = !shown;
+    mail_->setVisible(shown);
+    if (shown) mail_->RefreshMessages();
+}
+
+void GameScreens::ToggleConference() {
+    bool& shown = frame_.view()->view_state().conference_window_shown;
+    shown = !shown;
+    conference_->setVisible(shown);
+    if (shown) conference_->Refresh();
+}
+
+void GameScreens::FollowGame() {
+    CFootball& view = *frame_.view();
+    League* league = view.league();
+    if (league == shown_game_) {
+        if (league != nullptr && mail_->isVisible()) mail_->RefreshMessages();
+        return;
+    }
+    shown_game_ = league;
+    if (league == nullptr) {
+        mail_->SetGame(nullptr, {});
+        conference_->SetGame(nullptr, QString());
+        mail_->RefreshMessages();
+        return;
+    }
+    const std::filesystem::path install = view.folders().install;
+    const UniverseNames* names = &view.universe();
+    mail_->SetGame(league, [install, names](const League& game) -> std::shared_ptr<const MailNameLookup> {
+        auto holder = std::make_shared<LibraryMailNames>(install, game, names->schools, names->cities);
+        return {holder, &holder->lookup()};
+    });
+    conference_->SetGame(league,
+                         QString::fromStdString(ConferenceWindowCaption(*league, names->conferences)));
+    const ViewState& state = view.view_state();
+    mail_->setVisible(state.email_window_shown);
+    conference_->setVisible(state.conference_window_shown);
+    mail_->RefreshMessages();
+    conference_->Refresh();
+}
+
+}  // namespace elm
