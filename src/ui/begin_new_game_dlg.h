@@ -40,7 +40,6 @@ public:
     CTarnBtn* ok_button() const { return ok_; }
     CTarnBtn* Button(const QString& text) const;
 
-protected:
     void accept() override;
 
 private:

@@ -38,7 +38,6 @@ public:
     CTarnBtn* Button(OptionButton group, int value) const;
     CTarnBtn* ColorButton(int k) const { return color_buttons_[static_cast<std::size_t>(k)]; }
 
-protected:
     void accept() override;
 
 private:

@@ -37,7 +37,6 @@ public:
     CTarnList* list() const { return list_; }
     CTarnBtn* ok_button() const { return ok_; }
 
-protected:
     void accept() override;
 
 private:
@@ -57,7 +56,6 @@ public:
     QLineEdit* edit() const { return edit_; }
     CTarnBtn* ok_button() const { return ok_; }
 
-protected:
     void accept() override;
 
 private:
@@ -82,7 +80,6 @@ public:
     QCheckBox* with_logs() const { return with_logs_; }
     CTarnBtn* ok_button() const { return ok_; }
 
-protected:
     void accept() override;
 
 private:
@@ -106,7 +103,6 @@ public:
     QRadioButton* Option(ExitChoice choice) const;
     const CColorScheme& colors() const { return colors_; }
 
-protected:
     void accept() override;
     void reject() override;
 
