@@ -118,30 +118,30 @@ void GameScreens::ToggleConference() {
 void GameScreens::FollowGame() {
     CFootball& view = *frame_.view();
     League* league = view.league();
-    if (league == shown_game_) {
-        if (league != nullptr && mail_->isVisible()) mail_->RefreshMessages();
-        return;
-    }
+    const bool new_game = league != shown_game_;
     shown_game_ = league;
     if (league == nullptr) {
+        if (!new_game) return;
         mail_->SetGame(nullptr, {});
         conference_->SetGame(nullptr, QString());
         mail_->RefreshMessages();
         return;
     }
+    // Re-pointed on every change: a game loaded in place of another may sit at the same address.
     const std::filesystem::path install = view.folders().install;
     const UniverseNames* names = &view.universe();
     mail_->SetGame(league, [install, names](const League& game) -> std::shared_ptr<const MailNameLookup> {
         auto holder = std::make_shared<LibraryMailNames>(install, game, names->schools, names->cities);
         return {holder, &holder->lookup()};
     });
-    conference_->SetGame(league,
-                         QString::fromStdString(ConferenceWindowCaption(*league, names->conferences)));
-    const ViewState& state = view.view_state();
-    mail_->setVisible(state.email_window_shown);
-    conference_->setVisible(state.conference_window_shown);
-    mail_->RefreshMessages();
-    conference_->Refresh();
+    conference_->SetGame(league, QString::fromStdString(ConferenceWindowCaption(*league, names->conferences)));
+    if (new_game) {
+        const ViewState& state = view.view_state();
+        mail_->setVisible(state.email_window_shown);
+        conference_->setVisible(state.conference_window_shown);
+    }
+    if (mail_->isVisible()) mail_->RefreshMessages();
+    if (conference_->isVisible()) conference_->Refresh();
 }
 
 }  // namespace elm

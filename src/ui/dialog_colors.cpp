@@ -8,28 +8,15 @@
 namespace elm {
 
 void ApplyDialogColors(QWidget& dialog, const CColorScheme& scheme) {
+    ApplyDialogColors(dialog, &scheme);
     QPalette pal = dialog.palette();
-    const QColor back = SchemeColor(scheme, CColorScheme::ScreenBackground);
     const QColor text = SchemeColor(scheme, CColorScheme::ScreenText);
-    const QColor field = SchemeColor(scheme, CColorScheme::ButtonBackground);
     const QColor inactive = SchemeColor(scheme, CColorScheme::InactiveText);
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Base, field);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Button, field);
+    pal.setColor(QPalette::Button, SchemeColor(scheme, CColorScheme::ButtonBackground));
     pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::Disabled, QPalette::Text, inactive);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, inactive);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, inactive);
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, inactive);
     dialog.setPalette(pal);
-    dialog.setAutoFillBackground(true);
-}
-
-void ApplyButtonColors(CTarnBtn& button, const CColorScheme& scheme) {
-    button.SubclassWithColors(SchemeColor(scheme, CColorScheme::ButtonBackground),
-                              SchemeColor(scheme, CColorScheme::ScreenText),
-                              SchemeColor(scheme, CColorScheme::InactiveText), 2);
 }
 
 void SetLamp(CTarnBtn& button, bool chosen) {
