@@ -36,8 +36,9 @@ CTarnList* MakeList(QWidget* parent, const CColorScheme& scheme) {
     list->SetSmallImages(art::Picture(art::kIconStrip));
     list->setMinimumSize(kListWidth, 200);
     // The description takes 95 parts of 100 of the width, the key the rest.
-    list->InsertColumn(0, QStringLiteral("Description"), Qt::AlignLeft, kListWidth * 95 / 100);
-    list->InsertColumn(1, QStringLiteral("Key"), Qt::AlignLeft, kListWidth - kListWidth * 95 / 100);
+    const int width = kListWidth - list->ScrollBarWidth() - 2 * list->frameWidth();
+    list->InsertColumn(0, QStringLiteral("Description"), Qt::AlignLeft, width * 95 / 100);
+    list->InsertColumn(1, QStringLiteral("Key"), Qt::AlignLeft, width - width * 95 / 100);
     return list;
 }
 

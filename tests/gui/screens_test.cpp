@@ -271,6 +271,17 @@ TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitIsBlackAndWhite) {
     EXPECT_EQ(prompt.asked()[1].text, kDeleteWithLogsConfirmText);
     EXPECT_EQ(deletes, 0);  // answered No both times
 
+    CLoadGameDlg load({{"00000001", "One"}, {"00000002", "Two"}}, scheme);
+    EXPECT_FALSE(load.ok_button()->isEnabled());
+    EXPECT_EQ(load.list()->GetItemText(1, 0), QStringLiteral("Two"));
+    emit load.list()->rowActivated(1);  // a double click loads as OK does
+    EXPECT_FALSE(load.chosen());        // nothing selected yet
+    load.list()->SelectRow(1);
+    EXPECT_TRUE(load.ok_button()->isEnabled());
+    emit load.list()->rowActivated(1);
+    EXPECT_TRUE(load.chosen());
+    EXPECT_EQ(load.key(), "00000002");
+
     CExitProgramDlg exit;
     EXPECT_EQ(exit.palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(exit.palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -307,6 +318,13 @@ TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
     EXPECT_GE(frame.screens().mail_window()->list()->GetItemCount(), 1);  // the welcome message
     EXPECT_TRUE(frame.screens().conference_window()->isVisible());
     EXPECT_FALSE(frame.screens().conference_window()->windowTitle().isEmpty());
+
+    // A second New Game asks before the open game is given up; No keeps it.
+    const League* first = shell.view().league();
+    shell.prompt.Queue(PromptAnswer::No);
+    frame.Action(cmd::kNewGame)->trigger();
+    EXPECT_EQ(shell.view().league(), first);
+    EXPECT_EQ(shell.prompt.asked().back().caption, "Start New Game");
 
     // View menu: the two windows hide and show, and the menu's checks follow.
     frame.Action(cmd::kViewEmail)->trigger();
