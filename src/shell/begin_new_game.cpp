@@ -61,6 +61,14 @@ int PositionOf(const std::vector<std::string>& list, std::string_view name) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
+// At most kCoachNameField bytes, never ending inside a multi-byte character.
+std::string NameField(std::string_view name) {
+    std::size_t n = std::min(name.size(), static_cast<std::size_t>(kCoachNameField));
+    if (n < name.size())
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    return std::string(name.substr(0, n));
+}
+
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::stable_sort(names.begin(), names.end());
     return names;
@@ -182,8 +190,8 @@ void BeginNewGameModel::FollowHighlight() {
 NewGameChoices BeginNewGameModel::Choices(const GameOptions& base, std::string_view first,
                                           std::string_view last) const {
     NewGameChoices c;
-    c.first_name = std::string(first.substr(0, kCoachNameField));
-    c.last_name = std::string(last.substr(0, kCoachNameField));
+    c.first_name = NameField(first);
+    c.last_name = NameField(last);
     c.options = base;
     c.options[GameOptions::Difficulty] = difficulty_;
     c.options[GameOptions::AcademicReputations] = academics_;

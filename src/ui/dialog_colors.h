@@ -13,7 +13,9 @@ class CTarnBtn;
 
 // The shared dialog colours, with disabled texts and combo boxes in the scheme as well.
 void ApplyDialogColors(QWidget& dialog, const CColorScheme& scheme);
-inline void ApplyButtonColors(CTarnBtn& button, const CColorScheme& scheme) { StyleTarnButton(button, &scheme); }
+inline void ApplyButtonColors(CTarnBtn& button, const CColorScheme& scheme) {
+    StyleTarnButton(button, &scheme);
+}
 // A setting button shows pressed when its value is the chosen one.
 void SetLamp(CTarnBtn& button, bool chosen);
 

@@ -109,6 +109,10 @@ TEST(BeginNewGame, NamesFitTheCoachNameRecord) {
     const std::string twenty(20, 'x');
     const NewGameChoices c = m.Choices(GameOptions{}, twenty, twenty);
     EXPECT_LE(CoachFullName(c.first_name, c.last_name).size(), 35u);
+    // A name of letters outside ASCII is cut between characters, not inside one.
+    const NewGameChoices accented = m.Choices(
+        GameOptions{}, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "");
+    EXPECT_EQ(accented.first_name.size(), 16u);
 }
 
 TEST(BeginNewGame, LegendTexts) {
