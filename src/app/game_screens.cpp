@@ -115,6 +115,18 @@ void GameScreens::ToggleConference() {
     if (shown) conference_->Refresh();
 }
 
+void GameScreens::PlaceWindows() {
+    // The first time they appear, the two windows stand side by side to the right of the frame;
+    // afterwards they stay where the player put them.
+    if (placed_) return;
+    placed_ = true;
+    const QRect frame = frame_.frameGeometry();
+    mail_->adjustSize();
+    mail_->move(frame.right() + 8, frame.top());
+    conference_->adjustSize();
+    conference_->move(frame.right() + 8, frame.top() + mail_->frameGeometry().height() + 8);
+}
+
 void GameScreens::FollowGame() {
     CFootball& view = *frame_.view();
     League* league = view.league();
@@ -136,6 +148,7 @@ void GameScreens::FollowGame() {
     });
     conference_->SetGame(league, QString::fromStdString(ConferenceWindowCaption(*league, names->conferences)));
     if (new_game) {
+        PlaceWindows();
         const ViewState& state = view.view_state();
         mail_->setVisible(state.email_window_shown);
         conference_->setVisible(state.conference_window_shown);

@@ -39,11 +39,13 @@ public:
 private:
     // Re-points both windows when the open game changed, and shows them by their flags.
     void FollowGame();
+    void PlaceWindows();
 
     CMainFrame& frame_;
     CElectronicMailWindow* mail_;
     CConferenceInfoWindow* conference_;
     const League* shown_game_ = nullptr;
+    bool placed_ = false;
     NewGameRunner run_new_game_;
     OptionsRunner run_options_;
 };
