@@ -39,6 +39,14 @@ struct Shell {
         folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
         folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
         std::filesystem::create_directories(folders.universe);
+        // A copy of the shipped files, so a test may take one away.
+        std::filesystem::create_directories(folders.install);
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(InstallFolder(), ec)) {
+            const auto ext = f.path().extension();
+            if (ext == ".fdt" || ext == ".str")
+                std::filesystem::copy_file(f.path(), folders.install / f.path().filename());
+        }
         frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
     }
     QTemporaryDir dir;
@@ -217,8 +225,7 @@ TEST(MainFrame, SaveLoadAndDeleteFromTheMenu) {
     EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
 
     // Loading reads the high schools' places from a shipped file; this league has none.
-    std::filesystem::create_directories(shell.folders.install);
-    {
+    if (!std::filesystem::exists(shell.folders.install / "muchdata.fdt")) {
         std::ofstream shipped(shell.folders.install / "muchdata.fdt", std::ios::binary);
         shipped.write("TovrelDataFile11\0\0", 18);
     }
@@ -257,6 +264,7 @@ TEST(MainFrame, AShippedFileMissingDuringPlayEndsTheProgram) {
     answers.description = "one";
     frame.Action(cmd::kSaveAs)->trigger();
     answers.pick = std::string("00000001");
+    std::filesystem::remove(shell.folders.install / "muchdata.fdt");
     shell.prompt.Queue(PromptAnswer::Yes);
     shell.prompt.Clear();
     frame.Action(cmd::kLoadGame)->trigger();  // muchdata.fdt is not there
