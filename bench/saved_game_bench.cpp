@@ -22,7 +22,8 @@ League FullLeague() {
     league.header[CLeagueHeader::NumSchools] = n;
     league.schools.resize(n);
     league.players.resize(kPlayerTableSize);
-    for (std::size_t i = 0; i < league.players.size(); ++i) league.players[i][PlayerRecord::Id] = static_cast<int32_t>(i + 1);
+    for (std::size_t i = 0; i < league.players.size(); ++i)
+        league.players[i][PlayerRecord::Id] = static_cast<int32_t>(i + 1);
     league.recruits.resize(RecruitRecord::kTableSize);
     league.head_coaches.resize(n);
     league.scouts.resize(8 * n);

@@ -12,11 +12,13 @@ int RunList(const CliContext& context, const CliArgs& args) {
     if (!args.empty()) return UsageError("list");
     CliGame game(context);
     const auto list = ReadSavedGameList(game.commands().list_path());
-    for (const auto& entry : list.entries) std::printf("%s\t%s\n", entry.key.c_str(), entry.description.c_str());
+    for (const auto& entry : list.entries)
+        std::printf("%s\t%s\n", entry.key.c_str(), entry.description.c_str());
     return 0;
 }
 
-const CliRegistration kRegistration("list", "list\n      one line per saved game: KEY<TAB>description", &RunList);
+const CliRegistration kRegistration("list", "list\n      one line per saved game: KEY<TAB>description",
+                                    &RunList);
 
 }  // namespace
 }  // namespace elm::cli

@@ -11,13 +11,15 @@ int RunResave(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(), game.prompt(),
-                                      game.progress());
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(),
+                                      game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
-const CliRegistration kRegistration(
-    "resave", "resave KEY\n      load a saved game and write it again under the same key (a sound game\n      comes out byte for byte the same)", &RunResave);
+const CliRegistration kRegistration("resave",
+                                    "resave KEY\n      load a saved game and write it again under the same "
+                                    "key (a sound game\n      comes out byte for byte the same)",
+                                    &RunResave);
 
 }  // namespace
 }  // namespace elm::cli

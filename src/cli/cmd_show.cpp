@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli/cli_game.h"
+#include "cli/show_views.h"
 #include "files/league_tables.h"
 
 namespace elm::cli {
@@ -14,6 +15,8 @@ constexpr const char* kUsage = "show KEY header|schools|conferences|mail|players
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
     const std::string& table = args[1];
+    // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
+    if (IsShowView(table)) return RunShowView(context, args);
     const bool players = table == "players";
     if (args.size() != (players ? 3u : 2u)) return UsageError(kUsage);
     int school = -1;
@@ -41,7 +44,8 @@ const CliRegistration kRegistration(
     "show KEY TABLE\n"
     "      print a table of a saved game as tab-separated rows under a heading line\n"
     "      (named fields first, then 'int N' columns); TABLE is header, schools,\n"
-    "      conferences, mail (the e-mail slots in use) or 'players SCHOOL' (school index from 0)",
+    "      conferences, mail (the e-mail slots in use) or 'players SCHOOL' (school index from 0);\n"
+    "      or a computed view: standings, power, recruits or 'staff SCHOOL'",
     &RunShow);
 
 }  // namespace

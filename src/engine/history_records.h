@@ -28,7 +28,9 @@ struct HallOfFameRecord : IntRecord<19> {
     enum Field : int {
         LastName = 0,
         FirstName = 1,
+        Year = 3,
         School = 5,
+        Namesake = 6,  // 1 once a recruit carries the member's name
     };
     ELM_RECORD_FIELDS(HallOfFameRecord)
 };

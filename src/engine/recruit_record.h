@@ -71,6 +71,13 @@ struct RecruitRecord : IntRecord<338> {
         Preferences = 211,    // school s at 211 + s
         UserPhoneCalls = 336,
         UserHomeVisits = 337,
+        Height = 4,           // feet x 100 + inches
+        Weight = 5,
+        BirthYear = 6,
+        Drawn8 = 8,
+        Aptitude1 = 9,        // academic aptitudes 0..100
+        Aptitude2 = 10,
+        Drawn12 = 12,
     };
     ELM_RECORD_FIELDS(RecruitRecord)
 

@@ -53,6 +53,18 @@ struct SchoolRecord : IntRecord<205> {
         VisitInvitationsLeft = 196,
         ScholarshipsLeft = 197,
         Rival = 198,                // 1-based
+        // Stadium and ticket names of the fields above.
+        StadiumOpened = 4,
+        Capacity = 5,               // hundreds of seats
+        LuxuryBoxCount = 6,
+        StudentSeats = 7,           // hundreds
+        CommunityLoyalty = 8,       // 0..100
+        TicketMarketValue = 11,
+        SeasonTickets = 12,         // hundreds
+        EndZonePrice = 13,          // the six seat prices, ints 13..18
+        LuxuryBoxPrice = 18,        // hundreds of dollars
+        StudentGoodwill = 19,       // 0..100
+        LuxuryMarketValue = 20,
     };
     ELM_RECORD_FIELDS(SchoolRecord)
 

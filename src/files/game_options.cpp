@@ -9,7 +9,8 @@ void ApplyColorScheme(const GameOptions& options, const CustomColors& custom, CC
     if (choice >= 0 && choice < kColorPresets) {
         scheme.colors = kColorPresetTable[static_cast<std::size_t>(choice)].colors;
     } else if (choice == kCustomColorScheme) {
-        for (int k = 0; k < CColorScheme::kSlots; ++k) scheme.colors[static_cast<std::size_t>(k)] = custom.slot(k);
+        for (int k = 0; k < CColorScheme::kSlots; ++k)
+            scheme.colors[static_cast<std::size_t>(k)] = custom.slot(k);
     }
 }
 

@@ -15,22 +15,22 @@ struct GameOptions {
         AutosaveAndMovement = 2,  // bit 0 autosave, bit 1 high coaching movement
         ScoutsManageDepthCharts = 3,
         AssistantsMinorDecisions = 4,
-        ColorSchemeChoice = 5,    // 0..13 presets, 14 custom
+        ColorSchemeChoice = 5,  // 0..13 presets, 14 custom
         Difficulty = 6,
         AcademicReputations = 7,
         Suspensions = 8,
-        UserSchoolKind = 9,       // 0 elite eight, 1 outside
+        UserSchoolKind = 9,  // 0 elite eight, 1 outside
         Powerhouses = 10,
         EliteConferences = 11,
         EliteHomeState = 12,
         OutsideSchool = 13,
         JobSecurity = 14,
-        PostSeason = 15,          // 0 bowls, 1 24-team tournament
+        PostSeason = 15,  // 0 bowls, 1 24-team tournament
         AssistantsRecruit = 16,
         ScoutsSetGamePlan = 17,
         PresidentHiresStaff = 18,
     };
-    static constexpr std::array<int32_t, kWords> kDefaults = {0, 0, 1, 1, 1, 0, 2, 0, 0, 0,
+    static constexpr std::array<int32_t, kWords> kDefaults = {0, 0, 1,  1,  1, 0, 2, 0, 0, 0,
                                                               1, 1, 46, 12, 0, 0, 1, 1, 1};
     std::array<int32_t, kWords> words = kDefaults;
     int32_t& operator[](Word w) { return words[static_cast<std::size_t>(w)]; }
@@ -137,7 +137,8 @@ inline constexpr std::array<ColorPreset, kColorPresets> kColorPresetTable = {{
 
 // Name of scheme `choice` (0..14) as the options dialog lists it; empty for anything else.
 constexpr std::string_view ColorSchemeName(int choice) {
-    if (choice >= 0 && choice < kColorPresets) return kColorPresetTable[static_cast<std::size_t>(choice)].name;
+    if (choice >= 0 && choice < kColorPresets)
+        return kColorPresetTable[static_cast<std::size_t>(choice)].name;
     return choice == kCustomColorScheme ? kCustomSchemeName : std::string_view{};
 }
 

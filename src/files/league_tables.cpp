@@ -13,15 +13,18 @@ struct Column {
 };
 using Columns = std::vector<Column>;
 
-#define ELM_COLUMN(Record, name) Column{Record::name, #name}
+#define ELM_COLUMN(Record, name) \
+    Column { Record::name, #name }
 
 const Columns& HeaderColumns() {
     using H = CLeagueHeader;
     static const Columns columns = {
-        ELM_COLUMN(H, Year),       ELM_COLUMN(H, Stage),         ELM_COLUMN(H, Week),
-        ELM_COLUMN(H, SchedulingStage), ELM_COLUMN(H, PriceLevel), ELM_COLUMN(H, UserSchool),
-        ELM_COLUMN(H, NumSchools), ELM_COLUMN(H, UserInEliteEight), ELM_COLUMN(H, HomeState),
-        ELM_COLUMN(H, PlayerIdCounter), ELM_COLUMN(H, Difficulty), ELM_COLUMN(H, MailCursor),
+        ELM_COLUMN(H, Year),       ELM_COLUMN(H, Stage),
+        ELM_COLUMN(H, Week),       ELM_COLUMN(H, SchedulingStage),
+        ELM_COLUMN(H, PriceLevel), ELM_COLUMN(H, UserSchool),
+        ELM_COLUMN(H, NumSchools), ELM_COLUMN(H, UserInEliteEight),
+        ELM_COLUMN(H, HomeState),  ELM_COLUMN(H, PlayerIdCounter),
+        ELM_COLUMN(H, Difficulty), ELM_COLUMN(H, MailCursor),
         ELM_COLUMN(H, MailCount),
     };
     return columns;
@@ -30,12 +33,12 @@ const Columns& HeaderColumns() {
 const Columns& SchoolColumns() {
     using S = SchoolRecord;
     static const Columns columns = {
-        ELM_COLUMN(S, Conference),     ELM_COLUMN(S, Prestige),       ELM_COLUMN(S, HomeCity),
-        ELM_COLUMN(S, FileFlag),       ELM_COLUMN(S, FoundedYear),    ELM_COLUMN(S, TicketIndex),
-        ELM_COLUMN(S, BasePrice),      ELM_COLUMN(S, PriceMultiple1), ELM_COLUMN(S, PriceMultiple2),
-        ELM_COLUMN(S, PriceMultiple3), ELM_COLUMN(S, PriceFraction),  ELM_COLUMN(S, PriceFromIndex),
-        ELM_COLUMN(S, AcademicLevel),  ELM_COLUMN(S, Probation),      ELM_COLUMN(S, UndergraduateAverage),
-        ELM_COLUMN(S, PhoneCallsLeft), ELM_COLUMN(S, VisitPointsLeft), ELM_COLUMN(S, VisitInvitationsLeft),
+        ELM_COLUMN(S, Conference),       ELM_COLUMN(S, Prestige),        ELM_COLUMN(S, HomeCity),
+        ELM_COLUMN(S, FileFlag),         ELM_COLUMN(S, FoundedYear),     ELM_COLUMN(S, TicketIndex),
+        ELM_COLUMN(S, BasePrice),        ELM_COLUMN(S, PriceMultiple1),  ELM_COLUMN(S, PriceMultiple2),
+        ELM_COLUMN(S, PriceMultiple3),   ELM_COLUMN(S, PriceFraction),   ELM_COLUMN(S, PriceFromIndex),
+        ELM_COLUMN(S, AcademicLevel),    ELM_COLUMN(S, Probation),       ELM_COLUMN(S, UndergraduateAverage),
+        ELM_COLUMN(S, PhoneCallsLeft),   ELM_COLUMN(S, VisitPointsLeft), ELM_COLUMN(S, VisitInvitationsLeft),
         ELM_COLUMN(S, ScholarshipsLeft), ELM_COLUMN(S, Rival),
     };
     return columns;
@@ -43,21 +46,36 @@ const Columns& SchoolColumns() {
 
 const Columns& ConferenceColumns() {
     using C = ConferenceRecord;
-    static const Columns columns = {ELM_COLUMN(C, Division1), ELM_COLUMN(C, Division2), ELM_COLUMN(C, Strength),
-                                    ELM_COLUMN(C, NameIndex), ELM_COLUMN(C, StrengthAtCreation)};
+    static const Columns columns = {ELM_COLUMN(C, Division1), ELM_COLUMN(C, Division2),
+                                    ELM_COLUMN(C, Strength), ELM_COLUMN(C, NameIndex),
+                                    ELM_COLUMN(C, StrengthAtCreation)};
     return columns;
 }
 
 const Columns& PlayerColumns() {
     using P = PlayerRecord;
     static const Columns columns = {
-        ELM_COLUMN(P, Id),          ELM_COLUMN(P, Uniform),      ELM_COLUMN(P, LastName),
-        ELM_COLUMN(P, FirstName),   ELM_COLUMN(P, Position),     ELM_COLUMN(P, RatingGroup),
-        ELM_COLUMN(P, Height),      ELM_COLUMN(P, Weight),       ELM_COLUMN(P, School),
-        ELM_COLUMN(P, BirthYear),   ELM_COLUMN(P, Class),        ELM_COLUMN(P, HomeTown),
-        ELM_COLUMN(P, Status),      ELM_COLUMN(P, Scholarship),  ELM_COLUMN(P, EligibilityLeft),
-        ELM_COLUMN(P, RedshirtUsed), ELM_COLUMN(P, Injury),      ELM_COLUMN(P, CurrentOverall),
-        ELM_COLUMN(P, PotentialOverall), ELM_COLUMN(P, Major),   ELM_COLUMN(P, SeasonYear),
+        ELM_COLUMN(P, Id),
+        ELM_COLUMN(P, Uniform),
+        ELM_COLUMN(P, LastName),
+        ELM_COLUMN(P, FirstName),
+        ELM_COLUMN(P, Position),
+        ELM_COLUMN(P, RatingGroup),
+        ELM_COLUMN(P, Height),
+        ELM_COLUMN(P, Weight),
+        ELM_COLUMN(P, School),
+        ELM_COLUMN(P, BirthYear),
+        ELM_COLUMN(P, Class),
+        ELM_COLUMN(P, HomeTown),
+        ELM_COLUMN(P, Status),
+        ELM_COLUMN(P, Scholarship),
+        ELM_COLUMN(P, EligibilityLeft),
+        ELM_COLUMN(P, RedshirtUsed),
+        ELM_COLUMN(P, Injury),
+        ELM_COLUMN(P, CurrentOverall),
+        ELM_COLUMN(P, PotentialOverall),
+        ELM_COLUMN(P, Major),
+        ELM_COLUMN(P, SeasonYear),
         ELM_COLUMN(P, SeasonSchool),
     };
     return columns;
@@ -124,7 +142,8 @@ auto AllRows(const Container& table) {
 
 std::optional<std::string> LeagueTableText(const League& league, std::string_view table, int school) {
     if (table == "header") return RecordTable<CLeagueHeader>(HeaderColumns(), "row", {{0, &league.header}});
-    if (table == "schools") return RecordTable<SchoolRecord>(SchoolColumns(), "school", AllRows(league.schools));
+    if (table == "schools")
+        return RecordTable<SchoolRecord>(SchoolColumns(), "school", AllRows(league.schools));
     if (table == "conferences")
         return RecordTable<ConferenceRecord>(ConferenceColumns(), "conference", AllRows(league.conferences));
     if (table == "players") {

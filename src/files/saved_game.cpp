@@ -1,8 +1,11 @@
 #include "files/saved_game.h"
 
+#include <algorithm>
+
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
@@ -18,15 +21,19 @@ constexpr int kAwardsValues = 4;
 void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
         if (i == CLeagueHeader::Spare) continue;
-        if (CLeagueHeader::IsLongField(i)) w.Long(h.raw(i));
-        else w.Word(h.raw(i));
+        if (CLeagueHeader::IsLongField(i))
+            w.Long(h.raw(i));
+        else
+            w.Word(h.raw(i));
     }
 }
 
 void ReadHeader(DataFileReader& r, CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
-        if (i == CLeagueHeader::Spare) h.raw(i) = 0;
-        else h.raw(i) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
+        if (i == CLeagueHeader::Spare)
+            h.raw(i) = 0;
+        else
+            h.raw(i) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
     }
 }
 
@@ -50,10 +57,14 @@ void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
     WriteRows(w, table, static_cast<int>(table.size()));
 }
 
+// The per-school tables are written for the header's number of schools; a header that claims
+// more than the league can hold would make the writer read past its tables, so it is bounded.
+int SavedSchoolCount(const League& league) { return std::clamp(league.num_schools(), 0, kMaxSchools); }
+
 bool HighSchoolWordStored(int i) { return i <= 4 || i == HighSchoolRecord::Strength; }
 
 void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
-    const int n = league.num_schools();
+    const int n = SavedSchoolCount(league);
     w.Tag(kStaffSectionTag);
     w.Word(static_cast<int32_t>(league.head_coaches.size()));
     w.Word(static_cast<int32_t>(league.scouts.size()));
@@ -256,27 +267,6 @@ void ReadGameFile(DataFileReader& r, League& league, Progress& progress) {
     }
 }
 
-// The two values of every high school that the shipped file keeps scrambled.
-void ReadHighSchoolPositions(const fs::path& install, League& league, Progress& progress) {
-    auto reader = DataFileReader::Open(install / kHighSchoolFileName);
-    if (!reader) throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption);
-    if (!reader->MatchTag(kHighSchoolFileTag)) throw FatalError(kHighSchoolsCorrupted, fatal::kReinstallCaption);
-    const int h = static_cast<int>(league.high_schools.size());
-    try {
-        reader->Word();
-        for (int i = 0; i < h; ++i) {
-            auto& school = league.high_schools[static_cast<std::size_t>(i)];
-            const int stored5 = reader->Word();
-            const int stored6 = reader->Word();
-            school[HighSchoolRecord::Latitude] = ((i + 1) % 23) * 11 - i - stored5 + 29999;
-            school[HighSchoolRecord::Longitude] = ((i + 1) % 29) * 13 - i - stored6 + 27499;
-            progress.Set(900 + 100 * i / h);
-        }
-    } catch (const DataFileError&) {
-        throw FatalError(kHighSchoolsCorrupted, fatal::kReinstallCaption);
-    }
-}
-
 void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
     auto reader = DataFileReader::Open(path);
     Expect(reader && reader->MatchTag(kRecordBookTag), kGameLogIndexCorrupted);
@@ -286,10 +276,12 @@ void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
 
 }  // namespace
 
-fs::path SavedGamePath(const fs::path& base, const char* extension) { return fs::path(base.string() + extension); }
+fs::path SavedGamePath(const fs::path& base, const char* extension) {
+    return fs::path(base.string() + extension);
+}
 
 void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress) {
-    const int n = league.num_schools();
+    const int n = SavedSchoolCount(league);
     w.Tag(kSavedGameTag);
     WriteHeader(w, league.header);
     w.Tag(kConferenceSectionTag);
@@ -360,7 +352,8 @@ std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, co
     if (!reader || !reader->MatchTag(tag)) return std::nullopt;
     try {
         const int32_t count = reader->Long();
-        if (count < 0 || static_cast<std::size_t>(count) * kIndexEntryBytes > reader->size() - reader->position())
+        if (count < 0 ||
+            static_cast<std::size_t>(count) * kIndexEntryBytes > reader->size() - reader->position())
             return std::nullopt;
         std::vector<IndexEntry> entries(static_cast<std::size_t>(count));
         for (auto& e : entries) {
@@ -392,7 +385,9 @@ LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const Fi
     try {
         ReadGameFile(*reader, *league, progress);
         reader.reset();
-        ReadHighSchoolPositions(install, *league, progress);
+        // The high schools' locations are not in the saved game: the shipped file has them.
+        ApplyHighSchoolLocations(install / kHighSchoolsFile, league->high_schools);
+        progress.Set(1000);
         ReadRecordBookFile(SavedGamePath(base, ".frc"), league->record_book);
         const auto logs = ReadIndexCount(SavedGamePath(base, ".flo"), kGameLogIndexTag);
         Expect(logs.has_value(), kGameLogIndexCorrupted);

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/league.h"
 
@@ -28,22 +28,23 @@ inline constexpr const char* kStaffSectionTag = "ScoutsDataFile11";
 inline constexpr const char* kRecordBookTag = "RecordDataFile11";
 inline constexpr const char* kGameLogIndexTag = "GLogMaDataFile11";
 inline constexpr const char* kBoxScoreIndexTag = "GBoxMaDataFile11";
-inline constexpr const char* kHighSchoolFileTag = "TovrelDataFile11";
-inline constexpr const char* kHighSchoolFileName = "muchdata.fdt";
 
 inline constexpr const char* kGameLoadErrorCaption = "Game Load Error";
 inline constexpr const char* kGameMissing = "Unable to load game data file. Saved game is missing.";
 inline constexpr const char* kGameCorrupted = "Unable to load game data file. Saved game is corrupted.";
-inline constexpr const char* kConferencesCorrupted = "Unable to load conference data file. Saved game is corrupted.";
-inline constexpr const char* kSchoolsCorrupted = "Unable to load school information file. Saved game is corrupted.";
-inline constexpr const char* kPlayersCorrupted = "Unable to load player information file. Saved game is corrupted.";
-inline constexpr const char* kStaffCorrupted = "Unable to load staff information file. Saved game is corrupted.";
+inline constexpr const char* kConferencesCorrupted =
+    "Unable to load conference data file. Saved game is corrupted.";
+inline constexpr const char* kSchoolsCorrupted =
+    "Unable to load school information file. Saved game is corrupted.";
+inline constexpr const char* kPlayersCorrupted =
+    "Unable to load player information file. Saved game is corrupted.";
+inline constexpr const char* kStaffCorrupted =
+    "Unable to load staff information file. Saved game is corrupted.";
 inline constexpr const char* kGameLogIndexCorrupted =
     "Unable to load game log manager data file. Saved game is corrupted.";
 inline constexpr const char* kBoxScoreIndexCorrupted =
     "Unable to load box score manager data file. Saved game is corrupted.";
 inline constexpr const char* kCannotSaveGame = "Unable to save game data file. Please restart system.";
-inline constexpr const char* kHighSchoolsCorrupted = "The High School Information database has been corrupted";
 
 // Capacities of the tables the game keeps at fixed size.
 constexpr int kPlayerTableSize = 10412;

@@ -1,5 +1,6 @@
 #include "files/saved_game_commands.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/league_engine.h"
@@ -84,7 +85,8 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
 
 std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {
     auto list = ReadSavedGameList(list_path());
-    if (list.status == ListStatus::Corrupted) throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
+    if (list.status == ListStatus::Corrupted)
+        throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
     if (list.status == ListStatus::Missing || list.entries.empty()) {
         prompt_.Message(kNoSavedGames, kNoSavedGamesCaption);
         return std::nullopt;
@@ -97,9 +99,8 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
         prompt_.Message(kGameMissing, kGameLoadErrorCaption);
         return LoadResult::Failed;
     }
-    if (state_.game_open &&
-        prompt_.Ask({kLoadConfirmText, kLoadConfirmCaption, PromptButtons::YesNo, PromptIcon::Exclamation}) !=
-            PromptAnswer::Yes)
+    if (state_.game_open && prompt_.Ask({kLoadConfirmText, kLoadConfirmCaption, PromptButtons::YesNo,
+                                         PromptIcon::Exclamation}) != PromptAnswer::Yes)
         return LoadResult::Cancelled;
 
     const fs::path base = BaseOf(key);
@@ -116,6 +117,7 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
     state_.background = 1;
     state_.game_log_count = loaded.game_log_count;
     state_.box_score_count = loaded.box_score_count;
+    if (school_names_ && city_names_) NameEliteSchoolsAfterCities(*open_league, *city_names_, *school_names_);
 
     settings_.saved_game_counter += 1;
     names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
@@ -171,6 +173,19 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
         if (!fs::exists(SavedGamePath(names_.current_base, ".fbo"))) state_.box_score_count = 0;
     }
     return result;
+}
+
+void NameEliteSchoolsAfterCities(const League& league, const CityNames& cities, TeamNames& school_names) {
+    const int n = league.num_schools();
+    if (n <= 0 || n > static_cast<int>(league.schools.size())) return;
+    school_names.names.resize(static_cast<std::size_t>(n));
+    school_names.abbrevs.resize(static_cast<std::size_t>(n));
+    for (int s = std::max(0, n - kEliteSchools); s < n; ++s) {
+        const int city = league.schools[static_cast<std::size_t>(s)][SchoolRecord::HomeCity] - 1;
+        if (city < 0 || city >= cities.count()) continue;  // a damaged city number names nothing
+        school_names.names[static_cast<std::size_t>(s)] = cities.names[static_cast<std::size_t>(city)];
+        school_names.abbrevs[static_cast<std::size_t>(s)] = cities.abbrevs[static_cast<std::size_t>(city)];
+    }
 }
 
 int32_t CounterPastSavedGames(int32_t counter, const std::vector<SavedGameEntry>& entries) {

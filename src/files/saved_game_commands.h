@@ -14,6 +14,7 @@
 #include "engine/league.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
+#include "files/universe_files.h"
 #include "files/view_state.h"
 #include "platform/paths.h"
 
@@ -86,6 +87,13 @@ public:
     // Writes the settings file (fatal when it cannot be created).
     void WriteSettings();
 
+    // The program's school and city names: a loaded game names its elite schools after their
+    // home cities in `school_names`.
+    void SetNameTables(TeamNames* school_names, const CityNames* city_names) {
+        school_names_ = school_names;
+        city_names_ = city_names;
+    }
+
 private:
     void CopyIndexFile(const char* extension);
     void DeleteGameLogs(const std::filesystem::path& index, const char* tag, const char* log_extension);
@@ -98,7 +106,14 @@ private:
     CLeagueEngine& engine_;
     Prompt& prompt_;
     Progress& progress_;
+    TeamNames* school_names_ = nullptr;
+    const CityNames* city_names_ = nullptr;
 };
+
+// A loaded game's eight elite schools (the last eight of the school table) carry the names and
+// abbreviations of their home cities, as a saved game keeps no team names. `school_names`
+// grows to the league's number of schools.
+void NameEliteSchoolsAfterCities(const League& league, const CityNames& cities, TeamNames& school_names);
 
 // Start-up: a missing settings file starts the counter at 1 again, so it is moved past every
 // key in the list to keep Save As from writing over an existing game.

@@ -118,7 +118,8 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
     const std::size_t at = EntryOffset(count - 1);
     if (bytes.size() < at + kListEntryBytes) bytes.resize(at + kListEntryBytes, 0);
     std::fill_n(bytes.begin() + static_cast<long>(at), kListEntryBytes, 0);
-    std::copy_n(key.begin(), std::min<std::size_t>(key.size(), kKeyLength), bytes.begin() + static_cast<long>(at));
+    std::copy_n(key.begin(), std::min<std::size_t>(key.size(), kKeyLength),
+                bytes.begin() + static_cast<long>(at));
     const auto text = description.substr(0, kDescriptionLength);
     std::copy(text.begin(), text.end(), bytes.begin() + static_cast<long>(at + kKeyLength));
     bool created = false;

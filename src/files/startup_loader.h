@@ -9,8 +9,10 @@
 
 #include "engine/league.h"
 #include "files/game_options.h"
+#include "files/name_library.h"
 #include "files/saved_game_commands.h"
 #include "files/settings_file.h"
+#include "files/universe_files.h"
 #include "files/view_state.h"
 #include "platform/paths.h"
 
@@ -24,13 +26,25 @@ struct WeekDialogMemory {
     friend bool operator==(const WeekDialogMemory&, const WeekDialogMemory&) = default;
 };
 
+// The names of the league's universe, from the user's edited copies where there are any.
+struct UniverseNames {
+    ConferenceNames conferences;
+    BowlNames bowls;
+    CityNames cities;
+    TeamNames schools;  // the regular schools; an open game adds its elite schools after them
+    friend bool operator==(const UniverseNames&, const UniverseNames&) = default;
+};
+
 struct StartupResult {
     Settings settings;
     bool settings_existed = false;
     CColorScheme color_scheme;
     ViewState state;
     GameFileNames names;  // game number: the saved-game counter, 0 without a settings file
-    FixedTables fixed;
+    UniverseNames universe;
+    FixedTables fixed;                // cities (economy 0), states, courses, injuries, bowls
+    std::vector<int32_t> city_marks;  // every city's int 9 as read, which a new league restores
+    NameCounts name_counts;
     WeekDialogMemory week_memory;
 };
 

@@ -7,13 +7,20 @@ namespace {
 
 std::string StageText(const CLeagueHeader& header) {
     switch (header[CLeagueHeader::Stage]) {
-        case SeasonBegins: return ", Season Begins";
-        case RegularSeason: return ", Week: " + std::to_string(header[CLeagueHeader::Week]);
-        case EndSeason: return ", End Season";
-        case CoachHiring: return ", Coach Hiring";
-        case StaffHiring: return ", Staff Hiring";
-        case Scheduling: return ", Scheduling: " + std::to_string(header[CLeagueHeader::SchedulingStage]);
-        default: return {};
+        case SeasonBegins:
+            return ", Season Begins";
+        case RegularSeason:
+            return ", Week: " + std::to_string(header[CLeagueHeader::Week]);
+        case EndSeason:
+            return ", End Season";
+        case CoachHiring:
+            return ", Coach Hiring";
+        case StaffHiring:
+            return ", Staff Hiring";
+        case Scheduling:
+            return ", Scheduling: " + std::to_string(header[CLeagueHeader::SchedulingStage]);
+        default:
+            return {};
     }
 }
 

@@ -1,11 +1,11 @@
 // Runs elmsworth-cli against a universe folder prepared with a patterned saved game.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
@@ -145,6 +145,14 @@ TEST_F(CliSavedGamesTest, DamagedSettingsEndTheProgramAndNothingIsWritten) {
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(Universe())) ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(CliSavedGamesTest, MissingShippedFileEndsTheProgram) {
+    fs::remove(Install() / "cityda.fdt");
+    const auto run = Cli("list");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "Please Reinstall Game: A data file shipped with the game is missing\n");
+    EXPECT_TRUE(fs::is_empty(Universe()));
 }
 
 }  // namespace

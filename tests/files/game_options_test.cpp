@@ -64,7 +64,8 @@ TEST(StoreOptions, OnlyTheDialogsWordsAreTaken) {
     for (int w = 0; w < GameOptions::kWords; ++w) {
         const bool edited = w <= 5 || w >= 16;
         EXPECT_EQ(options.words[static_cast<std::size_t>(w)],
-                  edited ? values.options.words[static_cast<std::size_t>(w)] : GameOptions::kDefaults[static_cast<std::size_t>(w)])
+                  edited ? values.options.words[static_cast<std::size_t>(w)]
+                         : GameOptions::kDefaults[static_cast<std::size_t>(w)])
             << w;
     }
     EXPECT_EQ(custom[0], 1);

@@ -3,8 +3,8 @@
 // game carries holds values that differ from record to record and from int to int, within what
 // each field's encoding can carry.
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,7 +15,9 @@
 namespace elm::test {
 
 // A value that fits a PackedWord and changes with the table, the record and the int.
-inline int32_t Pattern(int salt, int record, int i) { return ((salt * 131 + record * 37 + i * 11) % 4001) - 2000; }
+inline int32_t Pattern(int salt, int record, int i) {
+    return ((salt * 131 + record * 37 + i * 11) % 4001) - 2000;
+}
 
 template <typename Record>
 void Fill(Record& rec, int salt, int record) {
@@ -78,12 +80,14 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
     }
     league.team_histories = Table<TeamHistoryRecord>(n, 12);
     league.players_of_week = Table<PlayersOfWeekRow>(2 * n, 13);
-    for (int r = 0; r < kScheduleRequestRows; ++r) Fill(league.schedule_requests[static_cast<std::size_t>(r)], 14, r);
+    for (int r = 0; r < kScheduleRequestRows; ++r)
+        Fill(league.schedule_requests[static_cast<std::size_t>(r)], 14, r);
     league.season_history = Table<SeasonHistoryRecord>(shape.seasons, 15);
     league.awards_history.assign(static_cast<std::size_t>(shape.seasons), AwardsSeason{});
     for (int s = 0; s < shape.seasons; ++s)
         for (int e = 0; e < AwardsSeason::kEntries; ++e) {
-            auto& entry = league.awards_history[static_cast<std::size_t>(s)].entries[static_cast<std::size_t>(e)];
+            auto& entry =
+                league.awards_history[static_cast<std::size_t>(s)].entries[static_cast<std::size_t>(e)];
             Fill(entry, 16 + s, e);
             entry.raw(0) = 35000 + e;  // the first value is a player id
         }
@@ -96,7 +100,8 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
     league.player_seasons = Table<PlayerSeasonRecord>(shape.player_seasons, 20);
     league.recruits = Table<RecruitRecord>(shape.recruits, 21);
     auto fill_book = [](std::vector<int32_t>& table, int salt) {
-        for (std::size_t i = 0; i < table.size(); ++i) table[i] = Pattern(salt, static_cast<int>(i / 97), static_cast<int>(i));
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = Pattern(salt, static_cast<int>(i / 97), static_cast<int>(i));
     };
     fill_book(league.record_book.career, 22);
     fill_book(league.record_book.season, 23);
@@ -107,7 +112,8 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
         for (int j = 0; j < n; ++j) league.job_offers.at(i, j) = Pattern(27, i, j);
     league.coach_name.Set("Alder Quince");
     league.fixed = PatternedFixedTables(shape.cities);
-    for (int c = 0; c < shape.cities; ++c) league.fixed.cities[static_cast<std::size_t>(c)][CityRecord::Economy] = 1 + 7 * c;
+    for (int c = 0; c < shape.cities; ++c)
+        league.fixed.cities[static_cast<std::size_t>(c)][CityRecord::Economy] = 1 + 7 * c;
     return league;
 }
 

@@ -76,7 +76,8 @@ TEST_F(SavedGameCommandsTest, SaveAsNamesTheGameAndMovesTheCounter) {
 
 TEST_F(SavedGameCommandsTest, SaveAsCarriesTheIndexFilesToTheNewKey) {
     ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
-    const std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 0, 0, 0, 0};
+    const std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
+                                        'F', 'i', 'l', 'e', '1', '1', 0,   0,   0,   0};
     test::WriteBytes(Universe("00000001.flo"), index);
     ASSERT_EQ(commands_.SaveGameAs(league_, "second"), SaveResult::Saved);
     EXPECT_EQ(names_.current_base, Universe("00000003"));
@@ -149,7 +150,8 @@ TEST_F(SavedGameCommandsTest, ListForLoad) {
 TEST_F(SavedGameCommandsTest, DeleteRemovesTheGameAndItsNumberedFiles) {
     ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
     test::WriteBytes(Universe("00000001.007"), {1});
-    test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 0, 0, 0, 0});
+    test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
+                                                'F', 'i', 'l', 'e', '1', '1', 0,   0,   0,   0});
     const auto result = commands_.DeleteGame("00000001", false);
     EXPECT_TRUE(result.ok);
     EXPECT_TRUE(result.deleted_open_game);
@@ -165,7 +167,8 @@ TEST_F(SavedGameCommandsTest, DeleteRemovesTheGameAndItsNumberedFiles) {
 // Game logs shared by two saved games (Save As copies the index) go for both.
 TEST_F(SavedGameCommandsTest, DeleteWithLogsRemovesTheListedLogs) {
     ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
-    std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 2, 0, 0, 0};
+    std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
+                                  'F', 'i', 'l', 'e', '1', '1', 2,   0,   0,   0};
     for (const std::string number : {"00000005", "../../x0"}) {
         index.insert(index.end(), number.begin(), number.end());
         index.insert(index.end(), 36, 0);

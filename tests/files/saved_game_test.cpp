@@ -1,18 +1,19 @@
 #include "files/saved_game.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <signal.h>
 #include <sys/resource.h>
+
+#include <functional>
 
 #include "engine/league_engine.h"
 #include "files/data_file.h"
 #include "files/patterned_league.h"
-#include "support/fixture_league.h"
+#include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "support/fixture_league.h"
 
 namespace elm {
 namespace {
@@ -53,7 +54,9 @@ void ExpectSameLeague(const League& a, const League& b) {
 class SavedGameTest : public ::testing::Test {
 protected:
     std::filesystem::path Base() const { return folder_.path() / "00000042"; }
-    SaveOutcome Save(const League& league) { return SaveGameFile(league, Base(), engine_, prompt_, progress_); }
+    SaveOutcome Save(const League& league) {
+        return SaveGameFile(league, Base(), engine_, prompt_, progress_);
+    }
     LoadedGame Load(const League& like) {
         test::WriteMatchingHighSchoolFile(folder_.path(), like);
         FixedTables fixed = like.fixed;
@@ -109,12 +112,12 @@ TEST_F(SavedGameTest, FileSizeFollowsTheLayout) {
     const std::size_t conferences = 16 + 16 * 14 * 2;
     const std::size_t schools = 16 + 2 + n * 205 * 2;
     const std::size_t players = 16 + 2 + shape.players * (210 + 5) * 2;
-    const std::size_t staff = 16 + 10 + 2 * (22 * (n + 2) + 18 * 8 * n + 18 * (n + 1) + 14 * (n + 3) + 10 * n) +
-                              2 * 12 * n + 2 + 2 * 6 * shape.high_schools + 2 + 2 * 429 * n + 2 +
-                              2 * 11 * 2 * n + 2 * 3000 + 2 * shape.cities + 2 + 2 * 2861 * shape.seasons +
-                              10 * 1126 * shape.seasons + 2 + 2 * 19 * shape.hall_of_fame + 2 +
-                              2 * (187 + 64) * n + 2 + 2 * 13 * 20 * n + 2 + 2 * 73 * shape.player_seasons +
-                              2 + 2 * 338 * shape.recruits + 2 + 36 + 2 * n * n;
+    const std::size_t staff =
+        16 + 10 + 2 * (22 * (n + 2) + 18 * 8 * n + 18 * (n + 1) + 14 * (n + 3) + 10 * n) + 2 * 12 * n + 2 +
+        2 * 6 * shape.high_schools + 2 + 2 * 429 * n + 2 + 2 * 11 * 2 * n + 2 * 3000 + 2 * shape.cities + 2 +
+        2 * 2861 * shape.seasons + 10 * 1126 * shape.seasons + 2 + 2 * 19 * shape.hall_of_fame + 2 +
+        2 * (187 + 64) * n + 2 + 2 * 13 * 20 * n + 2 + 2 * 73 * shape.player_seasons + 2 +
+        2 * 338 * shape.recruits + 2 + 36 + 2 * n * n;
     EXPECT_EQ(std::filesystem::file_size(Fga()), header + conferences + schools + players + staff);
 }
 
@@ -139,6 +142,15 @@ TEST_F(SavedGameTest, FullLeagueOf125Schools) {
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     EXPECT_EQ(loaded.league->players_of_week.size(), 250u);
     EXPECT_EQ(loaded.league->job_offers.at(124, 124), league.job_offers.at(124, 124));
+}
+
+// A header that claims more schools than a league holds is saved without overrunning the tables
+// and refused on loading.
+TEST_F(SavedGameTest, ImpossibleSchoolCountIsRefusedOnLoading) {
+    League league = PatternedLeague();
+    league.header[CLeagueHeader::NumSchools] = 200;
+    EXPECT_TRUE(Save(league).game_written);
+    EXPECT_EQ(Load(league).message, kSchoolsCorrupted);
 }
 
 TEST_F(SavedGameTest, FileEndingAfterCoachNameHasNoOffers) {
@@ -175,7 +187,8 @@ TEST_F(SavedGameTest, OlderLayoutLoadsWithoutHighSchoolStrength) {
     for (std::size_t h = 0; h < league.high_schools.size(); ++h)
         old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * h),
                    bytes.begin() + static_cast<long>(at + 12 * h + 10));
-    old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * league.high_schools.size()), bytes.end());
+    old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * league.high_schools.size()),
+               bytes.end());
     const std::string old_tag = "GameInDataFile11";
     std::copy(old_tag.begin(), old_tag.end(), old.begin());
     test::WriteBytes(Fga(), old);
@@ -190,8 +203,8 @@ TEST_F(SavedGameTest, OlderLayoutLoadsWithoutHighSchoolStrength) {
 TEST_F(SavedGameTest, IndexFileCountsAreRead) {
     const League league = PatternedLeague();
     Save(league);
-    test::WriteBytes(SavedGamePath(Base(), ".flo"),
-                     {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 3, 0, 1, 0});
+    test::WriteBytes(SavedGamePath(Base(), ".flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
+                                                     'F', 'i', 'l', 'e', '1', '1', 3,   0,   1,   0});
     const auto loaded = Load(league);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     EXPECT_EQ(loaded.game_log_count, 32768 + 3);
@@ -207,7 +220,8 @@ TEST_F(SavedGameTest, DamagedFilesGiveTheirSectionsMessage) {
     const std::size_t schools_at = conferences_at + 16 + 16 * 14 * 2;
     const std::size_t players_at = schools_at + 16 + 2 + league.num_schools() * 205 * 2;
     const std::size_t staff_at = players_at + 16 + 2 + league.players.size() * 215 * 2;
-    const std::size_t offers_bytes = static_cast<std::size_t>(2 * league.num_schools() * league.num_schools());
+    const std::size_t offers_bytes =
+        static_cast<std::size_t>(2 * league.num_schools() * league.num_schools());
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> damage;
@@ -223,10 +237,9 @@ TEST_F(SavedGameTest, DamagedFilesGiveTheirSectionsMessage) {
         {"player count past the file", [&](auto& b) { b[players_at + 17] = 0x7F; }, kPlayersCorrupted},
         {"staff tag", [&](auto& b) { b[staff_at + 3] = 'x'; }, kStaffCorrupted},
         {"cut in staff", [&](auto& b) { b.resize(staff_at + 4000); }, kStaffCorrupted},
-        {"cut inside the offers",
-         [](auto& b) { b.resize(b.size() - 3); }, kStaffCorrupted},
-        {"coach name longer than its 36 bytes",
-         [&](auto& b) { b[b.size() - offers_bytes - 36 - 2] = 37; }, kStaffCorrupted},
+        {"cut inside the offers", [](auto& b) { b.resize(b.size() - 3); }, kStaffCorrupted},
+        {"coach name longer than its 36 bytes", [&](auto& b) { b[b.size() - offers_bytes - 36 - 2] = 37; },
+         kStaffCorrupted},
     };
     for (const auto& c : cases) {
         auto bytes = good;
@@ -259,12 +272,13 @@ TEST_F(SavedGameTest, ShippedHighSchoolFileProblemsAreFatal) {
     } catch (const FatalError& e) {
         EXPECT_EQ(e.message(), fatal::kMissingShippedFile);
     }
-    test::WriteBytes(folder_.path() / "muchdata.fdt", {'T', 'o', 'v', 'r', 'e', 'l', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    test::WriteBytes(folder_.path() / "muchdata.fdt",
+                     {'T', 'o', 'v', 'r', 'e', 'l', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     try {
         ReadSavedGame(Base(), folder_.path(), fixed, progress_);
         FAIL() << "wrong tag";
     } catch (const FatalError& e) {
-        EXPECT_EQ(e.message(), kHighSchoolsCorrupted);
+        EXPECT_EQ(e.message(), universe_msg::kHighSchoolInformation);
         EXPECT_EQ(e.caption(), "Please Reinstall Game");
     }
 }
@@ -324,7 +338,8 @@ TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
 
 TEST_F(SavedGameTest, UncreatableFileIsReported) {
     const League league = PatternedLeague();
-    const auto outcome = SaveGameFile(league, folder_.path() / "missing" / "00000001", engine_, prompt_, progress_);
+    const auto outcome =
+        SaveGameFile(league, folder_.path() / "missing" / "00000001", engine_, prompt_, progress_);
     EXPECT_FALSE(outcome.game_written);
     ASSERT_EQ(prompt_.asked().size(), 1u);
     EXPECT_EQ(prompt_.asked()[0].text, kCannotSaveGame);

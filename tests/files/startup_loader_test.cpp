@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "files/status_text.h"
@@ -19,7 +21,8 @@ protected:
         fs::create_directories(folders_.install);
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin", ec))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), folders_.install / entry.path().filename(), ec);
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), folders_.install / entry.path().filename(), ec);
     }
     StartupResult Load() const { return StartupLoader(folders_).Load(); }
     void AddGame(const std::string& key) {
@@ -94,6 +97,119 @@ TEST_F(StartupLoaderTest, FatalCasesWriteNothing) {
         EXPECT_EQ(e.caption(), "Please Reinstall Game");
     }
     EXPECT_EQ(UniverseFiles(), 1);
+}
+
+TEST_F(StartupLoaderTest, UniverseAndFixedTablesAreRead) {
+    const auto r = Load();
+    EXPECT_GT(r.universe.conferences.count(), 0);
+    EXPECT_GT(r.universe.schools.count(), 0);
+    EXPECT_LE(r.universe.schools.count(), 117);
+    ASSERT_EQ(r.fixed.cities.size(), static_cast<std::size_t>(r.universe.cities.count()));
+    ASSERT_EQ(r.city_marks.size(), r.fixed.cities.size());
+    for (std::size_t c = 0; c < r.fixed.cities.size(); ++c) {
+        EXPECT_EQ(r.fixed.cities[c][CityRecord::Economy], 0);
+        EXPECT_EQ(r.city_marks[c], r.fixed.cities[c][CityRecord::Mark]);
+    }
+    EXPECT_EQ(r.fixed.states.size(), 51u);
+    EXPECT_FALSE(r.fixed.courses.empty());
+    EXPECT_FALSE(r.fixed.injuries.empty());
+    EXPECT_FALSE(r.fixed.bowls.empty());
+    EXPECT_GT(r.name_counts.first[0], 0);
+    EXPECT_GT(r.name_counts.last[0], 0);
+}
+
+TEST_F(StartupLoaderTest, UserCopiesArePreferredFileByFile) {
+    auto names = Load().universe.conferences;
+    names.names[0] = "Edited Conference";
+    ASSERT_TRUE(WriteConferenceNames(engine_, folders_.universe / "zebrun.fcn", names));
+    EXPECT_EQ(Load().universe.conferences.names[0], "Edited Conference");
+    fs::remove(folders_.universe / "zebrun.fcn");
+    EXPECT_NE(Load().universe.conferences.names[0], "Edited Conference");
+
+    // A user copy of the bowl names carries each bowl's host city.
+    auto r = Load();
+    auto bowls = r.fixed.bowls;
+    bowls[0][BowlRecord::HostCity] = 3;
+    ASSERT_TRUE(WriteBowlNames(engine_, folders_.universe / "zebrun.fbn", r.universe.bowls.names, bowls));
+    EXPECT_EQ(Load().fixed.bowls[0][BowlRecord::HostCity], 3);
+}
+
+struct FatalCase {
+    const char* what;
+    std::function<void(const RunFolders&, CLeagueEngine&)> damage;
+    const char* message;
+    const char* caption;
+};
+
+TEST_F(StartupLoaderTest, FatalStartUpCasesWriteNothing) {
+    const std::vector<FatalCase> cases = {
+        {"missing shipped file",
+         [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "teams.fdt"); },
+         "A data file shipped with the game is missing", "Please Reinstall Game"},
+        {"wrong tag",
+         [](const RunFolders& f, CLeagueEngine&) {
+             test::WriteBytes(f.install / "states.fdt", std::vector<uint8_t>(40, 'x'));
+         },
+         "The state information database has been corrupted", "Please Reinstall Game"},
+        {"settings tag",
+         [](const RunFolders& f, CLeagueEngine&) {
+             test::WriteBytes(f.universe / "zebrun.fgr", std::vector<uint8_t>(40, 'x'));
+         },
+         "The General Manager Records database has been corrupted", "Please Reinstall Game"},
+        {"one city more in the information",
+         [](const RunFolders& f, CLeagueEngine& engine) {
+             const auto r = StartupLoader(f).Load();
+             auto cities = r.fixed.cities;
+             cities.push_back(cities.back());
+             auto names = r.universe.cities;
+             ASSERT_TRUE(
+                 WriteCityFiles(engine, f.universe / "zebrun.fcy", f.universe / "zebrun.fct", names, cities));
+             fs::remove(f.universe / "zebrun.fcy");  // the shipped names, one city fewer
+         },
+         "The city information database is incompatible with other databases", "Please Reinstall Game"},
+        {"missing first-name library",
+         [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "FNames.str"); },
+         "Check to ensure there is adequate hard disk space available.", "Unable to Load Library"},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder folder;
+        const RunFolders f{folder.path() / "install", folder.path() / "universe"};
+        fs::create_directories(f.universe);
+        fs::copy(folders_.install, f.install);
+        c.damage(f, engine_);
+        std::vector<fs::path> before;
+        for (const auto& e : fs::directory_iterator(f.universe)) before.push_back(e.path());
+        try {
+            StartupLoader(f).Load();
+            ADD_FAILURE() << c.what;
+        } catch (const FatalError& e) {
+            EXPECT_EQ(e.message(), c.message) << c.what;
+            EXPECT_EQ(e.caption(), c.caption) << c.what;
+        }
+        std::vector<fs::path> after;
+        for (const auto& e : fs::directory_iterator(f.universe)) after.push_back(e.path());
+        EXPECT_EQ(before.size(), after.size()) << c.what;
+    }
+}
+
+TEST(NameEliteSchools, AfterTheirHomeCities) {
+    League league;
+    league.header[CLeagueHeader::NumSchools] = 10;
+    league.schools.resize(10);
+    for (int s = 2; s < 10; ++s) league.schools[static_cast<std::size_t>(s)][SchoolRecord::HomeCity] = s;
+    league.schools[9][SchoolRecord::HomeCity] = 99;  // beyond the city table: left unnamed
+    CityNames cities;
+    for (int c = 0; c < 9; ++c) {
+        cities.names.push_back("City " + std::to_string(c));
+        cities.abbrevs.push_back("C" + std::to_string(c) + "xx");
+    }
+    TeamNames schools{{"Alpha", "Beta"}, {"ALPH", "BETA"}};
+    NameEliteSchoolsAfterCities(league, cities, schools);
+    ASSERT_EQ(schools.count(), 10);
+    EXPECT_EQ(schools.names[1], "Beta");
+    EXPECT_EQ(schools.names[2], "City 1");
+    EXPECT_EQ(schools.abbrevs[8], "C7xx");
+    EXPECT_EQ(schools.names[9], "");
 }
 
 }  // namespace

@@ -39,14 +39,8 @@ struct Shell {
         folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
         folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
         std::filesystem::create_directories(folders.universe);
-        // A copy of the shipped files, so a test may take one away.
-        std::filesystem::create_directories(folders.install);
-        std::error_code ec;
-        for (const auto& f : std::filesystem::directory_iterator(InstallFolder(), ec)) {
-            const auto ext = f.path().extension();
-            if (ext == ".fdt" || ext == ".str")
-                std::filesystem::copy_file(f.path(), folders.install / f.path().filename());
-        }
+        // Start-up reads the shipped files; a copy lets a test change them freely.
+        std::filesystem::copy(InstallFolder(), folders.install);
         frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
     }
     QTemporaryDir dir;
@@ -63,6 +57,14 @@ std::unique_ptr<League> LeagueAt(int year, int stage, int week, int mail) {
     league->header[CLeagueHeader::MailCount] = mail;
     league->season_history.resize(1);
     return league;
+}
+
+// Opens a game that carries the universe's fixed tables, as a built or loaded league does (the
+// saved game stores one economy value per city of them).
+void OpenAt(CMainFrame& frame, int year, int stage, int week, int mail) {
+    auto league = LeagueAt(year, stage, week, mail);
+    league->fixed = frame.view()->fixed();
+    frame.view()->OpenGame(std::move(league));
 }
 
 TEST(MainFrame, TitleMenusAndToolbarOrder) {
@@ -100,12 +102,12 @@ TEST(MainFrame, StageTextFollowsTheGame) {
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game or Load Game to Begin"));
     EXPECT_EQ(frame.view()->background_choice(), 0);
 
-    frame.view()->OpenGame(LeagueAt(2006, RegularSeason, 5, 3));
+    OpenAt(frame, 2006, RegularSeason, 5, 3);
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2006, Week: 5, Email: 3"));
     EXPECT_EQ(frame.view()->background_choice(), 1);
-    frame.view()->OpenGame(LeagueAt(2004, SeasonBegins, 0, 0));
+    OpenAt(frame, 2004, SeasonBegins, 0, 0);
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2004, Season Begins"));
-    frame.view()->OpenGame(LeagueAt(2007, Scheduling, 24, 0));
+    OpenAt(frame, 2007, Scheduling, 24, 0);
     frame.view()->league()->header[CLeagueHeader::SchedulingStage] = 3;
     frame.UpdateCommandUI();
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2007, Scheduling: 3"));
@@ -125,7 +127,7 @@ TEST(MainFrame, CommandsFollowTheTableAndNeedTheirScreen) {
     bool ran = false;
     frame.SetHandler(cmd::kTeamRoster, [&] { ran = true; });
     EXPECT_FALSE(frame.Action(cmd::kTeamRoster)->isEnabled());  // no game open
-    frame.view()->OpenGame(LeagueAt(2004, RegularSeason, 1, 0));
+    OpenAt(frame, 2004, RegularSeason, 1, 0);
     EXPECT_TRUE(frame.Action(cmd::kTeamRoster)->isEnabled());
     frame.show();
     frame.activateWindow();
@@ -194,7 +196,7 @@ TEST(MainFrame, ExitAsksOnlyWhenAGameIsOpen) {
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(prompt.asked().empty());
     frame.show();
-    frame.view()->OpenGame(LeagueAt(2004, RegularSeason, 1, 0));
+    OpenAt(frame, 2004, RegularSeason, 1, 0);
     prompt.Queue(PromptAnswer::Cancel);
     EXPECT_FALSE(frame.close());
     prompt.Queue(PromptAnswer::No);
@@ -225,11 +227,12 @@ TEST(MainFrame, SaveLoadAndDeleteFromTheMenu) {
     EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
 
     // Loading reads the high schools' places from a shipped file; this league has none.
-    if (!std::filesystem::exists(shell.folders.install / "muchdata.fdt")) {
+    std::filesystem::create_directories(shell.folders.install);
+    {
         std::ofstream shipped(shell.folders.install / "muchdata.fdt", std::ios::binary);
         shipped.write("TovrelDataFile11\0\0", 18);
     }
-    frame.view()->OpenGame(LeagueAt(2006, RegularSeason, 5, 3));
+    OpenAt(frame, 2006, RegularSeason, 5, 3);
     ASSERT_TRUE(frame.Action(cmd::kSaveGame)->isEnabled());
     answers.description = "Tarnwick, year one";
     frame.Action(cmd::kSaveGame)->trigger();  // not saved before: asks for a description
@@ -260,13 +263,13 @@ TEST(MainFrame, AShippedFileMissingDuringPlayEndsTheProgram) {
     auto chooser = std::make_unique<ScriptedChooser>();
     ScriptedChooser& answers = *chooser;
     frame.game_files().SetChooser(std::move(chooser));
-    frame.view()->OpenGame(LeagueAt(2006, RegularSeason, 5, 3));
+    OpenAt(frame, 2006, RegularSeason, 5, 3);
     answers.description = "one";
     frame.Action(cmd::kSaveAs)->trigger();
     answers.pick = std::string("00000001");
-    std::filesystem::remove(shell.folders.install / "muchdata.fdt");
     shell.prompt.Queue(PromptAnswer::Yes);
     shell.prompt.Clear();
+    std::filesystem::remove(shell.folders.install / "muchdata.fdt");
     frame.Action(cmd::kLoadGame)->trigger();  // muchdata.fdt is not there
     EXPECT_EQ(frame.fatal_exit_code(), 1);
     ASSERT_FALSE(shell.prompt.asked().empty());
@@ -281,7 +284,7 @@ TEST(MainFrame, ExitCanSaveFirst) {
     ScriptedChooser& answers = *chooser;
     frame.game_files().SetChooser(std::move(chooser));
     frame.show();
-    frame.view()->OpenGame(LeagueAt(2004, RegularSeason, 1, 0));
+    OpenAt(frame, 2004, RegularSeason, 1, 0);
     shell.prompt.Queue(PromptAnswer::Yes);  // save before exiting, then cancel the description
     EXPECT_FALSE(frame.close());
     answers.description = "before exit";

@@ -1,0 +1,202 @@
+// elmsworth-cli new: builds a league as Game / New Game does with the given choices, saves it
+// under a new key as Save As does and prints the key.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "cli/cli_game.h"
+#include "files/new_league_files.h"
+#include "files/saved_game_list.h"
+#include "platform/clock.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "new --first NAME --last NAME [--difficulty 0-4] [--team SCHOOL | --elite STATE] [--set WORD=VALUE ...]";
+
+// The option words the Begin New Game screen sets, with a word each for --set.
+struct OptionWord {
+    int word;
+    const char* name;
+    int lo, hi;  // hi -1: the number of regular schools less one
+};
+constexpr std::array<OptionWord, 10> kOptionWords = {{
+    {GameOptions::Difficulty, "difficulty", 0, 4},
+    {GameOptions::AcademicReputations, "academics", 0, 1},
+    {GameOptions::Suspensions, "suspensions", 0, 1},
+    {GameOptions::UserSchoolKind, "outside", 0, 1},
+    {GameOptions::Powerhouses, "powerhouses", 0, 1},
+    {GameOptions::EliteConferences, "elite2004", 0, 1},
+    {GameOptions::EliteHomeState, "homestate", 0, 49},
+    {GameOptions::OutsideSchool, "team", 0, -1},
+    {GameOptions::JobSecurity, "cannotbefired", 0, 1},
+    {GameOptions::PostSeason, "playoff", 0, 1},
+}};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::optional<int> Number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || v < -1000000 || v > 1000000) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// An index from 0 given as a number or as one of the names (case does not matter).
+std::optional<int> Pick(const std::string& text, const std::vector<std::string>& names) {
+    if (const auto n = Number(text)) {
+        if (*n >= 0 && *n < static_cast<int>(names.size())) return n;
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (Lower(names[i]) == Lower(text)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "elmsworth-cli: %s\n", message.c_str());
+    return kExitUsage;
+}
+
+struct Request {
+    NewGameChoices choices;
+    std::string team, elite;
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::optional<int> difficulty;
+    bool first_given = false, last_given = false;
+};
+
+std::optional<Request> ParseArgs(const CliArgs& args) {
+    Request r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size()) return std::nullopt;
+        const std::string& v = args[++i];
+        if (a == "--first")
+            r.choices.first_name = v, r.first_given = true;
+        else if (a == "--last")
+            r.choices.last_name = v, r.last_given = true;
+        else if (a == "--difficulty") {
+            r.difficulty = Number(v);
+            if (!r.difficulty || *r.difficulty < 0 || *r.difficulty > 4) return std::nullopt;
+        } else if (a == "--team")
+            r.team = v;
+        else if (a == "--elite")
+            r.elite = v;
+        else if (a == "--set") {
+            const auto eq = v.find('=');
+            if (eq == std::string::npos) return std::nullopt;
+            r.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!r.first_given || !r.last_given || r.choices.last_name.empty()) return std::nullopt;
+    if (!r.team.empty() && !r.elite.empty()) return std::nullopt;
+    return r;
+}
+
+std::optional<std::string> ApplySet(GameOptions& options, const std::string& word, const std::string& value,
+                                    int regular) {
+    const auto number = Number(word);
+    for (const OptionWord& o : kOptionWords) {
+        if (!(number ? *number == o.word : Lower(word) == o.name)) continue;
+        const auto v = Number(value);
+        const int hi = o.hi < 0 ? regular - 1 : o.hi;
+        if (!v || *v < o.lo || *v > hi)
+            return "option " + std::string(o.name) + " takes " + std::to_string(o.lo) + " to " +
+                   std::to_string(hi);
+        options.words[static_cast<std::size_t>(o.word)] = *v;
+        return std::nullopt;
+    }
+    return "--set takes one of the option words 6 to 15 or their names";
+}
+
+std::vector<std::string> StateNames(const std::filesystem::path& install) {
+    const NameLibrary library = NameLibrary::Load(install / kStateNamesLibrary);
+    std::vector<std::string> names;
+    for (int id = 1; id <= 50; ++id) names.push_back(library.String(id));
+    return names;
+}
+
+int RunNew(const CliContext& context, const CliArgs& args) {
+    auto request = ParseArgs(args);
+    if (!request) return UsageError(kUsage);
+    CliGame game(context);
+    const RunFolders& folders = game.folders();
+    StartupResult& startup = game.startup();
+    const TeamNames& teams = startup.universe.schools;
+    const CityNames& cities = startup.universe.cities;
+    const int regular = teams.count();
+
+    NewGameChoices& choices = request->choices;
+    choices.options = startup.settings.options;
+    for (const auto& [word, value] : request->sets)
+        if (const auto error = ApplySet(choices.options, word, value, regular)) return Fail(*error);
+    if (request->difficulty) choices.options[GameOptions::Difficulty] = *request->difficulty;
+    if (!request->team.empty()) {
+        const auto team = Pick(request->team, teams.names);
+        if (!team) return Fail("no regular school '" + request->team + "'");
+        choices.options[GameOptions::UserSchoolKind] = 1;
+        choices.options[GameOptions::OutsideSchool] = *team;
+    }
+    if (!request->elite.empty()) {
+        const auto state = Pick(request->elite, StateNames(folders.install));
+        if (!state) return Fail("no home state '" + request->elite + "'");
+        choices.options[GameOptions::UserSchoolKind] = 0;
+        choices.options[GameOptions::EliteHomeState] = *state;
+    }
+
+    CLeagueEngine& engine = game.engine();
+    League league;
+    engine.Bind(&league);
+    // The screen offers a random place among the elite eight.
+    if (choices.options[GameOptions::UserSchoolKind] == 0) choices.elite_slot = engine.RandInt(0, 7);
+    for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
+        startup.settings.options.words[static_cast<std::size_t>(w)] =
+            choices.options.words[static_cast<std::size_t>(w)];
+    BuildNewLeague(choices, startup, folders.install, engine, game.progress());
+
+    // Both bases take the counter's number, which the first Save As then stores the game under.
+    SavedGameCommands& commands = game.commands();
+    const std::string key = FormatGameKey(startup.settings.saved_game_counter);
+    startup.names.current_base = commands.BaseOf(key);
+    startup.names.next_base = commands.BaseOf(key);
+    startup.settings.saved_game_counter += 1;
+    startup.state.game_open = true;
+    startup.state.named = false;
+    startup.state.game_log_count = 0;
+    startup.state.box_score_count = 0;
+    commands.WriteSettings();
+
+    const int user = league.header[CLeagueHeader::UserSchool];
+    const std::string description =
+        DefaultSaveDescription(SchoolName(league, teams, cities, user), DefaultClock());
+    const bool saved = commands.SaveGameAs(league, description) == SaveResult::Saved;
+    engine.Bind(nullptr);
+    if (!saved) return 1;
+    std::printf("%s\n", key.c_str());
+    return 0;
+}
+
+const CliRegistration kRegistration(
+    "new",
+    "new --first NAME --last NAME [--difficulty 0-4] [--team SCHOOL | --elite STATE] [--set WORD=VALUE ...]\n"
+    "      build a new league as New Game does, save it under a new key and print the key;\n"
+    "      --team coaches a regular school (name or index from 0), --elite a school of the\n"
+    "      elite eight placed in that home state (name or index from 0); --set any of the\n"
+    "      option words 6-15 by number or name: difficulty academics suspensions outside\n"
+    "      powerhouses elite2004 homestate team cannotbefired playoff",
+    &RunNew);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,15 @@
+#pragma once
+// The computed views that `show` offers besides the stored tables: standings, power,
+// recruits and 'staff SCHOOL'.
+
+#include <string_view>
+
+#include "cli/command.h"
+
+namespace elm::cli {
+
+bool IsShowView(std::string_view name);
+// args: KEY VIEW [SCHOOL]
+int RunShowView(const CliContext& context, const CliArgs& args);
+
+}  // namespace elm::cli

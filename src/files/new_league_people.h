@@ -1,0 +1,129 @@
+#pragma once
+// What college players and high-school recruits are made of: body tables by position, the
+// talent values of a rating group, and the choice of a major. Shared by the college-player
+// and the high-school-class generators.
+
+#include <array>
+#include <vector>
+
+#include "engine/league_engine.h"
+
+namespace elm {
+
+struct PositionBody {
+    int mean_weight;
+    int weight_spread;
+    int mean_height;    // inches
+    int height_spread;  // tenths of an inch
+};
+// By PositionCode (index 0 unused).
+const PositionBody& BodyOf(int position);
+
+// Weight in pounds, then height as feet x 100 + inches.
+struct Body {
+    int weight = 0;
+    int height = 0;
+};
+Body DrawBody(CLeagueEngine& engine, int position);
+// Tenths of an inch to feet x 100 + inches, rounded to the nearest inch.
+int HeightFromTenths(int tenths);
+
+// Number of rated values a rating group draws (1..6).
+int ValuesDrawn(int group);
+
+// A talent band: P from `start` gives top - floor((P - start) x slope).
+struct TalentBand {
+    int start;
+    int top;
+    double slope;
+};
+// T from the draw P; the first band (P below bands[0].start) is 300 - RandInt(0, 50).
+int TalentFromBands(CLeagueEngine& engine, int p, const TalentBand* bands, int count);
+// `n` values around talent T, from a budget of T x n, each at most 300.
+std::vector<int> DrawTalentValues(CLeagueEngine& engine, int talent, int n);
+
+// Potential ratings by rating group: `put(k, value)` receives player int k (61..102) in the
+// layout of the college player; recruits shift it. Draws the fillers RandInt(1, 299).
+template <typename Put>
+void PlaceRatingValues(CLeagueEngine& engine, int position, const std::vector<int>& x, Put put);
+
+// The major chosen from the two academic aptitudes: a 1-based course number, 0 when no
+// course of the chosen kind and level carries any weight.
+int ChooseMajor(CLeagueEngine& engine, int a, int b);
+
+// ---------------------------------------------------------------------------------------
+
+template <typename Put>
+void PlaceRatingValues(CLeagueEngine& e, int position, const std::vector<int>& x, Put put) {
+    auto X = [&](int n) { return x[static_cast<std::size_t>(n - 1)]; };
+    auto scaled = [](int v, bool apply, double f) { return apply ? static_cast<int>(v * f) : v; };
+    auto filler = [&](int k) { put(k, e.RandInt(1, 299)); };
+    switch (RatingGroupOf(position)) {
+        case 1:
+            put(63, X(1));
+            for (int k = 0; k < 5; ++k) put(64 + k, X(2 + k));
+            filler(69);
+            put(70, X(7));
+            put(71, X(8));
+            filler(72);
+            for (int k = 0; k < 4; ++k) put(74 + k, X(9 + k));
+            filler(78);
+            put(87, X(13));
+            put(61, X(14));
+            break;
+        case 2: {
+            const bool lb = position == ILB || position == OLB;
+            const bool blocker = position == FB || position == TE;
+            for (int k = 0; k < 4; ++k) put(74 + k, scaled(X(1 + k), lb, 0.9));
+            filler(78);
+            for (int k = 0; k < 4; ++k) put(79 + k, scaled(X(5 + k), lb, 0.9));
+            filler(83);
+            put(87, X(9));
+            put(95, scaled(X(10), lb, 0.9));
+            put(96, scaled(X(11), lb, 0.9));
+            put(98, scaled(X(12), blocker, 0.8));
+            put(97, scaled(X(13), blocker, 0.8));
+            for (int k = 0; k < 3; ++k) put(99 + k, scaled(X(14 + k), blocker, 0.8));
+            put(102, X(17));
+            put(61, X(18));
+            break;
+        }
+        case 3: {
+            const bool back = position == CB || position == S;
+            const bool runner = position == RB || position == S;
+            const bool catcher = position == RB || position == WR;
+            for (int k = 0; k < 4; ++k) put(74 + k, scaled(X(1 + k), back, 0.9));
+            filler(78);
+            for (int k = 0; k < 4; ++k) put(79 + k, scaled(X(5 + k), back, 0.9));
+            filler(83);
+            put(85, scaled(X(9), runner, 0.8));
+            put(86, scaled(X(10), runner, 0.8));
+            put(87, X(11));
+            put(97, scaled(X(12), catcher, 0.8));
+            for (int k = 0; k < 3; ++k) put(99 + k, scaled(X(13 + k), catcher, 0.8));
+            put(102, X(16));
+            put(61, X(17));
+            put(84, position == WR ? X(18) : static_cast<int>(X(18) * 0.5));
+            break;
+        }
+        case 4:
+            put(95, X(1));
+            put(96, X(2));
+            put(61, X(3));
+            break;
+        case 5:
+            put(97, X(1));
+            put(98, X(2));
+            put(102, X(3));
+            put(61, X(4));
+            break;
+        default:
+            put(88, X(1));
+            put(89, X(2));
+            for (int k = 0; k < 4; ++k) put(90 + k, X(3 + k));
+            put(94, X(7));
+            break;
+    }
+}
+
+}  // namespace elm

@@ -1,0 +1,139 @@
+#include "files/new_league_staff.h"
+
+#include <algorithm>
+#include <array>
+
+namespace elm {
+
+namespace {
+
+constexpr int kStaffYear = 2000;
+constexpr int kStaffNameKind = 1;
+constexpr int kSyndicateNameKind = 17;
+
+template <typename Record>
+Record& At(std::vector<Record>& table, int i) {
+    return table[static_cast<std::size_t>(i)];
+}
+
+// Names, an unattached school and the age: the head every coordinator and scout shares.
+template <typename Record>
+void NewPersonHead(CLeagueEngine& e, NameSource& names, Record& r, int name_kind, int age_lo, int age_hi) {
+    r.Clear();
+    r[Record::LastName] = names.LastNameId(e);
+    r[Record::FirstName] = names.FirstNameId(e, name_kind, kStaffYear);
+    r[Record::School] = kNoSchool;
+    r[Record::Age] = e.RandInt(age_lo, age_hi);
+    r[Record::Employed] = 0;
+    r.raw(Staff5) = 0;
+    r[Record::NoiseSeed] = e.RandInt(0, 199);
+}
+
+void DrawRatings(CLeagueEngine& e, auto& r, int first, int count) {
+    for (int k = 0; k < count; ++k) r.raw(first + k) = e.RandInt(0, 100);
+}
+
+// Younger people have not yet learned part of their trade.
+void YouthPenalty(auto& r, int field, int amount) {
+    if (r[r.Age] < 50 && r.raw(field) > amount) r.raw(field) -= amount;
+}
+
+}  // namespace
+
+int UserCoachRating(int difficulty) {
+    static constexpr std::array<int, 5> kRatings = {80, 65, 50, 35, 20};
+    return kRatings[static_cast<std::size_t>(std::clamp(difficulty, 0, 4))];
+}
+
+void GenerateHeadCoach(CLeagueEngine& e, NameSource& names, int i) {
+    League& lg = *e.league();
+    HeadCoachRecord& c = At(lg.head_coaches, i);
+    using H = HeadCoachRecord;
+    const std::array<int32_t, 3> style = {c[H::Style1], c[H::Style2], c[H::Style3]};
+    c.Clear();
+    c[H::LastName] = names.LastNameId(e);
+    c[H::FirstName] = names.FirstNameId(e, kStaffNameKind, kStaffYear);
+    const bool attached = i < lg.num_schools();
+    c[H::School] = attached ? i : kNoSchool;
+    c[H::Employed] = attached ? 1 : 0;
+    if (attached) At(lg.staff_slots, i)[TeamStaffSlots::HeadCoach] = i;
+    c[H::NoiseSeed] = e.RandInt(0, 199);
+    if (attached && i == lg.header[CLeagueHeader::UserSchool]) {
+        const int rating = UserCoachRating(lg.header[CLeagueHeader::Difficulty]);
+        for (int k = 0; k < 6; ++k) c.raw(H::Ratings + k) = rating;
+    } else {
+        DrawRatings(e, c, H::Ratings, 6);
+    }
+    c[H::Rating21] = e.RandInt(0, 100);
+    c[H::Style1] = style[0];
+    c[H::Style2] = style[1];
+    c[H::Style3] = style[2];
+}
+
+void GenerateScout(CLeagueEngine& e, NameSource& names, int i) {
+    ScoutRecord& s = At(e.league()->scouts, i);
+    NewPersonHead(e, names, s, kStaffNameKind, 30, 75);
+    s[ScoutRecord::Value7] = e.RandInt(0, 199);
+    s[ScoutRecord::RegionPost] = i % kRegions + 1;
+    DrawRatings(e, s, ScoutRecord::SkillQB, 8);
+    s[ScoutRecord::Experience] = e.RandInt(0, 100);
+    YouthPenalty(s, ScoutRecord::Experience, 10);
+}
+
+void GenerateOffensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
+    OffensiveCoordRecord& oc = At(e.league()->offensive_coords, i);
+    NewPersonHead(e, names, oc, kStaffNameKind, 26, 68);
+    DrawRatings(e, oc, OffensiveCoordRecord::Ratings, 9);
+    oc[OffensiveCoordRecord::Formation] = 12;
+    oc[OffensiveCoordRecord::YearsWithFormation] = 0;
+    YouthPenalty(oc, OffensiveCoordRecord::RecruitingSkill, 12);
+}
+
+void GenerateDefensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
+    DefensiveCoordRecord& dc = At(e.league()->defensive_coords, i);
+    NewPersonHead(e, names, dc, kStaffNameKind, 26, 68);
+    DrawRatings(e, dc, DefensiveCoordRecord::Ratings, 7);
+    YouthPenalty(dc, DefensiveCoordRecord::RecruitingSkill, 12);
+}
+
+void GenerateSyndicateCoordinator(CLeagueEngine& e, NameSource& names, int i) {
+    SyndicateCoordRecord& sc = At(e.league()->syndicate_coords, i);
+    NewPersonHead(e, names, sc, kSyndicateNameKind, 28, 70);
+    DrawRatings(e, sc, SyndicateCoordRecord::Ratings, 3);
+}
+
+int ScoutHiringScore(const League& lg, int scout, int school) {
+    const ScoutRecord& s = lg.scouts[static_cast<std::size_t>(scout)];
+    using S = ScoutRecord;
+    const int post = s[S::RegionPost];
+    if (post < 1 || post > 8) return -1;
+    if (lg.staff_slots[static_cast<std::size_t>(school)].scout(post) != TeamStaffSlots::kVacant) return -1;
+    return 5 * s[S::SkillQB] + s[S::SkillKickers] +
+           2 * (s[S::SkillBacks] + s[S::SkillReceivers] + s[S::SkillOffensiveLine] +
+                s[S::SkillDefensiveLine] + s[S::SkillLinebackers] + s[S::SkillDefensiveBacks]) +
+           3 * s[S::Experience];
+}
+
+int OffensiveCoordinatorScore(const OffensiveCoordRecord& oc) {
+    auto r = [&](int k) { return oc.raw(k); };
+    return 7 * r(7) + 3 * (r(8) + r(9) + r(10)) + 3 * r(12) + 2 * r(15) + r(14) + r(13) + r(11);
+}
+
+int OffensiveCoordinatorFitScore(const League& lg, int oc_index, int school) {
+    const OffensiveCoordRecord& oc = lg.offensive_coords[static_cast<std::size_t>(oc_index)];
+    int score = OffensiveCoordinatorScore(oc);
+    const int years = oc[OffensiveCoordRecord::YearsWithFormation];
+    const int formation = lg.team_plans[static_cast<std::size_t>(school)][TeamPlanRecord::PrimaryOffense];
+    if (oc[OffensiveCoordRecord::Formation] == formation) {
+        const int b = years > 4 ? years + 10 : 3 * years;
+        score += std::min(b, 40) * 800;
+    }
+    return score;
+}
+
+int DefensiveCoordinatorScore(const DefensiveCoordRecord& dc) {
+    auto r = [&](int k) { return dc.raw(k); };
+    return 4 * (r(7) + r(8) + r(9)) + 3 * r(10) + 2 * r(13) + r(12) + r(11);
+}
+
+}  // namespace elm
