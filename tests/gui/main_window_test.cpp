@@ -408,11 +408,20 @@ TEST(MainFrame, BackgroundFillsTheWindow) {
 }
 
 TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
+    QTemporaryDir dir;
+    const RunFolders folders{(dir.path() + "/install").toStdString(),
+                             (dir.path() + "/universe").toStdString()};
+    std::filesystem::create_directories(folders.universe);
+    std::filesystem::copy(InstallFolder(), folders.install);
+    std::filesystem::remove(folders.install / "states.fdt");
     ScriptedPrompt prompt;
+    std::unique_ptr<CMainFrame> frame;
     const auto code = RunStartupLoader(
-        [] { throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption); }, prompt);
+        [&] { frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt); },
+        prompt);
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, 1);
+    EXPECT_EQ(frame, nullptr);  // no window was made
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].caption, "Please Reinstall Game");
     EXPECT_EQ(prompt.asked()[0].text, "A data file shipped with the game is missing");
