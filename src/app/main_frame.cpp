@@ -15,6 +15,7 @@
 #include "app/game_file_commands.h"
 #include "app/help_viewer.h"
 #include "app/kestrel_doc.h"
+#include "app/name_editor_handlers.h"
 #include "app/status_progress.h"
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
@@ -58,6 +59,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     BuildStatusBar();
     game_files_ = std::make_unique<GameFileCommands>(*this);
     InstallShellHandlers();
+    InstallNameEditorHandlers(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();

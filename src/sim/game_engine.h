@@ -168,6 +168,9 @@ public:
     int play_cap_faults() const { return play_cap_faults_; }
     // Games stopped tied after the last overtime the state has room for (a fault: stays 0).
     int overtime_cap_faults() const { return overtime_cap_faults_; }
+    // The scoreboard's player line (name, figures) set by the last scrimmage play.
+    const std::string& scoreboard_name() const { return scoreboard_name_; }
+    const std::string& scoreboard_figures() const { return scoreboard_figures_; }
     int PlayingPercentOf(int player_index) const;
 
     // Yards the side in possession needs to score.
@@ -240,6 +243,71 @@ private:
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
     int play_cap_faults_ = 0;
     int overtime_cap_faults_ = 0;
+
+    // Scrimmage-play helpers (run_play.cpp, pass_play.cpp, penalties.cpp).
+    struct RunWork;
+    struct PassWork;
+    int UnitSlot(int unit, int position) const {
+        return s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
+    }
+    // The slot of a unit position; a position left empty writes into a spare slot.
+    GamePlayer& UnitPlayer(int unit, int position) {
+        const int slot = UnitSlot(unit, position);
+        if (slot < 0 || slot >= kGameSlots) return spare_slot_;
+        return s_.players[static_cast<std::size_t>(slot)];
+    }
+    int UnitPositionCode(int unit, int position) const;
+    void AppendUnitRef(std::string& out, int unit, int position) const {
+        AppendPlayerRef(out, UnitSlot(unit, position));
+    }
+    const char* UnitLastName(int unit, int position) const;
+    void AppendUnitFullName(std::string& out, int unit, int position) const;
+    void PenaltyText(std::string_view text);
+    void RunDefenseValues(RunWork& w);
+    void RunBallCarrier(RunWork& w);
+    void RunPointOfAttack(RunWork& w);
+    void RunYardageBase(RunWork& w);
+    void RunDrawCentre(RunWork& w);
+    void RunDuels(RunWork& w);
+    bool RunSpotAndScore(RunWork& w);
+    bool RunFumble(RunWork& w);
+    void RunPenaltyRoll(RunWork& w);
+    void RunNarration(int yards);
+    void RunFlourishes();
+    void RunRemarks(int yards);
+    void RunFumbleText();
+    void RunScoringLines(int yards);
+    void RunStatistics(int yards, int progress);
+    void PassSetUp(PassWork& w);
+    void PassRatings(PassWork& w);
+    void PassTarget(PassWork& w);
+    void PassRead(PassWork& w);
+    void PassShares(PassWork& w);
+    void PassDepthParameters(PassWork& w);
+    void PassDuels(PassWork& w);
+    bool PassSackOrScramble(PassWork& w);
+    bool PassThrow(PassWork& w);
+    void PassPenaltyRoll(PassWork& w);
+    void PassNarration(int& progress);
+    void NarrateSack(int& progress);
+    void NarrateScramble(int& progress);
+    void NarrateIncompletion(int& progress);
+    void NarrateInterception(int& progress);
+    void NarrateCompletion(int& progress);
+    void NarrateFumble(int& progress);
+    void AppendTargetName(std::string& out) const;
+    void ScreenCopyOfLog();
+    void WriteLogLine();
+    void AppendTackledBy(int defender);
+    void PassStatistics(int progress);
+    void PassTeamStatistics(int progress);
+    void CreditThrow(int progress, bool& credited);
+    void PassScoreboard();
+    void PassScoringLines();
+    void TurnoverOnDowns();
+    std::string scoreboard_name_;
+    std::string scoreboard_figures_;
+    GamePlayer spare_slot_{};
     int roll_side_ = 0;  // the offense while a unit is being filled
 };
 

@@ -1,16 +1,1619 @@
-// Passing plays.
-//
-// Provisional rules until the full passing game is in: every pass falls incomplete. The entry
-// points and what they leave in the game state are final.
+// Passing plays: the target, coverage and rush, sacks, scrambles, throw-aways, interceptions,
+// completions and incompletions, the foul roll; then the clock, text, statistics and downs.
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 #include "sim/game_engine.h"
+#include "sim/penalty_table.h"
+#include "sim/text_append.h"
 
 namespace elm {
 
+struct GameEngine::PassWork {
+    int o = 0, d = 1, depth = 1;
+    std::array<int, kUnitSize> V{}, U{}, K{}, C{}, R{};
+    std::array<int, kUnitSize> cover{}, hawk{}, rush{};
+    std::array<int, 6> B{}, protect{};
+    std::array<int, 10> Q{};
+    int Q35 = 0, Q36 = 0, Q45 = 0;
+    int T37 = 0, T38 = 0, T40 = 0, T45 = 0, T41 = 0, T42 = 0;
+    int p = 0, Bk = 0, t5 = 0, P = 0, Rv = 0, Cv = 0, A = 0, M = 0, X = 0;
+    int ballhawk = 10, beaten = 4;
+    // Depth parameters.
+    int c = 0, n = 0, w = 0, u = 0, a = 0, i = 0, v = 0, e = 0, z = 0, sc = 0, sw = 0;
+    int catch_kind = 0, air = 0, catch_distance = 0;
+    int margin = 0;
+    bool thrown_away = false;
+};
+
+namespace {
+
+template <class T, std::size_t N>
+T& At(std::array<T, N>& a, int i) {
+    return a[static_cast<std::size_t>(i)];
+}
+template <class T, std::size_t N>
+const T& At(const std::array<T, N>& a, int i) {
+    return a[static_cast<std::size_t>(i)];
+}
+
+constexpr int kTargetBase[5][5] = {
+    {18, 30, 12, 19, 21}, {7, 11, 18, 31, 33}, {2, 1, 21, 35, 41}, {1, 0, 10, 42, 47}, {1, 0, 5, 41, 53}};
+
+// Coverage weights of defensive positions 0..10 by alignment group and depth.
+constexpr int kCoverWeights[4][5][11] = {
+    {{4, 3, 3, 4, 18, 19, 18, 8, 8, 7, 8},
+     {2, 2, 2, 2, 18, 18, 18, 9, 9, 10, 10},
+     {0, 0, 0, 0, 13, 13, 14, 15, 15, 15, 15},
+     {0, 0, 0, 0, 8, 8, 8, 18, 18, 20, 20},
+     {0, 0, 0, 0, 7, 7, 7, 20, 20, 19, 20}},
+    {{3, 3, 3, 15, 15, 15, 15, 8, 8, 7, 8},
+     {2, 2, 2, 14, 14, 14, 14, 9, 9, 10, 10},
+     {0, 0, 0, 10, 10, 10, 10, 15, 15, 15, 15},
+     {0, 0, 0, 6, 5, 5, 6, 19, 19, 20, 20},
+     {0, 0, 0, 6, 6, 6, 6, 19, 19, 29, 29}},
+    {{3, 3, 3, 10, 17, 17, 10, 10, 10, 9, 8},
+     {2, 2, 2, 10, 16, 16, 10, 11, 11, 10, 10},
+     {0, 0, 0, 8, 11, 11, 8, 16, 16, 15, 15},
+     {0, 0, 0, 3, 7, 7, 3, 20, 20, 20, 20},
+     {0, 0, 0, 3, 6, 6, 3, 22, 22, 19, 19}},
+    {{4, 3, 3, 4, 16, 15, 15, 16, 8, 8, 8},
+     {2, 2, 2, 2, 14, 14, 14, 14, 13, 13, 10},
+     {0, 0, 0, 0, 10, 12, 12, 10, 20, 20, 16},
+     {0, 0, 0, 0, 7, 7, 7, 7, 25, 25, 22},
+     {0, 0, 0, 0, 1, 1, 1, 1, 33, 33, 30}},
+};
+constexpr int kRushBase[4][11] = {{13, 7, 7, 13, 0, 0, 0, 0, 0, 0, 0},
+                                  {12, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0},
+                                  {11, 8, 11, 6, 0, 0, 6, 0, 0, 0, 0},
+                                  {13, 7, 7, 13, 0, 0, 0, 0, 0, 0, 0}};
+struct Blitz {
+    int position, add;
+};
+// Blitz flags 0..7 by group: 34 and 50; 43, Nickel, Dime, Prevent; 8-Man Front.
+constexpr Blitz kBlitz[3][8] = {
+    {{3, 150}, {4, 110}, {5, 110}, {6, 150}, {7, 100}, {8, 100}, {9, 100}, {10, 100}},
+    {{4, 110}, {5, 110}, {6, 110}, {6, 110}, {7, 100}, {8, 100}, {9, 100}, {10, 100}},
+    {{4, 110}, {5, 110}, {6, 110}, {7, 110}, {8, 100}, {9, 100}, {9, 100}, {10, 100}},
+};
+
+struct DepthRow {
+    int bk, c, n, w, u, a, f;
+};
+constexpr DepthRow kDepth[5] = {{0, 66, -40, 70, 82, 630, 14},
+                                {4, 108, 30, 90, 43, 636, 23},
+                                {8, 196, 100, 145, 48, 478, 47},
+                                {37, 329, 190, 160, 63, 294, 69},
+                                {45, 469, 270, 220, 70, 220, 73}};
+
+int Group(int alignment) {
+    switch (alignment) {
+        case Align34:
+            return 1;
+        case Align50:
+            return 2;
+        case Align8Man:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+int DuelChance(int d) {
+    if (d <= -20) return 0;
+    if (d >= 50) return 4 + static_cast<int>((d - 50) * 2.0 / 11.0);
+    return (d + 20) / 20;
+}
+
+struct FoulEntry {
+    int code;
+    int factor;
+};
+
+void AppendYards(std::string& out, int yards) {
+    AppendInt(out, yards);
+    out += yards == 1 ? " yard" : " yards";
+}
+
+}  // namespace
+
+// A draw over a table of shares: the position whose interval holds the draw, or `none`.
+static int DrawOver(CLeagueEngine& engine, const std::array<int, kUnitSize>& shares, int none) {
+    int total = 0;
+    for (int s : shares) total += s;
+    const int t = engine.RandInt(0, total - 1);
+    for (int j = 0, before = 0; j < kUnitSize; ++j) {
+        const int after = before + At(shares, j);
+        if (t >= before && t < after) return j;
+        before = after;
+    }
+    return none;
+}
+
+void GameEngine::PassRatings(PassWork& w) {
+    const int align = s_.DefensiveAlignment;
+    const bool zone = s_.CoverageScheme >= 2;
+    auto dcode = [this](int pos) { return UnitPositionCode(1, pos); };
+    for (int j = 0; j < kUnitSize; ++j) {
+        At(w.V, j) = GetSlotPlayerRating(1, j, zone ? 58 : 57);
+        At(w.U, j) = GetSlotPlayerRating(1, j, 56);
+        At(w.K, j) = GetSlotPlayerRating(1, j, 59);
+    }
+    if (dcode(0) != DE) w.U[0] -= 60;
+    if (dcode(1) != DT) w.U[1] -= 30;
+    if (align == Align34 || align == Align50) {
+        if (dcode(2) != DE) w.U[2] -= 60;
+    } else {
+        if (dcode(3) != DE) w.U[3] -= 60;
+        if (dcode(2) != DT) w.U[2] -= 30;
+    }
+    if (dcode(7) != CB && align != Align8Man) w.V[7] -= 35;
+    if (dcode(8) != CB) w.V[8] -= 35;
+    const bool light =
+        align == AlignNickel || align == AlignDime || align == AlignPrevent || align == Align50;
+    if (dcode(9) != CB && light) w.V[9] -= 35;
+    for (int j = 0; j < kUnitSize; ++j) {
+        At(w.U, j) = std::max(0, At(w.U, j));
+        At(w.V, j) = std::max(0, At(w.V, j));
+    }
+
+    for (int k = 0; k < 5; ++k) At(w.B, k) = GetSlotPlayerRating(0, 6 + k, 54);
+    w.B[5] = GetSlotPlayerRating(0, 2, 54);
+    if (UnitPositionCode(0, 6) != T) w.B[0] -= 50;
+    if (UnitPositionCode(0, 10) != T) w.B[4] -= 50;
+    if (UnitPositionCode(0, 7) == C) w.B[1] -= 25;
+    if (UnitPositionCode(0, 9) == C) w.B[3] -= 25;
+    for (int& b : w.B) b = std::max(0, b);
+
+    for (int k = 0; k < 10; ++k) At(w.Q, k) = GetSlotPlayerRating(0, 0, 21 + k);
+    w.Q35 = GetSlotPlayerRating(0, 0, 35);
+    w.Q36 = GetSlotPlayerRating(0, 0, 36);
+    w.Q45 = GetSlotPlayerRating(0, 0, 45);
+}
+
+void GameEngine::PassTarget(PassWork& w) {
+    PlayResult& r = s_.result;
+    std::array<int, 6> W{};
+    for (int m = 1; m <= 5; ++m) At(W, m) = GetSlotPlayerRating(0, m, 39) + 100;
+
+    // The target.
+    const int depth = w.depth;
+    std::array<int, 5> row{};
+    for (int k = 0; k < 5; ++k) At(row, k) = kTargetBase[depth][k];
+    auto shift = [&row](int slot, int add, int wr) {
+        At(row, slot) += add;
+        row[3] -= wr;
+        row[4] -= wr;
+    };
+    if (W[1] > 80 && depth == 0) shift(0, 12, 6);
+    if (W[1] > 150 && depth <= 1) shift(0, 6, 3);
+    if (W[2] > 80 && depth == 0) shift(1, 14, 7);
+    if (W[2] > 150 && depth <= 1) shift(1, 6, 3);
+    if (depth >= 3 && W[1] > 130) shift(0, 4, 2);
+    row[3] = std::max(row[3], 1);
+    row[4] = std::max(row[4], 1);
+    for (int m = 1; m <= 5; ++m) {
+        const int code = UnitPositionCode(0, m);
+        if (code == RB)
+            At(row, m - 1) = row[0];
+        else if (code == FB)
+            At(row, m - 1) = row[1];
+        else if (code == TE)
+            At(row, m - 1) = row[2];
+        else if (code == WR && m <= 3)
+            At(row, m - 1) = static_cast<int>(0.75 * row[3]);
+    }
+    for (int m = 1; m <= 3; ++m) {
+        const int code = UnitPositionCode(0, m);
+        if (code != QB && code != RB && code != FB) continue;
+        int& value = At(W, m);
+        value = value < 180 ? value - 40 : value + value / 2;
+        value = std::max(value, 1);
+    }
+    int total = 0;
+    for (int m = 1; m <= 5; ++m) {
+        At(row, m - 1) = std::max(0, At(row, m - 1));
+        total += At(row, m - 1) * At(W, m);
+    }
+    const int s = RandInt(0, total - 1);
+    int target = 3;
+    for (int m = 1, before = 0; m <= 5; ++m) {
+        const int after = before + At(row, m - 1) * At(W, m);
+        if (s >= before && s < after) {
+            target = m;
+            break;
+        }
+        before = after;
+    }
+    r.PassTarget = target;
+    r.Receiver = target;
+    w.T37 = GetSlotPlayerRating(0, target, 37);
+    w.T38 = GetSlotPlayerRating(0, target, 38);
+    w.T40 = GetSlotPlayerRating(0, target, 40);
+    w.T45 = GetSlotPlayerRating(0, target, 45);
+    w.T41 = GetSlotPlayerRating(0, target, 41);
+    w.T42 = GetSlotPlayerRating(0, target, 42);
+}
+
+void GameEngine::PassRead(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int align = s_.DefensiveAlignment;
+    const int depth = w.depth;
+    // How well the defence read the pass.
+    int o = s_.DefensiveRead;
+    if (align != Align8Man) ++o;
+    if (align == AlignDime || align == AlignPrevent || align == Align50) ++o;
+    if (align == Align8Man || align == Align43 || align == Align34) --o;
+    struct Read {
+        int p, bk;
+    };
+    static constexpr Read kRead[6] = {{-25, 10}, {-5, 5}, {18, 0}, {35, -10}, {60, -30}, {80, -50}};
+    const Read rd = o >= 6 ? Read{15 * o + 5, -80} : kRead[std::max(o, 0)];
+    w.p = rd.p;
+    w.Bk = rd.bk;
+    auto& shown0 = s_.FamiliarityShown[0][static_cast<std::size_t>(w.o)];
+    auto& shown1 = s_.FamiliarityShown[1][static_cast<std::size_t>(w.o)];
+    const int flag = 7 + depth;
+    if (o >= 4) {
+        if (!At(shown0, flag)) r.WeatherRemarks[RemarkFamiliarity] = 1;
+        At(shown0, flag) = 1;
+    }
+    if (o >= 7) {
+        if (!At(shown1, flag)) r.WeatherRemarks[RemarkFamiliarity] = 2;
+        At(shown1, flag) = 1;
+    }
+    w.t5 = std::min(w.p + 30, 120);
+}
+
+void GameEngine::PassShares(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int align = s_.DefensiveAlignment;
+    const int depth = w.depth;
+    // Protection.
+    const int style = s_.OffenseStyle;
+    auto fflag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
+    const bool back_blocks = (style <= Veer && !fflag(5)) || style >= Flexbone ||
+                             (style >= SingleBack && style <= Wishbone && fflag(3));
+    w.protect =
+        back_blocks ? std::array<int, 6>{21, 17, 14, 17, 21, 10} : std::array<int, 6>{23, 19, 16, 19, 23, 0};
+    int pr = 0;
+    for (int k = 0; k < 6; ++k) pr += At(w.protect, k) * At(w.B, k);
+    w.P = pr / 100;
+
+    // Coverage and rush weights, then the blitzers.
+    const int group = Group(align);
+    for (int j = 0; j < kUnitSize; ++j) {
+        At(w.C, j) = kCoverWeights[group][depth][j];
+        At(w.R, j) = kRushBase[group][j];
+    }
+    const int blitz_group = group == 1 || group == 2 ? 0 : (group == 0 ? 1 : 2);
+    for (int k = 0; k < 8; ++k) {
+        const Blitz& b = kBlitz[blitz_group][k];
+        if (s_.BlitzFlags[static_cast<std::size_t>(k)]) {
+            At(w.C, b.position) = 0;
+            At(w.R, b.position) += b.add;
+        } else {
+            At(w.R, b.position) = 0;
+        }
+    }
+
+    // Shares and draws.
+    for (int j = 0; j < kUnitSize; ++j) {
+        const int v300 = At(w.V, j) + 300, u300 = At(w.U, j) + 300;
+        const int u_prime = u300 > 400 ? 5 * u300 - 1600 : u300;
+        At(w.cover, j) = At(w.C, j) * v300 / 100;
+        At(w.hawk, j) = (At(w.K, j) + 300 - 250) * At(w.C, j) / 100;
+        At(w.rush, j) = At(w.R, j) * u_prime / 100;
+        w.Cv += At(w.C, j) * v300 / 100;
+        w.Rv += At(w.R, j) * u300 / 100;
+    }
+    r.Interceptor = DrawOver(engine_, w.cover, 10);
+    w.ballhawk = DrawOver(engine_, w.hawk, 10);
+    std::array<int, kUnitSize> beat{};
+    for (int k = 0; k < 6; ++k) At(beat, k) = (600 - At(w.B, k)) * At(w.protect, k) / 10;
+    const int beaten = DrawOver(engine_, beat, 4);
+    w.beaten = std::min(beaten, 5);
+    r.BeatenPassBlocker = w.beaten <= 4 ? 6 + w.beaten : (style == Trips ? 1 : 2);
+
+    w.A = w.T37 + At(w.Q, depth) - 300;
+    if (s_.Down >= 3) w.A = (w.T40 + w.A + w.Q[5] - 300) / 2;
+    w.A = std::clamp(w.A, -300, 300);
+    w.M = std::clamp(w.P + 300 - w.Rv, -300, 300);
+    w.X = w.A - w.Cv - w.p + 450;
+    for (int limit : {0, 25, 59}) {
+        if (w.p > limit) {
+            w.T38 = std::max(0, w.T38 - 10);
+            w.Q[9] = std::max(0, w.Q[9] - 10);
+        }
+    }
+    r.PassDefender = DrawOver(engine_, w.cover, 10);
+    r.PassAssistTackler = DrawOver(engine_, w.cover, 10);
+    r.PassTackleAssisted = RandInt(0, 99) < 30 && r.PassAssistTackler != r.PassDefender ? 1 : 0;
+    r.PassRusher = DrawOver(engine_, w.rush, 2);
+    if (RandInt(0, 8) < 3) {
+        const int second = DrawOver(engine_, w.rush, 2);
+        if (second != r.PassRusher) {
+            r.SecondRusher = second;
+            r.SackShared = 1;
+        }
+    }
+    w.X = std::clamp(w.X - (At(w.V, r.PassDefender) + 300) + 450, -700, 700);
+    w.M = std::clamp(w.M + At(w.B, w.beaten) - (At(w.U, r.PassRusher) + 300) + 300, -600, 600) / 3;
+}
+
+void GameEngine::PassSetUp(PassWork& w) {
+    PassRatings(w);
+    PassTarget(w);
+    PassRead(w);
+    PassShares(w);
+}
+
+void GameEngine::PassDepthParameters(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int depth = w.depth;
+    const bool long_pass = depth >= 3;
+    const DepthRow& row = kDepth[depth];
+    w.Bk += row.bk;
+    w.c = row.c;
+    w.n = row.n;
+    w.w = row.w;
+    w.u = row.u;
+    w.a = row.a;
+    w.i = (40 + static_cast<int>(2.0 / 9.0 * (At(w.K, w.ballhawk) + 300))) * row.f / 125;
+    w.v = depth <= 1 ? 71 : 81;
+    if (long_pass) w.v += 20;
+    if (w.p >= 1) {
+        w.c -= 10;
+        w.u -= 10;
+        w.i += 10;
+    }
+    if (w.p > 30) {
+        w.c -= 10;
+        w.u -= 10;
+        if (depth >= 2) w.i += 10;
+        w.v += 10;
+    }
+    if (w.p > 100 && long_pass) w.i += 20;
+    w.a += w.X / 3 + 25;
+    const int read = s_.DefensiveRead;
+    if (read == 5 || read == 6)
+        w.a = 3 * w.a / 4;
+    else if (read == 7 || read == 8)
+        w.a /= 2;
+    else if (read >= 9)
+        w.a /= 5;
+    w.v += static_cast<int>(-0.4 * w.M);
+
+    struct Adjust {
+        int v, bk, a, i;
+    };
+    // By alignment code: 8-Man, 43, 34, Nickel, Dime, Prevent, 50.
+    static constexpr Adjust kAlign[7] = {{10, 3, 50, -10}, {2, 1, 8, -3},      {-2, 1, 12, -5},
+                                         {-2, -2, -30, 6}, {-10, -3, -50, 10}, {-10, -5, 25, -10},
+                                         {2, 2, 18, -8}};
+    const Adjust& al = kAlign[std::clamp(s_.DefensiveAlignment, 0, 6)];
+    w.v += al.v;
+    w.Bk += al.bk;
+    w.a += al.a;
+    w.i += al.i;
+    struct Cover {
+        int a_long, i_long, a_short, i_short;
+    };
+    static constexpr Cover kCover[5] = {
+        {15, -5, -30, 10}, {-20, 5, 20, -10}, {25, -12, -20, 7}, {0, 0, 0, 0}, {-25, 7, 25, -12}};
+    const Cover& cv = kCover[std::clamp(s_.CoverageScheme, 0, 4)];
+    w.a += long_pass ? cv.a_long : cv.a_short;
+    w.i += long_pass ? cv.i_long : cv.i_short;
+    int dc = s_.DoubleCoverage;
+    if (dc > 0 && r.PassTarget != s_.DoubleCoveredReceiver) dc = 3;
+    r.DoubleCoverageRead = dc;
+    static constexpr int kDcA[4] = {0, -70, -40, 65}, kDcI[4] = {0, 10, 4, -8};
+    w.a += kDcA[std::clamp(dc, 0, 3)];
+    w.i += kDcI[std::clamp(dc, 0, 3)];
+    if (s_.RunAggressive) {
+        w.a += 15;
+        w.i -= 10;
+    }
+    if (s_.PassAggressive) {
+        w.a -= 15;
+        w.i += 10;
+    }
+    if (s_.DefensiveKey == 0) w.a += 10;
+    if (s_.DefensiveKey == 1) w.a -= 10;
+    w.v = std::clamp(w.v, 24, 124);
+    static constexpr Adjust kBlitzCount[5] = {
+        {0, 0, 0, 0}, {15, 2, 15, -5}, {30, 3, 28, -10}, {45, 4, 50, -15}, {60, 6, 80, -20}};
+    const Adjust& bc = kBlitzCount[std::clamp(s_.BlitzCount, 0, 4)];
+    w.v += bc.v;
+    w.Bk += bc.bk;
+    w.a += bc.a;
+    w.i += bc.i;
+    auto fflag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
+    if (fflag(2)) {
+        w.v -= 10;
+        w.a -= 15;
+    }
+    if (fflag(5)) {
+        w.v += 10;
+        w.a += 5;
+    }
+    if (fflag(6)) {
+        w.v += 15;
+        w.a += 10;
+    }
+    if (fflag(7)) {
+        w.v += 15;
+        w.a += 10;
+    }
+    static constexpr int kMiddleRange[5] = {0, 4, 6, 4, 8}, kMiddleBelow[5] = {0, 2, 3, 1, 2};
+    if (depth > 0) r.OverTheMiddle = RandInt(0, kMiddleRange[depth]) < kMiddleBelow[depth] ? 1 : 0;
+    if (r.OverTheMiddle) w.a += (w.T41 - 150) / 4;
+    w.Bk += (w.T42 - 150) / 4;
+    const int q8 = w.Q[8];
+    const int g = q8 < 125 ? q8 / 14 - 9 : (q8 - 125) / 14;
+    w.c += g;
+    if (long_pass)
+        w.n += g;
+    else if (depth == 2)
+        w.n += static_cast<int>(0.75 * g);
+    else if (depth == 1)
+        w.n += static_cast<int>(0.45 * g);
+    w.c += (w.T38 < 125 ? w.T38 / 18 - 7 : (w.T38 - 125) / 18) + 5;
+    w.u = std::max(1, w.u + (w.Q[9] - 150) / 10);
+    w.e = (w.T42 - 150) / 15 + static_cast<int>((w.Q[9] - 150) / 10 * 5.0 / 11.0) + 50;
+    const int q6 = w.Q[6] / 15;
+    w.z = q6 > 14 ? 6 * q6 + 1 : 4 * q6 + 6;
+    w.sc = (w.Q35 - 150) / 6 + 37;
+    w.sw = static_cast<int>(0.1333 * (w.Q36 - 150)) + 63;
+    const int divisor = long_pass ? 2 : (depth == 0 ? 7 : 4);
+    w.i -= (w.Q[7] - 150) / 3 / divisor;
+}
+
+void GameEngine::PassDuels(PassWork& w) {
+    PlayResult& r = s_.result;
+    auto duel = [this](int d) -> int {
+        const int chance = DuelChance(d);
+        if (d <= -20) return 0;
+        if (RandInt(0, 99) >= chance) return 0;
+        return RandInt(0, 2) == 1 && d > 100 ? 2 : 1;
+    };
+    const int hurry = duel(At(w.U, r.PassRusher) - At(w.B, w.beaten));
+    if (hurry == 1) {
+        r.QuarterbackHurried = 1;
+        w.v += 15;
+        w.a -= 30;
+    }
+    if (hurry == 2) {
+        r.QuarterbackHurried = 2;
+        w.v += 26;
+        w.a -= 45;
+    }
+    if (w.depth != kScreenPass) {
+        const int defended = duel(At(w.V, r.PassDefender) - w.T40);
+        if (defended == 1) {
+            r.PassDefended = 1;
+            w.v += 5;
+            w.i += 8;
+            w.a -= 90;
+        }
+        if (defended == 2) {
+            r.PassDefended = 2;
+            w.v += 15;
+            w.i += 17;
+            w.a -= 150;
+        }
+        const int beat = duel(w.T40 - At(w.V, w.ballhawk));
+        if (beat > 0) {
+            r.ReceiverBeatDefender = beat;
+            r.Interceptor = w.ballhawk;
+        }
+        if (beat == 1) {
+            w.v -= 5;
+            w.i -= 7;
+            w.a += 70;
+        }
+        if (beat == 2) {
+            w.v -= 13;
+            w.i -= 15;
+            w.a += 120;
+        }
+    }
+    w.v = std::clamp(w.v, 10, 200);
+    if (w.a > 800) w.a = 800;
+    if (w.a >= 721 && w.depth >= 2) w.a = 720;
+    if (w.depth == 4 && w.a < 35) w.a = 35;
+    if (w.depth != 4 && w.a < 65) w.a = 65;
+
+    // The yards of the throw.
+    if (s_.WeatherFlags[WeatherCold]) w.c -= 3;
+    if (s_.WeatherFlags[WeatherHot]) w.c -= 6;
+    if (s_.WeatherFlags[WeatherStormy]) w.c -= 10;
+    if (s_.WeatherFlags[WeatherSnow]) w.c -= 20;
+    if (RandInt(0, 650) > w.T40 + 450) {
+        w.catch_kind = 1;
+        w.c -= 40;
+    }
+    if (RandInt(0, 300) < (w.T40 - 50) / 10) {
+        w.catch_kind = 2;
+        w.c += 50;
+    }
+    const int year = league_.header[CLeagueHeader::Year];
+    w.margin = CompressMargin();
+    int y0 = std::max(w.c, -10) + w.margin;
+    if (year >= 2007) y0 -= 4;
+    if (year >= 2009) y0 -= 5;
+    if (year < 2008 && w.depth >= 2) w.i -= 2;
+    int yards = std::max(-5, engine_.RandYardsTenths(y0, w.u, w.t5, w.e));
+    w.air = RandInt(w.n, w.n + w.w) / 10;
+    const int reach = (w.n + w.w) / 10;
+    if (w.catch_kind == 1) yards = std::min(yards, reach);
+    w.catch_distance = yards;
+    if (w.catch_kind == 2 && yards < reach) yards += RandInt(0, 10) == 1 ? RandInt(5, 100) : RandInt(5, 15);
+    if (RandInt(0, 999) < w.Bk) yards = 100;
+    r.PassYards = yards;
+}
+
+bool GameEngine::PassSackOrScramble(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int o = w.o;
+    const int los = s_.BallSpot;
+    const int back = o == 0 ? 1 : -1;  // toward the offence's own goal
+    const int own_goal = 100 - YardsToGoal();
+    const int s = RandInt(0, 999);
+    int window = w.v * 112 / 100;
+    const bool deep = o == 0 ? los > 94 : los < 6;
+    if (deep && s < window && (o == 0 ? RandInt(0, 7) : RandInt(0, 6)) != 2) {
+        r.ThrownAwayNearGoal = 1;
+        w.thrown_away = true;
+        window = 0;
+    }
+    // Loose-ball handling shared by sacks and scrambles; returns the spot where the ball ends.
+    auto fumble = [&](int at, bool sack) {
+        r.PassFumbled = 1;
+        r.PassFumbleLost = RandInt(0, 999) <= 456 ? 1 : 0;
+        int y = engine_.RandPlayResult(10, 5);
+        const int d = RandInt(0, 999);
+        bool touchdown = false;
+        if (d < 41) {
+            touchdown = true;
+            y = 200;
+        }
+        if ((d > 50 && d < 700) || y < 0) y = 0;
+        int rec;
+        if (r.PassFumbleLost) {
+            rec = sack ? RandInt(0, 4) : RandInt(0, 6);
+            if ((sack && rec == 4) || (!sack && rec > 3)) rec = RandInt(0, 10);
+        } else {
+            rec = RandInt(0, 10);
+            if (sack) {
+                if (rec == 3)
+                    rec = 0;
+                else if (rec == 4)
+                    rec = RandInt(1, 2);
+                else if (rec == 5)
+                    rec = RandInt(6, 10);
+            }
+        }
+        r.PassFumbleRecoverer = rec;
+        if (!r.PassFumbleLost) {
+            bool ok = rec >= 1 && rec <= 5;
+            if (sack && s_.Down == 4 && rec != r.PassTarget) ok = false;
+            if (!sack && (s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) ok = false;
+            if (!ok) {
+                y = 0;
+                touchdown = false;
+            }
+        }
+        const int side = r.PassFumbleLost ? w.d : o;
+        const int to_goal = std::max(0, side == 0 ? at : 100 - at);
+        if (y >= to_goal) {
+            touchdown = true;
+            y = to_goal;
+        }
+        r.PassFumbleReturnTouchdown = touchdown ? 1 : 0;
+        r.PassFumbleReturnYards = y;
+        if (y > 0 && !touchdown) r.PassFumbleReturnTackler = RandInt(0, 10);
+        return side == 0 ? at - y : at + y;
+    };
+    auto in_own_end_zone = [o](int spot) { return o == 0 ? spot > 99 : spot < 1; };
+
+    if (s < window) {
+        int loss = std::clamp(engine_.RandYardsTenths(66, 21, 0, 0), 1, 19);
+        r.Sacked = 1;
+        if (loss > 5 && loss >= own_goal && RandInt(0, 5) != 3) loss = own_goal - 1;
+        r.SackYards = loss;
+        int spot = los + back * loss;
+        r.PassEndSpot = spot;
+        s_.BallSpot = spot;
+        int f = RandInt(0, 999);
+        const int h = (200 - w.Q45) / 2;
+        if (s_.WeatherFlags[WeatherRain] && f >= h && f < h + 10) {
+            r.WeatherRemarks[RemarkRain] = 1;
+            f -= 11;
+        }
+        if (s_.WeatherFlags[WeatherSnow] && f >= h && f < h + 15) {
+            r.WeatherRemarks[RemarkSnow] = 1;
+            f -= 16;
+        }
+        if (s_.WeatherFlags[WeatherStormy] && f >= h && f < h + 20) {
+            r.WeatherRemarks[RemarkStorm] = 1;
+            f -= 21;
+        }
+        if (f < h + 90) {
+            spot = fumble(spot, true);
+            s_.BallSpot = spot;
+        }
+        if (!r.PassFumbleLost && in_own_end_zone(spot)) {
+            r.PassSafety = 1;
+            r.SackYards = own_goal;
+        }
+        return true;
+    }
+    if (s < window + w.z) {
+        r.Scrambled = 1;
+        int yards = engine_.RandYardsTenths(w.sc, w.sw - 20, 0, 55);
+        const int to_goal = YardsToGoal();
+        if (yards >= to_goal) {
+            r.PassTouchdown = 1;
+            r.ScrambleYards = to_goal;
+            s_.BallSpot = r.PassEndSpot = los - back * to_goal;
+            return true;
+        }
+        if (-yards >= own_goal) yards = -own_goal;
+        r.ScrambleYards = yards;
+        int spot = los - back * yards;
+        r.PassEndSpot = spot;
+        s_.BallSpot = spot;
+        if (RandInt(0, 999) < (200 - w.Q45) / 5 + 15) {
+            spot = fumble(spot, false);
+            s_.BallSpot = spot;
+        }
+        if (!r.PassFumbleLost && in_own_end_zone(spot)) {
+            r.PassSafety = 1;
+            r.ScrambleYards = -own_goal;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Interception, completion or incompletion of a thrown ball. Returns true when the play ended
+// in a way that allows no foul (touchdown, fumble, interception, safety).
+bool GameEngine::PassThrow(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int o = w.o, d = w.d;
+    const int los = s_.BallSpot;
+    const int fwd = o == 0 ? -1 : 1;  // toward the defence's goal
+    const int own_goal = 100 - YardsToGoal();
+    const auto& wf = s_.WeatherFlags;
+    int rr = RandInt(0, 999);
+    const int factor = wf[WeatherHot]      ? 83
+                       : wf[WeatherCold]   ? 80
+                       : wf[WeatherStormy] ? 84
+                       : wf[WeatherSnow]   ? 83
+                       : wf[WeatherRain]   ? 85
+                                           : 86;
+    const int L = factor * w.i / 100;
+    // A ball thrown away on purpose is never picked off.
+    if (rr < L && !w.thrown_away) {
+        r.Intercepted = 1;
+        const int catch_spot = los + fwd * w.catch_distance;
+        const bool behind_own_goal = o == 0 ? catch_spot > 100 : catch_spot < 0;
+        const bool past_goal = o == 0 ? catch_spot < 0 : catch_spot > 100;
+        r.PassEndSpot = std::clamp(catch_spot, 0, 100);
+        if (behind_own_goal) {
+            r.InterceptionReturnTouchdown = 1;
+            s_.BallSpot = o == 0 ? 100 : 0;
+            return true;
+        }
+        if (past_goal) {
+            r.InterceptionTouchback = 1;
+            s_.BallSpot = d == 0 ? 80 : 20;
+            return true;
+        }
+        const int h = RandInt(0, 99);
+        r.InterceptionReturnTackler = RandInt(0, 1) == 1 && h > 19 ? RandInt(0, 10) : r.PassTarget;
+        int y = 0;
+        int spot = catch_spot;
+        const int dir = d == 0 ? -1 : 1;  // the intercepting side's attack
+        if (h > 19) {
+            y = std::max(0, engine_.RandPlayResult(18, 20));
+            if (RandInt(0, 79) == 1) {
+                // Holding on the return: the ball comes back near the catch, the return stands
+                // in the figures, and nothing more is enforced.
+                r.PenaltyCode = 70;
+                r.PenaltySide = d;
+                const int to_goal = d == 0 ? catch_spot : 100 - catch_spot;
+                spot = catch_spot + dir * std::min(RandInt(0, 15), to_goal);
+                r.InterceptionReturnYards = y;
+                s_.BallSpot = spot;
+                return true;
+            }
+            const int rating = std::clamp(GetSlotPlayerRating(1, r.Interceptor, 43), 0, 300);
+            if (RandInt(0, (300 - rating) / 60 + 2) == 1) y = 100;
+        }
+        const int to_goal = d == 0 ? catch_spot : 100 - catch_spot;
+        if (y >= to_goal) {
+            y = to_goal;
+            r.InterceptionReturnTouchdown = 1;
+        }
+        r.InterceptionReturnYards = y;
+        s_.BallSpot = catch_spot + dir * y;
+        return true;
+    }
+
+    const int year = league_.header[CLeagueHeader::Year];
+    int Lc = L + w.a + w.margin;
+    if (year >= 2006) Lc -= 5;
+    if (year >= 2008) Lc -= 5;
+    if (wf[WeatherCold] && rr > Lc - 4 && rr < Lc) {
+        r.WeatherRemarks[RemarkCold] = 1;
+        rr += 5;
+    }
+    if (wf[WeatherHot] && rr > Lc - 9 && rr < Lc) {
+        r.WeatherRemarks[RemarkHot] = 1;
+        rr += 10;
+    }
+    if (wf[WeatherSnow] && rr >= Lc && rr < Lc + 11) {
+        r.WeatherRemarks[RemarkSnow] = 1;
+        rr -= 21;
+    }
+    if (wf[WeatherStormy] && rr >= Lc && rr < Lc + 21) {
+        r.WeatherRemarks[RemarkStorm] = 1;
+        rr -= 41;
+    }
+    if (rr >= L && rr < Lc && !w.thrown_away) {
+        r.PassCompleted = 1;
+        const int to_goal = YardsToGoal();
+        if (r.PassYards >= to_goal) {
+            r.PassTouchdown = 1;
+            r.PassYards = to_goal;
+            s_.BallSpot = r.PassEndSpot = los + fwd * to_goal;
+            return true;
+        }
+        if (-r.PassYards >= own_goal) {
+            r.PassSafety = 1;
+            r.PassYards = -own_goal;
+            s_.BallSpot = r.PassEndSpot = los + fwd * r.PassYards;
+            return true;
+        }
+        r.YardsAfterCatch = w.catch_kind == 1 ? 0 : std::max(0, r.PassYards - w.air);
+        int spot = los + fwd * r.PassYards;
+        s_.BallSpot = r.PassEndSpot = spot;
+        bool ended = false;
+        if (RandInt(0, 999) < (300 - w.T45) / 30 + 6) {
+            ended = true;
+            r.PassFumbled = 1;
+            r.PassFumbleLost = RandInt(0, 999) <= 456 ? 1 : 0;
+            int y = engine_.RandPlayResult(10, 5);
+            const int dd = RandInt(0, 999);
+            bool touchdown = false;
+            if (dd < 41) {
+                touchdown = true;
+                y = 200;
+            }
+            if ((dd > 50 && dd < 700) || y < 0) y = 0;
+            int rec;
+            if (r.PassFumbleLost) {
+                rec = RandInt(3, 10);
+                if (rec == 3) rec = r.PassYards >= 10 ? r.PassDefender : RandInt(0, 10);
+            } else {
+                rec = RandInt(1, 6);
+                if (rec == 6) rec = r.PassYards < 11 ? RandInt(0, 10) : r.PassTarget;
+                bool ok = rec >= 1 && rec <= 5;
+                if ((s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) ok = false;
+                if (!ok) {
+                    y = 0;
+                    touchdown = false;
+                }
+            }
+            r.PassFumbleRecoverer = rec;
+            const int side = r.PassFumbleLost ? d : o;
+            const int goal = std::max(0, side == 0 ? spot : 100 - spot);
+            if (y >= goal) {
+                touchdown = true;
+                y = goal;
+            }
+            r.PassFumbleReturnTouchdown = touchdown ? 1 : 0;
+            r.PassFumbleReturnYards = y;
+            if (y > 0 && !touchdown) r.PassFumbleReturnTackler = RandInt(0, 10);
+            s_.BallSpot = side == 0 ? spot - y : spot + y;
+        }
+        r.PassOutOfBounds = RandInt(0, 999) < 112 ? 1 : 0;
+        return ended;
+    }
+
+    // Incomplete: why.
+    const std::array<int, 6> weights = {19 * (370 - w.T37) / 10,
+                                        28 * (300 - At(w.Q, w.depth)) / 10,
+                                        23 * (At(w.V, r.PassDefender) + 300) / 10,
+                                        7 * (At(w.U, r.PassRusher) + 300) / 10,
+                                        18 * (At(w.U, r.PassRusher) + 380) / 10,
+                                        5 * 100 / 10};
+    int total = 0;
+    for (int x : weights) total += std::max(0, x);
+    const int t = RandInt(0, total - 1);
+    int kind = 5;
+    for (int k = 0, before = 0; k < 6; ++k) {
+        const int after = before + std::max(0, At(weights, k));
+        if (t >= before && t < after) {
+            kind = k;
+            break;
+        }
+        before = after;
+    }
+    if (w.thrown_away) kind = 1;
+    if (r.PassDefended > 0) kind = 2;
+    if (r.QuarterbackHurried > 0) kind = 4;
+    r.IncompletionKind = kind;
+    return false;
+}
+
+void GameEngine::PassPenaltyRoll(PassWork& w) {
+    PlayResult& r = s_.result;
+    const TeamPlanRecord& op = PlanOf(w.o);
+    const TeamPlanRecord& dp = PlanOf(w.d);
+    auto rate = [](int v) { return 30 + static_cast<int>(0.4 * v); };
+    const int Ro = rate(op[TeamPlanRecord::OffensivePenaltyRate]);
+    const int Po = rate(op[TeamPlanRecord::FoulRate]);
+    const int Rd = rate(dp[TeamPlanRecord::DefensivePenaltyRate]);
+    const int Pd = rate(dp[TeamPlanRecord::FoulRate]);
+    (void)engine_.RandCentred(0, 8);
+    const int g = engine_.RandCentred(1, 17);
+    const int p = RandInt(0, 7999);
+    static constexpr FoulEntry kOffence[] = {{1, 225}, {2, 10}, {3, 125}, {5, 35},  {37, 1},  {7, 23},
+                                             {9, 11},  {12, 9}, {13, 1},  {14, 16}, {17, 11}, {20, 38},
+                                             {22, 4},  {34, 1}, {21, 1},  {36, 3}};
+    static constexpr FoulEntry kDefence[] = {{4, 29}, {6, 32}, {8, 90}, {10, 114}, {35, 2}, {21, 4}};
+    static constexpr FoulEntry kOffencePersonal[] = {{15, 14}, {16, 20}, {18, 4}, {19, 6}, {30, 1},
+                                                     {26, 3},  {28, 3},  {38, 1}, {84, 1}, {81, 1}};
+    static constexpr FoulEntry kDefencePersonal[] = {{15, 14}, {16, 20}, {18, 7}, {19, 8}, {30, 2},
+                                                     {28, 1},  {27, 3},  {39, 2}, {82, 1}, {84, 1}};
+    int code = 0, side = w.o, end = 0, hit_block = 0;
+    for (const FoulEntry& e : kOffence) {
+        end += Ro * e.factor / 50;
+        if (!code && p < end) code = e.code;
+    }
+    if (!code && p == end) code = p % 13 == 1 ? 85 : 36;
+    // Later blocks: each range runs from one above the previous end to its own end.
+    auto block = [&](const FoulEntry* first, const FoulEntry* last, int rate_value, int charged, int number) {
+        for (const FoulEntry* e = first; e != last; ++e) {
+            const int from = end;
+            end += rate_value * e->factor / 50;
+            if (!code && p > from && p <= end) {
+                code = e->code;
+                side = charged;
+                hit_block = number;
+            }
+        }
+    };
+    static constexpr FoulEntry kRoughing[] = {{23, 20}};
+    block(std::begin(kDefence), std::end(kDefence), Rd, w.d, 1);
+    block(std::begin(kRoughing), std::end(kRoughing), Pd, w.d, 1);
+    block(std::begin(kOffencePersonal), std::end(kOffencePersonal), Po, w.o, 2);
+    block(std::begin(kDefencePersonal), std::end(kDefencePersonal), Pd, w.d, 3);
+    if (code == 37) code = RandInt(0, 7) == 1 ? 37 : 32;
+    if (hit_block == 2 && code == 84 && RandInt(0, 9) != 1) code = 0;
+    if (hit_block == 2 && code == 81) code = RandInt(0, 4) == 1 ? 81 : 80;
+    if (hit_block == 3 && code == 84 && RandInt(0, 8) != 1) code = 0;
+    if (!code) return;
+
+    r.PenaltyCode = code;
+    r.PenaltySide = side;
+    const int back = w.o == 0 ? 1 : -1;
+    if (code == 14) r.PenaltySpot = r.PenaltySpot + back * g;
+    if (code == 8) r.PenaltySpot = r.PenaltySpot - back * r.PassYards;
+}
+
 void GameEngine::ResolvePass() {
     s_.result = PlayResult{};
-    s_.result.PassCompleted = 0;
-    s_.result.Receiver = 4;
+    PlayResult& r = s_.result;
+    const int los = s_.BallSpot;
+    r.PenaltySpot = los;
+    r.PassEndSpot = los;
+    PassWork w;
+    w.o = s_.Possession;
+    w.d = 1 - w.o;
+    w.depth = std::clamp(s_.PlayKind, 0, kPassKinds - 1);
+    PassSetUp(w);
+    PassDepthParameters(w);
+    PassDuels(w);
+    if (PassSackOrScramble(w)) return;
+    const bool ended = PassThrow(w);
+    if (ended || r.PassTouchdown || r.PassSafety) return;
+    PassPenaltyRoll(w);
+    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) s_.BallSpot = los;
+}
+
+// --- RunPassingPlay ------------------------------------------------------------------------------
+
+namespace {
+
+// A foul that stands as a foul (the holding on an interception return is left in the figures).
+bool PassFoul(const PlayResult& r) { return r.PenaltyCode != 0 && r.PenaltyCode != 70; }
+
+}  // namespace
+
+void GameEngine::AppendTargetName(std::string& out) const {
+    const int slot = UnitSlot(0, s_.result.PassTarget);
+    if (slot < 0 || slot >= kGameSlots) return;
+    AppendInt(out, s_.players[static_cast<std::size_t>(slot)][GamePlayer::Uniform]);
+    out += ' ';
+    out += last_names_[static_cast<std::size_t>(slot)].data();
+}
+
+void GameEngine::ScreenCopyOfLog() {
+    if (log_line_.size() > 21) play_text_.append(log_line_, 21, std::string::npos);
+}
+
+void GameEngine::WriteLogLine() {
+    LogText(log_line_);
+    log_line_.clear();
+}
+
+void GameEngine::AppendTackledBy(int defender) {
+    const PlayResult& r = s_.result;
+    log_line_ += " Tackled by ";
+    play_text_ += "Tackled by ";
+    AppendUnitRef(log_line_, 1, defender);
+    AppendUnitRef(play_text_, 1, defender);
+    if (r.PassTackleAssisted) {
+        log_line_ += ", assisted by ";
+        play_text_ += ", assisted by ";
+        AppendUnitRef(log_line_, 1, r.PassAssistTackler);
+        AppendUnitRef(play_text_, 1, r.PassAssistTackler);
+    }
+    log_line_ += ".\r\n";
+    play_text_ += ".\r\n";
+}
+
+void GameEngine::NarrateSack(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    progress = r.PassFumbleReturnYards - r.SackYards;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += " sacked by ";
+    AppendUnitRef(log_line_, 1, r.PassRusher);
+    if (r.SackShared) {
+        log_line_ += " and ";
+        AppendUnitRef(log_line_, 1, r.SecondRusher);
+    }
+    log_line_ += " for a loss of ";
+    AppendYards(log_line_, r.SackYards);
+    if (r.PassSafety) {
+        log_line_ += " and a safety.\r\n";
+        UnitPlayer(1, r.PassRusher)[GamePlayer::Points] += 2;
+        s_.DriveResult = DriveSafety;
+    } else {
+        log_line_ += ".\r\n";
+    }
+    s_.DriveYards -= r.SackYards;
+    ScreenCopyOfLog();
+    WriteLogLine();
+    log_line_ = "Sack allowed by ";
+    AppendUnitRef(log_line_, 0, r.BeatenPassBlocker);
+    log_line_ += ".\r\n";
+    if (r.QuarterbackHurried == 0) {
+        play_text_ += log_line_;
+    } else {
+        const bool great = r.QuarterbackHurried == 2;
+        static constexpr const char* kVerb1[] = {" ran right past ", " bowled over ", " simply ran through ",
+                                                 " put a nice spin move on "};
+        static constexpr const char* kVerb2[] = {" simply blew past ", " sent ", " absolutely crushed ",
+                                                 " made an incredible move on "};
+        const int pick = RandInt(0, 3);
+        play_text_ += UnitLastName(1, r.PassRusher);
+        play_text_ += great ? kVerb2[pick] : kVerb1[pick];
+        AppendUnitRef(play_text_, 0, r.BeatenPassBlocker);
+        if (great && pick == 1) play_text_ += " flying to the ground";
+        play_text_ += ".\r\n";
+    }
+    WriteLogLine();
+    if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very well prepared for that play.\r\n";
+    if (wr[RemarkFamiliarity] == 2)
+        play_text_ += "The defense looked extremely well prepared for that play.\r\n";
+}
+
+void GameEngine::NarrateScramble(int& progress) {
+    PlayResult& r = s_.result;
+    progress = r.PassFumbleReturnYards + r.ScrambleYards;
+    const int yards = r.ScrambleYards;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += yards < 0 || RandInt(0, 99) > 49 ? " ran a draw for " : " scrambled for ";
+    AppendYards(log_line_, yards);
+    s_.DriveYards += yards;
+    if (r.PassSafety) {
+        log_line_ += " and a safety";
+        UnitPlayer(1, r.PassDefender)[GamePlayer::Points] += 2;
+        s_.DriveResult = DriveSafety;
+    } else if (r.PassTouchdown) {
+        log_line_ += " and a touchdown";
+        s_.DriveResult = DriveTouchdown;
+    } else {
+        log_line_ += ".";
+    }
+    ScreenCopyOfLog();
+    play_text_ += "\r\n";
+    if (r.PassTouchdown)
+        log_line_ += ".\r\n";
+    else
+        AppendTackledBy(r.PassDefender);
+    WriteLogLine();
+}
+
+void GameEngine::NarrateIncompletion(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    progress = 0;
+    AppendUnitRef(log_line_, 0, 0);
+    switch (r.IncompletionKind) {
+        case 0:
+            log_line_ += " pass was dropped by ";
+            break;
+        case 1:
+            if (r.ThrownAwayNearGoal)
+                log_line_ += " pass was thrown quickly to avoid the safety, intended for ";
+            else if (RandInt(0, 1) == 1)
+                log_line_ += " pass was underthrown, intended for ";
+            else
+                log_line_ += " pass was overthrown, intended for ";
+            break;
+        case 3:
+            log_line_ += " pass was blocked at the line, intended for ";
+            break;
+        default:
+            log_line_ += " pass fell incomplete, intended for ";
+            break;
+    }
+    AppendTargetName(log_line_);
+    log_line_ += ".\r\n";
+    ScreenCopyOfLog();
+    WriteLogLine();
+    const int kind = r.IncompletionKind;
+    if (kind == 3 || kind == 4) {
+        AppendUnitRef(log_line_, 1, r.PassRusher);
+        log_line_ += kind == 3 ? " blocked the pass.\r\n" : " hurried the quarterback into a bad throw.\r\n";
+        if (kind == 3 || r.QuarterbackHurried == 0) {
+            play_text_ += log_line_;
+        } else {
+            const bool great = r.QuarterbackHurried == 2;
+            static constexpr const char* kVerb1[] = {" ran right over ", " raced past ",
+                                                     " drove right through ",
+                                                     " made a good fake to get past "};
+            static constexpr const char* kVerb2[] = {" simply tossed ", " uprooted and discarded ", " drove ",
+                                                     " executed a terrific move to go by "};
+            const int pick = RandInt(0, 3);
+            AppendUnitRef(play_text_, 1, r.PassRusher);
+            play_text_ += great ? kVerb2[pick] : kVerb1[pick];
+            AppendUnitRef(play_text_, 0, r.BeatenPassBlocker);
+            if (great && pick == 0) play_text_ += " to the side";
+            if (great && pick == 2) play_text_ += " into the ground";
+            play_text_ += " and hurried the quarterback.\r\n";
+        }
+        WriteLogLine();
+    }
+    if (kind == 2) {
+        AppendUnitRef(log_line_, 1, r.PassDefender);
+        log_line_ += " defended the pass.\r\n";
+        WriteLogLine();
+        AppendUnitRef(play_text_, 1, r.PassDefender);
+        static constexpr const char* kLevel1[] = {
+            " batted the ball away.\r\n", " was in position to stop the play.\r\n",
+            " simply beat the receiver to the ball.\r\n", " knocked the ball out of his grasp.\r\n"};
+        static constexpr const char* kLevel2[] = {" defended the play with ease.\r\n",
+                                                  " simply crushed the receiver as the ball arrived.\r\n",
+                                                  " was in terrific position throughout the play.\r\n",
+                                                  " had the receiver beaten right from scrimmage.\r\n"};
+        if (r.PassDefended == 0)
+            play_text_ += " defended the pass.\r\n";
+        else
+            play_text_ += (r.PassDefended == 2 ? kLevel2 : kLevel1)[RandInt(0, 3)];
+    }
+    if (wr[RemarkStorm]) play_text_ += "The throw appeared to be altered significantly by the wind.\r\n";
+    if (wr[RemarkSnow]) play_text_ += "Snow is making the ball difficult for the quarterback to grip.\r\n";
+    if (wr[RemarkFamiliarity] == 1) play_text_ += "The defense looked very familiar with that play.\r\n";
+}
+
+void GameEngine::NarrateInterception(int& progress) {
+    PlayResult& r = s_.result;
+    progress = 0;
+    s_.DriveResult = DriveInterception;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += " pass was intercepted by ";
+    AppendUnitRef(log_line_, 1, r.Interceptor);
+    if (r.InterceptionTouchback) {
+        log_line_ += " in the end zone. Touchback";
+    } else {
+        log_line_ += " at the ";
+        FormatYardLine(log_line_, r.PassEndSpot);
+    }
+    log_line_ += ".\r\n";
+    ScreenCopyOfLog();
+    WriteLogLine();
+    if (!r.InterceptionTouchback) {
+        log_line_ = "The interception was returned ";
+        AppendYards(log_line_, r.InterceptionReturnYards);
+        if (r.InterceptionReturnTouchdown) {
+            log_line_ += " for a touchdown!\r\n";
+        } else {
+            log_line_ += ". Tackled by ";
+            AppendUnitRef(log_line_, 0, r.InterceptionReturnTackler);
+            log_line_ += ".\r\n";
+        }
+        play_text_ += log_line_;
+        WriteLogLine();
+    }
+}
+
+void GameEngine::NarrateCompletion(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    progress = r.PassYards;
+    const int yards = r.PassYards;
+    AppendUnitRef(log_line_, 0, 0);
+    log_line_ += " pass completed to ";
+    AppendTargetName(log_line_);
+    log_line_ += " for ";
+    AppendYards(log_line_, yards);
+    ScreenCopyOfLog();
+    s_.DriveYards += yards;
+    if (r.PassTouchdown) {
+        log_line_ += " and a touchdown!\r\n";
+        play_text_ += " and a touchdown!\r\n";
+        s_.DriveResult = DriveTouchdown;
+    } else {
+        if (r.PassOutOfBounds) log_line_ += " (OOB)";
+        log_line_ += ".";
+        play_text_ += ".\r\n";
+        AppendTackledBy(r.PassDefender);
+    }
+    if (r.OverTheMiddle) {
+        static constexpr const char* kMiddle[] = {
+            "The receiver made his way through serious traffic for that catch.\r\n",
+            "The receiver caught that ball right in the midst of the defense.\r\n",
+            "The receiver ran his route right over the middle of the field.\r\n",
+            "The receiver risked taking quite a hit in order to convert the play.\r\n"};
+        play_text_ += kMiddle[RandInt(0, 3)];
+    }
+    if (r.YardsAfterCatch > 0) {
+        play_text_ += "The receiver gained ";
+        AppendInt(play_text_, r.YardsAfterCatch);
+        play_text_ += " yards after the catch.\r\n";
+    }
+    if (wr[RemarkHot]) play_text_ += "The defender appeared to tire in the intense heat.\r\n";
+    if (wr[RemarkCold]) play_text_ += "The defender appeared sluggish on this cold and crisp field.\r\n";
+    WriteLogLine();
+    if (r.ReceiverBeatDefender > 0) {
+        struct Sentence {
+            const char* before;
+            const char* after;
+        };
+        static constexpr Sentence kLevel1[] = {
+            {"The receiver made ", " look bad on the play\r\n"},
+            {"The receiver simply beat ", " to the ball.\r\n"},
+            {"The receiver put a nice move on ", ".\r\n"},
+            {"The receiver sped past ", " at the line of scrimmage.\r\n"},
+            {"The receiver grabbed the ball from ", " to make the catch.\r\n"}};
+        static constexpr Sentence kLevel2[] = {
+            {"The receiver made ", " look quite foolish on the field\r\n"},
+            {"The receiver was just too good for ", " on that play.\r\n"},
+            {"The receiver left ", " standing in his tracks.\r\n"},
+            {"The receiver made a beautiful fake on ", " to get to the ball.\r\n"}};
+        const Sentence& sentence =
+            r.ReceiverBeatDefender == 2 ? kLevel2[RandInt(0, 3)] : kLevel1[RandInt(0, 4)];
+        play_text_ += sentence.before;
+        AppendUnitRef(play_text_, 1, r.Interceptor);
+        play_text_ += sentence.after;
+    }
+}
+
+void GameEngine::NarrateFumble(int& progress) {
+    PlayResult& r = s_.result;
+    const auto& wr = r.WeatherRemarks;
+    if (!r.Sacked && !r.Scrambled) progress = r.PassFumbleLost ? 0 : r.PassFumbleReturnYards + r.PassYards;
+    if (r.PassFumbleLost) {
+        s_.DriveResult = DriveFumble;
+    } else {
+        s_.DriveYards += r.PassFumbleReturnYards;
+        if (r.PassFumbleReturnTouchdown) s_.DriveResult = DriveTouchdown;
+    }
+    log_line_ = "Ball was fumbled and recovered by ";
+    AppendUnitRef(log_line_, r.PassFumbleLost ? 1 : 0, r.PassFumbleRecoverer);
+    log_line_ += " for ";
+    AppendYards(log_line_, r.PassFumbleReturnYards);
+    if (r.PassFumbleReturnTouchdown) {
+        log_line_ += " and a touchdown!";
+    } else {
+        log_line_ += " to the ";
+        FormatYardLine(log_line_, s_.BallSpot);
+        log_line_ += ".";
+    }
+    log_line_ += "\r\n";
+    play_text_ += log_line_;
+    WriteLogLine();
+    if (wr[RemarkRain] || wr[RemarkSnow] || wr[RemarkStorm])
+        play_text_ += "The weather has certainly created a very slippery ball today.\r\n";
+}
+
+void GameEngine::PassNarration(int& progress) {
+    PlayResult& r = s_.result;
+    const bool foul = PassFoul(r);
+    if (r.Sacked) {
+        NarrateSack(progress);
+    } else if (r.Scrambled) {
+        NarrateScramble(progress);
+    } else if (!r.PassCompleted && !r.Intercepted) {
+        NarrateIncompletion(progress);
+    }
+    if (!foul && !r.Scrambled && !r.Sacked) {
+        if (r.DoubleCoverageRead == 1 || r.DoubleCoverageRead == 2)
+            play_text_ += "The quarterback threw into double coverage.\r\n";
+        if (r.DoubleCoverageRead == 3)
+            play_text_ += "The quarterback threw away from the double coverage.\r\n";
+    }
+    if (r.Intercepted) NarrateInterception(progress);
+    if (r.PassCompleted) NarrateCompletion(progress);
+    if (r.PassFumbled) NarrateFumble(progress);
+}
+
+namespace {
+
+// One play credit per play at most: the first player named gets it.
+void GiveCredit(GamePlayer& p, bool& credited) {
+    ++p[GamePlayer::PlayCredit];
+    credited = true;
+}
+
+}  // namespace
+
+void GameEngine::PassTeamStatistics(int progress) {
+    PlayResult& r = s_.result;
+    const int o = s_.Possession, d = 1 - o;
+    auto& team = s_.TeamGameTotals[o];
+    if (r.Scrambled) {
+        ++team[TotalRushes];
+        team[NetRushingYards] += r.ScrambleYards;
+        team[GrossRushingYards] += r.ScrambleYards;
+    }
+    if (s_.Down == 3) {
+        ++team[ThirdDownAttempts];
+        if (progress >= s_.ToGo && !r.PassFumbleLost) ++team[ThirdDownConversions];
+    }
+    if (r.PassTouchdown) ++team[TotalTouchdowns];
+    if (r.PassFumbled) {
+        ++team[TotalFumbles];
+        if (r.PassFumbleLost) {
+            ++team[TotalFumblesLost];
+            if (r.PassFumbleReturnTouchdown) ++s_.TeamGameTotals[d][TotalTouchdowns];
+        } else if (r.PassFumbleReturnTouchdown) {
+            ++team[TotalTouchdowns];
+        }
+    }
+    if (r.Sacked) {
+        ++team[TotalSacked];
+        team[TotalSackYards] += r.SackYards;
+        ++team[TotalRushes];
+        team[NetRushingYards] -= r.SackYards;
+    }
+    const bool thrown = !r.Scrambled && !r.Sacked;
+    if (thrown) {
+        ++team[TotalPassAttempts];
+        if (r.PassCompleted) {
+            ++team[TotalCompletions];
+            team[PassingYards] += r.PassYards;
+        }
+        if (r.Intercepted) ++team[TotalInterceptions];
+    }
+}
+
+void GameEngine::CreditThrow(int progress, bool& credited) {
+    PlayResult& r = s_.result;
+    const int o = s_.Possession;
+    const bool third_or_fourth = s_.Down >= 3;
+    const auto side = static_cast<std::size_t>(o);
+    GamePlayer& qb = UnitPlayer(0, 0);
+    GamePlayer& defender = UnitPlayer(1, r.PassDefender);
+    GamePlayer& rusher = UnitPlayer(1, r.PassRusher);
+    GamePlayer& receiver = UnitPlayer(0, r.PassTarget);
+    const auto depth = static_cast<std::size_t>(std::clamp(s_.PlayKind, 0, kPassKinds - 1));
+    auto& breakdown = s_.PassingBreakdown[side][depth];
+    ++qb[GamePlayer::PassAttempts];
+    ++receiver[GamePlayer::TimesTargeted];
+    ++breakdown[0];
+    for (int32_t slot : s_.OnField)
+        if (slot >= 0 && slot < kGameSlots)
+            ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::PassPlaysOnField];
+    if (r.PassCompleted) {
+        const int yards = r.PassYards;
+        if (!credited && ((third_or_fourth && progress >= s_.ToGo && RandInt(0, 2) < 2) ||
+                          (r.PassDefended > 0 && RandInt(0, 2) == 1) || (yards > 11 && RandInt(0, 6) < 2) ||
+                          r.PassTouchdown)) {
+            if (!r.PassTouchdown && RandInt(0, 25) == 1)
+                GiveCredit(UnitPlayer(0, r.BeatenPassBlocker), credited);
+            else if (r.PassDefended == 0 && RandInt(0, 2) != 1 &&
+                     (r.YardsAfterCatch < 10 || RandInt(0, 2) > 1))
+                GiveCredit(qb, credited);
+            else
+                GiveCredit(receiver, credited);
+        }
+        ++breakdown[1];
+        breakdown[2] += yards;
+        ++defender[GamePlayer::CompletionsAllowed];
+        ++qb[GamePlayer::PassCompletions];
+        qb[GamePlayer::PassYards] += yards;
+        if (qb[GamePlayer::PassCompletions] == 1 || yards > qb[GamePlayer::PassLongest])
+            qb[GamePlayer::PassLongest] = yards;
+        ++receiver[GamePlayer::Receptions];
+        receiver[GamePlayer::ReceivingYards] += yards;
+        receiver[GamePlayer::YardsAfterCatch] += r.YardsAfterCatch;
+        if (receiver[GamePlayer::Receptions] == 1 || yards > receiver[GamePlayer::LongestReception])
+            receiver[GamePlayer::LongestReception] = yards;
+        if (r.PassTouchdown) {
+            ++qb[GamePlayer::PassTouchdowns];
+            ++receiver[GamePlayer::ReceivingTouchdowns];
+            receiver[GamePlayer::Points] += 6;
+        }
+        if (r.PassFumbled) ++receiver[GamePlayer::Fumbles];
+        if (yards < 0) ++defender[GamePlayer::TacklesForLoss];
+    } else if (!r.Intercepted) {
+        switch (r.IncompletionKind) {
+            case 0:
+                ++receiver[GamePlayer::Drops];
+                ++qb[GamePlayer::Drops];
+                break;
+            case 1:
+                ++qb[GamePlayer::YardsAfterCatch];
+                break;
+            case 2:
+                ++defender[GamePlayer::PassesDefended];
+                ++qb[GamePlayer::PassesDefended];
+                if (!credited && (RandInt(0, 3) < 2 || (r.ReceiverBeatDefender > 0 && RandInt(0, 2) < 2)))
+                    GiveCredit(defender, credited);
+                break;
+            case 3:
+                ++rusher[GamePlayer::PassesBlocked];
+                ++qb[GamePlayer::PassesBlocked];
+                if (!credited && (RandInt(0, 4) < 2 || (r.QuarterbackHurried > 0 && RandInt(0, 2) < 2)))
+                    GiveCredit(rusher, credited);
+                break;
+            case 4:
+                ++rusher[GamePlayer::Hurries];
+                ++qb[GamePlayer::Hurries];
+                if (!credited && RandInt(0, 4) <= 1) GiveCredit(rusher, credited);
+                break;
+            default:
+                break;
+        }
+        if (!credited && third_or_fourth && RandInt(0, 2) == 1)
+            GiveCredit(UnitPlayer(1, r.Interceptor), credited);
+    }
+    if (r.Intercepted) ++qb[GamePlayer::InterceptionsThrown];
+}
+
+void GameEngine::PassStatistics(int progress) {
+    PlayResult& r = s_.result;
+    const int o = s_.Possession;
+    const bool third_or_fourth = s_.Down >= 3;
+    const bool foul = PassFoul(r);
+    PassTeamStatistics(progress);
+    const bool thrown = !r.Scrambled && !r.Sacked;
+    bool credited = false;
+    auto credit = [&credited](GamePlayer& p) { GiveCredit(p, credited); };
+    GamePlayer& qb = UnitPlayer(0, 0);
+    GamePlayer& defender = UnitPlayer(1, r.PassDefender);
+    GamePlayer& rusher = UnitPlayer(1, r.PassRusher);
+    const auto side = static_cast<std::size_t>(o);
+    if (r.Scrambled) {
+        const int yards = r.ScrambleYards;
+        auto& pair = s_.RushingBreakdown[side][3];
+        ++pair[0];
+        pair[1] += yards;
+        if ((yards > 7 && RandInt(0, 4) == 1) || (third_or_fourth && yards >= s_.ToGo && RandInt(0, 7) < 2) ||
+            r.PassTouchdown)
+            credit(qb);
+        ++qb[GamePlayer::Carries];
+        qb[GamePlayer::RushYards] += yards;
+        if (qb[GamePlayer::Carries] == 1 || yards > qb[GamePlayer::LongestRun])
+            qb[GamePlayer::LongestRun] = yards;
+        if (r.PassTouchdown) {
+            ++qb[GamePlayer::RushTouchdowns];
+            qb[GamePlayer::Points] += 6;
+        }
+        if (r.PassFumbled) ++qb[GamePlayer::Fumbles];
+        if (yards < 1) ++qb[GamePlayer::RunsNoGain];
+        if (yards < 0) ++defender[GamePlayer::TacklesForLoss];
+    }
+    if (r.Sacked) {
+        const int hurried = r.QuarterbackHurried;
+        if (!credited && ((third_or_fourth && RandInt(0, 2) < 2) || (hurried > 0 && RandInt(0, 1) == 1) ||
+                          (hurried > 1 && RandInt(0, 1) == 1) || RandInt(0, 8) == 1)) {
+            if (RandInt(0, 2) == 1 && r.SackShared && hurried == 0)
+                credit(UnitPlayer(1, r.SecondRusher));
+            else
+                credit(rusher);
+        }
+        auto& pair = s_.RushingBreakdown[side][kKneelRow];
+        ++pair[0];
+        pair[1] -= r.SackYards;
+        ++UnitPlayer(0, r.BeatenPassBlocker)[GamePlayer::SacksAllowed];
+        ++qb[GamePlayer::TimesSacked];
+        qb[GamePlayer::SackYardsLost] += r.SackYards;
+        ++qb[GamePlayer::Carries];
+        qb[GamePlayer::RushYards] -= r.SackYards;
+        if (r.PassFumbled) ++qb[GamePlayer::Fumbles];
+        if (r.SackShared) {
+            rusher[GamePlayer::SacksTenths] += 5;
+            GamePlayer& second = UnitPlayer(1, r.SecondRusher);
+            second[GamePlayer::SacksTenths] += 5;
+            ++second[GamePlayer::AssistedTackles];
+        } else {
+            rusher[GamePlayer::SacksTenths] += 10;
+        }
+        ++rusher[GamePlayer::TacklesForLoss];
+        ++rusher[GamePlayer::Tackles];
+    }
+    if (thrown) CreditThrow(progress, credited);
+    if (r.PassFumbled) {
+        ++defender[GamePlayer::ForcedFumbles];
+        if (!credited && RandInt(0, 1) == 1) credit(defender);
+        const int unit = r.PassFumbleLost ? 1 : 0;
+        GamePlayer& rec = UnitPlayer(unit, r.PassFumbleRecoverer);
+        ++rec[GamePlayer::FumblesRecovered];
+        if (!credited) credit(rec);
+        if (r.PassFumbleReturnTouchdown) {
+            ++rec[GamePlayer::FumbleReturnTouchdowns];
+            rec[GamePlayer::Points] += 6;
+        } else if (r.PassFumbleReturnYards > 0) {
+            ++UnitPlayer(1 - unit, r.PassFumbleReturnTackler)[GamePlayer::Tackles];
+        }
+        if (r.PassFumbleLost) s_.PossessionChange = 2;
+    }
+    if ((r.PassCompleted || r.Scrambled) && !r.PassFumbled && !r.Sacked && !r.PassTouchdown &&
+        !r.Intercepted && !foul) {
+        ++defender[GamePlayer::Tackles];
+        if (r.PassTackleAssisted) ++UnitPlayer(1, r.PassAssistTackler)[GamePlayer::AssistedTackles];
+    }
+    if (r.Intercepted) {
+        GamePlayer& picker = UnitPlayer(1, r.Interceptor);
+        ++picker[GamePlayer::Interceptions];
+        if (!credited) credit(picker);
+        picker[GamePlayer::InterceptionReturnYards] += r.InterceptionReturnYards;
+        if (r.InterceptionReturnTouchdown) {
+            ++picker[GamePlayer::InterceptionReturnTouchdowns];
+            picker[GamePlayer::Points] += 6;
+        } else if (!r.InterceptionTouchback) {
+            ++UnitPlayer(0, r.InterceptionReturnTackler)[GamePlayer::Tackles];
+        }
+    }
+}
+
+void GameEngine::PassScoreboard() {
+    const PlayResult& r = s_.result;
+    const int o = s_.Possession, d = 1 - o;
+    const int yards = r.PassCompleted ? r.PassYards : (r.Scrambled ? r.ScrambleYards : 0);
+    if (!(RandInt(0, 7) < 3 || yards > 20 || r.Sacked)) return;
+    const GamePlayer& qb = UnitPlayer(0, 0);
+    auto abbr = [this](int side) -> const std::string& {
+        return setup_.abbreviations[static_cast<std::size_t>(side)];
+    };
+    auto quarterback_line = [&] {
+        scoreboard_name_ = UnitLastName(0, 0);
+        scoreboard_figures_ = ",";
+        scoreboard_figures_ += abbr(o);
+        scoreboard_figures_ += ',';
+        AppendInt(scoreboard_figures_, qb[GamePlayer::PassCompletions]);
+        scoreboard_figures_ += '-';
+        AppendInt(scoreboard_figures_, qb[GamePlayer::PassAttempts]);
+        scoreboard_figures_ += ',';
+        AppendInt(scoreboard_figures_, qb[GamePlayer::PassYards]);
+        scoreboard_figures_ += " yds";
+        s_.ScoreboardPending = 1;
+    };
+    if (r.Sacked) {
+        if (RandInt(0, 4) > 1) {
+            const GamePlayer& rusher = UnitPlayer(1, r.PassRusher);
+            scoreboard_name_ = UnitLastName(1, r.PassRusher);
+            scoreboard_figures_ = ",";
+            scoreboard_figures_ += abbr(d);
+            scoreboard_figures_ += ", ";
+            AppendInt(scoreboard_figures_, rusher[GamePlayer::SacksTenths] / 10);
+            scoreboard_figures_ += '.';
+            AppendInt(scoreboard_figures_, rusher[GamePlayer::SacksTenths] % 10);
+            scoreboard_figures_ += " sck,";
+            AppendInt(scoreboard_figures_, rusher[GamePlayer::TacklesForLoss]);
+            scoreboard_figures_ += " tfl";
+        } else {
+            scoreboard_name_ = UnitLastName(0, 0);
+            scoreboard_figures_ = ",";
+            scoreboard_figures_ += abbr(o);
+            scoreboard_figures_ += ',';
+            AppendInt(scoreboard_figures_, qb[GamePlayer::TimesSacked]);
+            scoreboard_figures_ += "skd,";
+            AppendInt(scoreboard_figures_, qb[GamePlayer::SackYardsLost]);
+            scoreboard_figures_ += " yds";
+        }
+        s_.ScoreboardPending = 1;
+        return;
+    }
+    if (!r.PassCompleted) {
+        if (RandInt(0, 8) < 2) quarterback_line();
+        return;
+    }
+    if (RandInt(0, 6) > 3) {
+        const GamePlayer& receiver = UnitPlayer(0, r.PassTarget);
+        scoreboard_name_ = UnitLastName(0, r.PassTarget);
+        scoreboard_figures_ = ",";
+        scoreboard_figures_ += abbr(o);
+        scoreboard_figures_ += ',';
+        AppendInt(scoreboard_figures_, receiver[GamePlayer::Receptions]);
+        scoreboard_figures_ += '-';
+        AppendInt(scoreboard_figures_, receiver[GamePlayer::ReceivingYards]);
+        scoreboard_figures_ += " yds";
+        s_.ScoreboardPending = 1;
+    } else {
+        quarterback_line();
+    }
+}
+
+void GameEngine::PassScoringLines() {
+    const PlayResult& r = s_.result;
+    const int o = s_.Possession;  // the side now in possession
+    const bool touchdown = r.PassTouchdown || r.PassFumbleReturnTouchdown || r.InterceptionReturnTouchdown;
+    if (touchdown) {
+        if (setup_.box_score_on) {
+            scratch_.clear();
+            FormatGameClock(scratch_);
+            scratch_ += setup_.abbreviations[static_cast<std::size_t>(o)];
+            scratch_ += " - ";
+            if (r.PassTouchdown && r.PassCompleted) {
+                AppendUnitFullName(scratch_, 0, r.PassTarget);
+                scratch_ += ' ';
+                AppendInt(scratch_, r.PassYards);
+                scratch_ += " pass from ";
+                AppendUnitFullName(scratch_, 0, 0);
+                scratch_ += ".\r\n";
+            } else if (r.PassTouchdown) {
+                AppendUnitFullName(scratch_, 0, 0);
+                scratch_ += ' ';
+                AppendInt(scratch_, r.ScrambleYards);
+                scratch_ += " run.\r\n";
+            } else if (r.PassFumbleReturnTouchdown) {
+                AppendUnitFullName(scratch_, r.PassFumbleLost ? 1 : 0, r.PassFumbleRecoverer);
+                scratch_ += ' ';
+                AppendInt(scratch_, r.PassFumbleReturnYards);
+                scratch_ += " fumble return.\r\n";
+            } else {
+                AppendUnitFullName(scratch_, 1, r.Interceptor);
+                scratch_ += ' ';
+                AppendInt(scratch_, r.InterceptionReturnYards);
+                scratch_ += " interception return.\r\n";
+            }
+            sink_.ScoringLine(scratch_);
+        }
+        ScorePoints(o, 6);
+        RunConversionTry();
+        return;
+    }
+    if (!r.PassSafety) return;
+    const int d = 1 - o;
+    if (setup_.box_score_on) {
+        scratch_.clear();
+        FormatGameClock(scratch_);
+        scratch_ += setup_.abbreviations[static_cast<std::size_t>(d)];
+        scratch_ += " - Safety: ";
+        if (r.Sacked) {
+            AppendUnitFullName(scratch_, 1, r.PassRusher);
+            scratch_ += " sacked quarterback in end zone.\r\n";
+        } else {
+            AppendUnitFullName(scratch_, 1, r.PassDefender);
+            scratch_ += " tackled ball carrier in end zone.\r\n";
+        }
+        sink_.ScoringLine(scratch_);
+    }
+    ScorePoints(d, 2);
+    SetupFreeKick();
 }
 
 void GameEngine::RunPassingPlay() {
@@ -20,23 +1623,58 @@ void GameEngine::RunPassingPlay() {
         MarkScrimmageParticipants();
         s_.StartersFirstPlay[o] = 0;
     }
-    const int qb = s_.OnField[0];
-    ++s_.players[static_cast<std::size_t>(qb)][GamePlayer::PassAttempts];
-    AppendPlayerRef(log_line_, qb);
-    log_line_ += " pass incomplete.\r\n";
-    LogLineOut();
-    ++s_.DrivePlays;
-    s_.Runoff = 0;
-    RunClock(RandInt(5, 8));
-    if (++s_.Down == 5) {
-        ScreenText("The ball goes over on downs.\r\n");
-        LogText("The ball goes over on downs.\r\n");
-        ChangePossession();
-        s_.Down = 1;
-        s_.ToGo = 10;
-        ApplyGoalToGo();
-        s_.DriveResult = DriveDowns;
+    PlayResult& r = s_.result;
+    const bool foul = PassFoul(r);
+
+    // The clock. A fourth-down play short of the line to gain turns the ball over.
+    int gained = 0;
+    if (r.PassCompleted) gained = r.PassYards;
+    if (r.Scrambled) gained = r.ScrambleYards;
+    if (r.Sacked) gained = -r.SackYards;
+    const bool downs_coming = s_.Down == 4 && !r.PassFumbleLost && r.PassFumbleReturnYards + gained < s_.ToGo;
+    const bool touchdown = r.PassTouchdown != 0;
+    int seconds;
+    if ((r.PassCompleted || r.Scrambled || r.Sacked) && !touchdown && !r.PassFumbleLost && !foul &&
+        !r.PassSafety && !downs_coming) {
+        seconds = RandInt(6, 10);
+        s_.Runoff = r.PassOutOfBounds ? 0 : RandInt(25, 48) - seconds;
+    } else {
+        s_.Runoff = 0;
+        seconds = r.Intercepted || r.Scrambled ? RandInt(7, 11) : RandInt(5, 9);
+        seconds = ScrimmagePlaySeconds(seconds, foul ? r.PenaltyCode : 0, s_.Period, s_.ClockMinutes);
     }
+    RunClock(seconds);
+
+    bool nullified = false;
+    if (foul && ClassifyPlay(r.PenaltyCode) < 2) {
+        ApplyPenalty(r.PenaltySide, r.PenaltyCode);
+        if (s_.Down != 5) return;
+        nullified = true;
+    }
+    if (!nullified) {
+        ++s_.DrivePlays;
+        int progress = 0;
+        PassNarration(progress);
+        PassStatistics(progress);
+        PassScoreboard();
+        if (progress >= s_.ToGo || r.PassFumbleLost || r.Intercepted) {
+            s_.Down = 1;
+            s_.ToGo = 10;
+            if (r.PassFumbleLost || r.Intercepted) {
+                ChangePossession();
+            } else {
+                ++s_.TeamGameTotals[o][FirstDowns];
+                s_.PossessionChange = 1;
+            }
+            ApplyGoalToGo();
+        } else {
+            s_.ToGo -= progress;
+            ++s_.Down;
+        }
+        if (foul) ApplyPenalty(r.PenaltySide, r.PenaltyCode);
+    }
+    if (s_.Down == 5 && !r.PassFumbleLost && !r.Intercepted && !r.PassSafety) TurnoverOnDowns();
+    if (!nullified) PassScoringLines();
 }
 
 }  // namespace elm

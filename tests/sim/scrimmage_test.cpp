@@ -1,0 +1,702 @@
+// Penalties, running plays and passing plays: worked numbers for the enforcement rules and
+// the play texts, and invariants of the statistics over many seeded plays.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "game_harness.h"
+#include "sim/penalty_table.h"
+
+namespace elm::simtest {
+namespace {
+
+using SeededGame = GameHarness<LcgRandom>;
+using ScriptedGame = GameHarness<ScriptedRandom>;
+
+// The fixture leaves the running-game shares and the foul rates empty; give every school some.
+void FillScrimmagePlan(League& league) {
+    for (TeamPlanRecord& plan : league.team_plans) {
+        plan[TeamPlanRecord::CarryShareBack1] = 40;
+        plan[TeamPlanRecord::CarryShareBack2] = 30;
+        plan[TeamPlanRecord::CarryShareQuarterback] = 15;
+        plan[TeamPlanRecord::CarryShareWing] = 20;
+        plan[TeamPlanRecord::OptionRate] = 40;
+        plan[TeamPlanRecord::FoulRate] = 40;
+        plan[TeamPlanRecord::OffensivePenaltyRate] = 50;
+        plan[TeamPlanRecord::DefensivePenaltyRate] = 50;
+    }
+}
+
+// Puts slots 0..10 (side 0) and 100..110 (side 1) on the field with side 0 on offence.
+void PlaceUnits(GameState& s) {
+    for (int k = 0; k < kUnitSize; ++k) {
+        s.OnField[static_cast<std::size_t>(k)] = k;
+        s.OnField[static_cast<std::size_t>(kUnitSize + k)] = kSlotsPerSide + k;
+    }
+}
+
+template <class Harness>
+void Situation(Harness& h, int possession, int spot, int down, int to_go) {
+    GameState& s = h.game.state();
+    s.KickoffPending = 0;
+    s.Possession = possession;
+    s.BallSpot = spot;
+    s.Down = down;
+    s.ToGo = to_go;
+    s.Period = 1;
+    s.ClockMinutes = 10;
+    s.ClockSeconds = 0;
+    s.Score = {0, 0};
+    s.ScoreboardPending = 0;
+    s.result = PlayResult{};
+    s.result.PenaltySpot = spot;
+    h.sink.log.clear();
+    h.sink.scoring.clear();
+}
+
+// Snaps one scrimmage play of the given kind with both units chosen as in a game.
+void Snap(SeededGame& h, bool pass, int kind) {
+    GameEngine& g = h.game;
+    GameState& s = g.state();
+    g.SetDepthUsage();
+    s.PlayType = ScrimmagePlay;
+    s.PassCalled = pass ? 1 : 0;
+    s.PlayKind = kind;
+    s.TrapPlay = 0;
+    s.OffenseStyle = g.PlanOf(s.Possession)[TeamPlanRecord::PrimaryOffense];
+    s.FormationFlags = {};
+    g.SelectOffensePersonnel();
+    g.CallDefense();
+    g.WritePlayHeader();
+    if (pass)
+        g.RunPassingPlay();
+    else
+        g.RunRushingPlay();
+}
+
+std::unique_ptr<SeededGame> StartedGame(uint32_t seed) {
+    auto h = std::make_unique<SeededGame>(0, 1, true, seed);
+    FillScrimmagePlan(h->league);
+    h->setup.abbreviations = {"ABC", "XYZ"};
+    h->Start();
+    for (int slot = 0; slot < kGameSlots; ++slot)
+        h->game.SetSlotNames(slot, "F" + std::to_string(slot), "L" + std::to_string(slot));
+    return h;
+}
+
+// "1Q: 09:52 " for the game's clock now.
+std::string ClockLabel(const GameState& s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%dQ: %02d:%02d ", s.Period, s.ClockMinutes, s.ClockSeconds);
+    return buf;
+}
+
+// --- ApplyPenalty --------------------------------------------------------------------------------
+
+struct EnforcementCase {
+    const char* name;
+    int possession, spot, down, to_go, code, foul_spot;
+    int want_spot, want_down, want_to_go;
+};
+
+TEST(ApplyPenalty, EnforcementTable) {
+    static constexpr EnforcementCase kCases[] = {
+        // A false start at the own 6 is half the distance: 3 yards.
+        {"false start half the distance", 0, 94, 1, 10, 1, 94, 97, 1, 13},
+        {"false start in the open field", 1, 40, 2, 6, 1, 40, 35, 2, 11},
+        // A 15-yard defensive foul at the defence's own 10 moves the ball to the 5, first and goal.
+        {"piling on at the ten", 0, 10, 3, 8, 39, 10, 5, 1, 5},
+        {"offsides gives the first down", 0, 50, 2, 3, 10, 50, 45, 1, 10},
+        {"offsides short of the line", 1, 50, 2, 8, 10, 50, 55, 2, 3},
+        {"illegal contact to goal to go", 0, 12, 2, 10, 6, 12, 6, 1, 6},
+        // Intentional grounding 7 yards behind the line: 12 yards and loss of down.
+        {"grounding with loss of down", 0, 50, 2, 10, 14, 57, 62, 3, 22},
+        {"holding at the own 4 is 2 yards", 1, 4, 1, 10, 3, 4, 2, 1, 12},
+        {"pass interference at the spot", 0, 50, 1, 10, 8, 38, 38, 1, 10},
+        {"pass interference at most 15", 0, 50, 1, 10, 8, 20, 35, 1, 10},
+        {"pass interference never past the 2", 0, 12, 1, 10, 8, 0, 2, 1, 2},
+        {"kick spot foul keeps the distance", 0, 40, 1, 10, 44, 40, 30, 1, 10},
+    };
+    for (const EnforcementCase& c : kCases) {
+        SeededGame h;
+        FillScrimmagePlan(h.league);
+        h.Start();
+        Situation(h, c.possession, c.spot, c.down, c.to_go);
+        h.game.state().result.PenaltySpot = c.foul_spot;
+        const PenaltyRule* rule = FindPenaltyRule(c.code);
+        ASSERT_NE(rule, nullptr);
+        const int fouler = rule->by == PenaltyRule::Defense ? 1 - c.possession : c.possession;
+        h.game.ApplyPenalty(fouler, c.code);
+        const GameState& s = h.game.state();
+        EXPECT_EQ(s.BallSpot, c.want_spot) << c.name;
+        EXPECT_EQ(s.Down, c.want_down) << c.name;
+        EXPECT_EQ(s.ToGo, c.want_to_go) << c.name;
+        EXPECT_EQ(s.TeamGameTotals[fouler][TotalPenalties], 1) << c.name;
+        const int moved = c.spot > c.want_spot ? c.spot - c.want_spot : c.want_spot - c.spot;
+        EXPECT_EQ(s.TeamGameTotals[fouler][TotalPenaltyYards], moved) << c.name;
+    }
+}
+
+TEST(ApplyPenalty, TextAndScoreboard) {
+    SeededGame h;
+    h.Start();
+    Situation(h, 0, 94, 1, 10);
+    h.game.ApplyPenalty(0, 1);
+    EXPECT_EQ(h.sink.log, "Penalty: HOME - False Start.\r\n");
+    EXPECT_EQ(h.game.play_text(), "Penalty: HOME - False Start.\r\n");
+    EXPECT_EQ(h.game.scoreboard_lines()[0], "HOME - ");
+    EXPECT_EQ(h.game.scoreboard_lines()[1], "False Start");
+    EXPECT_EQ(h.game.state().ScoreboardMessagePending, 1);
+
+    // A foul that ends the play keeps the header in the log only.
+    SeededGame g;
+    g.Start();
+    Situation(g, 1, 30, 3, 7);
+    g.game.state().ClockMinutes = 5;
+    g.game.state().ClockSeconds = 12;
+    g.game.WritePlayHeader();
+    g.game.ApplyPenalty(0, 33);
+    EXPECT_EQ(g.sink.log, "3-07-VIS30 (05:12)   Penalty: HOME - Delay of Game by the Defense.\r\n");
+    EXPECT_EQ(g.game.play_text(), "Penalty: HOME - Delay of Game by the Defense.\r\n");
+    EXPECT_EQ(g.game.scoreboard_lines()[1], "Delay of Game");
+}
+
+TEST(ApplyPenalty, SafetyInTheEndZone) {
+    for (int code : {3, 14}) {
+        SeededGame h;
+        h.Start();
+        Situation(h, 0, 97, 2, 10);
+        GameState& s = h.game.state();
+        s.result.PenaltySpot = 101;
+        h.game.ApplyPenalty(0, code);
+        EXPECT_EQ(s.Score[1], 2);
+        EXPECT_EQ(s.PeriodPoints[1][1], 2);
+        EXPECT_EQ(s.KickoffPending, 1);
+        EXPECT_EQ(s.BallSpot, 80);  // side 0 kicks from its own 20
+        EXPECT_EQ(s.Possession, 0);
+        EXPECT_EQ(s.TeamGameTotals[0][TotalPenalties], 1);
+        EXPECT_EQ(s.DriveResult, DriveSafety);
+        const std::string text = code == 3 ? "Offensive Holding" : "Intentional Grounding";
+        EXPECT_EQ(h.sink.log, "Penalty: HOME - " + text + ". Safety called on penalty in end zone.\r\n");
+        const std::string why = code == 3 ? "holding" : "intentional grounding";
+        EXPECT_EQ(h.sink.scoring, "1Q: 10:00 VIS - Safety, " + why + " called in the end zone.\r\n");
+    }
+    // A holding foul spotted in the field of play is no safety.
+    SeededGame h;
+    h.Start();
+    Situation(h, 1, 3, 1, 10);
+    h.game.state().result.PenaltySpot = 1;
+    h.game.ApplyPenalty(1, 3);
+    EXPECT_EQ(h.game.state().Score[0], 0);
+    EXPECT_EQ(h.game.state().BallSpot, 2);
+}
+
+TEST(ApplyPenalty, DefensiveFoulAtTheEndOfAHalfGivesOneMorePlay) {
+    struct Case {
+        int period, want_seconds;
+    };
+    for (Case c : {Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{4, 1}, Case{5, 1}}) {
+        SeededGame h;
+        h.Start();
+        Situation(h, 0, 50, 1, 10);
+        GameState& s = h.game.state();
+        s.Period = c.period;
+        s.ClockMinutes = 0;
+        s.ClockSeconds = 0;
+        h.game.ApplyPenalty(1, 10);
+        EXPECT_EQ(s.ClockSeconds, c.want_seconds) << c.period;
+        // An offensive foul never does.
+        s.ClockSeconds = 0;
+        h.game.ApplyPenalty(0, 1);
+        EXPECT_EQ(s.ClockSeconds, 0);
+    }
+}
+
+TEST(ApplyPenalty, EjectionForUnsportsmanlikeConduct) {
+    ScriptedGame h;
+    h.Start();
+    Situation(h, 0, 50, 1, 10);
+    GameState& s = h.game.state();
+    PlaceUnits(s);
+    // Draws: the ejection chance, the player (defensive position 4), the reason.
+    h.rng.Push({RawFor(0, 99, 3), RawFor(0, 10, 4), RawFor(0, 99, 97)});
+    h.game.SetSlotNames(kSlotsPerSide + 4, "Joe", "Brawler");
+    h.game.ApplyPenalty(1, 15);
+    const int slot = kSlotsPerSide + 4;
+    const std::string number = std::to_string(s.players[slot][GamePlayer::Uniform]);
+    EXPECT_EQ(h.sink.log,
+              "Penalty: VIS - Unsportsmanlike Conduct.\r\nVIS " + number +
+                  " Brawler was ejected on the play for throwing a lit cigarette onto the field.\r\n");
+    EXPECT_EQ(s.players[slot][GamePlayer::Condition], 0);
+    EXPECT_EQ(s.BallSpot, 35);
+    EXPECT_EQ(s.Down, 1);
+    EXPECT_EQ(s.ToGo, 10);  // 15 yards on 1st-and-10: a first down by the yards
+}
+
+TEST(ApplyPenalty, UnknownCodesAreRejected) {
+    for (int code : {0, 25, 51, 55, 65, 71, 79, 87, -3}) {
+        SeededGame h;
+        h.Start();
+        Situation(h, 0, 50, 2, 7);
+        h.game.ApplyPenalty(0, code);
+        EXPECT_EQ(h.game.state().BallSpot, 50) << code;
+        EXPECT_EQ(h.game.state().Down, 2);
+        EXPECT_TRUE(h.sink.log.empty());
+    }
+}
+
+// --- running plays ----------------------------------------------------------------------------------
+
+TEST(RunningPlay, KneelIsAQuarterbackCarryWithNothingElse) {
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        auto h = StartedGame(seed);
+        Situation(*h, static_cast<int>(seed % 2), 40, 1, 10);
+        GameState& s = h->game.state();
+        s.ScoreboardPending = 0;
+        Snap(*h, false, kKneelKind);
+        const PlayResult& r = s.result;
+        EXPECT_EQ(r.BallCarrier, 0);
+        EXPECT_EQ(r.Fumbled, 0);
+        EXPECT_EQ(r.OutOfBounds, 0);
+        EXPECT_EQ(r.PenaltyCode, 0);
+        EXPECT_GE(r.YardsGained, -3);
+        EXPECT_LE(r.YardsGained, 3);
+        EXPECT_EQ(s.ScoreboardPending, 0);
+        const int o = static_cast<int>(seed % 2);
+        EXPECT_EQ(s.RushingBreakdown[o][kKneelRow][0], 1);
+        EXPECT_EQ(s.RushingBreakdown[o][kKneelRow][1], r.YardsGained);
+        EXPECT_NE(h->sink.log.find("dropped to one knee for "), std::string::npos);
+    }
+}
+
+TEST(RunningPlay, LogLineHasTheHeaderAndTheScreenDoesNot) {
+    bool saw_oob = false;
+    for (uint32_t seed = 1; seed <= 400 && !saw_oob; ++seed) {
+        auto h = StartedGame(seed);
+        Situation(*h, 0, 62, 3, 7);
+        GameState& s = h->game.state();
+        s.ClockMinutes = 5;
+        s.ClockSeconds = 12;
+        Snap(*h, false, seed % 2 ? 0 : 6);
+        if (s.result.PenaltyCode != 0 && GameEngine::ClassifyPlay(s.result.PenaltyCode) < 2) continue;
+        const std::string& log = h->sink.log;
+        ASSERT_GE(log.size(), 21u);
+        EXPECT_EQ(log.substr(0, 21), "3-07-ABC38 (05:12)   ");
+        EXPECT_EQ(log.substr(21, 4), "ABC ");
+        const std::string& screen = h->game.play_text();
+        const std::size_t line = screen.find("ABC ");
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_EQ(log.substr(21, 20), screen.substr(line, 20));
+        if (s.result.OutOfBounds) {
+            saw_oob = true;
+            EXPECT_NE(log.find(" (OOB). Tackled by XYZ "), std::string::npos) << log;
+            EXPECT_EQ(screen.find("(OOB)"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(saw_oob);
+}
+
+TEST(RunningPlay, InsideRunsLoseAtMostThreeYards) {
+    int end_runs_losing_more = 0;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        Situation(*h, 1, 50, 1, 10);
+        const int hole = static_cast<int>(seed % 7);
+        Snap(*h, false, hole);
+        const PlayResult& r = h->game.state().result;
+        if (hole >= 1 && hole <= 5) {
+            EXPECT_GE(r.YardsGained, -3) << seed;
+        }
+        if ((hole == 0 || hole == 6) && r.YardsGained < -3) ++end_runs_losing_more;
+    }
+    EXPECT_GT(end_runs_losing_more, 0);
+}
+
+TEST(RunningPlay, OwnEndZoneRunsAreSafetiesOnlySometimes) {
+    int safeties = 0, plays = 0;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 1500; ++seed) {
+        Situation(*h, 0, 99, 2, 10);
+        GameState& s = h->game.state();
+        Snap(*h, false, static_cast<int>(seed % 2 ? 0 : 6));
+        const PlayResult& r = s.result;
+        if (r.PenaltyCode != 0 || r.Fumbled) continue;
+        ++plays;
+        if (r.SafetyScored) {
+            ++safeties;
+            EXPECT_EQ(r.YardsGained, -1);
+            EXPECT_EQ(s.Score[1], 2);
+            EXPECT_EQ(s.KickoffPending, 1);
+            EXPECT_NE(h->sink.scoring.find("XYZ - Safety: "), std::string::npos);
+        } else if (r.YardsGained <= 0) {
+            EXPECT_EQ(r.YardsGained, 0);
+            EXPECT_EQ(r.EndSpot, 99);
+        }
+    }
+    EXPECT_GT(safeties, 0);
+    EXPECT_LT(safeties * 4, plays);
+}
+
+TEST(RunningPlay, FourthDownFumbleByATeammateIsDeadAtTheSpot) {
+    int checked = 0;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 20000 && checked < 15; ++seed) {
+        Situation(*h, 0, 50, 4, 1);
+        GameState& s = h->game.state();
+        Snap(*h, false, 3);
+        const PlayResult& r = s.result;
+        if (!r.Fumbled || r.FumbleLost) continue;
+        ++checked;
+        if (r.FumbleRecoverer != r.BallCarrier) {
+            EXPECT_EQ(r.FumbleReturnYards, 0);
+            EXPECT_EQ(r.FumbleReturnTouchdown, 0);
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {
+    auto h = StartedGame(1);
+    int conversions = 0, lost_on_gain = 0;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        const int to_go = 1 + static_cast<int>(seed % 6);
+        Situation(*h, 0, 60, 3, to_go);
+        GameState& s = h->game.state();
+        const auto before = s.TeamGameTotals[0];
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        const auto& after = s.TeamGameTotals[0];
+        if (r.PenaltyCode != 0 && GameEngine::ClassifyPlay(r.PenaltyCode) < 2) {
+            EXPECT_EQ(after[ThirdDownAttempts], before[ThirdDownAttempts]);
+            continue;
+        }
+        EXPECT_EQ(after[ThirdDownAttempts], before[ThirdDownAttempts] + 1);
+        const int progress =
+            r.Fumbled ? (r.FumbleLost ? 0 : r.YardsGained + r.FumbleReturnYards) : r.YardsGained;
+        const bool converted = progress >= to_go && !r.FumbleLost;
+        EXPECT_EQ(after[ThirdDownConversions] - before[ThirdDownConversions], converted ? 1 : 0) << seed;
+        conversions += converted;
+        if (r.FumbleLost && r.YardsGained >= to_go) ++lost_on_gain;
+    }
+    EXPECT_GT(conversions, 0);
+    EXPECT_GT(lost_on_gain, 0);
+}
+
+TEST(RunningPlay, DefensiveFoulOnTheLastPlayOfTheHalfGivesAnUntimedDown) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 20000 && found < 5; ++seed) {
+        Situation(*h, 0, 60, 1, 10);
+        GameState& s = h->game.state();
+        s.Period = 2;
+        s.ClockMinutes = 0;
+        s.ClockSeconds = 4;
+        s.UntimedDown = 0;
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        const int code = r.PenaltyCode;
+        if (code == 0 || r.PenaltySide == 0 || code == 10 || code == 21 || code == 35 || code == 83) continue;
+        ++found;
+        EXPECT_EQ(s.UntimedDown, 1) << code;
+        EXPECT_EQ(s.ClockMinutes * 60 + s.ClockSeconds, 1) << code;
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST(RunningPlay, TacklerScoreboardLine) {
+    auto h = StartedGame(1);
+    bool seen = false;
+    for (uint32_t seed = 1; seed <= 20000 && !seen; ++seed) {
+        Situation(*h, 0, 50, 2, 5);
+        GameState& s = h->game.state();
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        if (r.TouchdownScored || r.PenaltyCode) continue;
+        const GamePlayer& tackler = s.players[static_cast<std::size_t>(s.OnField[kUnitSize + r.Tackler])];
+        if (tackler[GamePlayer::TacklesForLoss] == 0) continue;
+        if (!s.ScoreboardPending || h->game.scoreboard_figures().find(" tck") == std::string::npos) continue;
+        seen = true;
+        EXPECT_EQ(h->game.scoreboard_figures(),
+                  ",XYZ," + std::to_string(tackler[GamePlayer::Tackles]) + " tck," +
+                      std::to_string(tackler[GamePlayer::TacklesForLoss]) + " tfl");
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST(RunningPlay, TouchdownScoringLineAndPoints) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 5000 && found < 5; ++seed) {
+        Situation(*h, 1, 97, 1, 3);
+        GameState& s = h->game.state();
+        Snap(*h, false, static_cast<int>(seed % 7));
+        const PlayResult& r = s.result;
+        if (!r.TouchdownScored || r.PenaltyCode) continue;
+        ++found;
+        EXPECT_EQ(r.YardsGained, 3);
+        EXPECT_GE(s.Score[1], 6);
+        EXPECT_EQ(s.KickoffPending, 1);
+        // The try after the touchdown has put other units on the field: read the carrier off the log.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(h->sink.log, m, std::regex("XYZ \\d+ L(\\d+) (ran|dropped)")));
+        const std::string name = "F" + m[1].str() + " L" + m[1].str();
+        const std::string line = h->sink.scoring.substr(0, h->sink.scoring.find('\n') + 1);
+        EXPECT_EQ(line.substr(10), "XYZ - " + name + " 3 run.\r\n");
+        EXPECT_NE(h->sink.log.find(" for 3 yards and a touchdown.\r\n"), std::string::npos) << h->sink.log;
+    }
+    EXPECT_GT(found, 0);
+}
+
+// --- passing plays -----------------------------------------------------------------------------------
+
+TEST(PassingPlay, CompletionsNearTheGoalStopAtTheGoalLine) {
+    int touchdowns = 0;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        Situation(*h, 0, 6, 1, 6);
+        Snap(*h, true, 1 + static_cast<int>(seed % 2));
+        const PlayResult& r = h->game.state().result;
+        if (!r.PassCompleted || r.PenaltyCode) continue;
+        EXPECT_LE(r.PassYards, 6);
+        EXPECT_EQ(r.PassYards == 6, r.PassTouchdown == 1);
+        touchdowns += r.PassTouchdown;
+    }
+    EXPECT_GT(touchdowns, 0);
+}
+
+TEST(PassingPlay, TouchdownPassScoringLine) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 5000 && found < 5; ++seed) {
+        Situation(*h, 0, 8, 1, 8);
+        GameState& s = h->game.state();
+        Snap(*h, true, 1);
+        const PlayResult& r = s.result;
+        if (!r.PassTouchdown || !r.PassCompleted) continue;
+        ++found;
+        // The try after the touchdown has put other units on the field: read the names off the log.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            h->sink.log, m,
+            std::regex("ABC \\d+ L(\\d+) pass completed to \\d+ L(\\d+) for 8 yards and a touchdown!")))
+            << h->sink.log;
+        const std::string qb = "F" + m[1].str() + " L" + m[1].str();
+        const std::string receiver = "F" + m[2].str() + " L" + m[2].str();
+        const std::string line = h->sink.scoring.substr(0, h->sink.scoring.find('\n') + 1);
+        EXPECT_EQ(line.substr(10), "ABC - " + receiver + " 8 pass from " + qb + ".\r\n");
+        EXPECT_EQ(line.substr(0, 10), ClockLabel(s));
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST(PassingPlay, DeepInOwnEndTheQuarterbackThrowsItAway) {
+    int thrown_away = 0, sacks = 0;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 800; ++seed) {
+        Situation(*h, 1, 3, 2, 10);
+        Snap(*h, true, 1);
+        const PlayResult& r = h->game.state().result;
+        if (r.Sacked) ++sacks;
+        if (!r.ThrownAwayNearGoal) continue;
+        ++thrown_away;
+        EXPECT_EQ(r.Sacked, 0);
+        EXPECT_EQ(r.Intercepted, 0);
+        EXPECT_EQ(r.PassCompleted, 0);
+        if (r.Scrambled || r.PenaltyCode) continue;
+        EXPECT_EQ(r.IncompletionKind, r.QuarterbackHurried ? 4 : (r.PassDefended ? 2 : 1));
+        if (r.IncompletionKind == 1) {
+            EXPECT_NE(h->sink.log.find(" pass was thrown quickly to avoid the safety, intended for "),
+                      std::string::npos);
+        }
+    }
+    EXPECT_GT(thrown_away, 4 * sacks);
+}
+
+TEST(PassingPlay, SacksStopAtTheOneOrAreSafeties) {
+    int stopped = 0, safeties = 0;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 6000; ++seed) {
+        Situation(*h, 0, 94, 2, 10);
+        GameState& s = h->game.state();
+        Snap(*h, true, 2);
+        const PlayResult& r = s.result;
+        if (!r.Sacked || r.PassFumbled) continue;
+        if (r.PassSafety) {
+            ++safeties;
+            EXPECT_EQ(r.SackYards, 6);
+            EXPECT_EQ(s.Score[1], 2);
+            EXPECT_NE(h->sink.scoring.find(" sacked quarterback in end zone.\r\n"), std::string::npos);
+        } else {
+            EXPECT_LE(s.BallSpot, 99);
+            if (r.SackYards == 5) ++stopped;
+        }
+    }
+    EXPECT_GT(stopped, 0);
+    EXPECT_GT(safeties, 0);
+    EXPECT_GT(stopped, safeties);
+}
+
+TEST(PassingPlay, InterceptionsByTheCatchSpot) {
+    int touchbacks = 0, returns = 0;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 4000; ++seed) {
+        Situation(*h, 0, seed % 2 ? 12 : 45, 1, 10);
+        GameState& s = h->game.state();
+        Snap(*h, true, seed % 2 ? 4 : 3);
+        const PlayResult& r = s.result;
+        if (!r.Intercepted) continue;
+        EXPECT_EQ(s.Possession, 1);
+        if (r.InterceptionTouchback) {
+            ++touchbacks;
+            EXPECT_EQ(s.BallSpot, 20);
+            EXPECT_NE(h->sink.log.find(" in the end zone. Touchback.\r\n"), std::string::npos);
+        } else {
+            ++returns;
+            EXPECT_NE(h->sink.log.find("The interception was returned "), std::string::npos);
+        }
+    }
+    EXPECT_GT(touchbacks, 0);
+    EXPECT_GT(returns, 0);
+}
+
+TEST(PassingPlay, InterceptionBehindTheOwnGoalLineIsATouchdown) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 200000 && found < 3; ++seed) {
+        Situation(*h, 1, 2, 1, 10);
+        GameState& s = h->game.state();
+        Snap(*h, true, kScreenPass);
+        const PlayResult& r = s.result;
+        if (!r.Intercepted || r.PassEndSpot != 0) continue;
+        ++found;
+        EXPECT_EQ(r.InterceptionReturnTouchdown, 1);
+        EXPECT_GE(s.Score[0], 6);  // the defence scored, then tried the conversion
+        EXPECT_EQ(s.Score[1], 0);
+        EXPECT_EQ(h->sink.scoring.find("ABC - "), 10u) << h->sink.scoring;
+        EXPECT_NE(h->sink.scoring.find(" interception return.\r\n"), std::string::npos);
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST(PassingPlay, LossOfDownOnFourthDownTurnsTheBallOverWithoutNarration) {
+    auto h = StartedGame(1);
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 100000 && found < 5; ++seed) {
+        Situation(*h, 0, 50, 4, 12);
+        GameState& s = h->game.state();
+        s.DriveResult = DriveUnderWay;
+        const int attempts = s.TeamGameTotals[0][TotalPassAttempts];
+        Snap(*h, true, 2);
+        const int code = s.result.PenaltyCode;
+        if (code != 14 && code != 22 && code != 85) continue;
+        ++found;
+        EXPECT_EQ(s.Possession, 1);
+        EXPECT_EQ(s.Down, 1);
+        EXPECT_EQ(s.DriveResult, DriveDowns);
+        EXPECT_NE(h->sink.log.find("The ball goes over on downs.\r\n"), std::string::npos);
+        EXPECT_EQ(h->sink.log.find(" pass "), std::string::npos) << h->sink.log;
+        EXPECT_EQ(s.TeamGameTotals[0][TotalPassAttempts], attempts);
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST(PassingPlay, ScreensHaveNoCoverageDuels) {
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 1000; ++seed) {
+        Situation(*h, static_cast<int>(seed % 2), 50, 1, 10);
+        Snap(*h, true, kScreenPass);
+        const PlayResult& r = h->game.state().result;
+        EXPECT_EQ(r.PassDefended, 0);
+        EXPECT_EQ(r.ReceiverBeatDefender, 0);
+    }
+}
+
+TEST(PassingPlay, SharedSackShowsHalfASack) {
+    bool seen = false;
+    auto h = StartedGame(1);
+    for (uint32_t seed = 1; seed <= 30000 && !seen; ++seed) {
+        Situation(*h, 0, 50, 2, 10);
+        GameState& s = h->game.state();
+        Snap(*h, true, 3);
+        const PlayResult& r = s.result;
+        if (!r.Sacked || !r.SackShared || !s.ScoreboardPending ||
+            h->game.scoreboard_figures().find(" sck,") == std::string::npos)
+            continue;
+        const GamePlayer& rusher = s.players[static_cast<std::size_t>(s.OnField[kUnitSize + r.PassRusher])];
+        if (rusher[GamePlayer::SacksTenths] != 5) continue;
+        seen = true;
+        const std::string tfl = std::to_string(rusher[GamePlayer::TacklesForLoss]);
+        EXPECT_EQ(h->game.scoreboard_figures(), ",XYZ, 0.5 sck," + tfl + " tfl");
+        EXPECT_NE(h->sink.log.find(" sacked by XYZ "), std::string::npos);
+        EXPECT_NE(h->sink.log.find(" and XYZ "), std::string::npos);
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST(PassingPlay, IncompletionNamesTheTargetByNumberAndName) {
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        auto h = StartedGame(seed);
+        Situation(*h, 0, 50, 1, 10);
+        GameState& s = h->game.state();
+        Snap(*h, true, 2);
+        const PlayResult& r = s.result;
+        if (r.PassCompleted || r.Intercepted || r.Sacked || r.Scrambled || r.PenaltyCode) continue;
+        const int slot = s.OnField[static_cast<std::size_t>(r.PassTarget)];
+        const std::string number = std::to_string(s.players[slot][GamePlayer::Uniform]);
+        const std::string& log = h->sink.log;
+        EXPECT_TRUE(log.find("intended for " + number + " ") != std::string::npos ||
+                    log.find("dropped by " + number + " ") != std::string::npos)
+            << log;
+    }
+}
+
+// --- many plays ----------------------------------------------------------------------------------------
+
+TEST(ScrimmageStatistics, TeamTotalsAreTheSumsOverThePlayers) {
+    int plays = 0;
+    for (uint32_t seed = 1; plays < 10000; ++seed) {
+        SeededGame h(static_cast<int>(seed % 4), static_cast<int>((seed + 1) % 4), true, seed);
+        FillScrimmagePlan(h.league);
+        h.Start();
+        h.game.StartGame();
+        GameState& s = h.game.state();
+        int ticks = 0;
+        while (s.GameStep != StepFinished && ticks < 5000) {
+            h.game.Tick();
+            ++ticks;
+            ASSERT_GE(s.BallSpot, 0) << seed;
+            ASSERT_LE(s.BallSpot, 100) << seed;
+            ASSERT_GE(s.Down, 1);
+            ASSERT_LE(s.Down, 4);
+        }
+        ASSERT_EQ(s.GameStep, StepFinished);
+        EXPECT_EQ(h.game.play_cap_faults(), 0);
+        for (int side = 0; side < kSides; ++side) {
+            int carries = 0, rush = 0, attempts = 0, completions = 0, yards = 0, picks = 0;
+            for (int k = 0; k < kSlotsPerSide; ++k) {
+                const GamePlayer& p = s.players[static_cast<std::size_t>(SideBase(side) + k)];
+                carries += p[GamePlayer::Carries];
+                rush += p[GamePlayer::RushYards];
+                attempts += p[GamePlayer::PassAttempts];
+                completions += p[GamePlayer::PassCompletions];
+                yards += p[GamePlayer::PassYards];
+                picks += p[GamePlayer::InterceptionsThrown];
+            }
+            const auto& t = s.TeamGameTotals[side];
+            EXPECT_EQ(t[TotalRushes], carries) << seed;
+            EXPECT_EQ(t[NetRushingYards], rush) << seed;
+            EXPECT_EQ(t[TotalPassAttempts], attempts) << seed;
+            EXPECT_EQ(t[TotalCompletions], completions) << seed;
+            EXPECT_EQ(t[PassingYards], yards) << seed;
+            EXPECT_EQ(t[TotalInterceptions], picks) << seed;
+            EXPECT_LE(t[TotalCompletions], t[TotalPassAttempts]);
+            EXPECT_LE(t[TotalFumblesLost], t[TotalFumbles]);
+            plays += s.PlaysCalled[side];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace elm::simtest
