@@ -39,6 +39,7 @@ public:
     // them in place and then call StateChanged.
     ViewState& view_state() { return startup_.state; }
     const ViewState& view_state() const { return startup_.state; }
+    StartupResult& startup() { return startup_; }
     Settings& settings() { return startup_.settings; }
     GameFileNames& names() { return startup_.names; }
     FixedTables& fixed() { return startup_.fixed; }
@@ -46,9 +47,6 @@ public:
     const RunFolders& folders() const { return folders_; }
     CLeagueEngine& engine() { return engine_; }
     CColorScheme& color_scheme() { return startup_.color_scheme; }
-    // Everything the start-up read; the New Game screen and build use it whole.
-    StartupResult& startup() { return startup_; }
-    const UniverseNames& universe() const { return startup_.universe; }
     const CColorScheme& color_scheme() const { return startup_.color_scheme; }
 
     // Follows a change of the state: picture, enabling and status text.

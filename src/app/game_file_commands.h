@@ -1,7 +1,7 @@
 #pragma once
-// Game / Save Game, Save As, Load Game and Delete Game in the main window, and the question on
-// exit. The operations are the core's; the player names, picks and deletes games in the
-// saved-game screens, behind GameFileChooser so tests can answer for the player.
+// Game / New Game, Save Game, Save As, Load Game and Delete Game in the main window, and the
+// question on exit. The operations are the core's; the player makes his choices in the game's
+// screens, behind GameFileChooser so tests can answer for the player.
 
 #include <QString>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "files/new_league_build.h"
 #include "files/saved_game_commands.h"
 #include "shell/saved_game_screens.h"
 
@@ -27,6 +28,9 @@ public:
     using DeleteAction = std::function<DeleteResult(const std::string& key, bool with_logs)>;
 
     virtual ~GameFileChooser() = default;
+    // The coach's name and the league's choices for a new game, starting from `offered`;
+    // nullopt when cancelled.
+    virtual std::optional<NewGameChoices> NewGame(QWidget* parent, const NewGameChoices& offered) = 0;
     // The description of a game about to be saved under a new number; nullopt when cancelled.
     virtual std::optional<std::string> Description(QWidget* parent) = 0;
     // The key of the chosen saved game; nullopt when cancelled.
@@ -49,6 +53,8 @@ public:
 
     void SetChooser(std::unique_ptr<GameFileChooser> chooser) { chooser_ = std::move(chooser); }
 
+    // Builds a new league from the player's choices; the game is open and not yet saved.
+    void NewGame();
     // True when the game was written (a game that needs a name goes through Save As).
     bool Save();
     bool SaveAs();

@@ -1,39 +1,25 @@
 #include "app/game_screens.h"
 
-#include <QApplication>
-
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
-#include "files/new_league_files.h"
 #include "shell/command_table.h"
 #include "shell/conference_caption.h"
 #include "shell/mail_names.h"
-#include "shell/new_game_start.h"
-#include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
 #include "ui/game_options_dlg.h"
 
 namespace elm {
-namespace {
-
-inline constexpr const char* kNewGameConfirmText =
-    "Starting a new game will end your current game. Are you sure you want a new beginning?";
-inline constexpr const char* kNewGameConfirmCaption = "Start New Game";
-
-}  // namespace
 
 GameScreens::GameScreens(CMainFrame& frame)
     : QObject(&frame),
       frame_(frame),
       mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.prompt(), &frame)),
       conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), &frame)),
-      run_new_game_([](CBeginNewGameDlg& d) { d.exec(); }),
       run_options_([](CGameOptionsDlg& d) { d.exec(); }) {
     CFootball* view = frame.view();
-    frame.SetHandler(cmd::kNewGame, [this] { NewGame(); });
     frame.SetHandler(cmd::kOptions, [this] { Options(); });
     frame.SetHandler(cmd::kViewEmail, [this] { ToggleEmail(); });
     frame.SetHandler(cmd::kViewConference, [this] { ToggleConference(); });
@@ -54,38 +40,6 @@ GameScreens::GameScreens(CMainFrame& frame)
 }
 
 GameScreens::~GameScreens() = default;
-
-void GameScreens::NewGame() {
-    CFootball& view = *frame_.view();
-    StartupResult& startup = view.startup();
-    const RunFolders& folders = view.folders();
-    NewGameOffer offer = ReadNewGameOffer(folders, startup);
-    const int regular = static_cast<int>(offer.regular_schools.size());
-    BeginNewGameModel model(startup.settings.options, offer.regular_schools, std::move(offer.cities),
-                            view.engine().RandInt(0, 7));
-    CBeginNewGameDlg dialog(std::move(model), offer.state_names, view.color_scheme(), &frame_);
-    run_new_game_(dialog);
-    if (!dialog.accepted()) return;
-    if (view.game_open() && !frame_.prompt().YesNo(kNewGameConfirmText, kNewGameConfirmCaption)) return;
-
-    const NewGameChoices choices = dialog.Choices(startup.settings.options);
-    view.league_slot().reset();
-    mail_->SetGame(nullptr, {});
-    conference_->SetGame(nullptr, QString());
-    SavedGameCommands commands(folders, startup.settings, startup.state, startup.names, startup.fixed,
-                               view.engine(), frame_.prompt(), frame_.progress());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<League> league;
-    try {
-        league = StartNewGame(choices, folders, startup, regular, view.engine(), commands, frame_.progress());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        view.StateChanged();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    view.OpenGame(std::move(league));
-}
 
 void GameScreens::Options() {
     CFootball& view = *frame_.view();
@@ -146,12 +100,15 @@ void GameScreens::FollowGame() {
         auto holder = std::make_shared<LibraryMailNames>(install, game, names->schools, names->cities);
         return {holder, &holder->lookup()};
     });
-    conference_->SetGame(league, QString::fromStdString(ConferenceWindowCaption(*league, names->conferences)));
+    conference_->SetGame(league,
+                         QString::fromStdString(ConferenceWindowCaption(*league, names->conferences)));
     if (new_game) {
         PlaceWindows();
         const ViewState& state = view.view_state();
         mail_->setVisible(state.email_window_shown);
         conference_->setVisible(state.conference_window_shown);
+        // The keys stay with the main window when the two windows come up.
+        if (frame_.isVisible()) frame_.activateWindow();
     }
     if (mail_->isVisible()) mail_->RefreshMessages();
     if (conference_->isVisible()) conference_->Refresh();

@@ -1,6 +1,6 @@
 #pragma once
-// The game screens the main window opens itself: Game / New Game, Game / Options, and the
-// e-mail and conference windows beside the view with their View-menu switches.
+// The game screens the main window opens itself: Game / Options, and the e-mail and conference
+// windows beside the view with their View-menu switches.
 
 #include <QObject>
 #include <functional>
@@ -10,7 +10,6 @@
 
 namespace elm {
 
-class CBeginNewGameDlg;
 class CConferenceInfoWindow;
 class CElectronicMailWindow;
 class CGameOptionsDlg;
@@ -23,12 +22,9 @@ public:
     ~GameScreens() override;
 
     // Runs a screen modally; tests answer for the player through it.
-    using NewGameRunner = std::function<void(CBeginNewGameDlg&)>;
     using OptionsRunner = std::function<void(CGameOptionsDlg&)>;
-    void SetNewGameRunner(NewGameRunner runner) { run_new_game_ = std::move(runner); }
     void SetOptionsRunner(OptionsRunner runner) { run_options_ = std::move(runner); }
 
-    void NewGame();
     void Options();
     void ToggleEmail();
     void ToggleConference();
@@ -46,7 +42,6 @@ private:
     CConferenceInfoWindow* conference_;
     const League* shown_game_ = nullptr;
     bool placed_ = false;
-    NewGameRunner run_new_game_;
     OptionsRunner run_options_;
 };
 

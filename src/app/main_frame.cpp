@@ -137,6 +137,7 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::InstallShellHandlers() {
     SetHandler(cmd::kExit, [this] { close(); });
+    SetHandler(cmd::kNewGame, [this] { game_files_->NewGame(); });
     SetHandler(cmd::kSaveGame, [this] { game_files_->Save(); });
     SetHandler(cmd::kSaveAs, [this] { game_files_->SaveAs(); });
     SetHandler(cmd::kLoadGame, [this] { game_files_->Load(); });

@@ -4,6 +4,8 @@
 #include "app/main_frame.h"
 #include "files/new_league_files.h"
 #include "platform/clock.h"
+#include "shell/new_game_start.h"
+#include "ui/begin_new_game_dlg.h"
 #include "ui/saved_game_dlgs.h"
 
 namespace elm {
@@ -14,6 +16,17 @@ std::string OpenGameDescription(CFootball& view) {
     const UniverseNames& names = view.universe();
     const int user = league->header[CLeagueHeader::UserSchool];
     return DefaultSaveDescription(SchoolName(*league, names.schools, names.cities, user), DefaultClock());
+}
+
+std::optional<NewGameChoices> SavedGameScreens::NewGame(QWidget* parent, const NewGameChoices& offered) {
+    CFootball& view = *frame_.view();
+    NewGameOffer offer = ReadNewGameOffer(view.folders(), view.startup());
+    BeginNewGameModel model(offered.options, offer.regular_schools, std::move(offer.cities),
+                            offered.elite_slot);
+    CBeginNewGameDlg dialog(std::move(model), offer.state_names, view.color_scheme(), parent);
+    dialog.exec();
+    if (!dialog.accepted()) return std::nullopt;
+    return dialog.Choices(offered.options);
 }
 
 std::optional<std::string> SavedGameScreens::Description(QWidget* parent) {

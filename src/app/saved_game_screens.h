@@ -10,6 +10,7 @@ class CFootball;
 class SavedGameScreens final : public GameFileChooser {
 public:
     explicit SavedGameScreens(CMainFrame& frame) : frame_(frame) {}
+    std::optional<NewGameChoices> NewGame(QWidget* parent, const NewGameChoices& offered) override;
     std::optional<std::string> Description(QWidget* parent) override;
     std::optional<std::string> PickGame(QWidget* parent, const QString& title,
                                         const std::vector<SavedGameEntry>& entries) override;

@@ -12,6 +12,8 @@ namespace elm {
 CConferenceInfoWindow::CConferenceInfoWindow(const CColorScheme& scheme, QWidget* parent)
     : QDialog(parent), scheme_(scheme) {
     setModal(false);
+    // Shown beside the main window as a game opens; the keys stay with the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     placeholder_ = new QLabel(this);
     placeholder_->setMinimumSize(260, 180);

@@ -25,6 +25,8 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt&
     : QDialog(parent), scheme_(scheme), engine_(nullptr, DefaultRandom(), prompt) {
     setWindowTitle(QStringLiteral("Electronic Mail Window"));
     setModal(false);
+    // Shown beside the main window as a game opens; the keys stay with the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     list_ = new CTarnList(this);
     list_->setObjectName(QStringLiteral("mail_list"));

@@ -303,7 +303,7 @@ TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
     ProgressWatcher watcher;
     frame.statusBar()->installEventFilter(&watcher);
 
-    frame.screens().SetNewGameRunner([](CBeginNewGameDlg& d) {
+    WhenModal<CBeginNewGameDlg>([](CBeginNewGameDlg& d) {
         QTest::keyClicks(d.first_name_edit(), QStringLiteral("Pat"));
         QTest::keyClicks(d.last_name_edit(), QStringLiteral("Whitfield"));
         QTest::mouseClick(d.ok_button(), Qt::LeftButton);
@@ -322,6 +322,10 @@ TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
     // A second New Game asks before the open game is given up; No keeps it.
     const League* first = shell.view().league();
     shell.prompt.Queue(PromptAnswer::No);
+    WhenModal<CBeginNewGameDlg>([](CBeginNewGameDlg& d) {
+        QTest::keyClicks(d.last_name_edit(), QStringLiteral("Other"));
+        QTest::mouseClick(d.ok_button(), Qt::LeftButton);
+    });
     frame.Action(cmd::kNewGame)->trigger();
     EXPECT_EQ(shell.view().league(), first);
     EXPECT_EQ(shell.prompt.asked().back().caption, "Start New Game");
