@@ -207,6 +207,10 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
     EXPECT_EQ(view.settings().options[GameOptions::AutosaveAndMovement], 3);
     EXPECT_EQ(view.settings().options[GameOptions::SaveGameLogs], 2);
     EXPECT_EQ(view.color_scheme()[CColorScheme::ScreenBackground], Rgb(0, 0, 223));
+    // The windows that stay open change at once.
+    EXPECT_EQ(shell.frame->screens().mail_window()->palette().color(QPalette::Window), QColor(0, 0, 223));
+    EXPECT_EQ(shell.frame->screens().conference_window()->palette().color(QPalette::Window),
+              QColor(0, 0, 223));
     const SettingsRead read = ReadSettingsFile(settings_file);
     EXPECT_EQ(read.settings.options[GameOptions::ColorSchemeChoice], 13);
 }
