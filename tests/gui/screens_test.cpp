@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
@@ -175,6 +177,11 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
     const CColorScheme scheme_before = view.color_scheme();
     const auto settings_file = shell.folders.universe / kSettingsFileName;
     const bool file_existed = std::filesystem::exists(settings_file);
+    const auto file_bytes = [&] {
+        std::ifstream in(settings_file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string bytes_before = file_bytes();
 
     bool checked = false;
     shell.frame->screens().SetOptionsRunner([&](CGameOptionsDlg& d) {
@@ -194,6 +201,7 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
     EXPECT_EQ(view.settings(), before);
     EXPECT_EQ(view.color_scheme(), scheme_before);
     EXPECT_EQ(std::filesystem::exists(settings_file), file_existed);
+    EXPECT_EQ(file_bytes(), bytes_before);
 
     shell.frame->screens().SetOptionsRunner([&](CGameOptionsDlg& d) {
         d.scheme_list()->setCurrentIndex(13);
