@@ -188,10 +188,22 @@ TEST(MainFrame, LongOperationsShowTheirNameAndProgress) {
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game to Begin"));
 }
 
+// Leaves every saved-game question to the prompt, as the exit question's fallback does.
+class PromptOnlyChooser final : public GameFileChooser {
+public:
+    std::optional<NewGameChoices> NewGame(QWidget*, const NewGameChoices&) override { return std::nullopt; }
+    std::optional<std::string> Description(QWidget*) override { return std::nullopt; }
+    std::optional<std::string> PickGame(QWidget*, const QString&,
+                                        const std::vector<SavedGameEntry>&) override {
+        return std::nullopt;
+    }
+};
+
 TEST(MainFrame, ExitAsksOnlyWhenAGameIsOpen) {
     Shell shell;
     ScriptedPrompt& prompt = shell.prompt;
     CMainFrame& frame = *shell.frame;
+    frame.game_files().SetChooser(std::make_unique<PromptOnlyChooser>());
     frame.show();
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(prompt.asked().empty());
