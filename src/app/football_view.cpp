@@ -55,6 +55,7 @@ void CFootball::OpenGame(std::unique_ptr<League> league) {
 void CFootball::StateChanged() {
     ViewState& v = startup_.state;
     v.game_open = league_ != nullptr;
+    engine_.Bind(league_.get());
     v.background = v.game_open ? 1 : 0;
     if (v.background != shown_background_) {
         RebuildBackground();

@@ -39,6 +39,7 @@ public:
     // them in place and then call StateChanged.
     ViewState& view_state() { return startup_.state; }
     const ViewState& view_state() const { return startup_.state; }
+    StartupResult& startup() { return startup_; }
     Settings& settings() { return startup_.settings; }
     GameFileNames& names() { return startup_.names; }
     FixedTables& fixed() { return startup_.fixed; }

@@ -1,15 +1,19 @@
 #pragma once
-// Game / Save Game, Save As, Load Game and Delete Game in the main window. The operations are the
-// core's; until the saved-game screens exist, the player names and picks games in Qt's standard
-// input dialogs, behind GameFileChooser so tests can answer for the player.
+// Game / New Game, Save Game, Save As, Load Game and Delete Game in the main window, and the
+// question on exit. The operations are the core's; the player makes his choices in the game's
+// screens, behind GameFileChooser so tests can answer for the player.
 
 #include <QString>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "files/new_league_build.h"
 #include "files/saved_game_commands.h"
+#include "shell/saved_game_screens.h"
 
 class QWidget;
 
@@ -17,21 +21,29 @@ namespace elm {
 
 class CMainFrame;
 
+class Prompt;
+
 class GameFileChooser {
 public:
+    using DeleteAction = std::function<DeleteResult(const std::string& key, bool with_logs)>;
+
     virtual ~GameFileChooser() = default;
+    // The coach's name and the league's choices for a new game, starting from `offered`;
+    // nullopt when cancelled.
+    virtual std::optional<NewGameChoices> NewGame(QWidget* parent, const NewGameChoices& offered) = 0;
     // The description of a game about to be saved under a new number; nullopt when cancelled.
     virtual std::optional<std::string> Description(QWidget* parent) = 0;
     // The key of the chosen saved game; nullopt when cancelled.
     virtual std::optional<std::string> PickGame(QWidget* parent, const QString& title,
                                                 const std::vector<SavedGameEntry>& entries) = 0;
-};
-
-class InputDialogChooser final : public GameFileChooser {
-public:
-    std::optional<std::string> Description(QWidget* parent) override;
-    std::optional<std::string> PickGame(QWidget* parent, const QString& title,
-                                        const std::vector<SavedGameEntry>& entries) override;
+    // The Delete screen: picks games and deletes them through `action` after confirming. Unless
+    // overridden, one game is picked, confirmed through the prompt and deleted without its logs.
+    virtual void DeleteGames(QWidget* parent, const std::vector<SavedGameEntry>& entries,
+                             const std::filesystem::path& list_path, const DeleteAction& action,
+                             Prompt& prompt);
+    // The Exit screen. Unless overridden, asks through the prompt: Yes saves, No exits, Cancel
+    // returns to the game.
+    virtual ExitChoice AskExit(QWidget* parent, Prompt& prompt);
 };
 
 class GameFileCommands {
@@ -41,11 +53,16 @@ public:
 
     void SetChooser(std::unique_ptr<GameFileChooser> chooser) { chooser_ = std::move(chooser); }
 
+    // Builds a new league from the player's choices; the game is open and not yet saved.
+    void NewGame();
     // True when the game was written (a game that needs a name goes through Save As).
     bool Save();
     bool SaveAs();
     void Load();
     void Delete();
+    // The question on closing the window with a game open; true when the program may close. A
+    // save that was cancelled or failed keeps it running.
+    bool ConfirmExit();
 
 private:
     CMainFrame& frame_;

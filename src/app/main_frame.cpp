@@ -13,6 +13,7 @@
 #include "app/about_dlg.h"
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
+#include "app/game_screens.h"
 #include "app/help_viewer.h"
 #include "app/kestrel_doc.h"
 #include "app/name_editor_handlers.h"
@@ -60,6 +61,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     game_files_ = std::make_unique<GameFileCommands>(*this);
     InstallShellHandlers();
     InstallNameEditorHandlers(*this);
+    screens_ = new GameScreens(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();
@@ -135,6 +137,7 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::InstallShellHandlers() {
     SetHandler(cmd::kExit, [this] { close(); });
+    SetHandler(cmd::kNewGame, [this] { game_files_->NewGame(); });
     SetHandler(cmd::kSaveGame, [this] { game_files_->Save(); });
     SetHandler(cmd::kSaveAs, [this] { game_files_->SaveAs(); });
     SetHandler(cmd::kLoadGame, [this] { game_files_->Load(); });
@@ -200,14 +203,7 @@ bool CMainFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-bool CMainFrame::ConfirmExit() {
-    if (!view_->game_open()) return true;
-    const PromptAnswer answer = prompt_->Ask(
-        {"Save game before exiting?", "Exit Elmsworth", PromptButtons::YesNoCancel, PromptIcon::Question});
-    if (answer == PromptAnswer::Cancel) return false;
-    // A save that did not happen (cancelled or failed) keeps the program running.
-    return answer == PromptAnswer::No || game_files_->Save();
-}
+bool CMainFrame::ConfirmExit() { return game_files_->ConfirmExit(); }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (!ConfirmExit()) {

@@ -21,6 +21,7 @@ namespace elm {
 class CFootball;
 class CKestrelDoc;
 class GameFileCommands;
+class GameScreens;
 class StatusProgress;
 
 class CMainFrame : public QMainWindow {
@@ -38,6 +39,7 @@ public:
     StatusProgress& progress() { return *progress_; }
     Prompt& prompt() { return *prompt_; }
     GameFileCommands& game_files() { return *game_files_; }
+    GameScreens& screens() { return *screens_; }
 
     // Gives a command its handler, which makes it available when its rule allows.
     void SetHandler(int id, std::function<void()> handler);
@@ -70,6 +72,7 @@ private:
     QLabel* stage_pane_ = nullptr;
     std::unique_ptr<StatusProgress> progress_;
     std::unique_ptr<GameFileCommands> game_files_;
+    GameScreens* screens_ = nullptr;  // owned as a child
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     int fatal_exit_code_ = 0;

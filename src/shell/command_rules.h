@@ -11,6 +11,11 @@
 
 namespace elm {
 
+// New Game while a game is open.
+inline constexpr const char* kNewGameConfirmText =
+    "Starting a new game will end your current game. Are you sure you want a new beginning?";
+inline constexpr const char* kNewGameConfirmCaption = "Start New Game";
+
 inline constexpr std::string_view kScoutsHandlingCaption = "Scouts Handling Depth Chart";
 
 // The warning shown before the depth-chart and game-plan screens when the scouts manage either

@@ -474,6 +474,10 @@ void CTarnList::UpdateStripeBackground() {
     viewport()->update();
 }
 
+void CTarnList::SetColumnShare(int column, int part, int whole, bool keep_scroll_room) {
+    setColumnWidth(column, ColumnWidth(part, whole, 0, ClientWidth(), keep_scroll_room, ScrollBarWidth()));
+}
+
 int CTarnList::ScrollBarWidth() const {
     return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }

@@ -139,6 +139,10 @@ public:
     void UpdateStripeBackground();
     QColor background_color() const { return background_; }
 
+    // Gives a column `part` of `whole` of the list's client width (ColumnWidth), optionally
+    // keeping room for a vertical scroll bar.
+    void SetColumnShare(int column, int part, int whole, bool keep_scroll_room);
+
     // Width available to ColumnWidth: the client width, with the room of a vertical scroll bar.
     int ClientWidth() const;
     int ScrollBarWidth() const;

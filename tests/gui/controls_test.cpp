@@ -164,7 +164,14 @@ TEST_F(ListFixture, OwnerDrawnHeaderUsesTheScheme) {
     EXPECT_EQ(img.pixelColor(3, 3), ToQColor(scheme_[CColorScheme::ListOne]));
 }
 
-TEST(ListColumns, WidthAsShareOfTheClientArea) { EXPECT_EQ(ColumnWidth(140, 600, 0, 606, true, 16), 137); }
+TEST_F(ListFixture, ColumnsTakeTheirShareOfTheClientArea) {
+    EXPECT_EQ(ColumnWidth(140, 600, 0, 606, true, 16), 137);
+    list_.resize(606 + 2 * list_.frameWidth(), 200);
+    list_.SetColumnShare(0, 140, 600, false);
+    EXPECT_EQ(list_.columnWidth(0), 141);
+    list_.SetColumnShare(1, 140, 600, true);
+    EXPECT_EQ(list_.columnWidth(1), ColumnWidth(140, 600, 0, 606, true, list_.ScrollBarWidth()));
+}
 
 QImage GrabButton(CTarnBtn& b) {
     b.resize(80, 24);

@@ -188,10 +188,22 @@ TEST(MainFrame, LongOperationsShowTheirNameAndProgress) {
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game to Begin"));
 }
 
+// Leaves every saved-game question to the prompt, as the exit question's fallback does.
+class PromptOnlyChooser final : public GameFileChooser {
+public:
+    std::optional<NewGameChoices> NewGame(QWidget*, const NewGameChoices&) override { return std::nullopt; }
+    std::optional<std::string> Description(QWidget*) override { return std::nullopt; }
+    std::optional<std::string> PickGame(QWidget*, const QString&,
+                                        const std::vector<SavedGameEntry>&) override {
+        return std::nullopt;
+    }
+};
+
 TEST(MainFrame, ExitAsksOnlyWhenAGameIsOpen) {
     Shell shell;
     ScriptedPrompt& prompt = shell.prompt;
     CMainFrame& frame = *shell.frame;
+    frame.game_files().SetChooser(std::make_unique<PromptOnlyChooser>());
     frame.show();
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(prompt.asked().empty());
@@ -206,12 +218,20 @@ TEST(MainFrame, ExitAsksOnlyWhenAGameIsOpen) {
 // Answers the saved-game questions for the player.
 class ScriptedChooser final : public GameFileChooser {
 public:
+    std::optional<NewGameChoices> NewGame(QWidget*, const NewGameChoices& offered) override {
+        if (!coach) return std::nullopt;
+        NewGameChoices c = offered;
+        c.first_name = "Dale";
+        c.last_name = *coach;
+        return c;
+    }
     std::optional<std::string> Description(QWidget*) override { return description; }
     std::optional<std::string> PickGame(QWidget*, const QString&,
                                         const std::vector<SavedGameEntry>& entries) override {
         offered = entries;
         return pick;
     }
+    std::optional<std::string> coach;
     std::optional<std::string> description;
     std::optional<std::string> pick;
     std::vector<SavedGameEntry> offered;
@@ -255,6 +275,77 @@ TEST(MainFrame, SaveLoadAndDeleteFromTheMenu) {
     frame.Action(cmd::kDeleteGame)->trigger();
     EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
     EXPECT_FALSE(frame.view()->view_state().named);
+}
+
+TEST(MainFrame, NewGameBuildsALeagueThatCanBeSaved) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    ScriptedChooser& answers = *chooser;
+    frame.game_files().SetChooser(std::move(chooser));
+    frame.show();
+    ASSERT_TRUE(frame.Action(cmd::kNewGame)->isEnabled());
+    frame.Action(cmd::kNewGame)->trigger();  // cancelled in the dialog
+    EXPECT_FALSE(frame.view()->game_open());
+
+    answers.coach = "Hemming";
+    frame.Action(cmd::kNewGame)->trigger();
+    ASSERT_TRUE(frame.view()->game_open());
+    EXPECT_EQ(frame.view()->background_choice(), 1);
+    EXPECT_EQ(frame.view()->league()->header[CLeagueHeader::Year], 2004);
+    EXPECT_TRUE(frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2004, Season Begins")));
+    EXPECT_FALSE(frame.view()->view_state().named);
+    EXPECT_FALSE(frame.progress().active());
+    EXPECT_TRUE(frame.Action(cmd::kSaveGame)->isEnabled());
+
+    answers.description = "Hemming's first year";
+    frame.Action(cmd::kSaveGame)->trigger();
+    EXPECT_TRUE(frame.view()->view_state().named);
+    EXPECT_TRUE(frame.Action(cmd::kLoadGame)->isEnabled());
+
+    // A second new game asks before the open one is given up.
+    shell.prompt.Clear();
+    shell.prompt.Queue(PromptAnswer::No);
+    const League* before = frame.view()->league();
+    frame.Action(cmd::kNewGame)->trigger();
+    ASSERT_EQ(shell.prompt.asked().size(), 1u);
+    EXPECT_EQ(shell.prompt.asked()[0].caption, "Start New Game");
+    EXPECT_EQ(frame.view()->league(), before);
+}
+
+// Collects what Qt would print on standard error, except the offscreen test platform's notes
+// about window-system features it lacks.
+QStringList* g_qt_messages = nullptr;
+void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
+    if (g_qt_messages != nullptr) *g_qt_messages << text;
+}
+
+TEST(MainFrame, NewGameSaveAndQuitByKeysWithoutWarnings) {
+    QStringList messages;
+    g_qt_messages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(CollectMessage);
+    {
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        auto chooser = std::make_unique<ScriptedChooser>();
+        chooser->coach = "Parr";
+        chooser->description = "Parr at the helm";
+        frame.game_files().SetChooser(std::move(chooser));
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(frame.view()->game_open());
+        QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(frame.view()->view_state().named);
+        shell.prompt.Queue(PromptAnswer::No);  // the game was just saved
+        frame.Action(cmd::kExit)->trigger();
+        EXPECT_FALSE(frame.isVisible());
+    }
+    qInstallMessageHandler(previous);
+    g_qt_messages = nullptr;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(MainFrame, AShippedFileMissingDuringPlayEndsTheProgram) {
@@ -329,11 +420,20 @@ TEST(MainFrame, BackgroundFillsTheWindow) {
 }
 
 TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
+    QTemporaryDir dir;
+    const RunFolders folders{(dir.path() + "/install").toStdString(),
+                             (dir.path() + "/universe").toStdString()};
+    std::filesystem::create_directories(folders.universe);
+    std::filesystem::copy(InstallFolder(), folders.install);
+    std::filesystem::remove(folders.install / "states.fdt");
     ScriptedPrompt prompt;
+    std::unique_ptr<CMainFrame> frame;
     const auto code = RunStartupLoader(
-        [] { throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption); }, prompt);
+        [&] { frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt); },
+        prompt);
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, 1);
+    EXPECT_EQ(frame, nullptr);  // no window was made
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].caption, "Please Reinstall Game");
     EXPECT_EQ(prompt.asked()[0].text, "A data file shipped with the game is missing");

@@ -1,0 +1,29 @@
+#include "shell/conference_caption.h"
+
+#include <array>
+
+namespace elm {
+
+std::string DivisionSuffix(int division1, int division2) {
+    static constexpr std::array<const char*, 4> kSuffixes = {" - North", " - South", " - East", " - West"};
+    if (division1 < 1 || division1 > 2 || division2 < 1 || division2 > 2) return {};
+    return kSuffixes[static_cast<std::size_t>((division1 - 1) * 2 + (division2 - 1))];
+}
+
+std::string ConferenceWindowCaption(const League& league, const ConferenceNames& names) {
+    const int user = league.header[CLeagueHeader::UserSchool];
+    if (user < 0 || user >= static_cast<int>(league.schools.size())) return {};
+    const int conference = league.schools[static_cast<std::size_t>(user)][SchoolRecord::Conference];
+    if (conference < 1 || conference > kConferences) return {};
+    const ConferenceRecord& record = league.conferences[static_cast<std::size_t>(conference - 1)];
+    const int name_index = record[ConferenceRecord::NameIndex];
+    std::string name;
+    if (name_index >= 0 && name_index < names.count()) {
+        name = names.names[static_cast<std::size_t>(name_index)];
+    } else if (conference == kConferences) {
+        name = kEliteConferenceName;
+    }
+    return name + DivisionSuffix(record[ConferenceRecord::Division1], record[ConferenceRecord::Division2]);
+}
+
+}  // namespace elm

@@ -1,0 +1,46 @@
+#pragma once
+// The rules of the saved-game screens that are not file operations: the delete confirmation,
+// the exit choice, and the fixed colours of the exit screen.
+
+#include <string>
+
+#include "files/game_options.h"
+#include "files/saved_game_commands.h"
+
+namespace elm {
+
+inline constexpr const char* kLoadGameCaption = "Load Saved Game";
+inline constexpr const char* kSaveGameAsCaption = "Save Game As";
+inline constexpr const char* kDeleteGameCaption = "Delete Saved Game";
+inline constexpr const char* kExitProgramCaption = "Exit Program";
+
+// What the Exit Program screen returns. Cancel counts as returning to the game.
+enum class ExitChoice : int { None = -1, SaveAndExit = 0, ExitWithoutSaving = 1, ReturnToGame = 2 };
+
+// The confirmation the Delete screen asks before it deletes, by the state of its check box.
+inline std::string DeleteConfirmation(bool with_logs) {
+    return with_logs ? kDeleteWithLogsConfirmText : kDeleteConfirmText;
+}
+
+// The exit screen is black and white whatever scheme the player chose.
+constexpr CColorScheme ExitScreenColors() {
+    return CColorScheme{{Rgb(255, 255, 255), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0, 0, 0),
+                         Rgb(255, 255, 255), Rgb(128, 128, 128)}};
+}
+
+// Whether the program may close after the exit screen: a save that was cancelled or failed keeps
+// it running.
+inline bool ExitAllowed(ExitChoice choice, bool saved) {
+    switch (choice) {
+        case ExitChoice::ExitWithoutSaving:
+            return true;
+        case ExitChoice::SaveAndExit:
+            return saved;
+        case ExitChoice::None:
+        case ExitChoice::ReturnToGame:
+            break;
+    }
+    return false;
+}
+
+}  // namespace elm

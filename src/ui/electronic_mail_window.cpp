@@ -1,0 +1,178 @@
+#include "ui/electronic_mail_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "platform/random.h"
+#include "shell/mail_window.h"
+#include "ui/artwork.h"
+#include "ui/dialog_colors.h"
+#include "ui/scheme_colors.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), scheme_(scheme), engine_(nullptr, DefaultRandom(), prompt) {
+    setWindowTitle(QStringLiteral("Electronic Mail Window"));
+    setModal(false);
+    // Shown beside the main window as a game opens; the keys stay with the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* layout = new QVBoxLayout(this);
+    list_ = new CTarnList(this);
+    list_->setObjectName(QStringLiteral("mail_list"));
+    list_->SetColorScheme(&scheme_);
+    list_->SetSmallImages(art::Picture(art::kIconStrip));
+    list_->InsertColumn(0, QStringLiteral("Subject"), Qt::AlignLeft, 300);
+    list_->InsertColumn(1, QString(), Qt::AlignLeft, 10);
+    list_->setMinimumSize(340, 140);
+    list_->installEventFilter(this);
+    layout->addWidget(list_);
+    body_ = new QPlainTextEdit(this);
+    body_->setObjectName(QStringLiteral("mail_body"));
+    body_->setReadOnly(true);
+    body_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    body_->setMinimumHeight(120);
+    layout->addWidget(body_);
+    auto* row = new QHBoxLayout;
+    const auto make = [this, row](const QString& text) {
+        auto* b = new CTarnBtn(text, this);
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        return b;
+    };
+    previous_ = make(QStringLiteral("&Previous"));
+    next_ = make(QStringLiteral("&Next"));
+    delete_ = make(QStringLiteral("&Delete"));
+    yes_ = make(QStringLiteral("&Yes"));
+    no_ = make(QStringLiteral("&No"));
+    layout->addLayout(row);
+    connect(previous_, &QPushButton::clicked, this, &CElectronicMailWindow::OnPrevious);
+    connect(next_, &QPushButton::clicked, this, &CElectronicMailWindow::OnNext);
+    connect(delete_, &QPushButton::clicked, this, &CElectronicMailWindow::OnDelete);
+    connect(yes_, &QPushButton::clicked, this, [this] { OnAnswer(true); });
+    connect(no_, &QPushButton::clicked, this, [this] { OnAnswer(false); });
+    connect(list_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { OnRowClicked(index.row()); });
+    ApplyColors();
+    RefreshMessages();
+}
+
+void CElectronicMailWindow::SetGame(League* league, NameSource names) {
+    league_ = league;
+    engine_.Bind(league);
+    names_ = std::move(names);
+}
+
+void CElectronicMailWindow::ApplyColors() {
+    ApplyDialogColors(*this, scheme_);
+    for (CTarnBtn* b : {previous_, next_, delete_, yes_, no_}) ApplyButtonColors(*b, scheme_);
+    list_->SetColorScheme(&scheme_);
+    update();
+}
+
+void CElectronicMailWindow::RefreshMessages() {
+    filling_ = true;
+    list_->DeleteAllItems();
+    body_->clear();
+    MailWindowView view;
+    if (league_ != nullptr && names_) {
+        const auto names = names_(*league_);
+        const MailTextFormatter formatter(*league_, *names);
+        view = BuildMailWindowView(*league_, engine_, formatter, true);
+    }
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        const int row = list_->InsertItem(static_cast<int>(i), Q(view.rows[i].subject), view.rows[i].icon);
+        list_->SetItemData(row, view.rows[i].slot);
+    }
+    body_->setPlainText(Q(view.body));
+    previous_->setEnabled(view.previous);
+    next_->setEnabled(view.next);
+    delete_->setEnabled(view.remove);
+    yes_->setEnabled(view.yes);
+    no_->setEnabled(view.no);
+    list_->resizeColumnToContents(0);
+    if (view.cursor_row >= 0) {
+        list_->SelectRow(view.cursor_row);
+        list_->scrollTo(list_->model()->index(view.cursor_row, 0));
+    }
+    filling_ = false;
+}
+
+int CElectronicMailWindow::SelectedSlot() const {
+    const int row = list_->GetSelectedRow();
+    return row < 0 ? -1 : static_cast<int>(list_->GetItemData(row));
+}
+
+void CElectronicMailWindow::OnPrevious() {
+    if (league_ == nullptr) return;
+    MailShowPrevious(*league_, engine_);
+    RefreshMessages();
+}
+
+void CElectronicMailWindow::OnNext() {
+    if (league_ == nullptr) return;
+    MailShowNext(*league_, engine_);
+    RefreshMessages();
+}
+
+void CElectronicMailWindow::OnDelete() {
+    if (league_ == nullptr) return;
+    MailDelete(*league_, engine_, SelectedSlot());
+    RefreshMessages();
+}
+
+void CElectronicMailWindow::OnAnswer(bool yes) {
+    if (league_ == nullptr) return;
+    const int slot = SelectedSlot();
+    if (slot < 0) return;
+    MailAnswerSelected(*league_, engine_, slot, yes ? MailAnswer::Yes : MailAnswer::No);
+    RefreshMessages();
+}
+
+void CElectronicMailWindow::OnRowClicked(int row) {
+    if (league_ == nullptr || filling_ || row < 0) return;
+    MailSelect(*league_, static_cast<int>(list_->GetItemData(row)));
+    RefreshMessages();
+}
+
+bool CElectronicMailWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Arrow keys walk the list but never around the end of the ring.
+    if (watched == list_ && event->type() == QEvent::KeyPress && league_ != nullptr) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            if (key == Qt::Key_Up)
+                MailKeyUp(*league_, engine_);
+            else
+                MailKeyDown(*league_, engine_);
+            RefreshMessages();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CElectronicMailWindow::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    emit closedByUser();
+}
+
+void CElectronicMailWindow::keyPressEvent(QKeyEvent* event) {
+    // A modeless window: Escape hides it rather than ending anything.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace elm

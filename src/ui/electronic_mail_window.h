@@ -1,0 +1,76 @@
+#pragma once
+// The in-game inbox: a modeless window beside the main view listing the e-mail ring, the
+// current message's text and the Previous, Next, Delete, Yes and No buttons. What it shows and
+// what the buttons do are the core's (mail_window.h); this draws it and passes the clicks on.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "engine/league.h"
+#include "engine/league_engine.h"
+#include "files/game_options.h"
+#include "platform/prompt.h"
+#include "shell/mail_text.h"
+
+class QPlainTextEdit;
+
+namespace elm {
+
+class CTarnBtn;
+class CTarnList;
+
+class CElectronicMailWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Names for the texts of the open game; the lookup lives as long as the returned pointer.
+    using NameSource = std::function<std::shared_ptr<const MailNameLookup>(const League&)>;
+
+    CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, QWidget* parent = nullptr);
+
+    // Points the window at the open game (nullptr: none, and the window shows nothing).
+    void SetGame(League* league, NameSource names);
+    // Rebuilds the list, the body and the buttons; every change to the ring calls it.
+    void RefreshMessages();
+    // Recolours from the scheme after the options change.
+    void ApplyColors();
+
+    CTarnList* list() const { return list_; }
+    QPlainTextEdit* body() const { return body_; }
+    CTarnBtn* previous_button() const { return previous_; }
+    CTarnBtn* next_button() const { return next_; }
+    CTarnBtn* delete_button() const { return delete_; }
+    CTarnBtn* yes_button() const { return yes_; }
+    CTarnBtn* no_button() const { return no_; }
+
+signals:
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int SelectedSlot() const;
+    void OnPrevious();
+    void OnNext();
+    void OnDelete();
+    void OnAnswer(bool yes);
+    void OnRowClicked(int row);
+
+    const CColorScheme& scheme_;
+    League* league_ = nullptr;
+    CLeagueEngine engine_;
+    NameSource names_;
+    CTarnList* list_;
+    QPlainTextEdit* body_;
+    CTarnBtn* previous_;
+    CTarnBtn* next_;
+    CTarnBtn* delete_;
+    CTarnBtn* yes_;
+    CTarnBtn* no_;
+    bool filling_ = false;
+};
+
+}  // namespace elm

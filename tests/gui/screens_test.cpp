@@ -1,0 +1,397 @@
+// The game screens through the real main window and on their own, under offscreen Qt. Modal
+// screens are answered from a timer once they are up; message boxes by the scripted prompt.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "app/football_view.h"
+#include "app/game_file_commands.h"
+#include "app/game_screens.h"
+#include "app/main_frame.h"
+#include "app/startup.h"
+#include "files/name_library.h"
+#include "files/new_league_files.h"
+#include "files/saved_game_list.h"
+#include "files/settings_file.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "shell/command_table.h"
+#include "shell/new_game_start.h"
+#include "ui/begin_new_game_dlg.h"
+#include "ui/conference_info_window.h"
+#include "ui/electronic_mail_window.h"
+#include "ui/game_options_dlg.h"
+#include "ui/saved_game_dlgs.h"
+#include "ui/scheme_colors.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+struct Shell {
+    Shell() {
+        folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
+        folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
+        std::filesystem::create_directories(folders.universe);
+        std::filesystem::copy(InstallFolder(), folders.install);
+        frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
+    }
+    CFootball& view() { return *frame->view(); }
+    QTemporaryDir dir;
+    RunFolders folders;
+    ScriptedPrompt prompt;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// Runs `answer` on the modal screen of type T as soon as it is up.
+template <typename T>
+void WhenModal(std::function<void(T&)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        }
+    });
+    timer->start();
+}
+
+std::time_t TuesdaySeptember14() {
+    std::tm tm{};
+    tm.tm_year = 104;
+    tm.tm_mon = 8;
+    tm.tm_mday = 14;
+    tm.tm_hour = 12;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+// Counts the widgets the status bar is given (the progress bar is the only one that comes and
+// goes; it is still being built when it arrives, so its class cannot be told yet).
+struct ProgressWatcher : QObject {
+    int bars = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++bars;
+        return false;
+    }
+};
+
+BeginNewGameModel ModelFor(Shell& shell, const NewGameOffer& offer, int inside_slot) {
+    return BeginNewGameModel(shell.view().settings().options, offer.regular_schools, offer.cities,
+                             inside_slot);
+}
+
+TEST(BeginNewGameScreen, NamesStatesAndTeams) {
+    Shell shell;
+    StartupResult& startup = shell.view().startup();
+    startup.settings.options[GameOptions::UserSchoolKind] = 0;
+    const int home = startup.settings.options[GameOptions::EliteHomeState];
+    // A city the open game had marked at start-up is never offered.
+    std::size_t marked = 0;
+    while (startup.fixed.cities[marked][CityRecord::State] != home + 1) ++marked;
+    startup.city_marks[marked] = 1;
+    const NewGameOffer offer = ReadNewGameOffer(shell.folders, startup);
+    CBeginNewGameDlg dialog(ModelFor(shell, offer, 0), offer.state_names, shell.view().color_scheme());
+
+    const NameLibrary states = NameLibrary::Load(shell.folders.install / kStateNamesLibrary);
+    ASSERT_EQ(dialog.state_list()->count(), 50);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(dialog.state_list()->itemText(i).toStdString(), states.String(i + 1, 30));
+    EXPECT_EQ(dialog.state_list()->currentIndex(), home);
+    EXPECT_LE(dialog.team_list()->count(), 8);
+    EXPECT_GT(dialog.team_list()->count(), 0);
+    EXPECT_EQ(dialog.team_list()->findText(QString::fromStdString(startup.universe.cities.names[marked])),
+              -1);
+
+    EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    QTest::keyClicks(dialog.last_name_edit(), QStringLiteral("Whitfield"));
+    EXPECT_TRUE(dialog.ok_button()->isEnabled());
+    dialog.last_name_edit()->selectAll();
+    QTest::keyClick(dialog.last_name_edit(), Qt::Key_Backspace);
+    EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    QTest::keyClicks(dialog.first_name_edit(), QStringLiteral("A name far longer than fits"));
+    EXPECT_EQ(dialog.first_name_edit()->text().size(), kCoachNameField);
+
+    // Outside the elite eight: every regular school; the pick survives a trip inside and back.
+    auto* no = dialog.findChild<CTarnBtn*>(QStringLiteral("Begin in Tarnwick Eight No"));
+    auto* yes = dialog.findChild<CTarnBtn*>(QStringLiteral("Begin in Tarnwick Eight Yes"));
+    ASSERT_NE(no, nullptr);
+    QTest::mouseClick(no, Qt::LeftButton);
+    EXPECT_EQ(dialog.team_list()->count(), static_cast<int>(offer.regular_schools.size()));
+    EXPECT_EQ(dialog.legend()->text().toStdString(), SwitchLegend(NewGameSwitch::BeginInside, false));
+    dialog.team_list()->setCurrentIndex(5);
+    const QString picked = dialog.team_list()->currentText();
+    const QString inside_pick = [&] {
+        QTest::mouseClick(yes, Qt::LeftButton);
+        dialog.team_list()->setCurrentIndex(dialog.team_list()->count() - 1);
+        return dialog.team_list()->currentText();
+    }();
+    QTest::mouseClick(no, Qt::LeftButton);
+    EXPECT_EQ(dialog.team_list()->currentText(), picked);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    EXPECT_EQ(dialog.team_list()->currentText(), inside_pick);
+    QTest::mouseClick(no, Qt::LeftButton);
+
+    QTest::mouseClick(dialog.Button(QStringLiteral("All-Star")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<CTarnBtn*>(QStringLiteral("Use Bowl System No")), Qt::LeftButton);
+    QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
+    ASSERT_TRUE(dialog.accepted());
+    const NewGameChoices choices = dialog.Choices(startup.settings.options);
+    EXPECT_EQ(choices.first_name, "A name far longer");
+    EXPECT_EQ(choices.last_name, "");
+    EXPECT_EQ(choices.options[GameOptions::Difficulty], 4);
+    EXPECT_EQ(choices.options[GameOptions::PostSeason], 1);
+    EXPECT_EQ(choices.options[GameOptions::UserSchoolKind], 1);
+    EXPECT_EQ(offer.regular_schools[static_cast<std::size_t>(choices.options[GameOptions::OutsideSchool])],
+              picked.toStdString());
+    EXPECT_EQ(dialog.model().UserSchool(), choices.options[GameOptions::OutsideSchool]);
+}
+
+TEST(OptionsScreen, ColourButtonsAndCancel) {
+    Shell shell;
+    CFootball& view = shell.view();
+    const Settings before = view.settings();
+    const CColorScheme scheme_before = view.color_scheme();
+    const auto settings_file = shell.folders.universe / kSettingsFileName;
+    const bool file_existed = std::filesystem::exists(settings_file);
+    const auto file_bytes = [&] {
+        std::ifstream in(settings_file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string bytes_before = file_bytes();
+
+    bool checked = false;
+    shell.frame->screens().SetOptionsRunner([&](CGameOptionsDlg& d) {
+        d.scheme_list()->setCurrentIndex(3);
+        for (int k = 0; k < 6; ++k) EXPECT_FALSE(d.ColorButton(k)->isEnabled());
+        d.scheme_list()->setCurrentIndex(14);
+        for (int k = 0; k < 6; ++k) EXPECT_TRUE(d.ColorButton(k)->isEnabled());
+        d.SetColorPicker([](QColor, QWidget*) { return QColor(1, 2, 3); });
+        QTest::mouseClick(d.ColorButton(2), Qt::LeftButton);
+        EXPECT_EQ(d.values().custom_colors[6], 1);
+        QTest::mouseClick(d.Button(OptionButton::Autosave, 0), Qt::LeftButton);
+        checked = true;
+        d.reject();
+    });
+    shell.frame->Action(cmd::kOptions)->trigger();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(view.settings(), before);
+    EXPECT_EQ(view.color_scheme(), scheme_before);
+    EXPECT_EQ(std::filesystem::exists(settings_file), file_existed);
+    EXPECT_EQ(file_bytes(), bytes_before);
+
+    shell.frame->screens().SetOptionsRunner([&](CGameOptionsDlg& d) {
+        d.scheme_list()->setCurrentIndex(13);
+        QTest::mouseClick(d.Button(OptionButton::Movement, 1), Qt::LeftButton);
+        QTest::mouseClick(d.Button(OptionButton::Autosave, 0), Qt::LeftButton);
+        QTest::mouseClick(d.Button(OptionButton::Autosave, 1), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<CTarnBtn*>(QStringLiteral("Game Logs Save All")), Qt::LeftButton);
+        d.accept();
+    });
+    shell.frame->Action(cmd::kOptions)->trigger();
+    EXPECT_EQ(view.settings().options[GameOptions::AutosaveAndMovement], 3);
+    EXPECT_EQ(view.settings().options[GameOptions::SaveGameLogs], 2);
+    EXPECT_EQ(view.color_scheme()[CColorScheme::ScreenBackground], Rgb(0, 0, 223));
+    // The windows that stay open change at once.
+    EXPECT_EQ(shell.frame->screens().mail_window()->palette().color(QPalette::Window), QColor(0, 0, 223));
+    EXPECT_EQ(shell.frame->screens().conference_window()->palette().color(QPalette::Window),
+              QColor(0, 0, 223));
+    const SettingsRead read = ReadSettingsFile(settings_file);
+    EXPECT_EQ(read.settings.options[GameOptions::ColorSchemeChoice], 13);
+}
+
+TEST(MailWindow, EmptyRingAndAStadiumMessage) {
+    ScriptedPrompt prompt;
+    const CColorScheme scheme = StartColorScheme();
+    CElectronicMailWindow window(scheme, prompt);
+    League league;
+    league.header[CLeagueHeader::NumSchools] = 1;
+    league.schools.resize(1);
+    MailNameLookup names;
+    names.school_name = [](int) -> std::optional<std::string> { return "Ashford"; };
+    window.SetGame(
+        &league, [&](const League&) { return std::shared_ptr<const MailNameLookup>(&names, [](auto*) {}); });
+    window.RefreshMessages();
+    EXPECT_EQ(window.list()->GetItemCount(), 0);
+    for (CTarnBtn* b : {window.previous_button(), window.next_button(), window.delete_button(),
+                        window.yes_button(), window.no_button()})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(window.body()->toPlainText().isEmpty());
+
+    int32_t* slot = league.header.mail(0);
+    slot[MailEntry::Type] = kMailNewStadium;
+    slot[MailEntry::Arg3] = 655;
+    slot[MailEntry::Arg4] = 2007;
+    league.header[CLeagueHeader::MailCount] = 1;
+    league.header[CLeagueHeader::MailCursor] = 0;
+    window.RefreshMessages();
+    ASSERT_EQ(window.list()->GetItemCount(), 1);
+    EXPECT_TRUE(window.delete_button()->isEnabled());
+    EXPECT_FALSE(window.yes_button()->isEnabled());
+    EXPECT_TRUE(window.body()->toPlainText().contains(QStringLiteral(
+        "The university regents have agreed to construct a 65,500-seat stadium, to open in 2007.")));
+    QTest::mouseClick(window.delete_button(), Qt::LeftButton);
+    EXPECT_EQ(window.list()->GetItemCount(), 0);
+}
+
+TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitIsBlackAndWhite) {
+    ScriptedPrompt prompt;
+    prompt.SetDefaultAnswer(PromptAnswer::No);
+    const CColorScheme scheme =
+        kColorPresetTable[13].colors.size() ? CColorScheme{kColorPresetTable[13].colors} : StartColorScheme();
+    int deletes = 0;
+    CDeleteGameDlg dialog(
+        {{"00000001", "One"}, {"00000002", "Two"}}, "/nonexistent/zebrun.fff",
+        [&](const std::string&, bool) {
+            ++deletes;
+            return DeleteResult{};
+        },
+        prompt, scheme);
+    EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    dialog.list()->SelectRow(1);
+    EXPECT_TRUE(dialog.ok_button()->isEnabled());
+    QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, kDeleteConfirmText);
+    EXPECT_EQ(prompt.asked()[0].caption, "Delete Saved Game");
+    dialog.with_logs()->click();
+    QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(prompt.asked()[1].text, kDeleteWithLogsConfirmText);
+    EXPECT_EQ(deletes, 0);  // answered No both times
+
+    CLoadGameDlg load({{"00000001", "One"}, {"00000002", "Two"}}, scheme);
+    EXPECT_FALSE(load.ok_button()->isEnabled());
+    EXPECT_EQ(load.list()->GetItemText(1, 0), QStringLiteral("Two"));
+    emit load.list()->rowActivated(1);  // a double click loads as OK does
+    EXPECT_FALSE(load.chosen());        // nothing selected yet
+    load.list()->SelectRow(1);
+    EXPECT_TRUE(load.ok_button()->isEnabled());
+    emit load.list()->rowActivated(1);
+    EXPECT_TRUE(load.chosen());
+    EXPECT_EQ(load.key(), "00000002");
+
+    CExitProgramDlg exit;
+    EXPECT_EQ(exit.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(exit.palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(exit.findChild<CTarnBtn*>()->face_color(), QColor(Qt::black));
+    exit.Option(ExitChoice::ExitWithoutSaving)->setChecked(true);
+    exit.accept();
+    EXPECT_EQ(exit.choice(), ExitChoice::ExitWithoutSaving);
+    CExitProgramDlg cancelled;
+    cancelled.reject();
+    EXPECT_EQ(cancelled.choice(), ExitChoice::ReturnToGame);
+}
+
+TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    FixedClock clock(TuesdaySeptember14());
+    SetDefaultClock(&clock);
+    ProgressWatcher watcher;
+    frame.statusBar()->installEventFilter(&watcher);
+
+    WhenModal<CBeginNewGameDlg>([](CBeginNewGameDlg& d) {
+        QTest::keyClicks(d.first_name_edit(), QStringLiteral("Pat"));
+        QTest::keyClicks(d.last_name_edit(), QStringLiteral("Whitfield"));
+        QTest::mouseClick(d.ok_button(), Qt::LeftButton);
+    });
+    frame.Action(cmd::kNewGame)->trigger();
+    ASSERT_TRUE(shell.view().game_open());
+    EXPECT_GE(watcher.bars, 1);
+    EXPECT_EQ(frame.findChild<QProgressBar*>(QStringLiteral("progress")), nullptr);
+    // The welcome message is counted after the stage.
+    EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2004, Season Begins, Email: 1"));
+    EXPECT_TRUE(frame.screens().mail_window()->isVisible());
+    EXPECT_GE(frame.screens().mail_window()->list()->GetItemCount(), 1);  // the welcome message
+    EXPECT_TRUE(frame.screens().conference_window()->isVisible());
+    EXPECT_FALSE(frame.screens().conference_window()->windowTitle().isEmpty());
+
+    // A second New Game asks before the open game is given up; No keeps it.
+    const League* first = shell.view().league();
+    shell.prompt.Queue(PromptAnswer::No);
+    WhenModal<CBeginNewGameDlg>([](CBeginNewGameDlg& d) {
+        QTest::keyClicks(d.last_name_edit(), QStringLiteral("Other"));
+        QTest::mouseClick(d.ok_button(), Qt::LeftButton);
+    });
+    frame.Action(cmd::kNewGame)->trigger();
+    EXPECT_EQ(shell.view().league(), first);
+    EXPECT_EQ(shell.prompt.asked().back().caption, "Start New Game");
+
+    // View menu: the two windows hide and show, and the menu's checks follow.
+    frame.Action(cmd::kViewEmail)->trigger();
+    EXPECT_FALSE(frame.screens().mail_window()->isVisible());
+    EXPECT_FALSE(frame.Action(cmd::kViewEmail)->isChecked());
+    frame.Action(cmd::kViewEmail)->trigger();
+    EXPECT_TRUE(frame.Action(cmd::kViewEmail)->isChecked());
+    frame.Action(cmd::kViewConference)->trigger();
+    EXPECT_FALSE(frame.screens().conference_window()->isVisible());
+
+    // Exit, save first, then cancel the description: the program stays.
+    WhenModal<CExitProgramDlg>([](CExitProgramDlg& d) {
+        d.Option(ExitChoice::SaveAndExit)->setChecked(true);
+        d.accept();
+    });
+    WhenModal<CSaveGameDlg>([](CSaveGameDlg& d) { d.reject(); });
+    EXPECT_FALSE(frame.close());
+    EXPECT_FALSE(shell.view().view_state().named);
+
+    const League& league = *shell.view().league();
+    const std::string school =
+        SchoolName(league, shell.view().universe().schools, shell.view().universe().cities,
+                   league.header[CLeagueHeader::UserSchool]);
+    std::string shown;
+    WhenModal<CSaveGameDlg>([&](CSaveGameDlg& d) {
+        shown = d.edit()->text().toStdString();
+        QTest::mouseClick(d.ok_button(), Qt::LeftButton);
+    });
+    frame.Action(cmd::kSaveAs)->trigger();
+    EXPECT_EQ(shown, school + " on Tue Sep 14, 2004");
+    const auto list_path = shell.folders.universe / kSavedGameListFileName;
+    SavedGameListRead read = ReadSavedGameList(list_path);
+    ASSERT_EQ(read.entries.size(), 1u);
+    EXPECT_EQ(read.entries[0].description, shown);
+    const std::string key = read.entries[0].key;
+    EXPECT_TRUE(std::filesystem::exists(shell.folders.universe / (key + ".fga")));
+
+    WhenModal<CDeleteGameDlg>([](CDeleteGameDlg& d) {
+        d.list()->SelectRow(0);
+        QTest::mouseClick(d.ok_button(), Qt::LeftButton);  // the prompt answers Yes
+        EXPECT_EQ(d.list()->GetItemCount(), 0);
+        EXPECT_TRUE(d.list_now_empty());
+        d.reject();
+    });
+    frame.Action(cmd::kDeleteGame)->trigger();
+    read = ReadSavedGameList(list_path);
+    EXPECT_TRUE(read.entries.empty());
+    EXPECT_FALSE(std::filesystem::exists(shell.folders.universe / (key + ".fga")));
+    EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
+    SetDefaultClock(nullptr);
+}
+
+}  // namespace
+}  // namespace elm
