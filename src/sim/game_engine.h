@@ -133,6 +133,9 @@ public:
     // --- game end ---------------------------------------------------------------------------
     void WriteGameMvp();
     void UpdatePlayersAfterGame();
+    void ApplyGameExperience();
+    // The MVP's slot, or -1 when nobody scored above 0.
+    int mvp_slot() const { return mvp_slot_; }
 
     // --- the window's controls --------------------------------------------------------------
     // Speed slider (0..10) to timer interval: 500 ms a step, 100 ms at 0.
@@ -162,6 +165,13 @@ public:
     const GameState& state() const { return s_; }
     const GameSetup& setup() const { return setup_; }
     const std::string& play_text() const { return play_text_; }
+    // The names a slot plays under in the texts ("" for a slot out of range).
+    const char* first_name(int slot) const {
+        return slot >= 0 && slot < kGameSlots ? first_names_[static_cast<std::size_t>(slot)].data() : "";
+    }
+    const char* last_name(int slot) const {
+        return slot >= 0 && slot < kGameSlots ? last_names_[static_cast<std::size_t>(slot)].data() : "";
+    }
     const std::string& log_line() const { return log_line_; }
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
@@ -305,6 +315,25 @@ private:
     void PassScoreboard();
     void PassScoringLines();
     void TurnoverOnDowns();
+    // Kicking-game helpers (kicks.cpp).
+    struct KickReturnPlay;
+    int KickRate(int side) const;
+    void KickLine();
+    void KickScoringLine(int side, int slot, int yards, std::string_view what);
+    bool LateInHalf() const;
+    int FieldGoalLimit(int distance, int accuracy, int power) const;
+    bool TryOnside();
+    void FinishKickReturn(KickReturnPlay& k);
+    void KickReturnFumble(KickReturnPlay& k);
+    void BlockedPunt(int punting);
+    void BlockedFieldGoal();
+    // Game-end helpers (game_end.cpp).
+    void UpdatePlayerWear();
+    void RecordStandouts();
+    void AddTeamHistory();
+    void AddSeasonStatistics();
+    void UpdateGameRecords();
+    int mvp_slot_ = -1;
     std::string scoreboard_name_;
     std::string scoreboard_figures_;
     GamePlayer spare_slot_{};

@@ -84,6 +84,8 @@ struct GamePlayer {
         PassesBlocked = 57, Hurries = 58, PassesDefended = 59, CompletionsAllowed = 60,
         YardsAfterCatch = 61,  // for a quarterback: overthrown or underthrown passes
         RunsNoGain = 62, ForcedFumbles = 63, TacklesForLoss = 64, NoGainYardsLost = 67,
+        // Kicking-game counters.
+        ExtraPointsMade = 38, ExtraPointAttempts = 39,
     };
     static constexpr int kSize = 68;
     std::array<int32_t, kSize> v{};
@@ -106,6 +108,7 @@ enum TeamTotal : int {
     TotalInterceptions = 6, ThirdDownConversions = 7, ThirdDownAttempts = 8, TotalTouchdowns = 9,
     TotalPenalties = 11, TotalPenaltyYards = 12, TotalFumbles = 14, TotalSacked = 15,
     TotalSackYards = 16, RunsForLoss = 21, RushYardsLost = 22, GrossRushingYards = 23,
+    TotalPoints = 10,  // set at the end of the game
 };
 
 struct DriveRecord {

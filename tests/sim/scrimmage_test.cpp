@@ -619,6 +619,8 @@ TEST(PassingPlay, SharedSackShowsHalfASack) {
     for (uint32_t seed = 1; seed <= 30000 && !seen; ++seed) {
         Situation(*h, 0, 50, 2, 10);
         GameState& s = h->game.state();
+        // Each try starts from no sacks, so the shared sack shows as the rusher's only one.
+        for (GamePlayer& p : s.players) p[GamePlayer::SacksTenths] = 0;
         Snap(*h, true, 3);
         const PlayResult& r = s.result;
         if (!r.Sacked || !r.SackShared || !s.ScoreboardPending ||
