@@ -37,7 +37,14 @@ struct HallOfFameRecord : IntRecord<19> {
 static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 
 // Players-of-the-week table: two rows per school.
-struct PlayersOfWeekRow : IntRecord<11> {};
+struct PlayersOfWeekRow : IntRecord<11> {
+    enum Field : int {
+        LastName = 0, FirstName = 1, Position = 2,  // position 0: an empty entry
+        School = 3, GameScore = 4, Figures = 5,     // five figures by position, ints 5..9
+        ConferenceName = 10,
+    };
+    ELM_RECORD_FIELDS(PlayersOfWeekRow)
+};
 static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
 
 struct ScheduleRequestRow : IntRecord<6> {};

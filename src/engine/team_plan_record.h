@@ -16,6 +16,11 @@ struct TeamPlanRecord : IntRecord<187> {
     enum Field : int {
         GamePlan = 0,          // ints 0..94
         DefensiveOption = 73,  // 0 or 1
+        // Running-game shares and foul rates of the game plan.
+        CarryShareBack1 = 51, CarryShareBack2 = 52, CarryShareQuarterback = 53,
+        CarryShareWing = 54, OptionRate = 55,
+        FoulRate = 68, OffensivePenaltyRate = 69, DefensivePenaltyRate = 70,
+        KickingGameRate = 71,  // the special teams' discipline and coverage
         // Depth chart, ints 95..158; each holds a player id, 0 or -1 empty.
         DepthChart = 95,
         QB1 = 95, QB2 = 96, QB3 = 97,

@@ -133,6 +133,9 @@ public:
     // --- game end ---------------------------------------------------------------------------
     void WriteGameMvp();
     void UpdatePlayersAfterGame();
+    void ApplyGameExperience();
+    // The MVP's slot, or -1 when nobody scored above 0.
+    int mvp_slot() const { return mvp_slot_; }
 
     // --- the window's controls --------------------------------------------------------------
     // Speed slider (0..10) to timer interval: 500 ms a step, 100 ms at 0.
@@ -162,10 +165,20 @@ public:
     const GameState& state() const { return s_; }
     const GameSetup& setup() const { return setup_; }
     const std::string& play_text() const { return play_text_; }
+    // The names a slot plays under in the texts ("" for a slot out of range).
+    const char* first_name(int slot) const {
+        return slot >= 0 && slot < kGameSlots ? first_names_[static_cast<std::size_t>(slot)].data() : "";
+    }
+    const char* last_name(int slot) const {
+        return slot >= 0 && slot < kGameSlots ? last_names_[static_cast<std::size_t>(slot)].data() : "";
+    }
     const std::string& log_line() const { return log_line_; }
     const std::array<std::string, 2>& scoreboard_lines() const { return scoreboard_lines_; }
     // Times a period hit the play budget (a fault: it should stay 0).
     int play_cap_faults() const { return play_cap_faults_; }
+    // The scoreboard's player line (name, figures) set by the last scrimmage play.
+    const std::string& scoreboard_name() const { return scoreboard_name_; }
+    const std::string& scoreboard_figures() const { return scoreboard_figures_; }
     // Games stopped tied after the last overtime the state has room for (a fault: stays 0).
     int overtime_cap_faults() const { return overtime_cap_faults_; }
     int PlayingPercentOf(int player_index) const;
@@ -239,6 +252,66 @@ private:
     std::string scratch_;
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
     int play_cap_faults_ = 0;
+
+    // Scrimmage-play helpers (run_play.cpp, pass_play.cpp, penalties.cpp).
+    struct RunWork;
+    struct PassWork;
+    int UnitSlot(int unit, int position) const {
+        return s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
+    }
+    GamePlayer& UnitPlayer(int unit, int position) {
+        return s_.players[static_cast<std::size_t>(UnitSlot(unit, position))];
+    }
+    int UnitPositionCode(int unit, int position) const;
+    void AppendUnitRef(std::string& out, int unit, int position) const {
+        AppendPlayerRef(out, UnitSlot(unit, position));
+    }
+    const char* UnitLastName(int unit, int position) const;
+    void AppendUnitFullName(std::string& out, int unit, int position) const;
+    void PenaltyText(std::string_view text);
+    void RunDefenseValues(RunWork& w);
+    void RunBallCarrier(RunWork& w);
+    void RunPointOfAttack(RunWork& w);
+    void RunYardageBase(RunWork& w);
+    void RunDrawCentre(RunWork& w);
+    void RunDuels(RunWork& w);
+    bool RunSpotAndScore(RunWork& w);
+    bool RunFumble(RunWork& w);
+    void RunPenaltyRoll(RunWork& w);
+    void RunNarration(int yards, int progress);
+    void RunStatistics(int yards, int progress);
+    void PassSetUp(PassWork& w);
+    void PassDepthParameters(PassWork& w);
+    void PassDuels(PassWork& w);
+    bool PassSackOrScramble(PassWork& w);
+    void PassFumbleRecovery(PassWork& w, int recoverer_lost, int recoverer_kept, bool advance, int spot);
+    bool PassThrow(PassWork& w);
+    void PassPenaltyRoll(PassWork& w);
+    void PassNarration(int progress);
+    void PassStatistics(int progress);
+    void PassScoreboard();
+    void TurnoverOnDowns();
+    // Kicking-game helpers (kicks.cpp).
+    struct KickReturnPlay;
+    int KickRate(int side) const;
+    void KickLine();
+    void KickScoringLine(int side, int slot, int yards, std::string_view what);
+    bool LateInHalf() const;
+    int FieldGoalLimit(int distance, int accuracy, int power) const;
+    bool TryOnside();
+    void FinishKickReturn(KickReturnPlay& k);
+    void KickReturnFumble(KickReturnPlay& k);
+    void BlockedPunt(int punting);
+    void BlockedFieldGoal();
+    // Game-end helpers (game_end.cpp).
+    void UpdatePlayerWear();
+    void RecordStandouts();
+    void AddTeamHistory();
+    void AddSeasonStatistics();
+    void UpdateGameRecords();
+    int mvp_slot_ = -1;
+    std::string scoreboard_name_;
+    std::string scoreboard_figures_;
     int overtime_cap_faults_ = 0;
     int roll_side_ = 0;  // the offense while a unit is being filled
 };

@@ -13,6 +13,10 @@ GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink
     log_line_.reserve(1024);
     play_text_.reserve(4096);
     scratch_.reserve(256);
+    // The scoreboard's texts grow past the small-string size on the first long drive summary.
+    for (std::string& line : scoreboard_lines_) line.reserve(64);
+    scoreboard_name_.reserve(64);
+    scoreboard_figures_.reserve(64);
 }
 
 void GameEngine::SetUp(const GameSetup& setup) {

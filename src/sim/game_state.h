@@ -80,6 +80,12 @@ struct GamePlayer {
         PassPlaysOnField = 56,
         Points = 65,
         PlayCredit = 66,
+        // Scrimmage-play counters.
+        PassesBlocked = 57, Hurries = 58, PassesDefended = 59, CompletionsAllowed = 60,
+        YardsAfterCatch = 61,  // for a quarterback: overthrown or underthrown passes
+        RunsNoGain = 62, ForcedFumbles = 63, TacklesForLoss = 64, NoGainYardsLost = 67,
+        // Kicking-game counters.
+        ExtraPointsMade = 38, ExtraPointAttempts = 39,
     };
     static constexpr int kSize = 68;
     std::array<int32_t, kSize> v{};
@@ -97,6 +103,12 @@ enum TeamTotal : int {
     RedZoneTouchdowns = 19,
     RedZoneFieldGoals = 20,
     kTeamTotals = 24,
+    // Totals the scrimmage plays keep.
+    TotalRushes = 0, TotalPassAttempts = 2, TotalCompletions = 3, TotalFumblesLost = 5,
+    TotalInterceptions = 6, ThirdDownConversions = 7, ThirdDownAttempts = 8, TotalTouchdowns = 9,
+    TotalPenalties = 11, TotalPenaltyYards = 12, TotalFumbles = 14, TotalSacked = 15,
+    TotalSackYards = 16, RunsForLoss = 21, RushYardsLost = 22, GrossRushingYards = 23,
+    TotalPoints = 10,  // set at the end of the game
 };
 
 struct DriveRecord {
@@ -165,7 +177,40 @@ struct PlayResult {
     int32_t PenaltyCode = 0, PenaltySide = 0, PenaltySpot = 0, PenaltyYards = 0;
     int32_t OutOfBounds = 0, SafetyScored = 0;
     int32_t PassCompleted = 0, Intercepted = 0, Receiver = 0;
+
+    // --- running play ---------------------------------------------------------------------
+    int32_t EndSpot = 0;
+    int32_t FumbleReturnYards = 0, FumbleReturnTouchdown = 0, FumbleReturnTackler = 0;
+    int32_t FumbleRecoverer = 0;
+    int32_t KeyBlocker = 0, DrawnKeyBlocker = 0;
+    int32_t OptionPlay = 0;
+    int32_t RunnerMove = 0, KeyBlockLevel = 0, Penetration = 0;
+    int32_t PlayMaker = 0, BeatenDefender = 0, BeatenBlocker = 0;
+    // cold, hot, rain slip, storm slip, snow slip, familiarity (1 very, 2 extremely)
+    std::array<int32_t, 6> WeatherRemarks{};
+    int32_t CarrierTired = 0;
+
+    // --- passing play ---------------------------------------------------------------------
+    int32_t PassYards = 0, PassTouchdown = 0, PassTarget = 0, PassDefender = 0;
+    int32_t PassFumbled = 0, PassFumbleLost = 0, PassFumbleReturnYards = 0;
+    int32_t PassFumbleReturnTouchdown = 0, PassFumbleReturnTackler = 0, PassFumbleRecoverer = 0;
+    int32_t Interceptor = 0, InterceptionReturnYards = 0, InterceptionReturnTouchdown = 0;
+    int32_t InterceptionReturnTackler = 0, PassEndSpot = 0;
+    int32_t Scrambled = 0, ScrambleYards = 0, Sacked = 0, SackYards = 0, PassSafety = 0;
+    int32_t PassRusher = 0, PassOutOfBounds = 0, InterceptionTouchback = 0;
+    int32_t SackShared = 0, SecondRusher = 0, PassAssistTackler = 0, PassTackleAssisted = 0;
+    int32_t BeatenPassBlocker = 0, IncompletionKind = 0, OverTheMiddle = 0, YardsAfterCatch = 0;
+    int32_t QuarterbackHurried = 0, PassDefended = 0, ReceiverBeatDefender = 0;
+    int32_t DoubleCoverageRead = 0, ThrownAwayNearGoal = 0;
 };
+
+enum WeatherRemark : int { RemarkCold = 0, RemarkHot = 1, RemarkRain = 2, RemarkStorm = 3,
+                           RemarkSnow = 4, RemarkFamiliarity = 5 };
+enum WeatherFlag : int { WeatherCold = 0, WeatherHot = 1, WeatherRain = 2, WeatherStormy = 3,
+                         WeatherSnow = 4 };
+// RushingBreakdown pairs: holes 0..6, then the kneel (and sacks).
+constexpr int kRushBreakdownRows = 8;
+constexpr int kKneelRow = 7;
 
 struct GameState {
     // --- who plays ------------------------------------------------------------------------
@@ -263,6 +308,16 @@ struct GameState {
 
     // --- the play being resolved ----------------------------------------------------------
     PlayResult result{};
+
+    // --- scrimmage-play tallies -------------------------------------------------------------
+    // Per side and hole: attempts and yards.
+    std::array<std::array<std::array<int32_t, 2>, kRushBreakdownRows>, kSides> RushingBreakdown{};
+    // Per side and pass depth: attempts, completions, yards.
+    std::array<std::array<std::array<int32_t, 3>, kPassKinds>, kSides> PassingBreakdown{};
+    // Familiarity remarks already given, per level, side and flag (run holes 0..6, pass
+    // depths 7..11): each is shown at most once a game.
+    std::array<std::array<std::array<int32_t, 12>, kSides>, 2> FamiliarityShown{};
+    int32_t ScoreboardPending = 0;  // a player's line waits for the scoreboard
 };
 
 }  // namespace elm

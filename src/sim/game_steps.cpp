@@ -178,11 +178,6 @@ void GameEngine::RunOvertimePossessionRules() {
     }
 }
 
-// The game end proper (MVP, player updates, records) belongs to the game-end rules; until
-// they are in, the game simply stops here.
-void GameEngine::WriteGameMvp() {}
-void GameEngine::UpdatePlayersAfterGame() {}
-
 void GameEngine::LogText(std::string_view text) {
     if (setup_.game_log_on) sink_.GameLog(text);
 }

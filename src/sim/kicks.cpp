@@ -1,80 +1,884 @@
-// Kickoffs, punts, field goals and the kicked try.
+// Kickoffs, onside kicks, punts, field goals and the kicked try after a touchdown.
 //
-// Provisional rules until the full kicking game is in: every kickoff and punt is a touchback,
-// a field goal is good from inside 40 yards, and every kicked try is good. The entry points
-// and what they leave in the game state are final.
+// Unit 0 on the field is the kicking side (the side in possession when the kick starts), unit
+// 1 the receiving side. Spots run 0..100 from side 1's goal line; a side moves the ball
+// toward 0 (side 0) or toward 100 (side 1).
+
+#include <algorithm>
 
 #include "sim/game_engine.h"
 #include "sim/text_append.h"
 
 namespace elm {
 
-void GameEngine::RunKickoff() {
-    const int kicking = s_.Possession;
-    s_.PlayType = KickoffPlay;
-    SelectKickoffUnit();
-    SelectKickReturnUnit();
-    MarkParticipants();
-    s_.FirstKickDone = 1;
-    s_.KickoffPending = 0;
+namespace {
 
-    log_line_.clear();
-    AppendPlayerRef(log_line_, s_.OnField[0]);
-    log_line_ += " kicked off. Touchback.\r\n";
+// The spot `yards` further in the direction `side` attacks.
+int Advance(int spot, int side, int yards) { return side == 0 ? spot - yards : spot + yards; }
+
+// Yards `side` still has to go from `spot` to score.
+int ToGoalOf(int side, int spot) { return side == 0 ? spot : 100 - spot; }
+
+void AppendYards(std::string& out, int yards) {
+    AppendInt(out, yards);
+    out += yards == 1 ? " yard" : " yards";
+}
+
+// A redraw loop that keeps drawing until the returner gets out far enough; the cap only
+// guards against a pathological generator.
+constexpr int kMaxRedraws = 1000;
+
+// What differs between a kickoff return and a punt return.
+struct ReturnRules {
+    int lost_range;       // fumble lost when RandInt(0, lost_range) < lost_below
+    int lost_below;
+    int advance_centre, advance_width;
+    int v_range;          // v = RandInt(0, v_range)
+    int touchdown_below;  // v below this: a touchdown
+    int no_advance_above, no_advance_below;
+    const char* touchdown_text;
+};
+constexpr ReturnRules kKickoffReturn{1000, 457, 8, 4, 1000, 31, 50, 790, " kickoff return.\r\n"};
+constexpr ReturnRules kPuntReturn{999, 457, 10, 5, 999, 51, 50, 700, " punt return.\r\n"};
+}  // namespace
+
+// The return after a kick that was caught: what the two kinds of return share.
+struct GameEngine::KickReturnPlay {
+    bool punt = false;
+    int kicking = 0, receiving = 1;
+    int returner_pos = 10;
+    int catch_spot = 0;
+    int yards = 0;
+    bool touchdown = false;
+    int foul = 0;
+    bool fumble = false;
+    // Filled by the fumble.
+    bool lost = false;
+    int recoverer = -1, recover_side = 0, fumble_yards = 0, fumble_tackler = -1;
+    bool fumble_touchdown = false;
+    int tackler = -1;
+};
+
+int GameEngine::KickRate(int side) const {
+    return 30 + PlanOf(side)[TeamPlanRecord::KickingGameRate] * 4 / 10;
+}
+
+// A kick's sentence has no play header in front: the screen gets all of it.
+void GameEngine::KickLine() {
+    LogText(log_line_);
     ScreenText(log_line_);
+    log_line_.clear();
+}
+
+void GameEngine::KickScoringLine(int side, int slot, int yards, std::string_view what) {
+    if (!setup_.box_score_on) return;
+    scratch_.clear();
+    FormatGameClock(scratch_);
+    scratch_ += setup_.abbreviations[static_cast<std::size_t>(side)];
+    scratch_ += " - ";
+    if (slot >= 0 && slot < kGameSlots) {
+        scratch_ += first_names_[static_cast<std::size_t>(slot)].data();
+        scratch_ += ' ';
+        scratch_ += last_names_[static_cast<std::size_t>(slot)].data();
+        scratch_ += ' ';
+    }
+    if (yards >= 0) AppendInt(scratch_, yards);
+    scratch_ += what;
+    sink_.ScoringLine(scratch_);
+}
+
+// The last two minutes of either half, and overtime: a loose ball kept by the return team is
+// not advanced then.
+bool GameEngine::LateInHalf() const {
+    return s_.Period >= 5 || ((s_.Period == 2 || s_.Period == 4) && ClockSecondsLeft() <= 120);
+}
+
+// --- kickoffs --------------------------------------------------------------------------------
+
+bool GameEngine::TryOnside() {
+    if (s_.BallSpot <= 20 || s_.BallSpot >= 80) return false;  // never on a free kick
+    const int k = s_.Possession;
+    const int margin = s_.Score[k] - s_.Score[1 - k];
+    const int minutes = s_.ClockMinutes, seconds = s_.ClockSeconds;
+    const bool fourth = s_.Period == 4;
+    const int draw_a = RandInt(0, 2);
+    const int draw_b = RandInt(0, 4);
+    const int time_outs = s_.TimeOutsLeft[k];
+    const bool a = draw_a < 2 && margin >= -22 && margin <= -15 && minutes < 6;
+    const bool b = draw_b < 4 && margin >= -14 && margin <= -8 && minutes < 3;
+    const bool c = margin >= -7 && margin <= -1 && minutes < 3 &&
+                   (time_outs == 0 || (time_outs < 2 && minutes < 2) || minutes == 0 ||
+                    (minutes == 1 && seconds < 30));
+    if (fourth && (a || b || c)) return true;
+    return fourth && margin < -14 && minutes < 12 && RandInt(0, 99) < 13;
+}
+
+void GameEngine::RunKickoff() {
+    const int k = s_.Possession, r = 1 - k;
+    for (;;) {
+        if ((ClockSecondsLeft() == 0 && (s_.Period == 2 || s_.Period == 4)) ||
+            (s_.Period >= 5 && s_.Score[0] != s_.Score[1]))
+            return;
+        s_.PlayType = KickoffPlay;
+        SelectKickoffUnit();
+        SelectKickReturnUnit();
+        MarkParticipants();
+        log_line_.clear();
+        play_text_.clear();
+        s_.UntimedDown = 0;
+        s_.WantsTimeOut = {0, 0};
+        s_.TimeOutCalled = 0;
+        s_.PossessionChange = 2;
+        s_.KickoffPending = 0;
+        s_.FirstKickDone = 1;
+        if (TryOnside()) {
+            RunOnsideKick();
+            return;
+        }
+        if (RandInt(0, 999) < KickRate(k) * 7 / 50) {
+            ApplyPenalty(k, 56);  // offside on the kickoff: kick again, five yards back
+            continue;
+        }
+        break;
+    }
+
+    const int draw = RandInt(0, 999);
+    if (s_.Period == 1 && s_.ClockMinutes == 15) {
+        log_line_ = "\r\n";
+    } else {
+        log_line_ = "\r\nScore: ";
+        log_line_ += setup_.names[static_cast<std::size_t>(k)];
+        log_line_ += ' ';
+        AppendInt(log_line_, s_.Score[k]);
+        log_line_ += ", ";
+        log_line_ += setup_.names[static_cast<std::size_t>(r)];
+        log_line_ += ' ';
+        AppendInt(log_line_, s_.Score[r]);
+        log_line_ += ".\r\n";
+    }
     LogText(log_line_);
     log_line_.clear();
 
-    s_.Possession = 1 - kicking;
-    s_.BallSpot = s_.Possession == 0 ? 80 : 20;
-    s_.Down = 1;
-    s_.ToGo = 10;
-    s_.PossessionChange = 2;
-    s_.Runoff = 0;
+    const int kick_spot = s_.BallSpot;
+    const int to_goal = ToGoalOf(k, kick_spot);
+    AppendPlayerRef(log_line_, UnitSlot(0, 0));
+    log_line_ += " kicked off ";
+    const int power = GetSlotPlayerRating(0, 0, 50);
+    int d;
+    bool touchback;
+    if (draw < power + 45) {
+        d = engine_.RandYardsA(70, 4, 1, 1);
+        touchback = d > to_goal;
+        d = std::min(d, to_goal + 9);
+    } else {
+        d = engine_.RandYardsA(GetSlotPlayerRating(0, 0, 49) / 36 + 58, 7, 2, 2);
+        touchback = d > to_goal + 9;
+        d = std::min(d, to_goal + 9);
+    }
+    AppendInt(log_line_, d);
+    log_line_ += " yards from the ";
+    FormatYardLine(log_line_, kick_spot);
+    s_.BallSpot = Advance(kick_spot, k, d);
+
+    if (touchback) {
+        log_line_ += ". Touchback.\r\n";
+        KickLine();
+        s_.Possession = r;
+        s_.BallSpot = k == 1 ? 80 : 20;
+        s_.Down = 1;
+        s_.ToGo = 10;
+        return;  // a touchback takes no time
+    }
+    log_line_ += ".\r\n";
+    KickLine();
+
+    KickReturnPlay ret;
+    ret.kicking = k;
+    ret.receiving = r;
+    ret.returner_pos = RandInt(0, 99) < 70 ? 10 : 9;
+    ret.catch_spot = s_.BallSpot;
+    const int g = GetSlotPlayerRating(1, ret.returner_pos, 44) * 2 / 3;
+    const int i = g * 2 / 3;
+    const int adv = ComputeUnitAdvantage();
+    const int centre = std::clamp(g / 20 + 18 - adv / 20, 12, 40);
+    const int width = std::max(4, g / 100 + 6 - adv / 100);
+    const int own = ToGoalOf(k, ret.catch_spot);  // the catch, as the returners' own yard line
+    int e = engine_.RandPlayResult(centre, width);
+    for (int n = 0; own <= 0 && own + e < 11; ++n) {
+        if (n == kMaxRedraws) { e = 11 - own; break; }
+        e = engine_.RandPlayResult(centre, width);
+    }
+    const int m = RandInt(0, 999);
+    const int distance = 100 - own;
+    ret.touchdown = m < g / 12 + 1 || e >= distance;
+    if (ret.touchdown) e = distance;
+    if (own + e < 1) e = 1 - own;
+    ret.yards = e;
+    ret.fumble = !ret.touchdown && m > 100 && m < (200 - i) / 5 + 110;
+    if (!ret.touchdown) {
+        const int rr = KickRate(r), sr = KickRate(k);
+        const int hold_end = 54 * rr / 50 + 200;
+        const int block_end = hold_end + 12 * rr / 50;
+        if (m > 200 && m < hold_end) ret.foul = 52;
+        else if (m >= hold_end && m < block_end) ret.foul = 53;
+        else if (m == block_end) ret.foul = 57;
+        else if (m == block_end + 1) ret.foul = 59;
+        else if (m == block_end + 2) ret.foul = 60;
+        else if (m == block_end + 3) ret.foul = 61;
+        else if (m > 300 && m < 3 * sr / 50 + 300) ret.foul = 54;
+    }
+    FinishKickReturn(ret);
 }
 
-void GameEngine::RunOnsideKick() { RunKickoff(); }
+void GameEngine::RunOnsideKick() {
+    const int k = s_.Possession, r = 1 - k;
+    int a = 0, d = 0, chance = 0;
+    for (;;) {
+        a = RandInt(0, 999);
+        d = engine_.RandPlayResult(12, 2);
+        chance = ComputeUnitAdvantage() / 38 + 30;
+        const int rate = KickRate(k);
+        if (a > 500 && a < 40 * rate / 50 + 500) {
+            ApplyPenalty(k, 58);  // illegal touch: kick again
+            continue;
+        }
+        break;
+    }
+    const bool out_of_bounds = a < 3 * KickRate(k);
+    const bool recovered = !out_of_bounds && RandInt(0, 99) < chance && d > 9;
 
-void GameEngine::RunPunt() {
-    const int punting = s_.Possession;
-    AppendPlayerRef(log_line_, s_.OnField[0]);
-    log_line_ += " punted. Touchback.\r\n";
-    LogLineOut();
-    s_.DriveResult = DrivePunt;
-    s_.PossessionChange = 2;
-    s_.Possession = 1 - punting;
-    s_.BallSpot = s_.Possession == 0 ? 80 : 20;
+    log_line_ = "\r\nScore: ";
+    log_line_ += setup_.names[static_cast<std::size_t>(k)];
+    log_line_ += ' ';
+    AppendInt(log_line_, s_.Score[k]);
+    log_line_ += ", ";
+    log_line_ += setup_.names[static_cast<std::size_t>(r)];
+    log_line_ += ' ';
+    AppendInt(log_line_, s_.Score[r]);
+    log_line_ += ".\r\n";
+    LogText(log_line_);
+    log_line_.clear();
+
+    const int kick_spot = s_.BallSpot;
+    AppendPlayerRef(log_line_, UnitSlot(0, 0));
+    log_line_ += " kicked off (onside) ";
+    AppendInt(log_line_, d);
+    log_line_ += " yards from the ";
+    FormatYardLine(log_line_, kick_spot);
+    s_.BallSpot = std::clamp(Advance(kick_spot, k, d), 1, 99);
+    if (out_of_bounds) {
+        log_line_ += " and out of bounds. The ball changed possession.";
+    } else {
+        log_line_ += ". ";
+        const int who = recovered ? UnitSlot(0, RandInt(1, 10)) : UnitSlot(1, RandInt(0, 10));
+        AppendPlayerRef(log_line_, who);
+        log_line_ += " recovered the kick.";
+        if (recovered && who >= 0 && who < kGameSlots) ++s_.players[static_cast<std::size_t>(who)][GamePlayer::PlayCredit];
+    }
+    log_line_ += "\r\n";
+    KickLine();
+    s_.Possession = recovered ? k : r;
+    // The kicking side keeps the ball: its own drive starts with the next snap.
+    if (recovered) s_.DriveResult = DriveStartsNextAfterChange;
     s_.Down = 1;
     s_.ToGo = 10;
+    ApplyGoalToGo();
     s_.Runoff = 0;
-    RunClock(RandInt(5, 7));
+    RunClock(RandInt(4, 8));
+}
+
+// --- the return, shared by kickoffs and punts -------------------------------------------------
+
+void GameEngine::FinishKickReturn(KickReturnPlay& k) {
+    const ReturnRules& rules = k.punt ? kPuntReturn : kKickoffReturn;
+    const int returner = UnitSlot(1, k.returner_pos);
+    const int end_spot = Advance(k.catch_spot, k.receiving, k.yards);
+    const bool receivers_foul = k.foul != 0 && k.foul != 54 && k.foul != 41 && k.foul != 49;
+
+    AppendPlayerRef(log_line_, returner);
+    log_line_ += " returned the ball ";
+    AppendYards(log_line_, k.yards);
+    log_line_ += ' ';
+    if (k.touchdown) {
+        log_line_ += "for a touchdown!";
+        if (!k.punt) s_.DriveResult = DriveStartsNext;
+    } else {
+        log_line_ += "to the ";
+        FormatYardLine(log_line_, end_spot);
+        log_line_ += '.';
+    }
+    ScreenText(log_line_);
+    ScreenText("\r\n");
+    if (!receivers_foul) {
+        s_.BallSpot = end_spot;
+        if (!k.touchdown) {
+            int pos = s_.CoverageTackler;
+            if (!k.punt && pos == 0 && k.yards < 40) pos = 1;
+            k.tackler = UnitSlot(0, pos);
+            log_line_ += " Tackled by ";
+            AppendPlayerRef(log_line_, k.tackler);
+            log_line_ += '.';
+            ScreenText("Tackled by ");
+            scratch_.clear();
+            AppendPlayerRef(scratch_, k.tackler);
+            scratch_ += ".\r\n";
+            ScreenText(scratch_);
+        }
+    }
+    log_line_ += "\r\n";
+    LogText(log_line_);
+    log_line_.clear();
+
+    s_.Possession = k.receiving;
+    if (k.fumble) KickReturnFumble(k);
+
+    // Fouls: the kicking side's are enforced after the return; the return team's bring the
+    // ball back to where they fouled and wipe out the return.
+    if (k.foul != 0) {
+        s_.Possession = k.kicking;
+        if (receivers_foul) {
+            const int into = RandInt(0, std::max(0, k.yards));
+            s_.BallSpot = std::clamp(Advance(k.catch_spot, k.receiving, into), 1, 99);
+            ApplyPenalty(k.receiving, k.foul);
+        } else {
+            ApplyPenalty(k.kicking, k.foul);
+        }
+        s_.Possession = k.receiving;
+    }
+
+    // Statistics.
+    auto stat = [this](int slot) -> GamePlayer* {
+        return slot >= 0 && slot < kGameSlots ? &s_.players[static_cast<std::size_t>(slot)] : nullptr;
+    };
+    if (!receivers_foul) {
+        if (GamePlayer* p = stat(returner)) {
+            ++(*p)[k.punt ? GamePlayer::PuntReturns : GamePlayer::KickReturns];
+            (*p)[k.punt ? GamePlayer::PuntReturnYards : GamePlayer::KickReturnYards] += k.yards;
+            if (k.touchdown) {
+                ++(*p)[k.punt ? GamePlayer::PuntReturnTouchdowns : GamePlayer::KickReturnTouchdowns];
+                (*p)[GamePlayer::Points] += 6;
+                ++(*p)[GamePlayer::PlayCredit];
+                ++s_.TeamGameTotals[k.receiving][TotalTouchdowns];
+            }
+        }
+        if (!k.touchdown) {
+            if (GamePlayer* t = stat(k.tackler)) {
+                ++(*t)[GamePlayer::Tackles];
+                if (k.fumble) ++(*t)[GamePlayer::ForcedFumbles];
+            }
+        }
+    }
+    if (k.fumble) {
+        if (GamePlayer* p = stat(returner)) ++(*p)[GamePlayer::Fumbles];
+        if (GamePlayer* rec = stat(k.recoverer)) {
+            ++(*rec)[GamePlayer::FumblesRecovered];
+            ++(*rec)[GamePlayer::PlayCredit];
+            if (k.fumble_touchdown) {
+                ++(*rec)[GamePlayer::FumbleReturnTouchdowns];
+                (*rec)[GamePlayer::Points] += 6;
+                ++s_.TeamGameTotals[k.recover_side][TotalTouchdowns];
+            } else if (k.fumble_yards > 0) {
+                if (GamePlayer* t = stat(k.fumble_tackler)) ++(*t)[GamePlayer::Tackles];
+            }
+        }
+        ++s_.TeamGameTotals[k.receiving][TotalFumbles];
+        if (k.lost) ++s_.TeamGameTotals[k.receiving][TotalFumblesLost];
+    }
+
+    // Possession and clock.
+    s_.Possession = k.fumble ? k.recover_side : k.receiving;
+    s_.Down = 1;
+    s_.ToGo = 10;
+    ApplyGoalToGo();
+    if (k.punt) {
+        s_.Runoff = 0;
+        RunClock(RandInt(7, 11));
+    } else {
+        const bool quiet = !k.touchdown && !k.fumble_touchdown && !k.lost;
+        const bool running = s_.Period == 1 || s_.Period == 3 || (s_.Period == 2 && ClockSecondsLeft() > 60) ||
+                             (s_.Period == 4 && s_.ClockMinutes >= 5);
+        if (quiet && running) {
+            s_.Runoff = 0;
+            RunClock(RandInt(19, 37));
+        } else {
+            RunClock(RandInt(6, 10));
+        }
+    }
+
+    // Scoring.
+    if (k.touchdown) {
+        KickScoringLine(k.receiving, returner, k.yards, rules.touchdown_text);
+        ScorePoints(k.receiving, 6);
+        RunConversionTry();
+    } else if (k.fumble_touchdown) {
+        KickScoringLine(k.recover_side, k.recoverer, k.fumble_yards, " fumble return.\r\n");
+        ScorePoints(k.recover_side, 6);
+        RunConversionTry();
+    }
+}
+
+void GameEngine::KickReturnFumble(KickReturnPlay& k) {
+    const ReturnRules& rules = k.punt ? kPuntReturn : kKickoffReturn;
+    k.foul = 0;
+    k.lost = RandInt(0, rules.lost_range) < rules.lost_below;
+    if (k.lost && !k.punt) s_.DriveResult = DriveStartsNextAfterChange;
+    int y = std::max(0, engine_.RandPlayResult(rules.advance_centre, rules.advance_width));
+    const int v = RandInt(0, rules.v_range);
+    if (k.lost || !LateInHalf()) {
+        if (v < rules.touchdown_below) y = 200;
+        else if (v > rules.no_advance_above && v < rules.no_advance_below) y = 0;
+    } else {
+        y = 0;
+    }
+    k.recover_side = k.lost ? k.kicking : k.receiving;
+    k.recoverer = k.lost ? UnitSlot(0, RandInt(1, 10)) : UnitSlot(1, RandInt(0, 10));
+    const int distance = ToGoalOf(k.recover_side, s_.BallSpot);
+    if (y >= distance) {
+        y = distance;
+        k.fumble_touchdown = true;
+        if (!k.punt) s_.DriveResult = DriveStartsNext;
+    }
+    k.fumble_yards = y;
+    s_.BallSpot = Advance(s_.BallSpot, k.recover_side, y);
+    s_.Possession = k.recover_side;
+
+    log_line_ = "Ball was fumbled and recovered by ";
+    AppendPlayerRef(log_line_, k.recoverer);
+    log_line_ += " for ";
+    AppendYards(log_line_, y);
+    if (k.fumble_touchdown) {
+        log_line_ += " and a touchdown!\r\n";
+        KickLine();
+        return;
+    }
+    log_line_ += " to the ";
+    FormatYardLine(log_line_, s_.BallSpot);
+    if (y > 0) {
+        const int other = k.lost ? 1 : 0;  // the unit that did not recover
+        k.fumble_tackler = UnitSlot(other, RandInt(0, 10));
+        log_line_ += ". ";
+        const std::size_t tackle_at = log_line_.size();
+        log_line_ += " Tackled by ";
+        AppendPlayerRef(log_line_, k.fumble_tackler);
+        log_line_ += ".\r\n";
+        LogText(log_line_);
+        // The screen has the same sentence with single spacing.
+        log_line_.erase(tackle_at, 1);
+        ScreenText(log_line_);
+        log_line_.clear();
+        return;
+    }
+    log_line_ += ".\r\n";
+    KickLine();
+}
+
+// --- punts -------------------------------------------------------------------------------------
+
+void GameEngine::BlockedPunt(int punting) {
+    const int receiving = 1 - punting;
+    const int x = engine_.RandYardsA(12, 4, 3, 3);
+    int rest = Advance(s_.BallSpot, receiving, x);
+    const bool end_zone = ToGoalOf(receiving, rest) <= 0;
+    if (end_zone) rest = Advance(receiving == 0 ? 0 : 100, receiving, std::min(9, -ToGoalOf(receiving, rest)));
+    const int blocker = UnitSlot(1, RandInt(0, 9));
+    log_line_ += "and it was blocked by ";
+    AppendPlayerRef(log_line_, blocker);
+    log_line_ += ".\r\n";
+    LogLineOut();
+
+    if (RandInt(0, 3) == 0) {
+        const int who = UnitSlot(0, RandInt(0, 1));
+        AppendPlayerRef(log_line_, who);
+        log_line_ += " recovered the ball ";
+        if (end_zone) {
+            log_line_ += "in the end zone for a safety.\r\n";
+            KickLine();
+            s_.Runoff = 0;
+            RunClock(RandInt(5, 9));
+            KickScoringLine(receiving, -1, -1, "Safety, blocked punt covered in end zone.\r\n");
+            ScorePoints(receiving, 2);
+            s_.DriveResult = DriveSafety;
+            SetupFreeKick();
+            return;
+        }
+        log_line_ += "at the ";
+        FormatYardLine(log_line_, rest);
+        log_line_ += ".\r\n";
+        KickLine();
+        s_.BallSpot = rest;
+        s_.Down = 1;
+        s_.ToGo = 10;
+        s_.Possession = receiving;
+        ApplyGoalToGo();
+        s_.Runoff = 0;
+        RunClock(RandInt(5, 10));
+        return;
+    }
+
+    const int who = UnitSlot(1, RandInt(0, 9));
+    AppendPlayerRef(log_line_, who);
+    log_line_ += " recovered the ball ";
+    bool touchdown = end_zone;
+    int r = 0;
+    s_.BallSpot = rest;
+    if (end_zone) {
+        log_line_ += "in the end zone for a touchdown.\r\n";
+        // A touchdown in the opponents' end zone: the ball is dead there.
+        s_.BallSpot = receiving == 0 ? 0 : 100;
+    } else {
+        log_line_ += "at the ";
+        FormatYardLine(log_line_, rest);
+        r = std::max(0, engine_.RandPlayResult(0, 20));
+        const int distance = ToGoalOf(receiving, rest);
+        if (r >= distance) {
+            r = distance;
+            touchdown = true;
+        }
+        if (r == 0) {
+            log_line_ += ".\r\n";
+        } else {
+            log_line_ += " and returned the ball ";
+            AppendYards(log_line_, r);
+            log_line_ += touchdown ? " for a touchdown!\r\n" : ".\r\n";
+            s_.BallSpot = Advance(rest, receiving, r);
+        }
+    }
+    KickLine();
+    s_.Runoff = 0;
+    RunClock(RandInt(7, 10));
+    s_.Possession = receiving;
+    if (touchdown) {
+        if (end_zone) KickScoringLine(receiving, who, -1, "recovered blocked punt in end zone.\r\n");
+        else KickScoringLine(receiving, who, r, " blocked punt return.\r\n");
+        ScorePoints(receiving, 6);
+        ++s_.TeamGameTotals[receiving][TotalTouchdowns];
+        if (who >= 0 && who < kGameSlots) {
+            ++s_.players[static_cast<std::size_t>(who)][GamePlayer::FumbleReturnTouchdowns];
+            s_.players[static_cast<std::size_t>(who)][GamePlayer::Points] += 6;
+        }
+        RunConversionTry();
+        return;
+    }
+    s_.Down = 1;
+    s_.ToGo = 10;
+    ApplyGoalToGo();
+}
+
+void GameEngine::RunPunt() {
+    const int punting = s_.Possession, receiving = 1 - punting;
+    play_text_.clear();
+    const int b = KickRate(punting), c = KickRate(receiving);
+    const int a = RandInt(0, 999);
+    {
+        struct Band { int width; int side; int kind; };
+        const Band bands[] = {{6 * b / 50, punting, 48}, {2 * c / 50, receiving, 42},
+                              {4 * c / 50, receiving, 43}, {8 * c / 50, receiving, 10}};
+        int from = 0;
+        for (const Band& band : bands) {
+            if (a >= from && a < from + band.width) {
+                ApplyPenalty(band.side, band.kind);
+                return;
+            }
+            from += band.width;
+        }
+        if (a >= from && a < from + c / 50 && RandInt(0, 5) == 1) {
+            ApplyPenalty(punting, 46);
+            return;
+        }
+    }
+
+    s_.PossessionChange = 2;
+    const int draw = RandInt(0, 999);
+    AppendPlayerRef(log_line_, UnitSlot(0, 0));
+    log_line_ += " punted ";
+    s_.DriveResult = DrivePunt;
+    int l = GetSlotPlayerRating(0, 0, 46) / 30;
+    const int h = GetSlotPlayerRating(0, 0, 47) / 6 - 50;
+    const int dd = std::min(10, GetSlotPlayerRating(0, 0, 48) / 30);
+    // Near the goal line the punter aims short rather than into the end zone.
+    if (punting == 0 && s_.BallSpot - l - 46 < 0) l -= (l - s_.BallSpot + 46) / (11 - dd);
+    if (punting == 1 && s_.BallSpot + l + 36 > 90) l -= (s_.BallSpot + l + 36 - 90) / (11 - dd);
+    const int adv = ComputeUnitAdvantage();
+
+    if (draw < 10 - adv / 50) {
+        BlockedPunt(punting);
+        return;
+    }
+
+    const int scrimmage = s_.BallSpot;
+    const int distance = ToGoalOf(punting, scrimmage);
+    int d = engine_.RandYardsA(l + 31, 8, 2, 2);
+    const bool touchback = d >= distance;
+    if (touchback) d = distance;
+    AppendInt(log_line_, d);
+    log_line_ += " yards from the ";
+    FormatYardLine(log_line_, scrimmage);
+    s_.BallSpot = Advance(scrimmage, punting, d);
+    if (GamePlayer* p = SlotValid(UnitSlot(0, 0)) ? &UnitPlayer(0, 0) : nullptr) {
+        ++(*p)[GamePlayer::Punts];
+        (*p)[GamePlayer::PuntYards] += d;
+        (*p)[GamePlayer::LongestPunt] = std::max((*p)[GamePlayer::LongestPunt], d);
+        const bool inside = punting == 0 ? s_.BallSpot >= 1 && s_.BallSpot <= 19
+                                         : s_.BallSpot >= 81 && s_.BallSpot <= 99;
+        if (inside) ++(*p)[GamePlayer::PuntsInside20];
+    }
+
+    if (touchback) {
+        log_line_ += ". Touchback.\r\n";
+        s_.Possession = receiving;
+        s_.BallSpot = receiving == 0 ? 80 : 20;
+        s_.Down = 1;
+        s_.ToGo = 10;
+        LogLineOut();
+        s_.Runoff = 0;
+        RunClock(RandInt(5, 7));
+        return;
+    }
+    log_line_ += ".\r\n";
+    LogLineOut();
+
+    const int rv = std::clamp(h + GetSlotPlayerRating(1, 10, 43) * 2 / 3, 0, 200);
+    const int t = GetSlotPlayerRating(1, 10, 45) * 2 / 3;
+    int f = RandInt(0, 999);
+    const int returner = UnitSlot(1, 10);
+    bool returned = true;
+    if (f < 275) {
+        if (s_.BallSpot > 94 || s_.BallSpot < 6) {
+            f = 280;
+        } else if (d <= 48) {
+            AppendPlayerRef(log_line_, returner);
+            log_line_ += " called for a fair catch at the ";
+            returned = false;
+        }
+    }
+    if (f >= 275 && f <= 370) {
+        log_line_ = "The ball was downed at the ";
+        returned = false;
+    } else if (f >= 371 && f <= 456) {
+        log_line_ = "The ball was marked out of bounds at the ";
+        returned = false;
+    }
+    if (!returned) {
+        FormatYardLine(log_line_, s_.BallSpot);
+        log_line_ += ".\r\n";
+        KickLine();
+        s_.Possession = receiving;
+        s_.Down = 1;
+        s_.ToGo = 10;
+        ApplyGoalToGo();
+        s_.Runoff = 0;
+        RunClock(RandInt(7, 11));
+        return;
+    }
+
+    KickReturnPlay ret;
+    ret.punt = true;
+    ret.kicking = punting;
+    ret.receiving = receiving;
+    ret.returner_pos = 10;
+    ret.catch_spot = s_.BallSpot;
+    const int centre = std::clamp(rv / 40 + 4 - adv / 20, 2, 16);
+    const int width = std::max(4, rv / 100 + 6);
+    const int own = ToGoalOf(punting, ret.catch_spot);
+    int e = engine_.RandPlayResult(centre, width);
+    for (int n = 0; own + e < 2; ++n) {
+        if (n == kMaxRedraws) { e = 2 - own; break; }
+        e = engine_.RandPlayResult(centre, width);
+    }
+    const int m = RandInt(0, 999);
+    const int to_score = 100 - own;
+    ret.touchdown = m < rv / 12 + 3 || e >= to_score;
+    if (ret.touchdown) e = to_score;
+    if (own + e < 1) e = 1 - own;
+    ret.yards = e;
+    ret.fumble = !ret.touchdown && m > 50 && m < (200 - t) / 5 + 83;
+    if (!ret.touchdown) {
+        // Bands of m above 200, one after the other; the first starts just above 200.
+        struct Band { int width; int kind; };
+        const Band bands[] = {{68 * c / 50, 44}, {5 * c / 50, 45}, {32 * c / 50, 50},
+                              {3 * c / 50, 62}, {1, 63}, {1, 64}};
+        int hi = 200;
+        for (const Band& band : bands) {
+            const int lo = hi == 200 ? 201 : hi;
+            hi += band.width;
+            if (m >= lo && m < hi) {
+                ret.foul = band.kind;
+                break;
+            }
+        }
+        const int big = 53 * b / 50 + 400;
+        if (ret.foul == 0 && (m == big || m == big + 1)) ret.foul = 49;
+        if (ret.foul == 0 && (m == big + 2 || m == big + 3)) ret.foul = 41;
+    }
+    FinishKickReturn(ret);
+}
+
+// --- field goals --------------------------------------------------------------------------------
+
+int GameEngine::FieldGoalLimit(int distance, int accuracy, int power) const {
+    int n;
+    if (distance < 30) n = 1011 - 5 * distance;
+    else if (distance < 40) n = 1441 - 20 * distance;
+    else if (distance < 50) n = 1626 - 25 * distance;
+    else if (distance < 58) n = 1136 - 15 * distance;
+    else if (distance < 70) n = 150;
+    else n = 0;
+    if (distance >= 40) {
+        n = std::min(800, n + 2 * power / 3 - 73);
+        if (n < 50 && distance < 70) n = 40;
+    } else {
+        const int h = accuracy / 2;
+        n += h < 56 ? h - 55 : 2 * h - 110;
+        n = std::min(976, n);
+    }
+    return n;
+}
+
+void GameEngine::BlockedFieldGoal() {
+    const int o = s_.Possession, d = 1 - o;
+    const int back = engine_.RandYardsA(11, 4, 3, 3);
+    const int rest = std::clamp(Advance(s_.BallSpot, d, back), 1, 99);
+    const int blocker = UnitSlot(1, RandInt(0, 10));
+    log_line_ += "and it was blocked by ";
+    AppendPlayerRef(log_line_, blocker);
+    log_line_ += ".\r\n";
+    if (SlotValid(blocker)) ++s_.players[static_cast<std::size_t>(blocker)][GamePlayer::PlayCredit];
+    LogLineOut();
+
+    if (RandInt(0, 3) != 0) {
+        const int who = UnitSlot(1, RandInt(0, 9));
+        AppendPlayerRef(log_line_, who);
+        log_line_ += " recovered the ball at the ";
+        FormatYardLine(log_line_, rest);
+        s_.BallSpot = rest;
+        int r = std::max(0, engine_.RandPlayResult(0, 20));
+        const int distance = ToGoalOf(d, rest);
+        const bool touchdown = r >= distance;
+        if (touchdown) r = distance;
+        if (r == 0) {
+            log_line_ += ".\r\n";
+        } else {
+            log_line_ += " and returned the ball ";
+            AppendInt(log_line_, r);
+            log_line_ += touchdown ? " yards for a touchdown!\r\n" : " yards.\r\n";
+            s_.BallSpot = Advance(rest, d, r);
+        }
+        KickLine();
+        s_.Runoff = 0;
+        RunClock(RandInt(8, 11));
+        s_.Possession = d;
+        if (touchdown) {
+            KickScoringLine(d, who, r, " blocked field goal return.\r\n");
+            ScorePoints(d, 6);
+            ++s_.TeamGameTotals[d][TotalTouchdowns];
+            if (SlotValid(who)) {
+                GamePlayer& p = s_.players[static_cast<std::size_t>(who)];
+                ++p[GamePlayer::FumbleReturnTouchdowns];
+                p[GamePlayer::Points] += 6;
+                if (who != blocker) ++p[GamePlayer::PlayCredit];
+            }
+            RunConversionTry();
+            return;
+        }
+        s_.Down = 1;
+        s_.ToGo = 10;
+        ApplyGoalToGo();
+        return;
+    }
+
+    const int who = UnitSlot(0, RandInt(0, 1));
+    AppendPlayerRef(log_line_, who);
+    log_line_ += " recovered the ball at the ";
+    FormatYardLine(log_line_, rest);
+    log_line_ += ".\r\n";
+    s_.BallSpot = rest;
+    KickLine();
+    s_.Down = 1;
+    s_.ToGo = 10;
+    s_.Possession = d;
+    ApplyGoalToGo();
+    s_.Runoff = 0;
+    RunClock(RandInt(5, 8));
 }
 
 void GameEngine::RunFieldGoal() {
-    const int kicking = s_.Possession;
-    const int distance = kicking == 1 ? 117 - s_.BallSpot : s_.BallSpot + 17;
-    const int kicker = s_.OnField[0];
-    ++s_.players[static_cast<std::size_t>(kicker)][GamePlayer::FieldGoalAttempts];
+    const int o = s_.Possession, d = 1 - o;
+    play_text_.clear();
+    const int f = RandInt(0, 999);
+    const int kr = KickRate(o), dr = KickRate(d);
+    {
+        struct Band { int width; int side; int kind; };
+        const Band bands[] = {{kr * 5 / 50, o, 20}, {dr * 2 / 50, d, 42}, {kr * 11 / 50, o, 1},
+                              {dr * 4 / 50, d, 43}, {dr * 8 / 50, d, 10}};
+        int from = 0;
+        for (const Band& band : bands) {
+            if (f >= from && f < from + band.width) {
+                ApplyPenalty(band.side, band.kind);
+                return;
+            }
+            from += band.width;
+        }
+    }
+
+    int u = RandInt(0, 999);
+    const int distance = o == 1 ? 117 - s_.BallSpot : s_.BallSpot + 17;
+    const int kicker = UnitSlot(0, 0);
     AppendPlayerRef(log_line_, kicker);
     log_line_ += " attempted a ";
     AppendInt(log_line_, distance);
     log_line_ += " yard field goal ";
+    const int accuracy = GetSlotPlayerRating(0, 0, 51) * 5 / 7;
+    const int power = GetSlotPlayerRating(0, 0, 52) * 5 / 7;
+    if (SlotValid(kicker)) ++s_.players[static_cast<std::size_t>(kicker)][GamePlayer::FieldGoalAttempts];
+    bool rain = false, storm = false, snow = false;
     s_.PossessionChange = 2;
+    s_.DriveResult = DriveMissedFieldGoal;
+    const int adv = ComputeUnitAdvantage();
+
+    if (u < 10 - adv / 50) {
+        BlockedFieldGoal();
+        return;
+    }
     s_.Runoff = 0;
     RunClock(RandInt(5, 8));
-    if (distance < 40) {
+    const int n = FieldGoalLimit(distance, accuracy, power);
+    if (s_.WeatherFlags[WeatherRain] && u > n && u < n + 7) { rain = true; u += 7; }
+    if (s_.WeatherFlags[WeatherStormy] && u > n - 15 && u < n + 7) { storm = true; u += 22; }
+    if (s_.WeatherFlags[WeatherSnow] && u > n - 25 && u < n + 7) { snow = true; u += 32; }
+
+    if (u < n + 7 && distance < 70) {
+        const int margin = s_.Score[o] - s_.Score[d];
         log_line_ += "and succeeded.\r\n";
-        LogLineOut();
         s_.DriveResult = DriveFieldGoal;
-        ++s_.players[static_cast<std::size_t>(kicker)][GamePlayer::FieldGoalsMade];
-        s_.players[static_cast<std::size_t>(kicker)][GamePlayer::Points] += 3;
-        ScorePoints(kicking, 3);
+        LogLineOut();
+        KickScoringLine(o, kicker, distance, " field goal.\r\n");
+        if (SlotValid(kicker)) {
+            GamePlayer& p = s_.players[static_cast<std::size_t>(kicker)];
+            ++p[GamePlayer::FieldGoalsMade];
+            p[GamePlayer::Points] += 3;
+            if (p[GamePlayer::FieldGoalsMade] == 1 || distance > p[GamePlayer::LongestFieldGoal])
+                p[GamePlayer::LongestFieldGoal] = distance;
+            if (distance >= 40 || (s_.Period >= 3 && margin >= -3 && margin <= 5)) ++p[GamePlayer::PlayCredit];
+        }
+        ScorePoints(o, 3);
         SetupKickoff();
         return;
     }
-    log_line_ += "and missed wide to the left.\r\n";
+
+    const int r = RandInt(0, 99);
+    const char* how;
+    if (distance >= 40) {
+        const int short_below = distance >= 56 ? 80 : 4 * distance - 150;
+        if (r < short_below) how = "and missed short of the crossbar.\r\n";
+        else how = RandInt(1, 2) == 1 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
+    } else {
+        how = r < 50 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
+    }
+    log_line_ += how;
     LogLineOut();
-    s_.DriveResult = DriveMissedFieldGoal;
+    if (rain) ScreenText("He appeared to lose his footing on the wet field.\r\n");
+    if (snow) ScreenText("He could not find his footing on the snowy field.\r\n");
+    if (storm) ScreenText("The wind certainly played havoc with that kick.\r\n");
     s_.Down = 1;
     s_.ToGo = 10;
     ChangePossession();
@@ -83,6 +887,26 @@ void GameEngine::RunFieldGoal() {
     if (s_.Possession == 1 && s_.BallSpot < 20) s_.BallSpot = 20;
 }
 
-int GameEngine::ResolveExtraPoint() { return 0; }
+// The kicked try is a short field goal: the same block chance, the same table by distance
+// from the try's spot, and the same weather. 0 good, 1 missed, 2 blocked.
+int GameEngine::ResolveExtraPoint() {
+    const int o = s_.Possession;
+    const int kicker = UnitSlot(0, 0);
+    const int distance = o == 1 ? 117 - s_.BallSpot : s_.BallSpot + 17;
+    int u = RandInt(0, 999);
+    const int accuracy = GetSlotPlayerRating(0, 0, 51) * 5 / 7;
+    const int power = GetSlotPlayerRating(0, 0, 52) * 5 / 7;
+    const int adv = ComputeUnitAdvantage();
+    GamePlayer* p = SlotValid(kicker) ? &s_.players[static_cast<std::size_t>(kicker)] : nullptr;
+    if (p) ++(*p)[GamePlayer::ExtraPointAttempts];
+    if (u < 10 - adv / 50) return 2;
+    const int n = FieldGoalLimit(distance, accuracy, power);
+    if (s_.WeatherFlags[WeatherRain] && u > n && u < n + 7) u += 7;
+    if (s_.WeatherFlags[WeatherStormy] && u > n - 15 && u < n + 7) u += 22;
+    if (s_.WeatherFlags[WeatherSnow] && u > n - 25 && u < n + 7) u += 32;
+    if (u >= n + 7) return 1;
+    if (p) ++(*p)[GamePlayer::ExtraPointsMade];
+    return 0;
+}
 
 }  // namespace elm

@@ -556,12 +556,13 @@ void GameEngine::RunConversionTry() {
         two = true;
     }
 
-    // The try is played from close in; the spot and downs are put back afterwards.
+    // The try is one play from the 3: a scrimmage play that must reach the goal line, or a
+    // 20-yard kick. The spot and downs are put back afterwards.
     const int spot = s_.BallSpot, down = s_.Down, to_go = s_.ToGo, play_type = s_.PlayType;
     const int pass_called = s_.PassCalled, kind = s_.PlayKind;
     s_.Down = 1;
-    s_.ToGo = 2;
-    s_.BallSpot = side == 0 ? 2 : 98;
+    s_.ToGo = 3;
+    s_.BallSpot = side == 0 ? 3 : 97;
     bool good = false;
     int scorer = -1;
     std::string_view how;
@@ -578,7 +579,7 @@ void GameEngine::RunConversionTry() {
         if (run) {
             ResolveRun();
             scorer = s_.OnField[static_cast<std::size_t>(std::clamp(s_.result.BallCarrier, 0, 10))];
-            good = s_.result.YardsGained >= 2;
+            good = s_.result.YardsGained >= 3;
             AppendPlayerRef(log_line_, scorer);
             log_line_ += " run ";
             if (good) {

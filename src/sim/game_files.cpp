@@ -1,0 +1,615 @@
+// The game log's and the box score's texts, and writing them to disk.
+
+#include "sim/game_files.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdio>
+#include <cstdlib>
+
+#include "files/atomic_file.h"
+#include "sim/text_append.h"
+
+namespace elm {
+
+namespace {
+
+using GP = GamePlayer;
+
+constexpr const char* kWeatherWords[] = {"fair", "rain", "stormy", "snow"};
+
+void AppendWeather(std::string& out, const GameSetup& setup) {
+    out += "\r\nWeather: ";
+    AppendInt(out, setup.temperature);
+    out += " degrees, ";
+    out += kWeatherWords[std::clamp(setup.weather_kind, 0, 3)];
+    out += ".\r\n\r\n";
+}
+
+int Figure(const GameSetup& setup, int index) {
+    return index >= 0 && index < static_cast<int>(setup.attendance.size())
+               ? setup.attendance[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+// Hundreds of spectators as "52,300".
+void AppendHundreds(std::string& out, int hundreds) {
+    AppendInt(out, hundreds / 10);
+    out += ',';
+    AppendInt(out, std::abs(hundreds % 10));
+    out += "00";
+}
+
+// The small sections leave out the thousands for figures of 9 hundred or fewer.
+void AppendSmallHundreds(std::string& out, int hundreds) {
+    if (hundreds > 9) {
+        AppendHundreds(out, hundreds);
+        return;
+    }
+    AppendInt(out, hundreds % 10);
+    out += "00";
+}
+
+void AppendSection(std::string& out, const GameSetup& setup, const char* label, int first, bool small) {
+    auto put = small ? AppendSmallHundreds : AppendHundreds;
+    out += label;
+    put(out, Figure(setup, first));
+    out += " (";
+    put(out, Figure(setup, first + 1));
+    out += ").\r\n";
+}
+
+void AppendClock(std::string& out, int minutes, int seconds) {
+    AppendInt(out, minutes);
+    out += ':';
+    AppendTwoDigits(out, seconds);
+}
+
+// A spot as seen from a side's own goal line n yards away.
+void AppendOwnView(std::string& out, int n) {
+    if (n < 50) {
+        out += "OWN ";
+        AppendInt(out, n);
+    } else if (n == 50) {
+        out += "50";
+    } else {
+        out += "OPP ";
+        AppendInt(out, 100 - n);
+    }
+}
+
+int OwnYardLine(int side, int spot) { return side == 0 ? 100 - spot : spot; }
+
+constexpr const char* kDriveResults[] = {"",           "Punt",         "Downs",  "Half",       "Game",
+                                         "Fumble",     "Interception", "Safety", "Field Goal", "Touchdown",
+                                         "Missed FG"};
+
+// Writes one box-score body for a finished game.
+class BoxScoreWriter {
+public:
+    BoxScoreWriter(std::string& out, const GameEngine& game)
+        : out_(out), game_(game), s_(game.state()), setup_(game.setup()) {}
+
+    void Write() {
+        LineScore();
+        TeamStatistics();
+        for (int side : {1, 0}) IndividualStatistics(side);
+        for (int side : {1, 0}) DriveChart(side);
+    }
+
+private:
+    const GamePlayer& Slot(int slot) const { return s_.players[static_cast<std::size_t>(slot)]; }
+    bool HasPlayer(int slot) const { return Slot(slot)[GP::PlayerIndex] >= 0; }
+    int V(int slot, int field) const { return Slot(slot).v[static_cast<std::size_t>(field)]; }
+    const std::string& Name(int side) const { return setup_.names[static_cast<std::size_t>(side)]; }
+    const std::string& Abbr(int side) const { return setup_.abbreviations[static_cast<std::size_t>(side)]; }
+    int Total(int side, int k) const { return s_.TeamGameTotals[side][static_cast<std::size_t>(k)]; }
+
+    void LineScore() {
+        const bool overtime = s_.Period > 4;
+        for (int side : {1, 0}) {
+            out_ += "\r\n";
+            out_ += Name(side);
+            out_ += '\t';
+            for (int q = 1; q <= 4; ++q) {
+                AppendInt(out_, s_.PeriodPoints[side][static_cast<std::size_t>(q)]);
+                out_ += '\t';
+            }
+            if (overtime) {
+                int sum = 0;
+                for (int p = 5; p <= std::min(s_.Period, kMaxPeriods); ++p)
+                    sum += s_.PeriodPoints[side][static_cast<std::size_t>(p)];
+                AppendInt(out_, sum);
+                out_ += '\t';
+            }
+            out_ += "-\t";
+            AppendInt(out_, s_.Score[side]);
+        }
+        out_ += "\r\n\r\n";
+        if (overtime) {
+            const int n = s_.Period - 4;
+            out_ += "Final in ";
+            if (n == 1) {
+                out_ += "Overtime.";
+            } else {
+                AppendInt(out_, n);
+                out_ += " Overtimes.";
+            }
+            out_ += "\r\n\r\n";
+        }
+    }
+
+    template <typename F>
+    void Row(const char* label, F figure, bool end_of_group = false) {
+        out_ += label;
+        figure(1);
+        out_ += "\t\t";
+        figure(0);
+        out_ += end_of_group ? "\r\n\r\n" : "\r\n";
+    }
+    void IntRow(const char* label, int k, bool end = false) {
+        Row(label, [&](int side) { AppendInt(out_, Total(side, k)); }, end);
+    }
+
+    void TeamStatistics() {
+        out_ += "Team Statistics\t\t";
+        out_ += Abbr(1);
+        out_ += "\t\t";
+        out_ += Abbr(0);
+        out_ += "\r\n\r\n";
+        IntRow("First Downs\t\t", FirstDowns, true);
+        IntRow("Total Rushes\t\t", TotalRushes);
+        IntRow("Net Rushing Yards\t\t", NetRushingYards);
+        Row("Yards Per Carry\t\t", [&](int s) { AppendTenths(out_, Total(s, NetRushingYards), Total(s, TotalRushes)); });
+        IntRow("Rushing Yards\t\t", GrossRushingYards);
+        Row("Tckld Loss/Yards\t\t", [&](int s) {
+            AppendInt(out_, Total(s, RunsForLoss));
+            out_ += '-';
+            AppendInt(out_, Total(s, RushYardsLost));
+        });
+        Row("Sacked/Yards Lost\t\t", [&](int s) {
+            AppendInt(out_, Total(s, TotalSacked));
+            out_ += '-';
+            AppendInt(out_, Total(s, TotalSackYards));
+        }, true);
+        IntRow("Pass Attempts\t\t", TotalPassAttempts);
+        IntRow("Completions\t\t", TotalCompletions);
+        IntRow("Passing Yards\t\t", PassingYards);
+        Row("Yards Per Attempt\t\t", [&](int s) { AppendTenths(out_, Total(s, PassingYards), Total(s, TotalPassAttempts)); });
+        IntRow("Interceptions\t\t", TotalInterceptions);
+        Row("Fumbles/Lost\t\t", [&](int s) {
+            AppendInt(out_, Total(s, TotalFumbles));
+            out_ += '/';
+            AppendInt(out_, Total(s, TotalFumblesLost));
+        }, true);
+        auto plays = [&](int s) { return Total(s, TotalRushes) + Total(s, TotalPassAttempts); };
+        auto yards = [&](int s) { return Total(s, NetRushingYards) + Total(s, PassingYards); };
+        Row("Total Plays\t\t", [&](int s) { AppendInt(out_, plays(s)); });
+        Row("Total Yards\t\t", [&](int s) { AppendInt(out_, yards(s)); });
+        Row("Yards Per Play\t\t", [&](int s) { AppendTenths(out_, yards(s), plays(s)); }, true);
+        Row("3rd Down Plays\t\t", [&](int s) {
+            AppendInt(out_, Total(s, ThirdDownConversions));
+            out_ += '/';
+            AppendInt(out_, Total(s, ThirdDownAttempts));
+        });
+        IntRow("Penalties\t\t", TotalPenalties);
+        IntRow("Penalty Yards\t\t", TotalPenaltyYards, true);
+        Row("Avg. Drive Start\t\t", [&](int s) { AppendOwnView(out_, AverageDriveStart(s)); });
+        Row("Time Of Possession\t\t", [&](int s) {
+            const int t = Total(s, TimeOfPossession);
+            AppendClock(out_, t / 60, t % 60);
+        });
+    }
+
+    int AverageDriveStart(int side) const {
+        int sum = 0, n = 0;
+        const int count = std::min(s_.DriveCount[side], kDrivesPerSide);
+        for (int k = 0; k < count; ++k) {
+            const DriveRecord& d = s_.Drives[side][static_cast<std::size_t>(k)];
+            if (d.start_period > 4) continue;
+            sum += OwnYardLine(side, d.start_spot);
+            ++n;
+        }
+        return n == 0 ? 0 : sum / n;
+    }
+
+    // Lists a side's players by falling key: again and again the one not yet listed with the
+    // highest key (the earlier slot on equal keys), while the key is above 0. `always` lets a
+    // player in with a key of 0; `compare` gives the key a candidate shows against the best.
+    template <typename Key, typename Compare, typename Always, typename Put>
+    void List(int side, Key key, Compare compare, Always always, Put put) {
+        std::bitset<kSlotsPerSide> listed;
+        const int base = SideBase(side);
+        for (;;) {
+            int best = -1, best_key = 0;
+            for (int k = 0; k < kSlotsPerSide; ++k) {
+                const int slot = base + k;
+                if (listed[static_cast<std::size_t>(k)] || !HasPlayer(slot)) continue;
+                const int own = key(slot);
+                if (own <= 0 && !always(slot)) continue;
+                if (best < 0 || compare(slot) > best_key) {
+                    best = slot;
+                    best_key = own;
+                }
+            }
+            if (best < 0) return;
+            listed.set(static_cast<std::size_t>(best - base));
+            put(best);
+        }
+    }
+    template <typename Key, typename Put>
+    void List(int side, Key key, Put put) {
+        List(side, key, key, [](int) { return false; }, put);
+    }
+
+    void PlayerName(int slot) {
+        AppendInt(out_, V(slot, GP::Uniform));
+        out_ += ' ';
+        out_ += game_.last_name(slot);
+        out_ += "\t\t";
+    }
+    void IndividualStatistics(int side) {
+        out_ += "\r\n";
+        out_ += Name(side);
+        out_ += " Individual Statistics\r\n\r\n";
+        auto field = [this](int f) { return [this, f](int slot) { return V(slot, f); }; };
+
+        out_ += "Rushing\t\tAtt\tYards\tAvg\tLong\tTD\tStufd\tSackd\r\n";
+        List(side, field(15), [&](int s) {
+            PlayerName(s);
+            Put(s, 15, 16);
+            AppendTenths(out_, V(s, 16), V(s, 15));
+            out_ += '\t';
+            Put(s, 17, 18, 62);
+            AppendInt(out_, V(s, 13));
+            out_ += "\r\n";
+        });
+
+        out_ += "\r\nPassing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\r\n";
+        List(side, field(7), field(7), [this](int s) { return V(s, GP::Position) == QB && V(s, GP::Played) == 1; },
+             [&](int s) {
+                 PlayerName(s);
+                 Put(s, 7, 8, 9);
+                 AppendTenths(out_, V(s, 9), V(s, 7));
+                 out_ += '\t';
+                 Put(s, 10, 11);
+                 AppendInt(out_, V(s, 12));
+                 out_ += "\r\n";
+             });
+
+        out_ += "\r\nReceiving\t\tCatch\tYards\tAvg\tYAC\tLong\tTD\r\n";
+        List(side, field(19), [&](int s) {
+            PlayerName(s);
+            Put(s, 19, 20);
+            AppendTenths(out_, V(s, 20), V(s, 19));
+            out_ += '\t';
+            Put(s, 61, 21);
+            AppendInt(out_, V(s, 22));
+            out_ += "\r\n";
+        });
+
+        auto returns = [&](const char* header, int att, int yards, int td) {
+            out_ += header;
+            List(side, field(att), [&, att, yards, td](int s) {
+                PlayerName(s);
+                Put(s, att, yards);
+                AppendTenths(out_, V(s, yards), V(s, att));
+                out_ += '\t';
+                AppendInt(out_, V(s, td));
+                out_ += "\r\n";
+            });
+        };
+        returns("\r\nPunt Returns\t\tAtt\tYards\tAvg\tTD\r\n", 23, 24, 25);
+        returns("\r\nKick Returns\t\tAtt\tYards\tAvg\tTD\r\n", 26, 27, 28);
+
+        out_ += "\r\nPunting\t\tPunts\tYards\tAvg\tLong\tIn20\r\n";
+        List(side, field(40), [&](int s) {
+            PlayerName(s);
+            Put(s, 40, 41);
+            AppendTenths(out_, V(s, 41), V(s, 40));
+            out_ += '\t';
+            Put(s, 42);
+            AppendInt(out_, V(s, 43));
+            out_ += "\r\n";
+        });
+
+        out_ += "\r\nKicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n";
+        List(side, [this](int s) { return V(s, 36) + V(s, 39); }, [&](int s) {
+            PlayerName(s);
+            Put(s, 35, 36, 37, 38);
+            AppendInt(out_, V(s, 39));
+            out_ += "\r\n";
+        });
+
+        out_ += "\r\nDefense\t\tTackle\tAssist\tSack\tInt\tIntYds\tIntTD\r\n";
+        List(side, [this](int s) { return V(s, 32) + 100 * V(s, 44) + V(s, 33) + V(s, 34) + V(s, 45); },
+             [&](int s) {
+                 PlayerName(s);
+                 Put(s, 44, 45);
+                 AppendTenthsValue(out_, V(s, 32));
+                 out_ += '\t';
+                 Put(s, 33, 51);
+                 AppendInt(out_, V(s, 34));
+                 out_ += "\r\n";
+             });
+
+        out_ += "\r\nMiscellaneous\t\tFumb\tFForc\tRecov\tMiscTD\tKeyRBlk\tSckAlwd\r\n";
+        auto misc = [this](int s) { return V(s, 29) + V(s, 30) + V(s, 31) + V(s, 49) + V(s, 50) + V(s, 63); };
+        // Against the best so far, a candidate's sacks allowed weigh a hundredfold.
+        auto misc_against = [this, misc](int s) { return misc(s) + 99 * V(s, 50); };
+        List(side, misc, misc_against, [](int) { return false; }, [&](int s) {
+            PlayerName(s);
+            Put(s, 29, 63, 30, 31, 49);
+            AppendInt(out_, V(s, 50));
+            out_ += "\r\n";
+        });
+
+        out_ += "\r\nPlayer\t\tStokes Awarded\r\n";
+        List(side, field(66), [&](int s) {
+            AppendInt(out_, V(s, GP::Uniform));
+            out_ += ' ';
+            out_ += game_.first_name(s);
+            out_ += ' ';
+            out_ += game_.last_name(s);
+            out_ += "\t\t";
+            AppendInt(out_, V(s, 66));
+            out_ += "\r\n";
+        });
+    }
+
+    // Slot ints, each followed by a tab.
+    void Put(int slot, std::initializer_list<int> fields) {
+        for (int f : fields) {
+            AppendInt(out_, V(slot, f));
+            out_ += '\t';
+        }
+    }
+    template <typename... F>
+    void Put(int slot, F... fields) {
+        Put(slot, {fields...});
+    }
+
+    void DriveChart(int side) {
+        out_ += "\r\n";
+        out_ += Name(side);
+        out_ += " Drive Chart\r\n\r\n";
+        out_ += "\tQuar\tBegan\tPoss\tFrom\t\tPlays\tYards\tResult\r\n";
+        const int count = std::min(s_.DriveCount[side], kDrivesPerSide);
+        for (int k = 0; k < count; ++k) {
+            const DriveRecord& d = s_.Drives[side][static_cast<std::size_t>(k)];
+            out_ += '\t';
+            if (d.start_period >= 5) {
+                out_ += "OT";
+                AppendInt(out_, d.start_period - 4);
+            } else {
+                AppendInt(out_, d.start_period);
+            }
+            out_ += '\t';
+            AppendClock(out_, d.start_minutes, d.start_seconds);
+            out_ += '\t';
+            int minutes = d.start_minutes - d.end_minutes;
+            int seconds = d.start_seconds - d.end_seconds;
+            if (seconds < 0) { seconds += 60; --minutes; }
+            if (minutes < 0) minutes += 15;
+            AppendClock(out_, minutes, seconds);
+            out_ += '\t';
+            AppendOwnView(out_, OwnYardLine(side, d.start_spot));
+            out_ += "\t\t";
+            AppendInt(out_, d.plays);
+            out_ += '\t';
+            AppendInt(out_, d.yards);
+            out_ += '\t';
+            out_ += kDriveResults[std::clamp(d.result, 0, 10)];
+            out_ += "\r\n";
+        }
+
+        out_ += "\r\n";
+        out_ += Name(side);
+        out_ += " Red Zone Profile\r\n\r\n\t\tVisits\tTDs\tFGs\r\n\t\t";
+        AppendInt(out_, Total(side, RedZoneVisits));
+        out_ += '\t';
+        AppendInt(out_, Total(side, RedZoneTouchdowns));
+        out_ += '\t';
+        AppendInt(out_, Total(side, RedZoneFieldGoals));
+        out_ += "\r\n";
+
+        out_ += "\r\n";
+        out_ += Name(side);
+        out_ += " Rushing Breakdown\r\n\r\n\r\nDirection\t\tRush\tYards\tAve\r\n";
+        static constexpr const char* kHoles[] = {"LE\t\t", "LT\t\t", "LG\t\t", "C\t\t",
+                                                 "RG\t\t", "RT\t\t", "RE\t\t", "None\t\t"};
+        for (int h = 0; h < kRushBreakdownRows; ++h) {
+            const auto& row = s_.RushingBreakdown[side][static_cast<std::size_t>(h)];
+            out_ += kHoles[h];
+            AppendInt(out_, row[0]);
+            out_ += '\t';
+            AppendInt(out_, row[1]);
+            out_ += '\t';
+            AppendTenths(out_, row[1], row[0]);
+            out_ += "\r\n";
+        }
+
+        auto pos_in = [this](int s, std::initializer_list<int> positions) {
+            const int p = V(s, GP::Position);
+            return std::find(positions.begin(), positions.end(), p) != positions.end();
+        };
+        auto none = [](int) { return false; };
+        out_ += "\r\nRun Blocking\t\tKeyBlks\tBlkOpps\tRunPlays\r\n";
+        auto blocking = [&](int s) {
+            return pos_in(s, {TE, WR, C, G, T}) ? V(s, 53) + 10 * V(s, 52) + 100 * V(s, 49) : 0;
+        };
+        List(side, blocking, blocking, none, [&](int s) {
+            PlayerName(s);
+            Put(s, 49, 52);
+            AppendInt(out_, V(s, 53));
+            out_ += "\r\n";
+        });
+
+        out_ += "\r\n";
+        out_ += Name(side);
+        out_ += " Passing Breakdown\r\n\r\n\r\nDistance\t\tPass\tComp\tYards\tAve\r\n";
+        static constexpr const char* kDepths[] = {"Screen\t\t", "1-10 Yds\t\t", "11-20 Yds\t\t", "21-30 Yds\t\t",
+                                                  "31+ Yds\t\t"};
+        for (int k = 0; k < kPassKinds; ++k) {
+            const auto& row = s_.PassingBreakdown[side][static_cast<std::size_t>(k)];
+            out_ += kDepths[k];
+            AppendInt(out_, row[0]);
+            out_ += '\t';
+            AppendInt(out_, row[1]);
+            out_ += '\t';
+            AppendInt(out_, row[2]);
+            out_ += '\t';
+            AppendTenths(out_, row[2], row[0]);
+            out_ += "\r\n";
+        }
+
+        auto field = [this](int f) { return [this, f](int slot) { return V(slot, f); }; };
+        out_ += "\r\nPassing\t\tAttempt\tComp\tBdThrw\tDropd\tDefnsd\tBlockd\tHurried\tIntrcpt\r\n";
+        List(side, field(7), [&](int s) {
+            PlayerName(s);
+            Put(s, 7, 8, 61, 55, 59, 57, 58);
+            AppendInt(out_, V(s, 12));
+            out_ += "\r\n";
+        });
+        out_ += "\r\nReceiving\t\tTarget\tCaught\tDropd\tYards\tPassPlay\r\n";
+        List(side, [&](int s) { return V(s, GP::Position) == QB ? 0 : V(s, 54); }, [&](int s) {
+            PlayerName(s);
+            Put(s, 54, 19, 55, 20);
+            AppendInt(out_, V(s, 56));
+            out_ += "\r\n";
+        });
+        out_ += "\r\nPassBlock\t\tSckAlwd\tPassPlay\r\n";
+        List(side, [&](int s) { return pos_in(s, {FB, C, G, T}) ? 11 * V(s, 56) : 0; }, [&](int s) {
+            PlayerName(s);
+            AppendInt(out_, V(s, 50));
+            out_ += "\t\t";
+            AppendInt(out_, V(s, 56));
+            out_ += "\r\n";
+        });
+        auto defender = [this](int s) { return V(s, GP::Position) > K; };
+        out_ += "\r\nPass Rush\t\tSacks\tPsBlks\tHurries\tPassPlay\r\n";
+        List(side, [&](int s) { return defender(s) ? V(s, 56) + 10 * V(s, 58) + 100 * V(s, 32) + 100 * V(s, 57) : 0; },
+             [&](int s) {
+                 PlayerName(s);
+                 AppendTenthsValue(out_, V(s, 32));
+                 out_ += '\t';
+                 Put(s, 57, 58);
+                 AppendInt(out_, V(s, 56));
+                 out_ += "\r\n";
+             });
+        out_ += "\r\nPass Defense\t\tCaught\tDefnsd\tIntrcpt\tPassPlay\r\n";
+        List(side,
+             [&](int s) { return defender(s) ? V(s, 56) + 10 * V(s, 33) + 100 * V(s, 59) + 1000 * V(s, 60) : 0; },
+             [&](int s) {
+                 PlayerName(s);
+                 Put(s, 60, 59, 33);
+                 AppendInt(out_, V(s, 56));
+                 out_ += "\r\n";
+             });
+        out_ += "\r\nDefense\t\tTackles\tAssists\tTFLoss\tRunPlay\tPassPlay\r\n";
+        List(side,
+             [&](int s) {
+                 return defender(s) ? V(s, 56) + V(s, 53) + 10 * V(s, 64) + 100 * V(s, 55) + 1000 * V(s, 44) : 0;
+             },
+             [&](int s) {
+                 PlayerName(s);
+                 Put(s, 44, 55, 64, 53);
+                 AppendInt(out_, V(s, 56));
+                 out_ += "\r\n";
+             });
+    }
+
+    std::string& out_;
+    const GameEngine& game_;
+    const GameState& s_;
+    const GameSetup& setup_;
+};
+
+}  // namespace
+
+void AppendTenthsValue(std::string& out, int v) {
+    if (v < 0 && v > -10) out += '-';
+    AppendInt(out, v / 10);
+    out += '.';
+    AppendInt(out, std::abs(v % 10));
+}
+
+void AppendTenths(std::string& out, int total, int count) {
+    AppendTenthsValue(out, count == 0 ? 0 : total * 10 / count);
+}
+
+void AppendAttendancePair(std::string& out, const GameSetup& setup, int first) {
+    out += "Attendance: ";
+    AppendHundreds(out, Figure(setup, first));
+    out += " (";
+    AppendHundreds(out, Figure(setup, first + 1));
+    out += ").";
+}
+
+void AppendGameLogHead(std::string& out, const GameSetup& setup, int toss_winner) {
+    out += "Game Log: ";
+    out += setup.names[1];
+    out += setup.neutral_site ? " vs " : " at ";
+    out += setup.names[0];
+    out += ".\r\n\r\n";
+    AppendAttendancePair(out, setup, AttendanceTotal);
+    out += "\r\n\r\n";
+    AppendSection(out, setup, "Upper Deck: ", AttendanceUpperDeck, false);
+    AppendSection(out, setup, "End Zone: ", AttendanceEndZone, false);
+    AppendSection(out, setup, "Alumni Mezzanine: ", AttendanceAlumniMezzanine, false);
+    AppendSection(out, setup, "Premium Sideline: ", AttendancePremiumSideline, false);
+    if (Figure(setup, AttendanceStudentSeating) > 0)
+        AppendSection(out, setup, "Student Seating: ", AttendanceStudentSeating, true);
+    if (Figure(setup, AttendanceLuxuryBoxes) > 0)
+        AppendSection(out, setup, "Luxury Boxes: ", AttendanceLuxuryBoxes, true);
+    AppendWeather(out, setup);
+    out += setup.names[static_cast<std::size_t>(std::clamp(toss_winner, 0, 1))];
+    out += " won the toss and elected to receive.\r\n";
+}
+
+void AppendBoxScoreHead(std::string& out, const GameSetup& setup, std::string_view site_line,
+                        std::string_view title_line) {
+    out += "Box Score: ";
+    out += setup.names[1];
+    out += setup.neutral_site ? " vs " : " at ";
+    out += setup.names[0];
+    out += "\r\n";
+    out += site_line;
+    out += ".\r\n\r\n";
+    out += title_line;
+    out += "\r\n\r\n";
+    AppendAttendancePair(out, setup, AttendanceTotal);
+    out += "\r\n\r\n";
+    AppendWeather(out, setup);
+}
+
+void AppendBoxScoreBody(std::string& out, const GameEngine& game) { BoxScoreWriter(out, game).Write(); }
+
+std::filesystem::path GameFilePath(const std::filesystem::path& folder, int number, const char* extension) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%08d%s", number, extension);
+    return folder / name;
+}
+
+int NextGameFileNumber(const std::filesystem::path& folder, const char* extension) {
+    int highest = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() != extension) continue;
+        const std::string stem = p.stem().string();
+        if (stem.size() != 8 || !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        highest = std::max(highest, std::atoi(stem.c_str()));
+    }
+    return highest + 1;
+}
+
+bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text) {
+    AtomicFile file(path);
+    if (!file.is_open()) return false;
+    const bool ok = std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
+    return file.Commit(ok);
+}
+
+}  // namespace elm

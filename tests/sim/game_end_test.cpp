@@ -1,0 +1,163 @@
+// The end of a game: the MVP, the record book's single-game tables, the season block, the
+// all-time totals and the week's standouts.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game_harness.h"
+#include "sim/game_records.h"
+#include "sim/single_game.h"
+#include "support/fixture_league.h"
+
+namespace elm::simtest {
+namespace {
+
+using Harness = GameHarness<LcgRandom>;
+
+int FirstSlotOf(const GameState& s, int side, int position) {
+    for (int k = 0; k < kSlotsPerSide; ++k)
+        if (s.players[static_cast<std::size_t>(SideBase(side) + k)][GamePlayer::Position] == position)
+            return SideBase(side) + k;
+    return -1;
+}
+
+TEST(GameMvp, ScoresByTheFormulaAndTheWinningSideGetsTheEdge) {
+    struct Case {
+        int home_score, visitor_score;
+        bool quarterback_wins;
+    };
+    // The home quarterback scores 303, a visiting back 400: the win bonus of 150 decides.
+    const Case cases[] = {{21, 14, true}, {14, 21, false}, {14, 14, false}};
+    for (const Case& c : cases) {
+        Harness h(0, 1, false);
+        h.Start();
+        GameState& s = h.game.state();
+        const int qb = FirstSlotOf(s, 0, QB);
+        const int back = FirstSlotOf(s, 1, RB);
+        ASSERT_GE(qb, 0);
+        ASSERT_GE(back, 0);
+        GamePlayer& q = s.players[static_cast<std::size_t>(qb)];
+        q[GamePlayer::PassAttempts] = 30;
+        q[GamePlayer::PassCompletions] = 20;
+        q[GamePlayer::PassYards] = 250;
+        q[GamePlayer::PassTouchdowns] = 2;
+        q[GamePlayer::InterceptionsThrown] = 1;
+        q[GamePlayer::Carries] = 3;
+        q[GamePlayer::RushYards] = 12;
+        GamePlayer& b = s.players[static_cast<std::size_t>(back)];
+        b[GamePlayer::RushTouchdowns] = 10;
+        b[GamePlayer::Receptions] = 10;  // 350 + 50
+        s.Score = {c.home_score, c.visitor_score};
+        PlayerRecord& qp = h.league.players[static_cast<std::size_t>(q[GamePlayer::PlayerIndex])];
+        const int before113 = qp.raw(113);
+        h.game.WriteGameMvp();
+        const int mvp = c.quarterback_wins ? qb : back;
+        EXPECT_EQ(h.game.mvp_slot(), mvp);
+        EXPECT_EQ(s.MvpPlayer, s.players[static_cast<std::size_t>(mvp)][GamePlayer::PlayerIndex]);
+        // The kept figure: the raw score, with 150 more for quarterbacks and running backs.
+        EXPECT_EQ(q[GamePlayer::OnFieldFlag], 303 + 150);
+        EXPECT_EQ(b[GamePlayer::OnFieldFlag], 400 + 150);
+        EXPECT_EQ(qp.raw(113), before113 + 30);
+        EXPECT_NE(h.sink.log.find("\r\nGame MVP: "), std::string::npos);
+        EXPECT_NE(h.sink.scoring.find("\r\nGame MVP: "), std::string::npos);
+    }
+}
+
+TEST(GameMvp, NobodyAboveZeroMeansNoMvp) {
+    Harness h(0, 1, false);
+    h.Start();
+    h.game.WriteGameMvp();
+    EXPECT_EQ(h.game.mvp_slot(), -1);
+    EXPECT_EQ(h.game.state().MvpPlayer, -1);
+    EXPECT_EQ(h.sink.log.find("Game MVP"), std::string::npos);
+}
+
+TEST(GameRecords, AValueMustBeatTheLastEntryAndMovesUpPastSmallerOnes) {
+    std::vector<int32_t> table(RecordBook::kScopes * GameRecordShape::kScopeSize);
+    const int scope = 130, category = 4;
+    for (int e = 0; e < 20; ++e) RecordBook::At<GameRecordShape>(table, scope, category, GrValue, e) = 100 - e;
+    auto value = [&](int e) { return RecordBook::At<GameRecordShape>(table, scope, category, GrValue, e); };
+    std::array<int32_t, 6> entry{11, 22, 81, 2004, 3, 4};
+    EXPECT_FALSE(OfferRecord<GameRecordShape>(table, scope, category, entry, GrValue));  // equal to the 20th
+    EXPECT_EQ(value(19), 81);
+    entry[GrValue] = 95;
+    EXPECT_TRUE(OfferRecord<GameRecordShape>(table, scope, category, entry, GrValue));
+    EXPECT_EQ(value(5), 95);  // the older 95 keeps its place
+    EXPECT_EQ(value(6), 95);
+    EXPECT_EQ(RecordBook::At<GameRecordShape>(table, scope, category, GrLastName, 6), 11);
+    EXPECT_EQ(RecordBook::At<GameRecordShape>(table, scope, category, GrOpponent, 6), 4);
+    EXPECT_EQ(value(7), 94);
+    EXPECT_EQ(value(19), 82);  // 81 fell off the end
+    entry[GrValue] = 0;
+    std::vector<int32_t> empty(RecordBook::kScopes * GameRecordShape::kScopeSize);
+    EXPECT_FALSE(OfferRecord<GameRecordShape>(empty, scope, category, entry, GrValue));  // nothing at 0
+    EXPECT_FALSE(OfferRecord<GameRecordShape>(empty, 139, category, entry, GrValue));    // no such scope
+}
+
+// A whole game on the fixture league: the season block, the all-time totals and the week's
+// standouts move by exactly what the game produced.
+TEST(GameEnd, SeasonBlockHistoryAndStandoutsTakeTheGamesFigures) {
+    test::FixtureWorld world;
+    League& league = world.league;
+    for (int school : {2, 5}) PrepareComputerSchool(world.engine, league, school);
+    const std::vector<PlayerRecord> before = league.players;
+    const TeamHistoryRecord home_before = league.team_histories[2];
+    const TeamHistoryRecord visitor_before = league.team_histories[5];
+    for (PlayersOfWeekRow& row : league.players_of_week) row[PlayersOfWeekRow::Position] = 9;  // stale
+
+    NullGameTextSink sink;
+    GameEngine game(league, world.engine, sink);
+    GameSetup setup;
+    setup.teams = {2, 5};
+    setup.week = 4;
+    setup.names = {"Home", "Away"};
+    setup.abbreviations = {"HOM", "AWY"};
+    game.SetUp(setup);
+    game.StartGame();
+    const GameState& s = game.state();
+
+    for (int slot = 0; slot < kGameSlots; ++slot) {
+        const GamePlayer& g = s.players[static_cast<std::size_t>(slot)];
+        if (g[GamePlayer::PlayerIndex] < 0) continue;
+        const std::size_t i = static_cast<std::size_t>(g[GamePlayer::PlayerIndex]);
+        const PlayerRecord& now = league.players[i];
+        const PlayerRecord& was = before[i];
+        EXPECT_EQ(now.raw(140) - was.raw(140), g[GamePlayer::Played]);
+        EXPECT_EQ(now.raw(147) - was.raw(147), g[GamePlayer::PassYards]);
+        EXPECT_EQ(now.raw(154) - was.raw(154), g[GamePlayer::RushYards]);
+        EXPECT_EQ(now.raw(179) - was.raw(179), g[GamePlayer::Tackles]);
+        EXPECT_EQ(now.raw(199) - was.raw(199), g[GamePlayer::Points]);
+        EXPECT_EQ(now.raw(144) - was.raw(144), g[GamePlayer::Position] == QB ? 0 : g[GamePlayer::RunPlaysOnField]);
+        if (g[GamePlayer::Carries] > 0) {
+            EXPECT_EQ(now.raw(155), std::max(was.raw(155), g[GamePlayer::LongestRun]));
+        }
+    }
+
+    const TeamHistoryRecord& home = league.team_histories[2];
+    const TeamHistoryRecord& visitor = league.team_histories[5];
+    EXPECT_EQ(home.raw(0), home_before.raw(0) + 1);
+    EXPECT_EQ(visitor.raw(0), visitor_before.raw(0) + 1);
+    // The points go in once: the side's own total and the opponent's points against.
+    EXPECT_EQ(home.raw(TeamHistoryRecord::Points), home_before.raw(TeamHistoryRecord::Points) + s.Score[0]);
+    EXPECT_EQ(visitor.raw(24), visitor_before.raw(24) + s.Score[0]);
+    EXPECT_EQ(home.raw(2), home_before.raw(2) + s.TeamGameTotals[0][NetRushingYards]);
+    EXPECT_EQ(visitor.raw(15), visitor_before.raw(15) + s.TeamGameTotals[0][NetRushingYards]);
+
+    // No school had played week 4 yet: the stale table was cleared, then four entries written.
+    const auto& week = league.players_of_week;
+    for (std::size_t r = 0; r < week.size(); ++r) {
+        const int pos = week[r][PlayersOfWeekRow::Position];
+        if (r < 4) {
+            EXPECT_NE(pos, 0);
+            EXPECT_NE(pos, P);  // punters never stand out
+            const int school = week[r][PlayersOfWeekRow::School];
+            EXPECT_TRUE(school == 2 || school == 5);
+        } else {
+            EXPECT_EQ(pos, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace elm::simtest

@@ -1,0 +1,152 @@
+// Kickoffs, punts and field goals, each played many times from a set state with a seeded
+// generator; the checks read the state and the game log each kick leaves.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game_harness.h"
+
+namespace elm::simtest {
+namespace {
+
+using Harness = GameHarness<LcgRandom>;
+
+// A fresh game in its first quarter with the clock and score as given.
+void Place(Harness& h, int period, int minutes, int seconds, int possession, int spot) {
+    GameState& s = h.game.state();
+    s.GameStep = StepPlaying;
+    s.Period = period;
+    s.ClockMinutes = minutes;
+    s.ClockSeconds = seconds;
+    s.Possession = possession;
+    s.BallSpot = spot;
+    s.Down = 4;
+    s.ToGo = 10;
+    h.sink.log.clear();
+}
+
+// The number after `marker` in `text`, or -1.
+int NumberAfter(const std::string& text, const std::string& marker) {
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos) return -1;
+    return std::atoi(text.c_str() + at + marker.size());
+}
+
+TEST(Kickoff, TouchbackTakesNoTimeAndAReturnFromTheEndZoneReachesTheEleven) {
+    int touchbacks = 0, end_zone_returns = 0;
+    for (uint32_t seed = 1; seed <= 250; ++seed) {
+        Harness h(0, 1, true, seed);
+        h.Start();
+        const int kicking = static_cast<int>(seed % 2);
+        Place(h, 1, 9, 30, kicking, kicking == 1 ? 35 : 65);
+        h.game.state().KickoffPending = 1;
+        h.game.RunKickoff();
+        const GameState& s = h.game.state();
+        const std::string& log = h.sink.log;
+        SCOPED_TRACE(log);
+        ASSERT_EQ(s.KickoffPending == 0 || s.Score[0] + s.Score[1] > 0, true);
+        if (log.find("Touchback.") != std::string::npos) {
+            ++touchbacks;
+            EXPECT_EQ(s.ClockMinutes * 60 + s.ClockSeconds, 9 * 60 + 30);
+            EXPECT_EQ(s.Possession, 1 - kicking);
+            EXPECT_EQ(s.BallSpot, kicking == 1 ? 80 : 20);
+            continue;
+        }
+        const int d = NumberAfter(log, "kicked off ");
+        ASSERT_GT(d, 0);
+        const int caught_at = 65 - d;  // the receivers' own yard line where the ball came down
+        const int returned = NumberAfter(log, "returned the ball ");
+        if (caught_at <= 0 && returned >= 0) {
+            ++end_zone_returns;
+            EXPECT_GE(caught_at + returned, 11);
+        }
+        EXPECT_LT(s.ClockMinutes * 60 + s.ClockSeconds, 9 * 60 + 30);
+    }
+    EXPECT_GT(touchbacks, 0);
+    EXPECT_GT(end_zone_returns, 0);
+}
+
+TEST(Kickoff, OnsideOnlyFromTheKickoffSpotAndAlwaysWhenTrailingLateWithOneTimeOut) {
+    for (uint32_t seed = 1; seed <= 80; ++seed) {
+        for (const bool free_kick : {false, true}) {
+            Harness h(0, 1, true, seed);
+            h.Start();
+            Place(h, 4, 1, 20, 1, free_kick ? 20 : 35);
+            GameState& s = h.game.state();
+            s.Score = {17, 14};  // the kicking side trails by 3
+            s.TimeOutsLeft = {3, 1};
+            s.KickoffPending = 1;
+            h.game.RunKickoff();
+            const bool onside = h.sink.log.find("(onside)") != std::string::npos;
+            EXPECT_EQ(onside, !free_kick) << h.sink.log;
+        }
+    }
+}
+
+TEST(Punt, NoFairCatchBeyondFortyEightYardsAndABlockedPuntSafetyScoresTwo) {
+    int fair_catches = 0;
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        Harness h(0, 1, true, seed);
+        h.Start();
+        const int punting = static_cast<int>(seed % 2);
+        const int spot = punting == 0 ? 70 - static_cast<int>(seed % 40) : 30 + static_cast<int>(seed % 40);
+        Place(h, 2, 8, 0, punting, spot);
+        h.game.SelectPuntUnit();
+        h.game.SelectPuntReturnUnit();
+        h.game.MarkParticipants();
+        h.game.WritePlayHeader();
+        const int before = h.game.state().Score[1 - punting];
+        h.game.RunPunt();
+        const std::string& log = h.sink.log;
+        SCOPED_TRACE(log);
+        if (log.find("called for a fair catch") != std::string::npos) {
+            ++fair_catches;
+            EXPECT_LE(NumberAfter(log, "punted "), 48);
+        }
+        if (log.find("in the end zone for a safety") != std::string::npos) {
+            EXPECT_EQ(h.game.state().Score[1 - punting], before + 2);
+            EXPECT_EQ(h.game.state().KickoffPending, 1);
+        }
+        const int d = NumberAfter(log, "punted ");
+        // A punt into the end zone is cut to the goal line.
+        if (d > 0 && log.find("Touchback") != std::string::npos) {
+            EXPECT_EQ(d, punting == 0 ? spot : 100 - spot);
+        }
+    }
+    EXPECT_GT(fair_catches, 0);
+}
+
+TEST(FieldGoal, NothingIsGoodFromSeventyYardsAndAMissFromInsideTheTwentyComesOutToIt) {
+    int misses_inside = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        for (const int spot : {53, 60, 8}) {  // side 0 kicks toward 0: 70, 77 and 25 yards
+            Harness h(0, 1, true, seed);
+            h.Start();
+            Place(h, 3, 7, 0, 0, spot);
+            h.game.SelectFieldGoalUnit();
+            h.game.CallDefense();
+            h.game.MarkParticipants();
+            h.game.WritePlayHeader();
+            h.game.RunFieldGoal();
+            const std::string& log = h.sink.log;
+            const GameState& s = h.game.state();
+            SCOPED_TRACE(log);
+            if (spot != 8) {
+                EXPECT_EQ(log.find("succeeded"), std::string::npos);
+                EXPECT_EQ(s.Score[0], 0);
+            } else if (log.find("and missed") != std::string::npos) {
+                ++misses_inside;
+                EXPECT_EQ(s.Possession, 1);
+                EXPECT_EQ(s.BallSpot, 20);
+                EXPECT_EQ(s.Down, 1);
+                EXPECT_EQ(s.ToGo, 10);
+            }
+        }
+    }
+    EXPECT_GT(misses_inside, 0);
+}
+
+}  // namespace
+}  // namespace elm::simtest

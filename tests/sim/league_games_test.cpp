@@ -1,0 +1,137 @@
+// Whole games between league schools: every game ends, and the figures agree with each other.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "sim/game_engine.h"
+#include "sim/game_files.h"
+#include "sim/game_records.h"
+#include "sim/single_game.h"
+#include "support/fixture_league.h"
+
+namespace elm {
+namespace {
+
+// Sum of the box score's scoring lines' points by side, read from the texts.
+int ScoringLinePoints(const std::string& box, const std::string& abbreviation) {
+    int points = 0;
+    std::size_t at = 0;
+    const std::string tag = " " + abbreviation + " - ";
+    while ((at = box.find(tag, at)) != std::string::npos) {
+        const std::size_t end = box.find("\r\n", at);
+        const std::string line = box.substr(at, end - at);
+        at = end;
+        if (line.find("failed.") != std::string::npos) continue;
+        if (line.find("Safety") != std::string::npos) points += 2;
+        else if (line.find("extra point") != std::string::npos) points += 1;
+        else if (line.find("for conversion") != std::string::npos) points += 2;
+        else if (line.find("field goal.") != std::string::npos) points += 3;
+        else points += 6;
+    }
+    return points;
+}
+
+int SafetyLines(const std::string& box, const std::string& abbreviation) {
+    int n = 0;
+    const std::string tag = " " + abbreviation + " - Safety";
+    for (std::size_t at = box.find(tag); at != std::string::npos; at = box.find(tag, at + 1)) ++n;
+    return n;
+}
+
+template <typename Shape>
+bool TableSorted(const std::vector<int32_t>& table, int value_field) {
+    for (int scope = 0; scope < RecordBook::kScopes; ++scope)
+        for (int c = 0; c < Shape::kCategories; ++c)
+            for (int e = 1; e < Shape::kEntries; ++e)
+                if (table[static_cast<std::size_t>(scope * Shape::kScopeSize + Shape::Index(c, value_field, e))] >
+                    table[static_cast<std::size_t>(scope * Shape::kScopeSize + Shape::Index(c, value_field, e - 1))])
+                    return false;
+    return true;
+}
+
+class RecordingFileSink final : public GameTextSink {
+public:
+    void GameLog(std::string_view) override {}
+    void PlayByPlay(std::string_view) override {}
+    void ScoringLine(std::string_view text) override { box += text; }
+    std::string box;
+};
+
+// Plays `games` seeded games between the fixture league's schools and checks the invariants
+// that tie the score, the periods, the scoring lines, the team totals and the player sums.
+TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
+    const int games = std::getenv("ELMSWORTH_LONG_TESTS") ? 1000 : 200;
+    test::FixtureWorld world;
+    League& league = world.league;
+    for (int school = 0; school < league.num_schools(); ++school)
+        PrepareComputerSchool(world.engine, league, school);
+    const int schools = league.num_schools();
+    for (int n = 0; n < games; ++n) {
+        const int home = n % schools;
+        const int visitor = (n / schools + home + 1) % schools;
+        if (home == visitor) continue;
+        GameSetup setup;
+        setup.teams = {home, visitor};
+        setup.week = 1 + n % 14;
+        setup.names = {"Home", "Away"};
+        setup.abbreviations = {"HOM", "AWY"};
+        setup.box_score_on = true;
+        setup.weather_kind = n % 4;
+        RecordingFileSink sink;
+        GameEngine game(league, world.engine, sink);
+        game.SetUp(setup);
+        game.StartGame();
+        const GameState& s = game.state();
+        SCOPED_TRACE("game " + std::to_string(n));
+        ASSERT_EQ(game.play_cap_faults(), 0);
+        ASSERT_EQ(s.GameStep, StepFinished);
+        ASSERT_NE(s.Score[0], s.Score[1]);
+        for (int side = 0; side < 2; ++side) {
+            int periods = 0;
+            for (int p = 1; p <= s.Period; ++p) periods += s.PeriodPoints[side][static_cast<std::size_t>(p)];
+            EXPECT_EQ(periods, s.Score[side]);
+            EXPECT_EQ(ScoringLinePoints(sink.box, setup.abbreviations[static_cast<std::size_t>(side)]), s.Score[side])
+                << sink.box;
+            int points = 0, carries = 0, rush_td = 0, pass_td = 0, catches_td = 0;
+            for (int k = 0; k < kSlotsPerSide; ++k) {
+                const GamePlayer& g = s.players[static_cast<std::size_t>(SideBase(side) + k)];
+                points += g[GamePlayer::Points];
+                carries += g[GamePlayer::Carries];
+                rush_td += g[GamePlayer::RushTouchdowns];
+                pass_td += g[GamePlayer::PassTouchdowns];
+                catches_td += g[GamePlayer::ReceivingTouchdowns];
+            }
+            // A safety may go uncredited (a blocked punt covered in the end zone, a foul).
+            const int safeties = SafetyLines(sink.box, setup.abbreviations[static_cast<std::size_t>(side)]);
+            EXPECT_LE(points, s.Score[side]) << sink.box;
+            EXPECT_GE(points + 2 * safeties, s.Score[side]) << sink.box;
+            EXPECT_EQ(pass_td, catches_td);
+            EXPECT_EQ(s.TeamGameTotals[side][TotalPoints], s.Score[side]);
+        }
+        // Time of possession adds up to the time played (overtime runs its own clocks).
+        if (s.Period == 4) {
+            EXPECT_EQ(s.TeamGameTotals[0][TimeOfPossession] + s.TeamGameTotals[1][TimeOfPossession], 3600);
+        }
+    }
+    EXPECT_TRUE(TableSorted<GameRecordShape>(league.record_book.game, GrValue));
+    EXPECT_TRUE(TableSorted<TeamGameRecordShape>(league.record_book.team_game, TgrValue));
+}
+
+TEST(LeagueGames, DumpOneGame) {
+    test::FixtureWorld world;
+    for (int school = 0; school < world.league.num_schools(); ++school)
+        PrepareComputerSchool(world.engine, world.league, school);
+    SingleGameRequest r;
+    r.visitor = 1; r.home = 0; r.week = 3; r.game_log = true; r.box_score = true;
+    r.site_line = "Home field"; r.title_line = "Week 3, 2004";
+    GameNameLookup names;
+    const auto result = PlaySingleGame(world.league, world.engine, r, names);
+    std::ofstream("/tmp/game3_dump.flg", std::ios::binary) << result.game_log;
+    std::ofstream("/tmp/game3_dump.fbx", std::ios::binary) << result.box_score;
+}
+
+}  // namespace
+}  // namespace elm
