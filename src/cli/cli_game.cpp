@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "files/fixed_tables.h"
 #include "files/saved_game_list.h"
 
 namespace elm::cli {
@@ -12,10 +11,7 @@ CliGame::CliGame(const CliContext& context)
       startup_(StartupLoader(folders_).Load()),
       engine_(nullptr, DefaultRandom(), prompt_),
       commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, engine_, prompt_,
-                progress_) {
-    // The cities, states, courses, injuries and bowls every game command works with.
-    if (startup_.fixed.cities.empty()) startup_.fixed = ReadFixedTables(folders_);
-}
+                progress_) {}
 
 std::unique_ptr<League> CliGame::Load(const std::string& key) {
     if (!IsGameKey(key)) {

@@ -134,8 +134,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const RunFolders& folders = game.folders();
     StartupResult& startup = game.startup();
-    const TeamNames teams = ReadTeamNames(ChooseUniverseFile(folders, UniverseFile::TeamNames));
-    const CityNames cities = ReadCityNames(ChooseUniverseFile(folders, UniverseFile::CityNames));
+    const TeamNames& teams = startup.universe.schools;
+    const CityNames& cities = startup.universe.cities;
     const int regular = teams.count();
 
     NewGameChoices& choices = request->choices;
@@ -161,12 +161,10 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     engine.Bind(&league);
     // The screen offers a random place among the elite eight.
     if (choices.options[GameOptions::UserSchoolKind] == 0) choices.elite_slot = engine.RandInt(0, 7);
-    LibraryNameSource names(ReadNameCounts(folders.install));
-    const NewLeagueFiles files = ReadNewLeagueFiles(folders.install, startup.fixed, regular);
     for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
         startup.settings.options.words[static_cast<std::size_t>(w)] =
             choices.options.words[static_cast<std::size_t>(w)];
-    BuildNewLeague(choices, files, startup.fixed, engine, names, game.progress());
+    BuildNewLeague(choices, startup, folders.install, engine, game.progress());
 
     // Both bases take the counter's number, which the first Save As then stores the game under.
     SavedGameCommands& commands = game.commands();

@@ -25,6 +25,13 @@ NewLeagueFiles ReadNewLeagueFiles(const std::filesystem::path& install, const Fi
     return f;
 }
 
+void BuildNewLeague(const NewGameChoices& choices, const StartupResult& startup,
+                    const std::filesystem::path& install, CLeagueEngine& engine, Progress& progress) {
+    LibraryNameSource names(startup.name_counts);
+    const NewLeagueFiles files = ReadNewLeagueFiles(install, startup.fixed, startup.universe.schools.count());
+    BuildNewLeague(choices, files, startup.fixed, engine, names, progress);
+}
+
 std::string SchoolName(const League& league, const TeamNames& teams, const CityNames& cities, int school) {
     if (school >= 0 && school < teams.count() && school < league.num_schools() - kEliteSchools)
         return teams.names[static_cast<std::size_t>(school)];

@@ -7,6 +7,7 @@
 
 #include "files/name_library.h"
 #include "files/new_league_build.h"
+#include "files/startup_loader.h"
 #include "files/universe_files.h"
 
 namespace elm {
@@ -35,6 +36,12 @@ public:
 private:
     NameCounts counts_;
 };
+
+// Game / New Game: reads the new-league files from the install folder and builds the league
+// into the engine's with what the start-up read (fixed tables, team names for the number of
+// regular schools, name counts). Missing or damaged shipped files are fatal.
+void BuildNewLeague(const NewGameChoices& choices, const StartupResult& startup,
+                    const std::filesystem::path& install, CLeagueEngine& engine, Progress& progress);
 
 // A school's name: a regular school's from the team names, an elite school's from its home city.
 std::string SchoolName(const League& league, const TeamNames& teams, const CityNames& cities, int school);

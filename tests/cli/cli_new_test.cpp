@@ -144,6 +144,19 @@ TEST_F(CliNewTest, SchoolsAndHomeStatesGoByName) {
     EXPECT_EQ(Cell(header, 1, "HomeState"), "10");
 }
 
+TEST_F(CliNewTest, AMissingNewLeagueFileEndsTheCommandWithoutASave) {
+    const fs::path install = folder_.path() / "install";
+    fs::create_directories(install);
+    for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin"))
+        if (entry.is_regular_file() && entry.path().filename() != "schools.fdt")
+            fs::copy_file(entry.path(), install / entry.path().filename());
+    const CliRun run = Cli("a", "--data " + install.string() + " new --first A --last B");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(Err().find("A data file shipped with the game is missing"), std::string::npos) << Err();
+    EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
+    EXPECT_FALSE(fs::exists(folder_.path() / "a" / "universe" / "zebrun.fff"));
+}
+
 TEST_F(CliNewTest, BadChoicesAreUsageErrors) {
     EXPECT_EQ(Cli("a", "new --first A").code, 2);
     EXPECT_EQ(Cli("a", "new --first A --last B --team 5 --elite 2").code, 2);

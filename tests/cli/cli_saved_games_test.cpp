@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "engine/league_engine.h"
-#include "files/fixed_tables.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
@@ -40,7 +39,7 @@ protected:
                 fs::copy_file(entry.path(), Install() / entry.path().filename(), ec);
         test::WriteMatchingHighSchoolFile(Install(), league_);
         // The saved game carries one economy value per city the program knows at start-up.
-        league_.fixed = ReadFixedTables(RunFolders{Install(), Universe()});
+        league_.fixed = StartupLoader(RunFolders{Install(), Universe()}).Load().fixed;
         for (std::size_t c = 0; c < league_.fixed.cities.size(); ++c)
             league_.fixed.cities[c][CityRecord::Economy] = static_cast<int32_t>(1 + c % 99);
     }

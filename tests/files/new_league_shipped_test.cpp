@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
-#include "files/fixed_tables.h"
 #include "files/new_league_files.h"
 #include "files/new_league_players.h"
 #include "files/patterned_league.h"
+#include "files/startup_loader.h"
 
 namespace elm {
 namespace {
@@ -16,16 +16,15 @@ namespace {
 struct ShippedLeague {
     ShippedLeague() {
         const RunFolders folders{std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin", universe.path()};
-        fixed = ReadFixedTables(folders);
-        teams = ReadTeamNames(ChooseUniverseFile(folders, UniverseFile::TeamNames));
-        const NewLeagueFiles files = ReadNewLeagueFiles(folders.install, fixed, teams.count());
-        LibraryNameSource names(ReadNameCounts(folders.install));
+        const StartupResult startup = StartupLoader(folders).Load();
+        fixed = startup.fixed;
+        teams = startup.universe.schools;
         NewGameChoices choices;
         choices.first_name = "Ann";
         choices.last_name = "Lee";
         choices.elite_slot = 2;
         engine.Bind(&league);
-        BuildNewLeague(choices, files, fixed, engine, names, progress);
+        BuildNewLeague(choices, startup, folders.install, engine, progress);
     }
     test::TempFolder universe;
     FixedTables fixed;
