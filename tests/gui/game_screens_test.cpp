@@ -182,6 +182,15 @@ TEST_F(Choosers, ListNewestFirstAndOpenTheViewerOnADoubleClick) {
         dlg.OnOpenEntry();
         EXPECT_EQ(opened, Folder() / "00000002.fbx");
         EXPECT_EQ(caption, QStringLiteral("Week 2 box"));
+        // A real double click on the first row opens the newest game.
+        dlg.OnReverse();
+        dlg.show();
+        QApplication::processEvents();
+        const QRect first = dlg.list()->visualRect(dlg.list()->list_model().index(0, 0));
+        QTest::mouseClick(dlg.list()->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(dlg.list()->viewport(), Qt::LeftButton, {}, first.center());
+        EXPECT_EQ(opened, Folder() / "00000003.fbx");
+        EXPECT_EQ(caption, QStringLiteral("Week 3 box"));
     }
     EXPECT_TRUE(prompt_.asked().empty());
 }
@@ -230,11 +239,11 @@ TEST(InstantReplayScreen, CaptionsLampsAndPictures) {
     CInstantReplayDlg dlg("/nonexistent-install", scheme);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Instant Replay"));
     EXPECT_TRUE(dlg.caption_label()->text().isEmpty());
-    EXPECT_EQ(dlg.button(0)->state, 2);
+    EXPECT_EQ(dlg.lamp(0)->state, CTarnBtn::Lit);
     QTest::mouseClick(dlg.button(1), Qt::LeftButton);
     EXPECT_EQ(dlg.caption_label()->text(), QStringLiteral("This is a very lovely yardage marker."));
-    EXPECT_EQ(dlg.button(1)->state, 2);
-    EXPECT_EQ(dlg.button(0)->state, 1);
+    EXPECT_EQ(dlg.lamp(1)->state, CTarnBtn::Lit);
+    EXPECT_EQ(dlg.lamp(0)->state, CTarnBtn::Normal);
     dlg.Press(1);
     dlg.Press(1);
     dlg.Press(1);
@@ -243,10 +252,12 @@ TEST(InstantReplayScreen, CaptionsLampsAndPictures) {
     const QImage zoom = dlg.picture_label()->pixmap().toImage();
     dlg.Press(6);
     EXPECT_EQ(dlg.caption_label()->text(), QStringLiteral("The camera moves up at an almost imperceptibly slow speed."));
-    EXPECT_EQ(dlg.button(2)->state, 2);
+    EXPECT_EQ(dlg.lamp(2)->state, CTarnBtn::Lit);
     EXPECT_EQ(dlg.picture_label()->pixmap().toImage(), zoom);
     EXPECT_EQ(zoom.size(), QSize(200, 200));
     EXPECT_NE(ReplayPicture("/nonexistent-install", 0), ReplayPicture("/nonexistent-install", 1));
+    QDir().mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral("artifacts/instant_replay.png")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "sim/dialogs/game_screen_colors.h"
@@ -59,6 +60,14 @@ CChooseGameTextDlg::CChooseGameTextDlg(GameTextKind kind, std::filesystem::path 
         CGameTextDlg viewer(path, caption, scheme_, prompt_, this);
         viewer.exec();
     };
+}
+
+void CChooseGameTextDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The description takes 95 parts of 100 of the list's width, the number the rest.
+    const int width = list_->viewport()->width();
+    list_->SetColumnWidth(0, width * 95 / 100);
+    list_->SetColumnWidth(1, width - width * 95 / 100);
 }
 
 int& CChooseGameTextDlg::flag() const { return kind_ == GameTextKind::BoxScore ? g_box_flag : g_log_flag; }

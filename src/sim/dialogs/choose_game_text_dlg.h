@@ -33,6 +33,9 @@ public:
     CTarnList* list() const { return list_; }
     GameTextKind kind() const { return kind_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     int& flag() const;
 

@@ -22,7 +22,7 @@ CGameTextDlg::CGameTextDlg(std::filesystem::path path, const QString& caption, c
     ApplySchemeBackground(*this, scheme);
     box_ = new QPlainTextEdit(this);
     box_->setReadOnly(true);
-    box_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box_->setTextInteractionFlags(Qt::TextSelectableByMouse);  // no caret in a text only to read
     box_->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetTextBoxColours(*box_, QColor(0, 0, 143));
     print_ = MakeSchemeButton(QStringLiteral("&Print"), scheme, this);

@@ -82,18 +82,22 @@ CInstantReplayDlg::CInstantReplayDlg(std::filesystem::path install, const CColor
     caption_ = new QLabel(this);
     caption_->setWordWrap(true);
     caption_->setMinimumHeight(60);
-    auto* cameras = new QVBoxLayout;
+    auto* cameras = new QGridLayout;
     auto* arrows = new QGridLayout;
     for (int k = 0; k < InstantReplay::kButtons; ++k) {
         auto* b = MakeSchemeButton(QString::fromLatin1(kButtonTexts[k]), scheme, this);
         b->setMinimumSize(k < InstantReplay::kCameras ? 150 : 60, 24);
-        if (k < InstantReplay::kCameras) {
-            b->style = CTarnBtn::RedLamp;
-            b->state = k == 0 ? 2 : 1;
-            cameras->addWidget(b);
-        }
         connect(b, &QPushButton::clicked, this, [this, k] { Press(k); });
         buttons_[static_cast<std::size_t>(k)] = b;
+        if (k >= InstantReplay::kCameras) continue;
+        auto* lamp = MakeSchemeButton(QString(), scheme, this);
+        lamp->style = CTarnBtn::BlueLamp;  // the brightest lit-against-dark of the lamps
+        lamp->state = k == 0 ? CTarnBtn::Lit : CTarnBtn::Normal;
+        lamp->setFixedSize(24, 24);
+        connect(lamp, &QPushButton::clicked, this, [this, k] { Press(k); });
+        lamps_[static_cast<std::size_t>(k)] = lamp;
+        cameras->addWidget(lamp, k, 0);
+        cameras->addWidget(b, k, 1);
     }
     arrows->addWidget(buttons_[6], 0, 1);
     arrows->addWidget(buttons_[8], 1, 0);
@@ -120,8 +124,9 @@ void CInstantReplayDlg::Press(int button) {
     replay_.Press(button);
     if (button < InstantReplay::kCameras) {
         for (int k = 0; k < InstantReplay::kCameras; ++k) {
-            buttons_[static_cast<std::size_t>(k)]->state = k == button ? 2 : 1;
-            buttons_[static_cast<std::size_t>(k)]->update();
+            CTarnBtn* lamp = lamps_[static_cast<std::size_t>(k)];
+            lamp->state = k == button ? CTarnBtn::Lit : CTarnBtn::Normal;
+            lamp->update();
         }
         ShowPicture();
     }

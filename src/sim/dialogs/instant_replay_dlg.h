@@ -27,6 +27,8 @@ public:
     // Presses a button in the screen's order (cameras 0..5, Up, Down, Left, Right).
     void Press(int button);
     CTarnBtn* button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
+    // The lamp beside camera button `index` (0..5): lit on the chosen camera.
+    CTarnBtn* lamp(int index) const { return lamps_[static_cast<std::size_t>(index)]; }
     QLabel* caption_label() const { return caption_; }
     QLabel* picture_label() const { return picture_; }
     const InstantReplay& replay() const { return replay_; }
@@ -37,6 +39,7 @@ private:
     std::filesystem::path install_;
     InstantReplay replay_;
     std::array<CTarnBtn*, InstantReplay::kButtons> buttons_{};
+    std::array<CTarnBtn*, InstantReplay::kCameras> lamps_{};
     QLabel* caption_ = nullptr;
     QLabel* picture_ = nullptr;
 };
