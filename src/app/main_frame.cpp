@@ -13,6 +13,7 @@
 #include "app/about_dlg.h"
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
+#include "app/game_screen_commands.h"
 #include "app/help_viewer.h"
 #include "app/kestrel_doc.h"
 #include "app/status_progress.h"
@@ -58,6 +59,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     BuildStatusBar();
     game_files_ = std::make_unique<GameFileCommands>(*this);
     InstallShellHandlers();
+    InstallGameScreenHandlers(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();

@@ -15,6 +15,11 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/football_view.h"
+#include "app/main_frame.h"
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "shell/command_table.h"
 #include "sim/dialogs/choose_game_text_dlg.h"
 #include "sim/dialogs/game_dlg.h"
 #include "sim/dialogs/game_text_dlg.h"
@@ -69,6 +74,8 @@ TEST_F(GameWindow, CaptionSpeedAndPause) {
 
     dlg.speed_slider()->setValue(0);
     dlg.OnTimer();
+    // The weather and the toss come with the opening kickoff.
+    EXPECT_TRUE(dlg.play_box()->toPlainText().startsWith(QStringLiteral("\nWeather: 60 degrees, fair.\n")));
     EXPECT_EQ(dlg.timer().interval(), 100);
     EXPECT_EQ(dlg.game().state().TimerInterval, 100);
     dlg.speed_slider()->setValue(10);
@@ -121,6 +128,18 @@ TEST_F(GameWindow, ExitDuringPlayAsksAndTheGameStillFinishes) {
         ASSERT_TRUE(a && b) << name;
         EXPECT_EQ(*a, *b) << name;
     }
+}
+
+TEST_F(GameWindow, TheTimerAdvancesTheGame) {
+    GameDayInputs in = Inputs(Folder(), true);
+    in.setup.timer_interval = 100;
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, in, scheme_);
+    EXPECT_EQ(dlg.speed_slider()->value(), 0);
+    EXPECT_EQ(dlg.game().state().GameStep, StepNotStarted);
+    QTest::qWait(450);
+    EXPECT_NE(dlg.game().state().GameStep, StepNotStarted);
+    EXPECT_EQ(dlg.game().state().FirstKickDone, 1);
+    EXPECT_FALSE(dlg.play_box()->toPlainText().isEmpty());
 }
 
 TEST_F(GameWindow, AutoCloseEndsTheWindowAtTheFinishAndPauseIsOff) {
@@ -258,6 +277,33 @@ TEST(InstantReplayScreen, CaptionsLampsAndPictures) {
     EXPECT_NE(ReplayPicture("/nonexistent-install", 0), ReplayPicture("/nonexistent-install", 1));
     QDir().mkpath(QStringLiteral("artifacts"));
     EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral("artifacts/instant_replay.png")));
+}
+
+TEST(GameScreenCommands, TheMainWindowOpensTheChoosers) {
+    QTemporaryDir dir;
+    RunFolders folders;
+    folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
+    folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
+    fs::create_directories(folders.universe);
+    fs::copy(InstallFolder(), folders.install);
+    ScriptedPrompt prompt;
+    CMainFrame frame(folders, StartupLoader(folders).Load(), prompt);
+    EXPECT_TRUE(frame.HasHandler(cmd::kBoxScores));
+    EXPECT_TRUE(frame.HasHandler(cmd::kGameLogs));
+    EXPECT_TRUE(frame.HasHandler(cmd::kInstantReplay));
+
+    auto league = std::make_unique<League>();
+    league->season_history.resize(1);
+    league->fixed = frame.view()->fixed();
+    frame.view()->OpenGame(std::move(league));
+    frame.view()->names().current_base = folders.universe / "00000001";
+    frame.view()->view_state().box_score_count = 1;
+    frame.view()->StateChanged();
+    simtest::WriteGameTextIndex(folders.universe / "00000001.fbo", "NotABoxScoreTag!", {{"00000001", "x"}});
+    frame.RunCommand(cmd::kBoxScores);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "Unable to load box score manager data file. Saved game is corrupted.");
+    EXPECT_EQ(prompt.asked()[0].caption, "Game Load Error");
 }
 
 }  // namespace
