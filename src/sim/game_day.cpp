@@ -56,12 +56,6 @@ void GameDay::NameSlots() {
     }
 }
 
-void GameDay::PlayUnwatched() {
-    if (game_.state().GameFinished != 0) return;
-    game_.PlayUnwatched();
-    WriteFiles();
-}
-
 void GameDay::Tick() {
     if (game_.state().GameFinished != 0) return;
     game_.Tick();

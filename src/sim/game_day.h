@@ -2,8 +2,8 @@
 // One game of the week as the game-day screen plays it: the game itself, its names, the two
 // text files (game log and box score) with their heads, bodies and failure messages, and the
 // preamble that the play-by-play box shows with the opening kickoff. The screen owns one and
-// calls Tick() per timer tick; an unwatched game calls PlayUnwatched() and never opens a
-// window.
+// calls Tick() per timer tick; an unwatched game is played whole by SetUp() and never opens
+// a window.
 
 #include <filesystem>
 #include <string>
@@ -32,10 +32,9 @@ public:
     GameDay(League& league, CLeagueEngine& engine, Prompt& prompt);
 
     // Dresses the teams, checks that the files can be made (turning off one that cannot, with
-    // its message), resets the game and writes the heads. Then StartGame() as the game does.
+    // its message), resets the game and writes the heads. A watched game then waits for its
+    // ticks; an unwatched one is played to the end here and its files are written.
     void SetUp(const GameDayInputs& inputs);
-    // Plays the whole game and writes the files.
-    void PlayUnwatched();
     // One tick of a watched game; writes the files when the game has just finished.
     void Tick();
 

@@ -84,7 +84,12 @@ QColor LampColour(int colour) {
 
 QColor DarkLamp() { return QColor(40, 36, 32); }
 
-QImage Board(int style) {
+const QImage& Board(int style) {
+    static const QImage kBoards[2] = {DrawBoard(0), DrawBoard(1)};
+    return kBoards[style == 1 ? 1 : 0];
+}
+
+QImage DrawBoard(int style) {
     using namespace board;
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     const QColor body = style == 0 ? QColor(24, 28, 34) : QColor(34, 24, 22);

@@ -12,8 +12,9 @@ inline constexpr int kLampColours = 10;
 QColor LampColour(int colour);
 QColor DarkLamp();
 
-// The empty board (style 0 or 1), 538 by 222.
-QImage Board(int style);
+// The empty board (style 0 or 1), 538 by 222, drawn once per run.
+const QImage& Board(int style);
+QImage DrawBoard(int style);
 // A large lamp digit (19 by 31); -1 draws the dark segments only.
 void LargeDigit(QPainter& p, int x, int y, int digit, const QColor& lit);
 // A glyph of the small letter set (15 by 19); -1 draws nothing.
