@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 // The game fixtures first: Qt defines "slots" as a keyword, and they use it as a name.
+// clang-format off
 #include "sim/game_harness.h"
 #include "sim/game_text_fixture.h"
+// clang-format on
 
 #include <QApplication>
 #include <QDir>
@@ -119,7 +121,8 @@ TEST_F(GameWindow, ExitDuringPlayAsksAndTheGameStillFinishes) {
     simtest::GameHarness<LcgRandom> other;
     GameDayInputs plain = Inputs(Folder() / "unwatched", false);
     fs::create_directories(plain.folder);
-    const GameDayResult result = PlayGameDay(other.league, other.engine, other.prompt, plain, scheme_, nullptr);
+    const GameDayResult result =
+        PlayGameDay(other.league, other.engine, other.prompt, plain, scheme_, nullptr);
     EXPECT_EQ(result.score[0], dlg.game().state().Score[0]);
     EXPECT_EQ(result.score[1], dlg.game().state().Score[1]);
     for (const char* name : {"00000005.flg", "00000006.fbx"}) {
@@ -177,8 +180,9 @@ protected:
 };
 
 TEST_F(Choosers, ListNewestFirstAndOpenTheViewerOnADoubleClick) {
-    simtest::WriteGameTextIndex(Folder() / "k.fbo", kBoxScoreIndexTag,
-                                {{"00000001", "Week 1 box"}, {"00000002", "Week 2 box"}, {"00000003", "Week 3 box"}});
+    simtest::WriteGameTextIndex(
+        Folder() / "k.fbo", kBoxScoreIndexTag,
+        {{"00000001", "Week 1 box"}, {"00000002", "Week 2 box"}, {"00000003", "Week 3 box"}});
     for (int pass = 0; pass < 2; ++pass) {  // a second opening starts newest first again
         CChooseBoxScoreDlg dlg(Folder() / "k.fbo", Folder(), scheme_, prompt_);
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Choose Box Score"));
@@ -234,7 +238,8 @@ TEST_F(Choosers, ViewerShowsTheTextAndReportsAMissingFile) {
     CGameTextDlg viewer(Folder() / "00000002.fbx", QStringLiteral("Week 2 box"), scheme_, prompt_);
     ASSERT_TRUE(viewer.OnInitDialog());
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Week 2 box"));
-    EXPECT_EQ(viewer.text_box()->toPlainText(), QStringLiteral("Box Score: A at B\nFirst Downs\t\t12\t\t9\n"));
+    EXPECT_EQ(viewer.text_box()->toPlainText(),
+              QStringLiteral("Box Score: A at B\nFirst Downs\t\t12\t\t9\n"));
     EXPECT_TRUE(viewer.text_box()->isReadOnly());
     EXPECT_GT(viewer.text_box()->tabStopDistance(), 0.0);
     QPdfWriter pdf(QString::fromStdString((Folder() / "print.pdf").string()));
@@ -266,11 +271,13 @@ TEST(InstantReplayScreen, CaptionsLampsAndPictures) {
     dlg.Press(1);
     dlg.Press(1);
     dlg.Press(1);
-    EXPECT_TRUE(dlg.caption_label()->text().startsWith(QStringLiteral("I'm afraid this simple camera system")));
+    EXPECT_TRUE(
+        dlg.caption_label()->text().startsWith(QStringLiteral("I'm afraid this simple camera system")));
     dlg.Press(2);
     const QImage zoom = dlg.picture_label()->pixmap().toImage();
     dlg.Press(6);
-    EXPECT_EQ(dlg.caption_label()->text(), QStringLiteral("The camera moves up at an almost imperceptibly slow speed."));
+    EXPECT_EQ(dlg.caption_label()->text(),
+              QStringLiteral("The camera moves up at an almost imperceptibly slow speed."));
     EXPECT_EQ(dlg.lamp(2)->state, CTarnBtn::Lit);
     EXPECT_EQ(dlg.picture_label()->pixmap().toImage(), zoom);
     EXPECT_EQ(zoom.size(), QSize(200, 200));
