@@ -42,6 +42,7 @@ public:
     Settings& settings() { return startup_.settings; }
     GameFileNames& names() { return startup_.names; }
     FixedTables& fixed() { return startup_.fixed; }
+    UniverseNames& universe() { return startup_.universe; }
     const RunFolders& folders() const { return folders_; }
     CLeagueEngine& engine() { return engine_; }
     CColorScheme& color_scheme() { return startup_.color_scheme; }

@@ -16,6 +16,7 @@
 #include "app/game_screen_commands.h"
 #include "app/help_viewer.h"
 #include "app/kestrel_doc.h"
+#include "app/name_editor_handlers.h"
 #include "app/status_progress.h"
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
@@ -59,6 +60,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     BuildStatusBar();
     game_files_ = std::make_unique<GameFileCommands>(*this);
     InstallShellHandlers();
+    InstallNameEditorHandlers(*this);
     InstallGameScreenHandlers(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);

@@ -81,27 +81,6 @@ constexpr WeightTable MakeRecruitWeights() {
 }
 constexpr WeightTable kRecruitWeights = MakeRecruitWeights();
 
-// Scout skill field for each position's group.
-constexpr std::array<ScoutRecord::Field, kPositionCount + 1> kScoutSkill = {
-    ScoutRecord::SkillQB,
-    ScoutRecord::SkillQB,
-    ScoutRecord::SkillBacks,
-    ScoutRecord::SkillBacks,
-    ScoutRecord::SkillReceivers,
-    ScoutRecord::SkillReceivers,
-    ScoutRecord::SkillOffensiveLine,
-    ScoutRecord::SkillOffensiveLine,
-    ScoutRecord::SkillOffensiveLine,
-    ScoutRecord::SkillKickers,
-    ScoutRecord::SkillKickers,
-    ScoutRecord::SkillDefensiveLine,
-    ScoutRecord::SkillDefensiveLine,
-    ScoutRecord::SkillLinebackers,
-    ScoutRecord::SkillLinebackers,
-    ScoutRecord::SkillDefensiveBacks,
-    ScoutRecord::SkillDefensiveBacks,
-};
-
 // Depth-slot kinds 1..18 as bit sets of position codes.
 constexpr uint32_t Bits(std::initializer_list<int> positions) {
     uint32_t b = 0;
@@ -216,7 +195,7 @@ CLeagueEngine::ScoutView CLeagueEngine::JudgingScout(int school, const PlayerRec
     if (scout < 0 || static_cast<std::size_t>(scout) >= lg.scouts.size()) return {};
     const ScoutRecord& s = lg.scouts[static_cast<std::size_t>(scout)];
     const int position = player[PlayerRecord::Position];
-    const int skill = ValidPosition(position) ? s[kScoutSkill[static_cast<std::size_t>(position)]] : 0;
+    const int skill = ValidPosition(position) ? s[ScoutSkillFor(position)] : 0;
     int error = 100 - skill;
     if (own == school) error /= 3;
     return {true, error, s[ScoutRecord::NoiseSeed]};

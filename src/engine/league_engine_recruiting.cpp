@@ -16,27 +16,6 @@ using namespace recruiting;
 
 int TruncMul(double k, int n) { return static_cast<int>(k * n); }
 
-// The scout skill that judges each position (ScoutRecord field by PositionCode).
-constexpr ScoutRecord::Field kScoutSkill[kPositionCount + 1] = {
-    ScoutRecord::SkillQB,
-    ScoutRecord::SkillQB,
-    ScoutRecord::SkillBacks,
-    ScoutRecord::SkillBacks,
-    ScoutRecord::SkillReceivers,
-    ScoutRecord::SkillReceivers,
-    ScoutRecord::SkillOffensiveLine,
-    ScoutRecord::SkillOffensiveLine,
-    ScoutRecord::SkillOffensiveLine,
-    ScoutRecord::SkillKickers,
-    ScoutRecord::SkillKickers,
-    ScoutRecord::SkillDefensiveLine,
-    ScoutRecord::SkillDefensiveLine,
-    ScoutRecord::SkillLinebackers,
-    ScoutRecord::SkillLinebackers,
-    ScoutRecord::SkillDefensiveBacks,
-    ScoutRecord::SkillDefensiveBacks,
-};
-
 int ValidPosition(int position) { return (position >= 1 && position <= kPositionCount) ? position : 0; }
 
 }  // namespace
@@ -225,7 +204,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
         const int post = slots.scout(std::clamp(home_region, 0, kRegions - 1) + 1);
         const bool has_scout = post >= 0 && post < static_cast<int>(lg.scouts.size());
         const ScoutRecord* scout = has_scout ? &lg.scouts[static_cast<std::size_t>(post)] : nullptr;
-        const int skill = scout ? (*scout)[kScoutSkill[ValidPosition(r[R::Position])]] : kVacantScoutSkill;
+        const int skill = scout ? (*scout)[ScoutSkillFor(ValidPosition(r[R::Position]))] : kVacantScoutSkill;
         const int seed = scout ? (*scout)[ScoutRecord::NoiseSeed] : 0;
         const int amplitude = kScoutNoiseAtZeroSkill * (100 - std::clamp(skill, 0, 100)) / 100;
         const int jitter =

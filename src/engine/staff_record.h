@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/int_record.h"
+#include "engine/player_record.h"
 
 namespace elm {
 
@@ -63,6 +64,19 @@ struct ScoutRecord : IntRecord<18> {
     ELM_RECORD_FIELDS(ScoutRecord)
 };
 static_assert(sizeof(ScoutRecord) == ScoutRecord::kSize * 4);
+
+// The scout skill that judges a position's group; position 0 (none) reads the QB skill.
+constexpr ScoutRecord::Field ScoutSkillFor(int position) {
+    constexpr ScoutRecord::Field kSkill[kPositionCount + 1] = {
+        ScoutRecord::SkillQB,           ScoutRecord::SkillQB,           ScoutRecord::SkillBacks,
+        ScoutRecord::SkillBacks,        ScoutRecord::SkillReceivers,    ScoutRecord::SkillReceivers,
+        ScoutRecord::SkillOffensiveLine, ScoutRecord::SkillOffensiveLine, ScoutRecord::SkillOffensiveLine,
+        ScoutRecord::SkillKickers,      ScoutRecord::SkillKickers,      ScoutRecord::SkillDefensiveLine,
+        ScoutRecord::SkillDefensiveLine, ScoutRecord::SkillLinebackers, ScoutRecord::SkillLinebackers,
+        ScoutRecord::SkillDefensiveBacks, ScoutRecord::SkillDefensiveBacks,
+    };
+    return (position >= 0 && position <= kPositionCount) ? kSkill[position] : ScoutRecord::SkillQB;
+}
 
 struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {

@@ -106,7 +106,8 @@ void CTarnBtn::DrawContent(QPainter& p, const QRect& face, const QColor& color) 
     }
     p.setPen(color);
     p.setBackgroundMode(Qt::TransparentMode);
-    p.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, text());
+    // "&Change" draws as Change with the shortcut letter underlined.
+    p.drawText(face, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
 }
 
 void CTarnBtn::DrawLamp(QPainter& p, const QRect& face, const QColor& rim) {

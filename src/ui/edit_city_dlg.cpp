@@ -1,0 +1,125 @@
+#include "ui/edit_city_dlg.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/prompt.h"
+#include "ui/dialog_look.h"
+#include "ui/tarn_btn.h"
+
+namespace elm {
+
+CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>& cities,
+                           const std::vector<StateRecord>& states,
+                           const std::filesystem::path& state_names_library, const CColorScheme* scheme,
+                           Prompt& prompt, QWidget* parent)
+    : QDialog(parent), editor_(names, cities, states, state_names_library), prompt_(prompt) {
+    setWindowTitle(QString::fromLatin1(kEditCityCaption));
+    ApplyDialogColors(*this, scheme);
+
+    list_ = new QListWidget(this);
+    list_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+    for (const int city : editor_.ListOrder()) {
+        auto* item = new QListWidgetItem(QStr(editor_.list_texts()[static_cast<std::size_t>(city)]), list_);
+        item->setData(Qt::UserRole, city);
+    }
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(tr("Choose City"), this));
+    left->addWidget(list_);
+
+    auto* form = new QFormLayout;
+    for (int f = 0; f < kCityFields; ++f) {
+        const auto& spec = kCityFieldSpecs[static_cast<std::size_t>(f)];
+        auto* edit = new QLineEdit(this);
+        edit->setMaxLength(spec.limit);
+        edit->setMinimumWidth(fontMetrics().averageCharWidth() * (std::max(spec.limit, 6) + 4));
+        fields_[static_cast<std::size_t>(f)] = edit;
+        form->addRow(new QLabel(QString::fromLatin1(spec.caption), this), edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
+            editor_.EditField(static_cast<CityField>(f), StdStr(text));
+            UpdateButtons();
+        });
+    }
+
+    change_ = new CTarnBtn(tr("&Change"), this);
+    ok_ = new CTarnBtn(tr("OK"), this);
+    cancel_ = new CTarnBtn(tr("Cancel"), this);
+    for (CTarnBtn* b : {change_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+    connect(change_, &QPushButton::clicked, this, &CEditCityDlg::OnChange);
+    connect(ok_, &QPushButton::clicked, this, &CEditCityDlg::OnOK);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QListWidget::currentRowChanged, this, &CEditCityDlg::OnSelectCity);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(form);
+    auto* change_row = new QHBoxLayout;
+    change_row->addStretch();
+    change_row->addWidget(change_);
+    right->addLayout(change_row);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    right->addStretch();
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    if (list_->count() > 0) {
+        const QSignalBlocker block(list_);
+        list_->setCurrentRow(0);
+        ShowCity(editor_.current());
+    }
+    UpdateButtons();
+}
+
+void CEditCityDlg::SelectCity(int city) {
+    for (int row = 0; row < list_->count(); ++row)
+        if (list_->item(row)->data(Qt::UserRole).toInt() == city) list_->setCurrentRow(row);
+}
+
+void CEditCityDlg::ShowCity(int city) {
+    const auto texts = editor_.ChooseCity(city);
+    for (std::size_t f = 0; f < texts.size(); ++f) fields_[f]->setText(QStr(texts[f]));
+    field(CityField::Abbrev)->setEnabled(editor_.abbrev_editable(city));
+}
+
+void CEditCityDlg::OnSelectCity() {
+    const QListWidgetItem* item = list_->currentItem();
+    if (item == nullptr) return;
+    ShowCity(item->data(Qt::UserRole).toInt());
+    UpdateButtons();
+}
+
+void CEditCityDlg::OnChange() {
+    if (!editor_.change_enabled()) return;
+    CityFieldTexts texts;
+    for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = StdStr(fields_[f]->text());
+    const auto result = editor_.Change(texts);
+    if (!result.stored && !result.message.empty()) {
+        prompt_.Message(result.message, result.caption, PromptIcon::Exclamation);
+        field(result.field)->setText(QStr(result.restore));
+    }
+    UpdateButtons();
+}
+
+void CEditCityDlg::OnOK() {
+    if (!editor_.ok_enabled()) return;
+    accepted_ = 1;
+    accept();
+}
+
+void CEditCityDlg::UpdateButtons() {
+    change_->setEnabled(editor_.change_enabled());
+    ok_->setEnabled(editor_.ok_enabled());
+}
+
+}  // namespace elm

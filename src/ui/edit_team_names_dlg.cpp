@@ -1,0 +1,114 @@
+#include "ui/edit_team_names_dlg.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "ui/dialog_look.h"
+#include "ui/tarn_btn.h"
+
+namespace elm {
+
+CEditTeamNamesDlg::CEditTeamNamesDlg(const TeamNames& names, const CColorScheme* scheme, QWidget* parent)
+    : QDialog(parent), editor_(names) {
+    setWindowTitle(QString::fromLatin1(kEditTeamNamesCaption));
+    ApplyDialogColors(*this, scheme);
+
+    list_ = new QListWidget(this);
+    list_->setMinimumHeight(fontMetrics().height() * 16);
+    for (const int team : editor_.ListOrder()) {
+        auto* item = new QListWidgetItem(QStr(editor_.list_texts()[static_cast<std::size_t>(team)]), list_);
+        item->setData(Qt::UserRole, team);
+    }
+    name_ = new QLineEdit(this);
+    name_->setMaxLength(kTeamNameLimit);
+    abbrev_ = new QLineEdit(this);
+    abbrev_->setMaxLength(kAbbrevLength);
+
+    change_ = new CTarnBtn(tr("&Change"), this);
+    ok_ = new CTarnBtn(tr("OK"), this);
+    cancel_ = new CTarnBtn(tr("Cancel"), this);
+    for (CTarnBtn* b : {change_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(tr("Choose Team"), this));
+    left->addWidget(list_);
+    auto* group = new QGroupBox(tr("Enter New Name and/or Abbreviation"), this);
+    auto* form = new QFormLayout(group);
+    form->addRow(tr("Name"), name_);
+    form->addRow(tr("Abbreviation"), abbrev_);
+    form->addRow(QString(), change_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(group);
+    right->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    connect(list_, &QListWidget::currentRowChanged, this, &CEditTeamNamesDlg::OnSelectTeam);
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.EditName(StdStr(text));
+        UpdateButtons();
+    });
+    connect(abbrev_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.EditAbbrev(StdStr(text));
+        UpdateButtons();
+    });
+    connect(change_, &QPushButton::clicked, this, &CEditTeamNamesDlg::OnChange);
+    connect(ok_, &QPushButton::clicked, this, &CEditTeamNamesDlg::OnOK);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (list_->count() > 0) {
+        const QSignalBlocker block(list_);
+        list_->setCurrentRow(0);
+        ShowTeam(editor_.current());
+    }
+    UpdateButtons();
+}
+
+void CEditTeamNamesDlg::SelectTeam(int team) {
+    for (int row = 0; row < list_->count(); ++row)
+        if (list_->item(row)->data(Qt::UserRole).toInt() == team) list_->setCurrentRow(row);
+}
+
+void CEditTeamNamesDlg::ShowTeam(int team) {
+    editor_.ChooseTeam(team);
+    name_->setText(QStr(editor_.name(team)));
+    abbrev_->setText(QStr(editor_.abbrev(team)));
+}
+
+void CEditTeamNamesDlg::OnSelectTeam() {
+    const QListWidgetItem* item = list_->currentItem();
+    if (item == nullptr) return;
+    ShowTeam(item->data(Qt::UserRole).toInt());
+    UpdateButtons();
+}
+
+void CEditTeamNamesDlg::OnChange() {
+    if (!editor_.change_enabled()) return;
+    editor_.Change(StdStr(name_->text()), StdStr(abbrev_->text()));
+    UpdateButtons();
+}
+
+void CEditTeamNamesDlg::OnOK() {
+    if (!editor_.ok_enabled()) return;
+    accepted_ = 1;
+    accept();
+}
+
+void CEditTeamNamesDlg::UpdateButtons() {
+    change_->setEnabled(editor_.change_enabled());
+    ok_->setEnabled(editor_.ok_enabled());
+}
+
+}  // namespace elm

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "engine/league_engine.h"
+#include "files/name_library.h"
+#include "platform/fatal_error.h"
+#include "platform/prompt.h"
+#include "platform/random.h"
+#include "ui/conference_names_dlg.h"
+#include "ui/edit_bowl_dlg.h"
+#include "ui/edit_city_dlg.h"
+#include "ui/edit_team_names_dlg.h"
+#include "ui/export_draft_dlg.h"
+#include "ui/tarn_btn.h"
+#include "ui/universe_editor_commands.h"
+
+namespace elm {
+namespace {
+namespace fs = std::filesystem;
+
+// Replaces the field's text as typing would.
+void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+class EditorDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/elm_editor_dlg_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        folders_.install = dir_ / "install";
+        folders_.universe = dir_ / "universe";
+        fs::create_directories(folders_.install);
+        fs::create_directories(folders_.universe);
+        library_ = folders_.install / kStateNamesLibrary;
+        ASSERT_TRUE(
+            WriteNameLibrary(engine_, library_, {{1, "Ashland"}, {2, "Brook"}, {52, "AS"}, {53, "BR"}}));
+
+        scheme_.colors = {0xDFFFFF, 0xCFFFFF, 0xBFFFFF, 0xCFFFFF, 0x9F0000, 0xDFDF9F};
+        states_.resize(2);
+        SetBox(states_[0], 4200, 3900, 8000, 8500);
+        SetBox(states_[1], 3500, 3000, 9000, 9400);
+        city_names_.names = {"Millbrook", "Ashford", "Dunmore"};
+        city_names_.abbrevs = {"MILL", "ASHF", "----"};
+        cities_.resize(3);
+        AddCity(cities_[0], 1, 4056, 8201, 0);
+        AddCity(cities_[1], 2, 3200, 9100, 0);
+        AddCity(cities_[2], 1, 4100, 8300, kCityNeverElite);
+        bowl_names_ = {"Lantern Bowl", "Harvest Classic"};
+        bowls_.resize(2);
+        bowls_[0][BowlRecord::HostCity] = 1;
+        bowls_[1][BowlRecord::HostCity] = 2;
+        teams_.names = {"Wexford", "Carrow", "Pellham"};
+        teams_.abbrevs = {"WEXF", "CARR", "PELL"};
+        for (int i = 0; i < kConferenceRows; ++i) {
+            conferences_.names.push_back("Conference " + std::to_string(i + 1));
+            conferences_.abbrevs.push_back("C" + std::to_string(10 + i));
+        }
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static void SetBox(StateRecord& s, int north, int south, int east, int west) {
+        s[StateRecord::North] = north;
+        s[StateRecord::South] = south;
+        s[StateRecord::East] = east;
+        s[StateRecord::West] = west;
+    }
+    static void AddCity(CityRecord& c, int state, int north, int west, int mark) {
+        c[CityRecord::State] = state;
+        c[CityRecord::SeptemberHigh] = 80;
+        c[CityRecord::DecemberHigh] = 40;
+        c[CityRecord::SeptemberVolatility] = 50;
+        c[CityRecord::DecemberVolatility] = 50;
+        c[CityRecord::Precipitation] = 50;
+        c[CityRecord::Storms] = 50;
+        c[CityRecord::Latitude] = north;
+        c[CityRecord::Longitude] = west;
+        c[CityRecord::Mark] = mark;
+    }
+
+    fs::path dir_;
+    RunFolders folders_;
+    fs::path library_;
+    LcgRandom rng_{3};
+    ScriptedPrompt prompt_;
+    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CColorScheme scheme_;
+    ConferenceNames conferences_;
+    std::vector<StateRecord> states_;
+    CityNames city_names_;
+    std::vector<CityRecord> cities_;
+    std::vector<std::string> bowl_names_;
+    std::vector<BowlRecord> bowls_;
+    TeamNames teams_;
+};
+
+TEST_F(EditorDialogsTest, ConferenceAbbreviationOfTwoLettersDisablesOk) {
+    CConferenceNamesDlg dlg(conferences_, &scheme_);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Conference Names"));
+    EXPECT_TRUE(dlg.ok_button()->isEnabled());
+    EXPECT_EQ(dlg.teams_field(9)->text(), QStringLiteral("13"));
+    EXPECT_EQ(dlg.champ_field(2)->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(dlg.teams_field(0)->isReadOnly());
+    EXPECT_EQ(dlg.ok_button()->face_color(), QColor(0xFF, 0xFF, 0xCF));
+
+    Type(dlg.abbrev_edit(3), QStringLiteral("AB"));
+    EXPECT_FALSE(dlg.ok_button()->isEnabled());
+    Type(dlg.abbrev_edit(3), QStringLiteral("ABCD"));  // the field keeps three
+    EXPECT_EQ(dlg.abbrev_edit(3)->text(), QStringLiteral("ABC"));
+    EXPECT_TRUE(dlg.ok_button()->isEnabled());
+    Type(dlg.name_edit(12), QString());
+    EXPECT_FALSE(dlg.ok_button()->isEnabled());
+    Type(dlg.name_edit(12), QStringLiteral("Summit League"));
+    Click(dlg.ok_button());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_TRUE(dlg.was_accepted());
+
+    // What the view does after OK; the next start reads the universe copy.
+    ASSERT_TRUE(StoreConferenceNames(engine_, folders_.universe, dlg.editor(), conferences_));
+    const auto read = ReadConferenceNames(ChooseUniverseFile(folders_, UniverseFile::ConferenceNames));
+    EXPECT_EQ(read.names[12], "Summit League");
+    EXPECT_EQ(read.abbrevs[3], "ABC");
+}
+
+TEST_F(EditorDialogsTest, ConferenceCancelLeavesEverythingAlone) {
+    CConferenceNamesDlg dlg(conferences_, &scheme_);
+    dlg.show();
+    Type(dlg.name_edit(0), QStringLiteral("Other"));
+    Click(dlg.cancel_button());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_FALSE(dlg.was_accepted());
+}
+
+TEST_F(EditorDialogsTest, CityEditorRefusesTemperaturesOutOfRangeAndStoresLocations) {
+    CEditCityDlg dlg(city_names_, cities_, states_, library_, &scheme_, prompt_);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Edit City Information"));
+    // The list is sorted; the first entry is shown.
+    ASSERT_EQ(dlg.city_list()->count(), 3);
+    EXPECT_EQ(dlg.city_list()->item(0)->text(), QStringLiteral("Ashford, BR"));
+    EXPECT_EQ(dlg.field(CityField::Name)->text(), QStringLiteral("Ashford"));
+    EXPECT_FALSE(dlg.ok_button()->isEnabled());
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+
+    dlg.SelectCity(0);
+    EXPECT_EQ(dlg.field(CityField::North)->text(), QStringLiteral("40.56"));
+    Type(dlg.field(CityField::SeptemberHigh), QStringLiteral("-21"));
+    ASSERT_TRUE(dlg.change_button()->isEnabled());
+    Click(dlg.change_button());
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text, "High temperatures can not be more than 140 or less than -20");
+    EXPECT_EQ(prompt_.asked()[0].caption, "Temperature Invalid");
+    EXPECT_EQ(prompt_.asked()[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(dlg.field(CityField::SeptemberHigh)->text(), QStringLiteral("80"));
+    EXPECT_FALSE(dlg.ok_button()->isEnabled());
+
+    Type(dlg.field(CityField::DecemberHigh), QStringLiteral("141"));
+    Click(dlg.change_button());
+    ASSERT_EQ(prompt_.asked().size(), 2u);
+    EXPECT_EQ(prompt_.asked()[1].caption, "Temperature Invalid");
+    EXPECT_EQ(dlg.field(CityField::DecemberHigh)->text(), QStringLiteral("40"));
+
+    Type(dlg.field(CityField::Name), QStringLiteral("Millbrook Falls"));
+    Type(dlg.field(CityField::North), QStringLiteral("40.567"));
+    Click(dlg.change_button());
+    EXPECT_EQ(prompt_.asked().size(), 2u);
+    EXPECT_TRUE(dlg.ok_button()->isEnabled());
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    EXPECT_EQ(dlg.editor().cities()[0][CityRecord::Latitude], 4056);
+
+    // Choosing another city discards what was typed for this one.
+    Type(dlg.field(CityField::Storms), QStringLiteral("120"));
+    dlg.SelectCity(1);
+    dlg.SelectCity(0);
+    EXPECT_EQ(dlg.field(CityField::Storms)->text(), QStringLiteral("50"));
+    EXPECT_EQ(dlg.field(CityField::Name)->text(), QStringLiteral("Millbrook Falls"));
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+
+    // A city that can never hold an elite school shows "----" in a disabled field.
+    dlg.SelectCity(2);
+    EXPECT_EQ(dlg.field(CityField::Abbrev)->text(), QStringLiteral("----"));
+    EXPECT_FALSE(dlg.field(CityField::Abbrev)->isEnabled());
+
+    Click(dlg.ok_button());
+    ASSERT_TRUE(dlg.was_accepted());
+    ASSERT_TRUE(StoreCityInformation(engine_, folders_.universe, dlg.editor(), city_names_, cities_));
+    const auto names = ReadCityNames(ChooseUniverseFile(folders_, UniverseFile::CityNames));
+    const auto info = ReadCityInformation(ChooseUniverseFile(folders_, UniverseFile::CityInformation), 3);
+    EXPECT_EQ(names.names[0], "Millbrook Falls");
+    EXPECT_EQ(info[0][CityRecord::Latitude], 4056);
+}
+
+TEST_F(EditorDialogsTest, BowlEditorCopiesOnlyChangedBowlsAndStoresHostCities) {
+    CEditBowlDlg dlg(bowl_names_, bowls_, city_names_, cities_, library_, &scheme_);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Edit Bowl Information"));
+    EXPECT_EQ(dlg.name_edit()->text(), QStringLiteral("Lantern Bowl"));
+    EXPECT_EQ(dlg.shown_city(), 0);
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    EXPECT_FALSE(dlg.ok_button()->isEnabled());
+
+    dlg.bowl_list()->setCurrentRow(1);
+    EXPECT_EQ(dlg.name_edit()->text(), QStringLiteral("Harvest Classic"));
+    EXPECT_EQ(dlg.shown_city(), 1);
+    dlg.SelectCity(1);  // the present host: nothing to change
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    dlg.SelectCity(2);
+    EXPECT_TRUE(dlg.change_button()->isEnabled());
+    Type(dlg.name_edit(), QString());
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    // With the name empty a city is not taken, and the list goes back to the one that is.
+    dlg.SelectCity(0);
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    EXPECT_EQ(dlg.shown_city(), 2);
+    Type(dlg.name_edit(), QStringLiteral("Orchard Bowl"));
+    Click(dlg.change_button());
+    EXPECT_TRUE(dlg.ok_button()->isEnabled());
+    Click(dlg.ok_button());
+    ASSERT_TRUE(dlg.was_accepted());
+
+    auto view_names = bowl_names_;
+    view_names[0] = "Kept By The View";
+    ASSERT_TRUE(StoreBowlInformation(engine_, folders_.universe, dlg.editor(), view_names, bowls_));
+    const auto read = ReadBowlNames(ChooseUniverseFile(folders_, UniverseFile::BowlNames));
+    EXPECT_EQ(read.names, (std::vector<std::string>{"Kept By The View", "Orchard Bowl"}));
+    ASSERT_TRUE(read.host_cities.has_value());
+    EXPECT_EQ(*read.host_cities, (std::vector<int32_t>{1, 3}));
+}
+
+TEST_F(EditorDialogsTest, TeamAbbreviationOfThreeLettersDisablesChange) {
+    CEditTeamNamesDlg dlg(teams_, &scheme_);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Edit Team Names"));
+    EXPECT_EQ(dlg.team_list()->item(0)->text(), QStringLiteral("Carrow"));
+    EXPECT_EQ(dlg.name_edit()->text(), QStringLiteral("Carrow"));
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    Type(dlg.abbrev_edit(), QStringLiteral("CAR"));
+    EXPECT_FALSE(dlg.change_button()->isEnabled());
+    Type(dlg.abbrev_edit(), QStringLiteral("CRTC"));
+    EXPECT_TRUE(dlg.change_button()->isEnabled());
+    Type(dlg.name_edit(), QStringLiteral("Carrow Tech"));
+    Click(dlg.change_button());
+    EXPECT_TRUE(dlg.change_button()->isEnabled());
+    ASSERT_TRUE(dlg.ok_button()->isEnabled());
+    // The list keeps the old name; choosing it again shows the new one.
+    dlg.SelectTeam(2);
+    dlg.SelectTeam(1);
+    EXPECT_EQ(dlg.team_list()->currentItem()->text(), QStringLiteral("Carrow"));
+    EXPECT_EQ(dlg.name_edit()->text(), QStringLiteral("Carrow Tech"));
+    Click(dlg.ok_button());
+    ASSERT_TRUE(dlg.was_accepted());
+    ASSERT_TRUE(StoreTeamNames(engine_, folders_.universe, dlg.editor(), teams_));
+    const auto read = ReadTeamNames(ChooseUniverseFile(folders_, UniverseFile::TeamNames));
+    EXPECT_EQ(read.names, (std::vector<std::string>{"Wexford", "Carrow Tech", "Pellham"}));
+    EXPECT_EQ(read.abbrevs[1], "CRTC");
+}
+
+TEST_F(EditorDialogsTest, DraftDialogProposesTheFileNameAndKeepsTheRequest) {
+    std::string proposed;
+    CExportDraftDlg dlg(2004, &scheme_, nullptr, [&](const std::string& name) {
+        proposed = name;
+        return std::optional<fs::path>(dir_ / name);
+    });
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Export Draft File"));
+    EXPECT_EQ(dlg.version(), 0);
+    Click(dlg.version_button(5));
+    EXPECT_EQ(proposed, "bkw52004.faf");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.version(), 5);
+    EXPECT_EQ(dlg.path(), dir_ / "bkw52004.faf");
+}
+
+TEST_F(EditorDialogsTest, DraftDialogWithTheFileChoiceCancelledAsksForNoExport) {
+    int asked = 0;
+    CExportDraftDlg dlg(2003, &scheme_, nullptr, [&](const std::string&) {
+        ++asked;
+        return std::optional<fs::path>();
+    });
+    dlg.show();
+    Click(dlg.version_button(2));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dlg.version(), 0);
+    EXPECT_TRUE(dlg.isVisible());
+    Click(dlg.cancel_button());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(dlg.version(), 0);
+}
+
+// Runs `act` on the modal dialog of type Dlg once it is open.
+template <typename Dlg>
+void WhenOpen(const std::function<void(Dlg&)>& act) {
+    QTimer::singleShot(0, [act] {
+        auto* dlg = qobject_cast<Dlg*>(QApplication::activeModalWidget());
+        if (dlg == nullptr) {
+            ADD_FAILURE() << "the expected dialog is not open";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        act(*dlg);
+    });
+}
+
+TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfterOk) {
+    const EditorContext context{nullptr, engine_, folders_, &scheme_};
+    WhenOpen<CConferenceNamesDlg>([](CConferenceNamesDlg& dlg) { Click(dlg.ok_button()); });
+    // OK rewrites the file even when nothing was changed.
+    EXPECT_TRUE(OnEditConferenceNames(context, conferences_));
+    EXPECT_TRUE(ChooseUniverseFile(folders_, UniverseFile::ConferenceNames).user_copy);
+
+    WhenOpen<CEditTeamNamesDlg>([](CEditTeamNamesDlg& dlg) {
+        Type(dlg.name_edit(), QStringLiteral("Carrow Tech"));
+        Click(dlg.change_button());
+        Click(dlg.cancel_button());
+    });
+    EXPECT_FALSE(OnEditCollegeNames(context, teams_));
+    EXPECT_EQ(teams_.names[1], "Carrow");
+    EXPECT_FALSE(fs::exists(folders_.universe / kUserTeamNamesFile));
+
+    WhenOpen<CEditTeamNamesDlg>([](CEditTeamNamesDlg& dlg) {
+        Type(dlg.name_edit(), QStringLiteral("Carrow Tech"));
+        Click(dlg.change_button());
+        Click(dlg.ok_button());
+    });
+    EXPECT_TRUE(OnEditCollegeNames(context, teams_));
+    EXPECT_EQ(teams_.names[1], "Carrow Tech");
+    EXPECT_EQ(ReadTeamNames(ChooseUniverseFile(folders_, UniverseFile::TeamNames)), teams_);
+
+    WhenOpen<CEditBowlDlg>([](CEditBowlDlg& dlg) {
+        dlg.SelectCity(2);
+        Click(dlg.change_button());
+        Click(dlg.ok_button());
+    });
+    EXPECT_TRUE(OnEditBowlInformation(context, bowl_names_, bowls_, city_names_, cities_));
+    EXPECT_EQ(bowls_[0][BowlRecord::HostCity], 3);
+
+    WhenOpen<CEditCityDlg>([](CEditCityDlg& dlg) {
+        Type(dlg.field(CityField::Storms), QStringLiteral("99"));
+        Click(dlg.change_button());
+        Click(dlg.ok_button());
+    });
+    EXPECT_TRUE(OnEditCityInformation(context, prompt_, city_names_, cities_, states_));
+    EXPECT_EQ(cities_[1][CityRecord::Storms], 99);  // Ashford opens first
+    const auto info = ReadCityInformation(ChooseUniverseFile(folders_, UniverseFile::CityInformation), 3);
+    EXPECT_EQ(info[1][CityRecord::Storms], 99);
+}
+
+TEST_F(EditorDialogsTest, AMissingStateLibraryEndsTheCommandWithTheFatalMessage) {
+    fs::remove(library_);
+    const EditorContext context{nullptr, engine_, folders_, &scheme_};
+    EXPECT_THROW(OnEditCityInformation(context, prompt_, city_names_, cities_, states_), FatalError);
+    EXPECT_THROW(OnEditBowlInformation(context, bowl_names_, bowls_, city_names_, cities_), FatalError);
+    EXPECT_TRUE(fs::is_empty(folders_.universe));
+}
+
+}  // namespace
+}  // namespace elm
