@@ -159,7 +159,11 @@ TEST_F(GameWindow, AutoCloseEndsTheWindowAtTheFinishAndPauseIsOff) {
 TEST_F(GameWindow, ScoreboardScreenshotMidGame) {
     CGameDlg dlg(h_.league, h_.engine, h_.prompt, Inputs(Folder(), true), scheme_);
     dlg.show();
-    for (int i = 0; i < 60 && dlg.game().state().GameFinished == 0; ++i) dlg.OnTimer();
+    // Into the second quarter with the clock running.
+    const GameState& s = dlg.game().state();
+    for (int i = 0; i < 1000 && !(s.Period == 2 && s.ClockMinutes < 12) && s.GameFinished == 0; ++i)
+        dlg.OnTimer();
+    EXPECT_EQ(s.Period, 2);
     QApplication::processEvents();
     const QImage board = dlg.scoreboard()->grab().toImage();
     EXPECT_EQ(board.size(), QSize(538, 222));
