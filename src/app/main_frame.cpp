@@ -14,6 +14,7 @@
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/game_screens.h"
+#include "app/game_screen_commands.h"
 #include "app/help_viewer.h"
 #include "app/kestrel_doc.h"
 #include "app/name_editor_handlers.h"
@@ -62,6 +63,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     InstallShellHandlers();
     InstallNameEditorHandlers(*this);
     screens_ = new GameScreens(*this);
+    InstallGameScreenHandlers(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();

@@ -1,0 +1,38 @@
+#pragma once
+// The colour scheme as the game screens use it: the dialog background, static text, and the
+// buttons in the scheme's button colours with a bevel of 2.
+
+#include <QPalette>
+#include <QWidget>
+
+#include "files/game_options.h"
+#include "ui/scheme_colors.h"
+#include "ui/tarn_btn.h"
+
+namespace elm {
+
+inline void ApplySchemeBackground(QWidget& w, const CColorScheme& scheme) {
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, SchemeColor(scheme, CColorScheme::ScreenBackground));
+    pal.setColor(QPalette::WindowText, SchemeColor(scheme, CColorScheme::ScreenText));
+    w.setPalette(pal);
+    w.setAutoFillBackground(true);
+}
+
+inline CTarnBtn* MakeSchemeButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
+    auto* b = new CTarnBtn(text, parent);
+    b->SubclassWithColors(SchemeColor(scheme, CColorScheme::ButtonBackground),
+                          SchemeColor(scheme, CColorScheme::ScreenText),
+                          SchemeColor(scheme, CColorScheme::InactiveText), 2);
+    return b;
+}
+
+// The text colour of a read-only text box on white.
+inline void SetTextBoxColours(QWidget& box, const QColor& ink) {
+    QPalette pal = box.palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, ink);
+    box.setPalette(pal);
+}
+
+}  // namespace elm

@@ -1,0 +1,71 @@
+#pragma once
+// One game of the week as the game-day screen plays it: the game itself, its names, the two
+// text files (game log and box score) with their heads, bodies and failure messages, and the
+// preamble that the play-by-play box shows with the opening kickoff. The screen owns one and
+// calls Tick() per timer tick; an unwatched game is played whole by SetUp() and never opens
+// a window.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/league.h"
+#include "engine/league_engine.h"
+#include "platform/prompt.h"
+#include "sim/game_engine.h"
+#include "sim/game_files.h"
+#include "sim/single_game.h"
+
+namespace elm {
+
+struct GameDayInputs {
+    GameSetup setup;
+    GameNameLookup names;
+    std::filesystem::path folder;  // where the game's text files go
+    int log_number = 1;
+    int box_number = 1;
+    std::string site_line;   // the box score's second line
+    std::string title_line;  // the box score's week and year line
+};
+
+class GameDay {
+public:
+    GameDay(League& league, CLeagueEngine& engine, Prompt& prompt);
+
+    // Dresses the teams, checks that the files can be made (turning off one that cannot, with
+    // its message), resets the game and writes the heads. A watched game then waits for its
+    // ticks; an unwatched one is played to the end here and its files are written.
+    void SetUp(const GameDayInputs& inputs);
+    // One tick of a watched game; writes the files when the game has just finished.
+    void Tick();
+
+    // The play-by-play box's text after a step: the preamble with the opening kickoff, then
+    // each step's play text alone.
+    const std::string& ScreenText();
+
+    GameEngine& game() { return game_; }
+    const GameEngine& game() const { return game_; }
+    const std::string& game_log() const { return sink_.log; }
+    const std::string& box_score() const { return sink_.box; }
+    std::filesystem::path log_path() const {
+        return GameFilePath(inputs_.folder, inputs_.log_number, kGameLogExtension);
+    }
+    std::filesystem::path box_path() const {
+        return GameFilePath(inputs_.folder, inputs_.box_number, kBoxScoreExtension);
+    }
+    bool files_written() const { return files_written_; }
+
+private:
+    void NameSlots();
+    void WriteFiles();
+
+    League& league_;
+    Prompt& prompt_;
+    GameFileSink sink_;
+    GameEngine game_;
+    GameDayInputs inputs_;
+    std::string preamble_;
+    std::string screen_;
+    bool files_written_ = false;
+};
+
+}  // namespace elm

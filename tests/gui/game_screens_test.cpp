@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+// The game fixtures first: Qt defines "slots" as a keyword, and they use it as a name.
+// clang-format off
+#include "sim/game_harness.h"
+#include "sim/game_text_fixture.h"
+// clang-format on
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+
+#include "app/football_view.h"
+#include "app/main_frame.h"
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "shell/command_table.h"
+#include "sim/dialogs/choose_game_text_dlg.h"
+#include "sim/dialogs/game_dlg.h"
+#include "sim/dialogs/game_text_dlg.h"
+#include "sim/dialogs/instant_replay_dlg.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+CColorScheme Scheme() {
+    CColorScheme s;
+    s.colors = {Rgb(255, 255, 191), Rgb(255, 255, 223), Rgb(255, 255, 223),
+                Rgb(255, 255, 207), Rgb(0, 0, 159),     Rgb(159, 223, 223)};
+    return s;
+}
+
+GameDayInputs Inputs(const fs::path& folder, bool watched) {
+    GameDayInputs in;
+    in.setup.teams = {0, 1};
+    in.setup.week = 3;
+    in.setup.names = {"Home College", "Visiting State"};
+    in.setup.abbreviations = {"HOME", "VIS"};
+    in.setup.watched = watched;
+    in.setup.game_log_on = true;
+    in.setup.box_score_on = true;
+    in.setup.timer_interval = 1500;
+    in.folder = folder;
+    in.log_number = 5;
+    in.box_number = 6;
+    return in;
+}
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    fs::path Folder() const { return fs::path(dir_.path().toStdString()); }
+    QTemporaryDir dir_;
+    CColorScheme scheme_ = Scheme();
+    simtest::GameHarness<LcgRandom> h_;
+};
+
+TEST_F(GameWindow, CaptionSpeedAndPause) {
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, Inputs(Folder(), true), scheme_);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Visiting State at Home College"));
+    EXPECT_TRUE(dlg.timer().isActive());
+    EXPECT_EQ(dlg.timer().interval(), 1500);
+    EXPECT_EQ(dlg.speed_slider()->value(), 3);
+    EXPECT_TRUE(dlg.emergency_button()->isHidden());
+
+    dlg.speed_slider()->setValue(0);
+    dlg.OnTimer();
+    // The weather and the toss come with the opening kickoff.
+    EXPECT_TRUE(dlg.play_box()->toPlainText().startsWith(QStringLiteral("\nWeather: 60 degrees, fair.\n")));
+    EXPECT_EQ(dlg.timer().interval(), 100);
+    EXPECT_EQ(dlg.game().state().TimerInterval, 100);
+    dlg.speed_slider()->setValue(10);
+    dlg.OnTimer();
+    EXPECT_EQ(dlg.timer().interval(), 5000);
+
+    dlg.OnPause();
+    EXPECT_EQ(dlg.pause_button()->text(), QStringLiteral("Resume"));
+    EXPECT_FALSE(dlg.timer().isActive());
+    dlg.speed_slider()->setValue(2);
+    dlg.OnPause();
+    EXPECT_EQ(dlg.pause_button()->text(), QStringLiteral("Pause"));
+    EXPECT_TRUE(dlg.timer().isActive());
+    EXPECT_EQ(dlg.timer().interval(), 1000);
+}
+
+TEST_F(GameWindow, ExitDuringPlayAsksAndTheGameStillFinishes) {
+    GameDayInputs in = Inputs(Folder() / "watched", true);
+    fs::create_directories(in.folder);
+    in.setup.auto_close = false;
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, in, scheme_);
+    dlg.show();
+    for (int i = 0; i < 20; ++i) dlg.OnTimer();
+    dlg.OnOK();
+    ASSERT_EQ(h_.prompt.asked().size(), 1u);
+    EXPECT_EQ(h_.prompt.asked()[0].text, "Simulation will be halted after the current game completes.");
+    EXPECT_EQ(h_.prompt.asked()[0].caption, "Exit Simulation");
+    EXPECT_FALSE(dlg.exit_button()->isEnabled());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.game().state().StopRequested, 1);
+    // Closing the window again does not end it early either.
+    dlg.close();
+    EXPECT_TRUE(dlg.isVisible());
+    int ticks = 0;
+    while (dlg.isVisible() && ticks++ < 5000) dlg.OnTimer();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.game().state().GameFinished, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+
+    // The same seeded game unwatched: same score, same files.
+    simtest::GameHarness<LcgRandom> other;
+    GameDayInputs plain = Inputs(Folder() / "unwatched", false);
+    fs::create_directories(plain.folder);
+    const GameDayResult result =
+        PlayGameDay(other.league, other.engine, other.prompt, plain, scheme_, nullptr);
+    EXPECT_EQ(result.score[0], dlg.game().state().Score[0]);
+    EXPECT_EQ(result.score[1], dlg.game().state().Score[1]);
+    for (const char* name : {"00000005.flg", "00000006.fbx"}) {
+        const auto a = ReadGameText(in.folder / name);
+        const auto b = ReadGameText(plain.folder / name);
+        ASSERT_TRUE(a && b) << name;
+        EXPECT_EQ(*a, *b) << name;
+    }
+}
+
+TEST_F(GameWindow, TheTimerAdvancesTheGame) {
+    GameDayInputs in = Inputs(Folder(), true);
+    in.setup.timer_interval = 100;
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, in, scheme_);
+    EXPECT_EQ(dlg.speed_slider()->value(), 0);
+    EXPECT_EQ(dlg.game().state().GameStep, StepNotStarted);
+    QTest::qWait(450);
+    EXPECT_NE(dlg.game().state().GameStep, StepNotStarted);
+    EXPECT_EQ(dlg.game().state().FirstKickDone, 1);
+    EXPECT_FALSE(dlg.play_box()->toPlainText().isEmpty());
+}
+
+TEST_F(GameWindow, AutoCloseEndsTheWindowAtTheFinishAndPauseIsOff) {
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, Inputs(Folder(), true), scheme_);
+    dlg.show();
+    int ticks = 0;
+    while (dlg.game().state().GameFinished == 0 && ticks++ < 5000) dlg.OnTimer();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.timer().isActive());
+    EXPECT_FALSE(dlg.pause_button()->isEnabled());
+    EXPECT_TRUE(h_.prompt.asked().empty());
+}
+
+TEST_F(GameWindow, ScoreboardScreenshotMidGame) {
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, Inputs(Folder(), true), scheme_);
+    dlg.show();
+    // Into the second quarter with the clock running.
+    const GameState& s = dlg.game().state();
+    for (int i = 0; i < 1000 && !(s.Period == 2 && s.ClockMinutes < 12) && s.GameFinished == 0; ++i)
+        dlg.OnTimer();
+    EXPECT_EQ(s.Period, 2);
+    QApplication::processEvents();
+    const QImage board = dlg.scoreboard()->grab().toImage();
+    EXPECT_EQ(board.size(), QSize(538, 222));
+    const QImage window = dlg.grab().toImage();
+    QDir().mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(board.save(QStringLiteral("artifacts/scoreboard_midgame.png")));
+    EXPECT_TRUE(window.save(QStringLiteral("artifacts/game_window_midgame.png")));
+    EXPECT_FALSE(dlg.play_box()->toPlainText().isEmpty());
+    EXPECT_FALSE(dlg.play_box()->toPlainText().contains(QLatin1Char('\r')));
+}
+
+class Choosers : public ::testing::Test {
+protected:
+    fs::path Folder() const { return fs::path(dir_.path().toStdString()); }
+    QTemporaryDir dir_;
+    CColorScheme scheme_ = Scheme();
+    ScriptedPrompt prompt_;
+};
+
+TEST_F(Choosers, ListNewestFirstAndOpenTheViewerOnADoubleClick) {
+    simtest::WriteGameTextIndex(
+        Folder() / "k.fbo", kBoxScoreIndexTag,
+        {{"00000001", "Week 1 box"}, {"00000002", "Week 2 box"}, {"00000003", "Week 3 box"}});
+    for (int pass = 0; pass < 2; ++pass) {  // a second opening starts newest first again
+        CChooseBoxScoreDlg dlg(Folder() / "k.fbo", Folder(), scheme_, prompt_);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Choose Box Score"));
+        ASSERT_TRUE(dlg.OnInitDialog());
+        ASSERT_EQ(dlg.list()->GetItemCount(), 3);
+        EXPECT_EQ(dlg.list()->GetItemText(0, 0), QStringLiteral("Week 3 box"));
+        EXPECT_EQ(dlg.list()->GetItemText(0, 1), QStringLiteral("00000003"));
+        dlg.OnReverse();
+        EXPECT_EQ(dlg.list()->GetItemText(0, 0), QStringLiteral("Week 1 box"));
+
+        fs::path opened;
+        QString caption;
+        dlg.open_viewer = [&](const fs::path& p, const QString& c) {
+            opened = p;
+            caption = c;
+        };
+        dlg.OnOpenEntry();  // nothing selected: nothing happens
+        EXPECT_TRUE(opened.empty());
+        dlg.list()->SelectRow(1);
+        dlg.OnOpenEntry();
+        EXPECT_EQ(opened, Folder() / "00000002.fbx");
+        EXPECT_EQ(caption, QStringLiteral("Week 2 box"));
+        // A real double click on the first row opens the newest game.
+        dlg.OnReverse();
+        dlg.show();
+        QApplication::processEvents();
+        const QRect first = dlg.list()->visualRect(dlg.list()->list_model().index(0, 0));
+        QTest::mouseClick(dlg.list()->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(dlg.list()->viewport(), Qt::LeftButton, {}, first.center());
+        EXPECT_EQ(opened, Folder() / "00000003.fbx");
+        EXPECT_EQ(caption, QStringLiteral("Week 3 box"));
+    }
+    EXPECT_TRUE(prompt_.asked().empty());
+}
+
+TEST_F(Choosers, EmptyIndexAndDamagedIndex) {
+    simtest::WriteGameTextIndex(Folder() / "k.flo", kGameLogIndexTag, {});
+    CChooseLogFileDlg empty(Folder() / "k.flo", Folder(), scheme_, prompt_);
+    EXPECT_EQ(empty.windowTitle(), QStringLiteral("Choose Log File"));
+    ASSERT_TRUE(empty.OnInitDialog());
+    EXPECT_EQ(empty.list()->GetItemCount(), 0);
+
+    simtest::WriteGameTextIndex(Folder() / "bad.flo", kBoxScoreIndexTag, {{"00000001", "x"}});
+    CChooseLogFileDlg bad(Folder() / "bad.flo", Folder(), scheme_, prompt_);
+    EXPECT_EQ(bad.exec(), QDialog::Rejected);
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text, "Unable to load game log manager data file. Saved game is corrupted.");
+    EXPECT_EQ(prompt_.asked()[0].caption, "Game Load Error");
+}
+
+TEST_F(Choosers, ViewerShowsTheTextAndReportsAMissingFile) {
+    simtest::WriteBytes(Folder() / "00000002.fbx", "Box Score: A at B\r\nFirst Downs\t\t12\t\t9\r\n");
+    CGameTextDlg viewer(Folder() / "00000002.fbx", QStringLiteral("Week 2 box"), scheme_, prompt_);
+    ASSERT_TRUE(viewer.OnInitDialog());
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Week 2 box"));
+    EXPECT_EQ(viewer.text_box()->toPlainText(),
+              QStringLiteral("Box Score: A at B\nFirst Downs\t\t12\t\t9\n"));
+    EXPECT_TRUE(viewer.text_box()->isReadOnly());
+    EXPECT_GT(viewer.text_box()->tabStopDistance(), 0.0);
+    QPdfWriter pdf(QString::fromStdString((Folder() / "print.pdf").string()));
+    EXPECT_TRUE(viewer.PrintTo(pdf));
+    EXPECT_TRUE(prompt_.asked().empty());
+
+    CGameTextDlg missing(Folder() / "00000009.flg", QStringLiteral("Gone"), scheme_, prompt_);
+    EXPECT_EQ(missing.exec(), QDialog::Rejected);
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text, "Unable to load file. Saved game is missing.");
+    EXPECT_EQ(prompt_.asked()[0].caption, "Game Load Error");
+    // Printing a file that went away after opening: the message, nothing printed.
+    fs::remove(Folder() / "00000002.fbx");
+    QPdfWriter pdf2(QString::fromStdString((Folder() / "print2.pdf").string()));
+    EXPECT_FALSE(viewer.PrintTo(pdf2));
+    EXPECT_EQ(prompt_.asked().size(), 2u);
+}
+
+TEST(InstantReplayScreen, CaptionsLampsAndPictures) {
+    const CColorScheme scheme = Scheme();
+    CInstantReplayDlg dlg("/nonexistent-install", scheme);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Instant Replay"));
+    EXPECT_TRUE(dlg.caption_label()->text().isEmpty());
+    EXPECT_EQ(dlg.lamp(0)->state, CTarnBtn::Lit);
+    QTest::mouseClick(dlg.button(1), Qt::LeftButton);
+    EXPECT_EQ(dlg.caption_label()->text(), QStringLiteral("This is a very lovely yardage marker."));
+    EXPECT_EQ(dlg.lamp(1)->state, CTarnBtn::Lit);
+    EXPECT_EQ(dlg.lamp(0)->state, CTarnBtn::Normal);
+    dlg.Press(1);
+    dlg.Press(1);
+    dlg.Press(1);
+    EXPECT_TRUE(
+        dlg.caption_label()->text().startsWith(QStringLiteral("I'm afraid this simple camera system")));
+    dlg.Press(2);
+    const QImage zoom = dlg.picture_label()->pixmap().toImage();
+    dlg.Press(6);
+    EXPECT_EQ(dlg.caption_label()->text(),
+              QStringLiteral("The camera moves up at an almost imperceptibly slow speed."));
+    EXPECT_EQ(dlg.lamp(2)->state, CTarnBtn::Lit);
+    EXPECT_EQ(dlg.picture_label()->pixmap().toImage(), zoom);
+    EXPECT_EQ(zoom.size(), QSize(200, 200));
+    EXPECT_NE(ReplayPicture("/nonexistent-install", 0), ReplayPicture("/nonexistent-install", 1));
+    QDir().mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral("artifacts/instant_replay.png")));
+}
+
+TEST(GameScreenCommands, TheMainWindowOpensTheChoosers) {
+    QTemporaryDir dir;
+    RunFolders folders;
+    folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
+    folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
+    fs::create_directories(folders.universe);
+    fs::copy(InstallFolder(), folders.install);
+    ScriptedPrompt prompt;
+    CMainFrame frame(folders, StartupLoader(folders).Load(), prompt);
+    EXPECT_TRUE(frame.HasHandler(cmd::kBoxScores));
+    EXPECT_TRUE(frame.HasHandler(cmd::kGameLogs));
+    EXPECT_TRUE(frame.HasHandler(cmd::kInstantReplay));
+
+    auto league = std::make_unique<League>();
+    league->season_history.resize(1);
+    league->fixed = frame.view()->fixed();
+    frame.view()->OpenGame(std::move(league));
+    frame.view()->names().current_base = folders.universe / "00000001";
+    frame.view()->view_state().box_score_count = 1;
+    frame.view()->StateChanged();
+    simtest::WriteGameTextIndex(folders.universe / "00000001.fbo", "NotABoxScoreTag!", {{"00000001", "x"}});
+    frame.RunCommand(cmd::kBoxScores);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "Unable to load box score manager data file. Saved game is corrupted.");
+    EXPECT_EQ(prompt.asked()[0].caption, "Game Load Error");
+}
+
+}  // namespace
+}  // namespace elm
