@@ -2,41 +2,27 @@
 // again and delete it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
-#include <cstdio>
 #include <sstream>
 
 #include "files/name_library.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/universe_files.h"
+#include "support/cli_run.h"
 
 namespace elm {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int code = -1;
-    std::string out;
-};
+using test::CliRun;
 
 class CliNewTest : public ::testing::Test {
 protected:
-    CliRun Cli(const std::string& home, const std::string& arguments) const {
-        const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
-                                    " --home " + (folder_.path() / home).string() + " " + arguments + " 2>" +
-                                    (folder_.path() / "stderr.txt").string();
-        CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+    test::CliRun Cli(const std::string& home, const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
     }
     fs::path Game(const std::string& home, const std::string& key, const char* ext) const {
         return folder_.path() / home / "universe" / (key + ext);
