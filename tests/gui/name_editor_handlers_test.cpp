@@ -11,6 +11,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
+#include "support/main_window_shell.h"
 #include "ui/edit_bowl_dlg.h"
 #include "ui/edit_city_dlg.h"
 #include "ui/edit_team_names_dlg.h"
@@ -20,20 +21,7 @@ namespace elm {
 namespace {
 namespace fs = std::filesystem;
 
-// A main window over a copy of the shipped files and a fresh universe folder.
-struct Shell {
-    Shell() {
-        folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
-        folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
-        fs::create_directories(folders.universe);
-        fs::copy(InstallFolder(), folders.install);
-        frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
-    }
-    QTemporaryDir dir;
-    RunFolders folders;
-    ScriptedPrompt prompt;
-    std::unique_ptr<CMainFrame> frame;
-};
+using test::Shell;
 
 template <typename Dlg>
 void WhenOpen(const std::function<void(Dlg&)>& act) {
