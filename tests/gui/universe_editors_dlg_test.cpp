@@ -12,6 +12,7 @@
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
+#include "support/dialog_actions.h"
 #include "support/scratch_universe.h"
 #include "ui/conference_names_dlg.h"
 #include "ui/edit_bowl_dlg.h"
@@ -25,13 +26,8 @@ namespace elm {
 namespace {
 namespace fs = std::filesystem;
 
-// Replaces the field's text as typing would.
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using test::Type;
+using test::WhenOpen;
 
 void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -290,20 +286,6 @@ TEST_F(EditorDialogsTest, DraftDialogWithTheFileChoiceCancelledAsksForNoExport) 
     Click(dlg.cancel_button());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(dlg.version(), 0);
-}
-
-// Runs `act` on the modal dialog of type Dlg once it is open.
-template <typename Dlg>
-void WhenOpen(const std::function<void(Dlg&)>& act) {
-    QTimer::singleShot(0, [act] {
-        auto* dlg = qobject_cast<Dlg*>(QApplication::activeModalWidget());
-        if (dlg == nullptr) {
-            ADD_FAILURE() << "the expected dialog is not open";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        act(*dlg);
-    });
 }
 
 TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfterOk) {
