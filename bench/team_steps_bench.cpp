@@ -67,22 +67,7 @@ void BM_PreseasonTeamSteps(benchmark::State& state) {
         elm::ScriptedPrompt prompt;
         elm::CLeagueEngine e(&league, rng, prompt);
         state.ResumeTiming();
-        const int n = league.num_schools();
-        for (int s = 0; s < n; ++s) {
-            e.FillRosterNeeds(s);
-            e.AutoRedshirt(s);
-            e.RecallRedshirts(s);
-            e.AutoDepthChart(s);
-        }
-        for (int s = 0; s < n; ++s) e.SetOffenseTendencies(s);
-        for (int s = 0; s < n; ++s) {
-            e.SetDefensePlan(s);
-            e.RecommendGamePlan(s);
-            e.SetComputerTeamSettings(s);
-            e.AwardScholarships(s);
-            e.CountScholarshipsEx(s);
-        }
-        e.AssignCourses();
+        elm::test::RunPreseasonTeamSteps(e, league.num_schools());
         benchmark::DoNotOptimize(league.players.data());
     }
 }

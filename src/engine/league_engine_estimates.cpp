@@ -171,6 +171,25 @@ int PotentialAttribute(const PlayerRecord& p, int field) {
 }
 bool ValidAttributeField(int field) { return field >= 21 && field <= PlayerRecord::Attribute41; }
 
+// How far and which way a scout's judgement strays from the true value: by the player's hidden
+// draw in `spread_field` (offset by the scout's seed) modulo `spread`, plus the scout's share of
+// error; upwards when the draw in `side_field` falls in the lower half of `sides`, else downwards.
+struct Stray {
+    PlayerRecord::Field spread_field;
+    int spread;
+    PlayerRecord::Field side_field;
+    int sides;
+};
+constexpr Stray kOverallStray{PlayerRecord::Hidden108, 10, PlayerRecord::Hidden109, 20};
+constexpr Stray kPotentialStray{PlayerRecord::Hidden110, 50, PlayerRecord::Hidden108, 30};
+constexpr Stray kAttributeStray{PlayerRecord::Hidden108, 15, PlayerRecord::Hidden109, 70};
+constexpr Stray kAttributeFutureStray{PlayerRecord::Hidden108, 50, PlayerRecord::Hidden109, 50};
+
+int Misjudged(int value, const PlayerRecord& r, int seed, int error_share, const Stray& stray) {
+    const int off = (seed + r[stray.spread_field]) % stray.spread + error_share;
+    return (seed + r[stray.side_field]) % stray.sides < stray.sides / 2 ? value + off : value - off;
+}
+
 }  // namespace
 
 const PlayerRecord* CLeagueEngine::PlayerAt(int player) const {
@@ -206,11 +225,7 @@ int CLeagueEngine::EstimatedRating(int school, int player) const {
     if (p == nullptr) return 0;
     const ScoutView sv = JudgingScout(school, *p);
     if (!sv.seen) return 0;
-    const PlayerRecord& r = *p;
-    const int g = (sv.seed + r[PlayerRecord::Hidden108]) % 10 + sv.error / 4;
-    const int v = (sv.seed + r[PlayerRecord::Hidden109]) % 20 < 10 ? r[PlayerRecord::CurrentOverall] + g
-                                                                   : r[PlayerRecord::CurrentOverall] - g;
-    return ToHundred(v);
+    return ToHundred(Misjudged((*p)[PlayerRecord::CurrentOverall], *p, sv.seed, sv.error / 4, kOverallStray));
 }
 
 int CLeagueEngine::EstimatedRatingById(int school, int32_t id) const {
@@ -224,14 +239,10 @@ int CLeagueEngine::EstimatedCurrentAndFuture(int school, int player) const {
     const ScoutView sv = JudgingScout(school, *p);
     if (!sv.seen) return 0;
     const PlayerRecord& r = *p;
-    const int g = (sv.seed + r[PlayerRecord::Hidden108]) % 10 + sv.error / 4;
-    int now = (sv.seed + r[PlayerRecord::Hidden109]) % 20 < 10 ? r[PlayerRecord::CurrentOverall] + g
-                                                               : r[PlayerRecord::CurrentOverall] - g;
-    now = std::clamp(now, 0, 300);
-    const int f = (sv.seed + r[PlayerRecord::Hidden110]) % 50 + sv.error / 2;
-    int future = (sv.seed + r[PlayerRecord::Hidden108]) % 30 < 15 ? r[PlayerRecord::PotentialOverall] + f
-                                                                  : r[PlayerRecord::PotentialOverall] - f;
-    future = std::min(future, 300);
+    const int now = std::clamp(
+        Misjudged(r[PlayerRecord::CurrentOverall], r, sv.seed, sv.error / 4, kOverallStray), 0, 300);
+    const int future = std::min(
+        Misjudged(r[PlayerRecord::PotentialOverall], r, sv.seed, sv.error / 2, kPotentialStray), 300);
     return std::max(now / 3, future / 3);
 }
 
@@ -241,8 +252,7 @@ int CLeagueEngine::EstimatedAttribute(int school, int player, int field) const {
     const ScoutView sv = JudgingScout(school, *p);
     if (!sv.seen) return 0;
     const int v = CurrentAttribute(*p, field);
-    const int m = (sv.seed + (*p)[PlayerRecord::Hidden108]) % 15 + sv.error / 3;
-    return ToHundred((sv.seed + (*p)[PlayerRecord::Hidden109]) % 70 < 35 ? v + m : v - m);
+    return ToHundred(Misjudged(v, *p, sv.seed, sv.error / 3, kAttributeStray));
 }
 
 int CLeagueEngine::EstimatedAttributeById(int school, int32_t id, int field) const {
@@ -256,9 +266,8 @@ int CLeagueEngine::EstimatedAttributeFuture(int school, int player, int field) c
     const ScoutView sv = JudgingScout(school, *p);
     if (!sv.seen) return 0;
     const int v = PotentialAttribute(*p, field);
-    const int m =
-        (sv.seed + (*p)[PlayerRecord::Hidden108]) % 50 + static_cast<int>(0.6666666666666666 * sv.error);
-    return ToHundred((sv.seed + (*p)[PlayerRecord::Hidden109]) % 50 < 25 ? v + m : v - m);
+    const int error_share = static_cast<int>(0.6666666666666666 * sv.error);
+    return ToHundred(Misjudged(v, *p, sv.seed, error_share, kAttributeFutureStray));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -19,6 +19,19 @@ int Advance(int spot, int side, int yards) { return side == 0 ? spot - yards : s
 // Yards `side` still has to go from `spot` to score.
 int ToGoalOf(int side, int spot) { return side == 0 ? spot : 100 - spot; }
 
+// The log's score line before a kick-off, the kicking side first.
+void AppendScoreLine(std::string& out, const GameSetup& setup, const GameState& state, int k, int r) {
+    out += "\r\nScore: ";
+    out += setup.names[static_cast<std::size_t>(k)];
+    out += ' ';
+    AppendInt(out, state.Score[k]);
+    out += ", ";
+    out += setup.names[static_cast<std::size_t>(r)];
+    out += ' ';
+    AppendInt(out, state.Score[r]);
+    out += ".\r\n";
+}
+
 void AppendYards(std::string& out, int yards) {
     AppendInt(out, yards);
     out += yards == 1 ? " yard" : " yards";
@@ -146,15 +159,8 @@ void GameEngine::RunKickoff() {
     if (s_.Period == 1 && s_.ClockMinutes == 15) {
         log_line_ = "\r\n";
     } else {
-        log_line_ = "\r\nScore: ";
-        log_line_ += setup_.names[static_cast<std::size_t>(k)];
-        log_line_ += ' ';
-        AppendInt(log_line_, s_.Score[k]);
-        log_line_ += ", ";
-        log_line_ += setup_.names[static_cast<std::size_t>(r)];
-        log_line_ += ' ';
-        AppendInt(log_line_, s_.Score[r]);
-        log_line_ += ".\r\n";
+        log_line_.clear();
+        AppendScoreLine(log_line_, setup_, s_, k, r);
     }
     LogText(log_line_);
     log_line_.clear();
@@ -247,15 +253,8 @@ void GameEngine::RunOnsideKick() {
     const bool out_of_bounds = a < 3 * KickRate(k);
     const bool recovered = !out_of_bounds && RandInt(0, 99) < chance && d > 9;
 
-    log_line_ = "\r\nScore: ";
-    log_line_ += setup_.names[static_cast<std::size_t>(k)];
-    log_line_ += ' ';
-    AppendInt(log_line_, s_.Score[k]);
-    log_line_ += ", ";
-    log_line_ += setup_.names[static_cast<std::size_t>(r)];
-    log_line_ += ' ';
-    AppendInt(log_line_, s_.Score[r]);
-    log_line_ += ".\r\n";
+    log_line_.clear();
+    AppendScoreLine(log_line_, setup_, s_, k, r);
     LogText(log_line_);
     log_line_.clear();
 

@@ -79,10 +79,7 @@ CConferenceNamesDlg::CConferenceNamesDlg(const ConferenceNames& names, const CCo
     connect(ok_, &QPushButton::clicked, this, &CConferenceNamesDlg::OnOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = RightAlignedRow({ok_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

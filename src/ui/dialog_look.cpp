@@ -1,5 +1,8 @@
 #include "ui/dialog_look.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,6 +27,31 @@ void ApplyDialogColors(QWidget& dialog, const CColorScheme* scheme) {
     pal.setColor(QPalette::Text, SchemeColor(*scheme, CColorScheme::ScreenText));
     dialog.setPalette(pal);
     dialog.setAutoFillBackground(true);
+}
+
+void MakeChangeOkCancel(QWidget& dialog, const CColorScheme* scheme, CTarnBtn*& change, CTarnBtn*& ok,
+                        CTarnBtn*& cancel) {
+    change = new CTarnBtn(QDialog::tr("&Change"), &dialog);
+    ok = new CTarnBtn(QDialog::tr("OK"), &dialog);
+    cancel = new CTarnBtn(QDialog::tr("Cancel"), &dialog);
+    for (CTarnBtn* b : {change, ok, cancel}) StyleTarnButton(*b, scheme);
+}
+
+QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* w : widgets) row->addWidget(w);
+    return row;
+}
+
+void AddValueRow(QListWidget& list, const std::string& text, int value) {
+    auto* item = new QListWidgetItem(QStr(text), &list);
+    item->setData(Qt::UserRole, value);
+}
+
+void SelectValueRow(QListWidget& list, int value) {
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->data(Qt::UserRole).toInt() == value) list.setCurrentRow(row);
 }
 
 }  // namespace elm

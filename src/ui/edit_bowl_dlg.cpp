@@ -24,17 +24,12 @@ CEditBowlDlg::CEditBowlDlg(const std::vector<std::string>& bowl_names, const std
     bowls_ = new QListWidget(this);
     for (const auto& name : editor_.names()) bowls_->addItem(QStr(name));
     cities_ = new QListWidget(this);
-    for (const int city : editor_.CityListOrder()) {
-        auto* item = new QListWidgetItem(QStr(editor_.city_texts()[static_cast<std::size_t>(city)]), cities_);
-        item->setData(Qt::UserRole, city);
-    }
+    for (const int city : editor_.CityListOrder())
+        AddValueRow(*cities_, editor_.city_texts()[static_cast<std::size_t>(city)], city);
     name_ = new QLineEdit(this);
     name_->setMaxLength(kBowlNameLimit);
 
-    change_ = new CTarnBtn(tr("&Change"), this);
-    ok_ = new CTarnBtn(tr("OK"), this);
-    cancel_ = new CTarnBtn(tr("Cancel"), this);
-    for (CTarnBtn* b : {change_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+    MakeChangeOkCancel(*this, scheme, change_, ok_, cancel_);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(tr("Choose Bowl"), this));
@@ -49,10 +44,7 @@ CEditBowlDlg::CEditBowlDlg(const std::vector<std::string>& bowl_names, const std
     auto* right = new QVBoxLayout;
     right->addWidget(group);
     right->addWidget(note);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = RightAlignedRow({ok_, cancel_});
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -81,10 +73,7 @@ int CEditBowlDlg::shown_city() const {
     return item == nullptr || !item->isSelected() ? -1 : item->data(Qt::UserRole).toInt();
 }
 
-void CEditBowlDlg::SelectCity(int city) {
-    for (int row = 0; row < cities_->count(); ++row)
-        if (cities_->item(row)->data(Qt::UserRole).toInt() == city) cities_->setCurrentRow(row);
-}
+void CEditBowlDlg::SelectCity(int city) { SelectValueRow(*cities_, city); }
 
 void CEditBowlDlg::ShowBowl(int bowl) {
     editor_.ChooseBowl(bowl);

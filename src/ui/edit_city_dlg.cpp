@@ -26,10 +26,8 @@ CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>
 
     list_ = new QListWidget(this);
     list_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
-    for (const int city : editor_.ListOrder()) {
-        auto* item = new QListWidgetItem(QStr(editor_.list_texts()[static_cast<std::size_t>(city)]), list_);
-        item->setData(Qt::UserRole, city);
-    }
+    for (const int city : editor_.ListOrder())
+        AddValueRow(*list_, editor_.list_texts()[static_cast<std::size_t>(city)], city);
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(tr("Choose City"), this));
     left->addWidget(list_);
@@ -48,10 +46,7 @@ CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>
         });
     }
 
-    change_ = new CTarnBtn(tr("&Change"), this);
-    ok_ = new CTarnBtn(tr("OK"), this);
-    cancel_ = new CTarnBtn(tr("Cancel"), this);
-    for (CTarnBtn* b : {change_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+    MakeChangeOkCancel(*this, scheme, change_, ok_, cancel_);
     connect(change_, &QPushButton::clicked, this, &CEditCityDlg::OnChange);
     connect(ok_, &QPushButton::clicked, this, &CEditCityDlg::OnOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -59,14 +54,8 @@ CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>
 
     auto* right = new QVBoxLayout;
     right->addLayout(form);
-    auto* change_row = new QHBoxLayout;
-    change_row->addStretch();
-    change_row->addWidget(change_);
-    right->addLayout(change_row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    right->addLayout(RightAlignedRow({change_}));
+    auto* buttons = RightAlignedRow({ok_, cancel_});
     right->addStretch();
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
@@ -81,10 +70,7 @@ CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>
     UpdateButtons();
 }
 
-void CEditCityDlg::SelectCity(int city) {
-    for (int row = 0; row < list_->count(); ++row)
-        if (list_->item(row)->data(Qt::UserRole).toInt() == city) list_->setCurrentRow(row);
-}
+void CEditCityDlg::SelectCity(int city) { SelectValueRow(*list_, city); }
 
 void CEditCityDlg::ShowCity(int city) {
     const auto texts = editor_.ChooseCity(city);

@@ -21,19 +21,14 @@ CEditTeamNamesDlg::CEditTeamNamesDlg(const TeamNames& names, const CColorScheme*
 
     list_ = new QListWidget(this);
     list_->setMinimumHeight(fontMetrics().height() * 16);
-    for (const int team : editor_.ListOrder()) {
-        auto* item = new QListWidgetItem(QStr(editor_.list_texts()[static_cast<std::size_t>(team)]), list_);
-        item->setData(Qt::UserRole, team);
-    }
+    for (const int team : editor_.ListOrder())
+        AddValueRow(*list_, editor_.list_texts()[static_cast<std::size_t>(team)], team);
     name_ = new QLineEdit(this);
     name_->setMaxLength(kTeamNameLimit);
     abbrev_ = new QLineEdit(this);
     abbrev_->setMaxLength(kAbbrevLength);
 
-    change_ = new CTarnBtn(tr("&Change"), this);
-    ok_ = new CTarnBtn(tr("OK"), this);
-    cancel_ = new CTarnBtn(tr("Cancel"), this);
-    for (CTarnBtn* b : {change_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+    MakeChangeOkCancel(*this, scheme, change_, ok_, cancel_);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(tr("Choose Team"), this));
@@ -46,10 +41,7 @@ CEditTeamNamesDlg::CEditTeamNamesDlg(const TeamNames& names, const CColorScheme*
     auto* right = new QVBoxLayout;
     right->addWidget(group);
     right->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = RightAlignedRow({ok_, cancel_});
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -76,10 +68,7 @@ CEditTeamNamesDlg::CEditTeamNamesDlg(const TeamNames& names, const CColorScheme*
     UpdateButtons();
 }
 
-void CEditTeamNamesDlg::SelectTeam(int team) {
-    for (int row = 0; row < list_->count(); ++row)
-        if (list_->item(row)->data(Qt::UserRole).toInt() == team) list_->setCurrentRow(row);
-}
+void CEditTeamNamesDlg::SelectTeam(int team) { SelectValueRow(*list_, team); }
 
 void CEditTeamNamesDlg::ShowTeam(int team) {
     editor_.ChooseTeam(team);

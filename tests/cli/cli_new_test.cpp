@@ -2,41 +2,27 @@
 // again and delete it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
-#include <cstdio>
-#include <sstream>
 
 #include "files/name_library.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/universe_files.h"
+#include "support/cli_run.h"
+#include "support/tab_rows.h"
 
 namespace elm {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int code = -1;
-    std::string out;
-};
+using test::CliRun;
 
 class CliNewTest : public ::testing::Test {
 protected:
-    CliRun Cli(const std::string& home, const std::string& arguments) const {
-        const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
-                                    " --home " + (folder_.path() / home).string() + " " + arguments + " 2>" +
-                                    (folder_.path() / "stderr.txt").string();
-        CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+    test::CliRun Cli(const std::string& home, const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
     }
     fs::path Game(const std::string& home, const std::string& key, const char* ext) const {
         return folder_.path() / home / "universe" / (key + ext);
@@ -44,18 +30,6 @@ protected:
     std::string Err() const {
         const auto bytes = test::FileBytes(folder_.path() / "stderr.txt");
         return std::string(bytes.begin(), bytes.end());
-    }
-    static std::vector<std::vector<std::string>> Rows(const std::string& text) {
-        std::vector<std::vector<std::string>> rows;
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            rows.emplace_back();
-            std::istringstream cells(line);
-            std::string cell;
-            while (std::getline(cells, cell, '\t')) rows.back().push_back(cell);
-        }
-        return rows;
     }
     static std::string Cell(const std::vector<std::vector<std::string>>& rows, std::size_t row,
                             const std::string& column) {
@@ -75,7 +49,7 @@ TEST_F(CliNewTest, NewShowResaveAndDelete) {
     EXPECT_EQ(made.out, "00000001\n");
     const std::string key = "00000001";
 
-    const auto header = Rows(Cli("a", "show " + key + " header").out);
+    const auto header = test::TabRows(Cli("a", "show " + key + " header").out);
     ASSERT_EQ(header.size(), 2u);
     EXPECT_EQ(Cell(header, 1, "Year"), "2004");
     EXPECT_EQ(Cell(header, 1, "Stage"), "0");
@@ -86,7 +60,7 @@ TEST_F(CliNewTest, NewShowResaveAndDelete) {
     EXPECT_EQ(Cell(header, 1, "PlayerIdCounter"), "10413");
     EXPECT_EQ(Cell(header, 1, "MailCount"), "1");
 
-    const auto schools = Rows(Cli("a", "show " + key + " schools").out);
+    const auto schools = test::TabRows(Cli("a", "show " + key + " schools").out);
     ASSERT_EQ(schools.size(), 126u);
     const std::array<int, 8> rivals = {7, 6, 5, 8, 3, 2, 1, 4};
     for (int k = 0; k < 8; ++k) {
@@ -94,18 +68,18 @@ TEST_F(CliNewTest, NewShowResaveAndDelete) {
         EXPECT_EQ(Cell(schools, static_cast<std::size_t>(118 + k), "Rival"),
                   std::to_string(117 + rivals[static_cast<std::size_t>(k)]));
     }
-    const auto mail = Rows(Cli("a", "show " + key + " mail").out);
+    const auto mail = test::TabRows(Cli("a", "show " + key + " mail").out);
     ASSERT_EQ(mail.size(), 2u);
     EXPECT_EQ(Cell(mail, 1, "Type"), "36");
 
     for (const char* view : {"power", "standings"}) {
         const CliRun shown = Cli("a", "show " + key + " " + view);
         ASSERT_EQ(shown.code, 0) << view << Err();
-        EXPECT_EQ(Rows(shown.out).size(), 126u) << view;
+        EXPECT_EQ(test::TabRows(shown.out).size(), 126u) << view;
     }
-    const auto recruits = Rows(Cli("a", "show " + key + " recruits").out);
+    const auto recruits = test::TabRows(Cli("a", "show " + key + " recruits").out);
     EXPECT_EQ(recruits.size(), 4449u);
-    const auto staff = Rows(Cli("a", "show " + key + " staff 124").out);
+    const auto staff = test::TabRows(Cli("a", "show " + key + " staff 124").out);
     ASSERT_EQ(staff.size(), 13u);
     for (std::size_t r = 1; r < staff.size(); ++r) EXPECT_NE(staff[r][1], "-1") << staff[r][0];
 
@@ -132,14 +106,14 @@ TEST_F(CliNewTest, SchoolsAndHomeStatesGoByName) {
     std::transform(team.begin(), team.end(), team.begin(), [](unsigned char c) { return std::toupper(c); });
     ASSERT_EQ(Cli("a", "--seed 1 new --first A --last B --team '" + team + "' --difficulty 4").code, 0)
         << Err();
-    auto header = Rows(Cli("a", "show 00000001 header").out);
+    auto header = test::TabRows(Cli("a", "show 00000001 header").out);
     EXPECT_EQ(Cell(header, 1, "UserSchool"), "5");
     EXPECT_EQ(Cell(header, 1, "UserInEliteEight"), "0");
     EXPECT_EQ(Cell(header, 1, "Difficulty"), "4");
 
     const std::string state = LoadLibraryString(install / kStateNamesLibrary, 10);
     ASSERT_EQ(Cli("a", "--seed 1 new --first A --last B --elite '" + state + "'").code, 0) << Err();
-    header = Rows(Cli("a", "show 00000003 header").out);
+    header = test::TabRows(Cli("a", "show 00000003 header").out);
     EXPECT_EQ(Cell(header, 1, "UserInEliteEight"), "1");
     EXPECT_EQ(Cell(header, 1, "HomeState"), "10");
 }

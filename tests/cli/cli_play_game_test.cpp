@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
-
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -14,6 +10,7 @@
 #include "files/startup_loader.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "support/cli_run.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -21,22 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
 class CliPlayGameTest : public ::testing::Test {
 protected:
     CliPlayGameTest() {
         fs::create_directories(Universe());
         fs::create_directories(Install());
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin", ec))
-            if (entry.is_regular_file() && entry.path().filename() != "elmsworth-cli" &&
-                entry.path().filename() != "elmsworth")
-                fs::copy_file(entry.path(), Install() / entry.path().filename(), ec);
+        test::CopyShippedFiles(Install());
         test::WriteMatchingHighSchoolFile(Install(), league_);
         const StartupResult startup = StartupLoader(RunFolders{Install(), Universe()}).Load();
         league_.fixed = startup.fixed;
@@ -55,21 +42,10 @@ protected:
     fs::path Universe() const { return folder_.path() / "home" / "universe"; }
     fs::path Install() const { return folder_.path() / "install"; }
 
-    CliRun Cli(const std::string& arguments) const {
-        const fs::path err = folder_.path() / "stderr.txt";
-        const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
-                                    " --seed 5 --home " + (folder_.path() / "home").string() + " --data " +
-                                    Install().string() + " " + arguments + " 2>" + err.string();
-        CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        const auto bytes = test::FileBytes(err);
-        run.err.assign(bytes.begin(), bytes.end());
-        return run;
+    test::CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--seed 5 --home " + (folder_.path() / "home").string() + " --data " +
+                                Install().string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
     }
 
     test::TempFolder folder_;

@@ -1,11 +1,8 @@
 // Runs elmsworth-cli against a universe folder prepared with a patterned saved game.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
@@ -14,17 +11,12 @@
 #include "files/startup_loader.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "support/cli_run.h"
 
 namespace elm {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
 
 class CliSavedGamesTest : public ::testing::Test {
 protected:
@@ -32,11 +24,7 @@ protected:
         fs::create_directories(Universe());
         fs::create_directories(Install());
         // The shipped files the start-up needs, then a high-school file the test league fits.
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin", ec))
-            if (entry.is_regular_file() && entry.path().filename() != "elmsworth-cli" &&
-                entry.path().filename() != "elmsworth")
-                fs::copy_file(entry.path(), Install() / entry.path().filename(), ec);
+        test::CopyShippedFiles(Install());
         test::WriteMatchingHighSchoolFile(Install(), league_);
         // The saved game carries one economy value per city the program knows at start-up.
         league_.fixed = StartupLoader(RunFolders{Install(), Universe()}).Load().fixed;
@@ -55,21 +43,10 @@ protected:
         ASSERT_TRUE(AddSavedGameEntry(Universe() / "zebrun.fff", key, description, engine).ok);
     }
 
-    CliRun Cli(const std::string& arguments) const {
-        const fs::path err = folder_.path() / "stderr.txt";
-        const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
-                                    " --home " + (folder_.path() / "home").string() + " --data " +
-                                    Install().string() + " " + arguments + " 2>" + err.string();
-        CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        const auto bytes = test::FileBytes(err);
-        run.err.assign(bytes.begin(), bytes.end());
-        return run;
+    test::CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / "home").string() + " --data " + Install().string() +
+                                " " + arguments,
+                            folder_.path() / "stderr.txt");
     }
 
     test::TempFolder folder_;

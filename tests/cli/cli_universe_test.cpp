@@ -1,16 +1,14 @@
 // elmsworth-cli universe: the shipped universe, an edited copy, and a missing install folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/league_engine.h"
 #include "files/universe_files.h"
+#include "support/cli_run.h"
 
 namespace elm {
 namespace {
@@ -26,21 +24,11 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::pair<int, std::string> Cli(const fs::path& install, std::string* err_out = nullptr) const {
-        const fs::path err = dir_ / "stderr.txt";
-        const std::string command = (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
-                                    " --home " + (dir_ / "home").string() + " --data " + install.string() +
-                                    " universe 2>" + err.string();
-        std::string out;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        if (err_out) {
-            std::ifstream in(err);
-            err_out->assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        const test::CliRun run =
+            test::RunCli("--home " + (dir_ / "home").string() + " --data " + install.string() + " universe",
+                         dir_ / "stderr.txt");
+        if (err_out) *err_out = run.err;
+        return {run.code, run.out};
     }
 
     fs::path dir_;

@@ -35,24 +35,6 @@ int Sum(const Plan& plan, int first, int last) {
     return s;
 }
 
-void RunPreseason(CLeagueEngine& e, int schools) {
-    for (int s = 0; s < schools; ++s) {
-        e.FillRosterNeeds(s);
-        e.AutoRedshirt(s);
-        e.RecallRedshirts(s);
-        e.AutoDepthChart(s);
-    }
-    for (int s = 0; s < schools; ++s) e.SetOffenseTendencies(s);
-    for (int s = 0; s < schools; ++s) {
-        e.SetDefensePlan(s);
-        e.RecommendGamePlan(s);
-        e.SetComputerTeamSettings(s);
-        e.AwardScholarships(s);
-        e.CountScholarshipsEx(s);
-    }
-    e.AssignCourses();
-}
-
 class Preseason : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
@@ -65,7 +47,7 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
     test::FixtureWorld w(options, GetParam() + 100);
     League& lg = w.league;
     lg.header[CLeagueHeader::AssistantsDecide] = 1;
-    RunPreseason(w.engine, lg.num_schools());
+    test::RunPreseasonTeamSteps(w.engine, lg.num_schools());
 
     for (int s = 0; s < lg.num_schools(); ++s) {
         const Plan& plan = lg.team_plans[static_cast<std::size_t>(s)];

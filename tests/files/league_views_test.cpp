@@ -2,49 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 #include "support/fixture_league.h"
+#include "support/tab_rows.h"
 
 namespace elm {
 namespace {
-
-std::vector<std::vector<std::string>> Rows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        rows.emplace_back();
-        std::istringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, '\t')) rows.back().push_back(cell);
-    }
-    return rows;
-}
 
 TEST(LeagueViews, StandingsAndPowerHaveARowPerSchool) {
     test::FixtureWorld w(test::FixtureOptions{.recruits = 40});
     for (const char* view : {"standings", "power"}) {
         const auto text = LeagueViewText(w.engine, view);
         ASSERT_TRUE(text) << view;
-        const auto rows = Rows(*text);
+        const auto rows = test::TabRows(*text);
         ASSERT_EQ(rows.size(), 1u + 8u) << view;
         for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
         EXPECT_EQ(rows[3][0], "2");
     }
-    const auto power = Rows(*LeagueViewText(w.engine, "power"));
+    const auto power = test::TabRows(*LeagueViewText(w.engine, "power"));
     EXPECT_EQ(power[0].back(), "OverallRank");
     EXPECT_EQ(power[1].back(), std::to_string(w.engine.OverallRank(0)));
 }
 
 TEST(LeagueViews, RecruitsAndOneSchoolsStaff) {
     test::FixtureWorld w(test::FixtureOptions{.recruits = 40});
-    const auto recruits = Rows(*LeagueViewText(w.engine, "recruits"));
+    const auto recruits = test::TabRows(*LeagueViewText(w.engine, "recruits"));
     EXPECT_EQ(recruits.size(), 41u);
     EXPECT_EQ(recruits[0][1], "NationalRank");
 
-    const auto staff = Rows(*LeagueViewText(w.engine, "staff", 2));
+    const auto staff = test::TabRows(*LeagueViewText(w.engine, "staff", 2));
     ASSERT_EQ(staff.size(), 1u + 12u);
     EXPECT_EQ(staff[1][0], "HeadCoach");
     EXPECT_EQ(staff[2][0], "Scout1");

@@ -8,6 +8,7 @@
 
 #include "engine/league_engine.h"
 #include "platform/fatal_error.h"
+#include "support/scratch_universe.h"
 
 namespace elm {
 namespace {
@@ -19,10 +20,7 @@ protected:
         char tmpl[] = "/tmp/elm_universe_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        folders_.install = dir_ / "install";
-        folders_.universe = dir_ / "universe";
-        fs::create_directories(folders_.install);
-        fs::create_directories(folders_.universe);
+        folders_ = test::EmptyRunFolders(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -27,27 +27,14 @@
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
+#include "support/main_window_shell.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
 namespace elm {
 namespace {
 
-// A main window over a fresh universe folder, as after a first start.
-struct Shell {
-    Shell() {
-        folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
-        folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
-        std::filesystem::create_directories(folders.universe);
-        // Start-up reads the shipped files; a copy lets a test change them freely.
-        std::filesystem::copy(InstallFolder(), folders.install);
-        frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
-    }
-    QTemporaryDir dir;
-    RunFolders folders;
-    ScriptedPrompt prompt;
-    std::unique_ptr<CMainFrame> frame;
-};
+using test::Shell;
 
 std::unique_ptr<League> LeagueAt(int year, int stage, int week, int mail) {
     auto league = std::make_unique<League>();

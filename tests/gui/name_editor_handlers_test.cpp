@@ -11,6 +11,8 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
+#include "support/dialog_actions.h"
+#include "support/main_window_shell.h"
 #include "ui/edit_bowl_dlg.h"
 #include "ui/edit_city_dlg.h"
 #include "ui/edit_team_names_dlg.h"
@@ -20,40 +22,10 @@ namespace elm {
 namespace {
 namespace fs = std::filesystem;
 
-// A main window over a copy of the shipped files and a fresh universe folder.
-struct Shell {
-    Shell() {
-        folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
-        folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
-        fs::create_directories(folders.universe);
-        fs::copy(InstallFolder(), folders.install);
-        frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
-    }
-    QTemporaryDir dir;
-    RunFolders folders;
-    ScriptedPrompt prompt;
-    std::unique_ptr<CMainFrame> frame;
-};
+using test::Shell;
 
-template <typename Dlg>
-void WhenOpen(const std::function<void(Dlg&)>& act) {
-    QTimer::singleShot(0, [act] {
-        auto* dlg = qobject_cast<Dlg*>(QApplication::activeModalWidget());
-        if (dlg == nullptr) {
-            ADD_FAILURE() << "the expected dialog is not open";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        act(*dlg);
-    });
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using test::Type;
+using test::WhenOpen;
 
 TEST(NameEditorHandlers, EditedTeamNamesAreKeptAndReadAtTheNextStart) {
     Shell shell;

@@ -36,6 +36,7 @@
 #include "platform/paths.h"
 #include "shell/command_table.h"
 #include "shell/new_game_start.h"
+#include "support/main_window_shell.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
@@ -48,20 +49,7 @@
 namespace elm {
 namespace {
 
-struct Shell {
-    Shell() {
-        folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
-        folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
-        std::filesystem::create_directories(folders.universe);
-        std::filesystem::copy(InstallFolder(), folders.install);
-        frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt);
-    }
-    CFootball& view() { return *frame->view(); }
-    QTemporaryDir dir;
-    RunFolders folders;
-    ScriptedPrompt prompt;
-    std::unique_ptr<CMainFrame> frame;
-};
+using test::Shell;
 
 // Runs `answer` on the modal screen of type T as soon as it is up.
 template <typename T>

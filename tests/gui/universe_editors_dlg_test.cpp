@@ -12,6 +12,8 @@
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
+#include "support/dialog_actions.h"
+#include "support/scratch_universe.h"
 #include "ui/conference_names_dlg.h"
 #include "ui/edit_bowl_dlg.h"
 #include "ui/edit_city_dlg.h"
@@ -24,13 +26,8 @@ namespace elm {
 namespace {
 namespace fs = std::filesystem;
 
-// Replaces the field's text as typing would.
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using test::Type;
+using test::WhenOpen;
 
 void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -40,18 +37,15 @@ protected:
         char tmpl[] = "/tmp/elm_editor_dlg_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        folders_.install = dir_ / "install";
-        folders_.universe = dir_ / "universe";
-        fs::create_directories(folders_.install);
-        fs::create_directories(folders_.universe);
+        folders_ = test::EmptyRunFolders(dir_);
         library_ = folders_.install / kStateNamesLibrary;
         ASSERT_TRUE(
             WriteNameLibrary(engine_, library_, {{1, "Ashland"}, {2, "Brook"}, {52, "AS"}, {53, "BR"}}));
 
         scheme_.colors = {0xDFFFFF, 0xCFFFFF, 0xBFFFFF, 0xCFFFFF, 0x9F0000, 0xDFDF9F};
         states_.resize(2);
-        SetBox(states_[0], 4200, 3900, 8000, 8500);
-        SetBox(states_[1], 3500, 3000, 9000, 9400);
+        test::SetStateBox(states_[0], 4200, 3900, 8000, 8500);
+        test::SetStateBox(states_[1], 3500, 3000, 9000, 9400);
         city_names_.names = {"Millbrook", "Ashford", "Dunmore"};
         city_names_.abbrevs = {"MILL", "ASHF", "----"};
         cities_.resize(3);
@@ -71,12 +65,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    static void SetBox(StateRecord& s, int north, int south, int east, int west) {
-        s[StateRecord::North] = north;
-        s[StateRecord::South] = south;
-        s[StateRecord::East] = east;
-        s[StateRecord::West] = west;
-    }
     static void AddCity(CityRecord& c, int state, int north, int west, int mark) {
         c[CityRecord::State] = state;
         c[CityRecord::SeptemberHigh] = 80;
@@ -298,20 +286,6 @@ TEST_F(EditorDialogsTest, DraftDialogWithTheFileChoiceCancelledAsksForNoExport) 
     Click(dlg.cancel_button());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(dlg.version(), 0);
-}
-
-// Runs `act` on the modal dialog of type Dlg once it is open.
-template <typename Dlg>
-void WhenOpen(const std::function<void(Dlg&)>& act) {
-    QTimer::singleShot(0, [act] {
-        auto* dlg = qobject_cast<Dlg*>(QApplication::activeModalWidget());
-        if (dlg == nullptr) {
-            ADD_FAILURE() << "the expected dialog is not open";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        act(*dlg);
-    });
 }
 
 TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfterOk) {

@@ -9,6 +9,7 @@
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
+#include "support/scratch_universe.h"
 
 namespace elm {
 namespace {
@@ -22,19 +23,16 @@ protected:
         char tmpl[] = "/tmp/elm_editors_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        folders_.install = dir_ / "install";
-        folders_.universe = dir_ / "universe";
-        fs::create_directories(folders_.install);
-        fs::create_directories(folders_.universe);
+        folders_ = test::EmptyRunFolders(dir_);
         library_ = folders_.install / kStateNamesLibrary;
         ASSERT_TRUE(WriteNameLibrary(
             engine_, library_,
             {{1, "Ashland"}, {2, "Brook"}, {3, "Corvey"}, {52, "AS"}, {53, "BR"}, {54, "CV"}}));
 
         states_.resize(3);
-        SetBox(states_[0], 4200, 3900, 8000, 8500);
-        SetBox(states_[1], 3500, 3000, 9000, 9400);
-        SetBox(states_[2], 4800, 4400, 11000, 11600);
+        test::SetStateBox(states_[0], 4200, 3900, 8000, 8500);
+        test::SetStateBox(states_[1], 3500, 3000, 9000, 9400);
+        test::SetStateBox(states_[2], 4800, 4400, 11000, 11600);
 
         cities_.names = {"Millbrook", "Ashford", "Kettering", "Ashford"};
         cities_.abbrevs = {"MILL", "ASHF", "KETT", "ASHB"};
@@ -56,12 +54,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    static void SetBox(StateRecord& s, int north, int south, int east, int west) {
-        s[StateRecord::North] = north;
-        s[StateRecord::South] = south;
-        s[StateRecord::East] = east;
-        s[StateRecord::West] = west;
-    }
     static void AddCity(CityRecord& c, int state, int sep, int sep_vol, int dec, int dec_vol, int precip,
                         int storms, int north, int west, int mark) {
         c[CityRecord::State] = state;

@@ -405,4 +405,22 @@ League BuildFixtureLeague(const FixtureOptions& options) {
     return league;
 }
 
+void RunPreseasonTeamSteps(CLeagueEngine& e, int schools) {
+    for (int s = 0; s < schools; ++s) {
+        e.FillRosterNeeds(s);
+        e.AutoRedshirt(s);
+        e.RecallRedshirts(s);
+        e.AutoDepthChart(s);
+    }
+    for (int s = 0; s < schools; ++s) e.SetOffenseTendencies(s);
+    for (int s = 0; s < schools; ++s) {
+        e.SetDefensePlan(s);
+        e.RecommendGamePlan(s);
+        e.SetComputerTeamSettings(s);
+        e.AwardScholarships(s);
+        e.CountScholarshipsEx(s);
+    }
+    e.AssignCourses();
+}
+
 }  // namespace elm::test

@@ -63,4 +63,8 @@ struct FixtureWorld {
     CLeagueEngine engine;
 };
 
+// The computer's pre-season team steps for schools 0..schools-1: roster fill, red-shirts, depth
+// chart, formations, defensive plan, game plan, time split, scholarships, then courses.
+void RunPreseasonTeamSteps(CLeagueEngine& e, int schools);
+
 }  // namespace elm::test
