@@ -608,7 +608,8 @@ int NextGameFileNumber(const std::filesystem::path& folder, const char* extensio
 bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text) {
     AtomicFile file(path);
     if (!file.is_open()) return false;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
+    // An empty text may come with no buffer at all, which fwrite must not be handed.
+    const bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
     return file.Commit(ok);
 }
 
