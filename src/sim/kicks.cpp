@@ -32,11 +32,6 @@ void AppendScoreLine(std::string& out, const GameSetup& setup, const GameState& 
     out += ".\r\n";
 }
 
-void AppendYards(std::string& out, int yards) {
-    AppendInt(out, yards);
-    out += yards == 1 ? " yard" : " yards";
-}
-
 // A redraw loop that keeps drawing until the returner gets out far enough; the cap only
 // guards against a pathological generator.
 constexpr int kMaxRedraws = 1000;

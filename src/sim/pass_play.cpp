@@ -112,11 +112,6 @@ struct FoulEntry {
     int factor;
 };
 
-void AppendYards(std::string& out, int yards) {
-    AppendInt(out, yards);
-    out += yards == 1 ? " yard" : " yards";
-}
-
 }  // namespace
 
 // A draw over a table of shares: the position whose interval holds the draw, or `none`.

@@ -689,15 +689,6 @@ void GameEngine::ResolveRun() {
 
 // --- RunRushingPlay ------------------------------------------------------------------------------
 
-namespace {
-
-void AppendYards(std::string& out, int yards) {
-    AppendInt(out, yards);
-    out += yards == 1 ? " yard" : " yards";
-}
-
-}  // namespace
-
 void GameEngine::TurnoverOnDowns() {
     static constexpr std::string_view kText = "The ball goes over on downs.\r\n";
     LogText(kText);

@@ -12,6 +12,12 @@ inline void AppendInt(std::string& out, int value) {
     out.append(buf, r.ptr);
 }
 
+// "1 yard", "7 yards".
+inline void AppendYards(std::string& out, int yards) {
+    AppendInt(out, yards);
+    out += yards == 1 ? " yard" : " yards";
+}
+
 inline void AppendTwoDigits(std::string& out, int value) {
     if (value >= 0 && value < 10) out += '0';
     AppendInt(out, value);
