@@ -54,12 +54,18 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     int week = -1;
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--neutral") request.neutral_site = true;
-        else if (a == "--log") request.game_log = true;
-        else if (a == "--box") request.box_score = true;
-        else if (a == "--save") save = true;
-        else if (a == "--week" && i + 1 < args.size() && ParseNumber(args[i + 1], 1, kWeeksPerSeason, week)) ++i;
-        else return UsageError(kUsage);
+        if (a == "--neutral")
+            request.neutral_site = true;
+        else if (a == "--log")
+            request.game_log = true;
+        else if (a == "--box")
+            request.box_score = true;
+        else if (a == "--save")
+            save = true;
+        else if (a == "--week" && i + 1 < args.size() && ParseNumber(args[i + 1], 1, kWeeksPerSeason, week))
+            ++i;
+        else
+            return UsageError(kUsage);
     }
     if (!ParseNumber(args[1], 0, kMaxSchools - 1, request.visitor) ||
         !ParseNumber(args[2], 0, kMaxSchools - 1, request.home))
@@ -70,10 +76,12 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     if (!league) return 1;
     const int school_count = league->num_schools();
     if (request.visitor >= school_count || request.home >= school_count || request.visitor == request.home) {
-        std::fprintf(stderr, "elmsworth-cli: the two schools must differ and lie between 0 and %d\n", school_count - 1);
+        std::fprintf(stderr, "elmsworth-cli: the two schools must differ and lie between 0 and %d\n",
+                     school_count - 1);
         return kExitUsage;
     }
-    request.week = week > 0 ? week : std::max(1, std::min(kWeeksPerSeason, league->header[CLeagueHeader::Week]));
+    request.week =
+        week > 0 ? week : std::max(1, std::min(kWeeksPerSeason, league->header[CLeagueHeader::Week]));
 
     CLeagueEngine& engine = game.engine();
     engine.Bind(league.get());
@@ -104,8 +112,8 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     const std::string visitor = school_name(request.visitor);
     const std::string home = school_name(request.home);
     request.site_line = request.neutral_site ? "Neutral site" : "Home field of " + home;
-    request.title_line = "Week " + std::to_string(request.week) + ", " +
-                         std::to_string(league->header[CLeagueHeader::Year]);
+    request.title_line =
+        "Week " + std::to_string(request.week) + ", " + std::to_string(league->header[CLeagueHeader::Year]);
     const SingleGameResult result = PlaySingleGame(*league, engine, request, names);
 
     const auto& folder = game.folders().universe;

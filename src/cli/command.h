@@ -8,8 +8,8 @@
 namespace elm::cli {
 
 struct CliContext {
-    std::string home;   // --home DIR, empty for the default universe folder
-    std::string data;   // --data DIR, empty for the default install folder
+    std::string home;  // --home DIR, empty for the default universe folder
+    std::string data;  // --data DIR, empty for the default install folder
     bool seeded = false;
     unsigned seed = 0;  // --seed N
 };

@@ -39,8 +39,12 @@ static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 // Players-of-the-week table: two rows per school.
 struct PlayersOfWeekRow : IntRecord<11> {
     enum Field : int {
-        LastName = 0, FirstName = 1, Position = 2,  // position 0: an empty entry
-        School = 3, GameScore = 4, Figures = 5,     // five figures by position, ints 5..9
+        LastName = 0,
+        FirstName = 1,
+        Position = 2,  // position 0: an empty entry
+        School = 3,
+        GameScore = 4,
+        Figures = 5,  // five figures by position, ints 5..9
         ConferenceName = 10,
     };
     ELM_RECORD_FIELDS(PlayersOfWeekRow)
@@ -95,7 +99,9 @@ struct JobOfferMatrix {
     static constexpr int kDim = 128;
     std::vector<int32_t> cells = std::vector<int32_t>(kDim * kDim, 0);
     int32_t& at(int hiring, int school) { return cells[static_cast<std::size_t>(hiring * kDim + school)]; }
-    int32_t at(int hiring, int school) const { return cells[static_cast<std::size_t>(hiring * kDim + school)]; }
+    int32_t at(int hiring, int school) const {
+        return cells[static_cast<std::size_t>(hiring * kDim + school)];
+    }
     void Clear() { std::fill(cells.begin(), cells.end(), 0); }
     friend bool operator==(const JobOfferMatrix&, const JobOfferMatrix&) = default;
 };

@@ -21,8 +21,8 @@ struct IntRecord {
 };
 
 // Gives a record `rec[Record::Field]` access through its own field enum.
-#define ELM_RECORD_FIELDS(Type)                                              \
-    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }  \
+#define ELM_RECORD_FIELDS(Type)                                             \
+    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; } \
     int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
 
 }  // namespace elm

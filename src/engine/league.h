@@ -46,7 +46,7 @@ struct League {
     std::vector<TeamStaffSlots> staff_slots;  // 125 rows; the first NumSchools are in use
 
     std::vector<TeamPlanRecord> team_plans;
-    std::vector<ScheduleEntry> schedule;       // 20 per school, school-major
+    std::vector<ScheduleEntry> schedule;  // 20 per school, school-major
     std::vector<TeamHistoryRecord> team_histories;
 
     std::vector<SeasonHistoryRecord> season_history;

@@ -5,8 +5,7 @@
 
 namespace elm {
 
-CLeagueEngine::CLeagueEngine(League* league)
-    : CLeagueEngine(league, DefaultRandom(), DefaultPrompt()) {}
+CLeagueEngine::CLeagueEngine(League* league) : CLeagueEngine(league, DefaultRandom(), DefaultPrompt()) {}
 
 // The generator is seeded once per run, not here: reseeding from the clock on every engine
 // made two screens opened within one second replay the same random stream.
@@ -155,32 +154,56 @@ int CLeagueEngine::RandYardsTenths(int a, int b, int low_shift, int high_shift) 
     }
 
     int v;
-    if (e <= 3) v = SkewHigh(a - 4 * h, a - 3 * h, 14);
-    else if (e <= 30) v = SkewHigh(a - 3 * h, a - 2 * h, 16);
-    else if (e <= 211) v = SkewHigh(a - 2 * h, a - h, 18);
-    else if (e <= 588) v = SkewHigh(a - h, a, 12);
-    else if (e <= 900) v = SkewLow(a, a + b, 20);
-    else if (e <= 965) v = SkewLow(a + b, a + 2 * b, 19);
-    else if (e <= 984) v = SkewLow(a + 2 * b, a + 3 * b, 18);
-    else if (e <= 990) v = SkewLow(a + 3 * b, a + 4 * b, 18);
-    else if (e <= 993) v = SkewLow(a + 4 * b, a + 5 * b, 17);
-    else if (e <= 995) v = SkewLow(a + 5 * b, a + 6 * b, 17);
-    else if (e == 996) v = SkewLow(a + 6 * b, a + 7 * b, 16);
-    else if (e == 997) v = SkewLow(a + 7 * b, a + 8 * b, 16);
+    if (e <= 3)
+        v = SkewHigh(a - 4 * h, a - 3 * h, 14);
+    else if (e <= 30)
+        v = SkewHigh(a - 3 * h, a - 2 * h, 16);
+    else if (e <= 211)
+        v = SkewHigh(a - 2 * h, a - h, 18);
+    else if (e <= 588)
+        v = SkewHigh(a - h, a, 12);
+    else if (e <= 900)
+        v = SkewLow(a, a + b, 20);
+    else if (e <= 965)
+        v = SkewLow(a + b, a + 2 * b, 19);
+    else if (e <= 984)
+        v = SkewLow(a + 2 * b, a + 3 * b, 18);
+    else if (e <= 990)
+        v = SkewLow(a + 3 * b, a + 4 * b, 18);
+    else if (e <= 993)
+        v = SkewLow(a + 4 * b, a + 5 * b, 17);
+    else if (e <= 995)
+        v = SkewLow(a + 5 * b, a + 6 * b, 17);
+    else if (e == 996)
+        v = SkewLow(a + 6 * b, a + 7 * b, 16);
+    else if (e == 997)
+        v = SkewLow(a + 7 * b, a + 8 * b, 16);
     else {
         const int g = RandInt(0, 99);
-        if (g <= 6) v = SkewHigh(a - 5 * h, a - 4 * h, 12);
-        else if (g == 7) v = SkewHigh(a - 6 * h, a - 5 * h, 12);
-        else if (g == 8) v = SkewHigh(a - 7 * h, a - 6 * h, 12);
-        else if (g == 9) v = SkewHigh(a - 8 * h, a - 7 * h, 12);
-        else if (g <= 31) v = SkewLow(a + 8 * b, a + 9 * b, 15);
-        else if (g <= 47) v = SkewLow(a + 9 * b, a + 10 * b, 15);
-        else if (g <= 59) v = SkewLow(a + 10 * b, a + 11 * b, 14);
-        else if (g <= 67) v = SkewLow(a + 11 * b, a + 12 * b, 14);
-        else if (g <= 75) v = SkewLow(a + 12 * b, a + 13 * b, 13);
-        else if (g <= 83) v = SkewLow(a + 13 * b, a + 14 * b, 13);
-        else if (g <= 91) v = SkewLow(a + 14 * b, a + 15 * b, 12);
-        else v = SkewLow(a + 15 * b, a + 16 * b, 12);
+        if (g <= 6)
+            v = SkewHigh(a - 5 * h, a - 4 * h, 12);
+        else if (g == 7)
+            v = SkewHigh(a - 6 * h, a - 5 * h, 12);
+        else if (g == 8)
+            v = SkewHigh(a - 7 * h, a - 6 * h, 12);
+        else if (g == 9)
+            v = SkewHigh(a - 8 * h, a - 7 * h, 12);
+        else if (g <= 31)
+            v = SkewLow(a + 8 * b, a + 9 * b, 15);
+        else if (g <= 47)
+            v = SkewLow(a + 9 * b, a + 10 * b, 15);
+        else if (g <= 59)
+            v = SkewLow(a + 10 * b, a + 11 * b, 14);
+        else if (g <= 67)
+            v = SkewLow(a + 11 * b, a + 12 * b, 14);
+        else if (g <= 75)
+            v = SkewLow(a + 12 * b, a + 13 * b, 13);
+        else if (g <= 83)
+            v = SkewLow(a + 13 * b, a + 14 * b, 13);
+        else if (g <= 91)
+            v = SkewLow(a + 14 * b, a + 15 * b, 12);
+        else
+            v = SkewLow(a + 15 * b, a + 16 * b, 12);
     }
     // Tenths to whole units, rounding toward minus infinity.
     return v < 0 ? (v - 9) / 10 : v / 10;
@@ -192,8 +215,7 @@ int CLeagueEngine::RandAroundPivot(int lo, int hi, int p, int q, int c1, int c2)
     const int64_t N = below ? static_cast<int64_t>(p) - lo : static_cast<int64_t>(hi) - p + 1;
     const int c = below ? c1 : c2;
     const int64_t M = Trunc(std::pow(static_cast<double>(N), c * 0.1));
-    const int64_t x =
-        Trunc(std::pow(static_cast<double>((Rand() * M) / 32767), (100.0 / c) * 0.1));
+    const int64_t x = Trunc(std::pow(static_cast<double>((Rand() * M) / 32767), (100.0 / c) * 0.1));
     if (below) {
         int64_t v = lo + x;
         if (v > p - 1) v = p - 1;

@@ -57,9 +57,7 @@ public:
         high = (value / 256) & 0xFF;
         low = (value % 256) & 0xFF;
     }
-    static constexpr int Join16(int low, int high) {
-        return low + (high < 128 ? high : high - 256) * 256;
-    }
+    static constexpr int Join16(int low, int high) { return low + (high < 128 ? high : high - 256) * 256; }
 
     // ===================================================================================
     // Staff estimates, overall rating, uniform numbers, slot eligibility, career totals
@@ -218,7 +216,7 @@ public:
         StPlace = 12,            // 1 = first; 0 when the conference was not ordered
         StMaxConfPoints = 13,    // -1 on probation
         StConfGamesLeft = 14,
-        StRaceMark = 15,         // list-icon index
+        StRaceMark = 15,  // list-icon index
         StPointsFor = 16,
         StPointsAgainst = 17,
         StConfPointsFor = 18,
@@ -246,16 +244,24 @@ public:
     enum PowerField : int {
         PwPreviousOverallRank = 0,  // overall rank of school u - 1
         PwMatrix = 1,               // value against school j at 1 + j
-        PwRating1 = 127, PwRank1 = 128,
-        PwRating2 = 129, PwRank2 = 130,
-        PwRating3 = 131, PwRank3 = 132,
-        PwRating4 = 133, PwRank4 = 134,
-        PwComputerAverage = 135, PwRank5 = 136,
-        PwCoachesPoll = 137, PwCoachesRank = 138,
-        PwPollAverage = 139, PwFansRank = 140,
+        PwRating1 = 127,
+        PwRank1 = 128,
+        PwRating2 = 129,
+        PwRank2 = 130,
+        PwRating3 = 131,
+        PwRank3 = 132,
+        PwRating4 = 133,
+        PwRank4 = 134,
+        PwComputerAverage = 135,
+        PwRank5 = 136,
+        PwCoachesPoll = 137,
+        PwCoachesRank = 138,
+        PwPollAverage = 139,
+        PwFansRank = 140,
         PwZero = 141,
         PwLosses = 142,
-        PwScheduleScore = 143, PwScheduleRank = 144,
+        PwScheduleScore = 143,
+        PwScheduleRank = 144,
         PwOverallScore = 145,
         PwOverallRank = 146,
     };
@@ -333,12 +339,12 @@ private:
         int depth = 0;
         int schools = 0;
         int recruits = 0;
-        std::vector<int32_t> distance;        // school x high school, -1 until measured
-        std::vector<int32_t> classmates;      // school x home-town key
+        std::vector<int32_t> distance;    // school x high school, -1 until measured
+        std::vector<int32_t> classmates;  // school x home-town key
         int classmate_keys = 0;
-        std::vector<int32_t> interest;        // recruit x school, then reason
-        std::vector<uint8_t> interest_ready;  // per recruit
-        std::vector<int8_t> likes_any;        // per recruit: -1 unknown, else 0 or 1
+        std::vector<int32_t> interest;           // recruit x school, then reason
+        std::vector<uint8_t> interest_ready;     // per recruit
+        std::vector<int8_t> likes_any;           // per recruit: -1 unknown, else 0 or 1
         std::vector<std::vector<int>> by_state;  // recruits by home state (1-based)
     };
     RecruitingCache recruiting_;

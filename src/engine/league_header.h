@@ -28,21 +28,21 @@ constexpr int kRegions = 8;
 struct CLeagueHeader : IntRecord<3916> {
     enum Field : int {
         Year = 0,
-        Stage = 1,             // GameStage
+        Stage = 1,  // GameStage
         Week = 2,
         SchedulingStage = 3,
         PriceLevel = 4,
         UserSchool = 5,
         NumSchools = 6,
         UserInEliteEight = 7,
-        HomeState = 8,         // 1-based, only when int 7 is 1
-        PlayerIdCounter = 9,   // PackedLong in the saved game
-        Spare = 10,            // always 0, not saved
+        HomeState = 8,        // 1-based, only when int 7 is 1
+        PlayerIdCounter = 9,  // PackedLong in the saved game
+        Spare = 10,           // always 0, not saved
         Difficulty = 11,
-        Options = 12,          // option word k at 12 + k
+        Options = 12,           // option word k at 12 + k
         AssistantsDecide = 16,  // option word 4: 1 when the assistants make minor decisions
-        PerSchoolWords = 31,   // 125 ints
-        TvRevenue = 156,       // pairs (current, previous) per school
+        PerSchoolWords = 31,    // 125 ints
+        TvRevenue = 156,        // pairs (current, previous) per school
         StadiumRevenue = 406,
         SuiteRevenue = 656,
         AlumniDonations = 906,
@@ -50,7 +50,7 @@ struct CLeagueHeader : IntRecord<3916> {
         RegionalValues = 1406,  // 8 ints
         MailCursor = 1414,
         MailCount = 1415,
-        MailRing = 1416,        // 500 MailEntry of 5 ints
+        MailRing = 1416,  // 500 MailEntry of 5 ints
     };
     ELM_RECORD_FIELDS(CLeagueHeader)
 
@@ -69,8 +69,12 @@ struct CLeagueHeader : IntRecord<3916> {
     int32_t& regional_value(int region) { return v[static_cast<std::size_t>(RegionalValues + region)]; }
 
     // Revenue pair of school s in the array starting at `base`: current season, then previous.
-    int32_t& revenue_current(Field base, int school) { return v[static_cast<std::size_t>(base + 2 * school)]; }
-    int32_t& revenue_previous(Field base, int school) { return v[static_cast<std::size_t>(base + 2 * school + 1)]; }
+    int32_t& revenue_current(Field base, int school) {
+        return v[static_cast<std::size_t>(base + 2 * school)];
+    }
+    int32_t& revenue_previous(Field base, int school) {
+        return v[static_cast<std::size_t>(base + 2 * school + 1)];
+    }
 
     // Mail slot n (0..499), five ints.
     int32_t* mail(int slot) { return &v[static_cast<std::size_t>(MailRing + 5 * slot)]; }

@@ -7,8 +7,22 @@ namespace elm {
 
 // Positions, in the game's order.
 enum PositionCode : int {
-    QB = 1, RB = 2, FB = 3, TE = 4, WR = 5, C = 6, G = 7, T = 8,
-    P = 9, K = 10, DE = 11, DT = 12, ILB = 13, OLB = 14, CB = 15, S = 16,
+    QB = 1,
+    RB = 2,
+    FB = 3,
+    TE = 4,
+    WR = 5,
+    C = 6,
+    G = 7,
+    T = 8,
+    P = 9,
+    K = 10,
+    DE = 11,
+    DT = 12,
+    ILB = 13,
+    OLB = 14,
+    CB = 15,
+    S = 16,
 };
 constexpr int kPositionCount = 16;
 
@@ -28,12 +42,27 @@ constexpr int kDevelopedAttributes = 40;
 // Rating group of a position (player int 5).
 constexpr int RatingGroupOf(int position) {
     switch (position) {
-        case QB: return 1;
-        case FB: case TE: case ILB: case OLB: return 2;
-        case RB: case WR: case CB: case S: return 3;
-        case C: case G: case T: return 4;
-        case DE: case DT: return 5;
-        default: return 6;  // P, K
+        case QB:
+            return 1;
+        case FB:
+        case TE:
+        case ILB:
+        case OLB:
+            return 2;
+        case RB:
+        case WR:
+        case CB:
+        case S:
+            return 3;
+        case C:
+        case G:
+        case T:
+            return 4;
+        case DE:
+        case DT:
+            return 5;
+        default:
+            return 6;  // P, K
     }
 }
 
@@ -82,30 +111,30 @@ static_assert(sizeof(PlayerSeasonRecord) == PlayerSeasonRecord::kSize * 4);
 
 struct PlayerRecord : IntRecord<210> {
     enum Field : int {
-        Id = 0,               // unique; stored as PackedLong
-        Uniform = 1,          // 1..99
+        Id = 0,       // unique; stored as PackedLong
+        Uniform = 1,  // 1..99
         LastName = 2,
         FirstName = 3,
-        Position = 4,         // PositionCode
-        RatingGroup = 5,      // 1..6
-        Height = 6,           // feet x 100 + inches
+        Position = 4,     // PositionCode
+        RatingGroup = 5,  // 1..6
+        Height = 6,       // feet x 100 + inches
         Weight = 7,
-        School = 8,           // school index, 999 none
+        School = 8,  // school index, 999 none
         BirthYear = 9,
-        Class = 10,           // 1 freshman .. 4 senior
-        HomeTown = 11,        // 1-based city
-        Status = 12,          // PlayerStatus
+        Class = 10,     // 1 freshman .. 4 senior
+        HomeTown = 11,  // 1-based city
+        Status = 12,    // PlayerStatus
         Scholarship = 13,
         EligibilityLeft = 14,
         RedshirtUsed = 15,
-        InjuryWeeks = 16,     // weeks left; 1000 and up carry a marker, 666 costs no ability
-        Injury = 17,          // 1-based injury type, 0 none
+        InjuryWeeks = 16,  // weeks left; 1000 and up carry a marker, 666 costs no ability
+        Injury = 17,       // 1-based injury type, 0 none
         Generated18 = 18,
         Generated19 = 19,
         DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
         InjuryLength = 20,     // weeks the current injury lasted when it began
         Attribute41 = 61,
-        PotentialBase = 62,    // attribute k (1..40) at 62 + k
+        PotentialBase = 62,  // attribute k (1..40) at 62 + k
         Hidden103 = 103,
         DevelopmentRate1 = 104,
         DevelopmentRate2 = 105,
@@ -117,16 +146,16 @@ struct PlayerRecord : IntRecord<210> {
         Generated112 = 112,
         AcademicAptitude1 = 114,
         AcademicAptitude2 = 115,
-        Major = 116,          // 1-based course
+        Major = 116,  // 1-based course
         Unset121 = 121,
         Attitude122 = 122,
         Unset123 = 123,
-        TimeSplit = 124,      // four percent shares, ints 124..127
+        TimeSplit = 124,  // four percent shares, ints 124..127
         StudyShare = 124,
         TrainingShare = 125,
         FootballStudyShare = 126,
         RelaxationShare = 127,
-        Tutoring = 128,       // units of tutoring this term
+        Tutoring = 128,  // units of tutoring this term
         Attitude129 = 129,
         Unset130 = 130,
         SecondFirstName = 132,
@@ -136,9 +165,9 @@ struct PlayerRecord : IntRecord<210> {
         SeasonSchool = 138,
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
-        CareerCount = 118,    // raised by every game the player takes part in
-        InjuryCount = 19,     // injuries so far
-        KickingValue = 52,    // attribute 32
+        CareerCount = 118,  // raised by every game the player takes part in
+        InjuryCount = 19,   // injuries so far
+        KickingValue = 52,  // attribute 32
         Attribute40 = 60,
     };
     ELM_RECORD_FIELDS(PlayerRecord)

@@ -31,16 +31,16 @@ struct RecruitRecord : IntRecord<338> {
         LastName = 0,
         FirstName = 1,
         Legacy = 2,
-        Commitment = 3,       // 0 open, 1 committed, 2 committed with a scholarship
-        HighSchool = 7,       // 1-based
-        FieldOfStudy = 11,    // 14..61
+        Commitment = 3,     // 0 open, 1 committed, 2 committed with a scholarship
+        HighSchool = 7,     // 1-based
+        FieldOfStudy = 11,  // 14..61
         AcademicsWeight = 13,
         ReputationWeight = 14,
         DistanceWish = 15,
         LocationWeight = 16,
         CoordinatorSway = 17,
-        HomeState = 18,       // 1-based
-        AttributeBase = 18,   // attribute k (1..41) at 18 + k
+        HomeState = 18,      // 1-based
+        AttributeBase = 18,  // attribute k (1..41) at 18 + k
         HsPassAttempts = 60,
         HsPassCompletions = 61,
         HsPassYards = 62,
@@ -67,15 +67,15 @@ struct RecruitRecord : IntRecord<338> {
         StateRank = 83,
         ValueBase = 84,
         PlayingTimeInput = 85,
-        Standings = 86,       // school s at 86 + s
-        Preferences = 211,    // school s at 211 + s
+        Standings = 86,     // school s at 86 + s
+        Preferences = 211,  // school s at 211 + s
         UserPhoneCalls = 336,
         UserHomeVisits = 337,
-        Height = 4,           // feet x 100 + inches
+        Height = 4,  // feet x 100 + inches
         Weight = 5,
         BirthYear = 6,
         Drawn8 = 8,
-        Aptitude1 = 9,        // academic aptitudes 0..100
+        Aptitude1 = 9,  // academic aptitudes 0..100
         Aptitude2 = 10,
         Drawn12 = 12,
     };
@@ -95,12 +95,12 @@ static_assert(sizeof(RecruitRecord) == RecruitRecord::kSize * 4);
 
 struct HighSchoolRecord : IntRecord<8> {
     enum Field : int {
-        State = 0,         // 0-based
+        State = 0,  // 0-based
         Region = 1,
-        Kind = 2,          // 0, 1 or 2
+        Kind = 2,  // 0, 1 or 2
         PlayingLevel = 3,
-        Drawn4 = 4,        // 0..100
-        Latitude = 5,      // hundredths of a degree
+        Drawn4 = 4,    // 0..100
+        Latitude = 5,  // hundredths of a degree
         Longitude = 6,
         Strength = 7,
     };

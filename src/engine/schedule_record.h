@@ -10,18 +10,18 @@ constexpr int kOpenWeek = 999;
 
 struct ScheduleEntry : IntRecord<13> {
     enum Field : int {
-        Site = 0,           // 0 away, 1 home, >=2 neutral (city + 3); 999 open week
+        Site = 0,  // 0 away, 1 home, >=2 neutral (city + 3); 999 open week
         ConferenceGame = 1,
-        Kind = 2,           // 0 regular, 9 conference championship, other >0 post-season
-        Opponent = 3,       // school index + 1; 999 open
+        Kind = 2,      // 0 regular, 9 conference championship, other >0 post-season
+        Opponent = 3,  // school index + 1; 999 open
         PointsFor = 4,
         PointsAgainst = 5,
-        GameScore = 6,      // > 0 once played
-        Result = 7,         // 200 win, 104 loss, 152 tie
+        GameScore = 6,  // > 0 once played
+        Result = 7,     // 200 win, 104 loss, 152 tie
         Level = 8,
         ResultValue = 9,
         PostSeasonGame = 10,
-        Weather = 11,       // temperature + 50 + condition x 1000
+        Weather = 11,  // temperature + 50 + condition x 1000
         SeasonValue = 12,
     };
     ELM_RECORD_FIELDS(ScheduleEntry)
@@ -37,7 +37,7 @@ constexpr int ScheduleIndex(int school, int week) { return school * kWeeksPerSea
 struct TeamHistoryRecord : IntRecord<429> {
     enum Field : int {
         GamesPlayed = 0,
-        SeasonStats = 0,       // statistic k (1..13) at k
+        SeasonStats = 0,  // statistic k (1..13) at k
         Rushes = 1,
         RushingYards = 2,
         PassAttempts = 3,
@@ -48,7 +48,7 @@ struct TeamHistoryRecord : IntRecord<429> {
         ThirdDownConversions = 8,
         ThirdDownAttempts = 9,
         Points = 11,
-        OpponentStats = 13,    // opponents' statistic k at 13 + k
+        OpponentStats = 13,  // opponents' statistic k at 13 + k
         AllTimeWins = 27,
         Season28 = 28,
         Season29 = 29,
@@ -63,7 +63,7 @@ struct TeamHistoryRecord : IntRecord<429> {
         LongestWinStreak = 51,
         LongestLoseStreak = 52,
         LPStreak = 53,
-        WinsVs = 54,           // school j at 54 + j
+        WinsVs = 54,  // school j at 54 + j
         LossesVs = 179,
         TiesVs = 304,
     };
@@ -77,9 +77,7 @@ struct TeamHistoryRecord : IntRecord<429> {
     int32_t& losses_vs(int j) { return v[static_cast<std::size_t>(LossesVs + j)]; }
     int32_t& ties_vs(int j) { return v[static_cast<std::size_t>(TiesVs + j)]; }
     // Opponents' turnovers minus the school's own.
-    int turnover_margin() const {
-        return (v[19] + v[20]) - (v[TurnoversA] + v[TurnoversB]);
-    }
+    int turnover_margin() const { return (v[19] + v[20]) - (v[TurnoversA] + v[TurnoversB]); }
 };
 static_assert(sizeof(TeamHistoryRecord) == TeamHistoryRecord::kSize * 4);
 

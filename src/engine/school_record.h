@@ -14,9 +14,9 @@ constexpr int kNoSchool = 999;
 
 struct SchoolRecord : IntRecord<205> {
     enum Field : int {
-        Conference = 0,       // 1-based; 16 the elite conference
+        Conference = 0,  // 1-based; 16 the elite conference
         Prestige = 1,
-        HomeCity = 2,         // 1-based
+        HomeCity = 2,  // 1-based
         FileFlag = 3,
         FoundedYear = 4,
         FileValue5 = 5,
@@ -35,35 +35,35 @@ struct SchoolRecord : IntRecord<205> {
         PriceFromIndex = 18,
         Value19 = 19,
         PriceIndex20 = 20,
-        DepartmentSecondLow = 30,   // departments 30..74 at d
+        DepartmentSecondLow = 30,  // departments 30..74 at d
         AcademicLevel = 75,
         Academic76 = 76,
         Academic77 = 77,
         Academic78 = 78,
-        AroundPrestige79 = 79,      // 79..86
+        AroundPrestige79 = 79,  // 79..86
         Value87 = 87,
         Probation = 88,
         TutoringBudget = 89,
         DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
         Departments = 93,           // department d (30..77) at d + 63
         UndergraduateAverage = 141,
-        StatePresence = 142,        // state k (1-based) at 142 + k
+        StatePresence = 142,  // state k (1-based) at 142 + k
         PhoneCallsLeft = 194,
         VisitPointsLeft = 195,
         VisitInvitationsLeft = 196,
         ScholarshipsLeft = 197,
-        Rival = 198,                // 1-based
+        Rival = 198,  // 1-based
         // Stadium and ticket names of the fields above.
         StadiumOpened = 4,
-        Capacity = 5,               // hundreds of seats
+        Capacity = 5,  // hundreds of seats
         LuxuryBoxCount = 6,
-        StudentSeats = 7,           // hundreds
-        CommunityLoyalty = 8,       // 0..100
+        StudentSeats = 7,      // hundreds
+        CommunityLoyalty = 8,  // 0..100
         TicketMarketValue = 11,
-        SeasonTickets = 12,         // hundreds
-        EndZonePrice = 13,          // the six seat prices, ints 13..18
-        LuxuryBoxPrice = 18,        // hundreds of dollars
-        StudentGoodwill = 19,       // 0..100
+        SeasonTickets = 12,    // hundreds
+        EndZonePrice = 13,     // the six seat prices, ints 13..18
+        LuxuryBoxPrice = 18,   // hundreds of dollars
+        StudentGoodwill = 19,  // 0..100
         LuxuryMarketValue = 20,
     };
     ELM_RECORD_FIELDS(SchoolRecord)
@@ -85,7 +85,7 @@ struct ConferenceRecord : IntRecord<14> {
         Strength = 11,
         NameIndex = 12,
         StrengthAtCreation = 13,
-        Members = 0,          // schools in this record (one division of a split conference)
+        Members = 0,  // schools in this record (one division of a split conference)
     };
     ELM_RECORD_FIELDS(ConferenceRecord)
 };
@@ -93,19 +93,19 @@ static_assert(sizeof(ConferenceRecord) == ConferenceRecord::kSize * 4);
 
 struct CityRecord : IntRecord<13> {
     enum Field : int {
-        Latitude = 7,   // hundredths of a degree
+        Latitude = 7,  // hundredths of a degree
         Longitude = 8,
-        Mark = 9,       // 0 free, 2 home of an elite school
-        Region = 10,    // 0..7
-        State = 11,     // 1-based
-        Economy = 12,   // 1..99, drawn per game
+        Mark = 9,                 // 0 free, 2 home of an elite school
+        Region = 10,              // 0..7
+        State = 11,               // 1-based
+        Economy = 12,             // 1..99, drawn per game
         SizeTier = 0,             // 1 small town .. 8 over a million
         SeptemberHigh = 1,        // average high, F
         SeptemberVolatility = 2,  // 50 average
         DecemberHigh = 3,
         DecemberVolatility = 4,
-        Precipitation = 5,        // 50 average
-        Storms = 6,               // 50 average
+        Precipitation = 5,  // 50 average
+        Storms = 6,         // 50 average
     };
     ELM_RECORD_FIELDS(CityRecord)
 };
@@ -114,19 +114,19 @@ static_assert(sizeof(CityRecord) == CityRecord::kSize * 4);
 struct StateRecord : IntRecord<19> {
     enum Field : int {
         Region = 0,
-        LatitudeLow = 1,    // the state's box, hundredths of a degree
+        LatitudeLow = 1,  // the state's box, hundredths of a degree
         LatitudeHigh = 2,
         LongitudeLow = 3,
         LongitudeHigh = 4,
         UserStateShare = 6,
         HomeStateWeight = 7,
-        CityBand1First = 8,   // also high schools of kind 2 at int 9
+        CityBand1First = 8,  // also high schools of kind 2 at int 9
         CityBand1Count = 9,
         CityBand2First = 10,  // kind 1 at int 11
         CityBand2Count = 11,
         CityBand3First = 12,  // kind 0 at int 13
         CityBand3Count = 13,
-        North = 1,       // the state's box, hundredths of a degree (longitudes west)
+        North = 1,  // the state's box, hundredths of a degree (longitudes west)
         South = 2,
         East = 3,
         West = 4,
@@ -164,11 +164,11 @@ static_assert(sizeof(InjuryRecord) == InjuryRecord::kSize * 4);
 struct BowlRecord : IntRecord<6> {
     enum Field : int {
         HostCity = 4,
-        TieIn1 = 0,   // 0 final ranking, 1..13 conference ranked that high, above 13 at-large
+        TieIn1 = 0,  // 0 final ranking, 1..13 conference ranked that high, above 13 at-large
         Place1 = 1,
         TieIn2 = 2,
         Place2 = 3,
-        Payout = 5,   // payout base
+        Payout = 5,  // payout base
     };
     ELM_RECORD_FIELDS(BowlRecord)
 };

@@ -15,28 +15,28 @@ namespace elm {
 enum StaffField : int {
     StaffLastName = 0,
     StaffFirstName = 1,
-    StaffSchool = 2,     // school index, 999 none
+    StaffSchool = 2,  // school index, 999 none
     StaffAge = 3,
     StaffEmployed = 4,
     Staff5 = 5,
     StaffNoiseSeed = 6,  // 0..199, used when the person estimates players
 };
 
-#define ELM_STAFF_HEAD                                                             \
-    LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool,    \
-    Age = StaffAge, Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
+#define ELM_STAFF_HEAD                                                                          \
+    LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool, Age = StaffAge, \
+    Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
 
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
         ELM_STAFF_HEAD,
-        Ratings = 7,   // six ratings 0..100, ints 7..12
-        Tendency = 8,  // 50-based; sets the team's share of the week and the line plan
-        RecruitingEye = 9,     // how much his recruiting leans on talent over fit
+        Ratings = 7,              // six ratings 0..100, ints 7..12
+        Tendency = 8,             // 50-based; sets the team's share of the week and the line plan
+        RecruitingEye = 9,        // how much his recruiting leans on talent over fit
         RecruitingScruples = 10,  // low or very high values risk improper inducements
         Wins = 13,
         Losses = 14,
         Ties = 15,
-        Style = 18,    // three style values, ints 18..20
+        Style = 18,  // three style values, ints 18..20
         Style1 = 18,
         Style2 = 19,
         Style3 = 20,
@@ -51,7 +51,7 @@ struct ScoutRecord : IntRecord<18> {
         ELM_STAFF_HEAD,
         Value7 = 7,
         Experience = 8,
-        RegionPost = 9,   // 1..8
+        RegionPost = 9,  // 1..8
         SkillQB = 10,
         SkillBacks = 11,
         SkillReceivers = 12,
@@ -68,12 +68,23 @@ static_assert(sizeof(ScoutRecord) == ScoutRecord::kSize * 4);
 // The scout skill that judges a position's group; position 0 (none) reads the QB skill.
 constexpr ScoutRecord::Field ScoutSkillFor(int position) {
     constexpr ScoutRecord::Field kSkill[kPositionCount + 1] = {
-        ScoutRecord::SkillQB,           ScoutRecord::SkillQB,           ScoutRecord::SkillBacks,
-        ScoutRecord::SkillBacks,        ScoutRecord::SkillReceivers,    ScoutRecord::SkillReceivers,
-        ScoutRecord::SkillOffensiveLine, ScoutRecord::SkillOffensiveLine, ScoutRecord::SkillOffensiveLine,
-        ScoutRecord::SkillKickers,      ScoutRecord::SkillKickers,      ScoutRecord::SkillDefensiveLine,
-        ScoutRecord::SkillDefensiveLine, ScoutRecord::SkillLinebackers, ScoutRecord::SkillLinebackers,
-        ScoutRecord::SkillDefensiveBacks, ScoutRecord::SkillDefensiveBacks,
+        ScoutRecord::SkillQB,
+        ScoutRecord::SkillQB,
+        ScoutRecord::SkillBacks,
+        ScoutRecord::SkillBacks,
+        ScoutRecord::SkillReceivers,
+        ScoutRecord::SkillReceivers,
+        ScoutRecord::SkillOffensiveLine,
+        ScoutRecord::SkillOffensiveLine,
+        ScoutRecord::SkillOffensiveLine,
+        ScoutRecord::SkillKickers,
+        ScoutRecord::SkillKickers,
+        ScoutRecord::SkillDefensiveLine,
+        ScoutRecord::SkillDefensiveLine,
+        ScoutRecord::SkillLinebackers,
+        ScoutRecord::SkillLinebackers,
+        ScoutRecord::SkillDefensiveBacks,
+        ScoutRecord::SkillDefensiveBacks,
     };
     return (position >= 0 && position <= kPositionCount) ? kSkill[position] : ScoutRecord::SkillQB;
 }
@@ -81,9 +92,9 @@ constexpr ScoutRecord::Field ScoutSkillFor(int position) {
 struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
-        Ratings = 7,          // nine ratings, ints 7..15
-        RecruitingSkill = 15, // for offensive recruits (positions 1..10)
-        Formation = 16,       // specialty, 12 at creation
+        Ratings = 7,           // nine ratings, ints 7..15
+        RecruitingSkill = 15,  // for offensive recruits (positions 1..10)
+        Formation = 16,        // specialty, 12 at creation
         YearsWithFormation = 17,
     };
     ELM_RECORD_FIELDS(OffensiveCoordRecord)

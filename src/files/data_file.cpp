@@ -95,8 +95,8 @@ std::string DataFileReader::String(int slot) {
     const int32_t n = Word();
     if (n < 0) throw DataFileError("negative text length");
     Need(static_cast<std::size_t>(n));
-    const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(n),
-                                                   slot > 0 ? static_cast<std::size_t>(slot - 1) : 0);
+    const std::size_t keep =
+        std::min<std::size_t>(static_cast<std::size_t>(n), slot > 0 ? static_cast<std::size_t>(slot - 1) : 0);
     std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), keep);
     pos_ += static_cast<std::size_t>(n);
     return text;

@@ -99,8 +99,10 @@ private:
 template <typename Record, typename IsLong>
 void WriteRecord(DataFileWriter& w, const Record& rec, IsLong is_long) {
     for (int i = 0; i < Record::kSize; ++i) {
-        if (is_long(i)) w.Long(rec.raw(i));
-        else w.Word(rec.raw(i));
+        if (is_long(i))
+            w.Long(rec.raw(i));
+        else
+            w.Word(rec.raw(i));
     }
 }
 template <typename Record>

@@ -27,8 +27,7 @@ inline constexpr const char* kCreationCaption = "Data File Creation Error";
 inline constexpr const char* kCannotCreate =
     "Unable to create data files. Please restart system and/or reinstall game.";
 inline constexpr const char* kLibraryCaption = "Unable to Load Library";
-inline constexpr const char* kLibraryMessage =
-    "Check to ensure there is adequate hard disk space available.";
+inline constexpr const char* kLibraryMessage = "Check to ensure there is adequate hard disk space available.";
 }  // namespace fatal
 
 constexpr int kFatalExitCode = 1;

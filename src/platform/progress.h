@@ -26,8 +26,14 @@ public:
 // Remembers what it was told; for tests.
 class RecordingProgress final : public Progress {
 public:
-    void Begin(std::string_view name) override { name_ = std::string(name); active_ = true; }
-    void Set(int position) override { last_ = position; ++updates_; }
+    void Begin(std::string_view name) override {
+        name_ = std::string(name);
+        active_ = true;
+    }
+    void Set(int position) override {
+        last_ = position;
+        ++updates_;
+    }
     void End() override { active_ = false; }
     const std::string& name() const { return name_; }
     int last() const { return last_; }

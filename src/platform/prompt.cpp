@@ -14,8 +14,10 @@ PromptAnswer ScriptedPrompt::Ask(const PromptRequest& request) {
     if (has_default_) return default_answer_;
     switch (request.buttons) {
         case PromptButtons::YesNo:
-        case PromptButtons::YesNoCancel: return PromptAnswer::Yes;
-        default: return PromptAnswer::Ok;
+        case PromptButtons::YesNoCancel:
+            return PromptAnswer::Yes;
+        default:
+            return PromptAnswer::Ok;
     }
 }
 
@@ -23,8 +25,10 @@ PromptAnswer StderrPrompt::Ask(const PromptRequest& request) {
     std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
     switch (request.buttons) {
         case PromptButtons::YesNo:
-        case PromptButtons::YesNoCancel: return PromptAnswer::Yes;
-        default: return PromptAnswer::Ok;
+        case PromptButtons::YesNoCancel:
+            return PromptAnswer::Yes;
+        default:
+            return PromptAnswer::Ok;
     }
 }
 

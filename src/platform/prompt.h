@@ -29,8 +29,7 @@ public:
                  PromptIcon icon = PromptIcon::Exclamation) {
         Ask({text, caption, PromptButtons::Ok, icon});
     }
-    bool YesNo(const std::string& text, const std::string& caption,
-               PromptIcon icon = PromptIcon::Question) {
+    bool YesNo(const std::string& text, const std::string& caption, PromptIcon icon = PromptIcon::Question) {
         return Ask({text, caption, PromptButtons::YesNo, icon}) == PromptAnswer::Yes;
     }
 };
@@ -41,7 +40,10 @@ class ScriptedPrompt final : public Prompt {
 public:
     PromptAnswer Ask(const PromptRequest& request) override;
     void Queue(PromptAnswer answer) { answers_.push_back(answer); }
-    void SetDefaultAnswer(PromptAnswer answer) { default_answer_ = answer; has_default_ = true; }
+    void SetDefaultAnswer(PromptAnswer answer) {
+        default_answer_ = answer;
+        has_default_ = true;
+    }
     const std::vector<PromptRequest>& asked() const { return asked_; }
     void Clear() { asked_.clear(); }
 

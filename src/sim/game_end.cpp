@@ -22,27 +22,34 @@ int GameScore(const GamePlayer& g) {
     auto v = [&g](int field) { return At(g, field); };
     return 3 * v(16) / 2 + 3 * v(15) / 2 + 35 * v(18) + 5 * v(19) + 2 * v(20) - 5 * v(55) + v(60) +
            40 * v(22) + 60 * v(25) + 60 * v(28) - 35 * v(29) + 10 * v(30) + 60 * v(31) + 10 * v(32) +
-           70 * v(33) + 70 * v(34) + 80 * v(35) + 40 * (v(35) - v(36)) + v(41) / 5 + 25 * v(43) +
-           18 * v(44) + 7 * v(45) + 4 * v(64) + 5 * v(9) / 8 + 45 * v(11) - 55 * v(12) + 9 * v(8) +
-           9 * (v(8) - v(7)) + 45 * v(49) + 10 * (v(52) - v(49)) - 40 * v(50) + 2 * v(51) / 5;
+           70 * v(33) + 70 * v(34) + 80 * v(35) + 40 * (v(35) - v(36)) + v(41) / 5 + 25 * v(43) + 18 * v(44) +
+           7 * v(45) + 4 * v(64) + 5 * v(9) / 8 + 45 * v(11) - 55 * v(12) + 9 * v(8) + 9 * (v(8) - v(7)) +
+           45 * v(49) + 10 * (v(52) - v(49)) - 40 * v(50) + 2 * v(51) / 5;
 }
 
 // Season-block sums: PlayerRecord int += game-player slot int.
-struct SeasonSum { int record; int slot; };
+struct SeasonSum {
+    int record;
+    int slot;
+};
 constexpr SeasonSum kSeasonSums[] = {
-    {118, 66}, {140, 5}, {141, 6}, {145, 7}, {146, 8}, {147, 9}, {149, 11}, {150, 12}, {151, 13},
-    {152, 14}, {153, 15}, {154, 16}, {156, 18}, {157, 62}, {158, 67}, {159, 19}, {160, 20}, {163, 22},
-    {166, 23}, {167, 24}, {168, 25}, {169, 26}, {170, 27}, {171, 28}, {172, 29}, {173, 30}, {174, 31},
-    {175, 63}, {176, 49}, {177, 52}, {178, 50}, {179, 44}, {180, 45}, {181, 64}, {182, 32}, {183, 33},
-    {184, 51}, {185, 34}, {190, 35}, {191, 36}, {193, 38}, {194, 39}, {195, 40}, {196, 41}, {198, 43},
-    {199, 65},
+    {118, 66}, {140, 5},  {141, 6},  {145, 7},  {146, 8},  {147, 9},  {149, 11}, {150, 12},
+    {151, 13}, {152, 14}, {153, 15}, {154, 16}, {156, 18}, {157, 62}, {158, 67}, {159, 19},
+    {160, 20}, {163, 22}, {166, 23}, {167, 24}, {168, 25}, {169, 26}, {170, 27}, {171, 28},
+    {172, 29}, {173, 30}, {174, 31}, {175, 63}, {176, 49}, {177, 52}, {178, 50}, {179, 44},
+    {180, 45}, {181, 64}, {182, 32}, {183, 33}, {184, 51}, {185, 34}, {190, 35}, {191, 36},
+    {193, 38}, {194, 39}, {195, 40}, {196, 41}, {198, 43}, {199, 65},
 };
 // Only for players who are not quarterbacks (for them these slot ints hold other figures).
 constexpr SeasonSum kNonQuarterbackSums[] = {
     {143, 56}, {144, 53}, {161, 61}, {164, 54}, {165, 55}, {186, 57}, {187, 59}, {188, 60}, {189, 58},
 };
 // Longest gains: record int, slot int of the longest, slot int of the count that must be above 0.
-struct SeasonLongest { int record; int slot; int count; };
+struct SeasonLongest {
+    int record;
+    int slot;
+    int count;
+};
 constexpr SeasonLongest kSeasonLongest[] = {
     {148, 10, 8}, {155, 17, 15}, {162, 21, 19}, {192, 37, 35}, {197, 42, 40},
 };
@@ -50,9 +57,22 @@ constexpr SeasonLongest kSeasonLongest[] = {
 // Attributes that playing does not develop.
 constexpr bool NotDevelopedByPlay(int field) {
     switch (field) {
-        case 26: case 27: case 30: case 31: case 34: case 36: case 40: case 41: case 42:
-        case 45: case 48: case 50: case 59: return true;
-        default: return false;
+        case 26:
+        case 27:
+        case 30:
+        case 31:
+        case 34:
+        case 36:
+        case 40:
+        case 41:
+        case 42:
+        case 45:
+        case 48:
+        case 50:
+        case 59:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -162,7 +182,8 @@ void GameEngine::UpdatePlayerWear() {
                 for (int f = 21; f <= 60; ++f)
                     if (p.raw(f) > 0) --p.raw(f);
             if (pos != QB && !kicker && active && p[PlayerRecord::InjuryWeeks] < 3 &&
-                rise(51, mood / 12 + form * 3 + p[PlayerRecord::Class] * 5) && (form < 7 || p.raw(119) == 1)) {
+                rise(51, mood / 12 + form * 3 + p[PlayerRecord::Class] * 5) &&
+                (form < 7 || p.raw(119) == 1)) {
                 form = std::min(10, form + 1);
                 p.raw(112) = std::max(1, p.raw(112) - RandInt(1, 3));
             }
@@ -174,8 +195,8 @@ void GameEngine::UpdatePlayerWear() {
             if (RandInt(0, 16) == 0 && !busy)
                 for (int f = 21; f <= 60; ++f)
                     if (f != 31 && p.raw(f) > 0) --p.raw(f);
-            if (p[PlayerRecord::InjuryWeeks] < 3 && rise(31, mood / 10 + form * 2 + p[PlayerRecord::Class] * 3) &&
-                !busy) {
+            if (p[PlayerRecord::InjuryWeeks] < 3 &&
+                rise(31, mood / 10 + form * 2 + p[PlayerRecord::Class] * 3) && !busy) {
                 ++form;
                 if (RandInt(0, 5) == 1 && mood < 75) ++form;
                 form = std::min(10, form);
@@ -198,7 +219,8 @@ void GameEngine::RecordStandouts() {
     auto& table = league_.players_of_week;
     bool any_result = false;
     for (int school = 0; school < league_.num_schools() && !any_result; ++school) {
-        const std::size_t idx = static_cast<std::size_t>(ScheduleIndex(school, std::clamp(s_.Week, 1, kWeeksPerSeason)));
+        const std::size_t idx =
+            static_cast<std::size_t>(ScheduleIndex(school, std::clamp(s_.Week, 1, kWeeksPerSeason)));
         if (idx < league_.schedule.size() && league_.schedule[idx].played()) any_result = true;
     }
     if (!any_result)
@@ -214,7 +236,10 @@ void GameEngine::RecordStandouts() {
             if (picked[static_cast<std::size_t>(slot)] || !SlotValid(slot)) continue;
             const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
             if (g[GP::Position] == P) continue;
-            if (best < 0) { best = slot; continue; }
+            if (best < 0) {
+                best = slot;
+                continue;
+            }
             const GamePlayer& b = s_.players[static_cast<std::size_t>(best)];
             // A leading wide receiver holds his place with 1.6 times his score.
             const int held = b[GP::Position] == WR ? b[GP::OnFieldFlag] * 16 / 10 : b[GP::OnFieldFlag];
@@ -236,21 +261,29 @@ void GameEngine::RecordStandouts() {
             kDefence{44, 45, 32, 33, 59};
         const int pos = g[GP::Position];
         const std::array<int, 5>* figures = nullptr;
-        if (pos == QB) figures = &kQb;
-        else if (pos == RB || pos == FB) figures = &kBack;
-        else if (pos == TE || pos == WR) figures = &kCatch;
-        else if (pos == C || pos == G || pos == T) figures = &kLine;
-        else if (pos == K) figures = &kKick;
-        else if (pos >= DE) figures = &kDefence;
+        if (pos == QB)
+            figures = &kQb;
+        else if (pos == RB || pos == FB)
+            figures = &kBack;
+        else if (pos == TE || pos == WR)
+            figures = &kCatch;
+        else if (pos == C || pos == G || pos == T)
+            figures = &kLine;
+        else if (pos == K)
+            figures = &kKick;
+        else if (pos >= DE)
+            figures = &kDefence;
         if (figures)
             for (int f = 0; f < 5; ++f)
                 if ((*figures)[static_cast<std::size_t>(f)] > 0)
-                    row.v[static_cast<std::size_t>(PlayersOfWeekRow::Figures + f)] = At(g, (*figures)[static_cast<std::size_t>(f)]);
+                    row.v[static_cast<std::size_t>(PlayersOfWeekRow::Figures + f)] =
+                        At(g, (*figures)[static_cast<std::size_t>(f)]);
         const int school = row[PlayersOfWeekRow::School];
         if (school >= 0 && school < static_cast<int>(league_.schools.size())) {
             const int conf = league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
             if (conf >= 1 && conf <= kConferences)
-                row[PlayersOfWeekRow::ConferenceName] = league_.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
+                row[PlayersOfWeekRow::ConferenceName] =
+                    league_.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
         }
     }
 }
@@ -339,11 +372,13 @@ void GameEngine::UpdateGameRecords() {
     const int year = league_.header[CLeagueHeader::Year];
     auto scopes = [this](int school, std::array<int, 3>& out) {
         int n = 0;
-        if (school >= 0 && school < RecordBook::kFirstConferenceScope) out[static_cast<std::size_t>(n++)] = school;
+        if (school >= 0 && school < RecordBook::kFirstConferenceScope)
+            out[static_cast<std::size_t>(n++)] = school;
         if (school >= 0 && school < static_cast<int>(league_.schools.size())) {
             const int conf = league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
             if (conf >= 1 && conf <= kConferences) {
-                const int name = league_.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
+                const int name =
+                    league_.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
                 if (name >= 0 && ConferenceScope(name) < RecordBook::kDivisionScope)
                     out[static_cast<std::size_t>(n++)] = ConferenceScope(name);
             }
@@ -372,8 +407,8 @@ void GameEngine::UpdateGameRecords() {
             const int value = fit(values[static_cast<std::size_t>(c)]);
             if (value <= 0) continue;
             const std::array<int32_t, GameRecordShape::kFields> entry{
-                p[PlayerRecord::LastName], p[PlayerRecord::FirstName], value, year, s_.SideTeam[side],
-                s_.SideTeam[1 - side]};
+                p[PlayerRecord::LastName], p[PlayerRecord::FirstName], value, year,
+                s_.SideTeam[side],         s_.SideTeam[1 - side]};
             for (int k = 0; k < n; ++k)
                 OfferRecord<GameRecordShape>(book.game, list[static_cast<std::size_t>(k)], c, entry, GrValue);
         }
@@ -383,8 +418,14 @@ void GameEngine::UpdateGameRecords() {
         const auto& t = s_.TeamGameTotals[side];
         const auto& o = s_.TeamGameTotals[1 - side];
         const std::array<int, TeamGameRecordShape::kCategories> values{
-            t[PassingYards], t[TotalPassAttempts], t[NetRushingYards], t[TotalRushes], s_.Score[side],
-            t[NetRushingYards] + t[PassingYards], 20000 - o[PassingYards], 20000 - o[NetRushingYards],
+            t[PassingYards],
+            t[TotalPassAttempts],
+            t[NetRushingYards],
+            t[TotalRushes],
+            s_.Score[side],
+            t[NetRushingYards] + t[PassingYards],
+            20000 - o[PassingYards],
+            20000 - o[NetRushingYards],
             20000 - (o[NetRushingYards] + o[PassingYards])};
         std::array<int, 3> list{};
         const int n = scopes(s_.SideTeam[side], list);
@@ -392,7 +433,8 @@ void GameEngine::UpdateGameRecords() {
             const std::array<int32_t, TeamGameRecordShape::kFields> entry{
                 fit(values[static_cast<std::size_t>(c)]), year, s_.SideTeam[side], s_.SideTeam[1 - side]};
             for (int k = 0; k < n; ++k)
-                OfferRecord<TeamGameRecordShape>(book.team_game, list[static_cast<std::size_t>(k)], c, entry, TgrValue);
+                OfferRecord<TeamGameRecordShape>(book.team_game, list[static_cast<std::size_t>(k)], c, entry,
+                                                 TgrValue);
         }
     }
 }

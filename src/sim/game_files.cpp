@@ -80,9 +80,9 @@ void AppendOwnView(std::string& out, int n) {
 
 int OwnYardLine(int side, int spot) { return side == 0 ? 100 - spot : spot; }
 
-constexpr const char* kDriveResults[] = {"",           "Punt",         "Downs",  "Half",       "Game",
-                                         "Fumble",     "Interception", "Safety", "Field Goal", "Touchdown",
-                                         "Missed FG"};
+constexpr const char* kDriveResults[] = {"",           "Punt",      "Downs",        "Half",
+                                         "Game",       "Fumble",    "Interception", "Safety",
+                                         "Field Goal", "Touchdown", "Missed FG"};
 
 // Writes one box-score body for a finished game.
 class BoxScoreWriter {
@@ -148,7 +148,8 @@ private:
         out_ += end_of_group ? "\r\n\r\n" : "\r\n";
     }
     void IntRow(const char* label, int k, bool end = false) {
-        Row(label, [&](int side) { AppendInt(out_, Total(side, k)); }, end);
+        Row(
+            label, [&](int side) { AppendInt(out_, Total(side, k)); }, end);
     }
 
     void TeamStatistics() {
@@ -160,33 +161,42 @@ private:
         IntRow("First Downs\t\t", FirstDowns, true);
         IntRow("Total Rushes\t\t", TotalRushes);
         IntRow("Net Rushing Yards\t\t", NetRushingYards);
-        Row("Yards Per Carry\t\t", [&](int s) { AppendTenths(out_, Total(s, NetRushingYards), Total(s, TotalRushes)); });
+        Row("Yards Per Carry\t\t",
+            [&](int s) { AppendTenths(out_, Total(s, NetRushingYards), Total(s, TotalRushes)); });
         IntRow("Rushing Yards\t\t", GrossRushingYards);
         Row("Tckld Loss/Yards\t\t", [&](int s) {
             AppendInt(out_, Total(s, RunsForLoss));
             out_ += '-';
             AppendInt(out_, Total(s, RushYardsLost));
         });
-        Row("Sacked/Yards Lost\t\t", [&](int s) {
-            AppendInt(out_, Total(s, TotalSacked));
-            out_ += '-';
-            AppendInt(out_, Total(s, TotalSackYards));
-        }, true);
+        Row(
+            "Sacked/Yards Lost\t\t",
+            [&](int s) {
+                AppendInt(out_, Total(s, TotalSacked));
+                out_ += '-';
+                AppendInt(out_, Total(s, TotalSackYards));
+            },
+            true);
         IntRow("Pass Attempts\t\t", TotalPassAttempts);
         IntRow("Completions\t\t", TotalCompletions);
         IntRow("Passing Yards\t\t", PassingYards);
-        Row("Yards Per Attempt\t\t", [&](int s) { AppendTenths(out_, Total(s, PassingYards), Total(s, TotalPassAttempts)); });
+        Row("Yards Per Attempt\t\t",
+            [&](int s) { AppendTenths(out_, Total(s, PassingYards), Total(s, TotalPassAttempts)); });
         IntRow("Interceptions\t\t", TotalInterceptions);
-        Row("Fumbles/Lost\t\t", [&](int s) {
-            AppendInt(out_, Total(s, TotalFumbles));
-            out_ += '/';
-            AppendInt(out_, Total(s, TotalFumblesLost));
-        }, true);
+        Row(
+            "Fumbles/Lost\t\t",
+            [&](int s) {
+                AppendInt(out_, Total(s, TotalFumbles));
+                out_ += '/';
+                AppendInt(out_, Total(s, TotalFumblesLost));
+            },
+            true);
         auto plays = [&](int s) { return Total(s, TotalRushes) + Total(s, TotalPassAttempts); };
         auto yards = [&](int s) { return Total(s, NetRushingYards) + Total(s, PassingYards); };
         Row("Total Plays\t\t", [&](int s) { AppendInt(out_, plays(s)); });
         Row("Total Yards\t\t", [&](int s) { AppendInt(out_, yards(s)); });
-        Row("Yards Per Play\t\t", [&](int s) { AppendTenths(out_, yards(s), plays(s)); }, true);
+        Row(
+            "Yards Per Play\t\t", [&](int s) { AppendTenths(out_, yards(s), plays(s)); }, true);
         Row("3rd Down Plays\t\t", [&](int s) {
             AppendInt(out_, Total(s, ThirdDownConversions));
             out_ += '/';
@@ -239,7 +249,8 @@ private:
     }
     template <typename Key, typename Put>
     void List(int side, Key key, Put put) {
-        List(side, key, key, [](int) { return false; }, put);
+        List(
+            side, key, key, [](int) { return false; }, put);
     }
 
     void PlayerName(int slot) {
@@ -266,16 +277,18 @@ private:
         });
 
         out_ += "\r\nPassing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\r\n";
-        List(side, field(7), field(7), [this](int s) { return V(s, GP::Position) == QB && V(s, GP::Played) == 1; },
-             [&](int s) {
-                 PlayerName(s);
-                 Put(s, 7, 8, 9);
-                 AppendTenths(out_, V(s, 9), V(s, 7));
-                 out_ += '\t';
-                 Put(s, 10, 11);
-                 AppendInt(out_, V(s, 12));
-                 out_ += "\r\n";
-             });
+        List(
+            side, field(7), field(7),
+            [this](int s) { return V(s, GP::Position) == QB && V(s, GP::Played) == 1; },
+            [&](int s) {
+                PlayerName(s);
+                Put(s, 7, 8, 9);
+                AppendTenths(out_, V(s, 9), V(s, 7));
+                out_ += '\t';
+                Put(s, 10, 11);
+                AppendInt(out_, V(s, 12));
+                out_ += "\r\n";
+            });
 
         out_ += "\r\nReceiving\t\tCatch\tYards\tAvg\tYAC\tLong\tTD\r\n";
         List(side, field(19), [&](int s) {
@@ -314,35 +327,40 @@ private:
         });
 
         out_ += "\r\nKicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n";
-        List(side, [this](int s) { return V(s, 36) + V(s, 39); }, [&](int s) {
-            PlayerName(s);
-            Put(s, 35, 36, 37, 38);
-            AppendInt(out_, V(s, 39));
-            out_ += "\r\n";
-        });
+        List(
+            side, [this](int s) { return V(s, 36) + V(s, 39); },
+            [&](int s) {
+                PlayerName(s);
+                Put(s, 35, 36, 37, 38);
+                AppendInt(out_, V(s, 39));
+                out_ += "\r\n";
+            });
 
         out_ += "\r\nDefense\t\tTackle\tAssist\tSack\tInt\tIntYds\tIntTD\r\n";
-        List(side, [this](int s) { return V(s, 32) + 100 * V(s, 44) + V(s, 33) + V(s, 34) + V(s, 45); },
-             [&](int s) {
-                 PlayerName(s);
-                 Put(s, 44, 45);
-                 AppendTenthsValue(out_, V(s, 32));
-                 out_ += '\t';
-                 Put(s, 33, 51);
-                 AppendInt(out_, V(s, 34));
-                 out_ += "\r\n";
-             });
+        List(
+            side, [this](int s) { return V(s, 32) + 100 * V(s, 44) + V(s, 33) + V(s, 34) + V(s, 45); },
+            [&](int s) {
+                PlayerName(s);
+                Put(s, 44, 45);
+                AppendTenthsValue(out_, V(s, 32));
+                out_ += '\t';
+                Put(s, 33, 51);
+                AppendInt(out_, V(s, 34));
+                out_ += "\r\n";
+            });
 
         out_ += "\r\nMiscellaneous\t\tFumb\tFForc\tRecov\tMiscTD\tKeyRBlk\tSckAlwd\r\n";
         auto misc = [this](int s) { return V(s, 29) + V(s, 30) + V(s, 31) + V(s, 49) + V(s, 50) + V(s, 63); };
         // Against the best so far, a candidate's sacks allowed weigh a hundredfold.
         auto misc_against = [this, misc](int s) { return misc(s) + 99 * V(s, 50); };
-        List(side, misc, misc_against, [](int) { return false; }, [&](int s) {
-            PlayerName(s);
-            Put(s, 29, 63, 30, 31, 49);
-            AppendInt(out_, V(s, 50));
-            out_ += "\r\n";
-        });
+        List(
+            side, misc, misc_against, [](int) { return false; },
+            [&](int s) {
+                PlayerName(s);
+                Put(s, 29, 63, 30, 31, 49);
+                AppendInt(out_, V(s, 50));
+                out_ += "\r\n";
+            });
 
         out_ += "\r\nPlayer\t\tStokes Awarded\r\n";
         List(side, field(66), [&](int s) {
@@ -389,7 +407,10 @@ private:
             out_ += '\t';
             int minutes = d.start_minutes - d.end_minutes;
             int seconds = d.start_seconds - d.end_seconds;
-            if (seconds < 0) { seconds += 60; --minutes; }
+            if (seconds < 0) {
+                seconds += 60;
+                --minutes;
+            }
             if (minutes < 0) minutes += 15;
             AppendClock(out_, minutes, seconds);
             out_ += '\t';
@@ -448,8 +469,8 @@ private:
         out_ += "\r\n";
         out_ += Name(side);
         out_ += " Passing Breakdown\r\n\r\n\r\nDistance\t\tPass\tComp\tYards\tAve\r\n";
-        static constexpr const char* kDepths[] = {"Screen\t\t", "1-10 Yds\t\t", "11-20 Yds\t\t", "21-30 Yds\t\t",
-                                                  "31+ Yds\t\t"};
+        static constexpr const char* kDepths[] = {"Screen\t\t", "1-10 Yds\t\t", "11-20 Yds\t\t",
+                                                  "21-30 Yds\t\t", "31+ Yds\t\t"};
         for (int k = 0; k < kPassKinds; ++k) {
             const auto& row = s_.PassingBreakdown[side][static_cast<std::size_t>(k)];
             out_ += kDepths[k];
@@ -472,51 +493,67 @@ private:
             out_ += "\r\n";
         });
         out_ += "\r\nReceiving\t\tTarget\tCaught\tDropd\tYards\tPassPlay\r\n";
-        List(side, [&](int s) { return V(s, GP::Position) == QB ? 0 : V(s, 54); }, [&](int s) {
-            PlayerName(s);
-            Put(s, 54, 19, 55, 20);
-            AppendInt(out_, V(s, 56));
-            out_ += "\r\n";
-        });
+        List(
+            side, [&](int s) { return V(s, GP::Position) == QB ? 0 : V(s, 54); },
+            [&](int s) {
+                PlayerName(s);
+                Put(s, 54, 19, 55, 20);
+                AppendInt(out_, V(s, 56));
+                out_ += "\r\n";
+            });
         out_ += "\r\nPassBlock\t\tSckAlwd\tPassPlay\r\n";
-        List(side, [&](int s) { return pos_in(s, {FB, C, G, T}) ? 11 * V(s, 56) : 0; }, [&](int s) {
-            PlayerName(s);
-            AppendInt(out_, V(s, 50));
-            out_ += "\t\t";
-            AppendInt(out_, V(s, 56));
-            out_ += "\r\n";
-        });
+        List(
+            side,
+            [&](int s) {
+                return pos_in(s, {FB, C, G, T}) ? 11 * V(s, 56) : 0;
+            },
+            [&](int s) {
+                PlayerName(s);
+                AppendInt(out_, V(s, 50));
+                out_ += "\t\t";
+                AppendInt(out_, V(s, 56));
+                out_ += "\r\n";
+            });
         auto defender = [this](int s) { return V(s, GP::Position) > K; };
         out_ += "\r\nPass Rush\t\tSacks\tPsBlks\tHurries\tPassPlay\r\n";
-        List(side, [&](int s) { return defender(s) ? V(s, 56) + 10 * V(s, 58) + 100 * V(s, 32) + 100 * V(s, 57) : 0; },
-             [&](int s) {
-                 PlayerName(s);
-                 AppendTenthsValue(out_, V(s, 32));
-                 out_ += '\t';
-                 Put(s, 57, 58);
-                 AppendInt(out_, V(s, 56));
-                 out_ += "\r\n";
-             });
+        List(
+            side,
+            [&](int s) {
+                return defender(s) ? V(s, 56) + 10 * V(s, 58) + 100 * V(s, 32) + 100 * V(s, 57) : 0;
+            },
+            [&](int s) {
+                PlayerName(s);
+                AppendTenthsValue(out_, V(s, 32));
+                out_ += '\t';
+                Put(s, 57, 58);
+                AppendInt(out_, V(s, 56));
+                out_ += "\r\n";
+            });
         out_ += "\r\nPass Defense\t\tCaught\tDefnsd\tIntrcpt\tPassPlay\r\n";
-        List(side,
-             [&](int s) { return defender(s) ? V(s, 56) + 10 * V(s, 33) + 100 * V(s, 59) + 1000 * V(s, 60) : 0; },
-             [&](int s) {
-                 PlayerName(s);
-                 Put(s, 60, 59, 33);
-                 AppendInt(out_, V(s, 56));
-                 out_ += "\r\n";
-             });
+        List(
+            side,
+            [&](int s) {
+                return defender(s) ? V(s, 56) + 10 * V(s, 33) + 100 * V(s, 59) + 1000 * V(s, 60) : 0;
+            },
+            [&](int s) {
+                PlayerName(s);
+                Put(s, 60, 59, 33);
+                AppendInt(out_, V(s, 56));
+                out_ += "\r\n";
+            });
         out_ += "\r\nDefense\t\tTackles\tAssists\tTFLoss\tRunPlay\tPassPlay\r\n";
-        List(side,
-             [&](int s) {
-                 return defender(s) ? V(s, 56) + V(s, 53) + 10 * V(s, 64) + 100 * V(s, 55) + 1000 * V(s, 44) : 0;
-             },
-             [&](int s) {
-                 PlayerName(s);
-                 Put(s, 44, 55, 64, 53);
-                 AppendInt(out_, V(s, 56));
-                 out_ += "\r\n";
-             });
+        List(
+            side,
+            [&](int s) {
+                return defender(s) ? V(s, 56) + V(s, 53) + 10 * V(s, 64) + 100 * V(s, 55) + 1000 * V(s, 44)
+                                   : 0;
+            },
+            [&](int s) {
+                PlayerName(s);
+                Put(s, 44, 55, 64, 53);
+                AppendInt(out_, V(s, 56));
+                out_ += "\r\n";
+            });
     }
 
     std::string& out_;
@@ -598,7 +635,8 @@ int NextGameFileNumber(const std::filesystem::path& folder, const char* extensio
         const std::filesystem::path& p = it->path();
         if (p.extension() != extension) continue;
         const std::string stem = p.stem().string();
-        if (stem.size() != 8 || !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (stem.size() != 8 ||
+            !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         highest = std::max(highest, std::atoi(stem.c_str()));
     }

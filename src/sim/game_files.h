@@ -62,6 +62,7 @@ inline constexpr const char* kGameLogExtension = ".flg";
 inline constexpr const char* kBoxScoreExtension = ".fbx";
 inline constexpr const char* kFileCreationCaption = "File Creation Error";
 inline constexpr const char* kGameLogNotSaved = "Unable to save game log file. Game log will not be saved.";
-inline constexpr const char* kBoxScoreNotSaved = "Unable to save box score file. Box score will not be saved.";
+inline constexpr const char* kBoxScoreNotSaved =
+    "Unable to save box score file. Box score will not be saved.";
 
 }  // namespace elm

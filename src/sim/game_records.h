@@ -10,7 +10,14 @@
 namespace elm {
 
 // Field order of an individual single-game entry, and of a team single-game entry.
-enum GameRecordField : int { GrLastName = 0, GrFirstName = 1, GrValue = 2, GrYear = 3, GrSchool = 4, GrOpponent = 5 };
+enum GameRecordField : int {
+    GrLastName = 0,
+    GrFirstName = 1,
+    GrValue = 2,
+    GrYear = 3,
+    GrSchool = 4,
+    GrOpponent = 5
+};
 enum TeamGameRecordField : int { TgrValue = 0, TgrYear = 1, TgrSchool = 2, TgrOpponent = 3 };
 
 // Enters `entry` into one scope and category when its value is above the last entry's, and

@@ -81,11 +81,18 @@ struct GamePlayer {
         Points = 65,
         PlayCredit = 66,
         // Scrimmage-play counters.
-        PassesBlocked = 57, Hurries = 58, PassesDefended = 59, CompletionsAllowed = 60,
+        PassesBlocked = 57,
+        Hurries = 58,
+        PassesDefended = 59,
+        CompletionsAllowed = 60,
         YardsAfterCatch = 61,  // for a quarterback: overthrown or underthrown passes
-        RunsNoGain = 62, ForcedFumbles = 63, TacklesForLoss = 64, NoGainYardsLost = 67,
+        RunsNoGain = 62,
+        ForcedFumbles = 63,
+        TacklesForLoss = 64,
+        NoGainYardsLost = 67,
         // Kicking-game counters.
-        ExtraPointsMade = 38, ExtraPointAttempts = 39,
+        ExtraPointsMade = 38,
+        ExtraPointAttempts = 39,
     };
     static constexpr int kSize = 68;
     std::array<int32_t, kSize> v{};
@@ -104,10 +111,22 @@ enum TeamTotal : int {
     RedZoneFieldGoals = 20,
     kTeamTotals = 24,
     // Totals the scrimmage plays keep.
-    TotalRushes = 0, TotalPassAttempts = 2, TotalCompletions = 3, TotalFumblesLost = 5,
-    TotalInterceptions = 6, ThirdDownConversions = 7, ThirdDownAttempts = 8, TotalTouchdowns = 9,
-    TotalPenalties = 11, TotalPenaltyYards = 12, TotalFumbles = 14, TotalSacked = 15,
-    TotalSackYards = 16, RunsForLoss = 21, RushYardsLost = 22, GrossRushingYards = 23,
+    TotalRushes = 0,
+    TotalPassAttempts = 2,
+    TotalCompletions = 3,
+    TotalFumblesLost = 5,
+    TotalInterceptions = 6,
+    ThirdDownConversions = 7,
+    ThirdDownAttempts = 8,
+    TotalTouchdowns = 9,
+    TotalPenalties = 11,
+    TotalPenaltyYards = 12,
+    TotalFumbles = 14,
+    TotalSacked = 15,
+    TotalSackYards = 16,
+    RunsForLoss = 21,
+    RushYardsLost = 22,
+    GrossRushingYards = 23,
     TotalPoints = 10,  // set at the end of the game
 };
 
@@ -204,10 +223,21 @@ struct PlayResult {
     int32_t DoubleCoverageRead = 0, ThrownAwayNearGoal = 0;
 };
 
-enum WeatherRemark : int { RemarkCold = 0, RemarkHot = 1, RemarkRain = 2, RemarkStorm = 3,
-                           RemarkSnow = 4, RemarkFamiliarity = 5 };
-enum WeatherFlag : int { WeatherCold = 0, WeatherHot = 1, WeatherRain = 2, WeatherStormy = 3,
-                         WeatherSnow = 4 };
+enum WeatherRemark : int {
+    RemarkCold = 0,
+    RemarkHot = 1,
+    RemarkRain = 2,
+    RemarkStorm = 3,
+    RemarkSnow = 4,
+    RemarkFamiliarity = 5
+};
+enum WeatherFlag : int {
+    WeatherCold = 0,
+    WeatherHot = 1,
+    WeatherRain = 2,
+    WeatherStormy = 3,
+    WeatherSnow = 4
+};
 // RushingBreakdown pairs: holes 0..6, then the kneel (and sacks).
 constexpr int kRushBreakdownRows = 8;
 constexpr int kKneelRow = 7;

@@ -38,7 +38,7 @@ constexpr int kMaxRedraws = 1000;
 
 // What differs between a kickoff return and a punt return.
 struct ReturnRules {
-    int lost_range;       // fumble lost when RandInt(0, lost_range) < lost_below
+    int lost_range;  // fumble lost when RandInt(0, lost_range) < lost_below
     int lost_below;
     int advance_centre, advance_width;
     int v_range;          // v = RandInt(0, v_range)
@@ -114,9 +114,9 @@ bool GameEngine::TryOnside() {
     const int time_outs = s_.TimeOutsLeft[k];
     const bool a = draw_a < 2 && margin >= -22 && margin <= -15 && minutes < 6;
     const bool b = draw_b < 4 && margin >= -14 && margin <= -8 && minutes < 3;
-    const bool c = margin >= -7 && margin <= -1 && minutes < 3 &&
-                   (time_outs == 0 || (time_outs < 2 && minutes < 2) || minutes == 0 ||
-                    (minutes == 1 && seconds < 30));
+    const bool c =
+        margin >= -7 && margin <= -1 && minutes < 3 &&
+        (time_outs == 0 || (time_outs < 2 && minutes < 2) || minutes == 0 || (minutes == 1 && seconds < 30));
     if (fourth && (a || b || c)) return true;
     return fourth && margin < -14 && minutes < 12 && RandInt(0, 99) < 13;
 }
@@ -206,7 +206,10 @@ void GameEngine::RunKickoff() {
     const int own = ToGoalOf(k, ret.catch_spot);  // the catch, as the returners' own yard line
     int e = engine_.RandPlayResult(centre, width);
     for (int n = 0; own <= 0 && own + e < 11; ++n) {
-        if (n == kMaxRedraws) { e = 11 - own; break; }
+        if (n == kMaxRedraws) {
+            e = 11 - own;
+            break;
+        }
         e = engine_.RandPlayResult(centre, width);
     }
     const int m = RandInt(0, 999);
@@ -220,13 +223,20 @@ void GameEngine::RunKickoff() {
         const int rr = KickRate(r), sr = KickRate(k);
         const int hold_end = 54 * rr / 50 + 200;
         const int block_end = hold_end + 12 * rr / 50;
-        if (m > 200 && m < hold_end) ret.foul = 52;
-        else if (m >= hold_end && m < block_end) ret.foul = 53;
-        else if (m == block_end) ret.foul = 57;
-        else if (m == block_end + 1) ret.foul = 59;
-        else if (m == block_end + 2) ret.foul = 60;
-        else if (m == block_end + 3) ret.foul = 61;
-        else if (m > 300 && m < 3 * sr / 50 + 300) ret.foul = 54;
+        if (m > 200 && m < hold_end)
+            ret.foul = 52;
+        else if (m >= hold_end && m < block_end)
+            ret.foul = 53;
+        else if (m == block_end)
+            ret.foul = 57;
+        else if (m == block_end + 1)
+            ret.foul = 59;
+        else if (m == block_end + 2)
+            ret.foul = 60;
+        else if (m == block_end + 3)
+            ret.foul = 61;
+        else if (m > 300 && m < 3 * sr / 50 + 300)
+            ret.foul = 54;
     }
     FinishKickReturn(ret);
 }
@@ -267,7 +277,8 @@ void GameEngine::RunOnsideKick() {
         const int who = recovered ? UnitSlot(0, RandInt(1, 10)) : UnitSlot(1, RandInt(0, 10));
         AppendPlayerRef(log_line_, who);
         log_line_ += " recovered the kick.";
-        if (recovered && who >= 0 && who < kGameSlots) ++s_.players[static_cast<std::size_t>(who)][GamePlayer::PlayCredit];
+        if (recovered && who >= 0 && who < kGameSlots)
+            ++s_.players[static_cast<std::size_t>(who)][GamePlayer::PlayCredit];
     }
     log_line_ += "\r\n";
     KickLine();
@@ -389,7 +400,8 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
         RunClock(RandInt(7, 11));
     } else {
         const bool quiet = !k.touchdown && !k.fumble_touchdown && !k.lost;
-        const bool running = s_.Period == 1 || s_.Period == 3 || (s_.Period == 2 && ClockSecondsLeft() > 60) ||
+        const bool running = s_.Period == 1 || s_.Period == 3 ||
+                             (s_.Period == 2 && ClockSecondsLeft() > 60) ||
                              (s_.Period == 4 && s_.ClockMinutes >= 5);
         if (quiet && running) {
             s_.Runoff = 0;
@@ -419,8 +431,10 @@ void GameEngine::KickReturnFumble(KickReturnPlay& k) {
     int y = std::max(0, engine_.RandPlayResult(rules.advance_centre, rules.advance_width));
     const int v = RandInt(0, rules.v_range);
     if (k.lost || !LateInHalf()) {
-        if (v < rules.touchdown_below) y = 200;
-        else if (v > rules.no_advance_above && v < rules.no_advance_below) y = 0;
+        if (v < rules.touchdown_below)
+            y = 200;
+        else if (v > rules.no_advance_above && v < rules.no_advance_below)
+            y = 0;
     } else {
         y = 0;
     }
@@ -473,7 +487,8 @@ void GameEngine::BlockedPunt(int punting) {
     const int x = engine_.RandYardsA(12, 4, 3, 3);
     int rest = Advance(s_.BallSpot, receiving, x);
     const bool end_zone = ToGoalOf(receiving, rest) <= 0;
-    if (end_zone) rest = Advance(receiving == 0 ? 0 : 100, receiving, std::min(9, -ToGoalOf(receiving, rest)));
+    if (end_zone)
+        rest = Advance(receiving == 0 ? 0 : 100, receiving, std::min(9, -ToGoalOf(receiving, rest)));
     const int blocker = UnitSlot(1, RandInt(0, 9));
     log_line_ += "and it was blocked by ";
     AppendPlayerRef(log_line_, blocker);
@@ -542,8 +557,10 @@ void GameEngine::BlockedPunt(int punting) {
     RunClock(RandInt(7, 10));
     s_.Possession = receiving;
     if (touchdown) {
-        if (end_zone) KickScoringLine(receiving, who, -1, "recovered blocked punt in end zone.\r\n");
-        else KickScoringLine(receiving, who, r, " blocked punt return.\r\n");
+        if (end_zone)
+            KickScoringLine(receiving, who, -1, "recovered blocked punt in end zone.\r\n");
+        else
+            KickScoringLine(receiving, who, r, " blocked punt return.\r\n");
         ScorePoints(receiving, 6);
         ++s_.TeamGameTotals[receiving][TotalTouchdowns];
         if (who >= 0 && who < kGameSlots) {
@@ -564,9 +581,15 @@ void GameEngine::RunPunt() {
     const int b = KickRate(punting), c = KickRate(receiving);
     const int a = RandInt(0, 999);
     {
-        struct Band { int width; int side; int kind; };
-        const Band bands[] = {{6 * b / 50, punting, 48}, {2 * c / 50, receiving, 42},
-                              {4 * c / 50, receiving, 43}, {8 * c / 50, receiving, 10}};
+        struct Band {
+            int width;
+            int side;
+            int kind;
+        };
+        const Band bands[] = {{6 * b / 50, punting, 48},
+                              {2 * c / 50, receiving, 42},
+                              {4 * c / 50, receiving, 43},
+                              {8 * c / 50, receiving, 10}};
         int from = 0;
         for (const Band& band : bands) {
             if (a >= from && a < from + band.width) {
@@ -612,8 +635,8 @@ void GameEngine::RunPunt() {
         ++(*p)[GamePlayer::Punts];
         (*p)[GamePlayer::PuntYards] += d;
         (*p)[GamePlayer::LongestPunt] = std::max((*p)[GamePlayer::LongestPunt], d);
-        const bool inside = punting == 0 ? s_.BallSpot >= 1 && s_.BallSpot <= 19
-                                         : s_.BallSpot >= 81 && s_.BallSpot <= 99;
+        const bool inside =
+            punting == 0 ? s_.BallSpot >= 1 && s_.BallSpot <= 19 : s_.BallSpot >= 81 && s_.BallSpot <= 99;
         if (inside) ++(*p)[GamePlayer::PuntsInside20];
     }
 
@@ -676,7 +699,10 @@ void GameEngine::RunPunt() {
     const int own = ToGoalOf(punting, ret.catch_spot);
     int e = engine_.RandPlayResult(centre, width);
     for (int n = 0; own + e < 2; ++n) {
-        if (n == kMaxRedraws) { e = 2 - own; break; }
+        if (n == kMaxRedraws) {
+            e = 2 - own;
+            break;
+        }
         e = engine_.RandPlayResult(centre, width);
     }
     const int m = RandInt(0, 999);
@@ -688,9 +714,12 @@ void GameEngine::RunPunt() {
     ret.fumble = !ret.touchdown && m > 50 && m < (200 - t) / 5 + 83;
     if (!ret.touchdown) {
         // Bands of m above 200, one after the other; the first starts just above 200.
-        struct Band { int width; int kind; };
+        struct Band {
+            int width;
+            int kind;
+        };
         const Band bands[] = {{68 * c / 50, 44}, {5 * c / 50, 45}, {32 * c / 50, 50},
-                              {3 * c / 50, 62}, {1, 63}, {1, 64}};
+                              {3 * c / 50, 62},  {1, 63},          {1, 64}};
         int hi = 200;
         for (const Band& band : bands) {
             const int lo = hi == 200 ? 201 : hi;
@@ -711,12 +740,18 @@ void GameEngine::RunPunt() {
 
 int GameEngine::FieldGoalLimit(int distance, int accuracy, int power) const {
     int n;
-    if (distance < 30) n = 1011 - 5 * distance;
-    else if (distance < 40) n = 1441 - 20 * distance;
-    else if (distance < 50) n = 1626 - 25 * distance;
-    else if (distance < 58) n = 1136 - 15 * distance;
-    else if (distance < 70) n = 150;
-    else n = 0;
+    if (distance < 30)
+        n = 1011 - 5 * distance;
+    else if (distance < 40)
+        n = 1441 - 20 * distance;
+    else if (distance < 50)
+        n = 1626 - 25 * distance;
+    else if (distance < 58)
+        n = 1136 - 15 * distance;
+    else if (distance < 70)
+        n = 150;
+    else
+        n = 0;
     if (distance >= 40) {
         n = std::min(800, n + 2 * power / 3 - 73);
         if (n < 50 && distance < 70) n = 40;
@@ -801,9 +836,16 @@ void GameEngine::RunFieldGoal() {
     const int f = RandInt(0, 999);
     const int kr = KickRate(o), dr = KickRate(d);
     {
-        struct Band { int width; int side; int kind; };
-        const Band bands[] = {{kr * 5 / 50, o, 20}, {dr * 2 / 50, d, 42}, {kr * 11 / 50, o, 1},
-                              {dr * 4 / 50, d, 43}, {dr * 8 / 50, d, 10}};
+        struct Band {
+            int width;
+            int side;
+            int kind;
+        };
+        const Band bands[] = {{kr * 5 / 50, o, 20},
+                              {dr * 2 / 50, d, 42},
+                              {kr * 11 / 50, o, 1},
+                              {dr * 4 / 50, d, 43},
+                              {dr * 8 / 50, d, 10}};
         int from = 0;
         for (const Band& band : bands) {
             if (f >= from && f < from + band.width) {
@@ -836,9 +878,18 @@ void GameEngine::RunFieldGoal() {
     s_.Runoff = 0;
     RunClock(RandInt(5, 8));
     const int n = FieldGoalLimit(distance, accuracy, power);
-    if (s_.WeatherFlags[WeatherRain] && u > n && u < n + 7) { rain = true; u += 7; }
-    if (s_.WeatherFlags[WeatherStormy] && u > n - 15 && u < n + 7) { storm = true; u += 22; }
-    if (s_.WeatherFlags[WeatherSnow] && u > n - 25 && u < n + 7) { snow = true; u += 32; }
+    if (s_.WeatherFlags[WeatherRain] && u > n && u < n + 7) {
+        rain = true;
+        u += 7;
+    }
+    if (s_.WeatherFlags[WeatherStormy] && u > n - 15 && u < n + 7) {
+        storm = true;
+        u += 22;
+    }
+    if (s_.WeatherFlags[WeatherSnow] && u > n - 25 && u < n + 7) {
+        snow = true;
+        u += 32;
+    }
 
     if (u < n + 7 && distance < 70) {
         const int margin = s_.Score[o] - s_.Score[d];
@@ -852,7 +903,8 @@ void GameEngine::RunFieldGoal() {
             p[GamePlayer::Points] += 3;
             if (p[GamePlayer::FieldGoalsMade] == 1 || distance > p[GamePlayer::LongestFieldGoal])
                 p[GamePlayer::LongestFieldGoal] = distance;
-            if (distance >= 40 || (s_.Period >= 3 && margin >= -3 && margin <= 5)) ++p[GamePlayer::PlayCredit];
+            if (distance >= 40 || (s_.Period >= 3 && margin >= -3 && margin <= 5))
+                ++p[GamePlayer::PlayCredit];
         }
         ScorePoints(o, 3);
         SetupKickoff();
@@ -863,8 +915,11 @@ void GameEngine::RunFieldGoal() {
     const char* how;
     if (distance >= 40) {
         const int short_below = distance >= 56 ? 80 : 4 * distance - 150;
-        if (r < short_below) how = "and missed short of the crossbar.\r\n";
-        else how = RandInt(1, 2) == 1 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
+        if (r < short_below)
+            how = "and missed short of the crossbar.\r\n";
+        else
+            how =
+                RandInt(1, 2) == 1 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
     } else {
         how = r < 50 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
     }

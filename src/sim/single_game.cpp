@@ -40,11 +40,14 @@ SingleGameResult PlaySingleGame(League& league, CLeagueEngine& engine, const Sin
     setup.attendance = request.attendance;
     for (int side = 0; side < 2; ++side) {
         const int school = setup.teams[static_cast<std::size_t>(side)];
-        setup.names[static_cast<std::size_t>(side)] = NameOr(names.school_name, school, "School ").substr(0, 30);
-        setup.abbreviations[static_cast<std::size_t>(side)] = NameOr(names.abbreviation, school, "S").substr(0, 5);
+        setup.names[static_cast<std::size_t>(side)] =
+            NameOr(names.school_name, school, "School ").substr(0, 30);
+        setup.abbreviations[static_cast<std::size_t>(side)] =
+            NameOr(names.abbreviation, school, "S").substr(0, 5);
     }
     // The schedule keeps the week's weather as temperature + 50 + condition x 1000.
-    const std::size_t entry = static_cast<std::size_t>(ScheduleIndex(request.home, std::clamp(request.week, 1, kWeeksPerSeason)));
+    const std::size_t entry =
+        static_cast<std::size_t>(ScheduleIndex(request.home, std::clamp(request.week, 1, kWeeksPerSeason)));
     if (entry < league.schedule.size()) {
         const int weather = league.schedule[entry][ScheduleEntry::Weather];
         if (weather > 0) {
@@ -78,7 +81,8 @@ SingleGameResult PlaySingleGame(League& league, CLeagueEngine& engine, const Sin
     return result;
 }
 
-std::string FinalScoreLine(const SingleGameResult& result, const std::string& visitor, const std::string& home) {
+std::string FinalScoreLine(const SingleGameResult& result, const std::string& visitor,
+                           const std::string& home) {
     std::string line = visitor + " " + std::to_string(result.score[1]) + ", " + home + " " +
                        std::to_string(result.score[0]) + ".";
     if (result.periods == 5) line += " (OT)";

@@ -14,10 +14,10 @@ namespace elm {
 
 // Names the texts use. Unset lookups give neutral stand-ins.
 struct GameNameLookup {
-    std::function<std::string(int)> school_name;    // school index
-    std::function<std::string(int)> abbreviation;   // school index, up to 5 characters
-    std::function<std::string(int)> first_name;     // first-name library id
-    std::function<std::string(int)> last_name;      // last-name library id
+    std::function<std::string(int)> school_name;   // school index
+    std::function<std::string(int)> abbreviation;  // school index, up to 5 characters
+    std::function<std::string(int)> first_name;    // first-name library id
+    std::function<std::string(int)> last_name;     // last-name library id
 };
 
 struct SingleGameRequest {
@@ -27,8 +27,8 @@ struct SingleGameRequest {
     int week = 1;
     bool game_log = false;
     bool box_score = false;
-    std::string site_line;   // the box score's second line
-    std::string title_line;  // the box score's week and year line
+    std::string site_line;                 // the box score's second line
+    std::string title_line;                // the box score's week and year line
     std::array<int32_t, 19> attendance{};  // hundreds of spectators, as GameSetup keeps them
 };
 
@@ -50,6 +50,7 @@ SingleGameResult PlaySingleGame(League& league, CLeagueEngine& engine, const Sin
                                 const GameNameLookup& names);
 
 // The final score as one line: "Visitor 24, Home 17." with " (OT)" or " (2 OT)" after overtime.
-std::string FinalScoreLine(const SingleGameResult& result, const std::string& visitor, const std::string& home);
+std::string FinalScoreLine(const SingleGameResult& result, const std::string& visitor,
+                           const std::string& home);
 
 }  // namespace elm

@@ -19,10 +19,12 @@ struct ScriptedEngine {
 };
 
 TEST(RandInt, BoundaryValues) {
-    struct Case { int lo, hi, raw, expected; };
+    struct Case {
+        int lo, hi, raw, expected;
+    };
     const Case cases[] = {
-        {0, 99, 32439, 98}, {0, 99, 32440, 99}, {0, 99, 32767, 99}, {0, 99, 0, 0},
-        {7, 3, 0, 7},       {7, 3, 32767, 7},   {5, 5, 0, 5},       {5, 5, 32767, 5},
+        {0, 99, 32439, 98},   {0, 99, 32440, 99},       {0, 99, 32767, 99}, {0, 99, 0, 0},
+        {7, 3, 0, 7},         {7, 3, 32767, 7},         {5, 5, 0, 5},       {5, 5, 32767, 5},
         {-10, 10, 32767, 10}, {0, 65535, 32767, 65535},
     };
     for (const auto& c : cases) {
@@ -101,7 +103,9 @@ TEST(PlayResults, ZeroWidthGivesTheMean) {
 
 TEST(PlayResults, BandRollPicksTheBand) {
     // RandPlayResult(50, 10): roll c picks the band; fallback 16384 lands mid-band.
-    struct Case { int c, lo, hi; };
+    struct Case {
+        int c, lo, hi;
+    };
     const Case cases[] = {{0, 30, 40}, {91, 40, 50}, {700, 50, 60}, {900, 60, 70}, {999, 130, 140}};
     for (const auto& c : cases) {
         ScriptedEngine s;
@@ -115,19 +119,19 @@ TEST(PlayResults, BandRollPicksTheBand) {
 
 TEST(RandYardsA, ModesReplaceTheirBands) {
     // a = 50, b = 10. Each case scripts c and t, then checks the band of the result.
-    struct Case { int low, high, c, t, lo, hi; };
+    struct Case {
+        int low, high, c, t, lo, hi;
+    };
     const Case cases[] = {
-        {0, 0, 0, 0, 20, 30},      // base far loss band
-        {1, 0, 0, 0, 40, 50},      // low 1 pulls every loss band to the first one
-        {2, 0, 10, 0, 30, 40},     // low 2 replaces c 0-21
-        {2, 0, 999, 10, 30, 40},   // ... and c 999 with t 0-49
-        {3, 0, 999, 10, 20, 30},
-        {0, 1, 998, 10, 50, 60},   // high 1 turns the freak rolls into short gains
-        {3, 1, 999, 10, 50, 60},   // high wins where both match
-        {0, 2, 998, 10, 60, 70},
-        {0, 3, 998, 10, 70, 80},
-        {0, 3, 999, 10, 10, 20},   // high 3 leaves c 999 on the base table (t 4-49)
-        {1, 1, 998, 80, 80, 90},   // far gains are never replaced
+        {0, 0, 0, 0, 20, 30},                              // base far loss band
+        {1, 0, 0, 0, 40, 50},                              // low 1 pulls every loss band to the first one
+        {2, 0, 10, 0, 30, 40},                             // low 2 replaces c 0-21
+        {2, 0, 999, 10, 30, 40},                           // ... and c 999 with t 0-49
+        {3, 0, 999, 10, 20, 30}, {0, 1, 998, 10, 50, 60},  // high 1 turns the freak rolls into short gains
+        {3, 1, 999, 10, 50, 60},                           // high wins where both match
+        {0, 2, 998, 10, 60, 70}, {0, 3, 998, 10, 70, 80},
+        {0, 3, 999, 10, 10, 20},  // high 3 leaves c 999 on the base table (t 4-49)
+        {1, 1, 998, 80, 80, 90},  // far gains are never replaced
     };
     for (const auto& c : cases) {
         ScriptedEngine s;
@@ -155,10 +159,12 @@ TEST(RandYardsTenths, ShiftsMoveLossesAndLongGains) {
 }
 
 TEST(Packing, Split16AndJoin16) {
-    struct Case { int value, low, high, joined; };
+    struct Case {
+        int value, low, high, joined;
+    };
     const Case cases[] = {
         {-1, 255, 255, -1}, {-32768, 0, 128, -32768}, {40000, 64, 156, -25536},
-        {0, 0, 0, 0},       {32767, 255, 127, 32767},  {256, 0, 1, 256},
+        {0, 0, 0, 0},       {32767, 255, 127, 32767}, {256, 0, 1, 256},
     };
     for (const auto& c : cases) {
         int low = -1, high = -1;

@@ -1,14 +1,15 @@
+#include "files/data_file.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
-#include "files/data_file.h"
 
 namespace elm {
 namespace {

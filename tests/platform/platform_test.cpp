@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
@@ -69,8 +69,7 @@ TEST(Clock, CtimeTextHasTheCRuntimeShape) {
 class FoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("elm-folders-" + std::to_string(::getpid()));
+        root_ = std::filesystem::temp_directory_path() / ("elm-folders-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         saved_home_ = Get("ELMSWORTH_HOME");
@@ -81,9 +80,15 @@ protected:
         Restore("XDG_DATA_HOME", saved_xdg_);
         std::filesystem::remove_all(root_);
     }
-    static std::string Get(const char* n) { const char* v = std::getenv(n); return v ? v : "\x01"; }
+    static std::string Get(const char* n) {
+        const char* v = std::getenv(n);
+        return v ? v : "\x01";
+    }
     static void Restore(const char* n, const std::string& v) {
-        if (v == "\x01") unsetenv(n); else setenv(n, v.c_str(), 1);
+        if (v == "\x01")
+            unsetenv(n);
+        else
+            setenv(n, v.c_str(), 1);
     }
     std::filesystem::path root_;
     std::string saved_home_, saved_xdg_;

@@ -76,7 +76,8 @@ TEST(GameMvp, NobodyAboveZeroMeansNoMvp) {
 TEST(GameRecords, AValueMustBeatTheLastEntryAndMovesUpPastSmallerOnes) {
     std::vector<int32_t> table(RecordBook::kScopes * GameRecordShape::kScopeSize);
     const int scope = 130, category = 4;
-    for (int e = 0; e < 20; ++e) RecordBook::At<GameRecordShape>(table, scope, category, GrValue, e) = 100 - e;
+    for (int e = 0; e < 20; ++e)
+        RecordBook::At<GameRecordShape>(table, scope, category, GrValue, e) = 100 - e;
     auto value = [&](int e) { return RecordBook::At<GameRecordShape>(table, scope, category, GrValue, e); };
     std::array<int32_t, 6> entry{11, 22, 81, 2004, 3, 4};
     EXPECT_FALSE(OfferRecord<GameRecordShape>(table, scope, category, entry, GrValue));  // equal to the 20th
@@ -128,7 +129,8 @@ TEST(GameEnd, SeasonBlockHistoryAndStandoutsTakeTheGamesFigures) {
         EXPECT_EQ(now.raw(154) - was.raw(154), g[GamePlayer::RushYards]);
         EXPECT_EQ(now.raw(179) - was.raw(179), g[GamePlayer::Tackles]);
         EXPECT_EQ(now.raw(199) - was.raw(199), g[GamePlayer::Points]);
-        EXPECT_EQ(now.raw(144) - was.raw(144), g[GamePlayer::Position] == QB ? 0 : g[GamePlayer::RunPlaysOnField]);
+        EXPECT_EQ(now.raw(144) - was.raw(144),
+                  g[GamePlayer::Position] == QB ? 0 : g[GamePlayer::RunPlaysOnField]);
         if (g[GamePlayer::Carries] > 0) {
             EXPECT_EQ(now.raw(155), std::max(was.raw(155), g[GamePlayer::LongestRun]));
         }

@@ -1,6 +1,8 @@
 // The game log's and box score's texts: number formats, heads, the line score, and one
 // seeded game kept byte for byte.
 
+#include "sim/game_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "game_harness.h"
-#include "sim/game_files.h"
 #include "sim/single_game.h"
 #include "support/fixture_league.h"
 
@@ -20,8 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GameFileText, TenthsAreIntegerFiguresWithTheSignKeptBelowOne) {
-    struct Case { int total, count; const char* text; };
-    const Case cases[] = {{137, 31, "4.4"}, {-2, 5, "-0.4"}, {0, 0, "0.0"}, {5, 0, "0.0"},
+    struct Case {
+        int total, count;
+        const char* text;
+    };
+    const Case cases[] = {{137, 31, "4.4"},  {-2, 5, "-0.4"}, {0, 0, "0.0"},    {5, 0, "0.0"},
                           {-25, 2, "-12.5"}, {10, 1, "10.0"}, {-9, 10, "-0.9"}, {-10, 10, "-1.0"}};
     for (const Case& c : cases) {
         std::string out;
@@ -89,11 +93,14 @@ TEST(GameFileText, FileNamesAndTheNextNumber) {
 
 // Names that read like a game's, from the ids.
 GameNameLookup ReadableNames() {
-    static const char* kFirst[] = {"Aaron", "Ben", "Carl", "Dale", "Eli", "Frank", "Gus", "Hank", "Ian", "Jack"};
-    static const char* kLast[] = {"Abbott", "Barnes", "Cole", "Dunn", "Ellis", "Ford", "Grant", "Hale",
-                                  "Irwin", "Jones", "Keller", "Lowe", "Moss"};
+    static const char* kFirst[] = {"Aaron", "Ben", "Carl", "Dale", "Eli",
+                                   "Frank", "Gus", "Hank", "Ian",  "Jack"};
+    static const char* kLast[] = {"Abbott", "Barnes", "Cole",  "Dunn",   "Ellis", "Ford", "Grant",
+                                  "Hale",   "Irwin",  "Jones", "Keller", "Lowe",  "Moss"};
     GameNameLookup names;
-    names.school_name = [](int s) { return s == 0 ? std::string("Northfield College") : std::string("Southport State"); };
+    names.school_name = [](int s) {
+        return s == 0 ? std::string("Northfield College") : std::string("Southport State");
+    };
     names.abbreviation = [](int s) { return s == 0 ? std::string("NORTH") : std::string("SOUTH"); };
     names.first_name = [](int id) { return std::string(kFirst[static_cast<unsigned>(id) % 10]); };
     names.last_name = [](int id) { return std::string(kLast[static_cast<unsigned>(id) % 13]); };
@@ -149,10 +156,12 @@ TEST(GoldenGame, LogAndBoxScoreMatchTheKeptFiles) {
 // The box score's line score adds up to the final score.
 TEST(GoldenGame, LineScoreAddsUpToTheFinalScore) {
     const SingleGameResult game = GoldenGame();
-    for (const auto& [name, side] : {std::pair{std::string("Southport State"), 1}, {std::string("Northfield College"), 0}}) {
+    for (const auto& [name, side] :
+         {std::pair{std::string("Southport State"), 1}, {std::string("Northfield College"), 0}}) {
         const std::size_t at = game.box_score.find("\r\n" + name + "\t");
         ASSERT_NE(at, std::string::npos);
-        std::istringstream line(game.box_score.substr(at + 2 + name.size(), game.box_score.find("\r\n", at + 2) - at - 2 - name.size()));
+        std::istringstream line(game.box_score.substr(
+            at + 2 + name.size(), game.box_score.find("\r\n", at + 2) - at - 2 - name.size()));
         int sum = 0, v = 0;
         std::string dash;
         for (int q = 0; q < (game.periods > 4 ? 5 : 4); ++q) {

@@ -25,11 +25,16 @@ int ScoringLinePoints(const std::string& box, const std::string& abbreviation) {
         const std::string line = box.substr(at, end - at);
         at = end;
         if (line.find("failed.") != std::string::npos) continue;
-        if (line.find("Safety") != std::string::npos) points += 2;
-        else if (line.find("extra point") != std::string::npos) points += 1;
-        else if (line.find("for conversion") != std::string::npos) points += 2;
-        else if (line.find("field goal.") != std::string::npos) points += 3;
-        else points += 6;
+        if (line.find("Safety") != std::string::npos)
+            points += 2;
+        else if (line.find("extra point") != std::string::npos)
+            points += 1;
+        else if (line.find("for conversion") != std::string::npos)
+            points += 2;
+        else if (line.find("field goal.") != std::string::npos)
+            points += 3;
+        else
+            points += 6;
     }
     return points;
 }
@@ -61,8 +66,10 @@ bool TableSorted(const std::vector<int32_t>& table, int value_field) {
     for (int scope = 0; scope < RecordBook::kScopes; ++scope)
         for (int c = 0; c < Shape::kCategories; ++c)
             for (int e = 1; e < Shape::kEntries; ++e)
-                if (table[static_cast<std::size_t>(scope * Shape::kScopeSize + Shape::Index(c, value_field, e))] >
-                    table[static_cast<std::size_t>(scope * Shape::kScopeSize + Shape::Index(c, value_field, e - 1))])
+                if (table[static_cast<std::size_t>(scope * Shape::kScopeSize +
+                                                   Shape::Index(c, value_field, e))] >
+                    table[static_cast<std::size_t>(scope * Shape::kScopeSize +
+                                                   Shape::Index(c, value_field, e - 1))])
                     return false;
     return true;
 }
@@ -110,7 +117,8 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
             int periods = 0;
             for (int p = 1; p <= s.Period; ++p) periods += s.PeriodPoints[side][static_cast<std::size_t>(p)];
             EXPECT_EQ(periods, s.Score[side]);
-            EXPECT_EQ(ScoringLinePoints(sink.box, setup.abbreviations[static_cast<std::size_t>(side)]), s.Score[side])
+            EXPECT_EQ(ScoringLinePoints(sink.box, setup.abbreviations[static_cast<std::size_t>(side)]),
+                      s.Score[side])
                 << sink.box;
             int points = 0, carries = 0, rush_td = 0, pass_td = 0, catches_td = 0;
             int rush_yards = 0, attempts = 0, completions = 0, pass_yards = 0;
