@@ -23,6 +23,8 @@ std::unique_ptr<League> CliGame::Load(const std::string& key) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, loaded.message.c_str());
         return nullptr;
     }
+    game_log_count_ = loaded.game_log_count;
+    box_score_count_ = loaded.box_score_count;
     return std::move(loaded.league);
 }
 

@@ -31,6 +31,9 @@ public:
     // Loads the saved game `key` into a fresh league; on failure prints "Game Load Error: ..."
     // and returns null.
     std::unique_ptr<League> Load(const std::string& key);
+    // Entries of the last loaded game's game-log and box-score index files.
+    int32_t game_log_count() const { return game_log_count_; }
+    int32_t box_score_count() const { return box_score_count_; }
 
 private:
     RunFolders folders_;
@@ -39,6 +42,8 @@ private:
     TerminalProgress progress_;
     CLeagueEngine engine_;
     SavedGameCommands commands_;
+    int32_t game_log_count_ = 0;
+    int32_t box_score_count_ = 0;
 };
 
 // Prints "usage: elmsworth-cli USAGE" to standard error and gives the usage exit code.

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "cli/cli_game.h"
-#include "files/name_library.h"
-#include "platform/fatal_error.h"
+#include "cli/cli_names.h"
+#include "files/settings_file.h"
+#include "season/week_simulator.h"
 #include "sim/game_files.h"
 #include "sim/single_game.h"
 
@@ -16,16 +17,6 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage = "play-game KEY VISITOR HOME [--neutral] [--week N] [--log] [--box] [--save]";
-
-// A name library of the install folder, or an empty one when it cannot be read: the game is
-// played all the same, with stand-in names.
-std::shared_ptr<NameLibrary> TryLibrary(const std::filesystem::path& path) {
-    try {
-        return std::make_shared<NameLibrary>(NameLibrary::Load(path));
-    } catch (const FatalError&) {
-        return nullptr;
-    }
-}
 
 bool ParseNumber(const std::string& text, long lo, long hi, int& out) {
     char* end = nullptr;
@@ -35,12 +26,13 @@ bool ParseNumber(const std::string& text, long lo, long hi, int& out) {
     return true;
 }
 
-// A failed file shows the game's message; the game itself is already played and stays so.
-void WriteText(const std::filesystem::path& folder, const char* extension, const std::string& text,
-               const char* failure) {
-    const int number = NextGameFileNumber(folder, extension);
-    const auto path = GameFilePath(folder, number, extension);
+// The files take the settings' counters, as the week's games do, so that neither ever writes
+// over the other's. A failed file shows the game's message; the game itself stands.
+void WriteText(const std::filesystem::path& folder, const char* extension, int32_t& counter,
+               const std::string& text, const char* failure) {
+    const auto path = GameFilePath(folder, counter, extension);
     if (WriteGameTextFile(path, text)) {
+        ++counter;
         std::printf("%s\n", path.string().c_str());
     } else {
         std::fprintf(stderr, "%s: %s\n", kFileCreationCaption, failure);
@@ -83,32 +75,33 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     request.week =
         week > 0 ? week : std::max(1, std::min(kWeeksPerSeason, league->header[CLeagueHeader::Week]));
 
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
-    const int user = league->header[CLeagueHeader::UserSchool];
-    for (int school : {request.visitor, request.home})
-        if (school != user) PrepareComputerSchool(engine, *league, school);
+    Settings& settings = game.startup().settings;
+    WeekSetup setup;
+    setup.options = settings.options;
+    const WeekNames week_names = LoadWeekNames(game, *league);
+    WeekSimulator week_rules(*league, setup, week_names, DefaultRandom(), game.prompt(), game.progress());
+    CLeagueEngine& engine = week_rules.engine();
+    const int saved_week = league->header[CLeagueHeader::Week];
+    league->header[CLeagueHeader::Week] = request.week;
+    const AttendanceBlock block =
+        request.neutral_site
+            ? week_rules.ComputeNeutralSiteAttendance(request.visitor, request.home, request.week - 1)
+            : week_rules.ComputeAttendance(request.visitor, request.home, request.week - 1);
+    const bool ready = week_rules.ComputerSteps(request.visitor, request.home);
+    league->header[CLeagueHeader::Week] = saved_week;
+    if (!ready) {
+        std::fprintf(stderr, "%s: %s\n", week_rules.stop_caption().c_str(),
+                     week_rules.stop_message().c_str());
+        return 1;
+    }
+    request.attendance = block.v;
 
-    // The saved game keeps no team names: the regular schools take the universe's, the elite
-    // schools those of their home cities.
-    TeamNames schools = game.startup().universe.schools;
-    NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
-    auto school_name = [&schools](int s) {
-        return s < schools.count() && !schools.names[static_cast<std::size_t>(s)].empty()
-                   ? schools.names[static_cast<std::size_t>(s)]
-                   : "School " + std::to_string(s);
-    };
+    auto school_name = [&week_names](int s) { return week_names.SchoolName(s); };
     GameNameLookup names;
     names.school_name = school_name;
-    names.abbreviation = [&schools](int s) {
-        return s < schools.count() && !schools.abbrevs[static_cast<std::size_t>(s)].empty()
-                   ? schools.abbrevs[static_cast<std::size_t>(s)]
-                   : "S" + std::to_string(s);
-    };
-    const auto first = TryLibrary(game.folders().install / kFirstNamesLibrary);
-    const auto last = TryLibrary(game.folders().install / kLastNamesLibrary);
-    if (first) names.first_name = [first](int id) { return first->String(id); };
-    if (last) names.last_name = [last](int id) { return last->String(id); };
+    names.abbreviation = [&week_names](int s) { return week_names.Abbreviation(s); };
+    names.first_name = week_names.first_name;
+    names.last_name = week_names.last_name;
     const std::string visitor = school_name(request.visitor);
     const std::string home = school_name(request.home);
     request.site_line = request.neutral_site ? "Neutral site" : "Home field of " + home;
@@ -117,8 +110,13 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     const SingleGameResult result = PlaySingleGame(*league, engine, request, names);
 
     const auto& folder = game.folders().universe;
-    if (request.game_log) WriteText(folder, kGameLogExtension, result.game_log, kGameLogNotSaved);
-    if (request.box_score) WriteText(folder, kBoxScoreExtension, result.box_score, kBoxScoreNotSaved);
+    const Settings before = settings;
+    if (request.game_log)
+        WriteText(folder, kGameLogExtension, settings.game_log_counter, result.game_log, kGameLogNotSaved);
+    if (request.box_score)
+        WriteText(folder, kBoxScoreExtension, settings.box_score_counter, result.box_score,
+                  kBoxScoreNotSaved);
+    if (!(settings == before)) WriteSettingsFile(settings, game.commands().settings_path(), engine);
     std::printf("%s\n", FinalScoreLine(result, visitor, home).c_str());
     if (!save) return 0;
     const auto outcome = SaveGameFile(*league, folder / args[0], engine, game.prompt(), game.progress());
@@ -129,8 +127,8 @@ const CliRegistration kRegistration(
     "play-game",
     "play-game KEY VISITOR HOME [--neutral] [--week N] [--log] [--box] [--save]\n"
     "      play one unwatched game between two schools (indexes from 0) after their pre-game\n"
-    "      steps; --log and --box write the game log (.flg) and box score (.fbx) into the\n"
-    "      universe folder under the next free numbers; prints the final score; the saved\n"
+    "      steps and its crowd; --log and --box write the game log (.flg) and box score (.fbx)\n"
+    "      into the universe folder under the settings' counters; prints the final score; the saved\n"
     "      game is written back only with --save",
     &RunPlayGame);
 

@@ -10,7 +10,7 @@
 namespace elm::cli {
 namespace {
 
-constexpr const char* kUsage = "show KEY header|schools|conferences|mail|players SCHOOL";
+constexpr const char* kUsage = "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -18,9 +18,11 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);
     const bool players = table == "players";
-    if (args.size() != (players ? 3u : 2u)) return UsageError(kUsage);
+    const bool schedule = table == "schedule";
+    if (players ? args.size() != 3u : schedule ? args.size() > 3u : args.size() != 2u)
+        return UsageError(kUsage);
     int school = -1;
-    if (players) {
+    if (args.size() == 3u) {
         char* end = nullptr;
         const long value = std::strtol(args[2].c_str(), &end, 10);
         if (args[2].empty() || *end != '\0' || value < 0 || value >= kMaxSchools) return UsageError(kUsage);
@@ -31,7 +33,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (players && school >= league->num_schools()) {
+    if (school >= league->num_schools()) {
         std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
         return kExitUsage;
     }
@@ -44,7 +46,8 @@ const CliRegistration kRegistration(
     "show KEY TABLE\n"
     "      print a table of a saved game as tab-separated rows under a heading line\n"
     "      (named fields first, then 'int N' columns); TABLE is header, schools,\n"
-    "      conferences, mail (the e-mail slots in use) or 'players SCHOOL' (school index from 0);\n"
+    "      conferences, mail (the e-mail slots in use), 'players SCHOOL' (school index from 0)\n"
+    "      or 'schedule [SCHOOL]' (one row per school and week);\n"
     "      or a computed view: standings, power, recruits or 'staff SCHOOL'",
     &RunShow);
 

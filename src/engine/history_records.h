@@ -11,7 +11,12 @@
 namespace elm {
 
 // One season of league history.
-struct SeasonHistoryRecord : IntRecord<2861> {};
+struct SeasonHistoryRecord : IntRecord<2861> {
+    enum Field : int {
+        PostSeasonGames = 1390,  // game k (1..23) at 1390 + 4k: visitor, home, their points
+    };
+    ELM_RECORD_FIELDS(SeasonHistoryRecord)
+};
 static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
 
 // One award entry; the first value is stored as PackedLong.

@@ -31,6 +31,7 @@ struct CLeagueHeader : IntRecord<3916> {
         Stage = 1,  // GameStage
         Week = 2,
         SchedulingStage = 3,
+        RecruitingWeek = 3,  // in the season: the last week whose recruiting pass has run
         PriceLevel = 4,
         UserSchool = 5,
         NumSchools = 6,

@@ -36,6 +36,7 @@ struct HeadCoachRecord : IntRecord<22> {
         Wins = 13,
         Losses = 14,
         Ties = 15,
+        Championships = 17,
         Style = 18,  // three style values, ints 18..20
         Style1 = 18,
         Style2 = 19,

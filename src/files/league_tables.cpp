@@ -1,6 +1,7 @@
 #include "files/league_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,44 @@ auto AllRows(const Container& table) {
     return rows;
 }
 
+// One row per school and week: who, where, whether it counts in the conference, which
+// post-season game, the scores and whether it is played, then every other int.
+std::string ScheduleTable(const League& league, int only_school) {
+    using E = ScheduleEntry;
+    static constexpr std::array<std::pair<int, const char*>, 6> kNamed = {
+        {{E::Opponent, "Opponent"},
+         {E::Site, "Site"},
+         {E::ConferenceGame, "ConferenceGame"},
+         {E::PostSeasonGame, "PostSeasonGame"},
+         {E::PointsFor, "PointsFor"},
+         {E::PointsAgainst, "PointsAgainst"}}};
+    std::vector<bool> named(E::kSize, false);
+    std::string text = "school\tweek";
+    for (const auto& [index, name] : kNamed) {
+        named[static_cast<std::size_t>(index)] = true;
+        text += std::string("\t") + name;
+    }
+    text += "\tPlayed";
+    for (int i = 0; i < E::kSize; ++i)
+        if (!named[static_cast<std::size_t>(i)]) text += "\tint " + std::to_string(i);
+    text += '\n';
+    const int schools =
+        std::min(league.num_schools(), static_cast<int>(league.schedule.size()) / kWeeksPerSeason);
+    for (int s = 0; s < schools; ++s) {
+        if (only_school >= 0 && s != only_school) continue;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            const E& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(s, w))];
+            text += std::to_string(s) + '\t' + std::to_string(w);
+            for (const auto& [index, name] : kNamed) text += '\t' + std::to_string(e.raw(index));
+            text += e.played() ? "\t1" : "\t0";
+            for (int i = 0; i < E::kSize; ++i)
+                if (!named[static_cast<std::size_t>(i)]) text += '\t' + std::to_string(e.raw(i));
+            text += '\n';
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> LeagueTableText(const League& league, std::string_view table, int school) {
@@ -151,6 +190,7 @@ std::optional<std::string> LeagueTableText(const League& league, std::string_vie
         std::erase_if(rows, [&](const auto& r) { return (*r.second)[PlayerRecord::School] != school; });
         return RecordTable<PlayerRecord>(PlayerColumns(), "player", rows);
     }
+    if (table == "schedule") return ScheduleTable(league, school);
     if (table == "mail") {
         std::vector<MailEntry> slots(CLeagueHeader::kMailSlots);
         std::vector<std::pair<int, const MailEntry*>> rows;

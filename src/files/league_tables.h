@@ -12,9 +12,11 @@
 namespace elm {
 
 // The tables that can be shown.
-inline constexpr std::string_view kShowableTables[] = {"header", "schools", "conferences", "players", "mail"};
+inline constexpr std::string_view kShowableTables[] = {"header",  "schools", "conferences",
+                                                       "players", "mail",    "schedule"};
 
-// The text of `table` ("players" lists the players whose school is `school`, a 0-based index).
+// The text of `table` ("players" lists the players whose school is `school`, a 0-based index;
+// "schedule" the entries of that school, or of every school when `school` is negative).
 // nullopt when the table is unknown.
 std::optional<std::string> LeagueTableText(const League& league, std::string_view table, int school = -1);
 

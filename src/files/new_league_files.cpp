@@ -1,5 +1,7 @@
 #include "files/new_league_files.h"
 
+#include <algorithm>
+
 namespace elm {
 
 int NewLeagueHighSchools(const FixedTables& fixed) {
@@ -39,6 +41,24 @@ std::string SchoolName(const League& league, const TeamNames& teams, const CityN
     const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
     if (city < 1 || city > cities.count()) return {};
     return cities.names[static_cast<std::size_t>(city - 1)];
+}
+
+TeamNames SchoolNameTable(const League& league, const TeamNames& teams, const CityNames& cities) {
+    TeamNames table;
+    const int n = std::max(league.num_schools(), 0);
+    for (int s = 0; s < n; ++s) {
+        table.names.push_back(SchoolName(league, teams, cities, s));
+        std::string abbrev;
+        if (s < teams.count() && s < n - kEliteSchools) {
+            abbrev = teams.abbrevs[static_cast<std::size_t>(s)];
+        } else if (static_cast<std::size_t>(s) < league.schools.size()) {
+            const int city = league.schools[static_cast<std::size_t>(s)][SchoolRecord::HomeCity];
+            if (city >= 1 && city <= static_cast<int>(cities.abbrevs.size()))
+                abbrev = cities.abbrevs[static_cast<std::size_t>(city - 1)];
+        }
+        table.abbrevs.push_back(abbrev);
+    }
+    return table;
 }
 
 }  // namespace elm

@@ -1,6 +1,8 @@
 #include "files/saved_game.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
@@ -347,6 +349,56 @@ std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
     }
 }
 
+IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t count, int32_t file_number,
+                             std::string_view description, CLeagueEngine& engine) {
+    auto put_word = [&engine](int32_t value, std::FILE* f) {
+        int low = 0, high = 0;
+        CLeagueEngine::Split16(value, low, high);
+        return engine.PutCharChecked(low, f) && engine.PutCharChecked(high, f);
+    };
+    if (count <= 0) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (f == nullptr) return IndexAppend::CannotCreate;
+        bool ok = true;
+        for (int i = 0; i < 16 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(tag[i]), f);
+        ok = ok && put_word(0, f) && put_word(0, f) && engine.FlushChecked(f);
+        std::fclose(f);
+        if (!ok) return IndexAppend::WriteFailed;
+        count = 0;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (f == nullptr) return IndexAppend::CannotOpen;
+    char number[16];
+    std::snprintf(number, sizeof number, "%08d", static_cast<int>(file_number % 100000000));
+    std::array<char, 36> text{};
+    std::copy_n(description.begin(), std::min(description.size(), text.size()), text.begin());
+    bool ok = std::fseek(f, 20L + static_cast<long>(kIndexEntryBytes) * count, SEEK_SET) == 0;
+    for (int i = 0; i < 8 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(number[i]), f);
+    for (std::size_t i = 0; i < text.size() && ok; ++i)
+        ok = engine.PutCharChecked(static_cast<unsigned char>(text[i]), f);
+    ok = ok && engine.FlushChecked(f);
+    // Only a complete entry is counted.
+    int32_t low = 0, high = 0;
+    SplitPackedLong(count + 1, low, high);
+    ok = ok && std::fseek(f, 16L, SEEK_SET) == 0 && put_word(low, f) && put_word(high, f) &&
+         engine.FlushChecked(f);
+    std::fclose(f);
+    return ok ? IndexAppend::Appended : IndexAppend::WriteFailed;
+}
+
+void RestoreEliteHomeMarks(League& league) {
+    auto& cities = league.fixed.cities;
+    for (CityRecord& city : cities)
+        if (city[CityRecord::Mark] == 2) city[CityRecord::Mark] = 0;
+    for (int s = 0; s < league.num_schools() && s < static_cast<int>(league.schools.size()); ++s) {
+        const SchoolRecord& school = league.schools[static_cast<std::size_t>(s)];
+        const int city = school[SchoolRecord::HomeCity];
+        if (school[SchoolRecord::Conference] == kEliteConference && city >= 1 &&
+            city <= static_cast<int>(cities.size()))
+            cities[static_cast<std::size_t>(city - 1)][CityRecord::Mark] = 2;
+    }
+}
+
 std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, const char* tag) {
     auto reader = DataFileReader::Open(path);
     if (!reader || !reader->MatchTag(tag)) return std::nullopt;
@@ -385,6 +437,7 @@ LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const Fi
     try {
         ReadGameFile(*reader, *league, progress);
         reader.reset();
+        RestoreEliteHomeMarks(*league);
         // The high schools' locations are not in the saved game: the shipped file has them.
         ApplyHighSchoolLocations(install / kHighSchoolsFile, league->high_schools);
         progress.Set(1000);

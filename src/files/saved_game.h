@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/league.h"
@@ -90,6 +91,19 @@ LoadedGame ReadSavedGame(const std::filesystem::path& base, const std::filesyste
 // The number of entries of a game-log or box-score index file: 0 when it is missing, nullopt
 // when its tag is wrong or it is cut short.
 std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const char* tag);
+
+// Adds entry `count` (the number the file holds now) to a game-log or box-score index file:
+// the eight-digit number of the text file and its description, cut at 36 characters. The file
+// is created with its tag when `count` is 0. The entry is written before the count, and in the
+// place the count gives it, so a write that fails halfway leaves a file whose count still
+// matches its entries.
+enum class IndexAppend { Appended, CannotCreate, CannotOpen, WriteFailed };
+IndexAppend AppendIndexEntry(const std::filesystem::path& path, const char* tag, int32_t count,
+                             int32_t file_number, std::string_view description, CLeagueEngine& engine);
+
+// The home cities of the elite schools are marked 2 in the city table; the saved game does not
+// keep the marks, so a loaded league sets them again from its schools.
+void RestoreEliteHomeMarks(League& league);
 
 struct IndexEntry {
     std::string number;       // eight characters as stored

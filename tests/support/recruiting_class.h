@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "season/week_rules.h"
 
 namespace elm::test {
 
+// The week's recruiting pass gives every school a fresh set of contacts; the recruiting tests
+// start from the same budgets.
 inline void ResetRecruitingBudgets(League& lg) {
-    for (SchoolRecord& s : lg.schools) {
-        s[SchoolRecord::PhoneCallsLeft] = 10;
-        s[SchoolRecord::VisitPointsLeft] =
-            (s[SchoolRecord::AroundPrestige9] / 21 + 7) *
-            (std::max(0, s[SchoolRecord::Prestige] + s[SchoolRecord::AroundPrestige9] - 100) / 2 + 285);
-        s[SchoolRecord::VisitInvitationsLeft] = 8;
-    }
+    for (SchoolRecord& s : lg.schools) ResetWeeklyRecruiting(s);
 }
 
 inline void PrepareRecruitingClass(CLeagueEngine& engine, League& lg, uint32_t seed = 11) {
@@ -46,12 +43,13 @@ inline void PrepareRecruitingClass(CLeagueEngine& engine, League& lg, uint32_t s
         r[RecruitRecord::PositionRank] =
             ++position_count[static_cast<std::size_t>(r[RecruitRecord::Position])];
     }
+    // The fresh budgets clear the week's presence, which is drawn after them.
+    ResetRecruitingBudgets(lg);
     LcgRandom presence(seed + 1);
     for (SchoolRecord& s : lg.schools) {
         for (int st = 1; st <= kStates; ++st)
             s.state_presence(st) = presence.Rand() % 5 == 0 ? 1 + presence.Rand() % 2 : 0;
     }
-    ResetRecruitingBudgets(lg);
     for (SchoolRecord& s : lg.schools) s[SchoolRecord::ScholarshipsLeft] = 20;
     engine.RankSchools();
     CLeagueEngine::RecruitingPass pass(engine);

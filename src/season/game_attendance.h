@@ -1,0 +1,47 @@
+#pragma once
+// The crowd of one game and the gate money it brings: at the home school's stadium by the
+// teams' records, star players, weather and the home school's stadium settings; at a neutral
+// site by the schools' standing and the weather, in the host city's stadium.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/league.h"
+#include "engine/league_engine.h"
+
+namespace elm {
+
+// The block the game-day screen shows: total, shortfall, six (sold, capacity) pairs in
+// hundreds, two unused values, temperature, condition and the capacity.
+struct AttendanceBlock {
+    enum Field : int {
+        Total = 0,
+        Shortfall = 1,
+        Sections = 2,  // section k (1..6): sold at 2k, capacity at 2k + 1
+        Temperature = 16,
+        Condition = 17,
+        Capacity = 18,
+    };
+    std::array<int32_t, 19> v{};
+    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }
+    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
+    int32_t sold(int section) const { return v[static_cast<std::size_t>(2 * section)]; }
+    int32_t capacity(int section) const { return v[static_cast<std::size_t>(2 * section + 1)]; }
+};
+
+// A game at the home school's stadium in week `week` (the header's week); adds the gate money
+// of both schools and the home school's premium-section money.
+AttendanceBlock ComputeAttendance(League& league, CLeagueEngine& engine, int visitor, int home, int week);
+// A game whose visitor's site value is above 1; both schools share the gate.
+AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int home, int week);
+
+// The stadium a neutral-site game uses in a 1-based host city: the last school at home there
+// when the city has a school stadium, else one made up from the city's size and place.
+struct NeutralStadium {
+    int capacity = 0;  // hundreds
+    int s6 = 0;        // quarters
+    int s5 = 0;        // hundreds
+};
+NeutralStadium NeutralSiteStadium(const League& league, int city);
+
+}  // namespace elm

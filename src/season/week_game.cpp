@@ -1,0 +1,463 @@
+// Playing one listed game and recording its result everywhere the league keeps one; the
+// user's depth-chart check; the record names of the list; the week's recruiting pass.
+
+#include <algorithm>
+
+#include "files/saved_game.h"
+#include "season/week_preparation.h"
+#include "season/week_rules.h"
+#include "season/week_simulator.h"
+
+namespace elm {
+
+namespace {
+
+using SE = ScheduleEntry;
+using TH = TeamHistoryRecord;
+using HC = HeadCoachRecord;
+
+constexpr int kIconWon = 84;
+constexpr int kIconLost = 85;
+constexpr int kIconTied = 86;
+constexpr int kMostCommitmentsAsked = 15;
+
+// Television money by the game's television value 1..5, in money units.
+constexpr std::array<int, 6> kTelevisionUnits = {0, 5, 7, 9, 13, 18};
+
+// Winner's and loser's money factors of a post-season game by week 16..20.
+struct PostSeasonFactor {
+    int winner;
+    int loser;
+};
+constexpr std::array<PostSeasonFactor, 5> kPostSeasonFactors = {{{5, 1}, {7, 3}, {10, 5}, {15, 7}, {25, 15}}};
+
+// Playoff money by post-season game number: the final 1, the semifinals 2, the quarterfinals 4
+// and the first two rounds 8.
+int PlayoffMoney(int game) {
+    if (game <= 1) return 1;
+    if (game <= 3) return 2;
+    if (game <= 7) return 4;
+    return 8;
+}
+
+HeadCoachRecord& CoachOf(League& league, int school) {
+    int coach = league.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    // A school without a head coach books its results on coach 0, as it always has.
+    if (coach < 0 || coach >= static_cast<int>(league.head_coaches.size())) coach = 0;
+    return league.head_coaches[static_cast<std::size_t>(coach)];
+}
+
+int RegionOfSchool(const League& league, int school) {
+    const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    if (city < 1 || city > static_cast<int>(league.fixed.cities.size())) return 0;
+    return league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+}
+
+// A recruit's standing moves by `step` without its interest level leaving 1..199.
+void MoveStanding(int32_t& standing, int step) {
+    if (standing < 1 || standing > RecruitStanding::kCommitted - 1) return;
+    const int level = standing % 200;
+    if (step > 0)
+        standing += std::max(0, std::min(step, 199 - level));
+    else
+        standing -= std::max(0, std::min(-step, level - 1));
+}
+
+int GameOptionFlag(int word, bool user_game) { return word == 2 || (word == 1 && user_game) ? 1 : 0; }
+
+}  // namespace
+
+GameRunResult RunGameUnwatched(League& league, CLeagueEngine& engine, Prompt& prompt,
+                               const GameDayInputs& inputs) {
+    GameDayInputs unwatched = inputs;
+    unwatched.setup.watched = false;
+    GameDay day(league, engine, prompt);
+    day.SetUp(unwatched);
+    const GameState& s = day.game().state();
+    GameRunResult result;
+    result.played = true;
+    result.score = {s.Score[0], s.Score[1]};
+    result.stop_requested = s.StopRequested;
+    result.timer_interval = s.TimerInterval;
+    result.game_log_written = day.game().setup().game_log_on;
+    result.box_score_written = day.game().setup().box_score_on;
+    return result;
+}
+
+void WeekSimulator::BuildTeamRecordNames() {
+    const int n = league_.num_schools();
+    record_names_.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int s = 0; s < n; ++s) {
+        int wins = 0, losses = 0, ties = 0;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            const ScheduleEntry& e = league_.schedule_entry(s, w);
+            if (!e.played()) continue;
+            if (e[SE::PointsFor] > e[SE::PointsAgainst])
+                ++wins;
+            else if (e[SE::PointsFor] < e[SE::PointsAgainst])
+                ++losses;
+            else
+                ++ties;
+        }
+        std::string name = names_.SchoolName(s) + " (" + std::to_string(wins) + "-" + std::to_string(losses);
+        if (ties > 0) name += "-" + std::to_string(ties);
+        record_names_[static_cast<std::size_t>(s)] = name + ")";
+    }
+}
+
+void WeekSimulator::RunWeeklyRecruiting() {
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    const int n = league_.num_schools();
+    const bool user_recruits = setup_.options[GameOptions::AssistantsRecruit] == 0;
+    if (first_week_ == 1 && user_recruits && user >= 0 && user < n) {
+        const SchoolRecord& u = league_.schools[static_cast<std::size_t>(user)];
+        if (u[SchoolRecord::PhoneCallsLeft] > 0 || u[SchoolRecord::VisitInvitationsLeft] > 0) {
+            int committed = 0;
+            for (const RecruitRecord& r : league_.recruits)
+                if (r.standing(user) == RecruitStanding::kCommitted) ++committed;
+            if (committed <= kMostCommitmentsAsked &&
+                prompt_.Ask({kRecruitingConfirmText, kRecruitingConfirmCaption, PromptButtons::YesNo,
+                             PromptIcon::Question}) != PromptAnswer::Yes) {
+                declined_ = true;
+                return;
+            }
+        }
+    }
+    progress_.Begin("Recruiting Progress");
+    engine_.RankSchools();
+    {
+        CLeagueEngine::RecruitingPass pass(engine_);
+        for (int i = 0; i < n; ++i) {
+            progress_.Set(10 * (100 * i / n));
+            if (i != user || !user_recruits) engine_.RecruitForSchool(i);
+            ResetWeeklyRecruiting(league_.schools[static_cast<std::size_t>(i)]);
+        }
+    }
+    progress_.Set(0);
+    progress_.End();
+}
+
+bool WeekSimulator::CheckDepthChart(int school) {
+    TeamPlanRecord& plan = league_.team_plans[static_cast<std::size_t>(school)];
+    bool injured = false;
+    for (int slot = 0; slot < TeamPlanRecord::kDepthSlots && !injured; ++slot) {
+        const int index = league_.PlayerIndexById(plan.slot(slot));
+        if (index < 0) continue;
+        const PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+        injured = p[PlayerRecord::School] == school && p[PlayerRecord::InjuryWeeks] > 0 &&
+                  engine_.InjuryStatus(index) == 4;
+    }
+    bool emptied = false;
+    for (int slot = 0; slot < TeamPlanRecord::kDepthSlots; ++slot) {
+        const int32_t id = plan.slot(slot);
+        if (id <= 0) continue;
+        const int index = league_.PlayerIndexById(id);
+        if (index >= 0) {
+            const PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+            if (p[PlayerRecord::School] == school && p[PlayerRecord::Status] == Active) continue;
+        }
+        plan.slot(slot) = 0;
+        emptied = true;
+    }
+    // A slot the automatic depth chart could not fill (-1) is as empty as a cleared one.
+    bool unfilled = false;
+    for (int slot = 0; slot < TeamPlanRecord::kDepthSlots; ++slot)
+        unfilled = unfilled || plan.slot(slot) <= 0;
+
+    if (injured) {
+        stop_caption_ = kInjuredCaption;
+        stop_message_ = kInjuredInDepthChart;
+    } else if (emptied) {
+        stop_caption_ = kDepthChartErrorCaption;
+        stop_message_ = kInactiveInDepthChart;
+    } else if (unfilled) {
+        stop_caption_ = kDepthChartErrorCaption;
+        stop_message_ = kDepthChartNotFilled;
+    } else {
+        return true;
+    }
+    prompt_.Message(stop_message_, stop_caption_, PromptIcon::Exclamation);
+    stop_ = true;
+    return false;
+}
+
+void WeekSimulator::SetRegionOf(int school) { engine_.default_region = RegionOfSchool(league_, school); }
+
+bool WeekSimulator::ComputerSteps(int visitor, int home) {
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    const bool scouts_depth = setup_.options[GameOptions::ScoutsManageDepthCharts] == 1;
+    const bool scouts_plan = setup_.options[GameOptions::ScoutsSetGamePlan] == 1;
+    const std::array<int, 2> teams = {visitor, home};
+    for (int s : teams)
+        if (s != user || scouts_depth) {
+            engine_.RecallRedshirts(s);
+            engine_.AutoRedshirt(s);
+        }
+    for (int s : teams) engine_.FillRosterNeeds(s);
+    for (int s : teams)
+        if (s == user && scouts_depth) {
+            SetRegionOf(s);
+            engine_.AutoDepthChart(s);
+        }
+    for (int s : teams)
+        if (s == user && scouts_plan) {
+            SetRegionOf(s);
+            engine_.RecommendGamePlan(s);
+            engine_.SetDefensePlan(s);
+        }
+    for (int s : teams)
+        if (s == user && (!scouts_depth || !scouts_plan) && !CheckDepthChart(s)) return false;
+    for (int s : teams)
+        if (s != user) {
+            SetRegionOf(s);
+            engine_.AutoDepthChart(s);
+            engine_.RecommendGamePlan(s);
+            engine_.SetDefensePlan(s);
+        }
+    if (visitor == user || home == user) engine_.ApplyTeammateMailEffects();
+    return true;
+}
+
+void WeekSimulator::PlayGame(int row_number) {
+    WeekGameRow& row = rows_[static_cast<std::size_t>(row_number)];
+    const int week = league_.header[CLeagueHeader::Week];
+    const int visitor = row.listing_school;
+    ScheduleEntry& ve = league_.schedule_entry(visitor, week);
+    const int home = ve[SE::Opponent] - 1;
+    const bool neutral = ve[SE::Site] > 1;
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    const bool user_game = visitor == user || home == user;
+
+    // The gate is booked before the game; a game that is then not played gives it back, or
+    // the next attempt would count it twice.
+    CLeagueHeader& h = league_.header;
+    const std::array<int32_t, 4> gate_before = {h.revenue_current(CLeagueHeader::StadiumRevenue, visitor),
+                                                h.revenue_current(CLeagueHeader::StadiumRevenue, home),
+                                                h.revenue_current(CLeagueHeader::SuiteRevenue, visitor),
+                                                h.revenue_current(CLeagueHeader::SuiteRevenue, home)};
+    auto give_back_gate = [&] {
+        h.revenue_current(CLeagueHeader::StadiumRevenue, visitor) = gate_before[0];
+        h.revenue_current(CLeagueHeader::StadiumRevenue, home) = gate_before[1];
+        h.revenue_current(CLeagueHeader::SuiteRevenue, visitor) = gate_before[2];
+        h.revenue_current(CLeagueHeader::SuiteRevenue, home) = gate_before[3];
+    };
+    const AttendanceBlock block = neutral ? ComputeNeutralSiteAttendance(visitor, home, week - 1)
+                                          : ComputeAttendance(visitor, home, week - 1);
+    attendance_ = block[AttendanceBlock::Total];
+    const int city =
+        neutral ? ve[SE::Site] - 2 : league_.schools[static_cast<std::size_t>(home)][SchoolRecord::HomeCity];
+
+    if (!ComputerSteps(visitor, home)) {
+        give_back_gate();
+        return;
+    }
+
+    GameDayInputs inputs;
+    GameSetup& setup = inputs.setup;
+    setup.teams = {home, visitor};
+    setup.week = week;
+    setup.names = {names_.SchoolName(home).substr(0, 30), names_.SchoolName(visitor).substr(0, 30)};
+    setup.abbreviations = {names_.Abbreviation(home).substr(0, 5), names_.Abbreviation(visitor).substr(0, 5)};
+    setup.neutral_site = neutral;
+    setup.watched = setup_.watched;
+    setup.game_log_on = GameOptionFlag(setup_.options[GameOptions::SaveGameLogs], user_game) == 1;
+    setup.box_score_on = GameOptionFlag(setup_.options[GameOptions::SaveBoxScores], user_game) == 1;
+    setup.timer_interval = setup_.game_speed;
+    setup.attendance = block.v;
+    setup.temperature = block[AttendanceBlock::Temperature];
+    setup.weather_kind = std::clamp(block[AttendanceBlock::Condition], 0, 3);
+    inputs.names.school_name = [this](int s) { return names_.SchoolName(s); };
+    inputs.names.abbreviation = [this](int s) { return names_.Abbreviation(s); };
+    inputs.names.first_name = names_.first_name;
+    inputs.names.last_name = names_.last_name;
+    inputs.folder = setup_.folder;
+    inputs.log_number = setup_.game_log_counter;
+    inputs.box_number = setup_.box_score_counter;
+    std::string site;
+    if (names_.city_name && city >= 1 && city <= static_cast<int>(league_.fixed.cities.size())) {
+        site = names_.city_name(city);
+        const int state = league_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::State];
+        if (names_.state_name) site += ", " + names_.state_name(state);
+    }
+    inputs.site_line = site;
+    std::string round;
+    if (week < kChampionshipWeek)
+        round = "Week " + std::to_string(week);
+    else if (week == kChampionshipWeek || playoffs())
+        round = WeekRoundName(week - 1, true);
+    else
+        round = names_.bowl_name ? names_.bowl_name(ve[SE::PostSeasonGame]) : WeekRoundName(week - 1, false);
+    inputs.title_line = round + ", " + std::to_string(h[CLeagueHeader::Year]);
+    first_game_ = 1;
+
+    const GameRunResult run = runner_(league_, engine_, prompt_, inputs);
+    if (!run.played) {
+        give_back_gate();
+        stop_ = true;
+        return;
+    }
+    game_played_ = true;
+    ++games_this_command_;
+    RecordResult(row, visitor, home, run.score[1], run.score[0], run);
+}
+
+void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points,
+                                    int h_points, bool neutral) {
+    const int week = league_.header[CLeagueHeader::Week];
+    const std::string description =
+        IndexDescription(week, playoffs(), league_.header[CLeagueHeader::Year], names_.Abbreviation(visitor),
+                         v_points, names_.Abbreviation(home), h_points, neutral);
+    if (visitor == league_.header[CLeagueHeader::UserSchool] ||
+        home == league_.header[CLeagueHeader::UserSchool])
+        user_game_ = description;
+    if (setup_.base.empty()) return;
+    struct Index {
+        bool written;
+        const char* extension;
+        const char* tag;
+        const char* failure;
+        int32_t& counter;
+        int32_t& count;
+    };
+    const std::array<Index, 2> indexes = {
+        {{run.game_log_written, ".flo", kGameLogIndexTag, kGameLogIndexFailed, setup_.game_log_counter,
+          setup_.game_log_count},
+         {run.box_score_written, ".fbo", kBoxScoreIndexTag, kBoxScoreIndexFailed, setup_.box_score_counter,
+          setup_.box_score_count}}};
+    for (const Index& index : indexes) {
+        if (!index.written) continue;
+        const IndexAppend result = AppendIndexEntry(SavedGamePath(setup_.base, index.extension), index.tag,
+                                                    index.count, index.counter, description, engine_);
+        if (result == IndexAppend::CannotCreate || result == IndexAppend::CannotOpen) {
+            // The result stands; the next logged game takes the same number.
+            prompt_.Message(index.failure, kIndexCaption, PromptIcon::Error);
+            continue;
+        }
+        // The text file exists under this number, so the counter moves on either way; only a
+        // complete entry is counted.
+        ++index.counter;
+        if (result == IndexAppend::Appended) ++index.count;
+    }
+}
+
+void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v, int hp,
+                                 const GameRunResult& run) {
+    const int week = league_.header[CLeagueHeader::Week];
+    ScheduleEntry& ve = league_.schedule_entry(visitor, week);
+    ScheduleEntry& he = league_.schedule_entry(home, week);
+    const bool neutral = ve[SE::Site] > 1;
+    TeamHistoryRecord& vh = league_.team_histories[static_cast<std::size_t>(visitor)];
+    TeamHistoryRecord& hh = league_.team_histories[static_cast<std::size_t>(home)];
+    HeadCoachRecord& vc = CoachOf(league_, visitor);
+    HeadCoachRecord& hc = CoachOf(league_, home);
+
+    // All-time totals.
+    if (v < hp) {
+        ++hh[TH::AllTimeWins], ++vh[TH::AllTimeLosses], ++hc[HC::Wins], ++vc[HC::Losses];
+        if (week == kLastGameWeek) ++hh[TH::Championships], ++hc[HC::Championships];
+        if (week > kChampionshipWeek) ++hh[TH::PostSeasonWins], ++vh[TH::PostSeasonLosses];
+        national_champion_ = home;
+    } else {
+        if (week == kLastGameWeek) ++vh[TH::Championships], ++vc[HC::Championships];
+        if (week > kChampionshipWeek) ++vh[TH::PostSeasonWins], ++hh[TH::PostSeasonLosses];
+        if (v > hp)
+            ++vh[TH::AllTimeWins], ++hh[TH::AllTimeLosses], ++vc[HC::Wins], ++hc[HC::Losses];
+        else
+            ++vh[TH::AllTimeTies], ++hh[TH::AllTimeTies], ++vc[HC::Ties], ++hc[HC::Ties];
+        national_champion_ = visitor;
+    }
+
+    AddIndexEntries(run, visitor, home, v, hp, neutral);
+
+    stop_ = stop_ || run.stop_requested != 0;
+    setup_.game_speed = run.timer_interval;
+    row.sim_state = WeekGameRow::Done;
+    ve[SE::PointsFor] = v, ve[SE::PointsAgainst] = hp;
+    he[SE::PointsFor] = hp, he[SE::PointsAgainst] = v;
+    ve[SE::GameScore] = ResultGameScore(v, hp, false);
+    he[SE::GameScore] = ResultGameScore(hp, v, true);
+    ve[SE::Result] = ResultOutcome(v, hp);
+    he[SE::Result] = ResultOutcome(hp, v);
+    ve[SE::ResultValue] = he[SE::ResultValue] = attendance_;
+
+    CLeagueHeader& h = league_.header;
+    const int unit = h[CLeagueHeader::PriceLevel];
+    const int tv = ve[SE::Level];
+    if (tv >= 1 && tv <= 5 && week <= kChampionshipWeek) {
+        const int money = static_cast<int>(0.4 * unit * kTelevisionUnits[static_cast<std::size_t>(tv)]);
+        h.revenue_current(CLeagueHeader::TvRevenue, visitor) += money;
+        h.revenue_current(CLeagueHeader::TvRevenue, home) += money;
+    }
+    const int game = ve[SE::PostSeasonGame];
+    if (game > 0) {
+        int money = 0;
+        if (playoffs())
+            money = PlayoffMoney(game);
+        else if (game <= static_cast<int>(league_.fixed.bowls.size()))
+            money =
+                static_cast<int>(league_.fixed.bowls[static_cast<std::size_t>(game - 1)][BowlRecord::Payout] *
+                                 static_cast<double>(unit) * 0.3);
+        h.revenue_current(CLeagueHeader::TvRevenue, visitor) += money;
+        h.revenue_current(CLeagueHeader::TvRevenue, home) += money;
+    }
+
+    if (v != hp) {
+        const int w = v > hp ? visitor : home;
+        const int l = v > hp ? home : visitor;
+        TeamHistoryRecord& wh = league_.team_histories[static_cast<std::size_t>(w)];
+        TeamHistoryRecord& lh = league_.team_histories[static_cast<std::size_t>(l)];
+        ++wh[TH::WinStreak];
+        wh[TH::LongestWinStreak] = std::max(wh[TH::LongestWinStreak], wh[TH::WinStreak]);
+        wh[TH::LoseStreak] = 0;
+        ++wh.wins_vs(l);
+        ++lh[TH::LoseStreak];
+        lh[TH::LongestLoseStreak] = std::max(lh[TH::LongestLoseStreak], lh[TH::LoseStreak]);
+        lh[TH::WinStreak] = 0;
+        ++lh.losses_vs(w);
+
+        const SchoolRecord& ws = league_.schools[static_cast<std::size_t>(w)];
+        const SchoolRecord& ls = league_.schools[static_cast<std::size_t>(l)];
+        int step = 1;
+        int c = ve[SE::ConferenceGame] == 1 ? 4 : 2;
+        if (ws[SchoolRecord::Rival] == l + 1) step = 5, c = 8;
+        int d = 0;
+        if (game > 0 && week > kChampionshipWeek && week <= kLastGameWeek) {
+            const PostSeasonFactor f =
+                kPostSeasonFactors[static_cast<std::size_t>(week - kChampionshipWeek - 1)];
+            c = f.winner;
+            d = f.loser;
+            if (playoffs() && week < kLastGameWeek) c = 0, d = -3;
+        }
+        h.revenue_current(CLeagueHeader::AlumniDonations, w) +=
+            (ws[SchoolRecord::AroundPrestige9] + 50) * c / 100 * unit;
+        h.revenue_current(CLeagueHeader::AlumniDonations, l) +=
+            (ls[SchoolRecord::AroundPrestige9] + 50) * d / 100 * unit;
+        for (RecruitRecord& r : league_.recruits) {
+            MoveStanding(r.standing(w), step);
+            MoveStanding(r.standing(l), -step);
+        }
+    } else {
+        vh[TH::WinStreak] = vh[TH::LoseStreak] = hh[TH::WinStreak] = hh[TH::LoseStreak] = 0;
+        ++vh.ties_vs(home);
+        ++hh.ties_vs(visitor);
+    }
+
+    if (game > 0 && !league_.season_history.empty()) {
+        SeasonHistoryRecord& season = league_.season_history.front();
+        const std::size_t at = static_cast<std::size_t>(SeasonHistoryRecord::PostSeasonGames + 4 * game);
+        if (at + 3 < static_cast<std::size_t>(SeasonHistoryRecord::kSize)) {
+            season.v[at] = visitor;
+            season.v[at + 1] = home;
+            season.v[at + 2] = v;
+            season.v[at + 3] = hp;
+        }
+    }
+
+    BuildTeamRecordNames();
+    row.game_text = RankMark(visitor, "#") + record_names_[static_cast<std::size_t>(visitor)] + " " +
+                    std::to_string(v) + ", " + (neutral ? " vs " : " at ") + RankMark(home, " #") +
+                    record_names_[static_cast<std::size_t>(home)] + " " + std::to_string(hp);
+    row.icon = v > hp ? kIconWon : v < hp ? kIconLost : kIconTied;
+}
+
+}  // namespace elm

@@ -1,0 +1,373 @@
+#include "season/week_simulator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+#include "season/week_preparation.h"
+#include "season/week_rules.h"
+
+namespace elm {
+
+namespace {
+
+using SE = ScheduleEntry;
+
+constexpr int kIconNotPlayed = 80;
+constexpr int kIconWon = 84;
+constexpr int kIconLost = 85;
+constexpr int kIconTied = 86;
+constexpr int kRankedPlaces = 50;
+constexpr int kSeasonOverMail = 32;
+
+int ConferenceGroup(const League& league, int school) {
+    const int conference = league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+    if (conference < 1 || conference > kConferences) return -1;
+    return league.conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::NameIndex];
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+std::string WeekNames::SchoolName(int school) const {
+    if (school >= 0 && school < schools.count() && !schools.names[static_cast<std::size_t>(school)].empty())
+        return schools.names[static_cast<std::size_t>(school)];
+    return "School " + std::to_string(school);
+}
+
+std::string WeekNames::Abbreviation(int school) const {
+    if (school >= 0 && school < static_cast<int>(schools.abbrevs.size()) &&
+        !schools.abbrevs[static_cast<std::size_t>(school)].empty())
+        return schools.abbrevs[static_cast<std::size_t>(school)];
+    return "S" + std::to_string(school);
+}
+
+WeekSimulator::WeekSimulator(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng,
+                             Prompt& prompt, Progress& progress)
+    : league_(league),
+      setup_(setup),
+      names_(std::move(names)),
+      prompt_(prompt),
+      progress_(progress),
+      engine_(&league, rng, prompt),
+      runner_(RunGameUnwatched),
+      rows_(kRows),
+      record_names_(static_cast<std::size_t>(std::max(league.num_schools(), 0))),
+      power_rank_(static_cast<std::size_t>(std::max(league.num_schools(), 0)), 0) {
+    for (WeekGameRow& row : rows_) row.sort_name = "ZZZ";
+}
+
+bool WeekSimulator::playoffs() const { return league_.header.option(GameOptions::PostSeason) == 1; }
+
+void WeekSimulator::OnInitDialog() {
+    const int week = league_.header[CLeagueHeader::Week];
+    displayed_ = std::clamp(week - 1, 0, kWeeksPerSeason - 1);
+    stop_ = run_ = weather_view_ = game_played_ = declined_ = false;
+    national_champion_ = -1;
+    sort_column_ = 2;
+    first_week_ = 1;
+    bool touched = false;
+    for (int s = 0; s < league_.num_schools() && !touched; ++s) {
+        const ScheduleEntry& e = league_.schedule_entry(s, displayed_ + 1);
+        touched = e.played() || e[SE::Weather] > 0;
+    }
+    if (!touched && league_.header[CLeagueHeader::Stage] < CoachHiring) PrepareWeekGames();
+    BuildTeamRecordNames();
+    FillGameList();
+}
+
+std::string WeekSimulator::RankMark(int school, const char* prefix) const {
+    const int rank = power_rank_[static_cast<std::size_t>(school)];
+    if (rank < 1 || rank > kRankedPlaces) return "";
+    return prefix + std::to_string(rank) + " ";
+}
+
+std::string WeekSimulator::GameText(int listing, int opponent, bool neutral, bool played,
+                                    bool current) const {
+    const ScheduleEntry& e = league_.schedule_entry(listing, displayed_ + 1);
+    std::string listing_mark, opponent_mark;
+    if (played) {
+        listing_mark = " " + std::to_string(e[SE::PointsFor]);
+        opponent_mark = " " + std::to_string(e[SE::PointsAgainst]);
+    } else if (current) {
+        const auto marks =
+            FavouriteMarks(GameStrength(league_, listing), GameStrength(league_, opponent), neutral);
+        listing_mark = marks.first;
+        opponent_mark = marks.second;
+    }
+    std::string text = RankMark(listing, "#");
+    text += record_names_[static_cast<std::size_t>(listing)] + listing_mark;
+    text += neutral ? " vs " : " at ";
+    text += RankMark(opponent, " #");
+    text += record_names_[static_cast<std::size_t>(opponent)] + opponent_mark;
+    return text;
+}
+
+void WeekSimulator::FillGameList() {
+    engine_.ComputeStandings();
+    engine_.ComputePowerRatings();
+    const int n = league_.num_schools();
+    for (int s = 0; s < n; ++s) power_rank_[static_cast<std::size_t>(s)] = engine_.OverallRank(s);
+    caption_ = WeekCaption(league_.header[CLeagueHeader::Year], displayed_, playoffs());
+
+    for (WeekGameRow& row : rows_) row.sim_state = row.kept_selection;
+    BuildTeamRecordNames();
+
+    const int week = displayed_ + 1;
+    const bool current = league_.header[CLeagueHeader::Week] == week;
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    const int user_group = user >= 0 && user < n ? ConferenceGroup(league_, user) : -2;
+    listed_ = 0;
+    for (int i = 0; i < n && listed_ < kRows; ++i) {
+        const ScheduleEntry& e = league_.schedule_entry(i, week);
+        if (e[SE::Opponent] >= kOpenWeek) continue;
+        const int opponent = e[SE::Opponent] - 1;
+        if (opponent < 0 || opponent >= n) continue;
+        const bool neutral = e[SE::Site] > 1;
+        if (!(e[SE::Site] == 0 || (neutral && i < opponent))) continue;
+
+        WeekGameRow& row = rows_[static_cast<std::size_t>(listed_++)];
+        const int group = ConferenceGroup(league_, i);
+        const int other_group = ConferenceGroup(league_, opponent);
+        int mark = 3;
+        if (i == user || opponent == user)
+            mark = 1;
+        else if (user_group == group || user_group == other_group)
+            mark = 2;
+        auto abbrev = [this](int g) {
+            return names_.conference_abbrev ? names_.conference_abbrev(g) : std::string();
+        };
+        row.conference_text = (mark == 1 ? "**" : mark == 2 ? "$$" : "") + abbrev(group);
+        if (group != other_group) row.conference_text += "/" + abbrev(other_group);
+        row.conference_key =
+            league_.schools[static_cast<std::size_t>(i)][SchoolRecord::Conference] + 100 * mark;
+        row.listing_school = i;
+        const bool played = e.played();
+        row.icon = !played                                   ? kIconNotPlayed
+                   : e[SE::PointsFor] > e[SE::PointsAgainst] ? kIconWon
+                   : e[SE::PointsFor] < e[SE::PointsAgainst] ? kIconLost
+                                                             : kIconTied;
+        if (played || !current) row.sim_state = WeekGameRow::Done;
+        row.column_value = weather_view_ ? e[SE::Weather] : e[SE::Level];
+        row.game_text = GameText(i, opponent, neutral, played, current);
+        row.sort_name = names_.SchoolName(i);
+    }
+    order_.resize(static_cast<std::size_t>(listed_));
+    std::iota(order_.begin(), order_.end(), 0);
+    OnColumnClick(sort_column_);
+}
+
+bool WeekSimulator::CompareItems(const WeekGameRow& a, const WeekGameRow& b, int column) {
+    switch (column) {
+        case 0:
+            return a.conference_key < b.conference_key;
+        case 1:
+            return CompareNoCase(a.sort_name, b.sort_name) < 0;
+        case 2:
+            return a.column_value > b.column_value;
+        case 4:
+            return a.sim_state > b.sim_state;
+        default:
+            // The Sim column compares the spare field, the same in every row: the order stays.
+            return a.spare > b.spare;
+    }
+}
+
+void WeekSimulator::OnColumnClick(int column) {
+    sort_column_ = column;
+    std::stable_sort(order_.begin(), order_.end(), [this, column](int a, int b) {
+        return CompareItems(rows_[static_cast<std::size_t>(a)], rows_[static_cast<std::size_t>(b)], column);
+    });
+}
+
+WeekButtons WeekSimulator::buttons() const {
+    WeekButtons b;
+    b.previous = displayed_ != 0;
+    b.next = displayed_ != kWeeksPerSeason - 1;
+    const int week = league_.header[CLeagueHeader::Week];
+    const bool current = week == displayed_ + 1 && league_.header[CLeagueHeader::Stage] <= RegularSeason;
+    if (current) {
+        b.entire_week = b.entire_year = true;
+        b.until_playoffs = displayed_ <= kRegularWeeks;
+        b.select_all = AnyRow(WeekGameRow::NotSelected);
+        b.selected_games = b.remove_selections = AnyRow(WeekGameRow::Selected);
+    }
+    b.recruit = (week == displayed_ + 1 && !ListedRowPlayed()) || week > kLastGameWeek;
+    return b;
+}
+
+bool WeekSimulator::AnyRow(int state) const {
+    for (int r = 0; r < listed_; ++r)
+        if (rows_[static_cast<std::size_t>(r)].sim_state == state) return true;
+    return false;
+}
+
+bool WeekSimulator::ListedRowPlayed() const {
+    for (int r = 0; r < listed_; ++r) {
+        const WeekGameRow& row = rows_[static_cast<std::size_t>(r)];
+        if (league_.schedule_entry(row.listing_school, displayed_ + 1).played()) return true;
+    }
+    return false;
+}
+
+void WeekSimulator::OnPreviousWeek() {
+    if (displayed_ > 0) --displayed_;
+    FillGameList();
+}
+
+void WeekSimulator::OnNextWeek() {
+    if (displayed_ < kWeeksPerSeason - 1) ++displayed_;
+    FillGameList();
+}
+
+void WeekSimulator::OnClickGame(int row) {
+    if (league_.header[CLeagueHeader::Stage] > RegularSeason || row < 0 || row >= listed_) return;
+    WeekGameRow& r = rows_[static_cast<std::size_t>(row)];
+    if (r.sim_state >= WeekGameRow::Done) return;
+    r.sim_state = r.kept_selection = r.sim_state == 0 ? 1 : 0;
+}
+
+void WeekSimulator::OnSelectAll() {
+    for (int r = 0; r < listed_; ++r) {
+        WeekGameRow& row = rows_[static_cast<std::size_t>(r)];
+        if (row.sim_state == WeekGameRow::NotSelected)
+            row.sim_state = row.kept_selection = WeekGameRow::Selected;
+    }
+}
+
+void WeekSimulator::OnRemoveSelections() {
+    for (int r = 0; r < listed_; ++r) {
+        WeekGameRow& row = rows_[static_cast<std::size_t>(r)];
+        if (row.sim_state == WeekGameRow::Selected)
+            row.sim_state = row.kept_selection = WeekGameRow::NotSelected;
+    }
+}
+
+void WeekSimulator::OnViewWeather() {
+    weather_view_ = true;
+    FillGameList();
+}
+
+void WeekSimulator::OnViewTelevision() {
+    weather_view_ = false;
+    FillGameList();
+}
+
+// Every row in use is cleared, not only the first hundred: a row left at 2 would keep its
+// game from ever being played while the week moved on.
+void WeekSimulator::ClearSelections() {
+    for (WeekGameRow& row : rows_) row.sim_state = row.kept_selection = 0;
+}
+
+void WeekSimulator::SimulateWeek(bool selected_only) {
+    first_game_ = 1;
+    vote_ = false;
+    games_this_command_ = 0;
+    stop_caption_.clear();
+    stop_message_.clear();
+    if (selected_only || first_week_ != 2) first_week_ = 1;
+    const int week = league_.header[CLeagueHeader::Week];
+
+    bool any_done = false;
+    for (int r = 0; r < listed_; ++r)
+        any_done = any_done || rows_[static_cast<std::size_t>(r)].sim_state == 2;
+    if (!any_done && league_.header[CLeagueHeader::RecruitingWeek] < week) {
+        declined_ = false;
+        RunWeeklyRecruiting();
+        if (declined_) return;
+        league_.header[CLeagueHeader::RecruitingWeek] = week;
+    }
+    if (!selected_only && week == kLastGameWeek)
+        vote_ = prompt_.Ask({kVoteQuestion, kVoteCaption, PromptButtons::YesNo, PromptIcon::Question}) ==
+                PromptAnswer::Yes;
+
+    const std::vector<int> order = order_;
+    for (int r : order) {
+        const WeekGameRow& row = rows_[static_cast<std::size_t>(r)];
+        if (selected_only ? row.sim_state != WeekGameRow::Selected : row.sim_state >= WeekGameRow::Done)
+            continue;
+        if (selected_only && week == kLastGameWeek)
+            vote_ = prompt_.Ask({kVoteQuestion, kVoteCaption, PromptButtons::YesNo, PromptIcon::Question}) ==
+                    PromptAnswer::Yes;
+        PlayGame(r);
+        if (stop_) break;
+    }
+
+    if (!(listed_ > 0 && AnyRow(WeekGameRow::NotSelected)) &&
+        !(listed_ > 0 && AnyRow(WeekGameRow::Selected)) && games_this_command_ > 0) {
+        ClearSelections();
+        const int w = ++league_.header[CLeagueHeader::Week];
+        if (w > kRegularWeeks && w <= kLastGameWeek) SchedulePostseason();
+        if (w < kSeasonOverWeek + 1) {
+            UpdateInjuries();
+            WeeklyUpdate();
+        }
+        if (w <= kLastGameWeek) PrepareWeekGames();
+    }
+    if (league_.header[CLeagueHeader::Week] == kSeasonOverWeek) RunSeasonAwards();
+    if (!run_) stop_ = false;
+}
+
+void WeekSimulator::OnSimulateEntireWeek() { SimulateWeek(false); }
+
+void WeekSimulator::OnSimulateSelectedGames() { SimulateWeek(true); }
+
+void WeekSimulator::RunWeeks(int last_index) {
+    const int start = displayed_;
+    for (int i = start; i <= last_index; ++i) {
+        first_week_ = i == start ? 1 : 2;
+        run_ = true;
+        SimulateWeek(false);
+        if (stop_ || declined_) {
+            stop_ = false;
+            break;
+        }
+        if (i < last_index) {
+            ++displayed_;
+            ClearSelections();
+            FillGameList();
+        }
+    }
+    run_ = false;
+}
+
+void WeekSimulator::OnSimulateEntireYear() { RunWeeks(kWeeksPerSeason - 1); }
+
+void WeekSimulator::OnSimulateUntilPlayoffs() { RunWeeks(kRegularWeeks); }
+
+void WeekSimulator::PrepareWeekGames() { elm::PrepareWeekGames(league_, engine_); }
+
+GameWeather WeekSimulator::DrawGameWeather(int place, bool is_city) {
+    const int city =
+        is_city ? place : league_.schools[static_cast<std::size_t>(place)][SchoolRecord::HomeCity];
+    return elm::DrawGameWeather(league_, engine_, city, league_.header[CLeagueHeader::Week]);
+}
+
+AttendanceBlock WeekSimulator::ComputeAttendance(int visitor, int home, int slot) {
+    return elm::ComputeAttendance(league_, engine_, visitor, home, slot + 1);
+}
+
+AttendanceBlock WeekSimulator::ComputeNeutralSiteAttendance(int visitor, int home, int slot) {
+    return elm::ComputeNeutralSiteAttendance(league_, visitor, home, slot + 1);
+}
+
+void FinishSimulateGames(League& league, CLeagueEngine& engine, bool game_played) {
+    if (!game_played) return;
+    CLeagueHeader& h = league.header;
+    if (h[CLeagueHeader::Stage] == SeasonBegins) h[CLeagueHeader::Stage] = RegularSeason;
+    if (h[CLeagueHeader::Week] == kSeasonOverWeek) {
+        h[CLeagueHeader::Stage] = EndSeason;
+        engine.AddMail(kSeasonOverMail, 0, 0, h[CLeagueHeader::Year], 0);
+    }
+}
+
+}  // namespace elm
