@@ -31,7 +31,10 @@ GameFileCommands::GameFileCommands(CMainFrame& frame)
       commands_(frame.view()->folders(), frame.view()->settings(), frame.view()->view_state(),
                 frame.view()->names(), frame.view()->fixed(), frame.view()->engine(), frame.prompt(),
                 frame.progress()),
-      chooser_(std::make_unique<SavedGameScreens>(frame)) {}
+      chooser_(std::make_unique<SavedGameScreens>(frame)) {
+    StartupResult& startup = frame.view()->startup();
+    commands_.SetNameTables(&startup.universe.schools, &startup.universe.cities, &startup.game_schools);
+}
 
 GameFileCommands::~GameFileCommands() = default;
 
@@ -57,6 +60,7 @@ void GameFileCommands::NewGame() {
     }
     engine.Bind(&built);
     BuildNewLeague(*choices, startup, view.folders().install, engine, frame_.progress());
+    startup.game_schools = SchoolNameTable(built, startup.universe.schools, startup.universe.cities);
 
     // The first Save As stores the game under the counter's number.
     const std::string key = FormatGameKey(startup.settings.saved_game_counter);

@@ -6,6 +6,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/new_league_files.h"
 #include "files/saved_game.h"
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
@@ -117,7 +118,8 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
     state_.background = 1;
     state_.game_log_count = loaded.game_log_count;
     state_.box_score_count = loaded.box_score_count;
-    if (school_names_ && city_names_) NameEliteSchoolsAfterCities(*open_league, *city_names_, *school_names_);
+    if (regular_schools_ && city_names_ && game_schools_)
+        *game_schools_ = SchoolNameTable(*open_league, *regular_schools_, *city_names_);
 
     settings_.saved_game_counter += 1;
     names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));

@@ -87,11 +87,13 @@ public:
     // Writes the settings file (fatal when it cannot be created).
     void WriteSettings();
 
-    // The program's school and city names: a loaded game names its elite schools after their
-    // home cities in `school_names`.
-    void SetNameTables(TeamNames* school_names, const CityNames* city_names) {
-        school_names_ = school_names;
+    // The program's name tables: a loaded game makes its table of every school's name from the
+    // regular schools' names and, for its elite schools, the names of their home cities.
+    void SetNameTables(const TeamNames* regular_schools, const CityNames* city_names,
+                       TeamNames* game_schools) {
+        regular_schools_ = regular_schools;
         city_names_ = city_names;
+        game_schools_ = game_schools;
     }
 
 private:
@@ -106,8 +108,9 @@ private:
     CLeagueEngine& engine_;
     Prompt& prompt_;
     Progress& progress_;
-    TeamNames* school_names_ = nullptr;
+    const TeamNames* regular_schools_ = nullptr;
     const CityNames* city_names_ = nullptr;
+    TeamNames* game_schools_ = nullptr;
 };
 
 // A loaded game's eight elite schools (the last eight of the school table) carry the names and

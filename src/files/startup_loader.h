@@ -46,6 +46,9 @@ struct StartupResult {
     std::vector<int32_t> city_marks;  // every city's int 9 as read, which a new league restores
     NameCounts name_counts;
     WeekDialogMemory week_memory;
+    // Every school of the open game, regular and elite, made at New Game and Load; the
+    // universe's team names above stay the regular schools only.
+    TeamNames game_schools;
 };
 
 class StartupLoader {

@@ -209,8 +209,9 @@ void GameEngine::UpdatePlayerWear() {
             mood = std::max(0, mood - 4);
             news = true;
         }
+        // The e-mail window reads the first argument as the last name.
         if (news && school == user_school && s_.Week < 19 && RandInt(0, 10) == 0)
-            engine_.AddMail(37, p[PlayerRecord::FirstName], p[PlayerRecord::LastName], 1, pos);
+            engine_.AddMail(37, p[PlayerRecord::LastName], p[PlayerRecord::FirstName], 1, pos);
     }
 }
 

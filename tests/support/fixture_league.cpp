@@ -202,6 +202,17 @@ private:
             plan[TeamPlanRecord::DepthWeighting] = 50;
             plan[TeamPlanRecord::PrimaryOffense] = R(0, 11);
             plan[TeamPlanRecord::PrimaryDefense] = R(0, 3);
+            // A running game shared among the backs and the quarterback, and middling foul
+            // rates, as a recommended plan gives them; zeros would hand every carry to the
+            // quarterback.
+            plan[TeamPlanRecord::CarryShareBack1] = 55;
+            plan[TeamPlanRecord::CarryShareBack2] = 25;
+            plan[TeamPlanRecord::CarryShareQuarterback] = 10;
+            plan[TeamPlanRecord::CarryShareWing] = 10;
+            plan[TeamPlanRecord::OptionRate] = 20;
+            plan[TeamPlanRecord::FoulRate] = 50;
+            plan[TeamPlanRecord::OffensivePenaltyRate] = 50;
+            plan[TeamPlanRecord::DefensivePenaltyRate] = 50;
         }
         lg_.team_histories.assign(static_cast<std::size_t>(o_.schools), {});
         lg_.players_of_week.assign(static_cast<std::size_t>(2 * o_.schools), {});

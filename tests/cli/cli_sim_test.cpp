@@ -1,0 +1,105 @@
+// elmsworth-cli sim and show schedule, end to end on a new league built from the shipped data.
+
+#include <gtest/gtest.h>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "files/settings_file.h"
+#include "support/cli_run.h"
+#include "support/tab_rows.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliSimTest : public ::testing::Test {
+protected:
+    test::CliRun Cli(const std::string& home, const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
+    }
+    fs::path Universe(const std::string& home) const { return folder_.path() / home / "universe"; }
+    // A new league whose settings save the logs and box scores of the user's games.
+    void NewLeague(const std::string& home) {
+        const auto made = Cli(home, "--seed 5 new --first A --last B");
+        ASSERT_EQ(made.code, 0) << made.err;
+        const fs::path settings = Universe(home) / kSettingsFileName;
+        SettingsRead read = ReadSettingsFile(settings);
+        read.settings.options[GameOptions::SaveGameLogs] = 1;
+        read.settings.options[GameOptions::SaveBoxScores] = 1;
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        ASSERT_TRUE(WriteSettingsFile(read.settings, settings, engine));
+    }
+    test::TempFolder folder_;
+};
+
+TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndStopAtWeekFifteen) {
+    for (const std::string home : {"a", "b"}) {
+        NewLeague(home);
+        const auto run = Cli(home, "--seed 5 sim 00000001 --weeks 14");
+        ASSERT_EQ(run.code, 0) << run.err;
+        const auto lines = test::TabRows(run.out);
+        ASSERT_EQ(lines.size(), 14u) << run.out;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            ASSERT_EQ(lines[k].size(), 5u);
+            EXPECT_EQ(lines[k][0], "2004");
+            EXPECT_EQ(lines[k][1], "Week " + std::to_string(k + 1));
+            EXPECT_GT(std::stoi(lines[k][2]), 0);
+        }
+        const auto header = test::TabRows(Cli(home, "show 00000001 header").out);
+        EXPECT_EQ(header[1][3], "15");  // Week
+        EXPECT_EQ(header[1][2], "1");   // Stage: the regular season
+        // The schedule shows every game of the first fourteen weeks played.
+        const auto schedule = test::TabRows(Cli(home, "show 00000001 schedule 0").out);
+        ASSERT_EQ(schedule.size(), 21u);
+        EXPECT_EQ(schedule[0][0], "school");
+        EXPECT_EQ(schedule[0][8], "Played");
+        for (std::size_t w = 1; w <= 14; ++w)
+            EXPECT_EQ(schedule[w][8], schedule[w][2] == "999" ? "0" : "1") << "week " << w;
+        // Week 15 has no games yet: the season cannot move on.
+        const auto stuck = Cli(home, "--seed 5 sim 00000001 --weeks 1 --no-save");
+        EXPECT_EQ(stuck.code, 1);
+        EXPECT_NE(stuck.err.find("Simulate Games: "), std::string::npos) << stuck.err;
+    }
+    for (const char* ext : {".fga", ".frc", ".flo", ".fbo"})
+        EXPECT_EQ(test::FileBytes(Universe("a") / (std::string("00000001") + ext)),
+                  test::FileBytes(Universe("b") / (std::string("00000001") + ext)))
+            << ext;
+    const auto logs = test::FileBytes(Universe("a") / "00000001.flo");
+    EXPECT_GT(logs.size(), 20u);
+}
+
+TEST_F(CliSimTest, PlayGameAndSimNeverReuseAFileNumber) {
+    NewLeague("a");
+    const auto single = Cli("a", "--seed 3 play-game 00000001 5 6 --log --box");
+    ASSERT_EQ(single.code, 0) << single.err;
+    EXPECT_NE(single.out.find("00000001.flg"), std::string::npos) << single.out;
+    const auto first = test::FileBytes(Universe("a") / "00000001.flg");
+    const auto run = Cli("a", "--seed 3 sim 00000001 --weeks 3");
+    ASSERT_EQ(run.code, 0) << run.err;
+    // The played game's log is still the one play-game wrote; the week's logs come after it.
+    EXPECT_EQ(test::FileBytes(Universe("a") / "00000001.flg"), first);
+    EXPECT_TRUE(fs::exists(Universe("a") / "00000002.flg"));
+    SettingsRead settings = ReadSettingsFile(Universe("a") / kSettingsFileName);
+    EXPECT_GT(settings.settings.game_log_counter, 2);
+    EXPECT_EQ(settings.settings.options[GameOptions::ScoutsManageDepthCharts],
+              GameOptions::kDefaults[GameOptions::ScoutsManageDepthCharts]);
+}
+
+TEST_F(CliSimTest, UsageAndAMissingGame) {
+    NewLeague("a");
+    EXPECT_EQ(Cli("a", "sim 00000001").code, 2);
+    EXPECT_EQ(Cli("a", "sim 00000001 --weeks 0").code, 2);
+    EXPECT_EQ(Cli("a", "sim 00000001 --weeks 2 --bogus").code, 2);
+    EXPECT_EQ(Cli("a", "show 00000001 schedule 1 2").code, 2);
+    const auto missing = Cli("a", "sim 00000099 --weeks 1");
+    EXPECT_EQ(missing.code, 1);
+    const auto all = test::TabRows(Cli("a", "show 00000001 schedule").out);
+    EXPECT_EQ(all.size(), 1u + 125u * 20u);
+}
+
+}  // namespace
+}  // namespace elm

@@ -1,0 +1,134 @@
+// The week with its games played for real, and the index files its games extend.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "season/week_world.h"
+
+namespace elm {
+namespace {
+
+using SE = ScheduleEntry;
+
+TEST(WeekGames, EachGamesStandoutsFollowTheGamesBeforeIt) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    WeekSimulator& sim = w.Simulator();
+    sim.SetGameRunner(RunGameUnwatched);
+    sim.OnInitDialog();
+    const std::vector<int> order = sim.order();
+    for (std::size_t g = 0; g < order.size(); ++g) {
+        const int row = order[g];
+        const int visitor = sim.rows()[static_cast<std::size_t>(row)].listing_school;
+        const int home = lg.schedule_entry(visitor, 1)[SE::Opponent] - 1;
+        sim.PlayGame(row);
+        ASSERT_TRUE(lg.schedule_entry(visitor, 1).played());
+        for (std::size_t k = 4 * g; k < 4 * g + 4; ++k) {
+            const PlayersOfWeekRow& entry = lg.players_of_week[k];
+            EXPECT_NE(entry[PlayersOfWeekRow::Position], 0) << "game " << g << " entry " << k;
+            const int school = entry[PlayersOfWeekRow::School];
+            EXPECT_TRUE(school == visitor || school == home) << "game " << g << " entry " << k;
+        }
+        for (std::size_t k = 4 * g + 4; k < lg.players_of_week.size(); ++k)
+            EXPECT_EQ(lg.players_of_week[k][PlayersOfWeekRow::Position], 0) << "game " << g << " entry " << k;
+    }
+}
+
+TEST(WeekGames, TwoRunsFromTheSameSeedAgree) {
+    auto run = [] {
+        test::WeekWorld w;
+        WeekSimulator& sim = w.Simulator();
+        sim.SetGameRunner(RunGameUnwatched);
+        sim.OnInitDialog();
+        sim.OnSimulateUntilPlayoffs();
+        return std::pair{w.world.league.schedule, w.world.league.players};
+    };
+    const auto a = run();
+    const auto b = run();
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+    int played = 0;
+    for (const ScheduleEntry& e : a.first) played += e.played();
+    EXPECT_EQ(played, 8 * 7);
+}
+
+TEST(WeekGames, PlayerNewsNamesTheLastNameFirst) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    WeekSimulator& sim = w.Simulator();
+    sim.SetGameRunner(RunGameUnwatched);
+    sim.OnInitDialog();
+    sim.OnSimulateUntilPlayoffs();
+    const int user = lg.header[CLeagueHeader::UserSchool];
+    int news = 0;
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
+        const int32_t* m = lg.header.mail(slot);
+        if (m[MailEntry::Type] != 37) continue;
+        ++news;
+        bool named = false;
+        for (const PlayerRecord& p : lg.players)
+            named = named ||
+                    (p[PlayerRecord::School] == user && p[PlayerRecord::LastName] == m[MailEntry::Arg1] &&
+                     p[PlayerRecord::FirstName] == m[MailEntry::Arg2] &&
+                     p[PlayerRecord::Position] == m[MailEntry::Arg4]);
+        EXPECT_TRUE(named) << "mail in slot " << slot;
+    }
+    EXPECT_GT(news, 0);
+}
+
+class WeekIndexTest : public ::testing::Test {
+protected:
+    WeekIndexTest() {
+        w.setup.options[GameOptions::SaveGameLogs] = 2;
+        w.setup.options[GameOptions::SaveBoxScores] = 1;
+        w.setup.game_log_counter = 40;
+        w.setup.box_score_counter = 70;
+        w.setup.folder = folder.path();
+    }
+    test::TempFolder folder;
+    test::WeekWorld w;
+};
+
+TEST_F(WeekIndexTest, LoggedGamesAreIndexedAndNumberedByTheCounters) {
+    w.setup.base = folder.path() / "00000003";
+    WeekSimulator& sim = w.Simulator();
+    sim.OnInitDialog();
+    sim.OnSimulateEntireWeek();
+    const int games = w.world.league.num_schools() / 2;
+    EXPECT_EQ(sim.setup().game_log_counter, 40 + games);
+    EXPECT_EQ(sim.setup().game_log_count, games);
+    // Box scores only for the user's games: one this week.
+    EXPECT_EQ(sim.setup().box_score_counter, 71);
+    EXPECT_EQ(sim.setup().box_score_count, 1);
+    const auto logs = ReadIndexEntries(folder.path() / "00000003.flo", kGameLogIndexTag);
+    ASSERT_TRUE(logs.has_value());
+    ASSERT_EQ(static_cast<int>(logs->size()), games);
+    EXPECT_EQ(logs->front().number, "00000040");
+    EXPECT_EQ(logs->front().description.substr(0, 15), "Week 01, 2004 -");
+    EXPECT_EQ(w.inputs_seen.front().log_number, 40);
+    const auto boxes = ReadIndexEntries(folder.path() / "00000003.fbo", kBoxScoreIndexTag);
+    ASSERT_TRUE(boxes.has_value());
+    EXPECT_EQ(boxes->front().number, "00000070");
+}
+
+TEST_F(WeekIndexTest, AnUncreatableIndexShowsItsMessageAndTheResultStands) {
+    w.setup.base = folder.path() / "no-such-folder" / "00000003";
+    WeekSimulator& sim = w.Simulator();
+    sim.OnInitDialog();
+    const int row = sim.order().front();
+    const int visitor = sim.rows()[static_cast<std::size_t>(row)].listing_school;
+    sim.PlayGame(row);
+    EXPECT_TRUE(w.world.league.schedule_entry(visitor, 1).played());
+    EXPECT_EQ(sim.setup().game_log_counter, 40);
+    EXPECT_EQ(sim.setup().game_log_count, 0);
+    const auto& asked = w.world.prompt.asked();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const PromptRequest& q) {
+        return q.text == kGameLogIndexFailed && q.caption == "Data File Creation Error";
+    }));
+}
+
+}  // namespace
+}  // namespace elm

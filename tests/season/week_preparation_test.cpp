@@ -1,0 +1,205 @@
+// Readying a week: the weather from the host city's climate, the televised games and the
+// schools' game strengths.
+
+#include "season/week_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "files/saved_game.h"
+#include "season/game_attendance.h"
+#include "season/week_rules.h"
+#include "season/week_world.h"
+
+namespace elm {
+namespace {
+
+using SE = ScheduleEntry;
+
+TEST(GameWeather, TemperatureRangesByWeek) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    CityRecord& city = lg.fixed.cities[0];
+    city[CityRecord::Precipitation] = -200;  // never wet
+    for (const auto& [week, lo, hi] : {std::tuple{1, 71, 78}, {11, 56, 64}}) {
+        int seen_lo = 999, seen_hi = -999;
+        for (int k = 0; k < 400; ++k) {
+            const GameWeather g = DrawGameWeather(lg, w.world.engine, 1, week);
+            EXPECT_EQ(g.condition, 0);
+            seen_lo = std::min(seen_lo, g.temperature);
+            seen_hi = std::max(seen_hi, g.temperature);
+        }
+        EXPECT_EQ(seen_lo, lo) << "week " << week;
+        EXPECT_EQ(seen_hi, hi) << "week " << week;
+    }
+}
+
+TEST(GameWeather, WetGamesAreColderAndSnowNeedsPrecipitation) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    CityRecord& city = lg.fixed.cities[0];
+    // A cold, dry city: never snow.
+    city[CityRecord::SeptemberHigh] = city[CityRecord::DecemberHigh] = 20;
+    city[CityRecord::Precipitation] = -200;
+    for (int k = 0; k < 100; ++k) EXPECT_EQ(DrawGameWeather(lg, w.world.engine, 1, 12).condition, 0);
+    // A hot, always wet city without spread: the dry draw is always 85 (the range is empty), so
+    // every game is rain or storm at 70.
+    city[CityRecord::SeptemberHigh] = city[CityRecord::DecemberHigh] = 90;
+    city[CityRecord::SeptemberVolatility] = city[CityRecord::DecemberVolatility] = 0;
+    city[CityRecord::Precipitation] = 300;
+    std::map<int, int> conditions;
+    for (int k = 0; k < 200; ++k) {
+        const GameWeather g = DrawGameWeather(lg, w.world.engine, 1, 5);
+        ++conditions[g.condition];
+        EXPECT_EQ(g.temperature, 70);
+    }
+    EXPECT_EQ(conditions[0] + conditions[3], 0);
+    EXPECT_GT(conditions[1], 0);
+    EXPECT_GT(conditions[2], 0);
+}
+
+TEST(PrepareWeekGames, TelevisesSeventeenGamesFiveToOne) {
+    test::WeekWorld w(test::FixtureOptions{.schools = 40, .conferences = 4});
+    League& lg = w.world.league;
+    PrepareWeekGames(lg, w.world.engine);
+    std::map<int, int> values;
+    for (int s = 0; s < lg.num_schools(); ++s) {
+        const ScheduleEntry& e = lg.schedule_entry(s, 1);
+        const int opp = e[SE::Opponent] - 1;
+        EXPECT_EQ(e[SE::Level], lg.schedule_entry(opp, 1)[SE::Level]);
+        EXPECT_EQ(e[SE::Weather], lg.schedule_entry(opp, 1)[SE::Weather]);
+        EXPECT_GT(e[SE::Weather], 0);
+        if (e[SE::Site] == 0) ++values[e[SE::Level]];
+    }
+    EXPECT_EQ(values, (std::map<int, int>{{0, 3}, {1, 7}, {2, 5}, {3, 3}, {4, 1}, {5, 1}}));
+}
+
+TEST(PrepareWeekGames, AWeekOfFewGamesTelevisesThemAll) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    PrepareWeekGames(lg, w.world.engine);
+    std::multiset<int> values;
+    for (int s = 0; s < lg.num_schools(); ++s)
+        if (lg.schedule_entry(s, 1)[SE::Site] == 0) values.insert(lg.schedule_entry(s, 1)[SE::Level]);
+    EXPECT_EQ(values, (std::multiset<int>{5, 4, 3, 3}));
+}
+
+TEST(PrepareWeekGames, StrengthBlendsWithTheTeamStrengthOnlyInTheFirstFiveWeeks) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    CLeagueEngine& e = w.world.engine;
+    for (const int week : {1, 5, 6}) {
+        lg.header[CLeagueHeader::Week] = week;
+        PrepareWeekGames(lg, e);
+        for (int s = 0; s < lg.num_schools(); ++s) {
+            const int value = e.power(s, CLeagueEngine::PwRating1);
+            const int expected =
+                week > 5 ? value : e.WeekBlend(value, e.team_strength()[static_cast<std::size_t>(s)]);
+            EXPECT_EQ(GameStrength(lg, s), expected) << "week " << week << " school " << s;
+        }
+    }
+    // Week 1 takes the pre-season strength alone.
+    lg.header[CLeagueHeader::Week] = 1;
+    PrepareWeekGames(lg, e);
+    EXPECT_EQ(GameStrength(lg, 3), e.team_strength()[3]);
+}
+
+class AttendanceTest : public ::testing::Test {
+protected:
+    AttendanceTest() {
+        visitor = 1;
+        home = 0;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) Lg().schedule_entry(home, w)[SE::SeasonValue] = 0;
+        SetWeather(60, 0);
+    }
+    League& Lg() { return w.world.league; }
+    void SetWeather(int temperature, int condition) {
+        Lg().schedule_entry(visitor, week)[SE::Weather] = condition * 1000 + temperature + 50;
+    }
+    test::WeekWorld w;
+    int visitor, home;
+    int week = 3;
+};
+
+TEST_F(AttendanceTest, SectionsAndABonusPastCapacitySellsTheSection) {
+    // Every setting bonus 100: every section sells out.
+    for (int k = 2; k <= 7; ++k) Lg().schedule_entry(home, k + 2)[SE::SeasonValue] = 100;
+    const AttendanceBlock b = ComputeAttendance(Lg(), w.world.engine, visitor, home, week);
+    const int capacities[] = {174, 126, 73, 112, 10, 5};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(b.capacity(k), capacities[k - 1]) << "section " << k;
+        EXPECT_EQ(b.sold(k), capacities[k - 1]) << "section " << k;
+    }
+    EXPECT_EQ(b[AttendanceBlock::Total], 500);
+    EXPECT_EQ(b[AttendanceBlock::Capacity], 500);
+    EXPECT_EQ(b[AttendanceBlock::Temperature], 60);
+}
+
+TEST_F(AttendanceTest, WeatherPenaltyOfARainyColdDay) {
+    // Past week 14 the draw is 1..D-13, so a penalty of D shows as the largest draw.
+    week = 15;
+    Lg().schools[static_cast<std::size_t>(home)][SchoolRecord::CommunityLoyalty] = 100;  // no stadium penalty
+    auto largest_draw = [&](int temperature, int condition) {
+        SetWeather(temperature, condition);
+        Lg().schedule_entry(home, 2)[SE::SeasonValue] = 100;  // setting 0: the shortfall shows the draw
+        int most = 0;
+        for (int k = 0; k < 300; ++k)
+            most = std::max(most, ComputeAttendance(Lg(), w.world.engine, visitor, home,
+                                                    week)[AttendanceBlock::Shortfall]);
+        return most;
+    };
+    EXPECT_EQ(largest_draw(60, 0), 0);
+    // Rain at 20 degrees: 2 + 2 + 5 = 9, below 13: still no draw; snow adds 12 more.
+    EXPECT_EQ(largest_draw(20, 1), 0);
+    EXPECT_EQ(largest_draw(20, 3), 9 + 12 - 2 - 13);
+    EXPECT_EQ(largest_draw(5, 3), 12 + 2 + 5 + 4 - 13);
+}
+
+TEST_F(AttendanceTest, NeutralSiteInACityWithoutAStadium) {
+    CityRecord& city = Lg().fixed.cities[40];
+    city[CityRecord::SizeTier] = 8;
+    city[CityRecord::Mark] = 0;
+    for (int lat : {0, 17, 2600, 4999, -300}) {
+        city[CityRecord::Latitude] = lat;
+        const NeutralStadium s = NeutralSiteStadium(Lg(), 41);
+        EXPECT_GE(s.capacity, 300) << lat;
+        EXPECT_LE(s.capacity, 499) << lat;
+        EXPECT_EQ(s.s5, 0);
+    }
+}
+
+TEST_F(AttendanceTest, NeutralSiteAtAnEliteHomeCitySeatsTheSameAfterTheMarksAreRestored) {
+    League& lg = Lg();
+    const int elite = 5;
+    lg.schools[static_cast<std::size_t>(elite)][SchoolRecord::Conference] = kEliteConference;
+    lg.schools[static_cast<std::size_t>(elite)][SchoolRecord::Capacity] = 720;
+    const int city = lg.schools[static_cast<std::size_t>(elite)][SchoolRecord::HomeCity];
+    lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Mark] = 2;
+    const NeutralStadium before = NeutralSiteStadium(lg, city);
+    EXPECT_EQ(before.capacity, 720);
+    // A saved game keeps no marks: a load starts from the shipped cities and marks them again.
+    lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Mark] = 0;
+    RestoreEliteHomeMarks(lg);
+    const NeutralStadium after = NeutralSiteStadium(lg, city);
+    EXPECT_EQ(after.capacity, before.capacity);
+    EXPECT_EQ(after.s6, before.s6);
+}
+
+TEST_F(AttendanceTest, NeutralSiteSharesTheGateAndSellsEvenInTheCold) {
+    Lg().schedule_entry(visitor, week)[SE::Site] = 2 + 12;
+    SetWeather(-10, 3);
+    const CLeagueHeader before = Lg().header;
+    const AttendanceBlock b = ComputeNeutralSiteAttendance(Lg(), visitor, home, week);
+    EXPECT_GE(b[AttendanceBlock::Total], 0);
+    EXPECT_EQ(b[AttendanceBlock::Shortfall], 0);
+    SetWeather(70, 0);
+    const AttendanceBlock fair = ComputeNeutralSiteAttendance(Lg(), visitor, home, week);
+    EXPECT_GT(fair[AttendanceBlock::Total], 0);
+    for (int s : {visitor, home})
+        EXPECT_GE(Lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s),
+                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s));
+}
+
+}  // namespace
+}  // namespace elm
