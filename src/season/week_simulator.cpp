@@ -344,7 +344,7 @@ void WeekSimulator::OnSimulateEntireYear() { RunWeeks(kWeeksPerSeason - 1); }
 
 void WeekSimulator::OnSimulateUntilPlayoffs() { RunWeeks(kRegularWeeks); }
 
-void WeekSimulator::PrepareWeekGames() { elm::PrepareWeekGames(league_, engine_); }
+void WeekSimulator::PrepareWeekGames() { elm::PrepareWeekGames(league_, engine_, postseason_strengths_set_); }
 
 GameWeather WeekSimulator::DrawGameWeather(int place, bool is_city) {
     const int city =

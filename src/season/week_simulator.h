@@ -231,6 +231,8 @@ private:
     int first_game_ = 1;
     int games_this_command_ = 0;
     int attendance_ = 0;
+    // Set by the post-season scheduling once it has worked out the week's strengths itself.
+    bool postseason_strengths_set_ = false;
     std::string stop_caption_;
     std::string stop_message_;
     std::string user_game_;

@@ -148,6 +148,12 @@ TEST_F(WeekGameTest, AWeekAdvancesOnlyWhenEveryListedGameIsPlayed) {
     sim.OnNextWeek();
     sim.OnSimulateEntireWeek();
     EXPECT_EQ(lg().header[CLeagueHeader::Week], 3);
+    for (int s = 0; s < lg().num_schools(); ++s) {
+        const ScheduleEntry& e = Entry(lg(), s, 2);
+        if (e[SE::Opponent] < kOpenWeek) {
+            EXPECT_TRUE(e.played()) << "week 2, school " << s;
+        }
+    }
 }
 
 TEST_F(WeekGameTest, WinsLossesStreaksAndHeadToHeadTotals) {
