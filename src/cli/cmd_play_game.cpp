@@ -79,7 +79,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     WeekSetup setup;
     setup.options = settings.options;
     const WeekNames week_names = LoadWeekNames(game, *league);
-    WeekSimulator week_rules(*league, setup, week_names, DefaultRandom(), game.prompt(), game.progress());
+    WeekSimulator week_rules(*league, setup, week_names, *context.rng, game.prompt(), game.progress());
     CLeagueEngine& engine = week_rules.engine();
     const int saved_week = league->header[CLeagueHeader::Week];
     league->header[CLeagueHeader::Week] = request.week;

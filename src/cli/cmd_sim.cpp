@@ -84,7 +84,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
 
-    WeekSimulator week(*league, setup, LoadWeekNames(game, *league), DefaultRandom(), game.prompt(),
+    WeekSimulator week(*league, setup, LoadWeekNames(game, *league), *context.rng, game.prompt(),
                        game.progress());
     std::string failure;
     bool played_any = false;
