@@ -47,7 +47,7 @@ int StarPlayers(const League& league, int visitor, int home) {
     for (const PlayerRecord& p : league.players) {
         const int school = p[PlayerRecord::School];
         if ((school == visitor || school == home) && p[PlayerRecord::Status] == Active &&
-            p[PlayerRecord::Generated112] > 83)
+            p[PlayerRecord::Popularity] > 83)
             ++stars;
     }
     return stars;
