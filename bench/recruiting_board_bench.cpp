@@ -84,6 +84,18 @@ void BM_RefillRecruitingBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_RefillRecruitingBoard)->Arg(WorksheetView)->Arg(StatisticsView)->Unit(benchmark::kMillisecond);
 
+// The usual refill: the board's starting settings, every quarterback of the class.
+void BM_RefillRecruitingBoardOnePosition(benchmark::State& state) {
+    BoardBenchWorld w;
+    RecruitingBoard board(w.league, w.rng, w.prompt, w.Names());
+    board.Open();
+    for (auto _ : state) {
+        const BoardList list = board.FillList();
+        benchmark::DoNotOptimize(list.rows.data());
+    }
+}
+BENCHMARK(BM_RefillRecruitingBoardOnePosition)->Unit(benchmark::kMillisecond);
+
 void BM_RankRecruitingClasses(benchmark::State& state) {
     BoardBenchWorld w;
     for (auto _ : state) {

@@ -3,7 +3,6 @@
 #include "recruiting/recruiting_board.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 
 #include "engine/recruiting_tables.h"
@@ -141,11 +140,17 @@ std::string Dashes(int value, int above) { return value > above ? "---" : std::t
 
 const char* HonourText(int value) { return value == 0 ? "No" : (value == 1 ? "Yes" : "*"); }
 
+// Names and places are plain ASCII; folding by hand keeps a sort of the whole class quick.
+constexpr int Fold(char c) {
+    const int u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+}
+
 int CompareNoCase(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+        const int x = Fold(a[i]);
+        const int y = Fold(b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
@@ -423,6 +428,9 @@ void RecruitingBoard::Open() {
     for (int i = 0; i < n; ++i) BuildRow(i);
     UpdateVisitCosts();
     OrderDesirability();
+    // The interest prefix follows from the desirability order and the prestige rank, which
+    // stay as they are while the board is open: every fill would write the same text.
+    for (int i = 0; i < n; ++i) texts_[static_cast<std::size_t>(i)].player = Cut(PlayerText(i), kTextField);
 }
 
 RecruitingBoard::Scores RecruitingBoard::ScoresOf(int recruit) const {
@@ -749,10 +757,6 @@ std::string RecruitingBoard::CellText(int field, int i) const {
 }
 
 BoardList RecruitingBoard::FillList() {
-    // The interest prefix is rewritten by every fill.
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        texts_[i].player = Cut(PlayerText(static_cast<int>(i)), kTextField);
-
     const int view = std::clamp(settings_.column_view, 0, kBoardViews - 1);
     const std::vector<ColumnSpec> specs = ViewColumns(view);
     BoardList list;
