@@ -356,6 +356,26 @@ TEST(RecruitingBoard, RowsOfTheViews) {
     }
 }
 
+TEST(RecruitingBoard, HonoursShowAsAllStateAndAllCountry) {
+    struct Case {
+        int honours;
+        const char* all_state;
+        const char* all_country;
+    };
+    const Case cases[] = {{0, "*", "*"}, {1, "No", "No"}, {2, "Yes", "No"}, {3, "Yes", "Yes"}};
+    for (const Case& c : cases) {
+        BoardWorld w;
+        w.Add(2)[R::ValueOrHonours] = c.honours;
+        RecruitingBoardSettings settings;
+        settings.column_view = RankingView;
+        RecruitingBoard board = w.Board(settings);
+        const BoardList list = board.FillList();
+        ASSERT_EQ(list.columns[9].heading, "All-St");
+        EXPECT_EQ(list.rows[0].cells[9], c.all_state) << c.honours;
+        EXPECT_EQ(list.rows[0].cells[10], c.all_country) << c.honours;
+    }
+}
+
 TEST(RecruitingBoard, LongNamesAreShortenedForTheList) {
     BoardWorld w;
     w.Add(2)[R::Legacy] = 1;
