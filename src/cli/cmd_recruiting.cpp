@@ -41,7 +41,7 @@ int RunBoard(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    RecruitingBoard board(*league, DefaultRandom(), game.prompt(), LoadRecruitingNames(game, *league),
+    RecruitingBoard board(*league, game.engine().rng(), game.prompt(), LoadRecruitingNames(game, *league),
                           settings);
     board.Open();
     const BoardList list = board.FillList();
@@ -71,7 +71,7 @@ int RunReport(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    RecruitingBoard board(*league, DefaultRandom(), game.prompt(), LoadRecruitingNames(game, *league),
+    RecruitingBoard board(*league, game.engine().rng(), game.prompt(), LoadRecruitingNames(game, *league),
                           settings);
     board.Open();
     for (std::string line : board.PrintReport(board.FillList())) {
@@ -111,7 +111,7 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
         return kExitUsage;
     }
     AnswerPrompt prompt(yes);
-    RecruitingBoard board(*league, DefaultRandom(), prompt, LoadRecruitingNames(game, *league));
+    RecruitingBoard board(*league, game.engine().rng(), prompt, LoadRecruitingNames(game, *league));
     board.Open();
     // The board's own checks come first, as its buttons would have them.
     const RecruitReply reply = (board.*act)(static_cast<int>(recruit));
