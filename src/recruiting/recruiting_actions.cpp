@@ -419,7 +419,7 @@ RecruitReply RecruitingBoard::OnOfferBribe(int i) {
         return {"Sorry. You may only bribe a player who's visiting your school.", "Bribe Rejected"};
 
     SchoolRecord& sc = league_.schools[static_cast<std::size_t>(user())];
-    int32_t& count = sc[SchoolRecord::Value87];
+    int32_t& count = sc[SchoolRecord::ImproperInducements];
     const char* question = count < 9 ? "Are you sure you want to bribe this player? Bribing is an illegal "
                                        "activity, and you could place "
                                        "your team under sanctions if caught."

@@ -263,12 +263,12 @@ TEST(RecruitingActions, BribeOutcomesAndTheViolationCount) {
         R& r = w.Add(2);
         r.standing(0) = 450;
         r[R::CoordinatorSway] = 0;
-        w.league.schools[0][SchoolRecord::Value87] = 4;
+        w.league.schools[0][SchoolRecord::ImproperInducements] = 4;
         RecruitingBoard board = w.Board();
         for (const int d : c.draws) w.rng.Push(d);
         const RecruitReply reply = board.OnOfferBribe(0);
         EXPECT_EQ(reply.caption, c.caption);
-        EXPECT_EQ(w.league.schools[0][SchoolRecord::Value87], 4 + c.points) << c.caption;
+        EXPECT_EQ(w.league.schools[0][SchoolRecord::ImproperInducements], 4 + c.points) << c.caption;
         EXPECT_EQ(w.league.recruits[0].standing(0), c.standing) << c.caption;
         EXPECT_EQ(w.rng.calls(), static_cast<int>(c.draws.size()));
         ASSERT_EQ(w.prompt.asked().size(), 1u);
@@ -280,13 +280,13 @@ TEST(RecruitingActions, BribeOutcomesAndTheViolationCount) {
 TEST(RecruitingActions, ABribeNeedsAYesAndWarnsHarderAfterNinePoints) {
     BoardWorld w;
     w.Add(2).standing(0) = 195 + 400;
-    w.league.schools[0][SchoolRecord::Value87] = 9;
+    w.league.schools[0][SchoolRecord::ImproperInducements] = 9;
     RecruitingBoard board = w.Board();
     w.prompt.Queue(PromptAnswer::No);
     const RecruitReply declined = board.OnOfferBribe(0);
     EXPECT_TRUE(declined.text.empty());
     EXPECT_FALSE(declined.acted);
-    EXPECT_EQ(w.league.schools[0][SchoolRecord::Value87], 9);
+    EXPECT_EQ(w.league.schools[0][SchoolRecord::ImproperInducements], 9);
     EXPECT_EQ(w.league.recruits[0].standing(0), 595);
     EXPECT_EQ(w.prompt.asked()[0].text.rfind("Are you absolutely positive", 0), 0u);
 
