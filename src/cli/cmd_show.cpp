@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli/cli_game.h"
+#include "cli/recruiting_views.h"
 #include "cli/show_views.h"
 #include "files/league_tables.h"
 
@@ -17,6 +18,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     const std::string& table = args[1];
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);
+    if (IsRecruitingView(table)) return RunRecruitingView(context, args);
     const bool players = table == "players";
     const bool schedule = table == "schedule";
     if (players ? args.size() != 3u : schedule ? args.size() > 3u : args.size() != 2u)
@@ -48,7 +50,8 @@ const CliRegistration kRegistration(
     "      (named fields first, then 'int N' columns); TABLE is header, schools,\n"
     "      conferences, mail (the e-mail slots in use), 'players SCHOOL' (school index from 0)\n"
     "      or 'schedule [SCHOOL]' (one row per school and week);\n"
-    "      or a computed view: standings, power, recruits or 'staff SCHOOL'",
+    "      or a computed view: standings, power, recruits, 'staff SCHOOL', class-rankings\n"
+    "      (the newspaper's recruiting-class ranking) or top-high-schools",
     &RunShow);
 
 }  // namespace

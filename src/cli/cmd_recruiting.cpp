@@ -1,0 +1,149 @@
+// elmsworth-cli board, recruit and report KEY recruiting: the user's recruiting board of a
+// saved game, its actions and its printed list.
+
+#include <cstdio>
+#include <string>
+
+#include "cli/recruiting_session.h"
+#include "files/saved_game.h"
+#include "platform/random.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kBoardUsage =
+    "board KEY [--view V] [--mode M] [--committed] [--state S] [--position P] [--hide 0123] [--test LO HI] "
+    "[--sort C]";
+constexpr const char* kRecruitUsage =
+    "recruit KEY phone|visit|request|offer|revoke|bribe RECRUIT [--yes|--no]";
+constexpr const char* kReportUsage = "report KEY recruiting [board options]";
+
+// Answers the bribe's question as the command line said, and shows it on standard error.
+class AnswerPrompt final : public Prompt {
+public:
+    explicit AnswerPrompt(bool yes) : yes_(yes) {}
+    PromptAnswer Ask(const PromptRequest& request) override {
+        std::fprintf(stderr, "%s: %s [%s]\n", request.caption.c_str(), request.text.c_str(),
+                     yes_ ? "Yes" : "No");
+        if (request.buttons == PromptButtons::YesNo || request.buttons == PromptButtons::YesNoCancel)
+            return yes_ ? PromptAnswer::Yes : PromptAnswer::No;
+        return PromptAnswer::Ok;
+    }
+
+private:
+    bool yes_;
+};
+
+int RunBoard(const CliContext& context, const CliArgs& args) {
+    if (args.empty()) return UsageError(kBoardUsage);
+    RecruitingBoardSettings settings;
+    if (!ParseBoardOptions(args, 1, settings)) return UsageError(kBoardUsage);
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    RecruitingBoard board(*league, game.engine().rng(), game.prompt(), LoadRecruitingNames(game, *league),
+                          settings);
+    board.Open();
+    const BoardList list = board.FillList();
+    // Each row starts with the recruit's table index, which `recruit` takes.
+    std::string out = "Recruit";
+    for (const BoardColumn& column : list.columns) out += "\t" + column.heading;
+    out += '\n';
+    for (const BoardListRow& row : list.rows) {
+        out += std::to_string(row.recruit);
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            out += '\t';
+            // The list draws the position as a labelled tile; here it is the label.
+            out += list.columns[c].position_tile
+                       ? RecruitingBoard::PositionAbbreviation(board.row(row.recruit).position)
+                       : row.cells[c];
+        }
+        out += '\n';
+    }
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+int RunReport(const CliContext& context, const CliArgs& args) {
+    if (args.size() < 2 || args[1] != "recruiting") return UsageError(kReportUsage);
+    RecruitingBoardSettings settings;
+    if (!ParseBoardOptions(args, 2, settings)) return UsageError(kReportUsage);
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    RecruitingBoard board(*league, game.engine().rng(), game.prompt(), LoadRecruitingNames(game, *league),
+                          settings);
+    board.Open();
+    for (std::string line : board.PrintReport(board.FillList())) {
+        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+int RunRecruit(const CliContext& context, const CliArgs& args) {
+    if (args.size() < 3 || args.size() > 4) return UsageError(kRecruitUsage);
+    const std::string& action = args[1];
+    bool yes = false;
+    if (args.size() == 4) {
+        if (args[3] != "--yes" && args[3] != "--no") return UsageError(kRecruitUsage);
+        yes = args[3] == "--yes";
+    }
+    char* end = nullptr;
+    const long recruit = std::strtol(args[2].c_str(), &end, 10);
+    if (args[2].empty() || *end != '\0' || recruit < 0 || recruit > 1000000) return UsageError(kRecruitUsage);
+    using Action = RecruitReply (RecruitingBoard::*)(int);
+    Action act = nullptr;
+    if (action == "phone") act = &RecruitingBoard::OnPhoneRecruit;
+    if (action == "visit") act = &RecruitingBoard::OnVisitHome;
+    if (action == "request") act = &RecruitingBoard::OnRequestVisit;
+    if (action == "offer") act = &RecruitingBoard::OnOfferScholarship;
+    if (action == "revoke") act = &RecruitingBoard::OnRevokeOffer;
+    if (action == "bribe") act = &RecruitingBoard::OnOfferBribe;
+    if (!act) return UsageError(kRecruitUsage);
+
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (recruit >= static_cast<long>(league->recruits.size())) {
+        std::fprintf(stderr, "elmsworth-cli: the class has recruits 0 to %d\n",
+                     static_cast<int>(league->recruits.size()) - 1);
+        return kExitUsage;
+    }
+    AnswerPrompt prompt(yes);
+    RecruitingBoard board(*league, game.engine().rng(), prompt, LoadRecruitingNames(game, *league));
+    board.Open();
+    // The board's own checks come first, as its buttons would have them.
+    const RecruitReply reply = (board.*act)(static_cast<int>(recruit));
+    if (!reply.text.empty()) std::printf("%s: %s\n", reply.caption.c_str(), reply.text.c_str());
+    if (!reply.acted) return 1;
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(),
+                                      game.prompt(), game.progress());
+    return outcome.game_written && outcome.record_book_written ? 0 : 1;
+}
+
+const CliRegistration kBoard(
+    "board",
+    std::string(kBoardUsage) +
+        "\n      the user's recruiting board of a saved game: the listed rows, "
+        "tab-separated,\n      each after its recruit's index, under the column headings (V column view 0-5, "
+        "M 0 all "
+        "players, 1 top 100,\n      2 contacted only; S state 1-51, P position 1-16, 0 "
+        "for all; --hide the\n      interest colours 0-3; C the sort column)",
+    &RunBoard);
+const CliRegistration kRecruit(
+    "recruit",
+    std::string(kRecruitUsage) +
+        "\n      one recruiting action of the user's school on recruit RECRUIT (table "
+        "index\n      from 0); prints CAPTION: text and saves; a refused action "
+        "changes nothing\n      and exits 1; --yes confirms a bribe (the default is No)",
+    &RunRecruit);
+const CliRegistration kReport(
+    "report",
+    std::string(kReportUsage) +
+        "\n      the printed list of the recruiting board under the same options as "
+        "'board'",
+    &RunReport);
+
+}  // namespace
+}  // namespace elm::cli
