@@ -140,5 +140,11 @@ TEST_F(CliNewTest, BadChoicesAreUsageErrors) {
     EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
 }
 
+TEST_F(CliNewTest, SeedTakesOnlyAPlainNumberThatFitsTheGenerator) {
+    for (const char* bad : {"''", "-1", "12x", "4294967296", "99999999999999999999999"})
+        EXPECT_EQ(Cli("a", std::string("--seed ") + bad + " list").code, 2) << bad;
+    EXPECT_EQ(Cli("a", "--seed 4294967295 list").code, 0) << Err();
+}
+
 }  // namespace
 }  // namespace elm
