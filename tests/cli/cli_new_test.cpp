@@ -9,7 +9,7 @@
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/universe_files.h"
-#include "support/cli_run.h"
+#include "support/cli_fixture.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -18,27 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 using test::CliRun;
 
-class CliNewTest : public ::testing::Test {
+class CliNewTest : public test::CliTest {
 protected:
-    test::CliRun Cli(const std::string& home, const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    fs::path Game(const std::string& home, const std::string& key, const char* ext) const {
-        return folder_.path() / home / "universe" / (key + ext);
-    }
-    std::string Err() const {
-        const auto bytes = test::FileBytes(folder_.path() / "stderr.txt");
-        return std::string(bytes.begin(), bytes.end());
-    }
     static std::string Cell(const std::vector<std::vector<std::string>>& rows, std::size_t row,
                             const std::string& column) {
         for (std::size_t c = 0; c < rows[0].size(); ++c)
             if (rows[0][c] == column) return rows[row][c];
         return "?";
     }
-
-    test::TempFolder folder_;
 };
 
 constexpr const char* kNew = "--seed 77 new --first Avery --last Quill --elite 3 --set playoff=1";
