@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/saved_game_screens.h"
 #include "app/status_progress.h"
+#include "files/new_game.h"
 #include "files/new_league_files.h"
 #include "files/saved_game_list.h"
 #include "shell/command_rules.h"
@@ -42,11 +43,7 @@ void GameFileCommands::NewGame() {
     CFootball& view = *frame_.view();
     StartupResult& startup = view.startup();
     CLeagueEngine& engine = view.engine();
-    NewGameChoices offered;
-    offered.options = startup.settings.options;
-    // The screen is offered a random place among the elite eight.
-    offered.elite_slot = engine.RandInt(0, 7);
-    const auto choices = chooser_->NewGame(&frame_, offered);
+    const auto choices = chooser_->NewGame(&frame_, OfferNewGame(startup.settings, engine));
     if (!choices) return;
     if (view.game_open() && !frame_.prompt().YesNo(kNewGameConfirmText, kNewGameConfirmCaption)) return;
 
@@ -54,24 +51,7 @@ void GameFileCommands::NewGame() {
     auto league = std::make_unique<League>();
     League& built = *league;
     view.OpenGame(std::move(league));
-    for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w) {
-        startup.settings.options.words[static_cast<std::size_t>(w)] =
-            choices->options.words[static_cast<std::size_t>(w)];
-    }
-    engine.Bind(&built);
-    BuildNewLeague(*choices, startup, view.folders().install, engine, frame_.progress());
-    startup.game_schools = SchoolNameTable(built, startup.universe.schools, startup.universe.cities);
-
-    // The first Save As stores the game under the counter's number.
-    const std::string key = FormatGameKey(startup.settings.saved_game_counter);
-    startup.names.current_base = commands_.BaseOf(key);
-    startup.names.next_base = commands_.BaseOf(key);
-    startup.settings.saved_game_counter += 1;
-    ViewState& state = startup.state;
-    state.named = false;
-    state.game_log_count = 0;
-    state.box_score_count = 0;
-    commands_.WriteSettings();
+    StartNewGame(*choices, startup, view.folders(), built, engine, frame_.progress());
     view.StateChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
+#include "files/new_game.h"
 #include "files/new_league_files.h"
 #include "platform/clock.h"
 #include "shell/new_game_start.h"
@@ -13,9 +14,7 @@ namespace elm {
 std::string OpenGameDescription(CFootball& view) {
     const League* league = view.league();
     if (league == nullptr) return {};
-    const UniverseNames& names = view.universe();
-    const int user = league->header[CLeagueHeader::UserSchool];
-    return DefaultSaveDescription(SchoolName(*league, names.schools, names.cities, user), view.clock());
+    return OpenGameDescription(*league, view.universe(), view.clock());
 }
 
 std::optional<NewGameChoices> SavedGameScreens::NewGame(QWidget* parent, const NewGameChoices& offered) {

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "cli/cli_game.h"
+#include "files/new_game.h"
 #include "files/new_league_files.h"
 #include "files/saved_game_list.h"
-#include "platform/clock.h"
 
 namespace elm::cli {
 namespace {
@@ -68,7 +68,7 @@ int Fail(const std::string& message) {
 }
 
 struct Request {
-    NewGameChoices choices;
+    std::string first_name, last_name;
     std::string team, elite;
     std::vector<std::pair<std::string, std::string>> sets;
     std::optional<int> difficulty;
@@ -82,9 +82,9 @@ std::optional<Request> ParseArgs(const CliArgs& args) {
         if (i + 1 >= args.size()) return std::nullopt;
         const std::string& v = args[++i];
         if (a == "--first")
-            r.choices.first_name = v, r.first_given = true;
+            r.first_name = v, r.first_given = true;
         else if (a == "--last")
-            r.choices.last_name = v, r.last_given = true;
+            r.last_name = v, r.last_given = true;
         else if (a == "--difficulty") {
             r.difficulty = Number(v);
             if (!r.difficulty || *r.difficulty < 0 || *r.difficulty > 4) return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<Request> ParseArgs(const CliArgs& args) {
             return std::nullopt;
         }
     }
-    if (!r.first_given || !r.last_given || r.choices.last_name.empty()) return std::nullopt;
+    if (!r.first_given || !r.last_given || r.last_name.empty()) return std::nullopt;
     if (!r.team.empty() && !r.elite.empty()) return std::nullopt;
     return r;
 }
@@ -135,11 +135,13 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const RunFolders& folders = game.folders();
     StartupResult& startup = game.startup();
     const TeamNames& teams = startup.universe.schools;
-    const CityNames& cities = startup.universe.cities;
     const int regular = teams.count();
 
-    NewGameChoices& choices = request->choices;
-    choices.options = startup.settings.options;
+    CLeagueEngine& engine = game.engine();
+    // The screen's offer, drawn as the window draws it, then the player's choices over it.
+    NewGameChoices choices = OfferNewGame(startup.settings, engine);
+    choices.first_name = request->first_name;
+    choices.last_name = request->last_name;
     for (const auto& [word, value] : request->sets)
         if (const auto error = ApplySet(choices.options, word, value, regular)) return Fail(*error);
     if (request->difficulty) choices.options[GameOptions::Difficulty] = *request->difficulty;
@@ -156,32 +158,11 @@ int RunNew(const CliContext& context, const CliArgs& args) {
         choices.options[GameOptions::EliteHomeState] = *state;
     }
 
-    CLeagueEngine& engine = game.engine();
     League league;
-    engine.Bind(&league);
-    // The screen offers a random place among the elite eight.
-    if (choices.options[GameOptions::UserSchoolKind] == 0) choices.elite_slot = engine.RandInt(0, 7);
-    for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
-        startup.settings.options.words[static_cast<std::size_t>(w)] =
-            choices.options.words[static_cast<std::size_t>(w)];
-    BuildNewLeague(choices, startup, folders.install, engine, game.progress());
-
-    // Both bases take the counter's number, which the first Save As then stores the game under.
-    SavedGameCommands& commands = game.commands();
-    const std::string key = FormatGameKey(startup.settings.saved_game_counter);
-    startup.names.current_base = commands.BaseOf(key);
-    startup.names.next_base = commands.BaseOf(key);
-    startup.settings.saved_game_counter += 1;
-    startup.state.game_open = true;
-    startup.state.named = false;
-    startup.state.game_log_count = 0;
-    startup.state.box_score_count = 0;
-    commands.WriteSettings();
-
-    const int user = league.header[CLeagueHeader::UserSchool];
-    const std::string description =
-        DefaultSaveDescription(SchoolName(league, teams, cities, user), game.clock());
-    const bool saved = commands.SaveGameAs(league, description) == SaveResult::Saved;
+    StartNewGame(choices, startup, folders, league, engine, game.progress());
+    const std::string key = startup.names.next_base.filename().string();
+    const std::string description = OpenGameDescription(league, startup.universe, game.clock());
+    const bool saved = game.commands().SaveGameAs(league, description) == SaveResult::Saved;
     engine.Bind(nullptr);
     if (!saved) return 1;
     std::printf("%s\n", key.c_str());

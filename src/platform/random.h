@@ -16,6 +16,9 @@ public:
     // A value from 0 to 32,767.
     virtual int Rand() = 0;
     virtual void Seed(uint32_t seed) = 0;
+    // A word that changes as the stream moves on, read without drawing from it: a side stream
+    // seeded from it differs from game to game yet leaves the game's own draws alone.
+    virtual uint32_t StateWord() const = 0;
 };
 
 // 15-bit linear congruential generator: the classic portable rand() recurrence.
@@ -27,6 +30,7 @@ public:
         return static_cast<int>((state_ / 65536u) % 32768u);
     }
     void Seed(uint32_t seed) override { state_ = seed; }
+    uint32_t StateWord() const override { return state_; }
     uint32_t state() const { return state_; }
 
 private:
@@ -50,6 +54,7 @@ public:
         return v;
     }
     void Seed(uint32_t) override {}
+    uint32_t StateWord() const override { return static_cast<uint32_t>(calls_); }
     int calls() const { return calls_; }
     std::size_t remaining() const { return queue_.size(); }
 

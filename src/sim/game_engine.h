@@ -48,7 +48,8 @@ public:
     // Dresses both teams and fills the DressedLists, then resets the game (coin toss).
     void SetUp(const GameSetup& setup);
     void SetSlotNames(int slot, std::string_view first, std::string_view last);
-    // Seeds the stream of the scoreboard's looks; it never touches the game's generator.
+    // Seeds the stream of the scoreboard's looks; it never touches the game's generator. SetUp
+    // seeds it from where the game's generator stands, so every watched game looks its own.
     void SeedCosmetic(uint32_t seed) { cosmetic_rng_.Seed(seed); }
 
     // --- driving the game -----------------------------------------------------------------

@@ -32,6 +32,9 @@ void GameEngine::SetUp(const GameSetup& setup) {
     for (auto& name : first_names_) name[0] = '\0';
     for (auto& name : last_names_) name[0] = '\0';
     for (int side = 0; side < kSides; ++side) DressTeam(side);
+    // Read, not drawn: taking a draw here would move every later play of the game. The mix
+    // keeps the board's stream from replaying the game's own next values.
+    SeedCosmetic(engine_.rng().StateWord() ^ 0x5EED0B0Au);
     ResetGame();
 }
 

@@ -9,7 +9,7 @@
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/universe_files.h"
-#include "support/cli_run.h"
+#include "support/cli_fixture.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -18,27 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 using test::CliRun;
 
-class CliNewTest : public ::testing::Test {
+class CliNewTest : public test::CliTest {
 protected:
-    test::CliRun Cli(const std::string& home, const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    fs::path Game(const std::string& home, const std::string& key, const char* ext) const {
-        return folder_.path() / home / "universe" / (key + ext);
-    }
-    std::string Err() const {
-        const auto bytes = test::FileBytes(folder_.path() / "stderr.txt");
-        return std::string(bytes.begin(), bytes.end());
-    }
     static std::string Cell(const std::vector<std::vector<std::string>>& rows, std::size_t row,
                             const std::string& column) {
         for (std::size_t c = 0; c < rows[0].size(); ++c)
             if (rows[0][c] == column) return rows[row][c];
         return "?";
     }
-
-    test::TempFolder folder_;
 };
 
 constexpr const char* kNew = "--seed 77 new --first Avery --last Quill --elite 3 --set playoff=1";
@@ -138,6 +125,12 @@ TEST_F(CliNewTest, BadChoicesAreUsageErrors) {
     EXPECT_EQ(Cli("a", "new --first A --last B --set difficulty=9").code, 2);
     EXPECT_EQ(Cli("a", "new --first A --last B --set 3=1").code, 2);
     EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
+}
+
+TEST_F(CliNewTest, SeedTakesOnlyAPlainNumberThatFitsTheGenerator) {
+    for (const char* bad : {"''", "-1", "12x", "4294967296", "99999999999999999999999"})
+        EXPECT_EQ(Cli("a", std::string("--seed ") + bad + " list").code, 2) << bad;
+    EXPECT_EQ(Cli("a", "--seed 4294967295 list").code, 0) << Err();
 }
 
 }  // namespace

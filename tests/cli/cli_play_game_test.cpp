@@ -10,7 +10,7 @@
 #include "files/startup_loader.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
-#include "support/cli_run.h"
+#include "support/cli_fixture.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CliPlayGameTest : public ::testing::Test {
+class CliPlayGameTest : public test::CliTest {
 protected:
     CliPlayGameTest() {
         fs::create_directories(Universe());
@@ -39,16 +39,11 @@ protected:
         SaveGameFile(league_, Universe() / "00000001", engine, prompt, progress);
         AddSavedGameEntry(Universe() / "zebrun.fff", "00000001", "fixture", engine);
     }
-    fs::path Universe() const { return folder_.path() / "home" / "universe"; }
-    fs::path Install() const { return folder_.path() / "install"; }
-
+    fs::path Universe() const { return CliTest::Universe("home"); }
     test::CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--seed 5 --home " + (folder_.path() / "home").string() + " --data " +
-                                Install().string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
+        return CliTest::Cli("home", "--seed 5 --data " + Install().string() + " " + arguments);
     }
 
-    test::TempFolder folder_;
     League league_ = test::BuildFixtureLeague();
     std::string visitor_, home_;  // the names of schools 3 and 2
 };

@@ -11,14 +11,14 @@
 #include "files/startup_loader.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
-#include "support/cli_run.h"
+#include "support/cli_fixture.h"
 
 namespace elm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class CliSavedGamesTest : public ::testing::Test {
+class CliSavedGamesTest : public test::CliTest {
 protected:
     CliSavedGamesTest() {
         fs::create_directories(Universe());
@@ -31,8 +31,7 @@ protected:
         for (std::size_t c = 0; c < league_.fixed.cities.size(); ++c)
             league_.fixed.cities[c][CityRecord::Economy] = static_cast<int32_t>(1 + c % 99);
     }
-    fs::path Universe() const { return folder_.path() / "home" / "universe"; }
-    fs::path Install() const { return folder_.path() / "install"; }
+    fs::path Universe() const { return CliTest::Universe("home"); }
 
     void SaveLeague(const std::string& key, const std::string& description) {
         LcgRandom rng;
@@ -44,12 +43,9 @@ protected:
     }
 
     test::CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " --data " + Install().string() +
-                                " " + arguments,
-                            folder_.path() / "stderr.txt");
+        return CliTest::Cli("home", "--data " + Install().string() + " " + arguments);
     }
 
-    test::TempFolder folder_;
     League league_ = test::PatternedLeague();
 };
 

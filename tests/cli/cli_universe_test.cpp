@@ -8,35 +8,24 @@
 
 #include "engine/league_engine.h"
 #include "files/universe_files.h"
-#include "support/cli_run.h"
+#include "support/cli_fixture.h"
 
 namespace elm {
 namespace {
 namespace fs = std::filesystem;
 
-class CliUniverseTest : public ::testing::Test {
+class CliUniverseTest : public test::CliTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/elm_cli_universe_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::pair<int, std::string> Cli(const fs::path& install, std::string* err_out = nullptr) const {
-        const test::CliRun run =
-            test::RunCli("--home " + (dir_ / "home").string() + " --data " + install.string() + " universe",
-                         dir_ / "stderr.txt");
+    std::pair<int, std::string> Universe(const fs::path& install, std::string* err_out = nullptr) const {
+        const test::CliRun run = Cli("home", "--data " + install.string() + " universe");
         if (err_out) *err_out = run.err;
         return {run.code, run.out};
     }
-
-    fs::path dir_;
 };
 
 TEST_F(CliUniverseTest, ShowsShippedThenEditedFiles) {
     const fs::path install = fs::path(ELMSWORTH_BUILD_DIR) / "bin";
-    auto [code, out] = Cli(install);
+    auto [code, out] = Universe(install);
     ASSERT_EQ(code, 0) << out;
     EXPECT_NE(out.find("conferences 13 (shipped)"), std::string::npos) << out;
     EXPECT_NE(out.find("schools 117 (shipped) + 8 elite"), std::string::npos) << out;
@@ -51,16 +40,16 @@ TEST_F(CliUniverseTest, ShowsShippedThenEditedFiles) {
     LcgRandom rng;
     ScriptedPrompt prompt;
     CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_TRUE(WriteTeamNames(engine, dir_ / "home" / "universe" / kUserTeamNamesFile, names));
-    std::tie(code, out) = Cli(install);
+    ASSERT_TRUE(WriteTeamNames(engine, CliTest::Universe("home") / kUserTeamNamesFile, names));
+    std::tie(code, out) = Universe(install);
     ASSERT_EQ(code, 0) << out;
     EXPECT_NE(out.find("schools 117 (edited) + 8 elite"), std::string::npos) << out;
 }
 
 TEST_F(CliUniverseTest, MissingShippedFilesEndWithTheGamesMessage) {
-    fs::create_directories(dir_ / "empty");
+    fs::create_directories(folder_.path() / "empty");
     std::string err;
-    const auto [code, out] = Cli(dir_ / "empty", &err);
+    const auto [code, out] = Universe(folder_.path() / "empty", &err);
     EXPECT_EQ(code, 1);
     EXPECT_NE(err.find("A data file shipped with the game is missing"), std::string::npos) << err;
 }

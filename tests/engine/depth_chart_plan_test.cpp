@@ -11,20 +11,12 @@ namespace {
 
 using Plan = TeamPlanRecord;
 using test::FixtureWorld;
+using test::PlayersOf;
 
 int RawFor(int lo, int hi, int value) {
     for (int r = 0; r <= 32767; ++r)
         if (lo + (static_cast<long long>(r) * (hi - lo + 1)) / 32767 >= value) return r;
     return 32767;
-}
-
-std::vector<int> PlayersOf(const League& lg, int school, int position) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < lg.players.size(); ++i)
-        if (lg.players[i][PlayerRecord::School] == school &&
-            lg.players[i][PlayerRecord::Position] == position)
-            out.push_back(static_cast<int>(i));
-    return out;
 }
 
 int32_t IdOf(const League& lg, int i) { return lg.players[static_cast<std::size_t>(i)][PlayerRecord::Id]; }

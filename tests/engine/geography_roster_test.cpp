@@ -10,6 +10,7 @@ namespace elm {
 namespace {
 
 using test::FixtureWorld;
+using test::PlayersOf;
 
 int RawFor(int lo, int hi, int value) {
     for (int r = 0; r <= 32767; ++r)
@@ -100,15 +101,6 @@ TEST(Injuries, PlayingPercentAndCategory) {
         EXPECT_EQ(w.engine.PlayingPercent(0), c.percent) << c.weeks << "/" << c.length;
         EXPECT_EQ(w.engine.InjuryStatus(0), c.status) << c.weeks << "/" << c.length;
     }
-}
-
-std::vector<int> PlayersOf(const League& lg, int school, int position) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < lg.players.size(); ++i)
-        if (lg.players[i][PlayerRecord::School] == school &&
-            lg.players[i][PlayerRecord::Position] == position)
-            out.push_back(static_cast<int>(i));
-    return out;
 }
 
 void OfferEverything(SchoolRecord& s) {

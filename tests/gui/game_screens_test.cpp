@@ -26,6 +26,7 @@
 #include "sim/dialogs/game_dlg.h"
 #include "sim/dialogs/game_text_dlg.h"
 #include "sim/dialogs/instant_replay_dlg.h"
+#include "support/game_day_inputs.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -41,22 +42,6 @@ CColorScheme Scheme() {
     return s;
 }
 
-GameDayInputs Inputs(const fs::path& folder, bool watched) {
-    GameDayInputs in;
-    in.setup.teams = {0, 1};
-    in.setup.week = 3;
-    in.setup.names = {"Home College", "Visiting State"};
-    in.setup.abbreviations = {"HOME", "VIS"};
-    in.setup.watched = watched;
-    in.setup.game_log_on = true;
-    in.setup.box_score_on = true;
-    in.setup.timer_interval = 1500;
-    in.folder = folder;
-    in.log_number = 5;
-    in.box_number = 6;
-    return in;
-}
-
 class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -67,7 +52,7 @@ protected:
 };
 
 TEST_F(GameWindow, CaptionSpeedAndPause) {
-    CGameDlg dlg(h_.league, h_.engine, h_.prompt, Inputs(Folder(), true), scheme_);
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, test::GameDayInputsFor(Folder(), true), scheme_);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Visiting State at Home College"));
     EXPECT_TRUE(dlg.timer().isActive());
     EXPECT_EQ(dlg.timer().interval(), 1500);
@@ -95,7 +80,7 @@ TEST_F(GameWindow, CaptionSpeedAndPause) {
 }
 
 TEST_F(GameWindow, ExitDuringPlayAsksAndTheGameStillFinishes) {
-    GameDayInputs in = Inputs(Folder() / "watched", true);
+    GameDayInputs in = test::GameDayInputsFor(Folder() / "watched", true);
     fs::create_directories(in.folder);
     in.setup.auto_close = false;
     CGameDlg dlg(h_.league, h_.engine, h_.prompt, in, scheme_);
@@ -119,13 +104,13 @@ TEST_F(GameWindow, ExitDuringPlayAsksAndTheGameStillFinishes) {
 
     // The same seeded game unwatched: same score, same files.
     simtest::GameHarness<LcgRandom> other;
-    GameDayInputs plain = Inputs(Folder() / "unwatched", false);
+    GameDayInputs plain = test::GameDayInputsFor(Folder() / "unwatched", false);
     fs::create_directories(plain.folder);
     const GameDayResult result =
         PlayGameDay(other.league, other.engine, other.prompt, plain, scheme_, nullptr);
     EXPECT_EQ(result.score[0], dlg.game().state().Score[0]);
     EXPECT_EQ(result.score[1], dlg.game().state().Score[1]);
-    for (const char* name : {"00000005.flg", "00000006.fbx"}) {
+    for (const char* name : {"00000042.flg", "00000007.fbx"}) {
         const auto a = ReadGameText(in.folder / name);
         const auto b = ReadGameText(plain.folder / name);
         ASSERT_TRUE(a && b) << name;
@@ -134,7 +119,7 @@ TEST_F(GameWindow, ExitDuringPlayAsksAndTheGameStillFinishes) {
 }
 
 TEST_F(GameWindow, TheTimerAdvancesTheGame) {
-    GameDayInputs in = Inputs(Folder(), true);
+    GameDayInputs in = test::GameDayInputsFor(Folder(), true);
     in.setup.timer_interval = 100;
     CGameDlg dlg(h_.league, h_.engine, h_.prompt, in, scheme_);
     EXPECT_EQ(dlg.speed_slider()->value(), 0);
@@ -146,7 +131,7 @@ TEST_F(GameWindow, TheTimerAdvancesTheGame) {
 }
 
 TEST_F(GameWindow, AutoCloseEndsTheWindowAtTheFinishAndPauseIsOff) {
-    CGameDlg dlg(h_.league, h_.engine, h_.prompt, Inputs(Folder(), true), scheme_);
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, test::GameDayInputsFor(Folder(), true), scheme_);
     dlg.show();
     int ticks = 0;
     while (dlg.game().state().GameFinished == 0 && ticks++ < 5000) dlg.OnTimer();
@@ -157,7 +142,7 @@ TEST_F(GameWindow, AutoCloseEndsTheWindowAtTheFinishAndPauseIsOff) {
 }
 
 TEST_F(GameWindow, ScoreboardScreenshotMidGame) {
-    CGameDlg dlg(h_.league, h_.engine, h_.prompt, Inputs(Folder(), true), scheme_);
+    CGameDlg dlg(h_.league, h_.engine, h_.prompt, test::GameDayInputsFor(Folder(), true), scheme_);
     dlg.show();
     // Into the second quarter with the clock running.
     const GameState& s = dlg.game().state();

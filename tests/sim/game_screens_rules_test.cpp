@@ -7,6 +7,7 @@
 #include "sim/game_day.h"
 #include "sim/game_text_index.h"
 #include "sim/instant_replay.h"
+#include "support/game_day_inputs.h"
 
 namespace elm {
 namespace {
@@ -138,36 +139,17 @@ TEST(InstantReplayCaptions, ArrowsKeepThePictureAndLamp) {
 
 using GameDayTest = TempFolder;
 
-GameDayInputs Inputs(const fs::path& folder, bool watched) {
-    GameDayInputs in;
-    in.setup.teams = {0, 1};
-    in.setup.week = 3;
-    in.setup.names = {"Home College", "Visiting State"};
-    in.setup.abbreviations = {"HOME", "VIS"};
-    in.setup.watched = watched;
-    in.setup.game_log_on = true;
-    in.setup.box_score_on = true;
-    in.setup.attendance[0] = 412;
-    in.setup.attendance[1] = 500;
-    in.folder = folder;
-    in.log_number = 42;
-    in.box_number = 7;
-    in.site_line = "Home Field";
-    in.title_line = "Week 3, 2026";
-    return in;
-}
-
 TEST_F(GameDayTest, WatchedTicksMatchTheUnwatchedGameAndItsFiles) {
     const fs::path a = dir_ / "a", b = dir_ / "b";
     fs::create_directories(a);
     fs::create_directories(b);
     simtest::GameHarness<LcgRandom> h1, h2;
     GameDay unwatched(h1.league, h1.engine, h1.prompt);
-    unwatched.SetUp(Inputs(a, false));
+    unwatched.SetUp(test::GameDayInputsFor(a, false));
     ASSERT_EQ(unwatched.game().state().GameFinished, 1);
 
     GameDay watched(h2.league, h2.engine, h2.prompt);
-    watched.SetUp(Inputs(b, true));
+    watched.SetUp(test::GameDayInputsFor(b, true));
     int ticks = 0;
     while (watched.game().state().GameFinished == 0 && ticks < 5000) {
         watched.Tick();
@@ -186,7 +168,7 @@ TEST_F(GameDayTest, WatchedTicksMatchTheUnwatchedGameAndItsFiles) {
 TEST_F(GameDayTest, AFileThatCannotBeMadeIsTurnedOffWithItsMessage) {
     simtest::GameHarness<LcgRandom> h;
     GameDay day(h.league, h.engine, h.prompt);
-    day.SetUp(Inputs(dir_ / "no" / "such" / "folder", false));
+    day.SetUp(test::GameDayInputsFor(dir_ / "no" / "such" / "folder", false));
     ASSERT_EQ(h.prompt.asked().size(), 2u);
     EXPECT_EQ(h.prompt.asked()[0].text, "Unable to save game log file. Game log will not be saved.");
     EXPECT_EQ(h.prompt.asked()[1].text, "Unable to save box score file. Box score will not be saved.");
@@ -198,7 +180,7 @@ TEST_F(GameDayTest, AFileThatCannotBeMadeIsTurnedOffWithItsMessage) {
 TEST_F(GameDayTest, PreambleComesWithTheOpeningKickoff) {
     simtest::GameHarness<LcgRandom> h;
     GameDay day(h.league, h.engine, h.prompt);
-    day.SetUp(Inputs(dir_, true));
+    day.SetUp(test::GameDayInputsFor(dir_, true));
     day.Tick();
     ASSERT_EQ(day.game().state().FirstKickDone, 1);
     const std::string first = day.ScreenText();

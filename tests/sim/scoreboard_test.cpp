@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "game_harness.h"
 
 namespace elm {
@@ -91,6 +94,27 @@ TEST(ScoreboardMessageUpdate, PendingLinesWinAndAreTakenOnce) {
     s.ScoreboardPending = 0;
     message.Update(h.game);
     EXPECT_EQ(message.Line(), kept);
+}
+
+// The board's look comes from a stream seeded where the game's generator stands when the game
+// is set up: the same game looks the same every time, different games look different, and
+// setting up reads the generator without drawing from it.
+TEST(ScoreboardLook, SeededFromTheGamesGeneratorWithoutDrawing) {
+    const auto look_of = [](uint32_t seed) {
+        simtest::GameHarness<LcgRandom> h(0, 1, true, seed);
+        h.Start();
+        const uint32_t after_setup = h.rng.state();
+        h.game.StartGame();
+        EXPECT_EQ(h.rng.state(), after_setup) << "the look drew from the game's generator";
+        const auto& look = h.game.scoreboard_look();
+        return std::vector<int>{look.board, look.base_colour, look.lamp_colours[0], look.lamp_colours[3]};
+    };
+    std::set<std::vector<int>> looks;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        EXPECT_EQ(look_of(seed), look_of(seed)) << seed;
+        looks.insert(look_of(seed));
+    }
+    EXPECT_GT(looks.size(), 1u);
 }
 
 }  // namespace

@@ -309,8 +309,7 @@ TEST(WholeGame, WatchingDoesNotChangeTheResult) {
         unwatched.Start();
         unwatched.game.StartGame();
         SeededGame watched(1, 2, true, seed);
-        watched.Start();
-        watched.game.SeedCosmetic(seed * 77);
+        watched.Start();  // seeds the board's look from the game's generator
         watched.game.StartGame();
         for (int i = 0; i < 5000 && watched.game.state().GameStep != StepFinished; ++i) {
             watched.game.Tick();

@@ -397,6 +397,15 @@ private:
 
 }  // namespace
 
+std::vector<int> PlayersOf(const League& lg, int school, int position) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < lg.players.size(); ++i)
+        if (lg.players[i][PlayerRecord::School] == school &&
+            lg.players[i][PlayerRecord::Position] == position)
+            out.push_back(static_cast<int>(i));
+    return out;
+}
+
 FixtureOptions BigLeague(uint32_t seed) {
     FixtureOptions o;
     o.schools = kMaxSchools;

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
@@ -62,6 +63,10 @@ struct FixtureWorld {
     ScriptedPrompt prompt;
     CLeagueEngine engine;
 };
+
+// The table indexes of the players of `school` (kNoSchool for the free players) who play
+// `position`, in table order.
+std::vector<int> PlayersOf(const League& lg, int school, int position);
 
 // The computer's pre-season team steps for schools 0..schools-1: roster fill, red-shirts, depth
 // chart, formations, defensive plan, game plan, time split, scholarships, then courses.

@@ -1,0 +1,43 @@
+#pragma once
+// The fixture of the elmsworth-cli tests: a scratch folder holding the universe homes the runs
+// use (--home <folder>/<home>) and, when a test makes one, an install folder of its own.
+//
+//   class CliListTest : public test::CliTest {};
+//   const test::CliRun run = Cli("a", "--seed 3 list");   // --home <folder>/a --seed 3 list
+//   EXPECT_EQ(run.code, 0) << Err();
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/patterned_league.h"
+#include "support/cli_run.h"
+
+namespace elm::test {
+
+class CliTest : public ::testing::Test {
+protected:
+    std::filesystem::path Home(const std::string& home) const { return folder_.path() / home; }
+    std::filesystem::path Universe(const std::string& home) const { return Home(home) / "universe"; }
+    std::filesystem::path Install() const { return folder_.path() / "install"; }
+    // A saved game's file in a home's universe folder.
+    std::filesystem::path Game(const std::string& home, const std::string& key, const char* ext) const {
+        return Universe(home) / (key + ext);
+    }
+
+    // Runs elmsworth-cli with the home `home` and then `arguments` as written.
+    CliRun Cli(const std::string& home, const std::string& arguments) const {
+        return RunCli("--home " + Home(home).string() + " " + arguments, folder_.path() / "stderr.txt");
+    }
+    // What the last run wrote to standard error.
+    std::string Err() const {
+        const std::vector<uint8_t> bytes = FileBytes(folder_.path() / "stderr.txt");
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    TempFolder folder_;
+};
+
+}  // namespace elm::test
