@@ -124,6 +124,27 @@ TEST(CollegePlayers, ClassesEligibilityAndDevelopmentAreConsistent) {
     }
 }
 
+// The talent values are drawn in a fixed order per rating group; none of them may be what the
+// values before it left of the budget, so no rating of a position is often 0.
+TEST(CollegePlayers, NoPlacedTalentValueIsStarved) {
+    const League& lg = Population().world.league;
+    for (int pos = 1; pos <= kPositionCount; ++pos) {
+        const int group = RatingGroupOf(pos);
+        int players = 0;
+        std::map<int, int> zeros;
+        for (const PlayerRecord& p : lg.players) {
+            if (p[PlayerRecord::Position] != pos) continue;
+            ++players;
+            for (const int a : test::PlacedAttributes(group))
+                if ((a == 41 ? p[PlayerRecord::Attribute41] : p.potential(a)) == 0) ++zeros[a];
+        }
+        ASSERT_GT(players, 0);
+        for (const int a : test::PlacedAttributes(group))
+            EXPECT_LT(zeros[a] * 100, 5 * players) << "position " << pos << ", attribute " << a << ": "
+                                                   << zeros[a] << " of " << players << " are 0";
+    }
+}
+
 TEST(CollegePlayers, ProgressEndsAtTheEndOfItsRange) {
     EXPECT_EQ(Population().progress.last(), 860 + 20 * 124 / 125);
 }
