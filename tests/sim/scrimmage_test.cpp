@@ -357,6 +357,35 @@ TEST(RunningPlay, FourthDownFumbleByATeammateIsDeadAtTheSpot) {
     EXPECT_GT(checked, 0);
 }
 
+// A two-point run is snapped from the 2: two yards score, one does not, and no run can gain
+// more than the two yards to the goal line.
+TEST(ConversionTry, TwoPointRunFromTheTwo) {
+    auto h = StartedGame(1);
+    for (TeamPlanRecord& plan : h->league.team_plans) plan.game_plan(49) = 100;  // always a run
+    int two = 0, short_of_it = 0;
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        const int side = attempt % 2;
+        Situation(*h, side, side == 0 ? 30 : 70, 2, 6);
+        GameState& s = h->game.state();
+        s.Period = 4;
+        s.Score = {0, 0};
+        s.Score[static_cast<std::size_t>(side)] = 12;  // trailing by 2 after the touchdown
+        s.Score[static_cast<std::size_t>(1 - side)] = 14;
+        h->game.RunConversionTry();
+        const PlayResult& r = s.result;
+        if (r.PenaltyCode != 0 || r.Fumbled) continue;
+        SCOPED_TRACE(h->sink.log);
+        ASSERT_LE(r.YardsGained, 2);
+        const bool scored = s.Score[static_cast<std::size_t>(side)] == 14;
+        EXPECT_EQ(scored, r.YardsGained >= 2) << r.YardsGained;
+        EXPECT_EQ(h->sink.log.find("succeeded.") != std::string::npos, scored);
+        two += r.YardsGained == 2;
+        short_of_it += r.YardsGained == 1;
+    }
+    EXPECT_GT(two, 0);
+    EXPECT_GT(short_of_it, 0);
+}
+
 TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {
     auto h = StartedGame(1);
     int conversions = 0, lost_on_gain = 0;
