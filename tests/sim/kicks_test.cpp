@@ -68,6 +68,31 @@ TEST(Kickoff, TouchbackTakesNoTimeAndAReturnFromTheEndZoneReachesTheEleven) {
     EXPECT_GT(end_zone_returns, 0);
 }
 
+// A fumbled kickoff return that is advanced ends ". " + " Tackled by ": the screen shows the
+// sentence as the log has it, two blanks included.
+TEST(Kickoff, AdvancedReturnFumbleKeepsBothBlanksOnTheScreen) {
+    Harness h(0, 1, true, 3);
+    h.Start();
+    int found = 0;
+    for (int kick = 0; kick < 6000 && found < 5; ++kick) {
+        const int kicking = kick % 2;
+        Place(h, 1, 9, 30, kicking, kicking == 1 ? 35 : 65);
+        h.game.state().KickoffPending = 1;
+        h.game.RunKickoff();
+        const std::string& log = h.sink.log;
+        const std::size_t fumble = log.find("Ball was fumbled and recovered by ");
+        if (fumble == std::string::npos || log.find(" Tackled by ", fumble) == std::string::npos) continue;
+        ++found;
+        const std::string sentence = log.substr(fumble, log.find("\r\n", fumble) + 2 - fumble);
+        EXPECT_NE(sentence.find(".  Tackled by "), std::string::npos) << sentence;
+        const std::string& screen = h.game.play_text();
+        const std::size_t shown = screen.rfind("Ball was fumbled");
+        ASSERT_NE(shown, std::string::npos);
+        EXPECT_EQ(screen.substr(shown, sentence.size()), sentence);
+    }
+    EXPECT_GT(found, 0);
+}
+
 TEST(Kickoff, OnsideOnlyFromTheKickoffSpotAndAlwaysWhenTrailingLateWithOneTimeOut) {
     for (uint32_t seed = 1; seed <= 80; ++seed) {
         for (const bool free_kick : {false, true}) {
