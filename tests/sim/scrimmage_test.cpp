@@ -109,6 +109,8 @@ TEST(ApplyPenalty, EnforcementTable) {
         // A 15-yard defensive foul at the defence's own 10 moves the ball to the 5, first and goal.
         {"piling on at the ten", 0, 10, 3, 8, 39, 10, 5, 1, 5},
         {"offsides gives the first down", 0, 50, 2, 3, 10, 50, 45, 1, 10},
+        {"offsides for exactly the yards to go", 0, 50, 3, 5, 10, 50, 45, 1, 10},
+        {"holding for exactly the yards to go", 1, 60, 2, 10, 4, 60, 70, 1, 10},
         {"offsides short of the line", 1, 50, 2, 8, 10, 50, 55, 2, 3},
         {"illegal contact to goal to go", 0, 12, 2, 10, 6, 12, 6, 1, 6},
         // Intentional grounding 7 yards behind the line: 12 yards and loss of down.
