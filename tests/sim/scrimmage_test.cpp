@@ -388,6 +388,45 @@ TEST(ConversionTry, TwoPointRunFromTheTwo) {
     EXPECT_GT(short_of_it, 0);
 }
 
+// Deep in its own end the offence loses ground: a sack or run that ends exactly on the own
+// goal line is a safety, one that ends on the 1 is not, and no play leaves the ball in the end
+// zone without a safety.
+TEST(ScrimmagePlay, LossesToTheOwnGoalLineAndTheOne) {
+    auto h = StartedGame(1);
+    int sacks_to_the_line = 0, sacks_to_the_one = 0, run_safeties = 0, runs_to_the_one = 0;
+    for (int play = 0; play < 6000; ++play) {
+        const int side = play % 2;
+        const int own_goal = 2 + play / 2 % 4;  // yards behind the line to the own goal line
+        Situation(*h, side, side == 0 ? 100 - own_goal : own_goal, 2, 10);
+        const bool pass = play / 8 % 2 == 0;
+        Snap(*h, pass, pass ? 1 : static_cast<int>(play % 7));
+        const PlayResult& r = h->game.state().result;
+        if (r.PenaltyCode != 0) continue;
+        SCOPED_TRACE(h->sink.log);
+        if (pass && r.Sacked && !r.PassFumbled) {
+            EXPECT_EQ(r.PassSafety == 1, r.SackYards >= own_goal);
+            EXPECT_LE(r.SackYards, own_goal);
+            sacks_to_the_line += r.SackYards == own_goal ? 1 : 0;
+            sacks_to_the_one += r.SackYards == own_goal - 1 ? 1 : 0;
+        }
+        if (!pass && !r.Fumbled) {
+            const int end = side == 0 ? r.EndSpot : 100 - r.EndSpot;  // yards from the goal ahead
+            if (r.SafetyScored) {
+                EXPECT_EQ(r.YardsGained, -own_goal);
+                ++run_safeties;
+            } else if (!r.TouchdownScored) {
+                EXPECT_LE(end, 99);
+                EXPECT_GE(r.YardsGained, -(own_goal - 1));
+                runs_to_the_one += end == 99 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(sacks_to_the_line, 0);
+    EXPECT_GT(sacks_to_the_one, 0);
+    EXPECT_GT(run_safeties, 0);
+    EXPECT_GT(runs_to_the_one, 0);
+}
+
 TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {
     auto h = StartedGame(1);
     int conversions = 0, lost_on_gain = 0;
