@@ -363,7 +363,8 @@ TEST(RunningPlay, FourthDownFumbleByATeammateIsDeadAtTheSpot) {
 // more than the two yards to the goal line.
 TEST(ConversionTry, TwoPointRunFromTheTwo) {
     auto h = StartedGame(1);
-    for (TeamPlanRecord& plan : h->league.team_plans) plan.game_plan(49) = 100;  // always a run
+    for (TeamPlanRecord& plan : h->league.team_plans)
+        plan[TeamPlanRecord::RedZoneRunWillingness] = 100;  // always a run
     int two = 0, short_of_it = 0;
     for (int attempt = 0; attempt < 400; ++attempt) {
         const int side = attempt % 2;
