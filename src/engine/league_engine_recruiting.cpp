@@ -332,15 +332,23 @@ void CLeagueEngine::RecruitForSchool(int school) {
             by_view);
         if (pick >= 0) call(pick);
     }
-    for (int tries = 0; tries < kRandomCallTries && sc[SchoolRecord::PhoneCallsLeft] > 0 && recruits > 0;
-         ++tries) {
-        const int i = RandInt(0, recruits - 1);
-        if (!untouched(i) || !room(position_of(i))) continue;
+    // Then random calls for as long as calls are left: the class is walked in an order drawn
+    // as it goes, each recruit at most once, and a recruit who qualifies is called by chance.
+    std::vector<int> call_order;
+    if (sc[SchoolRecord::PhoneCallsLeft] > 0 && recruits > 0) {
+        call_order.resize(static_cast<std::size_t>(recruits));
+        for (int i = 0; i < recruits; ++i) call_order[static_cast<std::size_t>(i)] = i;
+    }
+    for (int k = 0; k < static_cast<int>(call_order.size()) && sc[SchoolRecord::PhoneCallsLeft] > 0; ++k) {
+        std::swap(call_order[static_cast<std::size_t>(k)],
+                  call_order[static_cast<std::size_t>(RandInt(k, recruits - 1))]);
+        const int i = call_order[static_cast<std::size_t>(k)];
         const int gap = rank_of(i) - 3 * P;
         bool open = false;
         for (const RankGapBand& band : kRankGapBands)
             open = open || (week >= band.opens_week && gap >= band.low && gap <= band.high);
-        if (open && Chance(kRandomCallChance)) call(i);
+        if (!open || !room(position_of(i)) || !untouched(i)) continue;
+        if (Chance(kRandomCallChance)) call(i);
     }
 
     // 7. Home visits, in two passes over random states of a region.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "engine/recruit_competition.h"
 #include "engine/recruiting_tables.h"
 
 namespace elm {
@@ -65,13 +66,12 @@ void CLeagueEngine::ResolveRecruitingWeek() {
         const int pos = lg.recruits[static_cast<std::size_t>(i)][R::Position];
         if (pos >= 1 && pos <= kPositionCount) by_position[static_cast<std::size_t>(pos)].push_back(i);
     }
-    // Freshmen of each school: (position, potential) pairs.
-    std::vector<std::vector<std::pair<int, int>>> freshmen(static_cast<std::size_t>(n));
+    // The potential of every freshman of each school.
+    std::vector<std::vector<int>> freshmen(static_cast<std::size_t>(n));
     for (const PlayerRecord& p : lg.players) {
         const int s = p[PlayerRecord::School];
         if (s >= 0 && s < n && p[PlayerRecord::Class] == 1)
-            freshmen[static_cast<std::size_t>(s)].emplace_back(p[PlayerRecord::Position],
-                                                               p[PlayerRecord::PotentialOverall]);
+            freshmen[static_cast<std::size_t>(s)].push_back(p[PlayerRecord::PotentialOverall]);
     }
 
     for (int ri = 0; ri < recruits; ++ri) {
@@ -158,25 +158,9 @@ void CLeagueEngine::ResolveRecruitingWeek() {
                 int score = RS::Interest(st) + (has_offer ? 23 : 0);
                 if (!has_offer && top_offer_prestige >= 0 && prestige < top_offer_prestige + 30) score = 0;
                 // Competition for playing time at his position.
-                int competition = 0;
-                const int mine = r[R::PositionRank];
-                for (const int o : by_position[static_cast<std::size_t>(pos)]) {
-                    if (o == ri) continue;
-                    const R& other = lg.recruits[static_cast<std::size_t>(o)];
-                    const int their = other[R::PositionRank];
-                    if (their < mine - 90 || their > mine + 10) continue;
-                    if (other[R::Commitment] == 0 && offered(other.standing(s))) {
-                        competition = 2;
-                        break;
-                    }
-                    if (other[R::Commitment] > 0 && other.standing(s) == RS::kCommitted && competition == 0)
-                        competition = 1;
-                }
-                if (competition == 0) {
-                    const int q = (4000 - national) / 30;
-                    for (const auto& [fpos, potential] : freshmen[static_cast<std::size_t>(s)])
-                        if (fpos == pos && potential > q + 100 && potential < q + 200) competition = 3;
-                }
+                const int competition =
+                    PlaceCompetition(lg, ri, s, by_position[static_cast<std::size_t>(pos)],
+                                     freshmen[static_cast<std::size_t>(s)]);
                 static constexpr int kCompetitionPenalty[4] = {0, 15, 12, 8};
                 double penalty = kCompetitionPenalty[competition];
                 if (pos == QB)

@@ -77,7 +77,6 @@ inline constexpr RankGapBand kRankGapBands[12] = {
     {-60, -31, 1}, {-30, -1, 1},  {0, 29, 2},     {30, 59, 3},    {60, 99, 4},    {100, 149, 5},
     {150, 219, 7}, {220, 299, 8}, {300, 399, 10}, {400, 549, 12}, {550, 749, 14}, {750, 999, 16},
 };
-inline constexpr int kRandomCallTries = 40;
 inline constexpr int kRandomCallChance = 60;
 
 // Home visits, two passes: the window of national rank - 3 x prestige rank each pass accepts.

@@ -66,20 +66,37 @@ int TalentFromBands(CLeagueEngine& e, int p, const TalentBand* bands, int count)
 std::vector<int> DrawTalentValues(CLeagueEngine& e, int t, int n) {
     const int high = t < 200 ? std::min(2 * t, 250) : (t < 250 ? t + 50 : 300);
     const int low = t < 50 ? 0 : (t < 100 ? t - 50 : 50 + static_cast<int>(0.4 * (t - 100)));
-    std::vector<int> x(static_cast<std::size_t>(n));
-    int budget = t * n;
-    for (int& v : x) {
-        v = std::min({e.RandInt(low, high), 300, std::max(budget, 0)});
-        budget -= v;
-    }
-    // What the draws left of the budget is shared by the values that still have room.
-    const auto room = std::count_if(x.begin(), x.end(), [](int v) { return v < 300; });
-    if (budget > 0 && room > 0) {
-        const int share = budget / static_cast<int>(room);
-        for (int& v : x)
-            if (v < 300) v = std::min(v + share, 300);
-    }
+    std::vector<int> x(static_cast<std::size_t>(std::max(n, 0)));
+    // Every value keeps its own draw: capping a draw by what is left of the budget would starve
+    // the values drawn last, and those are always the same ratings of a position.
+    for (int& v : x) v = std::min(e.RandInt(low, high), kMaxTalentValue);
+    SpreadTalentBudget(x, t * n);
     return x;
+}
+
+void SpreadTalentBudget(std::vector<int>& x, int budget) {
+    long long left = budget;
+    for (const int v : x) left -= v;
+    // Share the difference evenly; a value that meets 300 or 0 drops out and the rest of its
+    // share goes round again, so the total reaches the budget whenever the limits allow.
+    std::vector<int*> open;
+    while (left != 0) {
+        open.clear();
+        for (int& v : x)
+            if (v < kMaxTalentValue && (left > 0 || v > 0)) open.push_back(&v);
+        if (open.empty()) break;
+        const long long count = static_cast<long long>(open.size());
+        const long long share = left / count;
+        long long odd = left % count;  // the remainder, one point each to the first values
+        for (int* v : open) {
+            long long step = share;
+            if (odd > 0) step += 1, --odd;
+            if (odd < 0) step -= 1, ++odd;
+            const int moved = static_cast<int>(std::clamp<long long>(*v + step, 0, kMaxTalentValue));
+            left -= moved - *v;
+            *v = moved;
+        }
+    }
 }
 
 int ChooseMajor(CLeagueEngine& e, int a, int b) {

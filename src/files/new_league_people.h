@@ -39,8 +39,13 @@ struct TalentBand {
 };
 // T from the draw P; the first band (P below bands[0].start) is 300 - RandInt(0, 50).
 int TalentFromBands(CLeagueEngine& engine, int p, const TalentBand* bands, int count);
-// `n` values around talent T, from a budget of T x n, each at most 300.
+inline constexpr int kMaxTalentValue = 300;
+// `n` values around talent T, each drawn in its range and at most 300, then brought to a total
+// of T x n by SpreadTalentBudget.
 std::vector<int> DrawTalentValues(CLeagueEngine& engine, int talent, int n);
+// Spreads the difference between `budget` and the values' sum, more or less, evenly over the
+// values below 300, none going above 300 or below 0.
+void SpreadTalentBudget(std::vector<int>& values, int budget);
 
 // Potential ratings by rating group: `put(k, value)` receives player int k (61..102) in the
 // layout of the college player; recruits shift it. Draws the fillers RandInt(1, 299).

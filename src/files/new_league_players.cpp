@@ -311,22 +311,6 @@ private:
         JoinSchool(At(index), school);
     }
 
-    int DrawWeightedState(bool inside, int region) {
-        const auto& states = lg_.fixed.states;
-        int total = 0;
-        for (const StateRecord& st : states)
-            if ((st[StateRecord::Region] == region) == inside) total += st[StateRecord::HomeStateWeight];
-        if (total <= 0) return 0;
-        const int r = e_.RandInt(0, total - 1);
-        int running = 0;
-        for (std::size_t k = 0; k < states.size(); ++k) {
-            if ((states[k][StateRecord::Region] == region) != inside) continue;
-            running += states[k][StateRecord::HomeStateWeight];
-            if (running >= r) return static_cast<int>(k) + 1;
-        }
-        return 0;
-    }
-
     int SchoolState(const SchoolRecord& sr) const {
         const int city = sr[SchoolRecord::HomeCity];
         const auto& cities = lg_.fixed.cities;
@@ -342,7 +326,7 @@ private:
         const int prestige = sr[SchoolRecord::Prestige];
         if (e_.RandInt(0, 99) < st[StateRecord::UserStateShare] * (prestige + 20) / 100) return own;
         const bool inside = e_.RandInt(0, 99) >= std::min(prestige - 45, 52);
-        const int state = DrawWeightedState(inside, st[StateRecord::Region]);
+        const int state = DrawStateByWeight(e_, lg_.fixed.states, inside, st[StateRecord::Region]);
         return state > 0 ? state : own;
     }
 
@@ -404,6 +388,25 @@ int ExtraPlayers(int prestige) {
     const int x = (prestige - 55) * 5;
     const int n = x >= 0 ? x / 14 : -((-x + 13) / 14);
     return std::clamp(n, 1, 16);
+}
+
+int DrawStateByWeight(CLeagueEngine& engine, const std::vector<StateRecord>& states, bool inside,
+                      int region) {
+    auto counts = [&](const StateRecord& st) { return (st[StateRecord::Region] == region) == inside; };
+    int total = 0;
+    for (const StateRecord& st : states)
+        if (counts(st)) total += std::max(0, static_cast<int>(st[StateRecord::HomeStateWeight]));
+    if (total <= 0) return 0;
+    // Drawn from 1, as every weighted draw of the build is: a draw from 0 would give the first
+    // state one chance too many and could land on a state that carries no weight.
+    const int r = engine.RandInt(1, total);
+    int running = 0;
+    for (std::size_t k = 0; k < states.size(); ++k) {
+        if (!counts(states[k])) continue;
+        running += std::max(0, static_cast<int>(states[k][StateRecord::HomeStateWeight]));
+        if (running >= r) return static_cast<int>(k) + 1;
+    }
+    return 0;
 }
 
 int LotteryWeight(int p, int s) {

@@ -3,6 +3,7 @@
 // to the schools by a prestige lottery, and each school's scholarship players marked.
 
 #include <array>
+#include <vector>
 
 #include "engine/league_engine.h"
 #include "files/new_league_names.h"
@@ -22,6 +23,10 @@ inline constexpr int kMaxScholarshipPlayers = 52;
 // header's id counter. Progress runs from 180 to 880.
 void GenerateCollegePlayers(CLeagueEngine& engine, NameSource& names, int first, int last,
                             Progress* progress = nullptr);
+
+// A home state drawn by its weight among the states inside (or outside) `region`: a 1-based
+// state number, 0 when none of them carries any weight.
+int DrawStateByWeight(CLeagueEngine& engine, const std::vector<StateRecord>& states, bool inside, int region);
 
 // The school's number of extra players beyond the roster quotas (1..16).
 int ExtraPlayers(int prestige);

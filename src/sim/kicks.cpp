@@ -470,8 +470,9 @@ void GameEngine::KickReturnFumble(KickReturnPlay& k) {
         AppendPlayerRef(log_line_, k.fumble_tackler);
         log_line_ += ".\r\n";
         LogText(log_line_);
-        // The screen has the same sentence with single spacing.
-        log_line_.erase(tackle_at, 1);
+        // A kickoff return's screen line is the log's sentence as it stands; a punt return's
+        // has single spacing.
+        if (k.punt) log_line_.erase(tackle_at, 1);
         ScreenText(log_line_);
         log_line_.clear();
         return;

@@ -227,10 +227,11 @@ void GameEngine::CallOffense() {
         const bool catch_up = m < -20 || (period == 4 && m < -13) || (period == 4 && m < -7 && secs < 420);
         const bool two_minute = (period == 4 && secs <= 60 && m >= -3 && m <= 0) ||
                                 (period == 2 && g <= 70 && ((secs < 120 && s_.Down < 3) || secs < 60));
-        if (period == 4 && m < 0 && secs < (no_time_outs ? 30 : 15))
-            mode = PassMode::EndOfGameShot;
-        else if (catch_up)
-            mode = PassMode::CatchUp;
+        // The end-of-game shot is how a team far behind spends its last seconds; a team within
+        // a score plays the two-minute drill and takes the kick that ties or wins.
+        if (catch_up)
+            mode =
+                period == 4 && secs < (no_time_outs ? 30 : 15) ? PassMode::EndOfGameShot : PassMode::CatchUp;
         else if (two_minute || period2_pass)
             mode = PassMode::TwoMinute;
         else if ((period == 4 && m <= 0 && secs < 360) || desperation)
@@ -245,7 +246,7 @@ void GameEngine::CallOffense() {
         if (s_.Down == 4 && OvertimeFourthDown()) return;
     } else if (s_.Down == 4) {
         const bool late = period == 4 && secs < (m < -13 ? 360 : 120);
-        if (mode == PassMode::CatchUp && late) {
+        if ((mode == PassMode::CatchUp || mode == PassMode::EndOfGameShot) && late) {
             CallPassKind(s_.ToGo <= 3 ? 1 : (s_.ToGo > 20 ? 4 : (s_.ToGo > 10 ? 3 : 2)), true);
             return;
         }
@@ -303,8 +304,8 @@ void GameEngine::CallOffense() {
             return;
         }
         case PassMode::TwoMinute:
-            // With the half running out, take the points that are there.
-            if (period == 2 && g <= 45 && secs < (no_time_outs ? 30 : 8)) {
+            // With either half running out, take the points that are there.
+            if (g <= 45 && secs < (no_time_outs ? 30 : 8)) {
                 CallFieldGoal();
                 return;
             }

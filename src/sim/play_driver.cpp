@@ -558,13 +558,16 @@ void GameEngine::RunConversionTry() {
         two = true;
     }
 
-    // The try is one play from the 3: a scrimmage play that must reach the goal line, or a
-    // 20-yard kick. The spot and downs are put back afterwards.
+    // The try is one play: a scrimmage play from the 2 that must reach the goal line, or a
+    // 20-yard kick from the 3. The spot and downs are put back afterwards.
+    constexpr int kTwoPointLine = 2;
+    constexpr int kKickLine = 3;
     const int spot = s_.BallSpot, down = s_.Down, to_go = s_.ToGo, play_type = s_.PlayType;
     const int pass_called = s_.PassCalled, kind = s_.PlayKind;
+    const int line = two ? kTwoPointLine : kKickLine;
     s_.Down = 1;
-    s_.ToGo = 3;
-    s_.BallSpot = side == 0 ? 3 : 97;
+    s_.ToGo = line;
+    s_.BallSpot = side == 0 ? line : 100 - line;
     bool good = false;
     int scorer = -1;
     std::string_view how;
@@ -581,7 +584,7 @@ void GameEngine::RunConversionTry() {
         if (run) {
             ResolveRun();
             scorer = s_.OnField[static_cast<std::size_t>(std::clamp(s_.result.BallCarrier, 0, 10))];
-            good = s_.result.YardsGained >= 3;
+            good = s_.result.YardsGained >= kTwoPointLine;
             AppendPlayerRef(log_line_, scorer);
             log_line_ += " run ";
             if (good) {

@@ -65,6 +65,33 @@ TEST(AutoDepthChart, LoneFullbackIsBackedByTheTightEnds) {
         TE);
 }
 
+// A school short of wide receivers fills the fourth and fifth receiver slots with its second
+// and third running backs.
+TEST(AutoDepthChart, ShortOfReceiversTheRunningBacksStepIn) {
+    for (const int healthy : {3, 4}) {
+        FixtureWorld w;
+        League& lg = w.league;
+        const auto wrs = PlayersOf(lg, 0, WR);
+        ASSERT_GT(static_cast<int>(wrs.size()), 5);
+        for (std::size_t k = static_cast<std::size_t>(healthy); k < wrs.size(); ++k)
+            lg.players[static_cast<std::size_t>(wrs[k])][PlayerRecord::Status] = Suspended;
+        w.engine.AutoDepthChart(0);
+        const Plan& plan = lg.team_plans[0];
+        auto position_of = [&](int32_t id) {
+            return lg.players[static_cast<std::size_t>(lg.PlayerIndexById(id))][PlayerRecord::Position];
+        };
+        for (const auto slot : {Plan::WR1, Plan::WR2, Plan::WR1Backup})
+            EXPECT_EQ(position_of(plan[slot]), WR);
+        if (healthy == 3) {
+            EXPECT_EQ(plan[Plan::WR2Backup], plan[Plan::RB2]);
+        } else {
+            EXPECT_EQ(position_of(plan[Plan::WR2Backup]), WR);
+        }
+        EXPECT_EQ(plan[Plan::WR5], plan[Plan::RB3]);
+        EXPECT_EQ(position_of(plan[Plan::RB3]), RB);
+    }
+}
+
 TEST(AutoDepthChart, EqualScoresGoToTheEarlierPlayer) {
     FixtureWorld w;
     League& lg = w.league;

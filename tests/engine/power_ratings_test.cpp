@@ -154,6 +154,49 @@ TEST(ComputePowerRatings, MatrixChainsResultsThroughCommonOpponents) {
     EXPECT_EQ(p.at(1, E::PwRating3), 500);
 }
 
+// Three schools, two weeks (A beat B at home, then B beat C at home), worked by hand: the
+// values and ranks of the polls, the yardage rating, schedule strength and the combination.
+TEST(ComputePowerRatings, SmallLeagueValuesWorkedByHand) {
+    Power p(3);
+    p.lg.header[CLeagueHeader::Week] = 3;
+    p.lg.schools[1][SchoolRecord::Prestige] = 90;
+    p.lg.schools[2][SchoolRecord::AroundPrestige8] = 250;
+    AddGame(p.lg, 0, 1, 1, 21, 7, false);
+    AddGame(p.lg, 1, 2, 2, 21, 7, false);
+    p.engine->ComputePowerRatings();
+    struct Row {
+        E::PowerField field;
+        int a, b, c;
+    };
+    const Row rows[] = {
+        // Pct 1000, 500, 0 on prestige x 25 (four games over three schools: weight 25).
+        {E::PwCoachesPoll, 50 * 25 + 1000, 90 * 25 + 500, 50 * 25},
+        {E::PwCoachesRank, 2, 1, 3},
+        // Fans: (7 x prestige + 2 x int 8) / 8 x 25 + 1.5 x pct + 8 x 50: 2975, 3100, 3000.
+        {E::PwFansRank, 3, 1, 2},
+        {E::PwPollAverage, 50 * (2 + 3), 50 * (1 + 1), 50 * (3 + 2)},
+        // No season statistics: only wins and losses separate the schools; all 14 ranks are 1, 2, 3.
+        {E::PwRating4, 5 * (20000 - 1 - 1) - 14, 5 * (20000 - 2 - 2) - 28, 5 * (20000 - 3 - 3) - 42},
+        {E::PwRank1, 1, 2, 3},
+        {E::PwRank2, 1, 2, 3},
+        {E::PwRank3, 1, 2, 3},
+        {E::PwRank4, 1, 2, 3},
+        {E::PwRank5, 1, 2, 3},
+        {E::PwComputerAverage, 25 * 4, 25 * 8, 25 * 12},
+        {E::PwLosses, 0, 1, 1},
+        // Every schedule is worth 2 x 500 + 500; net wins order them.
+        {E::PwScheduleRank, 1, 2, 3},
+        {E::PwScheduleScore, 4, 8, 12},
+        {E::PwOverallScore, 250 + 0 + 100 + 4, 100 + 100 + 200 + 8, 250 + 100 + 300 + 12},
+        {E::PwOverallRank, 1, 2, 3},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(p.at(0, r.field), r.a) << "field " << r.field;
+        EXPECT_EQ(p.at(1, r.field), r.b) << "field " << r.field;
+        EXPECT_EQ(p.at(2, r.field), r.c) << "field " << r.field;
+    }
+}
+
 TEST(ComputePowerRatings, EqualValuesGoToNetWinsThenIndex) {
     Power p(4);
     p.lg.header[CLeagueHeader::Week] = 2;

@@ -99,6 +99,48 @@ TEST(RecruitForSchool, SixteenCommitmentsMeansNoRecruitingWeek) {
     EXPECT_TRUE(before.schools[1] == w.lg.schools[1]);
 }
 
+struct Seeded {
+    League lg;
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    std::unique_ptr<CLeagueEngine> engine;
+    Seeded(int schools, uint32_t seed) : lg(test::MakeRecruitingLeague(schools)), rng(seed) {
+        engine = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+    }
+};
+
+// Late in the season a school keeps calling untouched recruits until its calls are spent,
+// however few of the class fall in its rank bands; every call is charged to its budget.
+TEST(RecruitForSchool, RandomCallsSpendTheWholeBudgetWhenEnoughRecruitsQualify) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        Seeded w(3, seed);
+        for (int k = 0; k < 40; ++k) test::AddRecruit(w.lg, 1 + k % 51, 1 + k % 16, 100 + k);
+        for (int k = 0; k < 1000; ++k) test::AddRecruit(w.lg, 1 + k % 51, 1 + k % 16, 2400 + k);
+        w.lg.header[CLeagueHeader::Week] = 16;
+        SchoolRecord& sc = w.lg.schools[1];
+        sc[SchoolRecord::VisitPointsLeft] = 0;  // no visits: every new contact is a call
+        const int budget = sc[SchoolRecord::PhoneCallsLeft];
+        w.engine->RankSchools();
+        w.engine->RecruitForSchool(1);
+        EXPECT_EQ(sc[SchoolRecord::PhoneCallsLeft], 0) << "seed " << seed;
+        int contacted = 0;
+        for (const R& r : w.lg.recruits) contacted += r.standing(1) > 0 ? 1 : 0;
+        EXPECT_EQ(contacted, budget - sc[SchoolRecord::PhoneCallsLeft]) << "seed " << seed;
+    }
+}
+
+// With room for one offer at a position, the invited recruit of the best national rank gets it.
+TEST(RecruitForSchool, TheOfferGoesToTheBestRankedInvitedRecruit) {
+    Small w(3);
+    for (const int rank : {50, 30, 70}) test::AddRecruit(w.lg, 3, P, rank).standing(1) = RS::kVisitAsked + 50;
+    w.lg.header[CLeagueHeader::Week] = 12;
+    w.engine->RankSchools();
+    w.engine->RecruitForSchool(1);
+    std::vector<bool> offered;
+    for (const R& r : w.lg.recruits) offered.push_back(RS::Offered(r.standing(1)));
+    EXPECT_EQ(offered, (std::vector<bool>{false, true, false}));
+}
+
 TEST(ResolveRecruitingWeek, FifthVisitDropsEveryOtherSchoolAndHeDecidesFromWeek4) {
     Small w(8);
     R& r = test::AddRecruit(w.lg, 3, QB, 50);

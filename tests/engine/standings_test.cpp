@@ -97,6 +97,31 @@ TEST(ComputeStandings, RaceMarks) {
     }
 }
 
+// A leader whose points another school can still equal only leads; one point clear, or with
+// nobody left to play, he has clinched.
+TEST(ComputeStandings, ALeaderLevelWithWhatAnotherCanReachOnlyLeads) {
+    {
+        Standings st(3);
+        AddGame(st.lg, 0, 1, 1, 20, 10);
+        AddGame(st.lg, 1, 2, 2, 0, 0, true, false);
+        st.engine.ComputeStandings();
+        ASSERT_EQ(st.row(0)[E::StPlace], 1);
+        EXPECT_EQ(st.row(0)[E::StConfGamesLeft], 0);
+        EXPECT_EQ(st.row(2)[E::StMaxConfPoints], st.row(0)[E::StMaxConfPoints]);
+        EXPECT_EQ(st.row(0)[E::StRaceMark], E::kRaceLeads);
+    }
+    {
+        Standings st(3);
+        AddGame(st.lg, 0, 1, 1, 20, 10);
+        AddGame(st.lg, 0, 2, 2, 20, 10);
+        AddGame(st.lg, 1, 2, 3, 0, 0, true, false);
+        st.engine.ComputeStandings();
+        ASSERT_EQ(st.row(0)[E::StPlace], 1);
+        EXPECT_LT(st.row(2)[E::StMaxConfPoints], st.row(0)[E::StMaxConfPoints]);
+        EXPECT_EQ(st.row(0)[E::StRaceMark], E::kRaceClinched);
+    }
+}
+
 TEST(ComputeStandings, ProbationOrdersAtZeroButShowsTheRealRecord) {
     Standings st(3);
     st.lg.schools[0][SchoolRecord::Probation] = 1;

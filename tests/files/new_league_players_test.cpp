@@ -124,6 +124,74 @@ TEST(CollegePlayers, ClassesEligibilityAndDevelopmentAreConsistent) {
     }
 }
 
+// The talent values are drawn in a fixed order per rating group; none of them may be what the
+// values before it left of the budget, so no rating of a position is often 0.
+TEST(CollegePlayers, NoPlacedTalentValueIsStarved) {
+    const League& lg = Population().world.league;
+    for (int pos = 1; pos <= kPositionCount; ++pos) {
+        const int group = RatingGroupOf(pos);
+        int players = 0;
+        std::map<int, int> zeros;
+        for (const PlayerRecord& p : lg.players) {
+            if (p[PlayerRecord::Position] != pos) continue;
+            ++players;
+            for (const int a : test::PlacedAttributes(group))
+                if ((a == 41 ? p[PlayerRecord::Attribute41] : p.potential(a)) == 0) ++zeros[a];
+        }
+        ASSERT_GT(players, 0);
+        for (const int a : test::PlacedAttributes(group))
+            EXPECT_LT(zeros[a] * 100, 5 * players) << "position " << pos << ", attribute " << a << ": "
+                                                   << zeros[a] << " of " << players << " are 0";
+    }
+}
+
+// The smallest generator value that makes RandInt(lo, hi) come out as `value`.
+int RawFor(int lo, int hi, int value) {
+    for (int r = 0; r <= RandomSource::kRandMax; ++r)
+        if (lo + (static_cast<long long>(r) * (hi - lo + 1)) / RandomSource::kRandMax >= value) return r;
+    return RandomSource::kRandMax;
+}
+
+// A home state is drawn from 1 to the total weight: a state of weight 0 is never drawn, and
+// the first state of weight w takes the draws 1 to w.
+TEST(CollegePlayers, HomeStatesAreDrawnByWeightFromOne) {
+    const int weights[] = {0, 3, 0, 2, 4};
+    const int regions[] = {1, 1, 1, 1, 2};
+    std::vector<StateRecord> states(5);
+    for (std::size_t k = 0; k < states.size(); ++k) {
+        states[k][StateRecord::Region] = regions[k];
+        states[k][StateRecord::HomeStateWeight] = weights[k];
+    }
+    struct Case {
+        bool inside;
+        int raw;  // the generator's value
+        int state;
+    };
+    const Case cases[] = {
+        {true, 0, 2},                // the lowest draw skips the weightless first state
+        {true, RawFor(1, 5, 3), 2},  // 1..3 belong to state 2
+        {true, RawFor(1, 5, 4), 4},  // 4..5 to state 4
+        {true, RandomSource::kRandMax, 4},
+        {false, 0, 5},
+        {false, RandomSource::kRandMax, 5},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom rng{c.raw};
+        ScriptedPrompt prompt;
+        League league;
+        CLeagueEngine engine(&league, rng, prompt);
+        EXPECT_EQ(DrawStateByWeight(engine, states, c.inside, 1), c.state) << c.inside << " " << c.raw;
+        EXPECT_EQ(rng.calls(), 1);
+    }
+    // No weight at all: no state and no draw.
+    ScriptedRandom rng;
+    ScriptedPrompt prompt;
+    League league;
+    CLeagueEngine engine(&league, rng, prompt);
+    EXPECT_EQ(DrawStateByWeight(engine, states, true, 3), 0);
+    EXPECT_EQ(rng.calls(), 0);
+}
+
 TEST(CollegePlayers, ProgressEndsAtTheEndOfItsRange) {
     EXPECT_EQ(Population().progress.last(), 860 + 20 * 124 / 125);
 }

@@ -62,7 +62,10 @@ TEST(HighSchoolClass, NationalRanksArePermutationAndListsStopAtTheirLengths) {
 }
 
 TEST(HighSchoolClass, BetterRanksHaveScoresAtLeastAsHigh) {
-    const League& lg = Class().world.league;
+    // The class is ranked before its best recruits raise their high schools' standing, which
+    // the score reads: score against the high schools as they were.
+    League lg = Class().world.league;
+    lg.high_schools = Class().before;
     std::vector<std::pair<int, int>> by_rank;  // (rank, score)
     for (const RecruitRecord& r : lg.recruits)
         by_rank.emplace_back(r[RecruitRecord::NationalRank], RecruitRankingScore(lg, r));
@@ -88,6 +91,27 @@ TEST(HighSchoolClass, RecruitsAreWholeAndPlayedTheirGames) {
             EXPECT_LE(r[RecruitRecord::Aptitude1], 20);
         }
         EXPECT_GT(r[RecruitRecord::FieldOfStudy], 0);
+    }
+}
+
+// The recruits' ratings come from the same talent draw as the college players': no rating of
+// a position is left at 0 because the values drawn before it spent the budget.
+TEST(HighSchoolClass, NoPlacedTalentValueIsStarved) {
+    const League& lg = Class().world.league;
+    for (int pos = 1; pos <= kPositionCount; ++pos) {
+        const int group = RatingGroupOf(pos);
+        int recruits = 0;
+        std::map<int, int> zeros;
+        for (const RecruitRecord& r : lg.recruits) {
+            if (r[RecruitRecord::Position] != pos) continue;
+            ++recruits;
+            for (const int a : test::PlacedAttributes(group))
+                if (r.attribute(a) == 0) ++zeros[a];
+        }
+        ASSERT_GT(recruits, 0);
+        for (const int a : test::PlacedAttributes(group))
+            EXPECT_LT(zeros[a] * 100, 5 * recruits) << "position " << pos << ", attribute " << a << ": "
+                                                    << zeros[a] << " of " << recruits << " are 0";
     }
 }
 

@@ -3,6 +3,8 @@
 // levels the major choice asks for, a home-state share for every state, high schools on
 // the cities, and the player and recruit tables cleared.
 
+#include <vector>
+
 #include "engine/league.h"
 #include "files/new_league_build.h"
 #include "support/fixture_league.h"
@@ -28,6 +30,22 @@ inline void PrepareForGenerators(League& lg, int players, int recruits) {
     lg.players.assign(static_cast<std::size_t>(players), {});
     lg.recruits.assign(static_cast<std::size_t>(recruits), {});
     lg.header[CLeagueHeader::PlayerIdCounter] = 1;
+}
+
+// The rated attributes (1..41) that take the drawn talent values of each rating group
+// (1..6), in the order the values are drawn. A college player keeps them as potentials
+// (attribute 41 has only its current value), a recruit as his ratings.
+inline const std::vector<int>& PlacedAttributes(int group) {
+    static const std::vector<int> kPlaced[7] = {
+        {},
+        {1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 14, 15, 25, 41},
+        {12, 13, 14, 15, 17, 18, 19, 20, 25, 33, 34, 36, 35, 37, 38, 39, 40, 41},
+        {12, 13, 14, 15, 17, 18, 19, 20, 23, 24, 25, 35, 37, 38, 39, 40, 41, 22},
+        {33, 34, 41},
+        {35, 36, 40, 41},
+        {26, 27, 28, 29, 30, 31, 32},
+    };
+    return kPlaced[group];
 }
 
 constexpr int kNewLeagueRegular = 117;

@@ -104,6 +104,9 @@ TEST_F(PackerTest, BadRowsAreNamed) {
         {"injuries.tsv", 0, "follow_up", "1", "an injury cannot worsen into itself"},
         {"first_names.tsv", 3, "id", "6", "ids of a group must follow each other without gaps"},
         {"high_schools.tsv", 2, "city", "Elsewhere", "must be in city 3"},
+        {"last_names.tsv", 7, "name", "Strm", "name 'Strm' has no vowel"},
+        {"last_names.tsv", 8, "name", "S\xC3\xB8rensen", "has a character outside printable ASCII"},
+        {"first_names.tsv", 9, "name", "Chrls", "name 'Chrls' has no vowel"},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir_ / "data");

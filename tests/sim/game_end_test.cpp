@@ -161,5 +161,84 @@ TEST(GameEnd, SeasonBlockHistoryAndStandoutsTakeTheGamesFigures) {
     }
 }
 
+// The whole season block and the whole of both all-time histories against one game's figures:
+// every sum of the table, written out here as the game end defines it.
+TEST(GameEnd, EverySeasonSumAndHistoryTotalTakesTheGamesFigure) {
+    test::FixtureWorld world;
+    League& league = world.league;
+    for (int school : {2, 5}) PrepareComputerSchool(world.engine, league, school);
+    const std::vector<PlayerRecord> before = league.players;
+    const std::vector<TeamHistoryRecord> histories_before = league.team_histories;
+
+    NullGameTextSink sink;
+    GameEngine game(league, world.engine, sink);
+    GameSetup setup;
+    setup.teams = {2, 5};
+    setup.week = 4;
+    setup.names = {"Home", "Away"};
+    setup.abbreviations = {"HOM", "AWY"};
+    game.SetUp(setup);
+    game.StartGame();
+    const GameState& s = game.state();
+
+    // (record int, slot int) pairs, ranges spelled out.
+    std::vector<std::pair<int, int>> sums = {
+        {118, 66}, {140, 5},  {141, 6},  {145, 7},  {146, 8},  {147, 9},  {156, 18}, {157, 62}, {158, 67},
+        {159, 19}, {160, 20}, {163, 22}, {173, 30}, {174, 31}, {175, 63}, {176, 49}, {177, 52}, {178, 50},
+        {179, 44}, {180, 45}, {181, 64}, {182, 32}, {183, 33}, {184, 51}, {185, 34}, {190, 35}, {191, 36},
+        {193, 38}, {194, 39}, {195, 40}, {196, 41}, {198, 43}, {199, 65}};
+    for (int k = 0; k <= 5; ++k) sums.emplace_back(149 + k, 11 + k);
+    for (int k = 0; k <= 6; ++k) sums.emplace_back(166 + k, 23 + k);
+    const std::vector<std::pair<int, int>> non_quarterback = {
+        {143, 56}, {144, 53}, {161, 61}, {164, 54}, {165, 55}, {186, 57}, {187, 59}, {188, 60}, {189, 58}};
+    int checked = 0;
+    for (int slot = 0; slot < kGameSlots; ++slot) {
+        const GamePlayer& g = s.players[static_cast<std::size_t>(slot)];
+        if (g[GamePlayer::PlayerIndex] < 0) continue;
+        const std::size_t i = static_cast<std::size_t>(g[GamePlayer::PlayerIndex]);
+        const PlayerRecord& now = league.players[i];
+        const PlayerRecord& was = before[i];
+        auto slot_value = [&g](int k) { return g.v[static_cast<std::size_t>(k)]; };
+        for (const auto& [record, from] : sums)
+            EXPECT_EQ(now.raw(record) - was.raw(record), slot_value(from))
+                << "int " << record << ", slot " << slot;
+        const bool quarterback = g[GamePlayer::Position] == QB;
+        for (const auto& [record, from] : non_quarterback)
+            EXPECT_EQ(now.raw(record) - was.raw(record), quarterback ? 0 : slot_value(from))
+                << "int " << record << ", slot " << slot;
+        ++checked;
+    }
+    EXPECT_GT(checked, 44);
+
+    for (int side = 0; side < kSides; ++side) {
+        const std::size_t own = static_cast<std::size_t>(setup.teams[static_cast<std::size_t>(side)]);
+        const std::size_t opp = static_cast<std::size_t>(setup.teams[static_cast<std::size_t>(1 - side)]);
+        const auto& t = s.TeamGameTotals[static_cast<std::size_t>(side)];
+        auto own_delta = [&](int k) {
+            return league.team_histories[own].raw(k) - histories_before[own].raw(k);
+        };
+        auto opp_gain = [&](int k) {
+            return league.team_histories[opp].raw(k) - histories_before[opp].raw(k);
+        };
+        EXPECT_EQ(own_delta(0), 1);
+        // Ints 1 to 13 take the game's totals 0 to 12 (points at 10, penalties and their yards at
+        // 11 and 12); the opponent's 14 to 26 the same figures against it.
+        for (int k = 0; k <= 12; ++k) {
+            EXPECT_EQ(own_delta(1 + k), t[static_cast<std::size_t>(k)]) << "side " << side << ", total " << k;
+            EXPECT_EQ(opp_gain(14 + k), t[static_cast<std::size_t>(k)]) << "side " << side << ", total " << k;
+        }
+        EXPECT_EQ(own_delta(11), s.Score[static_cast<std::size_t>(side)]);
+        EXPECT_EQ(own_delta(40), t[TotalSacked]);
+        EXPECT_EQ(opp_gain(44), t[TotalSacked]);
+        EXPECT_EQ(own_delta(45), t[TotalSackYards]);
+        EXPECT_EQ(opp_gain(46), t[TotalSackYards]);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(own_delta(37 + k), t[static_cast<std::size_t>(RedZoneVisits + k)]);
+            EXPECT_EQ(opp_gain(41 + k), t[static_cast<std::size_t>(RedZoneVisits + k)]);
+        }
+    }
+    EXPECT_GT(s.TeamGameTotals[0][TotalPenaltyYards] + s.TeamGameTotals[1][TotalPenaltyYards], 0);
+}
+
 }  // namespace
 }  // namespace elm::simtest

@@ -138,6 +138,21 @@ bool CrLfOnly(const std::string& text) {
     return true;
 }
 
+// The small sections write a crowd of 900 or fewer without the thousands: "900", not "0,900".
+TEST(GameFileText, SmallSectionsLeaveOutTheThousandsUpTo900) {
+    GameSetup setup;
+    setup.names = {"Home College", "Visiting State"};
+    setup.attendance[AttendanceStudentSeating] = 9;
+    setup.attendance[AttendanceStudentSeating + 1] = 10;
+    setup.attendance[AttendanceLuxuryBoxes] = 1;
+    setup.attendance[AttendanceLuxuryBoxes + 1] = 123;
+    std::string log;
+    AppendGameLogHead(log, setup, 0);
+    EXPECT_NE(log.find("Student Seating: 900 (1,000).\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Luxury Boxes: 100 (12,300).\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("End Zone: 0,000 (0,000).\r\n"), std::string::npos) << log;
+}
+
 // One seeded game's two files, kept in the tests. Set ELMSWORTH_UPDATE_GOLDEN=1 to write them
 // afresh after a deliberate change to the game, and read the new files before committing.
 TEST(GoldenGame, LogAndBoxScoreMatchTheKeptFiles) {

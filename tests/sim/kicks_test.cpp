@@ -68,6 +68,31 @@ TEST(Kickoff, TouchbackTakesNoTimeAndAReturnFromTheEndZoneReachesTheEleven) {
     EXPECT_GT(end_zone_returns, 0);
 }
 
+// A fumbled kickoff return that is advanced ends ". " + " Tackled by ": the screen shows the
+// sentence as the log has it, two blanks included.
+TEST(Kickoff, AdvancedReturnFumbleKeepsBothBlanksOnTheScreen) {
+    Harness h(0, 1, true, 3);
+    h.Start();
+    int found = 0;
+    for (int kick = 0; kick < 6000 && found < 5; ++kick) {
+        const int kicking = kick % 2;
+        Place(h, 1, 9, 30, kicking, kicking == 1 ? 35 : 65);
+        h.game.state().KickoffPending = 1;
+        h.game.RunKickoff();
+        const std::string& log = h.sink.log;
+        const std::size_t fumble = log.find("Ball was fumbled and recovered by ");
+        if (fumble == std::string::npos || log.find(" Tackled by ", fumble) == std::string::npos) continue;
+        ++found;
+        const std::string sentence = log.substr(fumble, log.find("\r\n", fumble) + 2 - fumble);
+        EXPECT_NE(sentence.find(".  Tackled by "), std::string::npos) << sentence;
+        const std::string& screen = h.game.play_text();
+        const std::size_t shown = screen.rfind("Ball was fumbled");
+        ASSERT_NE(shown, std::string::npos);
+        EXPECT_EQ(screen.substr(shown, sentence.size()), sentence);
+    }
+    EXPECT_GT(found, 0);
+}
+
 TEST(Kickoff, OnsideOnlyFromTheKickoffSpotAndAlwaysWhenTrailingLateWithOneTimeOut) {
     for (uint32_t seed = 1; seed <= 80; ++seed) {
         for (const bool free_kick : {false, true}) {
@@ -116,6 +141,37 @@ TEST(Punt, NoFairCatchBeyondFortyEightYardsAndABlockedPuntSafetyScoresTwo) {
         }
     }
     EXPECT_GT(fair_catches, 0);
+}
+
+// A punt that comes down on the receivers' 20 is not a punt inside the 20; one on the 19 is.
+TEST(Punt, InsideTheTwentyMeansTheOneToTheNineteen) {
+    Harness h(0, 1, true, 5);
+    h.Start();
+    auto inside_20 = [&h] {
+        int n = 0;
+        for (const GamePlayer& p : h.game.state().players) n += p[GamePlayer::PuntsInside20];
+        return n;
+    };
+    int at_20 = 0, at_19 = 0;
+    for (int punt = 0; punt < 4000 && (at_20 < 3 || at_19 < 3); ++punt) {
+        const int punting = punt % 2;
+        const int spot = punting == 0 ? 52 + punt % 12 : 48 - punt % 12;
+        Place(h, 2, 8, 0, punting, spot);
+        h.game.SelectPuntUnit();
+        h.game.SelectPuntReturnUnit();
+        h.game.MarkParticipants();
+        h.game.WritePlayHeader();
+        const int before = inside_20();
+        h.game.RunPunt();
+        const int d = NumberAfter(h.sink.log, "punted ");
+        if (d <= 0) continue;                                         // blocked
+        const int line = punting == 0 ? spot - d : 100 - (spot + d);  // the receivers' yard line
+        EXPECT_EQ(inside_20() - before, line >= 1 && line <= 19 ? 1 : 0) << h.sink.log;
+        at_20 += line == 20 ? 1 : 0;
+        at_19 += line == 19 ? 1 : 0;
+    }
+    EXPECT_GT(at_20, 0);
+    EXPECT_GT(at_19, 0);
 }
 
 TEST(FieldGoal, NothingIsGoodFromSeventyYardsAndAMissFromInsideTheTwentyComesOutToIt) {

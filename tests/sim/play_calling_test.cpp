@@ -116,6 +116,46 @@ TEST(CallOffense, FourthDownChoices) {
     }
 }
 
+// The last seconds of a half, 200 seeded calls per situation: a team within a field goal
+// (or level) kicks from within 45 yards, on fourth down and, with the clock nearly out, on any
+// down; a team more than a score behind throws.
+TEST(CallOffense, LateCallsByDeficit) {
+    enum Call { Kick, Pass };
+    struct Case {
+        const char* name;
+        int period, seconds, down, to_go, to_goal, own, opp, time_outs;
+        Call call;
+    };
+    const Case cases[] = {
+        {"down 1 at the 20 on fourth down", 4, 10, 4, 5, 20, 13, 14, 1, Kick},
+        {"down 2 at the 20 on fourth down", 4, 10, 4, 5, 20, 12, 14, 1, Kick},
+        {"down 3 at the 20 on fourth down", 4, 10, 4, 5, 20, 11, 14, 1, Kick},
+        {"down 3 at the 20, no time-outs", 4, 20, 4, 5, 20, 11, 14, 0, Kick},
+        {"level at the 40 on fourth down", 4, 50, 4, 8, 40, 14, 14, 2, Kick},
+        {"down 3 at the 30 on second down with 5 s", 4, 5, 2, 10, 30, 11, 14, 1, Kick},
+        {"level at the 35 on first down, 25 s, no time-outs", 4, 25, 1, 10, 35, 7, 7, 0, Kick},
+        {"end of the first half on second down", 2, 5, 2, 10, 40, 0, 0, 1, Kick},
+        {"down 4 at the 20 on fourth down", 4, 10, 4, 5, 20, 10, 14, 1, Pass},
+        {"down 14 at the 20 on fourth down", 4, 10, 4, 5, 20, 0, 14, 1, Pass},
+        {"down 14 at the 20 on second down", 4, 10, 2, 5, 20, 0, 14, 1, Pass},
+    };
+    SeededGame h;
+    h.Start();
+    GameState& s = h.game.state();
+    for (const Case& c : cases) {
+        int kicks = 0, passes = 0;
+        for (uint32_t seed = 1; seed <= 200; ++seed) {
+            h.rng.Seed(seed);
+            Situation(s, c.period, 0, c.seconds, c.down, c.to_go, c.to_goal, c.own, c.opp);
+            s.TimeOutsLeft = {c.time_outs, 3};
+            h.game.CallOffense();
+            kicks += s.PlayType == FieldGoalPlay ? 1 : 0;
+            passes += (s.PlayType == ScrimmagePlay && s.PassCalled == 1) ? 1 : 0;
+        }
+        EXPECT_EQ(c.call == Kick ? kicks : passes, 200) << c.name;
+    }
+}
+
 TEST(CallOffense, ClockWishesLateInTheGame) {
     SeededGame h;
     h.Start();

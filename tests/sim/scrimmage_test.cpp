@@ -109,6 +109,8 @@ TEST(ApplyPenalty, EnforcementTable) {
         // A 15-yard defensive foul at the defence's own 10 moves the ball to the 5, first and goal.
         {"piling on at the ten", 0, 10, 3, 8, 39, 10, 5, 1, 5},
         {"offsides gives the first down", 0, 50, 2, 3, 10, 50, 45, 1, 10},
+        {"offsides for exactly the yards to go", 0, 50, 3, 5, 10, 50, 45, 1, 10},
+        {"holding for exactly the yards to go", 1, 60, 2, 10, 4, 60, 70, 1, 10},
         {"offsides short of the line", 1, 50, 2, 8, 10, 50, 55, 2, 3},
         {"illegal contact to goal to go", 0, 12, 2, 10, 6, 12, 6, 1, 6},
         // Intentional grounding 7 yards behind the line: 12 yards and loss of down.
@@ -355,6 +357,75 @@ TEST(RunningPlay, FourthDownFumbleByATeammateIsDeadAtTheSpot) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// A two-point run is snapped from the 2: two yards score, one does not, and no run can gain
+// more than the two yards to the goal line.
+TEST(ConversionTry, TwoPointRunFromTheTwo) {
+    auto h = StartedGame(1);
+    for (TeamPlanRecord& plan : h->league.team_plans)
+        plan[TeamPlanRecord::RedZoneRunWillingness] = 100;  // always a run
+    int two = 0, short_of_it = 0;
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        const int side = attempt % 2;
+        Situation(*h, side, side == 0 ? 30 : 70, 2, 6);
+        GameState& s = h->game.state();
+        s.Period = 4;
+        s.Score = {0, 0};
+        s.Score[static_cast<std::size_t>(side)] = 12;  // trailing by 2 after the touchdown
+        s.Score[static_cast<std::size_t>(1 - side)] = 14;
+        h->game.RunConversionTry();
+        const PlayResult& r = s.result;
+        if (r.PenaltyCode != 0 || r.Fumbled) continue;
+        SCOPED_TRACE(h->sink.log);
+        ASSERT_LE(r.YardsGained, 2);
+        const bool scored = s.Score[static_cast<std::size_t>(side)] == 14;
+        EXPECT_EQ(scored, r.YardsGained >= 2) << r.YardsGained;
+        EXPECT_EQ(h->sink.log.find("succeeded.") != std::string::npos, scored);
+        two += r.YardsGained == 2;
+        short_of_it += r.YardsGained == 1;
+    }
+    EXPECT_GT(two, 0);
+    EXPECT_GT(short_of_it, 0);
+}
+
+// Deep in its own end the offence loses ground: a sack or run that ends exactly on the own
+// goal line is a safety, one that ends on the 1 is not, and no play leaves the ball in the end
+// zone without a safety.
+TEST(ScrimmagePlay, LossesToTheOwnGoalLineAndTheOne) {
+    auto h = StartedGame(1);
+    int sacks_to_the_line = 0, sacks_to_the_one = 0, run_safeties = 0, runs_to_the_one = 0;
+    for (int play = 0; play < 6000; ++play) {
+        const int side = play % 2;
+        const int own_goal = 2 + play / 2 % 4;  // yards behind the line to the own goal line
+        Situation(*h, side, side == 0 ? 100 - own_goal : own_goal, 2, 10);
+        const bool pass = play / 8 % 2 == 0;
+        Snap(*h, pass, pass ? 1 : static_cast<int>(play % 7));
+        const PlayResult& r = h->game.state().result;
+        if (r.PenaltyCode != 0) continue;
+        SCOPED_TRACE(h->sink.log);
+        if (pass && r.Sacked && !r.PassFumbled) {
+            EXPECT_EQ(r.PassSafety == 1, r.SackYards >= own_goal);
+            EXPECT_LE(r.SackYards, own_goal);
+            sacks_to_the_line += r.SackYards == own_goal ? 1 : 0;
+            sacks_to_the_one += r.SackYards == own_goal - 1 ? 1 : 0;
+        }
+        if (!pass && !r.Fumbled) {
+            const int end = side == 0 ? r.EndSpot : 100 - r.EndSpot;  // yards from the goal ahead
+            if (r.SafetyScored) {
+                EXPECT_EQ(r.YardsGained, -own_goal);
+                ++run_safeties;
+            } else if (!r.TouchdownScored) {
+                EXPECT_LE(end, 99);
+                EXPECT_GE(r.YardsGained, -(own_goal - 1));
+                runs_to_the_one += end == 99 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(sacks_to_the_line, 0);
+    EXPECT_GT(sacks_to_the_one, 0);
+    EXPECT_GT(run_safeties, 0);
+    EXPECT_GT(runs_to_the_one, 0);
 }
 
 TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {

@@ -33,8 +33,14 @@ MAX_CITIES = 600
 MAP_W, MAP_H, MAP_MARGIN = 422, 359, 24
 
 
+# Letters that have no plain-ASCII decomposition; dropping them would leave "Nss" for "Naess".
+SPELLED_OUT = str.maketrans({"\u00f8": "o", "\u00d8": "O", "\u00e6": "ae", "\u00c6": "Ae", "\u00df": "ss",
+                             "\u0153": "oe", "\u0152": "Oe", "\u0111": "d", "\u0110": "D", "\u0142": "l",
+                             "\u0141": "L", "\u00f0": "d", "\u00fe": "th"})
+
+
 def ascii_only(s):
-    s = unicodedata.normalize("NFKD", s).encode("ascii", "ignore").decode()
+    s = unicodedata.normalize("NFKD", s.translate(SPELLED_OUT)).encode("ascii", "ignore").decode()
     return s
 
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -366,6 +367,21 @@ void LoadInjuries(const fs::path& dir, Universe& u) {
 }
 
 // ---- names ----------------------------------------------------------------------------------------
+// A name shows in box scores and mail as it stands: printable ASCII only, and a vowel (y counts)
+// unless it is a run of initials such as "J.D.", so a letter lost on the way is caught here.
+void CheckPersonName(const TsvRow& row) {
+    const std::string& name = row.Text("name");
+    const bool printable =
+        std::all_of(name.begin(), name.end(), [](unsigned char c) { return c >= 0x20 && c <= 0x7e; });
+    if (!printable) row.Fail("name '" + name + "' has a character outside printable ASCII");
+    auto is_vowel = [](unsigned char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr; };
+    bool initials = name.size() % 2 == 0;
+    for (std::size_t k = 0; initials && k < name.size(); k += 2)
+        initials = std::isupper(static_cast<unsigned char>(name[k])) && name[k + 1] == '.';
+    if (!initials && std::none_of(name.begin(), name.end(), is_vowel))
+        row.Fail("name '" + name + "' has no vowel");
+}
+
 // Reads id/name rows into groups that start at the given bases; each group must run from
 // its base + 1 without gaps and stay below its count string's id.
 std::map<int, std::string> LoadNames(const fs::path& path, const std::vector<int>& bases,
@@ -376,6 +392,7 @@ std::map<int, std::string> LoadNames(const fs::path& path, const std::vector<int
     for (const auto& row : t.rows()) {
         const int id = row.Int("id", 1, 9998);
         CheckName(row, "name", 79);
+        CheckPersonName(row);
         std::size_t g = bases.size();
         for (std::size_t k = 0; k < bases.size(); ++k)
             if (id > bases[k] && id < count_ids[k]) g = k;

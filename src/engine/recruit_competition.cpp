@@ -1,0 +1,29 @@
+#include "engine/recruit_competition.h"
+
+namespace elm {
+
+int PlaceCompetition(const League& lg, int recruit, int school, const std::vector<int>& same_position,
+                     const std::vector<int>& freshman_potentials) {
+    namespace RS = RecruitStanding;
+    const RecruitRecord& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const int mine = r[RecruitRecord::PositionRank];
+    int competition = kNoCompetition;
+    for (const int o : same_position) {
+        if (o == recruit) continue;
+        const RecruitRecord& other = lg.recruits[static_cast<std::size_t>(o)];
+        const int theirs = other[RecruitRecord::PositionRank];
+        if (theirs < mine - 90 || theirs > mine + 10) continue;
+        const int st = other.standing(school);
+        if (other[RecruitRecord::Commitment] == 0 && RS::Offered(st))
+            competition = kOfferedRival;
+        else if (other[RecruitRecord::Commitment] > 0 && st == RS::kCommitted)
+            competition = kCommittedRival;
+    }
+    if (competition != kNoCompetition) return competition;
+    const int q = (4000 - r[RecruitRecord::NationalRank]) / 30;
+    for (const int potential : freshman_potentials)
+        if (potential > q + 100 && potential < q + 200) return kFreshmanRival;
+    return kNoCompetition;
+}
+
+}  // namespace elm
