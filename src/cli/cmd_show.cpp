@@ -4,19 +4,23 @@
 #include <cstdlib>
 
 #include "cli/cli_game.h"
+#include "cli/show_records.h"
 #include "cli/show_views.h"
 #include "files/league_tables.h"
 
 namespace elm::cli {
 namespace {
 
-constexpr const char* kUsage = "show KEY header|schools|conferences|mail|players SCHOOL";
+constexpr const char* kUsage =
+    "show KEY header|schools|conferences|mail|players SCHOOL|records TABLE|history";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
     const std::string& table = args[1];
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);
+    // The record book's pages and the season history live in show_records.cpp.
+    if (IsRecordView(table)) return RunShowRecordView(context, args);
     const bool players = table == "players";
     if (args.size() != (players ? 3u : 2u)) return UsageError(kUsage);
     int school = -1;
@@ -45,7 +49,13 @@ const CliRegistration kRegistration(
     "      print a table of a saved game as tab-separated rows under a heading line\n"
     "      (named fields first, then 'int N' columns); TABLE is header, schools,\n"
     "      conferences, mail (the e-mail slots in use) or 'players SCHOOL' (school index from 0);\n"
-    "      or a computed view: standings, power, recruits or 'staff SCHOOL'",
+    "      or a computed view: standings, power, recruits or 'staff SCHOOL';\n"
+    "      'records TABLE [--scope N] [--category C]': the rows of a record-book page, TABLE\n"
+    "      career, season, game, team-season or team-game, N the scope (0-124 a school,\n"
+    "      125-137 a conference by name index, 138 the division, the default), C a category\n"
+    "      from 0 in the page's order (default: each category's best, 'All Records');\n"
+    "      'history [ENTRY]': a season-history entry's fields (0, the season in progress,\n"
+    "      is the default; entry k is the season k years ago)",
     &RunShow);
 
 }  // namespace
