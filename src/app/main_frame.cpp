@@ -18,6 +18,7 @@
 #include "app/help_viewer.h"
 #include "app/kestrel_doc.h"
 #include "app/name_editor_handlers.h"
+#include "app/record_book_commands.h"
 #include "app/status_progress.h"
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
@@ -65,6 +66,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     InstallNameEditorHandlers(*this);
     screens_ = new GameScreens(*this);
     InstallGameScreenHandlers(*this);
+    InstallRecordBookHandler(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();

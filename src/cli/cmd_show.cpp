@@ -5,13 +5,15 @@
 
 #include "cli/cli_game.h"
 #include "cli/recruiting_views.h"
+#include "cli/show_records.h"
 #include "cli/show_views.h"
 #include "files/league_tables.h"
 
 namespace elm::cli {
 namespace {
 
-constexpr const char* kUsage = "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]";
+constexpr const char* kUsage =
+    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -19,6 +21,8 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);
     if (IsRecruitingView(table)) return RunRecruitingView(context, args);
+    // The record book's pages and the season history live in show_records.cpp.
+    if (IsRecordView(table)) return RunShowRecordView(context, args);
     const bool players = table == "players";
     const bool schedule = table == "schedule";
     if (players ? args.size() != 3u : schedule ? args.size() > 3u : args.size() != 2u)
@@ -51,7 +55,13 @@ const CliRegistration kRegistration(
     "      conferences, mail (the e-mail slots in use), 'players SCHOOL' (school index from 0)\n"
     "      or 'schedule [SCHOOL]' (one row per school and week);\n"
     "      or a computed view: standings, power, recruits, 'staff SCHOOL', class-rankings\n"
-    "      (the newspaper's recruiting-class ranking) or top-high-schools",
+    "      (the newspaper's recruiting-class ranking) or top-high-schools;\n"
+    "      'records TABLE [--scope N] [--category C]': the rows of a record-book page, TABLE\n"
+    "      career, season, game, team-season or team-game, N the scope (0-124 a school,\n"
+    "      125-137 a conference by name index, 138 the division, the default), C a category\n"
+    "      from 0 in the page's order (default: each category's best, 'All Records');\n"
+    "      'history [ENTRY]': a season-history entry's fields (0, the season in progress,\n"
+    "      is the default; entry k is the season k years ago)",
     &RunShow);
 
 }  // namespace

@@ -10,12 +10,48 @@
 
 namespace elm {
 
-// One season of league history.
+// One season of league history. The per-school blocks have 125 slots whatever the number
+// of schools.
 struct SeasonHistoryRecord : IntRecord<2861> {
     enum Field : int {
-        PostSeasonGames = 1390,  // game k (1..23) at 1390 + 4k: visitor, home, their points
+        UserSchool = 1,
+        UserWins = 2,
+        UserLosses = 3,
+        UserTies = 4,
+        Year = 5,
+        NationalChampion = 6,
+        CoachOfYearLastName = 7,   // -1 when that school has no head coach
+        CoachOfYearFirstName = 8,  // -1 likewise
+        UserRecruitingGrade = 9,
+        UserRecruitingRank = 10,
+        UserPerformanceGrade = 11,
+        UserPerformanceRank = 12,
+        UserAcademicGrade = 13,
+        UserAcademicRank = 14,
+        UserTvGrade = 15,
+        UserDonationsGrade = 16,
+        UserTicketGrade = 17,
+        CoachOfYearSchool = 18,    // 999 the user, -1 no head coach
+        Standings = 19,            // 125 rows of kStandingsRowSize ints
+        PostSeason = 1394,         // 23 slots of 4 ints: school A, school B, points A, points B
+        Attendance = 1486,         // school s at 1486 + s, in hundreds
+        AttendancePercent = 1611,  // tenths of a percent
+        GradePointAverage = 1736,  // hundredths
+        AcademicRank = 1861,
+        OverallScore = 1986,
+        TicketRank = 2111,
+        DonationsRank = 2236,
+        TvRank = 2361,
+        PerformanceRank = 2486,
+        RecruitingRank = 2611,
+        HeadCoach = 2736,  // index into the head-coach table
     };
     ELM_RECORD_FIELDS(SeasonHistoryRecord)
+
+    static constexpr int kSchoolSlots = 125;
+    static constexpr int kStandingsRowSize = 11;
+    static constexpr int kPostSeasonSlots = 23;
+    static constexpr int kPostSeasonSlotSize = 4;
 };
 static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
 
@@ -76,6 +112,11 @@ using SeasonRecordShape = RecordTableShape<21, 5, 20>;
 using GameRecordShape = RecordTableShape<20, 6, 20>;
 using TeamSeasonRecordShape = RecordTableShape<8, 3, 10>;
 using TeamGameRecordShape = RecordTableShape<9, 4, 10>;
+
+// Field order of a career or season entry, and of a team season entry. (The single-game
+// orders live with the game end that writes them.)
+enum PlayerRecordBookField : int { PrLastName = 0, PrFirstName = 1, PrValue = 2, PrSchool = 3, PrYear = 4 };
+enum TeamSeasonRecordField : int { TsrValue = 0, TsrYear = 1, TsrSchool = 2 };
 
 struct RecordBook {
     static constexpr int kScopes = 139;

@@ -358,25 +358,35 @@ int CLeagueEngine::CanPlaySlot(int kind, int position) {
 }
 
 void CLeagueEngine::CareerStatTotals(int player) {
-    for (auto& row : career_totals_) row.Clear();
+    // The record book's weekly update runs this for every player of the league: rows are
+    // cleared only where no season is copied in, and the sums run over whole rows before the
+    // few longest-gain fields are put right.
     const PlayerRecord* p = PlayerAt(player);
-    if (p == nullptr) return;
+    career_totals_[0].Clear();
     for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
-        const int index = p->earlier_season(n);
+        PlayerSeasonRecord& row = career_totals_[static_cast<std::size_t>(n + 1)];
+        const int index = p == nullptr ? -1 : p->earlier_season(n);
         if (index >= 0 && static_cast<std::size_t>(index) < league_->player_seasons.size())
-            career_totals_[static_cast<std::size_t>(n + 1)] =
-                league_->player_seasons[static_cast<std::size_t>(index)];
+            row = league_->player_seasons[static_cast<std::size_t>(index)];
+        else
+            row.Clear();
     }
-    PlayerSeasonRecord& total = career_totals_[0];
-    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) {
-        const bool longest =
-            std::find(kLongestFields.begin(), kLongestFields.end(), i) != kLongestFields.end();
-        int value = p->season(i);
-        for (int row = 1; row < kCareerRows; ++row) {
-            const int v = career_totals_[static_cast<std::size_t>(row)].raw(i);
-            value = longest ? std::max(value, v) : value + v;
-        }
-        total.raw(i) = value;
+    if (p == nullptr) return;
+    // A local sum that nothing else can point into lets the additions run a row at a time.
+    std::array<int32_t, PlayerSeasonRecord::kSize> sum{};
+    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) sum[static_cast<std::size_t>(i)] = p->season(i);
+    for (int row = 1; row < kCareerRows; ++row) {
+        const auto& earlier = career_totals_[static_cast<std::size_t>(row)].v;
+        for (std::size_t i = 3; i < sum.size(); ++i) sum[i] += earlier[i];
+    }
+    int32_t* const total = career_totals_[0].v.data();
+    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) total[i] = sum[static_cast<std::size_t>(i)];
+    // Longest gains: the career line takes the best, not the sum.
+    for (const int f : kLongestFields) {
+        int value = p->season(f);
+        for (int row = 1; row < kCareerRows; ++row)
+            value = std::max(value, career_totals_[static_cast<std::size_t>(row)].raw(f));
+        total[f] = value;
     }
 }
 

@@ -414,7 +414,7 @@ private:
         lg_.team_histories.assign(n, {});
         lg_.players_of_week.assign(2 * n, {});
         lg_.season_history.assign(1, {});
-        lg_.season_history[0].raw(1) = lg_.header[H::UserSchool];
+        lg_.season_history[0][SeasonHistoryRecord::UserSchool] = lg_.header[H::UserSchool];
         lg_.awards_history.assign(1, {});
         lg_.hall_of_fame.clear();
         lg_.player_seasons.clear();

@@ -63,6 +63,11 @@ void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
 // more than the league can hold would make the writer read past its tables, so it is bounded.
 int SavedSchoolCount(const League& league) { return std::clamp(league.num_schools(), 0, kMaxSchools); }
 
+// The history and the record book keep 32 bits in memory but 16 in the file. A value that does
+// not fit is saved at the nearest end of the range: cut to its low bits it would come back with
+// the wrong sign, and an "Allowed" record would turn into a huge figure.
+void WordClamped(DataFileWriter& w, int32_t value) { w.Word(std::clamp(value, -32768, 32767)); }
+
 bool HighSchoolWordStored(int i) { return i <= 4 || i == HighSchoolRecord::Strength; }
 
 void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
@@ -98,7 +103,8 @@ void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progre
 
     const int seasons = static_cast<int>(league.season_history.size());
     w.Word(seasons);
-    WriteRows(w, league.season_history, seasons);
+    for (const auto& entry : league.season_history)
+        for (const int32_t v : entry.v) WordClamped(w, v);
     const AwardsSeason no_awards{};
     for (int s = 0; s < seasons; ++s) {
         const auto idx = static_cast<std::size_t>(s);
@@ -304,7 +310,7 @@ void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress)
 
 void WriteRecordBook(DataFileWriter& w, const RecordBook& book) {
     w.Tag(kRecordBookTag);
-    WalkRecordBook(book, [&](int32_t v) { w.Word(v); });
+    WalkRecordBook(book, [&](int32_t v) { WordClamped(w, v); });
 }
 
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "files/saved_game.h"
+#include "records/season_history.h"
 #include "season/week_preparation.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -442,16 +443,8 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
         ++hh.ties_vs(visitor);
     }
 
-    if (game > 0 && !league_.season_history.empty()) {
-        SeasonHistoryRecord& season = league_.season_history.front();
-        const std::size_t at = static_cast<std::size_t>(SeasonHistoryRecord::PostSeasonGames + 4 * game);
-        if (at + 3 < static_cast<std::size_t>(SeasonHistoryRecord::kSize)) {
-            season.v[at] = visitor;
-            season.v[at + 1] = home;
-            season.v[at + 2] = v;
-            season.v[at + 3] = hp;
-        }
-    }
+    // A post-season game goes into the season history's slot for its number.
+    if (game > 0) RecordPostSeasonGame(league_, game, PostSeasonGame{visitor, home, v, hp});
 
     BuildTeamRecordNames();
     row.game_text = RankMark(visitor, "#") + record_names_[static_cast<std::size_t>(visitor)] + " " +

@@ -103,6 +103,50 @@ TEST_F(SavedGameTest, RecordBookFileHasItsFixedSize) {
     EXPECT_EQ(std::filesystem::file_size(SavedGamePath(Base(), ".frc")), 1946016u);
 }
 
+TEST_F(SavedGameTest, RecordBookWithNegativeValuesComesBackByteForByte) {
+    League league = PatternedLeague();
+    league.record_book.career[5] = -7;
+    league.record_book.season[17] = -32768;
+    league.record_book.team_game[100] = -1;
+    league.record_book.team_season[3] = 32767;
+    Save(league);
+    const auto frc = FileBytes(SavedGamePath(Base(), ".frc"));
+    EXPECT_EQ(frc.size(), 1946016u);
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_TRUE(loaded.league->record_book == league.record_book);
+    Save(*loaded.league);
+    EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), frc);
+}
+
+// The file keeps 16 bits: a value beyond them is saved at the end of the range instead of
+// coming back with its sign turned round.
+TEST_F(SavedGameTest, RecordBookAndHistoryValuesPast16BitsAreSavedClamped) {
+    League league = PatternedLeague();
+    league.record_book.career[0] = 40000;
+    league.record_book.team_season[1] = -40000;
+    league.season_history[0][SeasonHistoryRecord::GradePointAverage] = 40000;
+    league.season_history[0][SeasonHistoryRecord::Attendance] = -40000;
+    Save(league);
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_EQ(loaded.league->record_book.career[0], 32767);
+    EXPECT_EQ(loaded.league->record_book.team_season[1], -32768);
+    EXPECT_EQ(loaded.league->season_history[0][SeasonHistoryRecord::GradePointAverage], 32767);
+    EXPECT_EQ(loaded.league->season_history[0][SeasonHistoryRecord::Attendance], -32768);
+}
+
+TEST_F(SavedGameTest, WrongRecordBookTagAbandonsTheLoad) {
+    const League league = PatternedLeague();
+    Save(league);
+    auto frc = FileBytes(SavedGamePath(Base(), ".frc"));
+    frc[0] = 'r';  // "recordDataFile11"
+    test::WriteBytes(SavedGamePath(Base(), ".frc"), frc);
+    const auto loaded = Load(league);
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.message, kGameLogIndexCorrupted);
+}
+
 TEST_F(SavedGameTest, FileSizeFollowsTheLayout) {
     test::LeagueShape shape;
     const League league = PatternedLeague(shape);

@@ -7,6 +7,8 @@
 #include <new>
 
 #include "game_harness.h"
+#include "records/week_records.h"
+#include "support/fixture_league.h"
 
 namespace {
 thread_local long g_allocations = 0;
@@ -47,6 +49,19 @@ TEST(GamePerformance, PlaysDoNotAllocate) {
         ++ticks;
     }
     EXPECT_GT(ticks, 50);
+    EXPECT_EQ(g_allocations - before, 0);
+}
+
+// The record book's weekly update runs over every player of the league after each week; it
+// works in the book's fixed tables and the engine's career scratch. It lives here because this
+// file owns the program's allocation counter.
+TEST(RecordBookPerformance, WeekOffersDoNotAllocate) {
+    test::FixtureWorld world;
+    world.league.header[CLeagueHeader::Week] = 21;
+    for (std::size_t i = 0; i < world.league.players.size(); ++i)
+        world.league.players[i].season(PlayerSeasonRecord::Tackles) = static_cast<int>(i % 90);
+    const long before = g_allocations;
+    OfferWeekRecords(world.league, world.engine);
     EXPECT_EQ(g_allocations - before, 0);
 }
 

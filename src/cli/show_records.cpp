@@ -1,0 +1,93 @@
+#include "cli/show_records.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "cli/cli_game.h"
+#include "files/name_library.h"
+#include "records/record_views.h"
+
+namespace elm::cli {
+
+namespace {
+
+constexpr const char* kRecordsUsage =
+    "show KEY records career|season|game|team-season|team-game [--scope N] [--category C]";
+constexpr const char* kHistoryUsage = "show KEY history [ENTRY]";
+
+std::optional<int> Number(const std::string& text, int lo, int hi) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < lo || value > hi) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int RunRecords(const CliContext& context, const CliArgs& args) {
+    if (args.size() < 3) return UsageError(kRecordsUsage);
+    const auto table = RecordTableNamed(args[2]);
+    if (!table) return UsageError(kRecordsUsage);
+    const RecordBookPage page(*table);
+    int scope = RecordBook::kDivisionScope;
+    int category = -1;
+    for (std::size_t i = 3; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return UsageError(kRecordsUsage);
+        std::optional<int> value;
+        if (args[i] == "--scope") {
+            value = Number(args[i + 1], 0, RecordBook::kScopes - 1);
+            if (value) scope = *value;
+        } else if (args[i] == "--category") {
+            value = Number(args[i + 1], 0, page.CategoryCount() - 1);
+            if (value) category = *value;
+        }
+        if (!value) return UsageError(kRecordsUsage);
+    }
+
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    TeamNames schools = game.startup().universe.schools;
+    NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
+    RecordBookNames names{schools.names, schools.abbrevs, nullptr, nullptr};
+    std::optional<NameLibrary> first, last;
+    if (page.individual()) {
+        // Loaded as the page loads them, first names then last names; a missing one is fatal.
+        first = NameLibrary::Load(game.folders().install / kFirstNamesLibrary);
+        last = NameLibrary::Load(game.folders().install / kLastNamesLibrary);
+        names.first_name = [&first](int id) { return first->String(id); };
+        names.last_name = [&last](int id) { return last->String(id); };
+    }
+    std::fputs(RecordRowsText(league->record_book, *table, scope, category, names).c_str(), stdout);
+    return 0;
+}
+
+int RunHistory(const CliContext& context, const CliArgs& args) {
+    if (args.size() > 3) return UsageError(kHistoryUsage);
+    int entry = 0;
+    if (args.size() == 3) {
+        const auto value = Number(args[2], 0, 32767);
+        if (!value) return UsageError(kHistoryUsage);
+        entry = *value;
+    }
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const auto text = SeasonHistoryText(*league, entry);
+    if (!text) {
+        std::fprintf(stderr, "elmsworth-cli: the game keeps history entries 0 to %d\n",
+                     static_cast<int>(league->season_history.size()) - 1);
+        return kExitUsage;
+    }
+    std::fputs(text->c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+bool IsRecordView(std::string_view name) { return name == "records" || name == "history"; }
+
+int RunShowRecordView(const CliContext& context, const CliArgs& args) {
+    return args[1] == "records" ? RunRecords(context, args) : RunHistory(context, args);
+}
+
+}  // namespace elm::cli

@@ -1,0 +1,162 @@
+#include "records/record_categories.h"
+
+#include <cstdint>
+
+namespace elm {
+
+namespace {
+
+using S = PlayerSeasonRecord;
+
+// Season-block statistics of the categories that are a single statistic. -1 marks a category
+// that is worked out (a sum or a rate).
+constexpr int kSum = -1;
+constexpr std::array<int, CareerRecordShape::kCategories> kCareerFields = {S::PassCompletions,
+                                                                           S::PassYards,
+                                                                           S::PassTouchdowns,
+                                                                           S::Rushes,
+                                                                           S::RushYards,
+                                                                           S::RushTouchdowns,
+                                                                           S::Catches,
+                                                                           S::ReceivingYards,
+                                                                           S::ReceivingTouchdowns,
+                                                                           S::Interceptions,
+                                                                           S::Tackles,
+                                                                           S::SacksTenths,
+                                                                           S::FieldGoals,
+                                                                           S::KeyRunBlocks,
+                                                                           S::Receiving27,
+                                                                           S::TacklesForLoss,
+                                                                           S::Defence50,
+                                                                           kSum,
+                                                                           kSum};
+constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {S::PassCompletions,
+                                                                           S::PassYards,
+                                                                           S::PassTouchdowns,
+                                                                           kSum,
+                                                                           S::Rushes,
+                                                                           S::RushYards,
+                                                                           S::RushTouchdowns,
+                                                                           kSum,
+                                                                           S::Catches,
+                                                                           S::ReceivingYards,
+                                                                           S::ReceivingTouchdowns,
+                                                                           S::Interceptions,
+                                                                           S::Tackles,
+                                                                           S::SacksTenths,
+                                                                           S::FieldGoals,
+                                                                           S::KeyRunBlocks,
+                                                                           S::Receiving27,
+                                                                           S::TacklesForLoss,
+                                                                           S::Defence50,
+                                                                           kSum,
+                                                                           kSum};
+constexpr int kCareerTouchdowns = 17, kCareerAllPurpose = 18;
+constexpr int kSeasonTouchdowns = 19, kSeasonAllPurpose = 20;
+
+// Rushing, receiving, the two return and the two defensive touchdowns.
+template <typename Get>
+int Touchdowns(Get get) {
+    return get(S::RushTouchdowns) + get(S::ReceivingTouchdowns) + get(S::PuntReturnTouchdowns) +
+           get(S::KickReturnTouchdowns) + get(S::FumbleReturnTouchdowns) +
+           get(S::InterceptionReturnTouchdowns);
+}
+// Rushing, receiving and the two return yardages.
+template <typename Get>
+int AllPurposeYards(Get get) {
+    return get(S::RushYards) + get(S::ReceivingYards) + get(S::PuntReturnYards) + get(S::KickReturnYards);
+}
+
+int PerGameTenths(int total, int games) { return static_cast<int>(int64_t{total} * 10 / games); }
+
+}  // namespace
+
+int QuarterbackRating(int attempts, int completions, int yards, int touchdowns, int interceptions) {
+    if (attempts <= 164) return -1;
+    const int64_t a = attempts;
+    const int64_t p = 10000 * int64_t{completions} / a;
+    const int64_t y = 100 * int64_t{yards} / a;
+    const int64_t i = 20000 * int64_t{interceptions} / a;
+    const int64_t t = 33000 * int64_t{touchdowns} / a;
+    // 8.4 × y with the fraction dropped toward zero, kept in integers so no rounding of 8.4
+    // can move a rating by a tenth.
+    const int64_t s = t + p + 84 * y / 10 - i;
+    return static_cast<int>(s / 10);
+}
+
+int YardsPerCarry(int rushes, int yards) {
+    if (rushes <= 109) return -1;
+    return static_cast<int>(int64_t{yards} * 10 / rushes);
+}
+
+int CareerCategoryValue(const PlayerSeasonRecord& career, int category) {
+    auto get = [&career](S::Field f) { return career[f]; };
+    if (category == kCareerTouchdowns) return Touchdowns(get);
+    if (category == kCareerAllPurpose) return AllPurposeYards(get);
+    if (category < 0 || category >= CareerRecordShape::kCategories) return 0;
+    return career.raw(kCareerFields[static_cast<std::size_t>(category)]);
+}
+
+int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {
+    auto get = [&player](S::Field f) { return player.season(f); };
+    switch (category) {
+        case kQuarterbackRatingCategory:
+            if (week != kFinalRecordsWeek) return -1;
+            return QuarterbackRating(get(S::PassAttempts), get(S::PassCompletions), get(S::PassYards),
+                                     get(S::PassTouchdowns), get(S::PassInterceptions));
+        case kYardsPerCarryCategory:
+            if (week != kFinalRecordsWeek) return -1;
+            return YardsPerCarry(get(S::Rushes), get(S::RushYards));
+        case kSeasonTouchdowns:
+            return Touchdowns(get);
+        case kSeasonAllPurpose:
+            return AllPurposeYards(get);
+        default:
+            break;
+    }
+    if (category < 0 || category >= SeasonRecordShape::kCategories) return 0;
+    return player.season(kSeasonFields[static_cast<std::size_t>(category)]);
+}
+
+int TeamSeasonCategoryValue(League& league, int school, int category) {
+    if (school < 0 || static_cast<std::size_t>(school) >= league.team_histories.size()) return 0;
+    const TeamHistoryRecord& h = league.team_histories[static_cast<std::size_t>(school)];
+    const int games = h[TeamHistoryRecord::GamesPlayed];
+    if (games < 1) return 0;
+    using T = TeamHistoryRecord;
+    const int passing = h[T::PassingYards], rushing = h[T::RushingYards];
+    const int passing_allowed = h.opponent_stat(T::PassingYards);
+    const int rushing_allowed = h.opponent_stat(T::RushingYards);
+    switch (category) {
+        case TsPointsScored:
+        case TsPointsAllowed: {
+            // Points come from the schedule's played weeks rather than the history totals.
+            int scored = 0, allowed = 0;
+            for (int week = 1; week <= kWeeksPerSeason; ++week) {
+                if (static_cast<std::size_t>(ScheduleIndex(school, week)) >= league.schedule.size()) break;
+                const ScheduleEntry& e = league.schedule_entry(school, week);
+                if (!e.played()) continue;
+                scored += e[ScheduleEntry::PointsFor];
+                allowed += e[ScheduleEntry::PointsAgainst];
+            }
+            return category == TsPointsScored ? PerGameTenths(scored, games)
+                                              : kAllowedBase - PerGameTenths(allowed, games);
+        }
+        case TsPassingYards:
+            return PerGameTenths(passing, games);
+        case TsPassingYardsAllowed:
+            return kAllowedBase - PerGameTenths(passing_allowed, games);
+        case TsRushingYards:
+            return PerGameTenths(rushing, games);
+        case TsRushingYardsAllowed:
+            return kAllowedBase - PerGameTenths(rushing_allowed, games);
+        case TsTotalYards:
+            return PerGameTenths(passing + rushing, games);
+        case TsTotalYardsAllowed:
+            return kAllowedBase - PerGameTenths(passing_allowed + rushing_allowed, games);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace elm

@@ -1,0 +1,16 @@
+#pragma once
+// The record book's weekly update, which the season flow runs after each week's games.
+
+#include "engine/league.h"
+#include "engine/league_engine.h"
+
+namespace elm {
+
+// For weeks up to 21 (`CLeagueHeader` week): offers every player, in table order, to his
+// three scopes' career tables (career totals from `engine.CareerStatTotals`, once per player),
+// then every player to the season tables; in week 21 also every school, in index order, to the
+// team season tables. Year and week come from the header. Allocates nothing. `engine` is bound
+// to `league` for the call and given back its old binding afterwards.
+void OfferWeekRecords(League& league, CLeagueEngine& engine);
+
+}  // namespace elm

@@ -1,0 +1,159 @@
+// The record book sheet under offscreen Qt: on its own over a small book, and through the main
+// window's Records / Record Book command. Nothing here waits without a time limit.
+
+#include "records/dialogs/record_book_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/main_frame.h"
+#include "files/name_library.h"
+#include "platform/fatal_error.h"
+#include "platform/paths.h"
+#include "records/record_book_offers.h"
+#include "shell/command_table.h"
+#include "support/main_window_shell.h"
+#include "ui/tarn_list.h"
+#include "ui/tarn_prop.h"
+
+namespace elm {
+namespace {
+
+RecordBookSources Sources(const RecordBook& book, const CColorScheme& scheme) {
+    RecordBookSources s;
+    s.book = &book;
+    s.scheme = &scheme;
+    s.schools = 3;
+    s.school_names = {"Alder College", "Birch State", "Cedar Tech"};
+    s.school_abbrevs = {"ALD", "BIR", "CED"};
+    s.conference_names = {"East", "West"};
+    s.first_names = InstallFolder() / kFirstNamesLibrary;
+    s.last_names = InstallFolder() / kLastNamesLibrary;
+    return s;
+}
+
+// Lets queued events run for a short while.
+void Settle() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50) QApplication::processEvents();
+}
+
+TEST(RecordBookSheet, EveryPageOpensWithItsAllRecordsRows) {
+    RecordBook book;
+    OfferCareer(book, 138, 1, 5, 7, 4321, 2, 2004);
+    OfferSeason(book, 0, 2, 5, 7, 12, 0, 2004);
+    const CColorScheme scheme;
+    const RecordBookSources sources = Sources(book, scheme);
+    RecordBookSheet sheet(sources, nullptr);
+    sheet.sheet().show();
+    Settle();
+    EXPECT_EQ(sheet.sheet().windowTitle(), QStringLiteral("Elmsworth Record Book"));
+    EXPECT_FALSE(sheet.sheet().buttons()->isVisible());
+    ASSERT_EQ(sheet.sheet().PageCount(), 5);
+    const QStringList tabs = {"Career Records", "Season Records", "Season (Team)", "Single-Game Records",
+                              "Single-Game (Team)"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(sheet.sheet().tabs()->tabText(i), tabs[i]);
+        sheet.sheet().tabs()->setCurrentIndex(i);
+        Settle();
+        CRecordBookPage* page = sheet.page(i);
+        EXPECT_EQ(page->list()->GetItemCount(), page->rules().CategoryCount()) << i;
+        EXPECT_EQ(page->scope_combo()->count(), 1 + 13 + 3) << i;
+        EXPECT_EQ(page->category_combo()->count(), 1 + page->rules().CategoryCount()) << i;
+    }
+    CRecordBookPage* career = sheet.page(0);
+    EXPECT_EQ(career->list()->GetItemText(1, 2), QStringLiteral("4,321"));
+    EXPECT_EQ(career->list()->GetItemText(0, 1), QStringLiteral("No Qualifiers"));
+
+    // One category lists only its entries; the choice survives a change of tab.
+    sheet.sheet().tabs()->setCurrentIndex(0);
+    Settle();
+    career->category_combo()->setCurrentIndex(2);
+    EXPECT_EQ(career->list()->GetItemCount(), 1);
+    career->category_combo()->setCurrentIndex(3);
+    EXPECT_EQ(career->list()->GetItemCount(), 0);
+    career->category_combo()->setCurrentIndex(2);
+    sheet.sheet().tabs()->setCurrentIndex(1);
+    Settle();
+    sheet.sheet().tabs()->setCurrentIndex(0);
+    Settle();
+    EXPECT_EQ(career->category_selection(), 2);
+    EXPECT_EQ(career->list()->GetItemCount(), 1);
+
+    // A school's scope: the season page's entry for school 0 is combo entry 14.
+    CRecordBookPage* season = sheet.page(1);
+    sheet.sheet().tabs()->setCurrentIndex(1);
+    Settle();
+    season->category_combo()->setCurrentIndex(3);
+    season->scope_combo()->setCurrentIndex(14);
+    ASSERT_EQ(season->list()->GetItemCount(), 1);
+    EXPECT_EQ(season->list()->GetItemText(0, 2), QStringLiteral("12"));
+    sheet.sheet().close();
+}
+
+TEST(RecordBookSheet, MissingNameLibraryClosesTheSheetAndIsPassedOn) {
+    const RecordBook book;
+    const CColorScheme scheme;
+    RecordBookSources sources = Sources(book, scheme);
+    sources.last_names = "/nonexistent/LNames.str";
+    RecordBookSheet sheet(sources, nullptr);
+    // Should the sheet stay up, it is closed after a few seconds rather than hanging the test.
+    QTimer::singleShot(3000, &sheet.sheet(), [&sheet] {
+        sheet.sheet().show();
+        sheet.sheet().reject();
+    });
+    QElapsedTimer t;
+    t.start();
+    sheet.Run();
+    EXPECT_LT(t.elapsed(), 2500);
+    try {
+        sheet.ThrowIfFailed();
+        FAIL() << "no error passed on";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.caption(), "Unable to Load Library");
+        EXPECT_EQ(e.message(), "Check to ensure there is adequate hard disk space available.");
+    }
+}
+
+TEST(RecordBookSheet, OpensFromTheMainWindow) {
+    test::Shell shell;
+    CMainFrame& frame = *shell.frame;
+    EXPECT_TRUE(frame.HasHandler(cmd::kRecordBook));
+    auto league = std::make_unique<League>();
+    league->header[CLeagueHeader::NumSchools] = 0;
+    league->season_history.resize(1);
+    league->fixed = frame.view()->fixed();
+    frame.view()->OpenGame(std::move(league));
+
+    int pages = -1;
+    QElapsedTimer waited;
+    waited.start();
+    auto* poll = new QTimer(&frame);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* sheet = qobject_cast<CTarnProp*>(modal)) {
+            pages = sheet->PageCount();
+            sheet->close();
+            poll->stop();
+        } else if (waited.elapsed() > 3000) {
+            if (modal != nullptr) modal->close();
+            poll->stop();
+        }
+    });
+    poll->start();
+    frame.RunCommand(cmd::kRecordBook);
+    poll->stop();
+    EXPECT_EQ(pages, 5);
+    EXPECT_EQ(frame.fatal_exit_code(), 0);
+}
+
+}  // namespace
+}  // namespace elm

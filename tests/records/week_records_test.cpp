@@ -1,0 +1,198 @@
+#include "records/week_records.h"
+
+#include <gtest/gtest.h>
+
+#include "records/record_book_offers.h"
+#include "records/record_categories.h"
+#include "support/fixture_league.h"
+
+namespace elm {
+namespace {
+
+using S = PlayerSeasonRecord;
+
+// Entries of every scope and category are largest first, with nothing of 0 or less in front
+// of a real entry.
+template <typename Shape>
+bool Sorted(const std::vector<int32_t>& table, int value_field) {
+    for (int scope = 0; scope < RecordBook::kScopes; ++scope)
+        for (int c = 0; c < Shape::kCategories; ++c)
+            for (int e = 1; e < Shape::kEntries; ++e) {
+                auto at = [&](int entry) {
+                    return table[static_cast<std::size_t>(scope * Shape::kScopeSize +
+                                                          Shape::Index(c, value_field, entry))];
+                };
+                if (at(e) > at(e - 1) || (at(e) > 0 && at(e - 1) <= 0)) return false;
+            }
+    return true;
+}
+
+bool BookSorted(const RecordBook& b) {
+    return Sorted<CareerRecordShape>(b.career, PrValue) && Sorted<SeasonRecordShape>(b.season, PrValue) &&
+           Sorted<TeamSeasonRecordShape>(b.team_season, TsrValue);
+}
+
+// The fixture league with every statistic and earlier season cleared, so each test sets the
+// figures it offers by hand.
+class WeekRecordsTest : public ::testing::Test {
+protected:
+    WeekRecordsTest() {
+        for (PlayerRecord& p : league().players) {
+            for (int i = S::GamesPlayed; i < S::kSize; ++i) p.season(i) = 0;
+            for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) p.earlier_season(n) = -1;
+        }
+        for (TeamHistoryRecord& h : league().team_histories) h.Clear();
+        for (ScheduleEntry& e : league().schedule) e[ScheduleEntry::GameScore] = 0;
+        a_ = FirstOf(0);
+        b_ = FirstOf(1);
+    }
+    League& league() { return world_.league; }
+    RecordBook& book() { return league().record_book; }
+    PlayerRecord& A() { return league().players[static_cast<std::size_t>(a_)]; }
+    PlayerRecord& B() { return league().players[static_cast<std::size_t>(b_)]; }
+    int FirstOf(int school) {
+        for (std::size_t i = 0; i < league().players.size(); ++i)
+            if (league().players[i][PlayerRecord::School] == school) return static_cast<int>(i);
+        return -1;
+    }
+    void PlayWeek(int week) {
+        league().header[CLeagueHeader::Week] = week;
+        OfferWeekRecords(league(), world_.engine);
+    }
+    int Career(int scope, int category, int field, int entry) {
+        return RecordBook::At<CareerRecordShape>(book().career, scope, category, field, entry);
+    }
+    int Season(int scope, int category, int field, int entry) {
+        return RecordBook::At<SeasonRecordShape>(book().season, scope, category, field, entry);
+    }
+    int TeamSeason(int scope, int category, int field, int entry) {
+        return RecordBook::At<TeamSeasonRecordShape>(book().team_season, scope, category, field, entry);
+    }
+
+    test::FixtureWorld world_;
+    int a_ = -1, b_ = -1;
+};
+
+constexpr int kPassingYards = 1;
+constexpr int kDivision = RecordBook::kDivisionScope;
+
+TEST_F(WeekRecordsTest, CareersAndSeasonsFollowTheWeeksFigures) {
+    const int year = league().header[CLeagueHeader::Year];
+    A().season(S::PassYards) = 200;
+    PlayWeek(1);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrLastName, 0), A()[PlayerRecord::LastName]);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrFirstName, 0), A()[PlayerRecord::FirstName]);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 0), 200);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrSchool, 0), 0);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrYear, 0), year);
+    EXPECT_EQ(Season(kDivision, kPassingYards, PrValue, 0), 200);
+    // His school's and conference's scopes hold him; the other school's does not.
+    const RecordScopes scopes = ScopesOf(league(), 0);
+    ASSERT_EQ(scopes.count, 3);
+    EXPECT_EQ(Career(0, kPassingYards, PrValue, 0), 200);
+    EXPECT_EQ(Career(scopes.scope[1], kPassingYards, PrValue, 0), 200);
+    EXPECT_EQ(Career(1, kPassingYards, PrValue, 0), 0);
+
+    // A week later: he has added to his total, and a second passer has joined.
+    A().season(S::PassYards) = 450;
+    B().season(S::PassYards) = 300;
+    PlayWeek(2);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 0), 450);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 1), 300);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 2), 0);
+    EXPECT_EQ(Career(1, kPassingYards, PrValue, 0), 300);
+    EXPECT_EQ(Season(kDivision, kPassingYards, PrValue, 0), 450);
+    EXPECT_EQ(Season(kDivision, kPassingYards, PrValue, 1), 300);
+
+    // An earlier season counts towards the career but not the season.
+    S earlier;
+    earlier[S::PassYards] = 1000;
+    league().player_seasons.push_back(earlier);
+    A().earlier_season(0) = static_cast<int>(league().player_seasons.size()) - 1;
+    PlayWeek(3);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 0), 1450);
+    EXPECT_EQ(Season(kDivision, kPassingYards, PrValue, 0), 450);
+    EXPECT_TRUE(BookSorted(book()));
+}
+
+TEST_F(WeekRecordsTest, RatingsAndTeamSeasonsWaitForTheFinalWeek) {
+    A().season(S::PassAttempts) = 220;
+    A().season(S::PassCompletions) = 140;
+    A().season(S::PassYards) = 1900;
+    A().season(S::PassTouchdowns) = 14;
+    A().season(S::PassInterceptions) = 6;
+    B().season(S::Rushes) = 110;
+    B().season(S::RushYards) = 600;
+    TeamHistoryRecord& h = league().team_histories[0];
+    h[TeamHistoryRecord::GamesPlayed] = 11;
+    h[TeamHistoryRecord::PassingYards] = 2200;
+    ScheduleEntry& week = league().schedule_entry(0, 2);
+    week[ScheduleEntry::GameScore] = 1;
+    week[ScheduleEntry::PointsAgainst] = 230;
+
+    PlayWeek(20);
+    EXPECT_EQ(Season(kDivision, kQuarterbackRatingCategory, PrValue, 0), 0);
+    EXPECT_EQ(Season(kDivision, kYardsPerCarryCategory, PrValue, 0), 0);
+    EXPECT_EQ(TeamSeason(kDivision, TsPassingYards, TsrValue, 0), 0);
+
+    PlayWeek(21);
+    EXPECT_EQ(Season(kDivision, kQuarterbackRatingCategory, PrValue, 0), 1516);
+    EXPECT_EQ(Season(kDivision, kQuarterbackRatingCategory, PrLastName, 0), A()[PlayerRecord::LastName]);
+    EXPECT_EQ(Season(kDivision, kYardsPerCarryCategory, PrValue, 0), 54);
+    EXPECT_EQ(Season(kDivision, kYardsPerCarryCategory, PrValue, 1), 0);
+    EXPECT_EQ(TeamSeason(kDivision, TsPassingYards, TsrValue, 0), 2000);
+    EXPECT_EQ(TeamSeason(kDivision, TsPassingYards, TsrSchool, 0), 0);
+    EXPECT_EQ(TeamSeason(kDivision, TsPointsAllowed, TsrValue, 0), 19791);
+    // Only the school that played entered; the others offered 0 everywhere.
+    for (int c = 0; c < TeamSeasonRecordShape::kCategories; ++c)
+        EXPECT_EQ(TeamSeason(kDivision, c, TsrValue, 1), 0) << kTeamSeasonCategoryNames[c];
+    EXPECT_EQ(TeamSeason(1, TsPointsAllowed, TsrValue, 0), 0);
+    EXPECT_TRUE(BookSorted(book()));
+
+    // After week 21 the book no longer changes.
+    const RecordBook before = book();
+    A().season(S::PassYards) = 5000;
+    PlayWeek(22);
+    EXPECT_TRUE(book() == before);
+}
+
+TEST_F(WeekRecordsTest, PlayerWithoutASchoolReachesOnlyTheDivision) {
+    A()[PlayerRecord::School] = 999;
+    A().season(S::Tackles) = 40;
+    PlayWeek(4);
+    EXPECT_EQ(Season(kDivision, 12, PrValue, 0), 40);
+    EXPECT_EQ(Season(kDivision, 12, PrSchool, 0), 999);
+    for (int scope = 0; scope < kDivision; ++scope) ASSERT_EQ(Season(scope, 12, PrValue, 0), 0) << scope;
+}
+
+TEST_F(WeekRecordsTest, TheEngineKeepsItsBinding) {
+    League other;
+    world_.engine.Bind(&other);
+    A().season(S::PassYards) = 10;
+    PlayWeek(1);
+    EXPECT_EQ(world_.engine.league(), &other);
+    EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 0), 10);
+}
+
+// The same weeks over two copies of a full league give the same book.
+TEST(WeekRecords, TwoRunsGiveTheSameBook) {
+    auto run = [] {
+        test::FixtureWorld world(test::BigLeague(2));
+        League& league = world.league;
+        for (int week = 1; week <= 21; week += 10) {
+            for (std::size_t i = 0; i < league.players.size(); i += 7) {
+                league.players[i].season(S::Tackles) += static_cast<int>(i % 50);
+                league.players[i].season(S::RushYards) += static_cast<int>(i % 300);
+            }
+            league.header[CLeagueHeader::Week] = week;
+            OfferWeekRecords(league, world.engine);
+        }
+        return league.record_book;
+    };
+    const RecordBook first = run();
+    EXPECT_TRUE(first == run());
+    EXPECT_TRUE(BookSorted(first));
+}
+
+}  // namespace
+}  // namespace elm
