@@ -61,7 +61,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     pictures->addWidget(Picture(art::kAboutPicture, this));
     pictures->addWidget(Picture(art::kAboutRight, this));
 
-    support_ = new CTarnBtn(QStringLiteral("Open the Elmsworth README"), this);
+    support_ = new CTarnBtn(QStringLiteral("Open the Elmsworth guide"), this);
     support_->SubclassWithColors(kBack, kInk, kInactive, 2);
     support_->setMinimumSize(220, 28);
     const QString readme = ReadmePath();
@@ -81,7 +81,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Line(QStringLiteral("A college-football coaching game for the Linux desktop"), this));
     layout->addWidget(
         Line(QStringLiteral("Coach your programme through seasons, recruiting and bowl games"), this));
-    layout->addWidget(Line(QStringLiteral("All pictures are drawn by the program itself"), this));
     layout->addWidget(Line(QStringLiteral("The play guide opens with Help Topics or F1"), this));
     layout->addWidget(Line(QStringLiteral("For technical support, please visit the following link:"), this));
     layout->addWidget(support_, 0, Qt::AlignCenter);

@@ -1,5 +1,9 @@
 #include "app/game_screens.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/main_frame.h"
@@ -57,29 +61,78 @@ void GameScreens::Options() {
 }
 
 void GameScreens::ToggleEmail() {
-    bool& shown = frame_.view()->view_state().email_window_shown;
-    shown = !shown;
-    mail_->setVisible(shown);
-    if (shown) mail_->RefreshMessages();
+    // The switch follows the window as the player sees it: before a game opens neither window
+    // is up, whatever its flag says.
+    const bool show = mail_->isHidden();
+    frame_.view()->view_state().email_window_shown = show;
+    if (!show) {
+        mail_->hide();
+        return;
+    }
+    mail_->RefreshMessages();
+    PlaceWindows();
+    mail_->show();
 }
 
 void GameScreens::ToggleConference() {
-    bool& shown = frame_.view()->view_state().conference_window_shown;
-    shown = !shown;
-    conference_->setVisible(shown);
-    if (shown) conference_->Refresh();
+    const bool show = conference_->isHidden();
+    frame_.view()->view_state().conference_window_shown = show;
+    if (!show) {
+        conference_->hide();
+        return;
+    }
+    conference_->Refresh();
+    PlaceWindows();
+    conference_->show();
+}
+
+SideWindowPlaces PlaceSideWindows(const QRect& available, const QRect& main, const QSize& mail,
+                                  const QSize& conference, int gap) {
+    // One column for both windows, right of the main window when there is room, else against
+    // the screen's right edge; the conference window under the e-mail window when both fit one
+    // above the other, else left of it; never off the available area.
+    const int column_width = std::max(mail.width(), conference.width());
+    int x = main.right() + 1 + gap;
+    if (x + column_width - 1 > available.right()) x = available.right() + 1 - column_width;
+    x = std::max(x, available.left());
+    const int stacked = mail.height() + gap + conference.height();
+    SideWindowPlaces places;
+    if (stacked <= available.height()) {
+        const int y = std::clamp(main.top(), available.top(), available.bottom() + 1 - stacked);
+        places.mail = QPoint(x, y);
+        places.conference = QPoint(x, y + mail.height() + gap);
+        return places;
+    }
+    const auto clamp_y = [&](int y, int height) {
+        return std::max(available.top(), std::min(y, available.bottom() + 1 - height));
+    };
+    places.mail = QPoint(available.right() + 1 - mail.width(), clamp_y(main.top(), mail.height()));
+    places.mail.setX(std::max(places.mail.x(), available.left()));
+    const int left = places.mail.x() - gap - conference.width();
+    places.conference =
+        QPoint(std::max(left, available.left()), clamp_y(places.mail.y(), conference.height()));
+    return places;
 }
 
 void GameScreens::PlaceWindows() {
-    // The first time they appear, the two windows stand side by side to the right of the frame;
-    // afterwards they stay where the player put them.
+    // The first time they appear, the two windows stand beside the frame; afterwards they stay
+    // where the player put them. Each is placed by its whole outer frame (title bar and borders,
+    // taken from the main window's own when a window has not been framed yet), so neither hides
+    // the other's buttons.
     if (placed_) return;
     placed_ = true;
     const QRect frame = frame_.frameGeometry();
-    mail_->adjustSize();
-    mail_->move(frame.right() + 8, frame.top());
-    conference_->adjustSize();
-    conference_->move(frame.right() + 8, frame.top() + mail_->frameGeometry().height() + 8);
+    const QSize decoration = frame.size() - frame_.geometry().size();
+    const auto outer = [&decoration](QWidget* window) {
+        if (window->isVisible()) return window->frameGeometry().size();
+        window->adjustSize();
+        return window->size() + decoration;
+    };
+    QScreen* screen = frame_.screen() != nullptr ? frame_.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : frame;
+    const SideWindowPlaces places = PlaceSideWindows(available, frame, outer(mail_), outer(conference_), 8);
+    mail_->move(places.mail);
+    conference_->move(places.conference);
 }
 
 void GameScreens::FollowGame() {

@@ -3,6 +3,9 @@
 // windows beside the view with their View-menu switches.
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -14,6 +17,15 @@ class CConferenceInfoWindow;
 class CElectronicMailWindow;
 class CGameOptionsDlg;
 class CMainFrame;
+
+// Where the e-mail and conference windows first appear (their outer frames' top-left corners),
+// given the screen's available area, the main window's outer frame and the two outer sizes.
+struct SideWindowPlaces {
+    QPoint mail;
+    QPoint conference;
+};
+SideWindowPlaces PlaceSideWindows(const QRect& available, const QRect& main, const QSize& mail,
+                                  const QSize& conference, int gap);
 
 class GameScreens : public QObject {
     Q_OBJECT

@@ -41,7 +41,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     setWindowTitle(QStringLiteral("Elmsworth Help"));
     resize(640, 520);
     browser_->setOpenExternalLinks(true);
-    QString text = QStringLiteral("The play guide is in the README that comes with the game.");
+    QString text = QStringLiteral("The play guide is missing from the game's install folder.");
     const QString path = ReadmePath();
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {

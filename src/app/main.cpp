@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     if (const auto failed = elm::RunStartupLoader(load, prompt)) return *failed;
     elm::CMainFrame frame(std::move(folders), std::move(startup), prompt, rng, clock);
     prompt.SetParent(&frame);
-    elm::CloseWindowOnQuitSignals(&frame);
+    elm::OnQuitSignals(&frame, [&frame] { frame.QuitWithoutAsking(); });
     frame.show();
     return QApplication::exec();
 }

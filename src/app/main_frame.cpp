@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QThread>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -23,6 +24,8 @@
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
 #include "ui/artwork.h"
+#include "ui/conference_info_window.h"
+#include "ui/electronic_mail_window.h"
 
 namespace elm {
 namespace {
@@ -30,6 +33,13 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int kMessagePaneWidth = 380;
+
+// Ends every running event loop, the program's own and any screen's, with `code`. With none
+// running (a window driven directly, as the tests do) there is nothing to end, and asking
+// would leave every later event loop of the thread ending as soon as it starts.
+void EndEventLoops(int code) {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(code);
+}
 
 bool CheckedIn(CheckRule rule, const ShellState& s, const QToolBar* toolbar, const QStatusBar* status) {
     switch (rule) {
@@ -176,7 +186,7 @@ void CMainFrame::RunCommand(int id) {
         // A shipped file gone missing while the game runs ends the program as it would at start.
         prompt_->Message(e.message(), e.caption(), PromptIcon::Error);
         fatal_exit_code_ = kFatalExitCode;
-        QCoreApplication::exit(kFatalExitCode);
+        EndEventLoops(kFatalExitCode);
         return;
     }
     UpdateCommandUI();
@@ -184,7 +194,13 @@ void CMainFrame::RunCommand(int id) {
 
 void CMainFrame::UpdateCommandUI() {
     if (view_ == nullptr) return;
-    const ShellState state = view_->State();
+    ShellState state = view_->State();
+    if (screens_ != nullptr) {
+        // The ticks say what the player sees: neither side window is up before a game opens,
+        // whatever its flag will make of it then.
+        state.email_shown = !screens_->mail_window()->isHidden();
+        state.conference_shown = !screens_->conference_window()->isHidden();
+    }
     for (const CommandInfo& c : Commands()) {
         QAction* action = Action(c.id);
         if (action == nullptr) continue;
@@ -210,8 +226,17 @@ bool CMainFrame::event(QEvent* event) {
 
 bool CMainFrame::ConfirmExit() { return game_files_->ConfirmExit(); }
 
+void CMainFrame::QuitWithoutAsking() {
+    // Asked to end from outside (a logout, a kill): nobody may be there to answer, so nothing
+    // is asked and nothing is saved; the game on disk stays as last saved. Any screen open at
+    // that moment ends with its event loop, and the program leaves with exit code 0.
+    quitting_ = true;
+    close();
+    EndEventLoops(0);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!ConfirmExit()) {
+    if (!quitting_ && !ConfirmExit()) {
         event->ignore();
         return;
     }

@@ -53,6 +53,9 @@ public:
     void RunCommand(int id);
     int fatal_exit_code() const { return fatal_exit_code_; }
 
+    // Ends the program without asking and without saving, as a quit signal from outside asks.
+    void QuitWithoutAsking();
+
     // Enables and checks every command for the view's current state and refreshes the stage pane.
     void UpdateCommandUI();
 
@@ -80,6 +83,7 @@ private:
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     int fatal_exit_code_ = 0;
+    bool quitting_ = false;
 };
 
 }  // namespace elm

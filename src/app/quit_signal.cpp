@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <QWidget>
 #include <csignal>
 
 namespace elm {
@@ -20,13 +19,13 @@ void OnQuitSignal(int) {
 
 }  // namespace
 
-void CloseWindowOnQuitSignals(QWidget* window) {
+void OnQuitSignals(QObject* owner, std::function<void()> quit) {
     if (g_signal_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signal_pipe) != 0) return;
-    auto* notifier = new QSocketNotifier(g_signal_pipe[1], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+    auto* notifier = new QSocketNotifier(g_signal_pipe[1], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [quit = std::move(quit)] {
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(g_signal_pipe[1], &byte, 1);
-        window->close();
+        quit();
     });
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;

@@ -30,7 +30,7 @@ constexpr CommandInfo kCommands[] = {
      R::Always},
     {cmd::kEditColleges, "&Game", "Edit &College Names...", 0, "Edit college names and abbreviations", "",
      R::Always},
-    {cmd::kEditConferences, "&Game", "Edit Co&nference Names...", 0,
+    {cmd::kEditConferences, "&Game", "Edit Con&ference Names...", 0,
      "Edit conference names and abbreviations", "", R::Always},
     {cmd::kExit, "&Game", "E&xit", 0, "Quit the game", "Exit", R::Always, C::None, true},
     // View

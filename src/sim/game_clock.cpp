@@ -189,6 +189,7 @@ void GameEngine::WritePlayHeader() {
     log_line_ += ' ';
     FormatPlayClock(log_line_);
     log_line_ += "  ";
+    play_header_size_ = log_line_.size();
 }
 
 void GameEngine::AppendPlayerRef(std::string& out, int slot) const {

@@ -252,6 +252,10 @@ private:
     std::array<std::array<char, 24>, kGameSlots> last_names_{};
     std::string log_line_;
     std::string play_text_;
+    // Length of the play header at the head of `log_line_`: the screen copy starts after it, so
+    // the play-by-play neither begins with the header's last blank nor loses a letter when a
+    // short abbreviation makes the header shorter.
+    std::size_t play_header_size_ = 0;
     std::string scratch_;
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
     int play_cap_faults_ = 0;

@@ -182,11 +182,10 @@ void GameEngine::LogText(std::string_view text) {
     if (setup_.game_log_on) sink_.GameLog(text);
 }
 
-// The finished log line goes to the game log; the screen gets it from its 22nd character on
-// (the play header is not repeated there).
+// The finished log line goes to the game log; the screen gets it without the play header.
 void GameEngine::LogLineOut() {
     LogText(log_line_);
-    if (log_line_.size() > 21) play_text_.append(log_line_, 21, std::string::npos);
+    ScreenCopyOfLog();
     log_line_.clear();
 }
 

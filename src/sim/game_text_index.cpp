@@ -102,4 +102,11 @@ std::vector<int> GameTextTabStops(int box_width_dialog_units, int base_unit) {
     return stops;
 }
 
+std::vector<double> GameTextTabPixels(int font_base) {
+    std::vector<double> pixels;
+    for (const int stop : GameTextTabStops(kGameTextTabSpanUnits, kStandardDialogBaseUnit))
+        pixels.push_back(stop * font_base / 4.0);
+    return pixels;
+}
+
 }  // namespace elm

@@ -47,4 +47,16 @@ std::optional<std::vector<std::string>> ReadGameTextLines(const std::filesystem:
 // 3a, 4a, ..., 14a.
 std::vector<int> GameTextTabStops(int box_width_dialog_units, int base_unit);
 
+// The width the viewer's tab formula divides, in dialog units, and the standard horizontal
+// dialog base unit it divides by (the system's, not the box font's). Both are fixed, so a is
+// always 36 units, nine average characters of whatever font the player has: the columns keep
+// their width in characters, never follow the window's width, and "Tackle", "Yd/Att" or a
+// drive's "OWN 21" fit in one.
+inline constexpr int kGameTextTabSpanUnits = 1080;
+inline constexpr int kStandardDialogBaseUnit = 8;
+
+// The stops in pixels for a box font whose average character width is `font_base` pixels: a
+// dialog unit on the screen is a quarter of it.
+std::vector<double> GameTextTabPixels(int font_base);
+
 }  // namespace elm

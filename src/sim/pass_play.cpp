@@ -940,7 +940,8 @@ void GameEngine::AppendTargetName(std::string& out) const {
 }
 
 void GameEngine::ScreenCopyOfLog() {
-    if (log_line_.size() > 21) play_text_.append(log_line_, 21, std::string::npos);
+    if (log_line_.size() > play_header_size_)
+        play_text_.append(log_line_, play_header_size_, std::string::npos);
 }
 
 void GameEngine::WriteLogLine() {

@@ -831,7 +831,7 @@ void GameEngine::RunNarration(int yards) {
             break;
     }
     AppendYards(log_line_, yards);
-    if (log_line_.size() > 21) play_text_.append(log_line_, 21, std::string::npos);
+    ScreenCopyOfLog();
     ++s_.DrivePlays;
     s_.DriveYards += yards;
 

@@ -62,6 +62,8 @@ CBeginNewGameDlg::CBeginNewGameDlg(BeginNewGameModel model, const std::vector<st
     row->addStretch();
     ok_ = AddButton(QStringLiteral("OK"));
     CTarnBtn* cancel = AddButton(QStringLiteral("Cancel"));
+    // Enter in the name fields presses OK once it is enabled (and does nothing before).
+    ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &CBeginNewGameDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CBeginNewGameDlg::reject);
     row->addWidget(ok_);

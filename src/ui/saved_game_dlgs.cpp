@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -187,6 +188,12 @@ CExitProgramDlg::CExitProgramDlg(QWidget* parent) : QDialog(parent), colors_(Exi
                               QStringLiteral("&Exit without saving game"), QStringLiteral("&Return to game")};
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(texts[i], group);
+        // The circles are drawn in the edit-field colours, which on this black screen are black
+        // as well: give them white circles and a black dot so the three choices read as choices.
+        QPalette pal = options_[i]->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Text, Qt::black);
+        options_[i]->setPalette(pal);
         group_layout->addWidget(options_[i]);
     }
     layout->addWidget(group);

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -394,6 +395,10 @@ CTarnList::CTarnList(QWidget* parent)
     header_->setStretchLastSection(false);
     header_->setSectionResizeMode(QHeaderView::Interactive);
     background_ = palette().color(QPalette::Base);
+    // Every change of the row count moves the colour below the rows to the next stripe.
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&model_, signal, this, [this] { UpdateStripeBackground(); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { UpdateStripeBackground(); });
     connect(header_, &QHeaderView::sectionClicked, this, &CTarnList::columnClicked);
     connect(this, &QAbstractItemView::activated, this,
             [this](const QModelIndex& i) { emit rowActivated(i.row()); });
@@ -401,6 +406,7 @@ CTarnList::CTarnList(QWidget* parent)
 
 void CTarnList::SetColorScheme(const CColorScheme* scheme) {
     scheme_ = scheme;
+    UpdateStripeBackground();
     viewport()->update();
 }
 
@@ -514,6 +520,19 @@ void CTarnList::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         painter->fillRect(QRect(right, option.rect.top(), viewport()->width() - right, option.rect.height()),
                           fill);
     }
+}
+
+void CTarnList::paintEvent(QPaintEvent* event) {
+    // The area below the last row continues the stripes in the colour the next row would have;
+    // painted here rather than kept in the palette, so a scheme changed in place and rows
+    // added or removed by any screen are followed at once.
+    if (scheme_ != nullptr) {
+        QPainter painter(viewport());
+        painter.fillRect(
+            event->rect(),
+            ToQColor(scheme_->colors[static_cast<std::size_t>(StripeSlotBelow(GetItemCount()))]));
+    }
+    QTreeView::paintEvent(event);
 }
 
 void CTarnList::focusInEvent(QFocusEvent* event) {

@@ -12,9 +12,12 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <filesystem>
 
 #include "app/football_view.h"
@@ -27,6 +30,7 @@
 #include "sim/dialogs/game_text_dlg.h"
 #include "sim/dialogs/instant_replay_dlg.h"
 #include "support/game_day_inputs.h"
+#include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -160,6 +164,77 @@ TEST_F(GameWindow, ScoreboardScreenshotMidGame) {
     EXPECT_FALSE(dlg.play_box()->toPlainText().contains(QLatin1Char('\r')));
 }
 
+// Dark pixels in a column of an image between two rows: text drawn there.
+int InkInColumn(const QImage& image, int x, int top, int bottom) {
+    int ink = 0;
+    if (x < 0 || x >= image.width()) return 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+        if (qGray(image.pixel(x, y)) < 160) ++ink;
+    return ink;
+}
+
+// The box score of a played game in the viewer: every column starts at its tab stop (3a, 4a, ...
+// from the box's designed width and the font), whatever size the window has, and the grabbed
+// picture shows the numbers apart: blank just left of each stop, ink right of it.
+TEST_F(GameWindow, ABoxScoreShowsItsColumnsAtTheTabStops) {
+    QDir().mkpath(QStringLiteral("artifacts"));
+    const GameDayInputs in = Inputs(Folder(), false);
+    PlayGameDay(h_.league, h_.engine, h_.prompt, in, scheme_, nullptr);
+    ScriptedPrompt prompt;
+    for (const QSize size : {QSize(640, 480), QSize(420, 300), QSize(1000, 700)}) {
+        CGameTextDlg viewer(Folder() / "00000006.fbx", QStringLiteral("Box"), scheme_, prompt);
+        viewer.resize(size);
+        ASSERT_TRUE(viewer.OnInitDialog());
+        viewer.show();
+        QApplication::processEvents();
+        QPlainTextEdit* box = viewer.text_box();
+        const std::vector<double> stops = GameTextTabPixels(box->fontMetrics().averageCharWidth());
+        ASSERT_EQ(stops.size(), 12u);
+        const int left = box->cursorRect(QTextCursor(box->document()->firstBlock())).left();
+        int checked_fields = 0;
+        for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
+            const QStringList fields = block.text().split(QLatin1Char('\t'));
+            if (fields.size() < 2 || fields[0].size() > 24) continue;  // a long school name may pass 3a
+            int offset = 0;
+            for (int k = 0; k < fields.size(); ++k) {
+                if (k > 0 && !fields[k].isEmpty()) {
+                    QTextCursor c(block);
+                    c.setPosition(block.position() + offset);
+                    EXPECT_NEAR(box->cursorRect(c).left() - left, stops[static_cast<std::size_t>(k - 1)], 1.0)
+                        << block.text().toStdString() << " field " << k;
+                    ++checked_fields;
+                }
+                offset += static_cast<int>(fields[k].size()) + 1;
+            }
+        }
+        EXPECT_GT(checked_fields, 100);
+
+        // The rushing table on the screen: scroll it into view and look at the picture.
+        const QTextBlock table =
+            box->document()->find(QRegularExpression(QStringLiteral("^Rushing\t"))).block();
+        ASSERT_TRUE(table.isValid());
+        QTextCursor at(table);
+        box->setTextCursor(at);
+        box->centerCursor();
+        QApplication::processEvents();
+        const QRect head = box->cursorRect(at);
+        int rows = 0;
+        for (QTextBlock b = table; b.isValid() && b.text().contains(QLatin1Char('\t')); b = b.next()) ++rows;
+        ASSERT_GE(rows, 2);
+        const QImage picture = box->viewport()->grab().toImage();
+        if (size == QSize(640, 480)) picture.save(QStringLiteral("artifacts/box_score_columns.png"));
+        const int top = head.top(), bottom = head.top() + rows * head.height();
+        for (int k = 1; k <= 7; ++k) {  // the stops of Att, Yards, Avg, Long, TD, Stufd, Sackd
+            const int x = head.left() + static_cast<int>(stops[static_cast<std::size_t>(k)]);
+            if (x + 6 >= picture.width()) break;
+            EXPECT_EQ(InkInColumn(picture, x - 2, top, bottom), 0) << "text runs over stop " << k;
+            int ink = 0;
+            for (int dx = -1; dx < 6; ++dx) ink += InkInColumn(picture, x + dx, top, bottom);
+            EXPECT_GT(ink, 0) << "no column at stop " << k;
+        }
+    }
+}
+
 class Choosers : public ::testing::Test {
 protected:
     fs::path Folder() const { return fs::path(dir_.path().toStdString()); }
@@ -230,7 +305,7 @@ TEST_F(Choosers, ViewerShowsTheTextAndReportsAMissingFile) {
     EXPECT_EQ(viewer.text_box()->toPlainText(),
               QStringLiteral("Box Score: A at B\nFirst Downs\t\t12\t\t9\n"));
     EXPECT_TRUE(viewer.text_box()->isReadOnly());
-    EXPECT_GT(viewer.text_box()->tabStopDistance(), 0.0);
+    EXPECT_EQ(viewer.text_box()->document()->defaultTextOption().tabs().size(), 12);
     QPdfWriter pdf(QString::fromStdString((Folder() / "print.pdf").string()));
     EXPECT_TRUE(viewer.PrintTo(pdf));
     EXPECT_TRUE(prompt_.asked().empty());
@@ -273,6 +348,75 @@ TEST(InstantReplayScreen, CaptionsLampsAndPictures) {
     EXPECT_NE(ReplayPicture("/nonexistent-install", 0), ReplayPicture("/nonexistent-install", 1));
     QDir().mkpath(QStringLiteral("artifacts"));
     EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral("artifacts/instant_replay.png")));
+}
+
+// Every camera shows the whole orange marker inside its picture, and the closest one the
+// caterpillar on it as well.
+TEST(InstantReplayScreen, EveryCameraKeepsTheMarkerInsideThePicture) {
+    QDir().mkpath(QStringLiteral("artifacts"));
+    for (int camera = 0; camera < InstantReplay::kCameras; ++camera) {
+        const QImage picture = ReplayPicture("/nonexistent-install", camera);
+        ASSERT_EQ(picture.size(), QSize(200, 200));
+        picture.save(QStringLiteral("artifacts/replay_camera_%1.png").arg(camera));
+        const auto bounds = [&picture](auto is_part) {
+            QRect r;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (is_part(picture.pixelColor(x, y))) r |= QRect(x, y, 1, 1);
+            return r;
+        };
+        const QRect marker = bounds([](const QColor& c) {
+            return c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 80;
+        });
+        ASSERT_FALSE(marker.isEmpty()) << "camera " << camera;
+        EXPECT_GT(marker.width(), 20) << "camera " << camera;
+        EXPECT_TRUE(QRect(4, 4, 192, 192).contains(marker))
+            << "camera " << camera << ": marker at " << marker.x() << "," << marker.y() << " "
+            << marker.width() << "x" << marker.height();
+        if (camera != 3) continue;
+        const QRect caterpillar = bounds([](const QColor& c) {
+            return c.red() > 90 && c.red() < 160 && c.green() > 180 && c.blue() < 90;
+        });
+        ASSERT_FALSE(caterpillar.isEmpty());
+        EXPECT_TRUE(marker.contains(caterpillar.center()));
+    }
+}
+
+TEST_F(Choosers, ColumnsFillTheListAndTheStripesGoOnBelowTheRows) {
+    QDir().mkpath(QStringLiteral("artifacts"));
+    simtest::WriteGameTextIndex(
+        Folder() / "k.fbo", kBoxScoreIndexTag,
+        {{"00000001", "Week 1 box"}, {"00000002", "Week 2 box"}, {"00000003", "Week 3 box"}});
+    CChooseBoxScoreDlg dlg(Folder() / "k.fbo", Folder(), scheme_, prompt_);
+    ASSERT_TRUE(dlg.OnInitDialog());
+    dlg.show();
+    QApplication::processEvents();
+    CTarnList* list = dlg.list();
+    const auto columns_fill_the_list = [list](const char* when) {
+        const int width = list->viewport()->width();
+        EXPECT_GT(width, 300) << when;
+        EXPECT_EQ(list->columnWidth(0), width * 95 / 100) << when;
+        EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), width) << when;
+    };
+    columns_fill_the_list("on opening");
+    const QImage opened = dlg.grab().toImage();
+    opened.save(QStringLiteral("artifacts/chooser_opened.png"));
+    dlg.resize(760, 420);
+    QApplication::processEvents();
+    columns_fill_the_list("after a resize");
+
+    // Three rows: the area below them has the colour a fourth (odd) row would have, slot 0.
+    const QImage picture = list->viewport()->grab().toImage();
+    picture.save(QStringLiteral("artifacts/chooser_resized.png"));
+    const QRect last = list->visualRect(list->list_model().index(2, 0));
+    const QColor below = ToQColor(scheme_.colors[0]);
+    ASSERT_LT(last.bottom() + 12, picture.height());
+    for (const int x : {4, picture.width() / 2, picture.width() - 4})
+        for (const int y : {last.bottom() + 4, picture.height() - 4})
+            EXPECT_EQ(picture.pixelColor(x, y), below) << x << "," << y;
+    // ... and not that of the third row above it.
+    EXPECT_EQ(picture.pixelColor(picture.width() - 4, last.center().y()), ToQColor(scheme_.colors[1]));
+    EXPECT_NE(below, ToQColor(scheme_.colors[1]));
 }
 
 TEST(GameScreenCommands, TheMainWindowOpensTheChoosers) {

@@ -1,14 +1,21 @@
+#include <dlfcn.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -16,10 +23,13 @@
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "app/about_dlg.h"
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
+#include "app/game_screens.h"
 #include "app/help_viewer.h"
 #include "app/main_frame.h"
 #include "app/startup.h"
@@ -27,7 +37,10 @@
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
+#include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "ui/conference_info_window.h"
+#include "ui/electronic_mail_window.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -78,6 +91,36 @@ TEST(MainFrame, TitleMenusAndToolbarOrder) {
               QStringLiteral("Have the computer simulate games"));
     EXPECT_EQ(frame.Action(cmd::kTeamRoster)->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_EQ(frame.Action(cmd::kDeadKey)->shortcut(), QKeySequence(Qt::Key_F7));
+}
+
+// The letter after "&" in a menu text, lower-cased; 0 when it has none.
+QChar Mnemonic(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+// Alt and a letter reaches every menu and, inside a menu, every item: no letter is used twice.
+TEST(MainFrame, MenuMnemonicsAreUniqueInEveryMenu) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    std::map<QChar, QString> titles;
+    for (QAction* menu_action : frame.menuBar()->actions()) {
+        const QChar title_key = Mnemonic(menu_action->text());
+        ASSERT_FALSE(title_key.isNull()) << menu_action->text().toStdString();
+        EXPECT_TRUE(titles.emplace(title_key, menu_action->text()).second)
+            << menu_action->text().toStdString() << " and " << titles[title_key].toStdString();
+        std::map<QChar, QString> items;
+        for (QAction* item : menu_action->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const QChar key = Mnemonic(item->text());
+            ASSERT_FALSE(key.isNull()) << item->text().toStdString();
+            EXPECT_TRUE(items.emplace(key, item->text()).second)
+                << menu_action->text().toStdString() << ": " << item->text().toStdString() << " and "
+                << items[key].toStdString();
+        }
+    }
+    EXPECT_EQ(frame.Action(cmd::kNewGame)->text(), QStringLiteral("&New Game..."));
+    EXPECT_EQ(frame.Action(cmd::kEditConferences)->text(), QStringLiteral("Edit Con&ference Names..."));
 }
 
 TEST(MainFrame, StageTextFollowsTheGame) {
@@ -140,6 +183,92 @@ TEST(MainFrame, ViewTogglesAreCheckedWhileShown) {
     frame.RunCommand(cmd::kViewStatusBar);
     EXPECT_FALSE(frame.statusBar()->isVisible());
     EXPECT_FALSE(frame.Action(cmd::kViewStatusBar)->isChecked());
+}
+
+// The View menu ticks what is on the screen: before a game opens neither side window is up and
+// neither is ticked; a game brings both up, ticked; the menu then hides and shows each.
+TEST(MainFrame, SideWindowTicksFollowWhatIsShown) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    frame.UpdateCommandUI();
+    CElectronicMailWindow* mail = frame.screens().mail_window();
+    CConferenceInfoWindow* conference = frame.screens().conference_window();
+    EXPECT_FALSE(mail->isVisible());
+    EXPECT_FALSE(conference->isVisible());
+    EXPECT_FALSE(frame.Action(cmd::kViewEmail)->isChecked());
+    EXPECT_FALSE(frame.Action(cmd::kViewConference)->isChecked());
+
+    OpenAt(frame, 2004, RegularSeason, 1, 0);
+    EXPECT_TRUE(mail->isVisible());
+    EXPECT_TRUE(conference->isVisible());
+    EXPECT_TRUE(frame.Action(cmd::kViewEmail)->isChecked());
+    EXPECT_TRUE(frame.Action(cmd::kViewConference)->isChecked());
+
+    frame.RunCommand(cmd::kViewEmail);
+    EXPECT_FALSE(mail->isVisible());
+    EXPECT_FALSE(frame.Action(cmd::kViewEmail)->isChecked());
+    EXPECT_TRUE(frame.Action(cmd::kViewConference)->isChecked());
+    frame.RunCommand(cmd::kViewEmail);
+    EXPECT_TRUE(mail->isVisible());
+    EXPECT_TRUE(frame.Action(cmd::kViewEmail)->isChecked());
+    frame.RunCommand(cmd::kViewConference);
+    EXPECT_FALSE(conference->isVisible());
+    EXPECT_FALSE(frame.Action(cmd::kViewConference)->isChecked());
+    EXPECT_FALSE(frame.view()->view_state().conference_window_shown);
+}
+
+// Where the two side windows first appear, for screens and window sizes a player may have: both
+// whole on the available area, never one over the other, beside the main window when it leaves
+// room.
+TEST(SideWindows, PlacedApartAndOnTheScreen) {
+    struct Case {
+        const char* name;
+        QRect available, main;
+        QSize mail, conference;
+        bool beside_main;
+    };
+    const Case cases[] = {
+        {"wide screen", {0, 0, 1920, 1040}, {0, 0, 800, 600}, {380, 420}, {300, 260}, true},
+        {"1024x768", {0, 0, 1024, 740}, {0, 0, 800, 600}, {380, 420}, {300, 260}, false},
+        {"large fonts at 1024x768", {0, 0, 1024, 740}, {0, 0, 800, 600}, {500, 560}, {400, 330}, false},
+        {"main window low on the screen",
+         {0, 0, 1920, 1040},
+         {100, 600, 800, 600},
+         {380, 420},
+         {300, 260},
+         true},
+        {"second screen", {1920, 24, 1280, 1000}, {1930, 30, 640, 480}, {380, 420}, {300, 260}, true},
+    };
+    for (const Case& c : cases) {
+        const SideWindowPlaces places = PlaceSideWindows(c.available, c.main, c.mail, c.conference, 8);
+        const QRect mail(places.mail, c.mail);
+        const QRect conference(places.conference, c.conference);
+        EXPECT_TRUE(c.available.contains(mail)) << c.name;
+        EXPECT_TRUE(c.available.contains(conference)) << c.name;
+        EXPECT_FALSE(mail.intersects(conference)) << c.name;
+        if (c.beside_main) {
+            EXPECT_FALSE(mail.intersects(c.main)) << c.name;
+            EXPECT_FALSE(conference.intersects(c.main)) << c.name;
+        }
+    }
+}
+
+// The real windows of a game opened in the main window: apart, and on the screen.
+TEST(SideWindows, AGameOpensThemApartOnTheScreen) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    OpenAt(frame, 2004, RegularSeason, 1, 0);
+    CElectronicMailWindow* mail = frame.screens().mail_window();
+    CConferenceInfoWindow* conference = frame.screens().conference_window();
+    ASSERT_TRUE(mail->isVisible());
+    ASSERT_TRUE(conference->isVisible());
+    QApplication::processEvents();
+    const QRect available = frame.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(mail->frameGeometry()));
+    EXPECT_TRUE(available.contains(conference->frameGeometry()));
+    EXPECT_FALSE(mail->frameGeometry().intersects(conference->frameGeometry()));
 }
 
 TEST(MainFrame, MenuPromptsGoToTheMessagePane) {
@@ -355,6 +484,34 @@ TEST(MainFrame, AShippedFileMissingDuringPlayEndsTheProgram) {
     EXPECT_EQ(shell.prompt.asked().back().icon, PromptIcon::Error);
 }
 
+// A quit request from outside with a game open ends the program without a question and
+// without saving: the game on disk stays as it was.
+TEST(MainFrame, QuitFromOutsideNeitherAsksNorSaves) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    chooser->description = "Before the quit";
+    frame.game_files().SetChooser(std::move(chooser));
+    frame.show();
+    OpenAt(frame, 2004, RegularSeason, 1, 0);
+    frame.RunCommand(cmd::kSaveAs);
+    ASSERT_TRUE(frame.view()->view_state().named);
+    const auto saved = frame.view()->names().current_base;
+    const auto stamp = [&] {
+        std::vector<std::filesystem::file_time_type> times;
+        for (const auto& entry : std::filesystem::directory_iterator(shell.folders.universe))
+            times.push_back(std::filesystem::last_write_time(entry.path()));
+        return times;
+    };
+    const auto before = stamp();
+    frame.view()->league()->header[CLeagueHeader::Week] = 5;  // played on since the save
+    frame.QuitWithoutAsking();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(shell.prompt.asked().empty());
+    EXPECT_EQ(stamp(), before);
+    EXPECT_EQ(frame.view()->names().current_base, saved);
+}
+
 TEST(MainFrame, ExitCanSaveFirst) {
     Shell shell;
     CMainFrame& frame = *shell.frame;
@@ -505,6 +662,206 @@ TEST(Program, StartsAndQuitsCleanly) {
     EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("universe"))).isDir());
 }
 
+// A dialog a test answers but that stays open fails the test within seconds instead of
+// holding the run.
+TEST(DialogWaits, AnAnsweredDialogLeftOpenFailsWithinSeconds) {
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::WhenOpen<QDialog>([](QDialog&) {}, 300);
+            QDialog dialog;
+            dialog.exec();
+        },
+        "still open");
+    EXPECT_LT(clock.elapsed(), 5000);
+    // Answered and closed: no failure, no wait.
+    bool answered = false;
+    test::WhenOpen<QDialog>([&answered](QDialog& d) {
+        answered = true;
+        d.accept();
+    });
+    QDialog dialog;
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(answered);
+}
+
+// The About box and the play guide speak to players: menu names as the menus show them, and
+// nothing about signals, file extensions or how the program is made.
+TEST(HelpTexts, SpeakToPlayers) {
+    CAboutDlg about;
+    QStringList texts;
+    for (QLabel* l : about.findChildren<QLabel*>()) texts << l->text();
+    texts << about.support_button()->text();
+    QFile readme(ReadmePath());
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString guide = PlayGuideOf(QString::fromUtf8(readme.readAll()));
+    ASSERT_TRUE(guide.startsWith(QStringLiteral("## Play guide")));
+    texts << guide;
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char* developer_talk : {"SIGTERM", "signal", "separate help file", "drawn by the program",
+                                       "README", ".fcn", ".fcy", "zebrun", "not built"})
+        EXPECT_FALSE(all.contains(QLatin1String(developer_talk), Qt::CaseInsensitive)) << developer_talk;
+
+    // Every "Menu > Item" the guide names is a menu item as the menu shows it.
+    Shell shell;
+    std::set<QString> items;
+    for (QAction* menu_action : shell.frame->menuBar()->actions())
+        for (QAction* item : menu_action->menu()->actions())
+            items.insert(QString(menu_action->text()).remove(QLatin1Char('&')) + QStringLiteral(" > ") +
+                         QString(item->text()).remove(QLatin1Char('&')));
+    const QRegularExpression named(QStringLiteral("\\*\\*([A-Za-z]+ > [^*]+)\\*\\*"));
+    int found = 0;
+    for (auto it = named.globalMatch(guide); it.hasNext(); ++found) {
+        const QString path = it.next().captured(1);
+        EXPECT_TRUE(items.count(path)) << path.toStdString();
+    }
+    EXPECT_GE(found, 10);
+    EXPECT_TRUE(guide.contains(QStringLiteral("**Game > Delete Game...**")));
+}
+
+// Keys typed on the virtual display as a person would, through the X test extension. The X
+// libraries are opened at run time, so the tests build without their development files; without
+// them the keyboard is simply not available.
+class VirtualKeyboard {
+public:
+    explicit VirtualKeyboard(const QString& display) {
+        x11_ = ::dlopen("libX11.so.6", RTLD_NOW);
+        xtst_ = ::dlopen("libXtst.so.6", RTLD_NOW);
+        if (x11_ == nullptr || xtst_ == nullptr) return;
+        open_ = reinterpret_cast<OpenDisplay>(::dlsym(x11_, "XOpenDisplay"));
+        close_ = reinterpret_cast<CloseDisplay>(::dlsym(x11_, "XCloseDisplay"));
+        keycode_ = reinterpret_cast<KeysymToKeycode>(::dlsym(x11_, "XKeysymToKeycode"));
+        sync_ = reinterpret_cast<Sync>(::dlsym(x11_, "XSync"));
+        root_ = reinterpret_cast<DefaultRoot>(::dlsym(x11_, "XDefaultRootWindow"));
+        query_ = reinterpret_cast<QueryPointer>(::dlsym(x11_, "XQueryPointer"));
+        focus_ = reinterpret_cast<SetInputFocus>(::dlsym(x11_, "XSetInputFocus"));
+        key_ = reinterpret_cast<FakeKey>(::dlsym(xtst_, "XTestFakeKeyEvent"));
+        motion_ = reinterpret_cast<FakeMotion>(::dlsym(xtst_, "XTestFakeMotionEvent"));
+        if (open_ && close_ && keycode_ && sync_ && root_ && query_ && focus_ && key_ && motion_)
+            display_ = open_(display.toLatin1().constData());
+    }
+    ~VirtualKeyboard() {
+        if (display_ != nullptr) close_(display_);
+        if (xtst_ != nullptr) ::dlclose(xtst_);
+        if (x11_ != nullptr) ::dlclose(x11_);
+    }
+    bool ok() const { return display_ != nullptr; }
+
+    // Points at (x, y) and gives the keys to the window there, as a click into it would.
+    void FocusWindowAt(int x, int y) {
+        motion_(display_, -1, x, y, 0);
+        sync_(display_, 0);
+        unsigned long root = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        query_(display_, root_(display_), &root, &child, &rx, &ry, &wx, &wy, &mask);
+        if (child != 0) focus_(display_, child, 2 /* RevertToParent */, 0 /* CurrentTime */);
+        sync_(display_, 0);
+    }
+    // Presses and releases one key (an X keysym), with Control held when asked.
+    void Key(unsigned long keysym, bool control = false) {
+        const unsigned int ctrl = keycode_(display_, 0xffe3);  // Control_L
+        if (control) key_(display_, ctrl, 1, 0);
+        key_(display_, keycode_(display_, keysym), 1, 0);
+        key_(display_, keycode_(display_, keysym), 0, 0);
+        if (control) key_(display_, ctrl, 0, 0);
+        sync_(display_, 0);
+        QTest::qWait(30);
+    }
+    // Lower-case letters only: no shift needed.
+    void Type(const char* letters) {
+        for (const char* c = letters; *c != '\0'; ++c) Key(static_cast<unsigned char>(*c));
+    }
+
+private:
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
+    using Sync = int (*)(void*, int);
+    using DefaultRoot = unsigned long (*)(void*);
+    using QueryPointer = int (*)(void*, unsigned long, unsigned long*, unsigned long*, int*, int*, int*, int*,
+                                 unsigned int*);
+    using SetInputFocus = int (*)(void*, unsigned long, int, unsigned long);
+    using FakeKey = int (*)(void*, unsigned int, int, unsigned long);
+    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    void* x11_ = nullptr;
+    void* xtst_ = nullptr;
+    void* display_ = nullptr;
+    OpenDisplay open_ = nullptr;
+    CloseDisplay close_ = nullptr;
+    KeysymToKeycode keycode_ = nullptr;
+    Sync sync_ = nullptr;
+    DefaultRoot root_ = nullptr;
+    QueryPointer query_ = nullptr;
+    SetInputFocus focus_ = nullptr;
+    FakeKey key_ = nullptr;
+    FakeMotion motion_ = nullptr;
+};
+
+// The names and change times of a folder's files.
+std::map<std::string, std::filesystem::file_time_type> FolderStamp(const QString& folder) {
+    std::map<std::string, std::filesystem::file_time_type> stamp;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.toStdString(), ec))
+        stamp[entry.path().filename().string()] = entry.last_write_time(ec);
+    return stamp;
+}
+
+// The real program with a game open: a quit request from outside (as a logout sends) ends it
+// at once with exit code 0, asking nothing and saving nothing.
+TEST(Program, QuitsOnSigtermWithAGameOpenWithoutAsking) {
+    const QString exe = QString::fromStdString((InstallFolder() / "elmsworth").string());
+    if (!QFileInfo::exists(exe)) GTEST_SKIP() << "no elmsworth beside the tests' data folder";
+    VirtualDisplay display;
+    if (display.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
+    VirtualKeyboard keyboard(display.name());
+    if (!keyboard.ok()) GTEST_SKIP() << "no X test extension";
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("ELMSWORTH_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    program.setProcessEnvironment(env);
+    program.start(exe, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QTest::qWait(2000);
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    const QString universe = home.filePath(QStringLiteral("universe"));
+
+    // Game / New Game by its key, both names, Enter; the new league is written when it is built.
+    keyboard.FocusWindowAt(200, 200);
+    keyboard.Key('n', true);
+    QTest::qWait(1500);
+    keyboard.FocusWindowAt(400, 300);
+    keyboard.Type("pat");
+    keyboard.Key(0xff09);  // Tab to the last name
+    keyboard.Type("quinn");
+    const auto before = FolderStamp(universe);
+    keyboard.Key(0xff0d);  // Return
+    QElapsedTimer clock;
+    clock.start();
+    while (FolderStamp(universe) == before && clock.elapsed() < 60000) QTest::qWait(100);
+    ASSERT_NE(FolderStamp(universe), before) << "no new game was started";
+    QTest::qWait(3000);  // the build finishes and the game is open
+    ASSERT_EQ(program.state(), QProcess::Running);
+    const auto open = FolderStamp(universe);
+
+    program.terminate();
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << "the program asked instead of ending";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(FolderStamp(universe), open) << "something was saved on the way out";
+}
+
 TEST(AboutBox, TitleButtonAndVersion) {
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Elmsworth"));
@@ -535,5 +892,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A dialog no test answers fails the test that opened it within seconds; it never hangs the run.
+    elm::test::InstallModalWatchdog();
     return RUN_ALL_TESTS();
 }

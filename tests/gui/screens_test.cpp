@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +39,7 @@
 #include "platform/paths.h"
 #include "shell/command_table.h"
 #include "shell/new_game_start.h"
+#include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
@@ -51,19 +55,10 @@ namespace {
 
 using test::Shell;
 
-// Runs `answer` on the modal screen of type T as soon as it is up.
+// Runs `answer` on the modal screen of type T as soon as it is up; never waits for ever.
 template <typename T>
 void WhenModal(std::function<void(T&)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        }
-    });
-    timer->start();
+    test::WhenOpen<T>(answer);
 }
 
 std::time_t TuesdaySeptember14() {
@@ -293,6 +288,91 @@ TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitIsBlackAndWhite) {
     CExitProgramDlg cancelled;
     cancelled.reject();
     EXPECT_EQ(cancelled.choice(), ExitChoice::ReturnToGame);
+}
+
+// Bright pixels inside a rectangle of a picture.
+int BrightPixels(const QImage& picture, const QRect& r) {
+    int bright = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) > 160) ++bright;
+    return bright;
+}
+
+// On the black Exit Program screen each choice shows its circle (white on black), and the
+// chosen one its dot.
+TEST(SavedGameScreens, ExitChoicesShowTheirCirclesOnBlack) {
+    QDir().mkpath(QStringLiteral("artifacts"));
+    CExitProgramDlg exit;
+    exit.Option(ExitChoice::SaveAndExit)->setChecked(true);
+    exit.show();
+    QApplication::processEvents();
+    const QImage picture = exit.grab().toImage();
+    picture.save(QStringLiteral("artifacts/exit_program.png"));
+    for (const ExitChoice choice :
+         {ExitChoice::SaveAndExit, ExitChoice::ExitWithoutSaving, ExitChoice::ReturnToGame}) {
+        QRadioButton* button = exit.Option(choice);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect circle = button->style()
+                                 ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
+                                 .translated(button->mapTo(&exit, QPoint(0, 0)));
+        ASSERT_FALSE(circle.isEmpty());
+        EXPECT_GT(BrightPixels(picture, circle), circle.width() * circle.height() / 3)
+            << "choice " << static_cast<int>(choice);
+        const QPoint centre = circle.center();
+        const bool dot = qGray(picture.pixel(centre)) < 100;
+        EXPECT_EQ(dot, choice == ExitChoice::SaveAndExit) << "choice " << static_cast<int>(choice);
+    }
+    // The texts stay white on black.
+    EXPECT_EQ(exit.Option(ExitChoice::ReturnToGame)->palette().color(QPalette::WindowText),
+              QColor(Qt::white));
+}
+
+// Enter in Begin New Game presses OK, but only once OK is enabled (a name typed).
+TEST(BeginNewGameScreen, EnterPressesOkOnceItIsEnabled) {
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        Shell shell;
+        const NewGameOffer offer = ReadNewGameOffer(shell.folders, shell.view().startup());
+        CBeginNewGameDlg dialog(ModelFor(shell, offer, 0), offer.state_names, shell.view().color_scheme());
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_FALSE(dialog.ok_button()->isEnabled());
+        QTest::keyClick(dialog.last_name_edit(), enter);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.accepted());
+        QTest::keyClicks(dialog.first_name_edit(), QStringLiteral("Pat"));
+        QTest::keyClicks(dialog.last_name_edit(), QStringLiteral("Quinn"));
+        ASSERT_TRUE(dialog.ok_button()->isEnabled());
+        QTest::keyClick(dialog.last_name_edit(), enter);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(dialog.accepted());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
+// The Load and Delete lists continue their stripes below the last row: an even number of rows
+// is followed by the even-row colour (slot 1), an odd number by slot 0.
+TEST(SavedGameScreens, ListsContinueTheirStripesBelowTheRows) {
+    QDir().mkpath(QStringLiteral("artifacts"));
+    const CColorScheme scheme = StartColorScheme();
+    ASSERT_NE(scheme.colors[0], scheme.colors[1]);
+    for (const int rows : {2, 3}) {
+        std::vector<SavedGameEntry> entries;
+        for (int i = 0; i < rows; ++i)
+            entries.push_back({"0000000" + std::to_string(i + 1), "Game " + std::to_string(i)});
+        CLoadGameDlg load(entries, scheme);
+        load.show();
+        QApplication::processEvents();
+        CTarnList* list = load.list();
+        const QImage picture = list->viewport()->grab().toImage();
+        picture.save(QStringLiteral("artifacts/load_list_%1.png").arg(rows));
+        const QRect last = list->visualRect(list->list_model().index(rows - 1, 0));
+        ASSERT_LT(last.bottom() + 8, picture.height());
+        const QColor expected = ToQColor(scheme.colors[rows % 2 == 0 ? 1 : 0]);
+        for (const int x : {3, picture.width() / 2, picture.width() - 3})
+            EXPECT_EQ(picture.pixelColor(x, picture.height() - 3), expected) << rows << " rows, x " << x;
+    }
 }
 
 TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {

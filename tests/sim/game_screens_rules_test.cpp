@@ -110,6 +110,24 @@ TEST(GameTextTabs, TwelveStopsFromTheBoxWidth) {
     EXPECT_EQ(GameTextTabStops(300, 2).front(), 0);  // a base unit below 4 gives no spacing, no fault
 }
 
+// The viewer's stops in pixels: a = (1080 / 15) / (8 / 4) = 36 dialog units whatever the font,
+// a unit being a quarter of the box font's average character width; so a is always nine
+// average characters and the stops never depend on the window.
+TEST(GameTextTabs, PixelStopsAreNineCharactersApartInAnyFont) {
+    struct Case {
+        int font_base;
+        double first, last;
+    };
+    for (const Case& c : {Case{6, 162.0, 756.0}, Case{7, 189.0, 882.0}, Case{10, 270.0, 1260.0}}) {
+        const std::vector<double> stops = GameTextTabPixels(c.font_base);
+        ASSERT_EQ(stops.size(), 12u) << c.font_base;
+        EXPECT_DOUBLE_EQ(stops.front(), c.first) << c.font_base;
+        EXPECT_DOUBLE_EQ(stops.back(), c.last) << c.font_base;
+        for (std::size_t k = 1; k < stops.size(); ++k)
+            EXPECT_DOUBLE_EQ(stops[k] - stops[k - 1], 9.0 * c.font_base) << c.font_base;
+    }
+}
+
 TEST(InstantReplayCaptions, ThreeRemarksThenTheBudget) {
     InstantReplay replay;
     EXPECT_EQ(replay.caption(), "");

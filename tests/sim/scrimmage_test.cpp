@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 
@@ -76,10 +77,11 @@ void Snap(SeededGame& h, bool pass, int kind) {
         g.RunRushingPlay();
 }
 
-std::unique_ptr<SeededGame> StartedGame(uint32_t seed) {
+std::unique_ptr<SeededGame> StartedGame(uint32_t seed,
+                                        std::array<std::string, 2> abbreviations = {"ABC", "XYZ"}) {
     auto h = std::make_unique<SeededGame>(0, 1, true, seed);
     FillScrimmagePlan(h->league);
-    h->setup.abbreviations = {"ABC", "XYZ"};
+    h->setup.abbreviations = abbreviations;
     h->Start();
     for (int slot = 0; slot < kGameSlots; ++slot)
         h->game.SetSlotNames(slot, "F" + std::to_string(slot), "L" + std::to_string(slot));
@@ -298,6 +300,34 @@ TEST(RunningPlay, LogLineHasTheHeaderAndTheScreenDoesNot) {
         }
     }
     EXPECT_TRUE(saw_oob);
+}
+
+// The screen line of a play begins with the carrier, right after the header, however long the
+// abbreviations make the header: no stray blank in front, no letter lost.
+TEST(RunningPlay, TheScreenLineBeginsWithTheCarrierForEveryAbbreviationLength) {
+    for (const std::array<std::string, 2>& abbreviations :
+         {std::array<std::string, 2>{"ABCD", "WXYZ"}, {"ABC", "XYZ"}, {"AB", "XY"}, {"ABCDE", "VWXYZ"}}) {
+        int checked = 0;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            auto h = StartedGame(seed, abbreviations);
+            Situation(*h, 0, 62, 3, 7);
+            Snap(*h, false, 0);
+            const GameState& s = h->game.state();
+            if (s.result.PenaltyCode != 0) continue;
+            const std::string header = "3-07-" + abbreviations[0].substr(0, 4) + "38 (10:00)   ";
+            const std::string& log = h->sink.log;
+            const std::size_t at = log.find(header);
+            ASSERT_NE(at, std::string::npos) << abbreviations[0] << "\n" << log;
+            const std::string play = log.substr(at + header.size(), 12);
+            ASSERT_EQ(play.substr(0, abbreviations[0].size() + 1), abbreviations[0] + " ") << log;
+            const std::string& screen = h->game.play_text();
+            const std::size_t line = screen.find(play);
+            ASSERT_NE(line, std::string::npos) << abbreviations[0] << "\n" << screen;
+            EXPECT_TRUE(line == 0 || screen[line - 1] == '\n') << abbreviations[0] << "\n" << screen;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << abbreviations[0];
+    }
 }
 
 TEST(RunningPlay, InsideRunsLoseAtMostThreeYards) {

@@ -1,8 +1,9 @@
 #include "sim/dialogs/choose_game_text_dlg.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "sim/dialogs/game_screen_colors.h"
@@ -55,6 +56,9 @@ CChooseGameTextDlg::CChooseGameTextDlg(GameTextKind kind, std::filesystem::path 
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
     resize(440, 360);
+    // The number keeps its share even when that is narrower than the style's smallest column.
+    list_->header()->setMinimumSectionSize(1);
+    list_->viewport()->installEventFilter(this);
 
     open_viewer = [this](const std::filesystem::path& path, const QString& caption) {
         CGameTextDlg viewer(path, caption, scheme_, prompt_, this);
@@ -62,8 +66,12 @@ CChooseGameTextDlg::CChooseGameTextDlg(GameTextKind kind, std::filesystem::path 
     };
 }
 
-void CChooseGameTextDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+bool CChooseGameTextDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::Resize) SizeColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+void CChooseGameTextDlg::SizeColumns() {
     // The description takes 95 parts of 100 of the list's width, the number the rest.
     const int width = list_->viewport()->width();
     list_->SetColumnWidth(0, width * 95 / 100);

@@ -34,9 +34,12 @@ public:
     GameTextKind kind() const { return kind_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Sizes the columns whenever the list's visible width changes: on first showing, once the
+    // layout has given the list its real width, on every resize and when a scroll bar comes or goes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SizeColumns();
     int& flag() const;
 
     GameTextKind kind_;

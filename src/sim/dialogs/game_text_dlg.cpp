@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -38,16 +40,20 @@ CGameTextDlg::CGameTextDlg(std::filesystem::path path, const QString& caption, c
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box_, 1);
     layout->addLayout(buttons);
-    resize(640, 480);
+    // Wide enough for the first nine stops (the widest box-score table) in the box's font.
+    const std::vector<double> stops = GameTextTabPixels(std::max(1, box_->fontMetrics().averageCharWidth()));
+    resize(static_cast<int>(stops[8]) + 60, 520);
 }
 
 bool CGameTextDlg::OnInitDialog() {
-    // Twelve tab stops spread over the box, so the texts' columns line up. A dialog unit is a
-    // quarter of the average character width.
-    const int base = std::max(1, fontMetrics().averageCharWidth());
-    const std::vector<int> stops = GameTextTabStops(box_->width() * 4 / base, base);
-    const int spacing_units = stops.size() > 1 ? stops[1] - stops[0] : 0;
-    box_->setTabStopDistance(std::max(8.0, spacing_units * base / 4.0));
+    // Twelve tab stops at 3a, 4a, ..., 14a, eight average characters apart in the box's font,
+    // so the columns of a box score line up however the window is sized.
+    QTextOption option = box_->document()->defaultTextOption();
+    QList<QTextOption::Tab> tabs;
+    for (const double x : GameTextTabPixels(std::max(1, box_->fontMetrics().averageCharWidth())))
+        tabs.append(QTextOption::Tab(x, QTextOption::LeftTab));
+    option.setTabs(tabs);
+    box_->document()->setDefaultTextOption(option);
 
     const auto text = ReadGameText(path_);
     if (!text) {

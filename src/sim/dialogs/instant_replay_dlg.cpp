@@ -25,8 +25,10 @@ QImage DrawMarker(int camera) {
         double dx, dy;
         double tilt;
     };
-    static constexpr View kViews[6] = {{0.45, 40, 30, 0},    {0.8, 0, 0, -8},  {1.4, -40, -30, 0},
-                                       {2.6, -150, -120, 0}, {1.0, 0, 10, 12}, {0.9, 10, -5, 180}};
+    // Every camera keeps the whole marker inside its 200 x 200 frame; the closest one centres
+    // on the marker so the caterpillar on it is in view as well.
+    static constexpr View kViews[6] = {{0.45, 40, 30, 0}, {0.8, 0, 0, -8},  {1.4, -20, -20, 0},
+                                       {1.9, 0, -5, 0},   {1.0, 0, 10, 12}, {0.9, 10, -5, 180}};
     const View& v = kViews[camera];
     QImage img(200, 200, QImage::Format_RGB32);
     img.fill(QColor(52, 128, 58));
