@@ -7,6 +7,7 @@
 #include "app/quit_signal.h"
 #include "app/startup.h"
 #include "files/startup_loader.h"
+#include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "ui/qt_prompt.h"
 
@@ -26,7 +27,18 @@ int main(int argc, char** argv) {
     prompt.SetParent(&frame);
     elm::CloseWindowOnQuitSignals(&frame);
     frame.show();
-    const int code = QApplication::exec();
+    int code = 0;
+    try {
+        code = QApplication::exec();
+    } catch (const elm::FatalError& e) {
+        prompt.Message(e.message(), e.caption(), elm::PromptIcon::Error);
+        code = elm::kFatalExitCode;
+    } catch (const std::exception& e) {
+        // A failure no rule expected still ends with its message, never with a terminate.
+        prompt.Message(elm::fatal::UnexpectedErrorText(e.what()), elm::fatal::kUnexpectedCaption,
+                       elm::PromptIcon::Error);
+        code = elm::kFatalExitCode;
+    }
     elm::SetDefaultPrompt(nullptr);
     return code;
 }

@@ -100,7 +100,8 @@ std::optional<Request> ParseArgs(const CliArgs& args) {
             return std::nullopt;
         }
     }
-    if (!r.first_given || !r.last_given || r.choices.last_name.empty()) return std::nullopt;
+    if (!r.first_given || !r.last_given || r.choices.first_name.empty() || r.choices.last_name.empty())
+        return std::nullopt;
     if (!r.team.empty() && !r.elite.empty()) return std::nullopt;
     return r;
 }
@@ -128,9 +129,22 @@ std::vector<std::string> StateNames(const std::filesystem::path& install) {
     return names;
 }
 
+// A name is one line of text: a tab or a line break would break every tab-separated listing
+// and every text file that shows it.
+std::optional<std::string> NameError(const std::string& name, const char* option) {
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return std::string(option) +
+                   " takes a name without tabs, line breaks or other control characters";
+    return std::nullopt;
+}
+
 int RunNew(const CliContext& context, const CliArgs& args) {
     auto request = ParseArgs(args);
     if (!request) return UsageError(kUsage);
+    for (const auto& [name, option] : {std::pair{&request->choices.first_name, "--first"},
+                                       std::pair{&request->choices.last_name, "--last"}})
+        if (const auto error = NameError(*name, option)) return Fail(*error);
     CliGame game(context);
     const RunFolders& folders = game.folders();
     StartupResult& startup = game.startup();
@@ -176,7 +190,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     startup.state.named = false;
     startup.state.game_log_count = 0;
     startup.state.box_score_count = 0;
-    commands.WriteSettings();
+    // The settings are written by the save below once the game and its list entry are on disk,
+    // so a save that fails leaves the counter in zebrun.fgr where it was.
 
     const int user = league.header[CLeagueHeader::UserSchool];
     const std::string description =

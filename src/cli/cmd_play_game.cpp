@@ -49,6 +49,7 @@ void WriteText(const std::filesystem::path& folder, const char* extension, const
 
 int RunPlayGame(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     SingleGameRequest request;
     bool save = false;
     int week = -1;

@@ -2,8 +2,10 @@
 // inspect leagues without the desktop program.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,20 @@ std::vector<CliCommand>& Commands() {
 }
 
 namespace {
+
+// Only plain decimal digits that fit the generator's 32-bit seed: strtoul would also take a
+// sign (wrapping "-1" round to 4294967295), blanks and values past the range.
+std::optional<unsigned> ParseSeed(const std::string& text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (value > 4294967295u) return std::nullopt;
+    return static_cast<unsigned>(value);
+}
+
 void Usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: elmsworth-cli [--home DIR] [--data DIR] [--seed N] COMMAND [ARGS]\n"
@@ -58,14 +74,13 @@ int main(int argc, char** argv) {
             context.data = args[++i];
             setenv("ELMSWORTH_DATA", context.data.c_str(), 1);
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
-            char* end = nullptr;
-            const unsigned long seed = std::strtoul(args[++i].c_str(), &end, 10);
-            if (!end || *end != '\0') {
-                std::fprintf(stderr, "elmsworth-cli: --seed takes a number\n");
+            const auto seed = ParseSeed(args[++i]);
+            if (!seed) {
+                std::fprintf(stderr, "elmsworth-cli: --seed takes a number from 0 to 4294967295\n");
                 return kExitUsage;
             }
             context.seeded = true;
-            context.seed = static_cast<unsigned>(seed);
+            context.seed = *seed;
             elm::SeedDefaultRandom(context.seed);
         } else if (args[i] == "--help" || args[i] == "-h") {
             Usage(stdout);
@@ -86,6 +101,10 @@ int main(int argc, char** argv) {
             return command.run(context, rest);
         } catch (const elm::FatalError& e) {
             std::fprintf(stderr, "%s: %s\n", e.caption().c_str(), e.message().c_str());
+            return elm::kFatalExitCode;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", elm::fatal::kUnexpectedCaption,
+                         elm::fatal::UnexpectedErrorText(e.what()).c_str());
             return elm::kFatalExitCode;
         }
     }
