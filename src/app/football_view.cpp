@@ -6,16 +6,17 @@
 
 #include "files/saved_game_list.h"
 #include "files/status_text.h"
-#include "platform/random.h"
 #include "ui/artwork.h"
 
 namespace elm {
 
-CFootball::CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent)
+CFootball::CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, RandomSource& rng,
+                     const Clock& clock, QWidget* parent)
     : QWidget(parent),
       folders_(std::move(folders)),
       startup_(std::move(startup)),
-      engine_(nullptr, DefaultRandom(), prompt) {
+      clock_(clock),
+      engine_(nullptr, rng, prompt) {
     // The first Save As of this run files the game under the next free number.
     if (startup_.names.next_base.empty()) {
         startup_.names.next_base = folders_.universe / FormatGameKey(startup_.settings.saved_game_counter);

@@ -10,8 +10,10 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "files/startup_loader.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
+#include "platform/random.h"
 #include "shell/command_table.h"
 
 namespace elm {
@@ -19,8 +21,10 @@ namespace elm {
 class CFootball : public QWidget {
     Q_OBJECT
 public:
-    // Takes over what the start-up load read; messages of the master engine go to `prompt`.
-    CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent = nullptr);
+    // Takes over what the start-up load read. The master engine draws from `rng` and reports
+    // through `prompt`; `clock` dates the saved-game descriptions. All three outlive the view.
+    CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, RandomSource& rng,
+              const Clock& clock, QWidget* parent = nullptr);
     ~CFootball() override;
 
     // What the enabling rules look at.
@@ -46,6 +50,8 @@ public:
     UniverseNames& universe() { return startup_.universe; }
     const RunFolders& folders() const { return folders_; }
     CLeagueEngine& engine() { return engine_; }
+    RandomSource& rng() { return engine_.rng(); }
+    const Clock& clock() const { return clock_; }
     CColorScheme& color_scheme() { return startup_.color_scheme; }
     const CColorScheme& color_scheme() const { return startup_.color_scheme; }
 
@@ -71,7 +77,8 @@ protected:
 private:
     RunFolders folders_;
     StartupResult startup_;
-    CLeagueEngine engine_;  // the master engine; constructing it reseeds the generator
+    const Clock& clock_;
+    CLeagueEngine engine_;  // the master engine: every game operation of the view draws through it
     std::unique_ptr<League> league_;
     int shown_background_ = -1;
     QPixmap background_;

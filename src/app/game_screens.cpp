@@ -16,7 +16,8 @@ namespace elm {
 GameScreens::GameScreens(CMainFrame& frame)
     : QObject(&frame),
       frame_(frame),
-      mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.prompt(), &frame)),
+      mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.prompt(), frame.view()->rng(),
+                                      &frame)),
       conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), &frame)),
       run_options_([](CGameOptionsDlg& d) { d.exec(); }) {
     CFootball* view = frame.view();

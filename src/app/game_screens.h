@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/league.h"
+#include "engine/league_fwd.h"
 
 namespace elm {
 

@@ -7,15 +7,19 @@
 #include "app/quit_signal.h"
 #include "app/startup.h"
 #include "files/startup_loader.h"
+#include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "ui/qt_prompt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Elmsworth"));
     elm::QtPrompt prompt;
-    elm::SetDefaultPrompt(&prompt);
+    const elm::SystemClock clock;
+    // The game's generator starts from the clock once per run.
+    elm::LcgRandom rng(static_cast<uint32_t>(clock.Now()));
     elm::RunFolders folders;
     elm::StartupResult startup;
     const auto load = [&] {
@@ -23,7 +27,7 @@ int main(int argc, char** argv) {
         startup = elm::StartupLoader(folders).Load();
     };
     if (const auto failed = elm::RunStartupLoader(load, prompt)) return *failed;
-    elm::CMainFrame frame(std::move(folders), std::move(startup), prompt);
+    elm::CMainFrame frame(std::move(folders), std::move(startup), prompt, rng, clock);
     prompt.SetParent(&frame);
     elm::CloseWindowOnQuitSignals(&frame);
     frame.show();
@@ -39,6 +43,5 @@ int main(int argc, char** argv) {
                        elm::PromptIcon::Error);
         code = elm::kFatalExitCode;
     }
-    elm::SetDefaultPrompt(nullptr);
     return code;
 }

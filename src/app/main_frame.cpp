@@ -48,11 +48,12 @@ bool CheckedIn(CheckRule rule, const ShellState& s, const QToolBar* toolbar, con
 
 }  // namespace
 
-CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent)
+CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, RandomSource& rng,
+                       const Clock& clock, QWidget* parent)
     : QMainWindow(parent),
       prompt_(&prompt),
       document_(std::make_unique<CKestrelDoc>()),
-      view_(new CFootball(std::move(folders), std::move(startup), prompt, this)) {
+      view_(new CFootball(std::move(folders), std::move(startup), prompt, rng, clock, this)) {
     setWindowTitle(Q(kAppTitle));
     setCentralWidget(view_);
     BuildActions();

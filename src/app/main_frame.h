@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "files/startup_loader.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
+#include "platform/random.h"
 
 class QAction;
 class QLabel;
@@ -27,8 +29,10 @@ class StatusProgress;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // `startup` is what the start-up load read before any window existed.
-    CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, QWidget* parent = nullptr);
+    // `startup` is what the start-up load read before any window existed. The prompt, the
+    // generator and the clock are the program's services; they outlive the window.
+    CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt, RandomSource& rng,
+               const Clock& clock, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CFootball* view() const { return view_; }

@@ -15,7 +15,7 @@ std::string OpenGameDescription(CFootball& view) {
     if (league == nullptr) return {};
     const UniverseNames& names = view.universe();
     const int user = league->header[CLeagueHeader::UserSchool];
-    return DefaultSaveDescription(SchoolName(*league, names.schools, names.cities, user), DefaultClock());
+    return DefaultSaveDescription(SchoolName(*league, names.schools, names.cities, user), view.clock());
 }
 
 std::optional<NewGameChoices> SavedGameScreens::NewGame(QWidget* parent, const NewGameChoices& offered) {

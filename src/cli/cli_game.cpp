@@ -7,9 +7,10 @@
 namespace elm::cli {
 
 CliGame::CliGame(const CliContext& context)
-    : folders_(ResolveRunFolders(context.home)),
+    : folders_(ResolveRunFolders(context.home, context.data)),
       startup_(StartupLoader(folders_).Load()),
-      engine_(nullptr, DefaultRandom(), prompt_),
+      clock_(*context.clock),
+      engine_(nullptr, *context.rng, prompt_),
       commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, engine_, prompt_,
                 progress_) {}
 

@@ -11,6 +11,7 @@
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
 #include "files/startup_loader.h"
+#include "platform/clock.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
 
@@ -27,6 +28,7 @@ public:
     CLeagueEngine& engine() { return engine_; }
     Prompt& prompt() { return prompt_; }
     Progress& progress() { return progress_; }
+    const Clock& clock() const { return clock_; }
 
     // Loads the saved game `key` into a fresh league; on failure prints "Game Load Error: ..."
     // and returns null.
@@ -35,6 +37,7 @@ public:
 private:
     RunFolders folders_;
     StartupResult startup_;
+    const Clock& clock_;
     StderrPrompt prompt_;
     TerminalProgress progress_;
     CLeagueEngine engine_;

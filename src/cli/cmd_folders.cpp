@@ -13,7 +13,7 @@ int RunFolders(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "usage: elmsworth-cli folders\n");
         return kExitUsage;
     }
-    const auto folders = ResolveRunFolders(context.home);
+    const auto folders = ResolveRunFolders(context.home, context.data);
     std::printf("install %s\nuniverse %s\n", folders.install.c_str(), folders.universe.c_str());
     return 0;
 }

@@ -195,7 +195,7 @@ int RunNew(const CliContext& context, const CliArgs& args) {
 
     const int user = league.header[CLeagueHeader::UserSchool];
     const std::string description =
-        DefaultSaveDescription(SchoolName(league, teams, cities, user), DefaultClock());
+        DefaultSaveDescription(SchoolName(league, teams, cities, user), game.clock());
     const bool saved = commands.SaveGameAs(league, description) == SaveResult::Saved;
     engine.Bind(nullptr);
     if (!saved) return 1;

@@ -19,7 +19,7 @@ int RunUniverse(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "usage: elmsworth-cli universe\n");
         return kExitUsage;
     }
-    const auto folders = ResolveRunFolders(context.home);
+    const auto folders = ResolveRunFolders(context.home, context.data);
     const auto conf_src = ChooseUniverseFile(folders, UniverseFile::ConferenceNames);
     const auto conferences = ReadConferenceNames(conf_src);
     auto bowls = ReadBowlInformation(folders.install / kBowlInformationFile);

@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+namespace elm {
+class Clock;
+class RandomSource;
+}  // namespace elm
+
 namespace elm::cli {
 
+// What every command is run with: the folders the options name and the services of this run.
+// main() owns the generator (seeded from --seed, else from the clock) and the clock.
 struct CliContext {
     std::string home;  // --home DIR, empty for the default universe folder
     std::string data;  // --data DIR, empty for the default install folder
-    bool seeded = false;
-    unsigned seed = 0;  // --seed N
+    RandomSource* rng = nullptr;
+    const Clock* clock = nullptr;
 };
 
 using CliArgs = std::vector<std::string>;

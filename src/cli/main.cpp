@@ -2,14 +2,15 @@
 // inspect leagues without the desktop program.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/random.h"
 
@@ -21,19 +22,6 @@ std::vector<CliCommand>& Commands() {
 }
 
 namespace {
-
-// Only plain decimal digits that fit the generator's 32-bit seed: strtoul would also take a
-// sign (wrapping "-1" round to 4294967295), blanks and values past the range.
-std::optional<unsigned> ParseSeed(const std::string& text) {
-    if (text.empty() || text.size() > 10) return std::nullopt;
-    uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (value > 4294967295u) return std::nullopt;
-    return static_cast<unsigned>(value);
-}
 
 void Usage(std::FILE* out) {
     std::fprintf(out,
@@ -64,24 +52,30 @@ void Usage(std::FILE* out) {
 int main(int argc, char** argv) {
     using namespace elm::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
+    const elm::SystemClock clock;
+    // A run without --seed starts the generator from the clock, as the game does at start.
+    elm::LcgRandom rng(static_cast<uint32_t>(clock.Now()));
     CliContext context;
+    context.rng = &rng;
+    context.clock = &clock;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         if (args[i] == "--home" && i + 1 < args.size()) {
             context.home = args[++i];
         } else if (args[i] == "--data" && i + 1 < args.size()) {
-            // The install folder is found through ELMSWORTH_DATA everywhere in the core.
             context.data = args[++i];
-            setenv("ELMSWORTH_DATA", context.data.c_str(), 1);
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
-            const auto seed = ParseSeed(args[++i]);
-            if (!seed) {
+            const std::string& text = args[++i];
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+            // Only plain digits: strtoull would take "" as 0 and "-1" as a huge number.
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || errno == ERANGE || seed > UINT32_MAX) {
                 std::fprintf(stderr, "elmsworth-cli: --seed takes a number from 0 to 4294967295\n");
                 return kExitUsage;
             }
-            context.seeded = true;
-            context.seed = *seed;
-            elm::SeedDefaultRandom(context.seed);
+            rng.Seed(static_cast<uint32_t>(seed));
         } else if (args[i] == "--help" || args[i] == "-h") {
             Usage(stdout);
             return 0;

@@ -5,8 +5,6 @@
 
 namespace elm {
 
-CLeagueEngine::CLeagueEngine(League* league) : CLeagueEngine(league, DefaultRandom(), DefaultPrompt()) {}
-
 // The generator is seeded once per run, not here: reseeding from the clock on every engine
 // made two screens opened within one second replay the same random stream.
 CLeagueEngine::CLeagueEngine(League* league, RandomSource& rng, Prompt& prompt)

@@ -15,8 +15,8 @@ namespace elm {
 
 class CLeagueEngine {
 public:
-    // Binds to the process-wide generator and prompt.
-    explicit CLeagueEngine(League* league = nullptr);
+    // Every draw comes from `rng` and every message goes to `prompt`; there is no process-wide
+    // fallback, so two engines share a stream only when they are handed the same generator.
     CLeagueEngine(League* league, RandomSource& rng, Prompt& prompt);
 
     void Bind(League* league) { league_ = league; }

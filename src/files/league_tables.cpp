@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/league.h"
+#include "engine/league_engine.h"
+
 namespace elm {
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/league.h"
+#include "engine/league_fwd.h"
 
 namespace elm {
 

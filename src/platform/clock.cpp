@@ -1,15 +1,7 @@
 #include "platform/clock.h"
 
 namespace elm {
-namespace {
-SystemClock g_system_clock;
-Clock* g_clock = &g_system_clock;
-}  // namespace
-
 std::string Clock::CtimeText() const { return elm::CtimeText(Now()); }
-
-Clock& DefaultClock() { return *g_clock; }
-void SetDefaultClock(Clock* clock) { g_clock = clock ? clock : &g_system_clock; }
 
 std::string CtimeText(std::time_t t) {
     std::tm parts{};

@@ -30,10 +30,6 @@ private:
     std::time_t t_;
 };
 
-// The clock the program uses unless a caller injects one.
-Clock& DefaultClock();
-void SetDefaultClock(Clock* clock);  // nullptr restores the system clock
-
 // ctime() form of t ("Www Mmm dd hh:mm:ss yyyy"), no newline.
 std::string CtimeText(std::time_t t);
 

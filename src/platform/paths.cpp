@@ -17,7 +17,8 @@ std::string Env(const char* name) {
 }
 }  // namespace
 
-fs::path InstallFolder() {
+fs::path InstallFolder(const std::string& data_override) {
+    if (!data_override.empty()) return fs::path(data_override);
     if (auto data = Env("ELMSWORTH_DATA"); !data.empty()) return fs::path(data);
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -34,8 +35,8 @@ fs::path UniverseFolder(const std::string& home_override) {
     return fs::current_path() / "universe";
 }
 
-RunFolders ResolveRunFolders(const std::string& home_override) {
-    RunFolders folders{InstallFolder(), UniverseFolder(home_override)};
+RunFolders ResolveRunFolders(const std::string& home_override, const std::string& data_override) {
+    RunFolders folders{InstallFolder(data_override), UniverseFolder(home_override)};
     std::error_code ec;
     fs::create_directories(folders.universe, ec);
     if (ec || !fs::is_directory(folders.universe))

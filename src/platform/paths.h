@@ -13,8 +13,9 @@ struct RunFolders {
     std::filesystem::path universe;  // user-writable game files
 };
 
-// Install folder: $ELMSWORTH_DATA when set, else the folder of the running executable.
-std::filesystem::path InstallFolder();
+// Install folder: `data_override` (the CLI's --data) when given, else $ELMSWORTH_DATA when
+// set, else the folder of the running executable.
+std::filesystem::path InstallFolder(const std::string& data_override = {});
 
 // Universe folder: $ELMSWORTH_HOME/universe, else $XDG_DATA_HOME/elmsworth/universe,
 // else ~/.local/share/elmsworth/universe. `home_override` (the CLI's --home) wins over both.
@@ -22,6 +23,6 @@ std::filesystem::path UniverseFolder(const std::string& home_override = {});
 
 // Resolves both folders and creates the universe folder when it does not exist yet.
 // Throws FatalError ("Data File Creation Error") when it cannot be created.
-RunFolders ResolveRunFolders(const std::string& home_override = {});
+RunFolders ResolveRunFolders(const std::string& home_override = {}, const std::string& data_override = {});
 
 }  // namespace elm

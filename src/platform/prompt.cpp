@@ -32,12 +32,4 @@ PromptAnswer StderrPrompt::Ask(const PromptRequest& request) {
     }
 }
 
-namespace {
-StderrPrompt g_stderr_prompt;
-Prompt* g_prompt = &g_stderr_prompt;
-}  // namespace
-
-Prompt& DefaultPrompt() { return *g_prompt; }
-void SetDefaultPrompt(Prompt* prompt) { g_prompt = prompt ? prompt : &g_stderr_prompt; }
-
 }  // namespace elm

@@ -61,9 +61,4 @@ public:
     PromptAnswer Ask(const PromptRequest& request) override;
 };
 
-// The prompt that core code uses when none was injected. The desktop program installs its
-// message-box prompt at start; without one, messages go to standard error.
-Prompt& DefaultPrompt();
-void SetDefaultPrompt(Prompt* prompt);  // nullptr restores the standard-error prompt
-
 }  // namespace elm

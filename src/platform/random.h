@@ -59,11 +59,4 @@ private:
     int calls_ = 0;
 };
 
-// The process-wide generator every engine draws from unless it is handed another one.
-// It is seeded once per run (from the clock, or from SeedDefaultRandom for tests and the CLI);
-// building an engine no longer restarts it, so two screens opened in the same second do not
-// replay the same stream.
-RandomSource& DefaultRandom();
-void SeedDefaultRandom(uint32_t seed);
-
 }  // namespace elm

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "engine/league.h"
+#include "engine/league_engine.h"
+
 namespace elm {
 
 std::string DivisionSuffix(int division1, int division2) {

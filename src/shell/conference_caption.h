@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/league.h"
+#include "engine/league_fwd.h"
 #include "files/universe_files.h"
 
 namespace elm {

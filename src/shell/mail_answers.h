@@ -3,8 +3,8 @@
 // and unsettles his teammates. Deleting a message that was never answered counts as No, so
 // the delete key is no way around the choice.
 
-#include "engine/league.h"
-#include "engine/league_engine.h"
+#include "engine/league_fwd.h"
+#include "engine/league_header.h"
 
 namespace elm {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/league.h"
+#include "engine/league_fwd.h"
 #include "files/name_library.h"
 #include "files/universe_files.h"
 #include "shell/mail_text.h"

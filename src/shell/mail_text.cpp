@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/league.h"
+#include "engine/league_engine.h"
 #include "files/game_options.h"
 
 namespace elm {

@@ -11,7 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/league.h"
+#include "engine/league_fwd.h"
+#include "engine/league_header.h"
 
 namespace elm {
 

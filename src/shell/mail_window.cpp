@@ -1,5 +1,8 @@
 #include "shell/mail_window.h"
 
+#include "engine/league.h"
+#include "engine/league_engine.h"
+
 namespace elm {
 namespace {
 

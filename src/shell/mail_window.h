@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/league.h"
-#include "engine/league_engine.h"
+#include "engine/league_fwd.h"
 #include "shell/mail_answers.h"
 #include "shell/mail_text.h"
 

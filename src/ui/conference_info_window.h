@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "engine/league.h"
+#include "engine/league_fwd.h"
 #include "files/game_options.h"
 
 class QLabel;

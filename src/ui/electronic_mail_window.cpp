@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "platform/random.h"
 #include "shell/mail_window.h"
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
@@ -21,8 +20,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, QWidget* parent)
-    : QDialog(parent), scheme_(scheme), engine_(nullptr, DefaultRandom(), prompt) {
+CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, RandomSource& rng,
+                                             QWidget* parent)
+    : QDialog(parent), scheme_(scheme), engine_(nullptr, rng, prompt) {
     setWindowTitle(QStringLiteral("Electronic Mail Window"));
     setModal(false);
     // Shown beside the main window as a game opens; the keys stay with the main window.

@@ -26,7 +26,9 @@ public:
     // Names for the texts of the open game; the lookup lives as long as the returned pointer.
     using NameSource = std::function<std::shared_ptr<const MailNameLookup>(const League&)>;
 
-    CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, QWidget* parent = nullptr);
+    // The window's engine answers mail with draws from `rng`, the game's own generator.
+    CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, RandomSource& rng,
+                          QWidget* parent = nullptr);
 
     // Points the window at the open game (nullptr: none, and the window shows nothing).
     void SetGame(League* league, NameSource names);

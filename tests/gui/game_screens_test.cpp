@@ -298,7 +298,9 @@ TEST(GameScreenCommands, TheMainWindowOpensTheChoosers) {
     fs::create_directories(folders.universe);
     fs::copy(InstallFolder(), folders.install);
     ScriptedPrompt prompt;
-    CMainFrame frame(folders, StartupLoader(folders).Load(), prompt);
+    LcgRandom rng(1);
+    const FixedClock clock(0);
+    CMainFrame frame(folders, StartupLoader(folders).Load(), prompt, rng, clock);
     EXPECT_TRUE(frame.HasHandler(cmd::kBoxScores));
     EXPECT_TRUE(frame.HasHandler(cmd::kGameLogs));
     EXPECT_TRUE(frame.HasHandler(cmd::kInstantReplay));

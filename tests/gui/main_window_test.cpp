@@ -414,9 +414,13 @@ TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
     std::filesystem::copy(InstallFolder(), folders.install);
     std::filesystem::remove(folders.install / "states.fdt");
     ScriptedPrompt prompt;
+    LcgRandom rng(1);
+    const FixedClock clock(0);
     std::unique_ptr<CMainFrame> frame;
     const auto code = RunStartupLoader(
-        [&] { frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt); },
+        [&] {
+            frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt, rng, clock);
+        },
         prompt);
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, 1);

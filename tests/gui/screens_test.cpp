@@ -214,7 +214,8 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
 TEST(MailWindow, EmptyRingAndAStadiumMessage) {
     ScriptedPrompt prompt;
     const CColorScheme scheme = StartColorScheme();
-    CElectronicMailWindow window(scheme, prompt);
+    LcgRandom rng(1);
+    CElectronicMailWindow window(scheme, prompt, rng);
     League league;
     league.header[CLeagueHeader::NumSchools] = 1;
     league.schools.resize(1);
@@ -298,8 +299,7 @@ TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
     Shell shell;
     CMainFrame& frame = *shell.frame;
     frame.show();
-    FixedClock clock(TuesdaySeptember14());
-    SetDefaultClock(&clock);
+    shell.clock.Set(TuesdaySeptember14());
     ProgressWatcher watcher;
     frame.statusBar()->installEventFilter(&watcher);
 
@@ -378,7 +378,6 @@ TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
     EXPECT_TRUE(read.entries.empty());
     EXPECT_FALSE(std::filesystem::exists(shell.folders.universe / (key + ".fga")));
     EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
-    SetDefaultClock(nullptr);
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(FoldersTest, UniverseFolderFollowsOverrideThenEnvironment) {
     EXPECT_EQ(UniverseFolder(), root_ / "xdg" / "elmsworth" / "universe");
 }
 
+TEST_F(FoldersTest, InstallFolderFollowsOverrideThenEnvironment) {
+    // The test program runs with ELMSWORTH_DATA set; an override (the CLI's --data) wins over it
+    // without touching the environment.
+    const std::string before = Get("ELMSWORTH_DATA");
+    EXPECT_EQ(InstallFolder((root_ / "data").string()), root_ / "data");
+    EXPECT_EQ(ResolveRunFolders((root_ / "cli").string(), (root_ / "data").string()).install, root_ / "data");
+    EXPECT_EQ(Get("ELMSWORTH_DATA"), before);
+    if (before != "\x01") {
+        EXPECT_EQ(InstallFolder(), std::filesystem::path(before));
+    }
+}
+
 TEST_F(FoldersTest, ResolveCreatesTheUniverseFolderOrFailsFatally) {
     const auto folders = ResolveRunFolders((root_ / "fresh").string());
     EXPECT_TRUE(std::filesystem::is_directory(folders.universe));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/league.h"
+#include "engine/league_engine.h"
 #include "shell/mail_text.h"
 
 namespace elm {

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "engine/league.h"
+#include "engine/league_engine.h"
 #include "files/game_options.h"
 
 namespace elm {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/league.h"
+#include "engine/league_engine.h"
+
 namespace elm {
 namespace {
 
