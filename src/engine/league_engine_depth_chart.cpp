@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "engine/league_engine.h"
+#include "engine/rated_attribute.h"
 
 namespace elm {
 
@@ -42,11 +43,6 @@ constexpr uint32_t Mask(std::initializer_list<int> positions) {
     return m;
 }
 
-// Attribute numbers (1..41) of the special values; their estimate fields are 20 higher.
-constexpr int kAttributeField = 20;
-constexpr int kPuntReturning = 23, kKickReturning = 24, kPowerRunning = 13, kThirdDownRunning = 14;
-constexpr int kRushingThePasser = 36, kKickoffDistance = 29;
-
 class DepthChartBuilder {
 public:
     DepthChartBuilder(std::vector<Candidate> candidates, Plan& plan)
@@ -67,28 +63,30 @@ public:
     }
 
     // Writes the best candidate into the slot; leaves the slot alone when nobody qualifies.
-    int Pick(int slot, uint32_t positions, Key key = Key::Score, bool include_used = false,
+    int Pick(Plan::Field slot, uint32_t positions, Key key = Key::Score, bool include_used = false,
              int exclude = -1) {
         const int i = Best(positions, key, include_used, exclude);
         if (i >= 0) {
             Candidate& x = c_[static_cast<std::size_t>(i)];
-            plan_.raw(slot) = x.id;
+            plan_[slot] = x.id;
             x.used = true;
             picked_score_[static_cast<std::size_t>(slot - Plan::DepthChart)] = x.score;
         }
         return i;
     }
     // A backup pick: nobody qualifying empties the slot.
-    void PickOrEmpty(int slot, uint32_t positions) {
-        if (Pick(slot, positions) < 0) plan_.raw(slot) = kEmpty;
+    void PickOrEmpty(Plan::Field slot, uint32_t positions) {
+        if (Pick(slot, positions) < 0) plan_[slot] = kEmpty;
     }
-    void FillIfEmpty(std::initializer_list<std::pair<int, int>> moves) {
+    void FillIfEmpty(std::initializer_list<std::pair<Plan::Field, Plan::Field>> moves) {
         for (const auto& [to, from] : moves)
-            if (plan_.raw(to) == kEmpty) plan_.raw(to) = plan_.raw(from);
+            if (plan_[to] == kEmpty) plan_[to] = plan_[from];
     }
     // The score of the pick made for a slot in this run; a slot whose pick found nobody
     // (left as it was, emptied, or filled with a copy from another slot) counts 0.
-    int ScoreIn(int slot) const { return picked_score_[static_cast<std::size_t>(slot - Plan::DepthChart)]; }
+    int ScoreIn(Plan::Field slot) const {
+        return picked_score_[static_cast<std::size_t>(slot - Plan::DepthChart)];
+    }
 
 private:
     std::vector<Candidate> c_;
@@ -97,13 +95,30 @@ private:
 };
 
 struct TimePair {
-    int value, starter, backup;
+    Plan::Field value, starter, backup;
 };
 constexpr TimePair kUnitPairs[] = {
-    {160, 98, 99},   {162, 104, 105}, {163, 107, 109}, {164, 108, 110}, {165, 112, 117}, {169, 116, 118},
-    {166, 113, 119}, {168, 115, 120}, {167, 114, 121}, {173, 132, 137}, {170, 129, 138}, {171, 130, 139},
-    {172, 131, 140}, {177, 144, 145}, {174, 141, 146}, {175, 142, 147}, {176, 143, 148}, {178, 149, 151},
-    {179, 150, 152}, {180, 154, 156}, {181, 155, 157},
+    {Plan::PlayingTimeRB, Plan::RB1, Plan::RB2},
+    {Plan::PlayingTimeTE, Plan::TE1, Plan::TE2},
+    {Plan::PlayingTimeWR1, Plan::WR1, Plan::WR1Backup},
+    {Plan::PlayingTimeWR2, Plan::WR2, Plan::WR2Backup},
+    {Plan::PlayingTimeLT, Plan::LT, Plan::LTBackup},
+    {Plan::PlayingTimeRT, Plan::RT, Plan::RTBackup},
+    {Plan::PlayingTimeLG, Plan::LG, Plan::LGBackup},
+    {Plan::PlayingTimeRG, Plan::RG, Plan::RGBackup},
+    {Plan::PlayingTimeOC, Plan::OC, Plan::CBackup},
+    {Plan::PlayingTimeRDE, Plan::RDE, Plan::RDEBackup},
+    {Plan::PlayingTimeLDE, Plan::LDE, Plan::LDEBackup},
+    {Plan::PlayingTimeLDT, Plan::LDT, Plan::LDTBackup},
+    {Plan::PlayingTimeRDT, Plan::RDT, Plan::RDTBackup},
+    {Plan::PlayingTimeROLB, Plan::ROLB, Plan::ROLBBackup},
+    {Plan::PlayingTimeLOLB, Plan::LOLB, Plan::LOLBBackup},
+    {Plan::PlayingTimeLILB, Plan::LILB, Plan::LILBBackup},
+    {Plan::PlayingTimeRILB, Plan::RILB, Plan::RILBBackup},
+    {Plan::PlayingTimeCB1, Plan::CB1, Plan::CB1Backup},
+    {Plan::PlayingTimeCB2, Plan::CB2, Plan::CB2Backup},
+    {Plan::PlayingTimeSS, Plan::SS, Plan::SSBackup},
+    {Plan::PlayingTimeFS, Plan::FS, Plan::FSBackup},
 };
 
 }  // namespace
@@ -138,11 +153,11 @@ void CLeagueEngine::AutoDepthChart(int school) {
         const int f = EstimatedCurrentAndFuture(school, index);
         const int score = static_cast<int>(0.71 * e + 0.29 * std::max(e, f));
         const int special =
-            position == DE ? kRushingThePasser : (position == K ? kKickoffDistance : kPuntReturning);
-        const int r1 = EstimatedAttribute(school, index, kAttributeField + special);
-        const int r2 = EstimatedAttribute(school, index, kAttributeField + kKickReturning);
-        const int r3 = EstimatedAttribute(school, index, kAttributeField + kPowerRunning) +
-                       EstimatedAttribute(school, index, kAttributeField + kThirdDownRunning);
+            position == DE ? RushingThePasser : (position == K ? KickoffDistance : PuntReturning);
+        const int r1 = EstimatedAttribute(school, index, AttributeField(special));
+        const int r2 = EstimatedAttribute(school, index, AttributeField(KickReturning));
+        const int r3 = EstimatedAttribute(school, index, AttributeField(PowerRunning)) +
+                       EstimatedAttribute(school, index, AttributeField(ThirdDownRunning));
         const int m = factor * percent / 100;
         auto scale = [m](int v) { return std::max(m * v / 100, 2); };
         candidates.push_back(
@@ -150,75 +165,92 @@ void CLeagueEngine::AutoDepthChart(int school) {
     }
     DepthChartBuilder b(std::move(candidates), plan);
 
-    for (int slot : {95, 96, 97}) b.Pick(slot, Mask({QB}));
-    for (int slot : {98, 99, 100}) b.Pick(slot, Mask({RB}));
-    b.Pick(104, Mask({TE}));
-    b.Pick(105, Mask({TE}));
-    b.PickOrEmpty(106, Mask({TE}));
+    for (Plan::Field slot : {Plan::QB1, Plan::QB2, Plan::QB3}) b.Pick(slot, Mask({QB}));
+    for (Plan::Field slot : {Plan::RB1, Plan::RB2, Plan::RB3}) b.Pick(slot, Mask({RB}));
+    b.Pick(Plan::TE1, Mask({TE}));
+    b.Pick(Plan::TE2, Mask({TE}));
+    b.PickOrEmpty(Plan::TE3, Mask({TE}));
 
     // Fullbacks; a school short of them borrows tight ends and the third running back.
-    b.Pick(101, Mask({FB}));
-    b.PickOrEmpty(102, Mask({FB}));
-    const bool second_fullback = plan.raw(102) != kEmpty;
-    b.PickOrEmpty(103, Mask({FB}));
+    b.Pick(Plan::FB1, Mask({FB}));
+    b.PickOrEmpty(Plan::FB2, Mask({FB}));
+    const bool second_fullback = plan[Plan::FB2] != kEmpty;
+    b.PickOrEmpty(Plan::FB3, Mask({FB}));
     if (!second_fullback) {
-        plan.raw(102) = plan.raw(106);
-        plan.raw(103) = plan.raw(105);
+        plan[Plan::FB2] = plan[Plan::TE3];
+        plan[Plan::FB3] = plan[Plan::TE2];
     }
-    b.FillIfEmpty({{103, 106}, {106, 103}, {102, 100}, {103, 105}, {106, 102}});
+    b.FillIfEmpty({{Plan::FB3, Plan::TE3},
+                   {Plan::TE3, Plan::FB3},
+                   {Plan::FB2, Plan::RB3},
+                   {Plan::FB3, Plan::TE2},
+                   {Plan::TE3, Plan::FB2}});
 
-    for (int slot : {107, 108, 109}) b.Pick(slot, Mask({WR}));
-    if (b.Pick(110, Mask({WR})) < 0) plan.raw(110) = plan.raw(99);
-    if (b.Pick(111, Mask({WR})) < 0) plan.raw(111) = plan.raw(100);
+    for (Plan::Field slot : {Plan::WR1, Plan::WR2, Plan::WR1Backup}) b.Pick(slot, Mask({WR}));
+    if (b.Pick(Plan::WR2Backup, Mask({WR})) < 0) plan[Plan::WR2Backup] = plan[Plan::RB2];
+    if (b.Pick(Plan::WR5, Mask({WR})) < 0) plan[Plan::WR5] = plan[Plan::RB3];
 
-    for (int slot : {112, 116, 117}) b.Pick(slot, Mask({T}));
-    b.PickOrEmpty(118, Mask({T}));
-    for (int slot : {113, 115, 119}) b.Pick(slot, Mask({G}));
-    b.PickOrEmpty(120, Mask({G}));
-    for (int slot : {114, 121}) b.Pick(slot, Mask({C}));
-    b.FillIfEmpty({{118, 120}, {120, 118}, {118, 119}, {120, 117}});
+    for (Plan::Field slot : {Plan::LT, Plan::RT, Plan::LTBackup}) b.Pick(slot, Mask({T}));
+    b.PickOrEmpty(Plan::RTBackup, Mask({T}));
+    for (Plan::Field slot : {Plan::LG, Plan::RG, Plan::LGBackup}) b.Pick(slot, Mask({G}));
+    b.PickOrEmpty(Plan::RGBackup, Mask({G}));
+    for (Plan::Field slot : {Plan::OC, Plan::CBackup}) b.Pick(slot, Mask({C}));
+    b.FillIfEmpty({{Plan::RTBackup, Plan::RGBackup},
+                   {Plan::RGBackup, Plan::RTBackup},
+                   {Plan::RTBackup, Plan::LGBackup},
+                   {Plan::RGBackup, Plan::LTBackup}});
 
-    b.Pick(122, Mask({P}));
-    b.Pick(123, Mask({K}));
-    b.Pick(124, Mask({K}), Key::R1, true);
+    b.Pick(Plan::Punter, Mask({P}));
+    b.Pick(Plan::Kicker, Mask({K}));
+    b.Pick(Plan::KickoffKicker, Mask({K}), Key::R1, true);
 
-    for (int slot : {132, 129, 137}) b.Pick(slot, Mask({DE}));
-    b.PickOrEmpty(138, Mask({DE}));
-    const int rusher = b.Pick(134, Mask({DE}), Key::R1, true);
-    if (rusher >= 0) b.Pick(133, Mask({DE}), Key::R1, true, rusher);
-    for (int slot : {130, 131, 139}) b.Pick(slot, Mask({DT}));
-    b.PickOrEmpty(140, Mask({DT}));
-    const int inside_rusher = b.Pick(135, Mask({DT}), Key::R1, true);
-    if (inside_rusher >= 0) b.Pick(136, Mask({DT}), Key::R1, true, inside_rusher);
-    b.FillIfEmpty({{138, 140}, {140, 138}, {138, 139}, {140, 137}});
+    for (Plan::Field slot : {Plan::RDE, Plan::LDE, Plan::RDEBackup}) b.Pick(slot, Mask({DE}));
+    b.PickOrEmpty(Plan::LDEBackup, Mask({DE}));
+    const int rusher = b.Pick(Plan::PassRushEnd2, Mask({DE}), Key::R1, true);
+    if (rusher >= 0) b.Pick(Plan::PassRushEnd1, Mask({DE}), Key::R1, true, rusher);
+    for (Plan::Field slot : {Plan::LDT, Plan::RDT, Plan::LDTBackup}) b.Pick(slot, Mask({DT}));
+    b.PickOrEmpty(Plan::RDTBackup, Mask({DT}));
+    const int inside_rusher = b.Pick(Plan::DT3, Mask({DT}), Key::R1, true);
+    if (inside_rusher >= 0) b.Pick(Plan::DT4, Mask({DT}), Key::R1, true, inside_rusher);
+    b.FillIfEmpty({{Plan::LDEBackup, Plan::RDTBackup},
+                   {Plan::RDTBackup, Plan::LDEBackup},
+                   {Plan::LDEBackup, Plan::LDTBackup},
+                   {Plan::RDTBackup, Plan::RDEBackup}});
 
-    for (int slot : {144, 141, 145}) b.Pick(slot, Mask({OLB}));
-    b.PickOrEmpty(146, Mask({DE}));
-    for (int slot : {142, 143, 147}) b.Pick(slot, Mask({ILB}));
-    b.PickOrEmpty(148, Mask({ILB}));
-    b.FillIfEmpty({{146, 148}, {148, 146}, {146, 147}, {148, 145}});
+    for (Plan::Field slot : {Plan::ROLB, Plan::LOLB, Plan::ROLBBackup}) b.Pick(slot, Mask({OLB}));
+    b.PickOrEmpty(Plan::LOLBBackup, Mask({DE}));
+    for (Plan::Field slot : {Plan::LILB, Plan::RILB, Plan::LILBBackup}) b.Pick(slot, Mask({ILB}));
+    b.PickOrEmpty(Plan::RILBBackup, Mask({ILB}));
+    b.FillIfEmpty({{Plan::LOLBBackup, Plan::RILBBackup},
+                   {Plan::RILBBackup, Plan::LOLBBackup},
+                   {Plan::LOLBBackup, Plan::LILBBackup},
+                   {Plan::RILBBackup, Plan::ROLBBackup}});
 
-    for (int slot : {149, 150, 151, 152}) b.Pick(slot, Mask({CB}));
-    b.PickOrEmpty(153, Mask({CB}));
-    for (int slot : {154, 155, 156}) b.Pick(slot, Mask({S}));
-    b.PickOrEmpty(157, Mask({S}));
-    b.FillIfEmpty({{153, 157}, {157, 153}, {153, 156}, {157, 152}});
+    for (Plan::Field slot : {Plan::CB1, Plan::CB2, Plan::CB1Backup, Plan::CB2Backup})
+        b.Pick(slot, Mask({CB}));
+    b.PickOrEmpty(Plan::CB5, Mask({CB}));
+    for (Plan::Field slot : {Plan::SS, Plan::FS, Plan::SSBackup}) b.Pick(slot, Mask({S}));
+    b.PickOrEmpty(Plan::FSBackup, Mask({S}));
+    b.FillIfEmpty({{Plan::CB5, Plan::FSBackup},
+                   {Plan::FSBackup, Plan::CB5},
+                   {Plan::CB5, Plan::SSBackup},
+                   {Plan::FSBackup, Plan::CB2Backup}});
 
     // Returners come from the skill positions, whether they start elsewhere or not.
     constexpr uint32_t returners = Mask({RB, WR, CB, S});
-    const int punt_returner = b.Pick(125, returners, Key::R1, true);
-    if (punt_returner >= 0) b.Pick(126, returners, Key::R1, true, punt_returner);
-    const int kick_returner = b.Pick(127, returners, Key::R2, true);
-    if (kick_returner >= 0) b.Pick(128, returners, Key::R2, true, kick_returner);
-    b.Pick(158, Mask({RB, FB}), Key::R3, true);
+    const int punt_returner = b.Pick(Plan::PuntReturner1, returners, Key::R1, true);
+    if (punt_returner >= 0) b.Pick(Plan::PuntReturner2, returners, Key::R1, true, punt_returner);
+    const int kick_returner = b.Pick(Plan::KickReturner1, returners, Key::R2, true);
+    if (kick_returner >= 0) b.Pick(Plan::KickReturner2, returners, Key::R2, true, kick_returner);
+    b.Pick(Plan::ShortYardageBack, Mask({RB, FB}), Key::R3, true);
 
-    plan.raw(159) = QuarterbackPlayingTime(b.ScoreIn(95) - b.ScoreIn(96));
+    plan[Plan::PlayingTimeQB] = QuarterbackPlayingTime(b.ScoreIn(Plan::QB1) - b.ScoreIn(Plan::QB2));
     // Without a second fullback the third fullback pick, less 50, stands in for the backup:
     // the lone fullback plays nearly throughout.
-    const int fullback_backup = second_fullback ? b.ScoreIn(102) : b.ScoreIn(103) - 50;
-    plan.raw(161) = UnitPlayingTime(b.ScoreIn(101) - fullback_backup);
+    const int fullback_backup = second_fullback ? b.ScoreIn(Plan::FB2) : b.ScoreIn(Plan::FB3) - 50;
+    plan[Plan::PlayingTimeFB] = UnitPlayingTime(b.ScoreIn(Plan::FB1) - fullback_backup);
     for (const TimePair& pair : kUnitPairs)
-        plan.raw(pair.value) = UnitPlayingTime(b.ScoreIn(pair.starter) - b.ScoreIn(pair.backup));
+        plan[pair.value] = UnitPlayingTime(b.ScoreIn(pair.starter) - b.ScoreIn(pair.backup));
 }
 
 }  // namespace elm

@@ -77,10 +77,11 @@ void CLeagueEngine::SetDefensePlan(int school) {
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
     TeamPlanRecord& plan = lg.team_plans[static_cast<std::size_t>(school)];
     int linebackers = 0, line = 0;
-    for (int slot = TeamPlanRecord::LOLB; slot <= TeamPlanRecord::ROLB; ++slot)
-        linebackers += EstimatedRatingById(school, plan.raw(slot));
-    for (int slot = TeamPlanRecord::LDE; slot <= TeamPlanRecord::RDE; ++slot)
-        line += EstimatedRatingById(school, plan.raw(slot));
+    using Plan = TeamPlanRecord;
+    for (Plan::Field slot : {Plan::LOLB, Plan::LILB, Plan::RILB, Plan::ROLB})
+        linebackers += EstimatedRatingById(school, plan[slot]);
+    for (Plan::Field slot : {Plan::LDE, Plan::LDT, Plan::RDT, Plan::RDE})
+        line += EstimatedRatingById(school, plan[slot]);
 
     Weights w = line > linebackers        ? Weights{2, 22, 67, 9}
                 : line > linebackers - 40 ? Weights{32, 12, 39, 7}

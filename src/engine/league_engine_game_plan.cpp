@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/league_engine.h"
+#include "engine/rated_attribute.h"
 
 namespace elm {
 
@@ -18,11 +19,11 @@ constexpr std::array<int, 32> kBase = {78, 76, 63, 48, 78, 70, 50, 44, 79, 33, 2
                                        60, 65, 55, 60, 50, 45, 60, 65, 15, 40, 60, 75, 5,  40, 90, 90};
 
 // Attribute fields the plan reads.
-constexpr int kBallSecurity = 27;   // quarterback
-constexpr int kExtraYardage = 35;   // fullback and second back
-constexpr int kBackStrength = 61;   // first back: the attribute without a development value
-constexpr int kRunBlocking = 53;    // linemen
-constexpr int kRushingPasser = 56;  // linebackers
+constexpr int kBallSecurity = AttributeField(QuarterbackRunning);   // quarterback
+constexpr int kExtraYardage = AttributeField(GainingExtraYardage);  // fullback and second back
+constexpr int kBackStrength = AttributeField(Attribute41);          // first back
+constexpr int kRunBlocking = AttributeField(RunBlocking);           // linemen
+constexpr int kRushingPasser = AttributeField(RushingThePasser);    // linebackers
 
 // Line shares f, J, K, w, B, C, D, and how each lineman's band moves them.
 using LineShares = std::array<int, 7>;
@@ -103,23 +104,24 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     const int tendency = hc ? (*hc)[HeadCoachRecord::Tendency] : 50;
     const int formation = std::clamp(plan[Plan::PrimaryOffense], 0, 11);
 
-    auto est = [&](const Plan& of, int slot) { return EstimatedRatingById(school, of.raw(slot)); };
-    auto att = [&](int slot, int field) { return EstimatedAttributeById(school, plan.raw(slot), field); };
+    auto est = [&](const Plan& of, Plan::Field slot) { return EstimatedRatingById(school, of[slot]); };
+    auto att = [&](Plan::Field slot, int field) { return EstimatedAttributeById(school, plan[slot], field); };
 
     // 1-2. Scaled play-calling values around the coach's leanings.
     const int multiplier = kFormationMultiplier[static_cast<std::size_t>(formation)];
-    for (int j = 0; j < 16; ++j) {
+    for (int j = 0; j < Plan::kGridCells; ++j) {
         const int scaled = std::min(kBase[static_cast<std::size_t>(j)] * multiplier / 100, 95);
-        plan.game_plan(j) = style1 < 50 ? scaled - 2 : scaled + 2;
+        plan.run_percent(j) = style1 < 50 ? scaled - 2 : scaled + 2;
     }
-    for (int j = 0; j < 16; ++j) {
+    for (int j = 0; j < Plan::kGridCells; ++j) {
         const int scaled = static_cast<int>(kBase[static_cast<std::size_t>(16 + j)] * 0.4464285714285714);
-        plan.game_plan(16 + j) = style2 < 50 ? scaled - 2 : scaled + 2;
+        plan.finesse_run_percent(j) = style2 < 50 ? scaled - 2 : scaled + 2;
     }
 
     // 3-4. Run directions from the linemen's run blocking, rescaled between the best and worst.
     std::array<int, 5> line{};
-    for (int k = 0; k < 5; ++k) line[static_cast<std::size_t>(k)] = att(Plan::LT + k, kRunBlocking);
+    constexpr std::array<Plan::Field, 5> kLine = {Plan::LT, Plan::LG, Plan::OC, Plan::RG, Plan::RT};
+    for (std::size_t k = 0; k < kLine.size(); ++k) line[k] = att(kLine[k], kRunBlocking);
     const auto [lo, hi] = std::minmax_element(line.begin(), line.end());
     const int low = *lo, spread = *hi - *lo;
     for (int& v : line) v = spread < 1 ? 0 : (v - low) * 100 / spread;
@@ -128,8 +130,11 @@ void CLeagueEngine::RecommendGamePlan(int school) {
         const LineShares& shift = kLineShift[k][static_cast<std::size_t>(Band(line[k]))];
         for (std::size_t i = 0; i < shares.size(); ++i) shares[i] += shift[i];
     }
-    for (int i = 0; i < 7; ++i) plan.game_plan(61 + i) = shares[static_cast<std::size_t>(i)];
-    for (int i = 68; i <= 71; ++i) plan.game_plan(i) = 100 - tendency;
+    for (int i = 0; i < Plan::kRunDirections; ++i)
+        plan.run_direction(i) = shares[static_cast<std::size_t>(i)];
+    for (Plan::Field rate :
+         {Plan::FoulRate, Plan::OffensivePenaltyRate, Plan::DefensivePenaltyRate, Plan::KickingGameRate})
+        plan[rate] = 100 - tendency;
 
     // 5. Backfield: who carries and how often the quarterback keeps it.
     const int q = att(Plan::QB1, kBallSecurity);
@@ -169,17 +174,17 @@ void CLeagueEngine::RecommendGamePlan(int school) {
         a += share - 97;
         share = 97;
     }
-    plan.game_plan(51) = share;
-    plan.game_plan(52) = std::max(jj, 0);
-    plan.game_plan(53) = a;
-    plan.game_plan(54) = std::max(kk, 0);
-    plan.game_plan(55) = w;
+    plan[Plan::CarryShareBack1] = share;
+    plan[Plan::CarryShareBack2] = std::max(jj, 0);
+    plan[Plan::CarryShareQuarterback] = a;
+    plan[Plan::CarryShareWing] = std::max(kk, 0);
+    plan[Plan::OptionRate] = w;
 
-    // 6.
-    for (int j = 0; j < 16; ++j) plan.game_plan(32 + j) = kBase[static_cast<std::size_t>(j)];
-    plan.game_plan(48) = 50;
-    plan.game_plan(49) = 50;
-    plan.game_plan(50) = 0;
+    // 6. The defence's run expectations start from the base values; tendencies at average.
+    for (int j = 0; j < Plan::kGridCells; ++j) plan.run_expectation(j) = kBase[static_cast<std::size_t>(j)];
+    plan[Plan::FourthDownWillingness] = 50;
+    plan[Plan::RedZoneRunWillingness] = 50;
+    plan[Plan::PlanSpare] = 0;
 
     // 7. Five shares from the coach's third style value.
     const int xs = style3;
@@ -194,7 +199,7 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     else
         y = {20, 20, 20, 20, 20};  // a style value far outside 0..100 from a damaged file
     y[1] = 100 - y[0] - y[2] - y[3] - y[4];
-    for (int i = 0; i < 5; ++i) plan.game_plan(56 + i) = y[static_cast<std::size_t>(i)];
+    for (int i = 0; i < Plan::kPassDistances; ++i) plan.pass_distance(i) = y[static_cast<std::size_t>(i)];
 
     // 8. The next opponent sets the factor; his slots are judged by this school's staff.
     const int opponent_school = NextOpponent(school);
@@ -205,11 +210,12 @@ void CLeagueEngine::RecommendGamePlan(int school) {
                   : (opp_formation >= SingleBack && opp_formation <= RunAndShoot)                       ? 70
                                                                                                         : 108;
     const Threat threat = ThreatOf(s);
-    for (int j = 32; j <= 47; ++j) plan.game_plan(j) = std::clamp(s * plan.game_plan(j) / 100, 5, 95);
+    for (int j = 0; j < Plan::kGridCells; ++j)
+        plan.run_expectation(j) = std::clamp(s * plan.run_expectation(j) / 100, 5, 95);
 
     // 9. Their offensive line against our defensive line.
     int their_line = 0;
-    for (int slot = Plan::LT; slot <= Plan::RT; ++slot) their_line += est(opp, slot);
+    for (Plan::Field slot : kLine) their_line += est(opp, slot);
     const int p_line = their_line / 5;
     const int front = plan[Plan::PrimaryDefense];
     const int our_line =
@@ -220,19 +226,20 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     const int h = a1 - 20;
     switch (threat) {
         case Threat::Power:
-            plan.game_plan(72) = h + 60, plan.game_plan(83) = 20 - h;
+            plan[Plan::GoalLinePackage] = h + 60, plan[Plan::BlitzTendency] = 20 - h;
             break;
         case Threat::Balanced:
-            plan.game_plan(72) = h + 50, plan.game_plan(83) = 50 - h;
+            plan[Plan::GoalLinePackage] = h + 50, plan[Plan::BlitzTendency] = 50 - h;
             break;
         case Threat::Spread:
-            plan.game_plan(72) = a1, plan.game_plan(83) = 70 - h;
+            plan[Plan::GoalLinePackage] = a1, plan[Plan::BlitzTendency] = 70 - h;
             break;
     }
 
     // 10. Our linebackers: the pass rushers among them blitz more.
     std::array<int, 4> lb{};
-    for (int k = 0; k < 4; ++k) lb[static_cast<std::size_t>(k)] = att(Plan::LOLB + k, kRushingPasser);
+    constexpr std::array<Plan::Field, 4> kLinebackers = {Plan::LOLB, Plan::LILB, Plan::RILB, Plan::ROLB};
+    for (std::size_t k = 0; k < kLinebackers.size(); ++k) lb[k] = att(kLinebackers[k], kRushingPasser);
     std::array<int, 8> v = {19, 16, 16, 19, 8, 8, 8, 6};
     if (front == Defense50) v = {23, 14, 14, 23, 6, 6, 8, 6};
     if (front == Defense43 || front == Defense46) {
@@ -265,34 +272,34 @@ void CLeagueEngine::RecommendGamePlan(int school) {
         v[6] -= 1;
         v[7] -= 2;
     }
-    for (int i = 0; i < 8; ++i) plan.game_plan(87 + i) = v[static_cast<std::size_t>(i)];
+    for (int i = 0; i < Plan::kBlitzShares; ++i) plan.blitz_share(i) = v[static_cast<std::size_t>(i)];
 
     // 11.
     const int n = (200 - Ratio(p_line, avg)) / 10 - 10;
-    plan.game_plan(84) = n + (threat == Threat::Power ? 15 : threat == Threat::Balanced ? 52 : 72);
+    plan[Plan::BlitzMultiple] = n + (threat == Threat::Power ? 15 : threat == Threat::Balanced ? 52 : 72);
 
     // 12. Coverage: mismatched receivers against mismatched cornerbacks.
     const int c1 = est(plan, Plan::CB1), c2 = est(plan, Plan::CB2);
     const int w1 = est(opp, Plan::WR1), w2 = est(opp, Plan::WR2);
     const int corner_gap = std::abs(c1 - c2), receiver_gap = std::abs(w1 - w2);
-    plan.game_plan(74) = corner_gap + receiver_gap > 63 ? 1 : 0;
-    plan.game_plan(85) = std::clamp(2 * receiver_gap - corner_gap + 30, 1, 99);
-    plan.game_plan(86) = std::clamp(2 * corner_gap - receiver_gap + 30, 1, 99);
+    plan[Plan::CornerbackOrientation] = corner_gap + receiver_gap > 63 ? 1 : 0;
+    plan[Plan::DoubleCoverTop] = std::clamp(2 * receiver_gap - corner_gap + 30, 1, 99);
+    plan[Plan::DoubleCoverSecond] = std::clamp(2 * corner_gap - receiver_gap + 30, 1, 99);
 
     // 13. Our secondary against their passing game.
     const int secondary = (c1 + est(plan, Plan::SS) + c2 + est(plan, Plan::FS)) / 4;
     const int passing =
         ((est(opp, Plan::QB1) + w2 + w1) * 2 + est(opp, Plan::TE1) + est(opp, Plan::WR1Backup)) / 8;
     const int l = (200 - Ratio(secondary, passing)) / 5 - 20;
-    struct Triple {
-        int i75, i76, i82;
+    struct Packages {
+        int nickel, dime, prevent;
     };
-    const Triple t = threat == Threat::Power      ? Triple{32 - l, 22 - l, l + 22}
-                     : threat == Threat::Balanced ? Triple{50 - l, 50 - l, l + 50}
-                                                  : Triple{77 - l, 68 - l, l + 73};
-    plan.game_plan(75) = t.i75;
-    plan.game_plan(76) = t.i76;
-    plan.game_plan(82) = t.i82;
+    const Packages t = threat == Threat::Power      ? Packages{32 - l, 22 - l, l + 22}
+                       : threat == Threat::Balanced ? Packages{50 - l, 50 - l, l + 50}
+                                                    : Packages{77 - l, 68 - l, l + 73};
+    plan[Plan::NickelPackage] = t.nickel;
+    plan[Plan::DimePackage] = t.dime;
+    plan[Plan::PreventPackage] = t.prevent;
 
     // 14. Coverage mix.
     const int m = l / 5;
@@ -312,9 +319,9 @@ void CLeagueEngine::RecommendGamePlan(int school) {
         z[1] -= 1;
     }
     CarryNegatives(z, 4);
-    for (int i = 0; i < 5; ++i) plan.game_plan(77 + i) = z[static_cast<std::size_t>(i)];
+    for (int i = 0; i < Plan::kCoverages; ++i) plan.coverage(i) = z[static_cast<std::size_t>(i)];
 
-    plan[Plan::Value183] = 50;
+    plan[Plan::StartersOnSpecialTeams] = 50;
     plan[Plan::DepthWeighting] = 50;
 }
 

@@ -225,7 +225,7 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         // 4. Academics.
         const int F = m_SchoolRanks[static_cast<std::size_t>(table)][static_cast<std::size_t>(i)];
         const bool offers_field =
-            field >= kFirstField && field <= kFirstField + kRankTables - 2 && sc.raw(79 + field) != -1;
+            field >= kFirstField && field <= kFirstField + kRankTables - 2 && sc.course_value(field) != -1;
         if (!offers_field) continue;  // interest 0, reason -1
         const int A = (n - F) * 100 / n;
         // 5. Former classmates.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "engine/rated_attribute.h"
 
 namespace elm {
 
@@ -103,7 +104,7 @@ void CLeagueEngine::SimulateRecruitGame(int recruit) {
     const GameLines lines = LinesFor(position);
     auto count = [&](CountDraw c) { return std::max(0, RandInt(c.centre - c.spread, c.centre + c.spread)); };
     auto wide_try = [&](int p) { return RandInt(0, 100) < p; };
-    const int run_attr = r.attribute(35) / 3;
+    const int run_attr = r.attribute(DefendingTheRun) / 3;
 
     if (lines.passing) {
         const int a = (23 * input) % 30;
@@ -115,7 +116,8 @@ void CLeagueEngine::SimulateRecruitGame(int recruit) {
         const int b = 8 + TruncMul(0.12, v);
         for (int i = 0; i < completions; ++i) {
             if (Chance(3 + TruncMul(0.08, v))) ++r[R::HsPassTouchdowns];
-            if (Chance(6 - TruncMul(0.05, r.attribute(8) / 3))) ++r[R::HsPassInterceptions];
+            if (Chance(6 - TruncMul(0.05, r.attribute(AvoidingInterceptions) / 3)))
+                ++r[R::HsPassInterceptions];
             r[R::HsPassYards] += RandInt(b - 10, b + 10);
         }
     }
@@ -123,7 +125,7 @@ void CLeagueEngine::SimulateRecruitGame(int recruit) {
     if (lines.rushing) {
         CountDraw carries{0, 0};
         if (position == QB) {
-            const int x = r.attribute(7) / 3;
+            const int x = r.attribute(QuarterbackRunning) / 3;
             if (x >= 50)
                 carries = {(x - 50) / 5 + 12, 6};
             else if (x >= 20)
@@ -134,14 +136,15 @@ void CLeagueEngine::SimulateRecruitGame(int recruit) {
             carries = {17 + TruncMul(0.15, v), 8};
         } else if (position == FB) {
             carries = {4 + TruncMul(0.08, v), 4};
-        } else if (const int y = r.attribute(15) / 3; y >= 50) {  // CB, S with extra-yardage skill
+        } else if (const int y = r.attribute(GainingExtraYardage) / 3;
+                   y >= 50) {  // CB, S with extra-yardage skill
             carries = {2 + TruncMul(0.11, y - 50), 2};
         }
         const int n = count(carries);
         r[R::HsRushes] += n;
         const int k = TruncMul(0.055, v);
         const int td = 2 + TruncMul(0.06, v);
-        const int long_run = 3 + TruncMul(0.1, r.attribute(12) / 3);
+        const int long_run = 3 + TruncMul(0.1, r.attribute(BreakawayRunning) / 3);
         for (int i = 0; i < n; ++i) {
             if (wide_try(td)) ++r[R::HsRushTouchdowns];
             r[R::HsRushYards] += wide_try(long_run) ? RandInt(10, 40) : RandInt(std::max(k - 7, -2), k + 7);
@@ -149,7 +152,7 @@ void CLeagueEngine::SimulateRecruitGame(int recruit) {
     }
 
     if (lines.receiving) {
-        const int z = r.attribute(19) / 3;
+        const int z = r.attribute(GettingOpen) / 3;
         CountDraw catches{0, 0};
         switch (position) {
             case WR:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "engine/rated_attribute.h"
 #include "engine/recruiting_tables.h"
 
 namespace elm {
@@ -171,13 +172,12 @@ void CLeagueEngine::RecruitForSchool(int school) {
     };
     auto room = [&](int pos) { return contact_room(pos) && !full(pos); };
 
-    const int field_table_base = 79;
     auto eligible = [&](int i) {
         const R& r = lg.recruits[static_cast<std::size_t>(i)];
         if (r[R::Commitment] != 0 || r.standing(school) == RS::kOut) return false;
         if (r[R::NationalRank] > 13 * P + 2310) return false;
         const int field = r[R::FieldOfStudy];
-        if (field < 14 || field > 61 || sc.raw(field_table_base + field) == -1) return false;
+        if (field < 14 || field > 61 || sc.course_value(field) == -1) return false;
         return RecruitLikesAnySchool(i);  // one who likes no school at all is left alone
     };
 
@@ -195,7 +195,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
         if (cached >= 0) return cached;
         const R& r = lg.recruits[static_cast<std::size_t>(i)];
         const int field = r[R::FieldOfStudy];
-        if (field < 14 || field > 61 || sc.raw(field_table_base + field) == -1) return cached = 0;
+        if (field < 14 || field > 61 || sc.course_value(field) == -1) return cached = 0;
         const int t = std::min(CachedSchoolDistance(school, r[R::HighSchool]) / 20, 100);
         const int loc = std::min(LocationScore(r[R::DistanceWish], t), 100);
         const int F = m_SchoolRanks[static_cast<std::size_t>(field - 14)][static_cast<std::size_t>(school)];
@@ -210,7 +210,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
         const int jitter =
             (r[R::PlayingTimeInput] * 31 + r[R::HighSchool] * 17 + seed * 7 + school * 3) % 201 - 100;
         int perceived = r[R::ValueBase] + jitter * amplitude / 100;
-        if (r.attribute(9) > 50) perceived -= kBadHabitPenalty;
+        if (r.attribute(TimingReceivers) > 50) perceived -= kBadHabitPenalty;
         const int hs = r[R::HighSchool];
         const int level =
             (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
@@ -416,7 +416,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
                 const int field = r[R::FieldOfStudy];
                 for (int s = 0; s < n; ++s)
                     if (field >= 14 && field <= 61 &&
-                        lg.schools[static_cast<std::size_t>(s)].raw(field_table_base + field) != -1)
+                        lg.schools[static_cast<std::size_t>(s)].course_value(field) != -1)
                         r.standing(s) = RS::kNotContacted;
                 if (week > r[R::NationalRank] / 500 + 9) ForgetRecruitPreferences(i);
             }
@@ -459,7 +459,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
         }
         if (best >= 0) {
             R& r = lg.recruits[static_cast<std::size_t>(best)];
-            sc[SchoolRecord::Value87] += 2;
+            sc[SchoolRecord::ImproperInducements] += 2;
             const int sway = r[R::CoordinatorSway] / 15;
             const int x = RandInt(sway - 7, sway + 13);
             int32_t& st = r.standing(school);
@@ -467,10 +467,10 @@ void CLeagueEngine::RecruitForSchool(int school) {
                 const int interest = RS::Interest(st);
                 st += std::min(interest + x + 8, 199) - interest;
             } else if (x == 0) {
-                sc[SchoolRecord::Value87] += 1;
+                sc[SchoolRecord::ImproperInducements] += 1;
             } else {
                 st = RS::kOut;
-                sc[SchoolRecord::Value87] += RandInt(0, 2) == 1 ? 3 : 1;
+                sc[SchoolRecord::ImproperInducements] += RandInt(0, 2) == 1 ? 3 : 1;
             }
         }
     }

@@ -31,7 +31,7 @@ void CLeagueEngine::ResolveRecruitingWeek() {
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     const int week = lg.header[CLeagueHeader::Week];
     const int user = lg.header[CLeagueHeader::UserSchool];
-    const bool user_recruits_himself = lg.header.option(16) == 0;  // header int 28
+    const bool user_recruits_himself = lg.header[CLeagueHeader::AssistantsRecruit] == 0;
     const int recruits = static_cast<int>(lg.recruits.size());
     const int threshold = VisitThreshold(week);
 
@@ -87,8 +87,8 @@ void CLeagueEngine::ResolveRecruitingWeek() {
         std::vector<int> requests;
         for (int s = 0; s < n; ++s) {
             int32_t& st = r.standing(s);
-            const bool has_field =
-                field >= 14 && field <= 61 && lg.schools[static_cast<std::size_t>(s)].raw(79 + field) != -1;
+            const bool has_field = field >= 14 && field <= 61 &&
+                                   lg.schools[static_cast<std::size_t>(s)].course_value(field) != -1;
             if (st > 0 && !has_field) st = RS::kOut;
             if (HostedVisit(st)) ++visits;
             if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold) requests.push_back(s);

@@ -51,7 +51,7 @@ void CLeagueEngine::ComputeStandings() {
             }
         }
         const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
-        row[StHistoryMargin] = h.stat(10) - h.opponent_stat(10);
+        row[StHistoryMargin] = h[TeamHistoryRecord::Touchdowns] - h[TeamHistoryRecord::OpponentTouchdowns];
         row[StTurnoverMargin] = h.turnover_margin();
         row[StOverallPct] = RawPercentage(row[StWins], row[StLosses], row[StTies]);
         const bool probation = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1;

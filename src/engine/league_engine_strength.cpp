@@ -10,13 +10,20 @@ namespace elm {
 namespace {
 
 struct WeightedSlot {
-    int slot, weight;
+    TeamPlanRecord::Field slot;
+    int weight;
 };
 // The quarterback counts most; the line, the front seven and the secondary by their roles.
 constexpr WeightedSlot kStrengthSlots[] = {
-    {95, 20}, {98, 5},  {101, 2}, {104, 2}, {107, 3}, {108, 3}, {109, 1}, {112, 4}, {113, 2},
-    {114, 2}, {115, 2}, {116, 4}, {122, 1}, {123, 1}, {129, 6}, {130, 8}, {131, 4}, {132, 6},
-    {141, 4}, {142, 6}, {143, 2}, {144, 4}, {149, 4}, {150, 4}, {154, 3}, {155, 3},
+    {TeamPlanRecord::QB1, 20},      {TeamPlanRecord::RB1, 5},    {TeamPlanRecord::FB1, 2},
+    {TeamPlanRecord::TE1, 2},       {TeamPlanRecord::WR1, 3},    {TeamPlanRecord::WR2, 3},
+    {TeamPlanRecord::WR1Backup, 1}, {TeamPlanRecord::LT, 4},     {TeamPlanRecord::LG, 2},
+    {TeamPlanRecord::OC, 2},        {TeamPlanRecord::RG, 2},     {TeamPlanRecord::RT, 4},
+    {TeamPlanRecord::Punter, 1},    {TeamPlanRecord::Kicker, 1}, {TeamPlanRecord::LDE, 6},
+    {TeamPlanRecord::LDT, 8},       {TeamPlanRecord::RDT, 4},    {TeamPlanRecord::RDE, 6},
+    {TeamPlanRecord::LOLB, 4},      {TeamPlanRecord::LILB, 6},   {TeamPlanRecord::RILB, 2},
+    {TeamPlanRecord::ROLB, 4},      {TeamPlanRecord::CB1, 4},    {TeamPlanRecord::CB2, 4},
+    {TeamPlanRecord::SS, 3},        {TeamPlanRecord::FS, 3},
 };
 
 }  // namespace
@@ -32,7 +39,7 @@ void CLeagueEngine::ComputeTeamStrength() {
         if (school < 0 || school >= schools || TeamPlanRecord::IsEmptySlotValue(id)) continue;
         const TeamPlanRecord& plan = lg.team_plans[static_cast<std::size_t>(school)];
         for (const WeightedSlot& ws : kStrengthSlots)
-            if (plan.raw(ws.slot) == id) {
+            if (plan[ws.slot] == id) {
                 sum[static_cast<std::size_t>(school)] +=
                     static_cast<int64_t>(ws.weight) * p[PlayerRecord::CurrentOverall];
                 total[static_cast<std::size_t>(school)] += ws.weight;

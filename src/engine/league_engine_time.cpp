@@ -77,7 +77,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
         a = std::clamp(a, 10, 30);
         const int b = kTrainingBase[At(pos)];
         const int c = kFootballStudyBase[At(pos)];
-        int d = (100 - p[PlayerRecord::Attitude122]) / 17 + 10;
+        int d = (100 - p[PlayerRecord::Attitude]) / 17 + 10;
         if (p[PlayerRecord::SecondFirstName] > 0) d = std::max(static_cast<int>(d * 2.2), 25);
         d = std::clamp(d + (21 - 4 * j) / 2, 8, 40);
         const int sum = a + b + c + d;  // at least 10 + 8: never zero
@@ -88,7 +88,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
         p[PlayerRecord::RelaxationShare] = sd;
         p[PlayerRecord::StudyShare] = sa + (team_share - (sa + sb + sc2 + sd));
 
-        int n = p[PlayerRecord::Attitude129];
+        int n = p[PlayerRecord::ConductRisk];
         if (g <= 59) n += (60 - g) / 2;
         if (h < 40) n += static_cast<int>((40 - h) * 0.625);
         members.push_back(static_cast<int>(i));

@@ -39,10 +39,11 @@ struct CLeagueHeader : IntRecord<3916> {
         PlayerIdCounter = 9,  // PackedLong in the saved game
         Spare = 10,           // always 0, not saved
         Difficulty = 11,
-        Options = 12,           // option word k at 12 + k
-        AssistantsDecide = 16,  // option word 4: 1 when the assistants make minor decisions
-        PerSchoolWords = 31,    // 125 ints
-        TvRevenue = 156,        // pairs (current, previous) per school
+        Options = 12,            // option word k at 12 + k
+        AssistantsDecide = 16,   // option word 4: 1 when the assistants make minor decisions
+        AssistantsRecruit = 28,  // option word 16: 1 when the assistants run the user's recruiting
+        PerSchoolWords = 31,     // 125 ints
+        TvRevenue = 156,         // pairs (current, previous) per school
         StadiumRevenue = 406,
         SuiteRevenue = 656,
         AlumniDonations = 906,

@@ -104,15 +104,15 @@ void CLeagueEngine::ApplyTeammateMailEffects() {
         for (std::size_t i = 0; i < lg.players.size(); ++i) {
             PlayerRecord& p = lg.players[i];
             if (p[PlayerRecord::School] != user_school || static_cast<int>(i) == offender) continue;
-            p[PlayerRecord::Attitude129] += RandInt(3, 6);
-            p[PlayerRecord::Attitude122] -= RandInt(3, 6);
-            p[PlayerRecord::Attitude129] = std::min(p[PlayerRecord::Attitude129], 99);
-            p[PlayerRecord::Attitude122] = std::max(p[PlayerRecord::Attitude122], 0);
+            p[PlayerRecord::ConductRisk] += RandInt(3, 6);
+            p[PlayerRecord::Attitude] -= RandInt(3, 6);
+            p[PlayerRecord::ConductRisk] = std::min(p[PlayerRecord::ConductRisk], 99);
+            p[PlayerRecord::Attitude] = std::max(p[PlayerRecord::Attitude], 0);
         }
         // The index comes from a saved file: one outside the table names nobody.
         if (offender >= 0 && static_cast<std::size_t>(offender) < lg.players.size()) {
             PlayerRecord& p = lg.players[static_cast<std::size_t>(offender)];
-            p[PlayerRecord::Attitude129] = std::min(p[PlayerRecord::Attitude129] + RandInt(10, 15), 99);
+            p[PlayerRecord::ConductRisk] = std::min(p[PlayerRecord::ConductRisk] + RandInt(10, 15), 99);
         }
     }
 }

@@ -19,29 +19,24 @@ struct SchoolRecord : IntRecord<205> {
         HomeCity = 2,  // 1-based
         FileFlag = 3,
         FoundedYear = 4,
-        FileValue5 = 5,
-        Value6 = 6,
-        Value7 = 7,
         AroundPrestige8 = 8,
         AroundPrestige9 = 9,
         Value10 = 10,
         TicketIndex = 11,
-        Value12 = 12,
         BasePrice = 13,
         PriceMultiple1 = 14,
         PriceMultiple2 = 15,
         PriceMultiple3 = 16,
         PriceFraction = 17,
         PriceFromIndex = 18,
-        Value19 = 19,
         PriceIndex20 = 20,
         DepartmentSecondLow = 30,  // departments 30..74 at d
         AcademicLevel = 75,
         Academic76 = 76,
         Academic77 = 77,
         Academic78 = 78,
-        AroundPrestige79 = 79,  // 79..86
-        Value87 = 87,
+        AroundPrestige79 = 79,     // 79..86
+        ImproperInducements = 87,  // violation points from recruiting inducements
         Probation = 88,
         TutoringBudget = 89,
         DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
@@ -71,6 +66,8 @@ struct SchoolRecord : IntRecord<205> {
     // Department d runs from 30 to 77 (course number d - 16 is 14..61).
     int32_t& department_value(int d) { return v[static_cast<std::size_t>(d + 63)]; }
     int32_t department_value(int d) const { return v[static_cast<std::size_t>(d + 63)]; }
+    // The same values by the department's course number (14..61).
+    int32_t course_value(int course) const { return department_value(course + 16); }
     int32_t& department_second(int d) { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
     int32_t department_second(int d) const { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
     int32_t& state_presence(int state) { return v[static_cast<std::size_t>(StatePresence + state)]; }

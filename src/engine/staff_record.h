@@ -99,6 +99,7 @@ struct OffensiveCoordRecord : IntRecord<18> {
         YearsWithFormation = 17,
     };
     ELM_RECORD_FIELDS(OffensiveCoordRecord)
+    int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..8
 };
 static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
 
@@ -109,6 +110,7 @@ struct DefensiveCoordRecord : IntRecord<14> {
         RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
     };
     ELM_RECORD_FIELDS(DefensiveCoordRecord)
+    int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..6
 };
 static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
 

@@ -24,18 +24,38 @@ enum DefensiveFormation : int { Defense50 = 0, Defense43 = 1, Defense34 = 2, Def
 
 struct TeamPlanRecord : IntRecord<187> {
     enum Field : int {
-        GamePlan = 0,          // ints 0..94
-        DefensiveOption = 73,  // 0 or 1
+        GamePlan = 0,  // ints 0..94
+        // Grids of 16 cells, one per down and distance band: see Cell().
+        RunPercent = 0,          // share of plays that are runs
+        FinesseRunPercent = 16,  // share of the runs that are finesse runs
+        RunExpectation = 32,     // how often the defence expects a run
+        FourthDownWillingness = 48,
+        RedZoneRunWillingness = 49,  // running inside the opponent's 20
+        PlanSpare = 50,              // cleared by the recommended plan; no rule reads it
         // Running-game shares and foul rates of the game plan.
         CarryShareBack1 = 51,
         CarryShareBack2 = 52,
         CarryShareQuarterback = 53,
         CarryShareWing = 54,
         OptionRate = 55,
+        PassDistance = 56,  // five shares: screen, 1-10, 11-20, 21-30, 31+ yards
+        RunDirection = 61,  // seven shares: LE, LT, LG, C, RG, RT, RE
         FoulRate = 68,
         OffensivePenaltyRate = 69,
         DefensivePenaltyRate = 70,
         KickingGameRate = 71,  // the special teams' discipline and coverage
+        GoalLinePackage = 72,
+        DefensiveOption = 73,        // 0 or 1
+        CornerbackOrientation = 74,  // 0 by side of the formation, 1 top CB on the top WR
+        NickelPackage = 75,
+        DimePackage = 76,
+        Coverage = 77,  // five shares: man, bump and run, 2-, 3- and 4-deep zone
+        PreventPackage = 82,
+        BlitzTendency = 83,
+        BlitzMultiple = 84,
+        DoubleCoverTop = 85,     // top CB and FS on the top receiver
+        DoubleCoverSecond = 86,  // second CB and FS on the second receiver
+        BlitzShare = 87,         // eight shares: LOLB, LILB, RILB, ROLB, CB1, CB2, SS, FS
         // Depth chart, ints 95..158; each holds a player id, 0 or -1 empty.
         DepthChart = 95,
         QB1 = 95,
@@ -102,9 +122,32 @@ struct TeamPlanRecord : IntRecord<187> {
         SSBackup = 156,
         FSBackup = 157,
         ShortYardageBack = 158,
-        PlayingTime = 159,  // 23 values, ints 159..181
+        PlayingTime = 159,    // 23 values, ints 159..181, 1 (share the snaps) to 9
+        PlayingTimeQB = 159,  // also read as the rest setting of the starters
+        PlayingTimeRB = 160,
+        PlayingTimeFB = 161,
+        PlayingTimeTE = 162,
+        PlayingTimeWR1 = 163,
+        PlayingTimeWR2 = 164,
+        PlayingTimeLT = 165,
+        PlayingTimeLG = 166,
+        PlayingTimeOC = 167,
+        PlayingTimeRG = 168,
+        PlayingTimeRT = 169,
+        PlayingTimeLDE = 170,
+        PlayingTimeLDT = 171,
+        PlayingTimeRDT = 172,
+        PlayingTimeRDE = 173,
+        PlayingTimeLOLB = 174,
+        PlayingTimeLILB = 175,
+        PlayingTimeRILB = 176,
+        PlayingTimeROLB = 177,
+        PlayingTimeCB1 = 178,
+        PlayingTimeCB2 = 179,
+        PlayingTimeSS = 180,
+        PlayingTimeFS = 181,
         PlayersWeekShare = 182,
-        Value183 = 183,
+        StartersOnSpecialTeams = 183,  // willingness, 50 average
         DepthWeighting = 184,
         PrimaryOffense = 185,  // OffensiveFormation
         PrimaryDefense = 186,  // DefensiveFormation
@@ -113,15 +156,41 @@ struct TeamPlanRecord : IntRecord<187> {
 
     static constexpr int kDepthSlots = 64;
     static constexpr int kPlayingTimeValues = 23;
+    static constexpr int kGridCells = 16;
+    static constexpr int kPassDistances = 5;
+    static constexpr int kRunDirections = 7;
+    static constexpr int kCoverages = 5;
+    static constexpr int kBlitzShares = 8;
+
+    // Cell of a down (1..4) and distance band (0: 1-2, 1: 3-7, 2: 8-10, 3: 11+ yards to go)
+    // in the three 16-cell grids.
+    static constexpr int Cell(int down, int band) { return 4 * (down - 1) + band; }
 
     // Slot n of the depth chart (0..63).
     int32_t& slot(int n) { return v[static_cast<std::size_t>(DepthChart + n)]; }
     int32_t slot(int n) const { return v[static_cast<std::size_t>(DepthChart + n)]; }
-    int32_t& game_plan(int i) { return v[static_cast<std::size_t>(i)]; }
-    int32_t game_plan(int i) const { return v[static_cast<std::size_t>(i)]; }
+    // The repeated ranges of the game plan, cell or share k counted from 0.
+    int32_t& run_percent(int cell) { return at(RunPercent, cell); }
+    int32_t run_percent(int cell) const { return at(RunPercent, cell); }
+    int32_t& finesse_run_percent(int cell) { return at(FinesseRunPercent, cell); }
+    int32_t finesse_run_percent(int cell) const { return at(FinesseRunPercent, cell); }
+    int32_t& run_expectation(int cell) { return at(RunExpectation, cell); }
+    int32_t run_expectation(int cell) const { return at(RunExpectation, cell); }
+    int32_t& pass_distance(int k) { return at(PassDistance, k); }
+    int32_t pass_distance(int k) const { return at(PassDistance, k); }
+    int32_t& run_direction(int k) { return at(RunDirection, k); }
+    int32_t run_direction(int k) const { return at(RunDirection, k); }
+    int32_t& coverage(int k) { return at(Coverage, k); }
+    int32_t coverage(int k) const { return at(Coverage, k); }
+    int32_t& blitz_share(int k) { return at(BlitzShare, k); }
+    int32_t blitz_share(int k) const { return at(BlitzShare, k); }
     static constexpr bool IsEmptySlotValue(int32_t id) { return id == 0 || id == -1; }
     // The depth-chart slots hold player ids and are saved as PackedLong.
     static constexpr bool IsLongField(int i) { return i >= 95 && i <= 158; }
+
+private:
+    int32_t& at(Field base, int k) { return v[static_cast<std::size_t>(base + k)]; }
+    int32_t at(Field base, int k) const { return v[static_cast<std::size_t>(base + k)]; }
 };
 static_assert(sizeof(TeamPlanRecord) == TeamPlanRecord::kSize * 4);
 

@@ -198,7 +198,7 @@ constexpr DraftField kLayout[] = {
     {Versions(4, 5), Source::Ratings, P::Attribute41, P::Attribute41},
     {Versions(4, 5), Source::Value, P::HomeTown},
     {Versions(4, 5), Source::Value, P::AcademicAptitude1},
-    {Versions(4, 5), Source::Value, P::Attitude129},
+    {Versions(4, 5), Source::Value, P::ConductRisk},
     {Versions(4, 5), Source::Value, P::Generated19},
     {Only(5), Source::SeasonStatistics},
 };

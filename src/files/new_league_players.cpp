@@ -112,9 +112,9 @@ private:
         p[PR::Major] = ChooseMajor(e_, p[PR::AcademicAptitude1], p[PR::AcademicAptitude2]);
         p[PR::Unset123] = -1;
         p[PR::Unset121] = -1;
-        p[PR::Attitude122] = e_.RandInt(0, 49);
-        p[PR::Generated112] = e_.RandInt(10, 79);
-        p[PR::Attitude129] = e_.RandInt(0, 99);
+        p[PR::Attitude] = e_.RandInt(0, 49);
+        p[PR::Popularity] = e_.RandInt(10, 79);
+        p[PR::ConductRisk] = e_.RandInt(0, 99);
         p[PR::PotentialOverall] = CLeagueEngine::OverallRatingOf(p, 1);
     }
 
@@ -166,7 +166,7 @@ private:
         static constexpr std::array<int, 5> kPartnerChance = {0, 20, 40, 55, 70};
         p[PR::SecondFirstName] = 0;
         if (e_.RandInt(0, 99) < kPartnerChance[static_cast<std::size_t>(cls)]) {
-            p[PR::Attitude122] += e_.RandInt(35, 50);
+            p[PR::Attitude] += e_.RandInt(35, 50);
             p[PR::SecondFirstName] = names_.NameIdInGroup(e_, p[PR::FirstName] > 3000 ? 1 : 0);
         }
 

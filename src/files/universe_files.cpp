@@ -331,7 +331,7 @@ void SchoolFileRow::ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const 
     school[SchoolRecord::HomeCity] = v[HomeCity];
     school[SchoolRecord::FileFlag] = v[Surface];
     school[SchoolRecord::FoundedYear] = v[StadiumYear];
-    school[SchoolRecord::FileValue5] = v[Capacity];
+    school[SchoolRecord::Capacity] = v[Capacity];
     for (int k = 0; k < 3; ++k) coach.raw(HeadCoachRecord::Style + k) = coach_style(k);
     school[SchoolRecord::AcademicLevel] = v[AcademicLevel];
     school[SchoolRecord::Rival] = v[Rival];

@@ -34,15 +34,15 @@ void ApplyTeamViolationEffect(League& league, CLeagueEngine& engine, int offende
     for (std::size_t i = 0; i < league.players.size(); ++i) {
         auto& player = league.players[i];
         if (player[PlayerRecord::School] != user_school || static_cast<int>(i) == offender) continue;
-        player[PlayerRecord::Attitude129] += engine.RandInt(3, 6);
-        player[PlayerRecord::Attitude122] -= engine.RandInt(3, 6);
-        player[PlayerRecord::Attitude129] = std::min(player[PlayerRecord::Attitude129], kConductCeiling);
-        player[PlayerRecord::Attitude122] = std::max(player[PlayerRecord::Attitude122], 0);
+        player[PlayerRecord::ConductRisk] += engine.RandInt(3, 6);
+        player[PlayerRecord::Attitude] -= engine.RandInt(3, 6);
+        player[PlayerRecord::ConductRisk] = std::min(player[PlayerRecord::ConductRisk], kConductCeiling);
+        player[PlayerRecord::Attitude] = std::max(player[PlayerRecord::Attitude], 0);
     }
     if (offender < 0 || offender >= static_cast<int>(league.players.size())) return;
     auto& named = league.players[static_cast<std::size_t>(offender)];
-    named[PlayerRecord::Attitude129] =
-        std::min(named[PlayerRecord::Attitude129] + engine.RandInt(10, 15), kConductCeiling);
+    named[PlayerRecord::ConductRisk] =
+        std::min(named[PlayerRecord::ConductRisk] + engine.RandInt(10, 15), kConductCeiling);
 }
 
 bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAnswer answer) {

@@ -9,19 +9,7 @@ namespace elm {
 
 namespace {
 
-// Game-plan ints of the defending school.
-constexpr int kRunExpectation = 32;  // 16 cells: 4 downs x 4 distance bands
-constexpr int kEightManTendency = 72;
-constexpr int kDoubleCoverageMode = 74;
-constexpr int kNickelTendency = 75;
-constexpr int kDimeTendency = 76;
-constexpr int kCoverageShares = 77;  // coverages 0..3; coverage 4 takes the rest
-constexpr int kPreventTendency = 82;
-constexpr int kBlitzFrequency = 83;
-constexpr int kBlitzSize = 84;
-constexpr int kDoubleCoverage1 = 85;
-constexpr int kDoubleCoverage2 = 86;
-constexpr int kBlitzTendency = 87;  // eight flags
+using Plan = TeamPlanRecord;
 
 int Band(int to_go) {
     if (to_go <= 2) return 0;
@@ -58,7 +46,7 @@ void GameEngine::CallDefense() {
     if (s_.Period == 2 && y > 8 && s_.ClockMinutes < 2) P = 2;
     if (y < 3 || (s_.Down == 4 && s_.ToGo < 3)) R = 3;
 
-    const int e = plan.game_plan(kRunExpectation + 4 * (std::clamp(s_.Down, 1, 4) - 1) + Band(s_.ToGo));
+    const int e = plan.run_expectation(Plan::Cell(std::clamp(s_.Down, 1, 4), Band(s_.ToGo)));
     int t = roll();
     if (primary == 4 || primary == 5) t += 20;
     if (P == 0 && R == 0) {
@@ -84,7 +72,7 @@ void GameEngine::CallDefense() {
     const int c = roll();
     int coverage = 4;
     for (int k = 0, sum = 0; k < 4; ++k) {
-        sum += plan.game_plan(kCoverageShares + k);
+        sum += plan.coverage(k);
         if (c < sum) {
             coverage = k;
             break;
@@ -97,15 +85,15 @@ void GameEngine::CallDefense() {
     s_.BlitzCount = 0;
 
     if ((R == 2 || R == 3) && front != 0) {
-        if (roll() < plan.game_plan(kEightManTendency) * (100 * R - 160) / 100) align = Align8Man;
+        if (roll() < plan[Plan::GoalLinePackage] * (100 * R - 160) / 100) align = Align8Man;
     }
     if (R > 0 && roll() < 50) s_.RunAggressive = 1;
 
-    const int nickel = plan.game_plan(kNickelTendency);
-    const int dime = plan.game_plan(kDimeTendency);
+    const int nickel = plan[Plan::NickelPackage];
+    const int dime = plan[Plan::DimePackage];
     if (P == 3) {
         align = AlignNickel;
-        if (roll() < plan.game_plan(kPreventTendency) * 120 / 100) {
+        if (roll() < plan[Plan::PreventPackage] * 120 / 100) {
             coverage = 3;
             align = AlignPrevent;
             s_.PassAggressive = 1;
@@ -140,8 +128,8 @@ void GameEngine::CallDefense() {
     // Blitz.
     if (R < 2 && align != Align8Man) {
         int n = 0, m = 0;
-        const int size = plan.game_plan(kBlitzSize);
-        if (roll() < static_cast<int>(plan.game_plan(kBlitzFrequency) * 0.42)) {
+        const int size = plan[Plan::BlitzMultiple];
+        if (roll() < static_cast<int>(plan[Plan::BlitzTendency] * 0.42)) {
             m = 1;
             if (roll() < size * 35 / 100) {
                 m = 2;
@@ -151,7 +139,7 @@ void GameEngine::CallDefense() {
         if (m > 0) {
             const bool three_front = align == Align34 || align == Align50;
             const int factor = three_front ? 23 : 30;
-            auto tendency = [&](int flag) { return plan.game_plan(kBlitzTendency + flag); };
+            auto tendency = [&](int flag) { return plan.blitz_share(flag); };
             static constexpr int kThreeFrontOrder[] = {1, 2, 0, 3};
             static constexpr int kOtherOrder[] = {1, 0, 3};
             auto linebacker_roll = [&](int flag) {
@@ -190,12 +178,12 @@ void GameEngine::CallDefense() {
     s_.DoubleCoveredReceiver = 0;
     if (s_.BlitzCount < 2 && P == 1) {
         int kind = 0;
-        if (RandInt(0, 105) < MapDoubleCoverage(plan.game_plan(kDoubleCoverage1)))
+        if (RandInt(0, 105) < MapDoubleCoverage(plan[Plan::DoubleCoverTop]))
             kind = 1;
-        else if (RandInt(0, 105) < MapDoubleCoverage(plan.game_plan(kDoubleCoverage2)))
+        else if (RandInt(0, 105) < MapDoubleCoverage(plan[Plan::DoubleCoverSecond]))
             kind = 2;
         if (kind > 0) {
-            const int mode = plan.game_plan(kDoubleCoverageMode);
+            const int mode = plan[Plan::CornerbackOrientation];
             int b = 0;
             if (mode == 0 && s_.FormationMirror == 1) b = 1;
             if (mode == 1 && GetSlotPlayerRating(1, 3, 39) < GetSlotPlayerRating(1, 4, 39)) b = 1;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <bitset>
+#include <span>
 
+#include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 #include "sim/game_records.h"
 #include "sim/text_append.h"
@@ -15,61 +17,112 @@ namespace {
 
 using GP = GamePlayer;
 
-int At(const GamePlayer& g, int field) { return g.v[static_cast<std::size_t>(field)]; }
-
 // The game score of one player; every product truncated on its own.
 int GameScore(const GamePlayer& g) {
-    auto v = [&g](int field) { return At(g, field); };
-    return 3 * v(16) / 2 + 3 * v(15) / 2 + 35 * v(18) + 5 * v(19) + 2 * v(20) - 5 * v(55) + v(60) +
-           40 * v(22) + 60 * v(25) + 60 * v(28) - 35 * v(29) + 10 * v(30) + 60 * v(31) + 10 * v(32) +
-           70 * v(33) + 70 * v(34) + 80 * v(35) + 40 * (v(35) - v(36)) + v(41) / 5 + 25 * v(43) + 18 * v(44) +
-           7 * v(45) + 4 * v(64) + 5 * v(9) / 8 + 45 * v(11) - 55 * v(12) + 9 * v(8) + 9 * (v(8) - v(7)) +
-           45 * v(49) + 10 * (v(52) - v(49)) - 40 * v(50) + 2 * v(51) / 5;
+    auto v = [&g](GP::Field field) { return g[field]; };
+    return 3 * v(GP::RushYards) / 2 + 3 * v(GP::Carries) / 2 + 35 * v(GP::RushTouchdowns) +
+           5 * v(GP::Receptions) + 2 * v(GP::ReceivingYards) - 5 * v(GP::Drops) + v(GP::CompletionsAllowed) +
+           40 * v(GP::ReceivingTouchdowns) + 60 * v(GP::PuntReturnTouchdowns) +
+           60 * v(GP::KickReturnTouchdowns) - 35 * v(GP::Fumbles) + 10 * v(GP::FumblesRecovered) +
+           60 * v(GP::FumbleReturnTouchdowns) + 10 * v(GP::SacksTenths) + 70 * v(GP::Interceptions) +
+           70 * v(GP::InterceptionReturnTouchdowns) + 80 * v(GP::FieldGoalsMade) +
+           40 * (v(GP::FieldGoalsMade) - v(GP::FieldGoalAttempts)) + v(GP::PuntYards) / 5 +
+           25 * v(GP::PuntsInside20) + 18 * v(GP::Tackles) + 7 * v(GP::AssistedTackles) +
+           4 * v(GP::TacklesForLoss) + 5 * v(GP::PassYards) / 8 + 45 * v(GP::PassTouchdowns) -
+           55 * v(GP::InterceptionsThrown) + 9 * v(GP::PassCompletions) +
+           9 * (v(GP::PassCompletions) - v(GP::PassAttempts)) + 45 * v(GP::KeyBlocks) +
+           10 * (v(GP::DrawnKeyBlocks) - v(GP::KeyBlocks)) - 40 * v(GP::SacksAllowed) +
+           2 * v(GP::InterceptionReturnYards) / 5;
 }
 
-// Season-block sums: PlayerRecord int += game-player slot int.
+// Season-block sums: statistic of the season block (PlayerSeasonRecord int) += game figure.
 struct SeasonSum {
-    int record;
-    int slot;
+    int season;
+    GP::Field slot;
 };
 constexpr SeasonSum kSeasonSums[] = {
-    {118, 66}, {140, 5},  {141, 6},  {145, 7},  {146, 8},  {147, 9},  {149, 11}, {150, 12},
-    {151, 13}, {152, 14}, {153, 15}, {154, 16}, {156, 18}, {157, 62}, {158, 67}, {159, 19},
-    {160, 20}, {163, 22}, {166, 23}, {167, 24}, {168, 25}, {169, 26}, {170, 27}, {171, 28},
-    {172, 29}, {173, 30}, {174, 31}, {175, 63}, {176, 49}, {177, 52}, {178, 50}, {179, 44},
-    {180, 45}, {181, 64}, {182, 32}, {183, 33}, {184, 51}, {185, 34}, {190, 35}, {191, 36},
-    {193, 38}, {194, 39}, {195, 40}, {196, 41}, {198, 43}, {199, 65},
+    {3, GP::Played},
+    {4, GP::PlayedScrimmage},
+    {8, GP::PassAttempts},
+    {9, GP::PassCompletions},
+    {10, GP::PassYards},
+    {12, GP::PassTouchdowns},
+    {13, GP::InterceptionsThrown},
+    {14, GP::TimesSacked},
+    {15, GP::SackYardsLost},
+    {16, GP::Carries},
+    {17, GP::RushYards},
+    {19, GP::RushTouchdowns},
+    {20, GP::RunsNoGain},
+    {21, GP::NoGainYardsLost},
+    {22, GP::Receptions},
+    {23, GP::ReceivingYards},
+    {26, GP::ReceivingTouchdowns},
+    {29, GP::PuntReturns},
+    {30, GP::PuntReturnYards},
+    {31, GP::PuntReturnTouchdowns},
+    {32, GP::KickReturns},
+    {33, GP::KickReturnYards},
+    {34, GP::KickReturnTouchdowns},
+    {35, GP::Fumbles},
+    {36, GP::FumblesRecovered},
+    {37, GP::FumbleReturnTouchdowns},
+    {38, GP::ForcedFumbles},
+    {39, GP::KeyBlocks},
+    {40, GP::DrawnKeyBlocks},
+    {41, GP::SacksAllowed},
+    {42, GP::Tackles},
+    {43, GP::AssistedTackles},
+    {44, GP::TacklesForLoss},
+    {45, GP::SacksTenths},
+    {46, GP::Interceptions},
+    {47, GP::InterceptionReturnYards},
+    {48, GP::InterceptionReturnTouchdowns},
+    {53, GP::FieldGoalsMade},
+    {54, GP::FieldGoalAttempts},
+    {56, GP::ExtraPointsMade},
+    {57, GP::ExtraPointAttempts},
+    {58, GP::Punts},
+    {59, GP::PuntYards},
+    {61, GP::PuntsInside20},
+    {62, GP::Points},
 };
 // Only for players who are not quarterbacks (for them these slot ints hold other figures).
 constexpr SeasonSum kNonQuarterbackSums[] = {
-    {143, 56}, {144, 53}, {161, 61}, {164, 54}, {165, 55}, {186, 57}, {187, 59}, {188, 60}, {189, 58},
+    {6, GP::PassPlaysOnField}, {7, GP::RunPlaysOnField},
+    {24, GP::YardsAfterCatch}, {27, GP::TimesTargeted},
+    {28, GP::Drops},           {49, GP::PassesBlocked},
+    {50, GP::PassesDefended},  {51, GP::CompletionsAllowed},
+    {52, GP::Hurries},
 };
-// Longest gains: record int, slot int of the longest, slot int of the count that must be above 0.
+// Longest gains: season-block statistic, the game's longest, the count that must be above 0.
 struct SeasonLongest {
-    int record;
-    int slot;
-    int count;
+    int season;
+    GP::Field slot;
+    GP::Field count;
 };
 constexpr SeasonLongest kSeasonLongest[] = {
-    {148, 10, 8}, {155, 17, 15}, {162, 21, 19}, {192, 37, 35}, {197, 42, 40},
+    {11, GP::PassLongest, GP::PassCompletions}, {18, GP::LongestRun, GP::Carries},
+    {25, GP::LongestReception, GP::Receptions}, {55, GP::LongestFieldGoal, GP::FieldGoalsMade},
+    {60, GP::LongestPunt, GP::Punts},
 };
 
-// Attributes that playing does not develop.
-constexpr bool NotDevelopedByPlay(int field) {
-    switch (field) {
-        case 26:
-        case 27:
+// Attributes (numbers 1..40) that playing does not develop.
+constexpr bool NotDevelopedByPlay(int attribute) {
+    switch (attribute) {
+        case 6:
+        case 7:
+        case 10:
+        case 11:
+        case 14:
+        case 16:
+        case 20:
+        case 21:
+        case 22:
+        case 25:
+        case 28:
         case 30:
-        case 31:
-        case 34:
-        case 36:
-        case 40:
-        case 41:
-        case 42:
-        case 45:
-        case 48:
-        case 50:
-        case 59:
+        case 39:
             return true;
         default:
             return false;
@@ -87,7 +140,7 @@ void GameEngine::WriteGameMvp() {
         int score = GameScore(g);
         g[GP::InDepthList] = 0;
         PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
-        p.raw(113) = std::min(32767, p.raw(113) + score / 10);
+        p[PlayerRecord::HallOfFameScore] = std::min(32767, p[PlayerRecord::HallOfFameScore] + score / 10);
         if (SideOfSlot(slot) == winner) score += 150;
         if (score > best_score) {
             best_score = score;
@@ -104,7 +157,7 @@ void GameEngine::WriteGameMvp() {
     const GamePlayer& g = s_.players[static_cast<std::size_t>(best)];
     s_.MvpPlayer = g[GP::PlayerIndex];
     PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
-    p.raw(112) = std::min(100, p.raw(112) + RandInt(2, 5));
+    p[PlayerRecord::Popularity] = std::min(100, p[PlayerRecord::Popularity] + RandInt(2, 5));
 
     scratch_ = "\r\nGame MVP: ";
     scratch_ += setup_.abbreviations[static_cast<std::size_t>(SideOfSlot(best))];
@@ -134,7 +187,7 @@ void GameEngine::UpdatePlayersAfterGame() {
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
         if (g[GP::PassAttempts] > 14 && s_.RestFlags[side][0] == 0) {
             PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
-            p.raw(31) = std::min(100, p.raw(31) + 1);
+            p.development(LateHeroics) = std::min(100, p.development(LateHeroics) + 1);
         }
     }
     AddSeasonStatistics();
@@ -167,43 +220,46 @@ void GameEngine::UpdatePlayerWear() {
         const int pos = p[PlayerRecord::Position];
         const bool kicker = pos == P || pos == K;
         const bool active = p[PlayerRecord::Status] == Active;
-        int32_t& form = p.raw(120);
-        int32_t& mood = p.raw(122);
+        // Discontent with playing time, and attitude.
+        int32_t& form = p[PlayerRecord::PlayingTimeDiscontent];
+        int32_t& mood = p[PlayerRecord::Attitude];
+        const bool expected = p[PlayerRecord::ExpectedToPlay] == 1;
         bool news = false;
         auto rise = [this](int range, int chance) { return RandInt(0, range) < chance; };
         if (took_part) {
-            if (form > 0 && p.raw(119) == 0 && p[PlayerRecord::InjuryWeeks] < 3 && RandInt(0, 10) < 6) --form;
+            if (form > 0 && p[PlayerRecord::ExpectedToPlay] == 0 && p[PlayerRecord::InjuryWeeks] < 3 &&
+                RandInt(0, 10) < 6)
+                --form;
             if (busy && p[PlayerRecord::Scholarship] == 0 && RandInt(0, 4) == 1) {
                 mood = std::max(0, mood - 2);
                 news = true;
             }
         } else {
             if (RandInt(0, 10) == 0 && p[PlayerRecord::Class] >= 4)
-                for (int f = 21; f <= 60; ++f)
-                    if (p.raw(f) > 0) --p.raw(f);
+                for (int k = 1; k <= kDevelopedAttributes; ++k)
+                    if (p.development(k) > 0) --p.development(k);
             if (pos != QB && !kicker && active && p[PlayerRecord::InjuryWeeks] < 3 &&
-                rise(51, mood / 12 + form * 3 + p[PlayerRecord::Class] * 5) &&
-                (form < 7 || p.raw(119) == 1)) {
+                rise(51, mood / 12 + form * 3 + p[PlayerRecord::Class] * 5) && (form < 7 || expected)) {
                 form = std::min(10, form + 1);
-                p.raw(112) = std::max(1, p.raw(112) - RandInt(1, 3));
+                p[PlayerRecord::Popularity] = std::max(1, p[PlayerRecord::Popularity] - RandInt(1, 3));
             }
         }
-        if (p.raw(119) == 1 && scrimmage) {
+        if (expected && scrimmage) {
             form -= form > 4 ? 2 : 1;
             form = std::min(7, form);
-        } else if (p.raw(119) == 1 && !scrimmage && active && !kicker && (pos != WR || !used)) {
+        } else if (expected && !scrimmage && active && !kicker && (pos != WR || !used)) {
             if (RandInt(0, 16) == 0 && !busy)
-                for (int f = 21; f <= 60; ++f)
-                    if (f != 31 && p.raw(f) > 0) --p.raw(f);
+                for (int k = 1; k <= kDevelopedAttributes; ++k)
+                    if (k != LateHeroics && p.development(k) > 0) --p.development(k);
             if (p[PlayerRecord::InjuryWeeks] < 3 &&
                 rise(31, mood / 10 + form * 2 + p[PlayerRecord::Class] * 3) && !busy) {
                 ++form;
                 if (RandInt(0, 5) == 1 && mood < 75) ++form;
                 form = std::min(10, form);
-                p.raw(112) = std::max(1, p.raw(112) - RandInt(1, 3));
+                p[PlayerRecord::Popularity] = std::max(1, p[PlayerRecord::Popularity] - RandInt(1, 3));
             }
         }
-        if (used && pos == WR && p.raw(119) == 1 && !scrimmage) {
+        if (used && pos == WR && expected && !scrimmage) {
             form = std::max(0, form - 1);
         } else if (scrimmage && p[PlayerRecord::Scholarship] == 0) {
             mood = std::max(0, mood - 4);
@@ -256,28 +312,31 @@ void GameEngine::RecordStandouts() {
         row[PlayersOfWeekRow::Position] = g[GP::Position];
         row[PlayersOfWeekRow::School] = s_.SideTeam[SideOfSlot(best)];
         row[PlayersOfWeekRow::GameScore] = g[GP::OnFieldFlag];
-        static constexpr std::array<int, 5> kQb{7, 8, 9, 11, 12}, kBack{15, 16, 18, 0, 0},
-            kCatch{19, 20, 22, 0, 0}, kLine{49, 50, 52, 0, 0}, kKick{35, 36, 37, 38, 39},
-            kDefence{44, 45, 32, 33, 59};
+        // Five figures by position; positions with fewer leave the rest at 0.
+        static constexpr GP::Field kQb[] = {GP::PassAttempts, GP::PassCompletions, GP::PassYards,
+                                            GP::PassTouchdowns, GP::InterceptionsThrown};
+        static constexpr GP::Field kBack[] = {GP::Carries, GP::RushYards, GP::RushTouchdowns};
+        static constexpr GP::Field kCatch[] = {GP::Receptions, GP::ReceivingYards, GP::ReceivingTouchdowns};
+        static constexpr GP::Field kLine[] = {GP::KeyBlocks, GP::SacksAllowed, GP::DrawnKeyBlocks};
+        static constexpr GP::Field kKick[] = {GP::FieldGoalsMade, GP::FieldGoalAttempts, GP::LongestFieldGoal,
+                                              GP::ExtraPointsMade, GP::ExtraPointAttempts};
+        static constexpr GP::Field kDefence[] = {GP::Tackles, GP::AssistedTackles, GP::SacksTenths,
+                                                 GP::Interceptions, GP::PassesDefended};
         const int pos = g[GP::Position];
-        const std::array<int, 5>* figures = nullptr;
+        std::span<const GP::Field> figures;
         if (pos == QB)
-            figures = &kQb;
+            figures = kQb;
         else if (pos == RB || pos == FB)
-            figures = &kBack;
+            figures = kBack;
         else if (pos == TE || pos == WR)
-            figures = &kCatch;
+            figures = kCatch;
         else if (pos == C || pos == G || pos == T)
-            figures = &kLine;
+            figures = kLine;
         else if (pos == K)
-            figures = &kKick;
+            figures = kKick;
         else if (pos >= DE)
-            figures = &kDefence;
-        if (figures)
-            for (int f = 0; f < 5; ++f)
-                if ((*figures)[static_cast<std::size_t>(f)] > 0)
-                    row.v[static_cast<std::size_t>(PlayersOfWeekRow::Figures + f)] =
-                        At(g, (*figures)[static_cast<std::size_t>(f)]);
+            figures = kDefence;
+        for (std::size_t f = 0; f < figures.size(); ++f) row.v[PlayersOfWeekRow::Figures + f] = g[figures[f]];
         const int school = row[PlayersOfWeekRow::School];
         if (school >= 0 && school < static_cast<int>(league_.schools.size())) {
             const int conf = league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
@@ -298,18 +357,24 @@ void GameEngine::AddTeamHistory() {
         TeamHistoryRecord* own = history(side);
         TeamHistoryRecord* opp = history(1 - side);
         const auto& t = s_.TeamGameTotals[side];
+        using H = TeamHistoryRecord;
+        // The game's totals 0..12 are the history's statistics 1..13.
         if (own) {
-            ++own->raw(0);
-            for (int k = 0; k <= 12; ++k) own->raw(1 + k) += t[static_cast<std::size_t>(k)];
-            own->raw(40) += t[TotalSacked];
-            own->raw(45) += t[TotalSackYards];
-            for (int k = 0; k < 3; ++k) own->raw(37 + k) += t[static_cast<std::size_t>(RedZoneVisits + k)];
+            ++(*own)[H::GamesPlayed];
+            for (int k = 0; k <= 12; ++k) own->stat(1 + k) += t[static_cast<std::size_t>(k)];
+            (*own)[H::TimesSacked] += t[TotalSacked];
+            (*own)[H::SackYardsLost] += t[TotalSackYards];
+            (*own)[H::RedZoneVisits] += t[RedZoneVisits];
+            (*own)[H::RedZoneTouchdowns] += t[RedZoneTouchdowns];
+            (*own)[H::RedZoneFieldGoals] += t[RedZoneFieldGoals];
         }
         if (opp) {
-            for (int k = 0; k <= 12; ++k) opp->raw(14 + k) += t[static_cast<std::size_t>(k)];
-            opp->raw(44) += t[TotalSacked];
-            opp->raw(46) += t[TotalSackYards];
-            for (int k = 0; k < 3; ++k) opp->raw(41 + k) += t[static_cast<std::size_t>(RedZoneVisits + k)];
+            for (int k = 0; k <= 12; ++k) opp->opponent_stat(1 + k) += t[static_cast<std::size_t>(k)];
+            (*opp)[H::OpponentTimesSacked] += t[TotalSacked];
+            (*opp)[H::OpponentSackYardsLost] += t[TotalSackYards];
+            (*opp)[H::OpponentRedZoneVisits] += t[RedZoneVisits];
+            (*opp)[H::OpponentRedZoneTouchdowns] += t[RedZoneTouchdowns];
+            (*opp)[H::OpponentRedZoneFieldGoals] += t[RedZoneFieldGoals];
         }
     }
 }
@@ -324,13 +389,14 @@ void GameEngine::ApplyGameExperience() {
         if (pos <= K) {
             const int who = slots[TeamStaffSlots::OffensiveCoord];
             if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 1;
-            static constexpr int kField[] = {0, 7, 8, 8, 9, 9, 10, 10, 10, 11, 11};
-            return league_.offensive_coords[static_cast<std::size_t>(who)].raw(kField[std::max(1, pos)]);
+            // Ratings 0..4: quarterbacks, backs, receivers, the line, the kickers.
+            static constexpr int kRating[] = {0, 0, 1, 1, 2, 2, 3, 3, 3, 4, 4};
+            return league_.offensive_coords[static_cast<std::size_t>(who)].rating(kRating[std::max(1, pos)]);
         }
         const int who = slots[TeamStaffSlots::DefensiveCoord];
         if (who < 0 || who >= static_cast<int>(league_.defensive_coords.size())) return 1;
-        const int field = pos <= DT ? 7 : (pos <= OLB ? 8 : 9);
-        return league_.defensive_coords[static_cast<std::size_t>(who)].raw(field);
+        const int rating = pos <= DT ? 0 : (pos <= OLB ? 1 : 2);  // line, linebackers, secondary
+        return league_.defensive_coords[static_cast<std::size_t>(who)].rating(rating);
     };
     static constexpr int kThresholds[] = {2, 12, 24, 36, 48};
     for (int slot = 0; slot < kGameSlots; ++slot) {
@@ -346,10 +412,10 @@ void GameEngine::ApplyGameExperience() {
         if (band == 0) continue;
         PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
         static constexpr int kLo[] = {0, 0, 1, 1, 1, 2}, kHi[] = {0, 1, 1, 2, 3, 3};
-        for (int f = 21; f <= 60; ++f) {
-            if (NotDevelopedByPlay(f)) continue;
+        for (int k = 1; k <= kDevelopedAttributes; ++k) {
+            if (NotDevelopedByPlay(k)) continue;
             const int gain = kLo[band] == kHi[band] ? kLo[band] : RandInt(kLo[band], kHi[band]);
-            p.raw(f) = std::clamp(p.raw(f) + gain, 0, 100);
+            p.development(k) = std::clamp(p.development(k) + gain, 0, 100);
         }
     }
 }
@@ -359,11 +425,12 @@ void GameEngine::AddSeasonStatistics() {
         if (!SlotValid(slot)) continue;
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
         PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
-        for (const SeasonSum& s : kSeasonSums) p.raw(s.record) += At(g, s.slot);
+        p[PlayerRecord::CareerCount] += g[GP::PlayCredit];
+        for (const SeasonSum& s : kSeasonSums) p.season(s.season) += g[s.slot];
         if (g[GP::Position] != QB)
-            for (const SeasonSum& s : kNonQuarterbackSums) p.raw(s.record) += At(g, s.slot);
+            for (const SeasonSum& s : kNonQuarterbackSums) p.season(s.season) += g[s.slot];
         for (const SeasonLongest& l : kSeasonLongest)
-            if (At(g, l.count) > 0) p.raw(l.record) = std::max(p.raw(l.record), At(g, l.slot));
+            if (g[l.count] > 0) p.season(l.season) = std::max(p.season(l.season), g[l.slot]);
     }
 }
 
@@ -394,13 +461,18 @@ void GameEngine::UpdateGameRecords() {
         const PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
         const int side = SideOfSlot(slot);
         const bool qb = g[GP::Position] == QB;
-        auto v = [&g](int f) { return At(g, f); };
+        auto v = [&g](GP::Field f) { return g[f]; };
         const std::array<int, GameRecordShape::kCategories> values{
-            v(7), v(8), v(9), v(15), v(16), v(19), v(20), v(44), v(32), v(33), v(11), v(18), v(22),
-            v(18) + v(22) + v(25) + v(28) + v(31) + v(34), v(35), v(49), qb ? 0 : v(54), v(64),
-            qb ? 0 : v(59),
+            v(GP::PassAttempts), v(GP::PassCompletions), v(GP::PassYards), v(GP::Carries), v(GP::RushYards),
+            v(GP::Receptions), v(GP::ReceivingYards), v(GP::Tackles), v(GP::SacksTenths),
+            v(GP::Interceptions), v(GP::PassTouchdowns), v(GP::RushTouchdowns), v(GP::ReceivingTouchdowns),
+            v(GP::RushTouchdowns) + v(GP::ReceivingTouchdowns) + v(GP::PuntReturnTouchdowns) +
+                v(GP::KickReturnTouchdowns) + v(GP::FumbleReturnTouchdowns) +
+                v(GP::InterceptionReturnTouchdowns),
+            v(GP::FieldGoalsMade), v(GP::KeyBlocks), qb ? 0 : v(GP::TimesTargeted), v(GP::TacklesForLoss),
+            qb ? 0 : v(GP::PassesDefended),
             // All-purpose yards: rushing, receiving, punt-return and kick-return yards.
-            v(16) + v(20) + v(24) + v(27)};
+            v(GP::RushYards) + v(GP::ReceivingYards) + v(GP::PuntReturnYards) + v(GP::KickReturnYards)};
         std::array<int, 3> list{};
         const int n = scopes(s_.SideTeam[side], list);
         for (int c = 0; c < GameRecordShape::kCategories; ++c) {

@@ -207,6 +207,8 @@ private:
     int RollFor() { return s_.StartersFirstPlay[roll_side_] ? -1 : RandInt(0, 99); }
     int SideOfSlot(int slot) const { return slot < kSlotsPerSide ? 0 : 1; }
     int Entry(int k) const { return s_.DressedList[s_.Possession][k]; }
+    // The dressed player standing in a depth-chart slot of the side in possession.
+    int Entry(TeamPlanRecord::Field slot) const { return Entry(slot - TeamPlanRecord::DepthChart); }
     void ChangePossession();
     void ApplyGoalToGo();
     void ScorePoints(int side, int points);
@@ -224,7 +226,7 @@ private:
 
     // Personnel helpers (personnel.cpp).
     void FillRolled(int unit, const RolledPosition& row, bool passing);
-    int FirstFreshFree(std::initializer_list<int> entries, int limit) const;
+    int FirstFreshFree(std::initializer_list<TeamPlanRecord::Field> slots, int limit) const;
     int RunPicker(int picker);
     int RunPickerSpec(int id);
     int FirstInGroup(uint32_t group, int limit, bool need_fresh, bool unlisted_only) const;

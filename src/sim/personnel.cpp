@@ -24,6 +24,10 @@ enum Picker : int8_t {
 
 constexpr uint32_t Bit(int position) { return 1u << position; }
 
+using Plan = TeamPlanRecord;
+// The dressed list follows the depth chart's slot order: the entry of a slot.
+constexpr int8_t E(Plan::Field slot) { return static_cast<int8_t>(slot - Plan::DepthChart); }
+
 // Substitute pickers. Step kinds: 'M' main group fresh and free, 'S' second group fresh and
 // free, 'm' main group free, 's' second group free, 'A' listed entries fresh and free,
 // 'B' listed entries free.
@@ -50,48 +54,54 @@ constexpr PickerSpec kPickers[] = {
      Bit(TE) | Bit(WR),
      false,
      false,
-     {3, 6, N, N},
+     {E(Plan::RB1), E(Plan::FB1), N, N},
      {{{'M', {N, N, N, N, N}},
        {'S', {N, N, N, N, N}},
-       {'A', {5, 4, 8, 7, 16}},
+       {'A', {E(Plan::RB3), E(Plan::RB2), E(Plan::FB3), E(Plan::FB2), E(Plan::WR5)}},
        {'m', {N, N, N, N, N}},
-       {'B', {5, 4, 8, 7, 16}},
+       {'B', {E(Plan::RB3), E(Plan::RB2), E(Plan::FB3), E(Plan::FB2), E(Plan::WR5)}},
        kEnd}},
-     5},
+     E(Plan::RB3)},
     // PickReceiver
     {Bit(TE) | Bit(WR),
      Bit(RB) | Bit(FB),
      false,
      false,
-     {12, 13, 9, N},
+     {E(Plan::WR1), E(Plan::WR2), E(Plan::TE1), N},
      {{{'M', {N, N, N, N, N}},
        {'S', {N, N, N, N, N}},
        {'m', {N, N, N, N, N}},
-       {'A', {12, 13, 9, N, N}},
-       {'B', {16, 15, 14, 11, 10}},
+       {'A', {E(Plan::WR1), E(Plan::WR2), E(Plan::TE1), N, N}},
+       {'B', {E(Plan::WR5), E(Plan::WR2Backup), E(Plan::WR1Backup), E(Plan::TE3), E(Plan::TE2)}},
        kEnd}},
-     16},
+     E(Plan::WR5)},
     // PickReturner
     {Bit(WR) | Bit(CB),
      Bit(RB) | Bit(S),
      true,
      true,
-     {30, 32, N, N},
+     {E(Plan::PuntReturner1), E(Plan::KickReturner1), N, N},
      {{{'M', {N, N, N, N, N}},
        {'S', {N, N, N, N, N}},
        {'m', {N, N, N, N, N}},
-       {'A', {30, 32, N, N, N}},
-       {'B', {31, 33, 16, 15, 58}},
+       {'A', {E(Plan::PuntReturner1), E(Plan::KickReturner1), N, N, N}},
+       {'B',
+        {E(Plan::PuntReturner2), E(Plan::KickReturner2), E(Plan::WR5), E(Plan::WR2Backup), E(Plan::CB5)}},
        kEnd}},
-     30},
+     E(Plan::PuntReturner1)},
     // PickLineman
     {Bit(C) | Bit(G) | Bit(T),
-     0,
+     E(Plan::QB1),
      false,
      false,
-     {17, 18, 20, 21},
-     {{{'m', {N, N, N, N, N}}, {'A', {17, 18, 20, 21, N}}, {'B', {25, 23, 24, 22, 26}}, kEnd, kEnd, kEnd}},
-     25},
+     {E(Plan::LT), E(Plan::LG), E(Plan::RG), E(Plan::RT)},
+     {{{'m', {N, N, N, N, N}},
+       {'A', {E(Plan::LT), E(Plan::LG), E(Plan::RG), E(Plan::RT), N}},
+       {'B', {E(Plan::RGBackup), E(Plan::RTBackup), E(Plan::LGBackup), E(Plan::LTBackup), E(Plan::CBackup)}},
+       kEnd,
+       kEnd,
+       kEnd}},
+     E(Plan::RGBackup)},
     // PickPunter and PickKicker have their own rules.
     {},
     {},
@@ -100,40 +110,43 @@ constexpr PickerSpec kPickers[] = {
      Bit(OLB),
      true,
      false,
-     {36, 35, 37, 34},
+     {E(Plan::RDT), E(Plan::LDT), E(Plan::RDE), E(Plan::LDE)},
      {{{'M', {N, N, N, N, N}},
        {'S', {N, N, N, N, N}},
-       {'A', {36, 35, 37, 34, N}},
+       {'A', {E(Plan::RDT), E(Plan::LDT), E(Plan::RDE), E(Plan::LDE), N}},
        {'m', {N, N, N, N, N}},
        {'s', {N, N, N, N, N}},
-       {'B', {44, 42, 43, 41, 51}}}},
-     45},
+       {'B',
+        {E(Plan::LDTBackup), E(Plan::RDEBackup), E(Plan::LDEBackup), E(Plan::DT4), E(Plan::LOLBBackup)}}}},
+     E(Plan::RDTBackup)},
     // PickLinebacker
     {Bit(ILB) | Bit(OLB),
      Bit(S),
      true,
      false,
-     {48, 49, 46, 47},
+     {E(Plan::RILB), E(Plan::ROLB), E(Plan::LOLB), E(Plan::LILB)},
      {{{'M', {N, N, N, N, N}},
        {'S', {N, N, N, N, N}},
-       {'A', {48, 49, 46, 47, N}},
+       {'A', {E(Plan::RILB), E(Plan::ROLB), E(Plan::LOLB), E(Plan::LILB), N}},
        {'m', {N, N, N, N, N}},
        {'s', {N, N, N, N, N}},
-       {'B', {51, 53, 50, 52, 43}}}},
-     51},
+       {'B',
+        {E(Plan::LOLBBackup), E(Plan::RILBBackup), E(Plan::ROLBBackup), E(Plan::LILBBackup),
+         E(Plan::LDEBackup)}}}},
+     E(Plan::LOLBBackup)},
     // PickDefensiveBack
     {Bit(CB) | Bit(S),
-     0,
+     E(Plan::QB1),
      true,
      false,
-     {60, 59, 55, 54},
+     {E(Plan::FS), E(Plan::SS), E(Plan::CB2), E(Plan::CB1)},
      {{{'M', {N, N, N, N, N}},
-       {'A', {60, 59, 55, 54, N}},
+       {'A', {E(Plan::FS), E(Plan::SS), E(Plan::CB2), E(Plan::CB1), N}},
        {'m', {N, N, N, N, N}},
-       {'B', {54, 58, 53, 57, 52}},
+       {'B', {E(Plan::CB1), E(Plan::CB5), E(Plan::RILBBackup), E(Plan::CB2Backup), E(Plan::LILBBackup)}},
        kEnd,
        kEnd}},
-     54},
+     E(Plan::CB1)},
 };
 
 }  // namespace
@@ -147,7 +160,7 @@ struct GameEngine::RolledPosition {
     int8_t second;
     std::array<int8_t, 2> then;
     int8_t picker;
-    int16_t plan_int;
+    TeamPlanRecord::Field playing_time;
     int8_t k;
 };
 
@@ -232,8 +245,8 @@ void GameEngine::PutOnField(int unit, int position, int slot) {
         s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 1;
 }
 
-int GameEngine::FirstFreshFree(std::initializer_list<int> entries, int limit) const {
-    for (int k : entries) {
+int GameEngine::FirstFreshFree(std::initializer_list<TeamPlanRecord::Field> entries, int limit) const {
+    for (TeamPlanRecord::Field k : entries) {
         const int slot = Entry(k);
         if (Fresh(slot, limit) && Free(slot)) return slot;
     }
@@ -272,7 +285,7 @@ void GameEngine::FillRolled(int unit, const RolledPosition& row, bool passing) {
         const int value = (*p)[PlayerRecord::Attribute41];
         term = value < 0 ? 0 : std::min(value / 10, 30);
     }
-    const int c = s_.UsageMode + 4 * PlanOf(s_.Possession).raw(row.plan_int) + term - row.k;
+    const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[row.playing_time] + term - row.k;
     int chosen = -1;
     if (r < c && Fresh(first, limit) && Free(first)) {
         chosen = first;
@@ -303,9 +316,9 @@ void GameEngine::SelectOffensePersonnel() {
 
     // The quarterback is not rolled: the rotation decides who takes the snap.
     const auto& rest = s_.RestFlags[o];
-    int qb = Entry(0);
-    if (rest[0]) qb = Entry(1);
-    if (rest[0] && rest[1]) qb = Entry(2);
+    int qb = Entry(Plan::QB1);
+    if (rest[0]) qb = Entry(Plan::QB2);
+    if (rest[0] && rest[1]) qb = Entry(Plan::QB3);
     PutOnField(0, 0, qb);
 
     const int S = s_.OffenseStyle;
@@ -313,12 +326,12 @@ void GameEngine::SelectOffensePersonnel() {
     const bool P1 = f[1], P2 = f[2], P4 = f[4], P5 = f[5], P6 = f[6];
 
     if (!P6) {
-        const int short_back = Entry(63);
+        const int short_back = Entry(Plan::ShortYardageBack);
         if (s_.Down >= 3 && s_.ToGo < 3 && Fresh(short_back, limit) && Free(short_back)) {
             PutOnField(0, 1, short_back);
         } else {
             int value = 0;
-            if (const PlayerRecord* p = SlotPlayer(Entry(3))) value = (*p)[PlayerRecord::Attribute41];
+            if (const PlayerRecord* p = SlotPlayer(Entry(Plan::RB1))) value = (*p)[PlayerRecord::Attribute41];
             const int g = static_cast<int>(value * 0.15015015);
             int c;
             if (g < 35) {
@@ -327,27 +340,34 @@ void GameEngine::SelectOffensePersonnel() {
             } else {
                 c = s_.UsageMode + g - 34;
             }
-            c += 4 * PlanOf(o).raw(160) - 18;
+            c += 4 * PlanOf(o)[Plan::PlayingTimeRB] - 18;
             const int r = RollFor();
             int chosen = -1;
-            if (r < c && Fresh(Entry(3), limit) && Free(Entry(3)))
-                chosen = Entry(3);
-            else if (r < c + s_.SecondStringChance && Fresh(Entry(4), limit) && Free(Entry(4)))
-                chosen = Entry(4);
-            else if (Fresh(Entry(5), limit) && Free(Entry(5)))
-                chosen = Entry(5);
+            if (r < c && Fresh(Entry(Plan::RB1), limit) && Free(Entry(Plan::RB1)))
+                chosen = Entry(Plan::RB1);
+            else if (r < c + s_.SecondStringChance && Fresh(Entry(Plan::RB2), limit) &&
+                     Free(Entry(Plan::RB2)))
+                chosen = Entry(Plan::RB2);
+            else if (Fresh(Entry(Plan::RB3), limit) && Free(Entry(Plan::RB3)))
+                chosen = Entry(Plan::RB3);
             if (chosen < 0) chosen = PickBack();
             PutOnField(0, 1, chosen);
         }
     }
 
+    // clang-format off
     static constexpr Row kRows[] = {
-        {4, 12, N, 13, {14, 15}, kPickReceiver, 163, 31}, {5, 13, N, 14, {15, 16}, kPickReceiver, 164, 31},
-        {2, 6, N, N, {7, 8}, kPickBack, 161, 22},         {3, 9, N, 10, {11, N}, kPickReceiver, 162, 22},
-        {6, 17, N, 22, {23, N}, kPickLineman, 165, 13},   {10, 21, N, 22, {23, N}, kPickLineman, 169, 13},
-        {7, 18, N, 24, {25, N}, kPickLineman, 166, 13},   {9, 20, N, 24, {25, N}, kPickLineman, 168, 13},
-        {8, 19, N, 26, {N, N}, kPickLineman, 167, 13},
+        {4, E(Plan::WR1), N, E(Plan::WR2), {E(Plan::WR1Backup), E(Plan::WR2Backup)}, kPickReceiver, Plan::PlayingTimeWR1, 31},
+        {5, E(Plan::WR2), N, E(Plan::WR1Backup), {E(Plan::WR2Backup), E(Plan::WR5)}, kPickReceiver, Plan::PlayingTimeWR2, 31},
+        {2, E(Plan::FB1), N, N, {E(Plan::FB2), E(Plan::FB3)}, kPickBack, Plan::PlayingTimeFB, 22},
+        {3, E(Plan::TE1), N, E(Plan::TE2), {E(Plan::TE3), N}, kPickReceiver, Plan::PlayingTimeTE, 22},
+        {6, E(Plan::LT), N, E(Plan::LTBackup), {E(Plan::RTBackup), N}, kPickLineman, Plan::PlayingTimeLT, 13},
+        {10, E(Plan::RT), N, E(Plan::LTBackup), {E(Plan::RTBackup), N}, kPickLineman, Plan::PlayingTimeRT, 13},
+        {7, E(Plan::LG), N, E(Plan::LGBackup), {E(Plan::RGBackup), N}, kPickLineman, Plan::PlayingTimeLG, 13},
+        {9, E(Plan::RG), N, E(Plan::LGBackup), {E(Plan::RGBackup), N}, kPickLineman, Plan::PlayingTimeRG, 13},
+        {8, E(Plan::OC), N, E(Plan::CBackup), {N, N}, kPickLineman, Plan::PlayingTimeOC, 13},
     };
+    // clang-format on
     const bool take[] = {
         ((S > 5 && S != 8) || !P2) && ((S < 9 && S != 7) || !P1),
         (S < 9 && S != 7 && (S > 3 || !P1)) || ((S == 7 || S > 8) && P4),
@@ -363,7 +383,7 @@ void GameEngine::SelectOffensePersonnel() {
         if (take[i]) FillRolled(0, kRows[i], false);
 
     // Extra players for the package, without a roll.
-    auto extra = [&](int position, std::initializer_list<int> entries, int picker) {
+    auto extra = [&](int position, std::initializer_list<Plan::Field> entries, int picker) {
         int slot = FirstFreshFree(entries, limit);
         if (slot < 0) slot = RunPicker(picker);
         PutOnField(0, position, slot);
@@ -371,24 +391,24 @@ void GameEngine::SelectOffensePersonnel() {
     int U = -1;
     if ((P4 && S <= 3) || (S >= 4 && S <= 6 && !P2)) U = 2;
     if (S == 8 && P4) U = 3;
-    if (U >= 0) extra(U, {14, 15, 16}, kPickReceiver);
+    if (U >= 0) extra(U, {Plan::WR1Backup, Plan::WR2Backup, Plan::WR5}, kPickReceiver);
     int V = -1;
     if ((S < 6 && P5) || (S == 6 && !P1)) V = 3;
     if (S == 9 && P5) V = 2;
-    if (V >= 0) extra(V, {15, 16}, kPickReceiver);
-    if (P6) extra(1, {16}, kPickReceiver);
+    if (V >= 0) extra(V, {Plan::WR2Backup, Plan::WR5}, kPickReceiver);
+    if (P6) extra(1, {Plan::WR5}, kPickReceiver);
     int X = -1;
     if (S < 4 && P1) X = 5;
     if (S >= 4 && S <= 5 && P1) X = 2;
     if ((S == 7 || S > 9) && P1) X = 4;
     if (S == 9 && !P4) X = 5;
     if (S == 8 && P2) X = 4;
-    if (X >= 0) extra(X, {10, 11}, kPickReceiver);
-    if ((S <= 3 && P2) || (S == 9 && P1)) extra(4, {11}, kPickReceiver);
+    if (X >= 0) extra(X, {Plan::TE2, Plan::TE3}, kPickReceiver);
+    if ((S <= 3 && P2) || (S == 9 && P1)) extra(4, {Plan::TE3}, kPickReceiver);
     int Y = -1;
     if ((S == 7 || S >= 10) && !P4) Y = 5;
     if (S == 8 && !P1 && !P4) Y = 3;
-    if (Y >= 0) extra(Y, {4, 5}, kPickBack);
+    if (Y >= 0) extra(Y, {Plan::RB2, Plan::RB3}, kPickBack);
 
     for (int pos = 1; pos <= 5; ++pos)
         if (s_.OnField[static_cast<std::size_t>(pos)] < 0) PutOnField(0, pos, PickReceiver());
@@ -398,13 +418,13 @@ void GameEngine::SelectOffensePersonnel() {
 
 void GameEngine::SelectPuntUnit() {
     SelectOffensePersonnel();
-    const int punter = Entry(27);
+    const int punter = Entry(Plan::Punter);
     PutOnField(0, 0, Fresh(punter, s_.FatigueLimit) && Free(punter) ? punter : PickPunter());
 }
 
 void GameEngine::SelectFieldGoalUnit() {
     SelectOffensePersonnel();
-    const int kicker = Entry(28);
+    const int kicker = Entry(Plan::Kicker);
     PutOnField(0, 0, Fresh(kicker, s_.FatigueLimit) && Free(kicker) ? kicker : PickKicker());
 }
 
@@ -412,7 +432,7 @@ void GameEngine::SelectKickoffUnit() {
     roll_side_ = s_.Possession;
     ClearUnit(0);
     ClearSideOnField(s_.Possession);
-    const int kicker = Entry(29);
+    const int kicker = Entry(Plan::KickoffKicker);
     PutOnField(0, 0, Fresh(kicker, s_.FatigueLimit) && Free(kicker) ? kicker : PickKicker());
     s_.SpecialTeamsPick = 1;
     for (int pos = 1; pos <= 4; ++pos) PutOnField(0, pos, PickDefensiveBack());
@@ -440,32 +460,67 @@ void GameEngine::SelectDefense43Personnel() {
     ClearUnit(1);
     ClearSideOnField(s_.Possession);
     const int align = s_.DefensiveAlignment;
+    // clang-format off
     static constexpr Row kLine[] = {
-        {3, 37, 39, 42, {43, N}, kPickDefensiveLineman, 173, 22},
-        {0, 34, 38, 42, {43, N}, kPickDefensiveLineman, 170, 22},
-        {2, 35, 41, 44, {45, N}, kPickDefensiveLineman, 172, 23},
-        {1, 36, 40, 44, {45, N}, kPickDefensiveLineman, 171, 23},
+        {3, E(Plan::RDE), E(Plan::PassRushEnd2), E(Plan::RDEBackup), {E(Plan::LDEBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeRDE, 22},
+        {0, E(Plan::LDE), E(Plan::PassRushEnd1), E(Plan::RDEBackup), {E(Plan::LDEBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeLDE, 22},
+        {2, E(Plan::LDT), E(Plan::DT4), E(Plan::LDTBackup), {E(Plan::RDTBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeRDT, 23},
+        {1, E(Plan::RDT), E(Plan::DT3), E(Plan::LDTBackup), {E(Plan::RDTBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeLDT, 23},
     };
+    // clang-format on
     for (const Row& row : kLine) FillRolled(1, row, passing);
-    if (align < 5) FillRolled(1, {5, 47, N, 48, {52, 53}, kPickLinebacker, 175, 24}, false);
-    if (align < 4) FillRolled(1, {4, 46, N, 50, {51, N}, kPickLinebacker, 174, 24}, false);
-    if (align < 3) FillRolled(1, {6, 49, N, 50, {51, N}, kPickLinebacker, 177, 24}, false);
+    if (align < 5)
+        FillRolled(1,
+                   {5,
+                    E(Plan::LILB),
+                    N,
+                    E(Plan::RILB),
+                    {E(Plan::LILBBackup), E(Plan::RILBBackup)},
+                    kPickLinebacker,
+                    Plan::PlayingTimeLILB,
+                    24},
+                   false);
+    if (align < 4)
+        FillRolled(1,
+                   {4,
+                    E(Plan::LOLB),
+                    N,
+                    E(Plan::ROLBBackup),
+                    {E(Plan::LOLBBackup), N},
+                    kPickLinebacker,
+                    Plan::PlayingTimeLOLB,
+                    24},
+                   false);
+    if (align < 3)
+        FillRolled(1,
+                   {6,
+                    E(Plan::ROLB),
+                    N,
+                    E(Plan::ROLBBackup),
+                    {E(Plan::LOLBBackup), N},
+                    kPickLinebacker,
+                    Plan::PlayingTimeROLB,
+                    24},
+                   false);
+    // clang-format off
     static constexpr Row kBacks[] = {
-        {7, 54, N, 56, {57, N}, kPickDefensiveBack, 178, 24},
-        {8, 55, N, 56, {57, 58}, kPickDefensiveBack, 179, 24},
-        {9, 59, N, 61, {62, N}, kPickDefensiveBack, 180, 19},
-        {10, 60, N, 61, {62, N}, kPickDefensiveBack, 181, 19},
+        {7, E(Plan::CB1), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), N}, kPickDefensiveBack, Plan::PlayingTimeCB1, 24},
+        {8, E(Plan::CB2), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), E(Plan::CB5)}, kPickDefensiveBack, Plan::PlayingTimeCB2, 24},
+        {9, E(Plan::SS), N, E(Plan::SSBackup), {E(Plan::FSBackup), N}, kPickDefensiveBack, Plan::PlayingTimeSS, 19},
+        {10, E(Plan::FS), N, E(Plan::SSBackup), {E(Plan::FSBackup), N}, kPickDefensiveBack, Plan::PlayingTimeFS, 19},
     };
+    // clang-format on
     for (const Row& row : kBacks) FillRolled(1, row, false);
     const int limit = s_.DefenseFatigueLimit;
-    auto extra = [&](int position, std::initializer_list<int> entries) {
+    auto extra = [&](int position, std::initializer_list<Plan::Field> entries) {
         int slot = FirstFreshFree(entries, limit);
         if (slot < 0) slot = PickDefensiveBack();
         PutOnField(1, position, slot);
     };
-    if (align >= AlignNickel && align <= AlignPrevent) extra(6, {56, 57, 58});
-    if (align == AlignDime || align == AlignPrevent) extra(4, {57, 58});
-    if (align == AlignPrevent) extra(5, {61, 62});
+    if (align >= AlignNickel && align <= AlignPrevent)
+        extra(6, {Plan::CB1Backup, Plan::CB2Backup, Plan::CB5});
+    if (align == AlignDime || align == AlignPrevent) extra(4, {Plan::CB2Backup, Plan::CB5});
+    if (align == AlignPrevent) extra(5, {Plan::SSBackup, Plan::FSBackup});
     for (int pos = 0; pos < kUnitSize; ++pos)
         if (s_.OnField[static_cast<std::size_t>(kUnitSize + pos)] < 0)
             PutOnField(1, pos, PickDefensiveBack());
@@ -481,19 +536,21 @@ void GameEngine::SelectDefense34Personnel() {
     s_.Possession = 1 - offense;
     ClearUnit(1);
     ClearSideOnField(s_.Possession);
+    // clang-format off
     static constexpr Row kRows[] = {
-        {2, 37, 39, 42, {43, N}, kPickDefensiveLineman, 173, 21},
-        {0, 34, 38, 42, {N, N}, kPickDefensiveLineman, 170, 21},
-        {1, 35, 40, 44, {45, N}, kPickDefensiveLineman, 171, 23},
-        {4, 47, N, 52, {53, N}, kPickLinebacker, 175, 24},
-        {3, 46, N, N, {50, N}, kPickLinebacker, 174, 24},
-        {5, 48, N, 52, {53, N}, kPickLinebacker, 176, 24},
-        {6, 49, N, 50, {51, N}, kPickLinebacker, 177, 24},
-        {7, 54, N, 56, {57, N}, kPickDefensiveBack, 178, 24},
-        {8, 55, N, 56, {57, 58}, kPickDefensiveBack, 179, 24},
-        {9, 59, N, 61, {62, N}, kPickDefensiveBack, 180, 19},
-        {10, 60, N, 61, {62, N}, kPickDefensiveBack, 181, 19},
+        {2, E(Plan::RDE), E(Plan::PassRushEnd2), E(Plan::RDEBackup), {E(Plan::LDEBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeRDE, 21},
+        {0, E(Plan::LDE), E(Plan::PassRushEnd1), E(Plan::RDEBackup), {N, N}, kPickDefensiveLineman, Plan::PlayingTimeLDE, 21},
+        {1, E(Plan::LDT), E(Plan::DT3), E(Plan::LDTBackup), {E(Plan::RDTBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeLDT, 23},
+        {4, E(Plan::LILB), N, E(Plan::LILBBackup), {E(Plan::RILBBackup), N}, kPickLinebacker, Plan::PlayingTimeLILB, 24},
+        {3, E(Plan::LOLB), N, N, {E(Plan::ROLBBackup), N}, kPickLinebacker, Plan::PlayingTimeLOLB, 24},
+        {5, E(Plan::RILB), N, E(Plan::LILBBackup), {E(Plan::RILBBackup), N}, kPickLinebacker, Plan::PlayingTimeRILB, 24},
+        {6, E(Plan::ROLB), N, E(Plan::ROLBBackup), {E(Plan::LOLBBackup), N}, kPickLinebacker, Plan::PlayingTimeROLB, 24},
+        {7, E(Plan::CB1), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), N}, kPickDefensiveBack, Plan::PlayingTimeCB1, 24},
+        {8, E(Plan::CB2), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), E(Plan::CB5)}, kPickDefensiveBack, Plan::PlayingTimeCB2, 24},
+        {9, E(Plan::SS), N, E(Plan::SSBackup), {E(Plan::FSBackup), N}, kPickDefensiveBack, Plan::PlayingTimeSS, 19},
+        {10, E(Plan::FS), N, E(Plan::SSBackup), {E(Plan::FSBackup), N}, kPickDefensiveBack, Plan::PlayingTimeFS, 19},
     };
+    // clang-format on
     for (const Row& row : kRows) FillRolled(1, row, passing);
     s_.DefenseLineKind = 1;
     s_.DefenseFrontUsed = 2;
@@ -506,36 +563,38 @@ void GameEngine::SelectDefense8ManPersonnel() {
     s_.Possession = 1 - offense;
     ClearUnit(1);
     ClearSideOnField(s_.Possession);
+    // clang-format off
     static constexpr Row kRows[] = {
-        {3, 37, N, 42, {43, N}, kPickDefensiveLineman, 173, 21},
-        {0, 34, N, 42, {43, N}, kPickDefensiveLineman, 170, 21},
-        {2, 36, N, 44, {45, N}, kPickDefensiveLineman, 172, 23},
-        {1, 35, N, 44, {45, N}, kPickDefensiveLineman, 171, 23},
-        {5, 47, N, 52, {53, N}, kPickLinebacker, 175, 24},
-        {4, 46, N, 50, {51, N}, kPickLinebacker, 174, 24},
-        {6, 48, N, 52, {53, N}, kPickLinebacker, 176, 24},
-        {7, 49, N, 50, {51, N}, kPickLinebacker, 177, 24},
-        {8, 54, N, 56, {57, N}, kPickDefensiveBack, 178, 24},
-        {9, 55, N, 56, {57, 58}, kPickDefensiveBack, 179, 24},
+        {3, E(Plan::RDE), N, E(Plan::RDEBackup), {E(Plan::LDEBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeRDE, 21},
+        {0, E(Plan::LDE), N, E(Plan::RDEBackup), {E(Plan::LDEBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeLDE, 21},
+        {2, E(Plan::RDT), N, E(Plan::LDTBackup), {E(Plan::RDTBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeRDT, 23},
+        {1, E(Plan::LDT), N, E(Plan::LDTBackup), {E(Plan::RDTBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeLDT, 23},
+        {5, E(Plan::LILB), N, E(Plan::LILBBackup), {E(Plan::RILBBackup), N}, kPickLinebacker, Plan::PlayingTimeLILB, 24},
+        {4, E(Plan::LOLB), N, E(Plan::ROLBBackup), {E(Plan::LOLBBackup), N}, kPickLinebacker, Plan::PlayingTimeLOLB, 24},
+        {6, E(Plan::RILB), N, E(Plan::LILBBackup), {E(Plan::RILBBackup), N}, kPickLinebacker, Plan::PlayingTimeRILB, 24},
+        {7, E(Plan::ROLB), N, E(Plan::ROLBBackup), {E(Plan::LOLBBackup), N}, kPickLinebacker, Plan::PlayingTimeROLB, 24},
+        {8, E(Plan::CB1), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), N}, kPickDefensiveBack, Plan::PlayingTimeCB1, 24},
+        {9, E(Plan::CB2), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), E(Plan::CB5)}, kPickDefensiveBack, Plan::PlayingTimeCB2, 24},
     };
+    // clang-format on
     for (const Row& row : kRows) FillRolled(1, row, false);
     // The last safety has two further entries after the rolled one.
     const int limit = s_.DefenseFatigueLimit;
     const int r = RollFor();
-    const int first = Entry(59);
+    const int first = Entry(Plan::SS);
     int term = 0;
     if (const PlayerRecord* p = SlotPlayer(first)) {
         const int value = (*p)[PlayerRecord::Attribute41];
         term = value < 0 ? 0 : std::min(value / 10, 30);
     }
-    const int c = s_.UsageMode + 4 * PlanOf(s_.Possession).raw(181) + term - 19;
+    const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[Plan::PlayingTimeFS] + term - 19;
     int chosen = -1;
     if (r < c && Fresh(first, limit) && Free(first))
         chosen = first;
-    else if (r < c + s_.SecondStringChance && Fresh(Entry(60), limit) && Free(Entry(60)))
-        chosen = Entry(60);
+    else if (r < c + s_.SecondStringChance && Fresh(Entry(Plan::FS), limit) && Free(Entry(Plan::FS)))
+        chosen = Entry(Plan::FS);
     else
-        chosen = FirstFreshFree({61, 62}, limit);
+        chosen = FirstFreshFree({Plan::SSBackup, Plan::FSBackup}, limit);
     if (chosen < 0) chosen = PickDefensiveBack();
     PutOnField(1, 10, chosen);
     s_.DefenseLineKind = 4;
@@ -556,7 +615,7 @@ void GameEngine::SelectKickReturnUnit() {
     const int c = s_.UsageMode;
     const int limit = s_.DefenseFatigueLimit;
     auto ready = [&](int slot) { return Fresh(slot, limit) && Free(slot); };
-    const int first = Entry(32), second = Entry(33);
+    const int first = Entry(Plan::KickReturner1), second = Entry(Plan::KickReturner2);
     if (r < c + 5 && ready(first))
         PutOnField(1, 10, first);
     else if (r < c + s_.SecondStringChance + 5 && ready(second))
@@ -585,7 +644,7 @@ void GameEngine::SelectPuntReturnUnit() {
     if (leaving >= 0) s_.players[static_cast<std::size_t>(leaving)][GamePlayer::OnFieldFlag] = 0;
     s_.OnField[static_cast<std::size_t>(kUnitSize + 10)] = -1;
     auto ready = [&](int slot) { return Fresh(slot, limit) && Free(slot); };
-    const int first = Entry(30), second = Entry(31);
+    const int first = Entry(Plan::PuntReturner1), second = Entry(Plan::PuntReturner2);
     if (r < c + 5 && ready(first))
         PutOnField(1, 10, first);
     else if (r < c + s_.SecondStringChance + 5 && ready(second))
@@ -626,7 +685,7 @@ int GameEngine::FirstInGroup(uint32_t group, int limit, bool need_fresh, bool un
 int GameEngine::RunPickerSpec(int id) {
     const PickerSpec& spec = kPickers[id];
     const int limit = spec.defense_limit ? s_.DefenseFatigueLimit : s_.FatigueLimit;
-    const int p = PlanOf(s_.Possession)[TeamPlanRecord::Value183];
+    const int p = PlanOf(s_.Possession)[Plan::StartersOnSpecialTeams];
     int chance;
     if (p > 50) {
         chance = p / 3 + 15;
@@ -684,13 +743,13 @@ int GameEngine::RunPickerSpec(int id) {
 int GameEngine::PickPunter() {
     int slot = FirstInGroup(Bit(P), s_.FatigueLimit, true, true);
     if (slot < 0) slot = FirstInGroup(Bit(K), s_.FatigueLimit, true, false);
-    return slot >= 0 ? slot : Entry(27);
+    return slot >= 0 ? slot : Entry(Plan::Punter);
 }
 
 int GameEngine::PickKicker() {
     int slot = FirstInGroup(Bit(K), s_.FatigueLimit, true, true);
     if (slot < 0) slot = FirstInGroup(Bit(P), s_.FatigueLimit, true, false);
-    return slot >= 0 ? slot : Entry(28);
+    return slot >= 0 ? slot : Entry(Plan::Kicker);
 }
 
 }  // namespace elm

@@ -10,15 +10,10 @@ namespace elm {
 
 namespace {
 
-// Game-plan ints of the offense's school.
-constexpr int kRunPercent = 0;    // 16 cells: 4 downs x 4 distance bands
-constexpr int kTrapPercent = 16;  // the same cells
-constexpr int kFourthDownAggression = 48;
-constexpr int kRedZoneRun = 49;
-constexpr int kPassShares = 56;                                     // five pass kinds
-constexpr int kRunShares = 61;                                      // seven run kinds
+using Plan = TeamPlanRecord;
 constexpr int kCoachAggressiveness = HeadCoachRecord::Ratings + 5;  // head coach int 12
-constexpr int kKickerEntry = 28;
+// The dressed list follows the depth chart's slot order.
+constexpr int kKickerEntry = Plan::Kicker - Plan::DepthChart;
 
 int DistanceBand(int to_go) {
     if (to_go <= 2) return 0;
@@ -46,7 +41,7 @@ void GameEngine::CallRun() {
     const int r = RandInt(0, 99);
     int kind = 3;
     for (int k = 0, sum = 0; k < kRunKinds; ++k) {
-        sum += plan.game_plan(kRunShares + k);
+        sum += plan.run_direction(k);
         if (sum > r) {
             kind = k;
             break;
@@ -74,7 +69,7 @@ void GameEngine::CallPass() {
     const int r = RandInt(0, 99);
     int kind = 1;
     for (int k = 0, sum = 0; k < kPassKinds; ++k) {
-        sum += plan.game_plan(kPassShares + k);
+        sum += plan.pass_distance(k);
         if (sum > r) {
             kind = k;
             break;
@@ -103,10 +98,10 @@ void GameEngine::CallPunt() {
 
 void GameEngine::NormalCall() {
     const TeamPlanRecord& plan = PlanOf(s_.Possession);
-    const int cell = 4 * (std::clamp(s_.Down, 1, 4) - 1) + DistanceBand(s_.ToGo);
-    const int near = YardsToGoal() > 19 ? 50 : plan.game_plan(kRedZoneRun);
-    const int w = std::clamp(plan.game_plan(kRunPercent + cell) + near / 2 - 25, 3, 100);
-    s_.TrapPlay = RandInt(0, 99) < plan.game_plan(kTrapPercent + cell) ? 1 : 0;
+    const int cell = Plan::Cell(std::clamp(s_.Down, 1, 4), DistanceBand(s_.ToGo));
+    const int near = YardsToGoal() > 19 ? 50 : plan[Plan::RedZoneRunWillingness];
+    const int w = std::clamp(plan.run_percent(cell) + near / 2 - 25, 3, 100);
+    s_.TrapPlay = RandInt(0, 99) < plan.finesse_run_percent(cell) ? 1 : 0;
     if (RandInt(0, 999) < 10 * w - 40)
         CallRun();
     else
@@ -124,7 +119,7 @@ bool GameEngine::OvertimeFourthDown() {
     const int g = YardsToGoal();
     const int m = Margin();
     const int k = KickerValue(*this, 17);
-    const int aggression = PlanOf(s_.Possession).game_plan(kFourthDownAggression);
+    const int aggression = PlanOf(s_.Possession)[Plan::FourthDownWillingness];
     if (m < -3) {
         CallPassKind(1, true);
         return true;
@@ -151,7 +146,7 @@ bool GameEngine::RegulationFourthDown(bool running_out_clock) {
         return true;
     }
     const int k = KickerValue(*this, 18);
-    const int x = PlanOf(s_.Possession).game_plan(kFourthDownAggression);
+    const int x = PlanOf(s_.Possession)[Plan::FourthDownWillingness];
     const int o = RandInt(0, 999);
     const bool kick =
         RandInt(0, 39) >= x / 5 || running_out_clock || (s_.Period == 4 && Margin() > 0) ||

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 #include "sim/text_append.h"
 
@@ -189,13 +190,14 @@ int GameEngine::GetSlotPlayerRating(int unit, int position, int attribute) const
     if (unit < 0 || unit > 1 || position < 0 || position >= kUnitSize) return 0;
     const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
     const PlayerRecord* p = SlotPlayer(slot);
-    if (!p || attribute < 21 || attribute > 60) return 0;
+    const int k = attribute - PlayerRecord::DevelopmentBase;
+    if (!p || k < 1 || k > kDevelopedAttributes) return 0;
     const int side = unit == 0 ? s_.Possession : 1 - s_.Possession;
-    const int e = p->raw(attribute);
-    const int f = p->raw(attribute + 42);
+    const int e = p->development(k);
+    const int f = p->potential(k);
     const int g = PlayingPercentOf(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
     int m = (100 - (100 - e) / 2) * f / 100 * g / 100;
-    const int h = (*p)[PlayerRecord::Attitude122];
+    const int h = (*p)[PlayerRecord::Attitude];
     const int l = h <= 30 ? h : (h <= 74 ? h + 10 : 100);
     m += l * s_.CoachingBonus[side] / 100 + (side == 0 ? s_.HomeEdge : -s_.HomeEdge);
 
@@ -207,7 +209,7 @@ int GameEngine::GetSlotPlayerRating(int unit, int position, int attribute) const
     if (unit == 0) v = v * s_.OffenseScale / 100;
     int w = u * v / 100;
     if ((*p)[PlayerRecord::Position] == QB && s_.Period == 4 && s_.Score[side] < s_.Score[1 - side])
-        w += 2 * p->raw(31);
+        w += 2 * p->development(LateHeroics);
     return std::clamp(w, 0, 300);
 }
 
@@ -570,7 +572,7 @@ void GameEngine::RunConversionTry() {
     log_line_ += "Conversion Attempt: ";
     if (two) {
         s_.PlayType = ScrimmagePlay;
-        const bool run = RandInt(0, 99) < PlanOf(side).game_plan(49);
+        const bool run = RandInt(0, 99) < PlanOf(side)[TeamPlanRecord::RedZoneRunWillingness];
         s_.PassCalled = run ? 0 : 1;
         s_.PlayKind = run ? 3 : (RandInt(0, 99) < 77 ? 1 : kScreenPass);
         SelectOffensePersonnel();

@@ -216,13 +216,13 @@ TEST(RecommendGamePlan, VacantHeadCoachPlansWithMiddlingStyle) {
     lg.team_plans[0][Plan::PrimaryOffense] = WingT;  // multiplier 120
     w.engine.RecommendGamePlan(0);
     const Plan& plan = lg.team_plans[0];
-    EXPECT_EQ(plan.game_plan(0), std::min(78 * 120 / 100, 95) + 2);
-    EXPECT_EQ(plan.game_plan(3), 48 * 120 / 100 + 2);
-    EXPECT_EQ(plan.game_plan(16), static_cast<int>(60 * 0.4464285714285714) + 2);
-    EXPECT_EQ(plan.game_plan(68), 50);
-    EXPECT_EQ(plan.game_plan(48), 50);
-    EXPECT_EQ(plan.game_plan(50), 0);
-    EXPECT_EQ(plan[Plan::Value183], 50);
+    EXPECT_EQ(plan.run_percent(0), std::min(78 * 120 / 100, 95) + 2);
+    EXPECT_EQ(plan.run_percent(3), 48 * 120 / 100 + 2);
+    EXPECT_EQ(plan.finesse_run_percent(0), static_cast<int>(60 * 0.4464285714285714) + 2);
+    EXPECT_EQ(plan[Plan::FoulRate], 50);
+    EXPECT_EQ(plan[Plan::FourthDownWillingness], 50);
+    EXPECT_EQ(plan[Plan::PlanSpare], 0);
+    EXPECT_EQ(plan[Plan::StartersOnSpecialTeams], 50);
     EXPECT_EQ(plan[Plan::DepthWeighting], 50);
 }
 
@@ -234,12 +234,12 @@ TEST(RecommendGamePlan, EqualLinemenAllCountAsNothing) {
     for (int slot = Plan::LT; slot <= Plan::RT; ++slot) plan.raw(slot) = plan[Plan::LT];
     w.engine.RecommendGamePlan(0);
     const int expected[] = {14, 13, 9, 31, 9, 12, 12};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(plan.game_plan(61 + i), expected[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(plan.run_direction(i), expected[i]) << i;
 }
 
 TEST(RecommendGamePlan, OverpoweredDefensiveLineByOpponentFactor) {
     struct Case {
-        int formation, i72, i83;
+        int formation, goal_line, blitz;
     };
     for (const auto& c : {Case{Flexbone, 40, 40}, Case{Pro, 30, 70}, Case{SingleBack, 0, 90}}) {
         FixtureWorld w;
@@ -249,8 +249,8 @@ TEST(RecommendGamePlan, OverpoweredDefensiveLineByOpponentFactor) {
         for (int slot = Plan::LDE; slot <= Plan::RDE; ++slot) plan.raw(slot) = -1;  // no line at all
         lg.team_plans[static_cast<std::size_t>(w.engine.NextOpponent(0))][Plan::PrimaryOffense] = c.formation;
         w.engine.RecommendGamePlan(0);
-        EXPECT_EQ(plan.game_plan(72), c.i72) << c.formation;
-        EXPECT_EQ(plan.game_plan(83), c.i83) << c.formation;
+        EXPECT_EQ(plan[Plan::GoalLinePackage], c.goal_line) << c.formation;
+        EXPECT_EQ(plan[Plan::BlitzTendency], c.blitz) << c.formation;
     }
 }
 

@@ -116,9 +116,9 @@ TEST(MailRing, TeamViolationUnsettlesTeammatesOnce) {
         else if (school != user && other < 0)
             other = static_cast<int>(i);
     }
-    lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude129] = 97;
-    lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude122] = 2;
-    lg.players[static_cast<std::size_t>(offender)][PlayerRecord::Attitude129] = 50;
+    lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::ConductRisk] = 97;
+    lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude] = 2;
+    lg.players[static_cast<std::size_t>(offender)][PlayerRecord::ConductRisk] = 50;
     const PlayerRecord before_other = lg.players[static_cast<std::size_t>(other)];
     w.engine.AddMail(CLeagueEngine::kTeamViolationMail, 1, 2, 0, offender);
 
@@ -135,9 +135,9 @@ TEST(MailRing, TeamViolationUnsettlesTeammatesOnce) {
 
     w.engine.ApplyTeammateMailEffects();
     EXPECT_EQ(lg.header.mail(0)[MailEntry::Arg3], 2);
-    EXPECT_EQ(lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude129], 99);
-    EXPECT_EQ(lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude122], 0);
-    EXPECT_EQ(lg.players[static_cast<std::size_t>(offender)][PlayerRecord::Attitude129], 50 + offender_raise);
+    EXPECT_EQ(lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::ConductRisk], 99);
+    EXPECT_EQ(lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude], 0);
+    EXPECT_EQ(lg.players[static_cast<std::size_t>(offender)][PlayerRecord::ConductRisk], 50 + offender_raise);
     EXPECT_EQ(lg.players[static_cast<std::size_t>(other)], before_other);
 
     const auto snapshot = lg.players;

@@ -233,7 +233,7 @@ TEST(SetComputerTeamSettings, StartersStudyLessThanPlayersOffTheChart) {
             }
         (*p)[PlayerRecord::AcademicAptitude1] = 100;
         (*p)[PlayerRecord::AcademicAptitude2] = 99;
-        (*p)[PlayerRecord::Attitude122] = 100;
+        (*p)[PlayerRecord::Attitude] = 100;
         (*p)[PlayerRecord::SecondFirstName] = 0;
         if (c.slot > 0) plan.raw(c.slot) = (*p)[PlayerRecord::Id];
         w.engine.SetComputerTeamSettings(school);

@@ -100,7 +100,7 @@ protected:
         center[PlayerRecord::BirthYear] = 1983;
         center[PlayerRecord::HomeTown] = 57;
         center[PlayerRecord::AcademicAptitude1] = 66;
-        center[PlayerRecord::Attitude129] = 44;
+        center[PlayerRecord::ConductRisk] = 44;
         center[PlayerRecord::Generated19] = 3;
         center[PlayerRecord::Hidden103] = 100;
         center[PlayerRecord::Attribute41] = 120;
@@ -120,7 +120,7 @@ protected:
         backer[PlayerRecord::BirthYear] = 1982;
         backer[PlayerRecord::HomeTown] = 5;
         backer[PlayerRecord::AcademicAptitude1] = 40;
-        backer[PlayerRecord::Attitude129] = 10;
+        backer[PlayerRecord::ConductRisk] = 10;
         backer[PlayerRecord::Generated19] = 1;
         backer.season(PlayerSeasonRecord::Tackles) = 55;
         backer.season(PlayerSeasonRecord::Assists) = 20;

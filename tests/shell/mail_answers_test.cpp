@@ -26,8 +26,8 @@ protected:
             p[PlayerRecord::School] = schools[i];
             p[PlayerRecord::LastName] = 100 + i;
             p[PlayerRecord::FirstName] = 200 + i;
-            p[PlayerRecord::Attitude129] = 50;
-            p[PlayerRecord::Attitude122] = 50;
+            p[PlayerRecord::ConductRisk] = 50;
+            p[PlayerRecord::Attitude] = 50;
         }
         Post(kSlot, kOffender, 103, 203);
     }
@@ -53,33 +53,33 @@ TEST_F(TeamViolationTest, YesSuspendsThePlayerAndDrawsNothing) {
     EXPECT_EQ(state(), 1);
     EXPECT_EQ(player(kOffender)[PlayerRecord::Status], Suspended);
     EXPECT_EQ(rng_.calls(), 0);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(player(i)[PlayerRecord::Attitude129], 50);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(player(i)[PlayerRecord::ConductRisk], 50);
     EXPECT_FALSE(MailAwaitsAnswer(MailEntryAt(league_.header, kSlot)));
 }
 
 TEST_F(TeamViolationTest, NoUnsettlesTeammatesInTableOrder) {
     // Teammate 0: +6 then -3; teammate 1: +3 then -6; the offender +15.
     rng_.Push({32767, 0, 0, 32767, 32767});
-    player(1)[PlayerRecord::Attitude129] = 98;
-    player(1)[PlayerRecord::Attitude122] = 4;
+    player(1)[PlayerRecord::ConductRisk] = 98;
+    player(1)[PlayerRecord::Attitude] = 4;
     EXPECT_TRUE(AnswerTeamViolation(league_, engine_, kSlot, MailAnswer::No));
     EXPECT_EQ(state(), 2);
-    EXPECT_EQ(player(0)[PlayerRecord::Attitude129], 56);
-    EXPECT_EQ(player(0)[PlayerRecord::Attitude122], 47);
-    EXPECT_EQ(player(1)[PlayerRecord::Attitude129], 99);  // capped
-    EXPECT_EQ(player(1)[PlayerRecord::Attitude122], 0);   // floored
-    EXPECT_EQ(player(2)[PlayerRecord::Attitude129], 50);  // another school
-    EXPECT_EQ(player(kOffender)[PlayerRecord::Attitude129], 65);
-    EXPECT_EQ(player(kOffender)[PlayerRecord::Attitude122], 50);
+    EXPECT_EQ(player(0)[PlayerRecord::ConductRisk], 56);
+    EXPECT_EQ(player(0)[PlayerRecord::Attitude], 47);
+    EXPECT_EQ(player(1)[PlayerRecord::ConductRisk], 99);  // capped
+    EXPECT_EQ(player(1)[PlayerRecord::Attitude], 0);      // floored
+    EXPECT_EQ(player(2)[PlayerRecord::ConductRisk], 50);  // another school
+    EXPECT_EQ(player(kOffender)[PlayerRecord::ConductRisk], 65);
+    EXPECT_EQ(player(kOffender)[PlayerRecord::Attitude], 50);
     EXPECT_EQ(player(kOffender)[PlayerRecord::Status], Active);
     EXPECT_EQ(rng_.calls(), 5);
 }
 
 TEST_F(TeamViolationTest, TheOffenderIsCappedWhateverHisSchool) {
     player(kOffender)[PlayerRecord::School] = 0;
-    player(kOffender)[PlayerRecord::Attitude129] = 95;
+    player(kOffender)[PlayerRecord::ConductRisk] = 95;
     EXPECT_TRUE(AnswerTeamViolation(league_, engine_, kSlot, MailAnswer::No));
-    EXPECT_EQ(player(kOffender)[PlayerRecord::Attitude129], 99);
+    EXPECT_EQ(player(kOffender)[PlayerRecord::ConductRisk], 99);
     EXPECT_EQ(rng_.calls(), 5);  // two teammates, two draws each, then the offender
 }
 
@@ -89,14 +89,14 @@ TEST_F(TeamViolationTest, AnAnsweredMessageIsNotAnsweredAgain) {
     EXPECT_FALSE(SettleMailBeforeDelete(league_, engine_, kSlot));
     EXPECT_EQ(state(), 1);
     EXPECT_EQ(rng_.calls(), 0);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(player(i)[PlayerRecord::Attitude129], 50);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(player(i)[PlayerRecord::ConductRisk], 50);
 }
 
 TEST_F(TeamViolationTest, DeletingAnUnansweredMessageCountsAsNo) {
     EXPECT_TRUE(SettleMailBeforeDelete(league_, engine_, kSlot));
     EXPECT_EQ(state(), 2);
-    EXPECT_EQ(player(0)[PlayerRecord::Attitude129], 53);
-    EXPECT_EQ(player(kOffender)[PlayerRecord::Attitude129], 60);
+    EXPECT_EQ(player(0)[PlayerRecord::ConductRisk], 53);
+    EXPECT_EQ(player(kOffender)[PlayerRecord::ConductRisk], 60);
 }
 
 TEST_F(TeamViolationTest, OtherMessagesAndSlotsAreLeftAlone) {
@@ -127,7 +127,7 @@ TEST_F(TeamViolationTest, APlayerWhoLeftIsNeitherSuspendedNorPunished) {
     Post(kSlot, 999, 103, 203);
     EXPECT_TRUE(AnswerTeamViolation(league_, engine_, kSlot, MailAnswer::No));
     EXPECT_EQ(rng_.calls(), 6);
-    EXPECT_EQ(player(kOffender)[PlayerRecord::Attitude129], 53);
+    EXPECT_EQ(player(kOffender)[PlayerRecord::ConductRisk], 53);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(MailWindowTest, DeletingAnUnansweredViolationCountsAsNo) {
     EXPECT_EQ(league_.header.mail(1)[MailEntry::Type], 0);
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(cursor(), 0);
-    EXPECT_EQ(league_.players[1][PlayerRecord::Attitude129], 10);  // the offender, +10 at the lowest draw
+    EXPECT_EQ(league_.players[1][PlayerRecord::ConductRisk], 10);  // the offender, +10 at the lowest draw
     EXPECT_EQ(rng_.calls(), 1);
     // No selection, or an empty slot: nothing happens.
     MailDelete(league_, engine_, -1);

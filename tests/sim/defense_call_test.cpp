@@ -32,7 +32,7 @@ TEST(CallDefense, BigLeadLateGoesToNickelOrPrevent) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         DefenseGame h(seed);
         h.defense_plan()[TeamPlanRecord::PrimaryDefense] = Defense43;
-        h.defense_plan().game_plan(82) = 100;  // prevent always comes
+        h.defense_plan()[TeamPlanRecord::PreventPackage] = 100;  // prevent always comes
         h.offense_plan()[TeamPlanRecord::PrimaryOffense] = IFormation;
         GameState& s = h.Ready(4, 8, 1, 10, 50, 21);
         h.game.CallDefense();
@@ -44,7 +44,7 @@ TEST(CallDefense, BigLeadLateGoesToNickelOrPrevent) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         DefenseGame h(seed);
         h.defense_plan()[TeamPlanRecord::PrimaryDefense] = Defense43;
-        h.defense_plan().game_plan(82) = 0;
+        h.defense_plan()[TeamPlanRecord::PreventPackage] = 0;
         h.offense_plan()[TeamPlanRecord::PrimaryOffense] = IFormation;
         GameState& s = h.Ready(4, 8, 1, 10, 50, 21);
         h.game.CallDefense();
@@ -57,9 +57,9 @@ TEST(CallDefense, GoalLineBringsEightMenAndNoBlitz) {
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             DefenseGame h(seed);
             h.defense_plan()[TeamPlanRecord::PrimaryDefense] = front;
-            h.defense_plan().game_plan(72) = 100;
-            h.defense_plan().game_plan(83) = 100;
-            h.defense_plan().game_plan(84) = 100;
+            h.defense_plan()[TeamPlanRecord::GoalLinePackage] = 100;
+            h.defense_plan()[TeamPlanRecord::BlitzTendency] = 100;
+            h.defense_plan()[TeamPlanRecord::BlitzMultiple] = 100;
             h.offense_plan()[TeamPlanRecord::PrimaryOffense] = IFormation;
             GameState& s = h.Ready(2, 8, 1, 2, 2, 0);
             h.game.CallDefense();
@@ -80,7 +80,7 @@ TEST(CallDefense, RunFormationsTurnPreventIntoAnOrdinaryPassKey) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         DefenseGame h(seed);
         h.defense_plan()[TeamPlanRecord::PrimaryDefense] = Defense43;
-        h.defense_plan().game_plan(82) = 100;
+        h.defense_plan()[TeamPlanRecord::PreventPackage] = 100;
         h.offense_plan()[TeamPlanRecord::PrimaryOffense] = DoubleWing;  // style 9
         GameState& s = h.Ready(4, 8, 1, 10, 50, 21);
         h.game.CallDefense();
@@ -96,9 +96,9 @@ TEST(CallDefense, BlitzLimitsFromThePlan) {
         for (int frequency : {0, 100}) {
             DefenseGame h(seed);
             h.defense_plan()[TeamPlanRecord::PrimaryDefense] = static_cast<int>(seed % 3);
-            h.defense_plan().game_plan(83) = frequency;
-            h.defense_plan().game_plan(84) = 0;
-            for (int i = 87; i <= 94; ++i) h.defense_plan().game_plan(i) = 100;
+            h.defense_plan()[TeamPlanRecord::BlitzTendency] = frequency;
+            h.defense_plan()[TeamPlanRecord::BlitzMultiple] = 0;
+            for (int i = 0; i < TeamPlanRecord::kBlitzShares; ++i) h.defense_plan().blitz_share(i) = 100;
             h.offense_plan()[TeamPlanRecord::PrimaryOffense] = IFormation;
             GameState& s = h.Ready(1, 8, 2, 7, 60, 0);
             h.game.CallDefense();
@@ -119,7 +119,7 @@ TEST(CallDefense, BlitzLimitsFromThePlan) {
 TEST(CallDefense, DescribesTheCallOnScreenOnly) {
     DefenseGame h(3);
     h.defense_plan()[TeamPlanRecord::PrimaryDefense] = Defense43;
-    h.defense_plan().game_plan(82) = 100;
+    h.defense_plan()[TeamPlanRecord::PreventPackage] = 100;
     GameState& s = h.Ready(4, 8, 1, 10, 50, 21);
     h.game.CallDefense();
     s.BlitzFlags = {1, 0, 0, 0, 0, 0, 0, 0};

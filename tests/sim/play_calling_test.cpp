@@ -58,7 +58,7 @@ TEST(CallPass, DepthIsLimitedNearTheGoal) {
     for (const Case& c : cases) {
         SeededGame h;
         // Every pass of the plan is a bomb.
-        for (int i = 0; i < 5; ++i) h.league.team_plans[0].game_plan(56 + i) = i == 4 ? 100 : 0;
+        for (int i = 0; i < 5; ++i) h.league.team_plans[0].pass_distance(i) = i == 4 ? 100 : 0;
         h.Start();
         GameState& s = h.game.state();
         Situation(s, 1, 10, 0, c.down, c.to_go, c.to_goal, 0, 0);

@@ -44,7 +44,7 @@ TEST(GetSlotPlayerRating, WorkedCases) {
         PlayerRecord& p = h.At(c.unit, 2);
         p.development(10) = c.value;  // int 30
         p.potential(10) = c.potential;
-        p[PlayerRecord::Attitude122] = c.attitude;
+        p[PlayerRecord::Attitude] = c.attitude;
         s.OffenseStyle = c.style;
         const int side = c.unit == 0 ? c.side_in_possession : 1 - c.side_in_possession;
         s.CoachingBonus[side] = c.bonus;
@@ -65,7 +65,7 @@ TEST(GetSlotPlayerRating, TrailingQuarterbackInTheFourthAndBounds) {
     qb.development(10) = 80;
     qb.potential(10) = 90;
     qb.development(11) = 40;  // int 31
-    qb[PlayerRecord::Attitude122] = 50;
+    qb[PlayerRecord::Attitude] = 50;
     s.OffenseStyle = 0;
     s.Period = 4;
     s.Score = {7, 10};

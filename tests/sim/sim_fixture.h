@@ -43,26 +43,27 @@ inline int Draw(LcgRandom& rng, int lo, int hi) { return lo + rng.Rand() % (hi -
 // The play-calling and defensive tendencies of a game plan (everything but the depth chart,
 // playing time and formations), for leagues whose plans were not recommended by the engine.
 inline void FillTendencies(TeamPlanRecord& plan, int school, LcgRandom& rng) {
-    for (int i = 0; i < 16; ++i) plan.game_plan(i) = Draw(rng, 40, 70);   // run percent
-    for (int i = 16; i < 32; ++i) plan.game_plan(i) = Draw(rng, 0, 20);   // traps
-    for (int i = 32; i < 48; ++i) plan.game_plan(i) = Draw(rng, 35, 70);  // run expectation
-    plan.game_plan(48) = Draw(rng, 20, 80);
-    plan.game_plan(49) = Draw(rng, 40, 70);
+    using P = TeamPlanRecord;
+    for (int i = 0; i < P::kGridCells; ++i) plan.run_percent(i) = Draw(rng, 40, 70);
+    for (int i = 0; i < P::kGridCells; ++i) plan.finesse_run_percent(i) = Draw(rng, 0, 20);
+    for (int i = 0; i < P::kGridCells; ++i) plan.run_expectation(i) = Draw(rng, 35, 70);
+    plan[P::FourthDownWillingness] = Draw(rng, 20, 80);
+    plan[P::RedZoneRunWillingness] = Draw(rng, 40, 70);
     const int pass_shares[] = {10, 40, 30, 15, 5};
-    for (int i = 0; i < 5; ++i) plan.game_plan(56 + i) = pass_shares[i];
+    for (int i = 0; i < P::kPassDistances; ++i) plan.pass_distance(i) = pass_shares[i];
     const int run_shares[] = {10, 15, 15, 20, 15, 15, 10};
-    for (int i = 0; i < 7; ++i) plan.game_plan(61 + i) = run_shares[i];
-    plan.game_plan(72) = 40;
-    plan.game_plan(74) = school % 2;
-    plan.game_plan(75) = 40;
-    plan.game_plan(76) = 30;
-    for (int i = 77; i <= 80; ++i) plan.game_plan(i) = 20;
-    plan.game_plan(82) = 40;
-    plan.game_plan(83) = 50;
-    plan.game_plan(84) = 50;
-    plan.game_plan(85) = 40;
-    plan.game_plan(86) = 40;
-    for (int i = 87; i <= 94; ++i) plan.game_plan(i) = Draw(rng, 20, 60);
+    for (int i = 0; i < P::kRunDirections; ++i) plan.run_direction(i) = run_shares[i];
+    plan[P::GoalLinePackage] = 40;
+    plan[P::CornerbackOrientation] = school % 2;
+    plan[P::NickelPackage] = 40;
+    plan[P::DimePackage] = 30;
+    for (int i = 0; i < 4; ++i) plan.coverage(i) = 20;  // the fifth coverage stays 0
+    plan[P::PreventPackage] = 40;
+    plan[P::BlitzTendency] = 50;
+    plan[P::BlitzMultiple] = 50;
+    plan[P::DoubleCoverTop] = 40;
+    plan[P::DoubleCoverSecond] = 40;
+    for (int i = 0; i < P::kBlitzShares; ++i) plan.blitz_share(i) = Draw(rng, 20, 60);
 }
 
 inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
@@ -70,7 +71,7 @@ inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
     for (int i = 0; i < TeamPlanRecord::kPlayingTimeValues; ++i)
         plan.raw(TeamPlanRecord::PlayingTime + i) = 5;
     plan[TeamPlanRecord::PlayersWeekShare] = 15;
-    plan[TeamPlanRecord::Value183] = 40;
+    plan[TeamPlanRecord::StartersOnSpecialTeams] = 40;
     plan[TeamPlanRecord::DepthWeighting] = 50;
     plan[TeamPlanRecord::PrimaryOffense] = school % 12;
     plan[TeamPlanRecord::PrimaryDefense] = school % 4;
@@ -106,7 +107,7 @@ inline League MakeGameLeague(int schools = 4, uint32_t seed = 7) {
                 }
                 p[PlayerRecord::Attribute41] = Draw(rng, 50, 300);
                 p[PlayerRecord::CurrentOverall] = Draw(rng, 45, 90);
-                p[PlayerRecord::Attitude122] = Draw(rng, 20, 90);
+                p[PlayerRecord::Attitude] = Draw(rng, 20, 90);
                 league.players.push_back(p);
             }
         }

@@ -1,0 +1,129 @@
+// The field names and range helpers of the records land on the ints the saved game and the
+// rules number them by. Each record is filled with its own index (int i holds i), so reading a
+// name gives back the int it stands for.
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/league.h"
+#include "engine/rated_attribute.h"
+
+namespace elm {
+namespace {
+
+template <typename Record>
+Record Numbered() {
+    Record r;
+    std::iota(r.v.begin(), r.v.end(), 0);
+    return r;
+}
+
+struct Expect {
+    const char* what;
+    int got, want;
+};
+
+void CheckAll(std::initializer_list<Expect> cases) {
+    for (const Expect& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+TEST(RecordFields, GamePlanGridsGoByDownAndDistance) {
+    using P = TeamPlanRecord;
+    const P plan = Numbered<P>();
+    CheckAll({
+        {"first down, 1-2 to go", plan.run_percent(P::Cell(1, 0)), 0},
+        {"second down, 8-10 to go", plan.run_percent(P::Cell(2, 2)), 6},
+        {"fourth down, 11+ to go", plan.run_percent(P::Cell(4, 3)), 15},
+        {"finesse runs, first cell", plan.finesse_run_percent(P::Cell(1, 0)), 16},
+        {"finesse runs, last cell", plan.finesse_run_percent(P::Cell(4, 3)), 31},
+        {"run expectation, first cell", plan.run_expectation(P::Cell(1, 0)), 32},
+        {"run expectation, third down 3-7", plan.run_expectation(P::Cell(3, 1)), 41},
+        {"run expectation, last cell", plan.run_expectation(P::Cell(4, 3)), 47},
+    });
+}
+
+TEST(RecordFields, GamePlanSharesAndTendencies) {
+    using P = TeamPlanRecord;
+    const P plan = Numbered<P>();
+    CheckAll({
+        {"fourth-down willingness", plan[P::FourthDownWillingness], 48},
+        {"red-zone running", plan[P::RedZoneRunWillingness], 49},
+        {"screen passes", plan.pass_distance(0), 56},
+        {"passes of 31+ yards", plan.pass_distance(P::kPassDistances - 1), 60},
+        {"runs at the left end", plan.run_direction(0), 61},
+        {"runs at the right end", plan.run_direction(P::kRunDirections - 1), 67},
+        {"goal-line package", plan[P::GoalLinePackage], 72},
+        {"cornerback orientation", plan[P::CornerbackOrientation], 74},
+        {"nickel package", plan[P::NickelPackage], 75},
+        {"dime package", plan[P::DimePackage], 76},
+        {"man-to-man coverage", plan.coverage(0), 77},
+        {"4-deep zone", plan.coverage(P::kCoverages - 1), 81},
+        {"prevent package", plan[P::PreventPackage], 82},
+        {"blitz tendency", plan[P::BlitzTendency], 83},
+        {"multiple blitzers", plan[P::BlitzMultiple], 84},
+        {"double cover the top receiver", plan[P::DoubleCoverTop], 85},
+        {"double cover the second receiver", plan[P::DoubleCoverSecond], 86},
+        {"first blitz share (LOLB)", plan.blitz_share(0), 87},
+        {"last blitz share (FS)", plan.blitz_share(P::kBlitzShares - 1), 94},
+        {"starters on special teams", plan[P::StartersOnSpecialTeams], 183},
+    });
+}
+
+TEST(RecordFields, PlayingTimeValuesFollowTheUnits) {
+    using P = TeamPlanRecord;
+    const P plan = Numbered<P>();
+    // In the order of the record: one value per unit or pair of slots.
+    const P::Field units[] = {
+        P::PlayingTimeQB,   P::PlayingTimeRB,   P::PlayingTimeFB,   P::PlayingTimeTE,   P::PlayingTimeWR1,
+        P::PlayingTimeWR2,  P::PlayingTimeLT,   P::PlayingTimeLG,   P::PlayingTimeOC,   P::PlayingTimeRG,
+        P::PlayingTimeRT,   P::PlayingTimeLDE,  P::PlayingTimeLDT,  P::PlayingTimeRDT,  P::PlayingTimeRDE,
+        P::PlayingTimeLOLB, P::PlayingTimeLILB, P::PlayingTimeRILB, P::PlayingTimeROLB, P::PlayingTimeCB1,
+        P::PlayingTimeCB2,  P::PlayingTimeSS,   P::PlayingTimeFS,
+    };
+    ASSERT_EQ(std::size(units), static_cast<std::size_t>(P::kPlayingTimeValues));
+    for (std::size_t i = 0; i < std::size(units); ++i)
+        EXPECT_EQ(plan[units[i]], 159 + static_cast<int>(i)) << i;
+}
+
+TEST(RecordFields, PlayerFieldsAndAttributes) {
+    const PlayerRecord p = Numbered<PlayerRecord>();
+    CheckAll({
+        {"popularity", p[PlayerRecord::Popularity], 112},
+        {"hall-of-fame score", p[PlayerRecord::HallOfFameScore], 113},
+        {"expected to play", p[PlayerRecord::ExpectedToPlay], 119},
+        {"playing-time discontent", p[PlayerRecord::PlayingTimeDiscontent], 120},
+        {"attitude", p[PlayerRecord::Attitude], 122},
+        {"conduct risk", p[PlayerRecord::ConductRisk], 129},
+        {"late heroics (attribute 11)", p.development(LateHeroics), 31},
+        {"its potential", p.potential(LateHeroics), 73},
+        {"run blocking's estimate field", AttributeField(RunBlocking), 53},
+        {"the 41st attribute's field", AttributeField(Attribute41), PlayerRecord::Attribute41},
+    });
+}
+
+TEST(RecordFields, SchoolHistoryHeaderAndStaff) {
+    const SchoolRecord school = Numbered<SchoolRecord>();
+    const TeamHistoryRecord history = Numbered<TeamHistoryRecord>();
+    const CLeagueHeader header = Numbered<CLeagueHeader>();
+    const OffensiveCoordRecord oc = Numbered<OffensiveCoordRecord>();
+    const DefensiveCoordRecord dc = Numbered<DefensiveCoordRecord>();
+    CheckAll({
+        // Courses 14..61 are departments 30..77, whose values stand at 93..140.
+        {"first department course", school.course_value(14), 93},
+        {"last department course", school.course_value(CourseRecord::kCourses), 140},
+        {"improper inducements", school[SchoolRecord::ImproperInducements], 87},
+        {"touchdowns (statistic 10)", history[TeamHistoryRecord::Touchdowns], history.stat(10)},
+        {"opponents' touchdowns", history[TeamHistoryRecord::OpponentTouchdowns], history.opponent_stat(10)},
+        {"red-zone visits", history[TeamHistoryRecord::RedZoneVisits], 37},
+        {"opponents' red-zone field goals", history[TeamHistoryRecord::OpponentRedZoneFieldGoals], 43},
+        {"times sacked", history[TeamHistoryRecord::TimesSacked], 40},
+        {"opponents' sack yards", history[TeamHistoryRecord::OpponentSackYardsLost], 46},
+        {"assistants recruit (option word 16)", header[CLeagueHeader::AssistantsRecruit], header.option(16)},
+        {"offensive coordinator's kicking rating", oc.rating(4), 11},
+        {"defensive coordinator's secondary rating", dc.rating(2), 9},
+    });
+}
+
+}  // namespace
+}  // namespace elm
