@@ -52,6 +52,8 @@ void GameFileCommands::NewGame() {
     League& built = *league;
     view.OpenGame(std::move(league));
     StartNewGame(*choices, startup, view.folders(), built, engine, frame_.progress());
+    // The window keeps the moved counter at once; the command line leaves that to its save.
+    commands_.WriteSettings();
     view.StateChanged();
 }
 

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "files/startup_loader.h"
 #include "platform/clock.h"
+#include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "ui/qt_prompt.h"
@@ -30,5 +31,17 @@ int main(int argc, char** argv) {
     prompt.SetParent(&frame);
     elm::OnQuitSignals(&frame, [&frame] { frame.QuitWithoutAsking(); });
     frame.show();
-    return QApplication::exec();
+    int code = 0;
+    try {
+        code = QApplication::exec();
+    } catch (const elm::FatalError& e) {
+        prompt.Message(e.message(), e.caption(), elm::PromptIcon::Error);
+        code = elm::kFatalExitCode;
+    } catch (const std::exception& e) {
+        // A failure no rule expected still ends with its message, never with a terminate.
+        prompt.Message(elm::fatal::UnexpectedErrorText(e.what()), elm::fatal::kUnexpectedCaption,
+                       elm::PromptIcon::Error);
+        code = elm::kFatalExitCode;
+    }
+    return code;
 }

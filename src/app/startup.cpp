@@ -10,6 +10,9 @@ std::optional<int> RunStartupLoader(const std::function<void()>& load, Prompt& p
     } catch (const FatalError& e) {
         prompt.Message(e.message(), e.caption(), PromptIcon::Error);
         return kFatalExitCode;
+    } catch (const std::exception& e) {
+        prompt.Message(fatal::UnexpectedErrorText(e.what()), fatal::kUnexpectedCaption, PromptIcon::Error);
+        return kFatalExitCode;
     }
     return std::nullopt;
 }

@@ -34,4 +34,10 @@ int UsageError(const char* usage) {
     return kExitUsage;
 }
 
+bool CheckGameKey(const std::string& key) {
+    if (IsGameKey(key)) return true;
+    std::fprintf(stderr, "elmsworth-cli: a KEY is the eight digits of a saved game (see 'list')\n");
+    return false;
+}
+
 }  // namespace elm::cli

@@ -15,6 +15,7 @@ int RunDelete(const CliContext& context, const CliArgs& args) {
     if (args.empty() || args.size() > 2) return UsageError(kUsage);
     const bool with_logs = args.size() == 2;
     if (with_logs && args[1] != "--with-logs") return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
     const auto list = ReadSavedGameList(game.commands().list_path());
     if (!FindSavedGame(list.entries, args[0])) {

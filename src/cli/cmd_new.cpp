@@ -100,7 +100,7 @@ std::optional<Request> ParseArgs(const CliArgs& args) {
             return std::nullopt;
         }
     }
-    if (!r.first_given || !r.last_given || r.last_name.empty()) return std::nullopt;
+    if (!r.first_given || !r.last_given || r.first_name.empty() || r.last_name.empty()) return std::nullopt;
     if (!r.team.empty() && !r.elite.empty()) return std::nullopt;
     return r;
 }
@@ -128,9 +128,22 @@ std::vector<std::string> StateNames(const std::filesystem::path& install) {
     return names;
 }
 
+// A name is one line of text: a tab or a line break would break every tab-separated listing
+// and every text file that shows it.
+std::optional<std::string> NameError(const std::string& name, const char* option) {
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return std::string(option) +
+                   " takes a name without tabs, line breaks or other control characters";
+    return std::nullopt;
+}
+
 int RunNew(const CliContext& context, const CliArgs& args) {
     auto request = ParseArgs(args);
     if (!request) return UsageError(kUsage);
+    for (const auto& [name, option] : {std::pair{&request->choices.first_name, "--first"},
+                                       std::pair{&request->choices.last_name, "--last"}})
+        if (const auto error = NameError(*name, option)) return Fail(*error);
     CliGame game(context);
     const RunFolders& folders = game.folders();
     StartupResult& startup = game.startup();
@@ -160,6 +173,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
 
     League league;
     StartNewGame(choices, startup, folders, league, engine, game.progress());
+    // The settings are written by the save below once the game and its list entry are on disk,
+    // so a save that fails leaves the counter in zebrun.fgr where it was.
     const std::string key = startup.names.next_base.filename().string();
     const std::string description = OpenGameDescription(league, startup.universe, game.clock());
     const bool saved = game.commands().SaveGameAs(league, description) == SaveResult::Saved;

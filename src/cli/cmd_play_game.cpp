@@ -41,6 +41,7 @@ void WriteText(const std::filesystem::path& folder, const char* extension, int32
 
 int RunPlayGame(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     SingleGameRequest request;
     bool save = false;
     int week = -1;

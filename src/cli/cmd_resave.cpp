@@ -8,6 +8,7 @@ namespace {
 
 int RunResave(const CliContext& context, const CliArgs& args) {
     if (args.size() != 1) return UsageError("resave KEY");
+    if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;

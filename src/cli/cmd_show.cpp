@@ -17,6 +17,7 @@ constexpr const char* kUsage =
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     const std::string& table = args[1];
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);

@@ -22,6 +22,7 @@ std::vector<CliCommand>& Commands() {
 }
 
 namespace {
+
 void Usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: elmsworth-cli [--home DIR] [--data DIR] [--seed N] COMMAND [ARGS]\n"
@@ -94,6 +95,10 @@ int main(int argc, char** argv) {
             return command.run(context, rest);
         } catch (const elm::FatalError& e) {
             std::fprintf(stderr, "%s: %s\n", e.caption().c_str(), e.message().c_str());
+            return elm::kFatalExitCode;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", elm::fatal::kUnexpectedCaption,
+                         elm::fatal::UnexpectedErrorText(e.what()).c_str());
             return elm::kFatalExitCode;
         }
     }

@@ -22,6 +22,7 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     const std::string& view = args[1];
     const bool with_school = ViewTakesSchool(view);
     if (args.size() != (with_school ? 3u : 2u)) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     int school = -1;
     if (with_school) {
         char* end = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/int_record.h"
 #include "engine/player_record.h"
+#include "platform/text_cut.h"
 
 namespace elm {
 
@@ -152,11 +153,12 @@ struct CCoachNameRecord {
         const int n = length < 0 ? 0 : (length > kTextBytes ? kTextBytes : length);
         return std::string(text.data(), static_cast<std::size_t>(n));
     }
+    // A longer name is cut to the slot on a character boundary.
     void Set(std::string_view name) {
         text.fill(0);
-        const std::size_t n = name.size() < kTextBytes ? name.size() : kTextBytes;
-        name.copy(text.data(), n);
-        length = static_cast<int32_t>(n);
+        const std::string_view kept = CutToCharacters(name, kTextBytes);
+        kept.copy(text.data(), kept.size());
+        length = static_cast<int32_t>(kept.size());
     }
     friend bool operator==(const CCoachNameRecord&, const CCoachNameRecord&) = default;
 };

@@ -1,9 +1,11 @@
 #include "files/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <system_error>
 
 namespace elm {
@@ -14,6 +16,8 @@ AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {
     const int fd = mkstemp(pattern.data());
     if (fd < 0) return;
     temp_ = pattern;
+    // Held until the file is closed: it tells RemoveStaleTemporaries the file is in use.
+    flock(fd, LOCK_EX | LOCK_NB);
     file_ = fdopen(fd, "wb");
     if (!file_) {
         close(fd);
@@ -56,6 +60,56 @@ bool AtomicFile::Commit(bool write_ok) {
     }
     temp_.clear();
     return true;
+}
+
+namespace {
+
+bool AllOf(const std::string& text, std::size_t from, std::size_t n, int (*is)(int)) {
+    if (text.size() < from + n) return false;
+    for (std::size_t i = from; i < from + n; ++i)
+        if (!is(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+int IsLowerLetter(int c) { return c >= 'a' && c <= 'z'; }
+int IsDigit(int c) { return c >= '0' && c <= '9'; }
+int IsLetterOrDigit(int c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z') || IsDigit(c); }
+
+}  // namespace
+
+bool IsOurTemporaryName(const std::string& name) {
+    // "." stem "." ext3 "." XXXXXX, where the stem is eight digits or "zebrun".
+    std::size_t at = 0;
+    if (name.size() < 1 || name[at++] != '.') return false;
+    if (AllOf(name, at, 8, IsDigit))
+        at += 8;
+    else if (name.compare(at, 6, "zebrun") == 0)
+        at += 6;
+    else
+        return false;
+    if (name.size() != at + 1 + 3 + 1 + 6) return false;
+    return name[at] == '.' && AllOf(name, at + 1, 3, IsLowerLetter) && name[at + 4] == '.' &&
+           AllOf(name, at + 5, 6, IsLetterOrDigit);
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        if (!IsOurTemporaryName(path.filename().string())) continue;
+        std::error_code type_ec;
+        if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        // A lock we cannot take belongs to a writer that is still running.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code remove_ec;
+            if (fs::remove(path, remove_ec)) ++removed;
+        }
+        close(fd);
+    }
+    return removed;
 }
 
 }  // namespace elm

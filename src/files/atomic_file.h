@@ -31,4 +31,15 @@ private:
     std::FILE* file_ = nullptr;
 };
 
+// True when `name` is a temporary file an AtomicFile makes for one of the universe folder's
+// files: "." + an eight-digit key and a three-letter extension, or "zebrun." and a three-letter
+// extension, then "." and six letters or digits (".00000001.fga.Ab3xYz").
+bool IsOurTemporaryName(const std::string& name);
+
+// Removes the temporary files a program killed in the middle of a write left in `folder`.
+// Only names IsOurTemporaryName accepts are touched, and only when no writer holds them: a
+// writer keeps its temporary file locked until it is renamed, so another running copy of the
+// game never loses a save in progress. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 }  // namespace elm

@@ -1,8 +1,5 @@
 #include "files/data_file.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/league_engine.h"
 
 namespace elm {
@@ -50,12 +47,12 @@ void DataFileWriter::Flush() {
     if (!engine_.FlushChecked(file_)) ok_ = false;
 }
 
-std::optional<DataFileReader> DataFileReader::Open(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return DataFileReader(std::move(bytes));
+std::optional<DataFileReader> DataFileReader::Open(const std::filesystem::path& path,
+                                                   FileReadStatus* status) {
+    FileContents contents = ReadWholeFile(path);
+    if (status) *status = contents.status;
+    if (!contents.ok()) return std::nullopt;
+    return DataFileReader(std::move(contents.bytes));
 }
 
 void DataFileReader::Need(std::size_t n) const {

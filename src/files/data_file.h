@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_read.h"
+
 namespace elm {
 
 class CLeagueEngine;
@@ -66,8 +68,10 @@ public:
 class DataFileReader {
 public:
     explicit DataFileReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
-    // nullopt when the file cannot be opened.
-    static std::optional<DataFileReader> Open(const std::filesystem::path& path);
+    // nullopt when the file cannot be opened or read; `status` (when given) says whether it is
+    // missing or there but unreadable, for the readers whose messages tell the two apart.
+    static std::optional<DataFileReader> Open(const std::filesystem::path& path,
+                                              FileReadStatus* status = nullptr);
 
     // Reads the 16 tag bytes (fewer when the file is shorter) and returns them.
     std::string ReadTag();

@@ -131,7 +131,10 @@ std::string RecordTable(const Columns& named, const char* row_name,
                         const std::vector<std::pair<int, const Record*>>& rows) {
     const auto order = ColumnOrder(named, Record::kSize);
     std::string text = Heading(named, order, row_name);
-    for (const auto& [row, rec] : rows) text += Row(row, order, [&](int i) { return rec->raw(i); });
+    for (const auto& entry : rows) {
+        const Record* rec = entry.second;
+        text += Row(entry.first, order, [rec](int i) { return rec->raw(i); });
+    }
     return text;
 }
 

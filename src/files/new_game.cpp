@@ -35,7 +35,6 @@ void StartNewGame(const NewGameChoices& choices, StartupResult& startup, const R
     state.named = false;
     state.game_log_count = 0;
     state.box_score_count = 0;
-    WriteSettingsFile(startup.settings, folders.universe / kSettingsFileName, engine);
 }
 
 std::string OpenGameDescription(const League& league, const UniverseNames& names, const Clock& clock) {

@@ -22,9 +22,10 @@ NewGameChoices OfferNewGame(const Settings& settings, CLeagueEngine& engine);
 
 // After the screen (and, with a game open, the player's Yes): stores option words 6 to 15 in the
 // settings, builds the league into `league` with the engine bound to it (and left bound), files
-// the game, still unnamed, under the counter's number for its first Save As, moves the counter
-// on and writes the settings. A missing or damaged shipped file is fatal, before anything is
-// written.
+// the game, still unnamed, under the counter's number for its first Save As and moves the
+// counter on. Writing the settings is the caller's: the window writes them at once, the command
+// line only through its save, so a failed save leaves the counter on disk where it was. A missing
+// or damaged shipped file is fatal, before anything is written.
 void StartNewGame(const NewGameChoices& choices, StartupResult& startup, const RunFolders& folders,
                   League& league, CLeagueEngine& engine, Progress& progress);
 

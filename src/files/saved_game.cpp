@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kAwardsValues = 4;
-
 // The header is saved whole but for int 10, which is always 0.
 void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
@@ -186,6 +184,14 @@ void ReadPlayers(DataFileReader& r, League& league, Progress& progress) {
     }
 }
 
+bool EarlierSeasonsInTable(const League& league) {
+    const auto seasons = static_cast<int64_t>(league.player_seasons.size());
+    for (const auto& player : league.players)
+        for (int k = 0; k < PlayerRecord::kEarlierSeasons; ++k)
+            if (player.earlier_season(k) >= seasons) return false;
+    return true;
+}
+
 void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     const char* bad = kStaffCorrupted;
     const int n = league.num_schools();
@@ -228,6 +234,9 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     Expect(r.Word() == n, bad);
     league.schedule = ReadRows<ScheduleEntry>(r, n * kWeeksPerSeason);
     league.player_seasons = ReadRows<PlayerSeasonRecord>(r, ReadCount(r, 32767, bad));
+    // Every earlier season a player names must be in the table: a count that is wrong but in
+    // range would otherwise read every later table out of step.
+    Expect(EarlierSeasonsInTable(league), bad);
     league.recruits = ReadRows<RecruitRecord>(r, ReadCount(r, RecruitRecord::kTableSize, bad));
 
     const int name_length = r.Word();
@@ -240,6 +249,9 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     if (r.AtEnd()) return;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) league.job_offers.at(i, j) = r.Word();
+    // The matrix is the last thing the layout holds. Bytes left over mean a count was misread
+    // somewhere before, and loading anyway would lose whatever they hold at the next save.
+    Expect(r.AtEnd(), bad);
 }
 
 void ReadGameFile(DataFileReader& r, League& league, Progress& progress) {
@@ -274,6 +286,19 @@ void ReadGameFile(DataFileReader& r, League& league, Progress& progress) {
         throw LoadFailure{section};
     }
 }
+
+}  // namespace
+
+const char* ReadSavedGameData(DataFileReader& r, League& league, Progress& progress) {
+    try {
+        ReadGameFile(r, league, progress);
+    } catch (const LoadFailure& failure) {
+        return failure.message;
+    }
+    return nullptr;
+}
+
+namespace {
 
 void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
     auto reader = DataFileReader::Open(path);
@@ -316,6 +341,8 @@ void WriteRecordBook(DataFileWriter& w, const RecordBook& book) {
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
                          Progress& progress) {
     SaveOutcome outcome;
+    // Each save that was killed half-way left a whole game's worth of temporary file behind.
+    RemoveStaleTemporaries(base.parent_path());
     AtomicFile game(SavedGamePath(base, ".fga"));
     if (!game.is_open()) {
         prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
@@ -343,7 +370,9 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
 }
 
 std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
-    auto reader = DataFileReader::Open(path);
+    FileReadStatus status = FileReadStatus::Ok;
+    auto reader = DataFileReader::Open(path, &status);
+    if (status == FileReadStatus::Unreadable) return std::nullopt;
     if (!reader) return 0;
     if (!reader->MatchTag(tag)) return std::nullopt;
     try {
@@ -432,9 +461,10 @@ std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, co
 LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const FixedTables& fixed,
                          Progress& progress) {
     LoadedGame result;
-    auto reader = DataFileReader::Open(SavedGamePath(base, ".fga"));
+    FileReadStatus status = FileReadStatus::Ok;
+    auto reader = DataFileReader::Open(SavedGamePath(base, ".fga"), &status);
     if (!reader) {
-        result.message = kGameMissing;
+        result.message = status == FileReadStatus::Missing ? kGameMissing : kGameCorrupted;
         return result;
     }
     auto league = std::make_unique<League>();

@@ -19,6 +19,7 @@ class CLeagueEngine;
 class Progress;
 class Prompt;
 class DataFileWriter;
+class DataFileReader;
 
 inline constexpr const char* kSavedGameTag = "GameINDataFile11";
 inline constexpr const char* kSavedGameTagOld = "GameInDataFile11";  // high schools without int 7
@@ -87,6 +88,10 @@ struct LoadedGame {
 // muchdata.fdt is fatal (FatalError), as the shipped files are.
 LoadedGame ReadSavedGame(const std::filesystem::path& base, const std::filesystem::path& install,
                          const FixedTables& fixed, Progress& progress);
+
+// The .fga's sections from `r` into `league` (whose fixed tables are already set): nullptr
+// when they are whole and end exactly where the layout ends, else the load-error message.
+const char* ReadSavedGameData(DataFileReader& r, League& league, Progress& progress);
 
 // The number of entries of a game-log or box-score index file: 0 when it is missing, nullopt
 // when its tag is wrong or it is cut short.

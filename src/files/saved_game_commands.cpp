@@ -46,30 +46,65 @@ SaveResult SavedGameCommands::SaveGame(const League* league) {
     return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
 }
 
-void SavedGameCommands::CopyIndexFile(const char* extension) {
+bool SavedGameCommands::CopyIndexFile(const char* extension) {
     const fs::path from = SavedGamePath(names_.current_base, extension);
     const fs::path to = SavedGamePath(names_.next_base, extension);
-    if (from == to) return;
+    if (from == to) return false;
     auto reader = DataFileReader::Open(from);
-    if (!reader) return;  // nothing to carry over; a failed copy is not an error
+    if (!reader) return false;  // nothing to carry over; a failed copy is not an error
     std::vector<char> bytes(reader->size());
     reader->Bytes(bytes.data(), bytes.size());
     AtomicFile file(to);
-    if (!file.is_open()) return;
+    if (!file.is_open()) return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file.file()) == bytes.size();
-    file.Commit(ok);
+    return file.Commit(ok);
+}
+
+ListChange SavedGameCommands::CanAddToList() const {
+    // The same refusals AddSavedGameEntry makes, found before anything is written.
+    const auto list = ReadSavedGameList(list_path());
+    if (list.status == ListStatus::Corrupted || list.count >= kMaxListEntries)
+        return {false, kCannotCreateGameFile, kSaveGameErrorCaption};
+    return {true, {}, {}};
 }
 
 SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
     const std::string key = KeyOf(names_.next_base);
+    // The list is the index of the games that exist, so its entry is written last, once the
+    // game's files are complete: a save killed or stopped by a full disk half-way leaves no
+    // entry that names missing files. A list that cannot take the entry is found first, so
+    // that nothing at all changes then.
+    const auto can_add = CanAddToList();
+    if (!can_add.ok) {
+        prompt_.Message(can_add.message, can_add.caption);
+        return SaveResult::Failed;
+    }
+    const auto before = ReadSavedGameList(list_path());
+    const bool key_was_listed = FindSavedGame(before.entries, key).has_value();
+    // Takes the files of the new key away again when the save does not complete: unlisted,
+    // they would only take up space (never those of a game the list already names).
+    bool copied_logs = false, copied_boxes = false;
+    const auto give_up = [&] {
+        if (!key_was_listed) {
+            RemoveIfThere(SavedGamePath(names_.next_base, ".fga"));
+            RemoveIfThere(SavedGamePath(names_.next_base, ".frc"));
+            if (copied_logs) RemoveIfThere(SavedGamePath(names_.next_base, ".flo"));
+            if (copied_boxes) RemoveIfThere(SavedGamePath(names_.next_base, ".fbo"));
+        }
+        return SaveResult::Failed;
+    };
+
+    // The logs and box scores played so far stay listed under the new key.
+    copied_logs = CopyIndexFile(".flo");
+    copied_boxes = CopyIndexFile(".fbo");
+    const auto outcome = SaveGameFile(league, names_.next_base, engine_, prompt_, progress_);
+    if (!outcome.game_written || !outcome.record_book_written) return give_up();
     const auto added = AddSavedGameEntry(list_path(), key, description, engine_);
     if (!added.ok) {
         if (!added.message.empty()) prompt_.Message(added.message, added.caption);
-        return SaveResult::Failed;
+        return give_up();
     }
-    // The logs and box scores played so far stay listed under the new key.
-    CopyIndexFile(".flo");
-    CopyIndexFile(".fbo");
+
     names_.current_base = names_.next_base;
     // The game id is the key the game is stored under, so the head-coach records of one
     // career always name the saved game they came from.
@@ -79,9 +114,8 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
     state_.named = true;
     WriteSettings();
-    const auto outcome = SaveGameFile(league, names_.current_base, engine_, prompt_, progress_);
     state_.saved_games_exist = true;
-    return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
+    return SaveResult::Saved;
 }
 
 std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {

@@ -66,10 +66,11 @@ public:
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
     SaveResult SaveGame(const League* league);
 
-    // Game / Save As, after the player confirmed a description: records the list entry under
-    // the next key, carries the index files over, moves the counter on, writes the settings and
-    // the game. Failed when the list entry could not be written (nothing else is done then) or
-    // the game's files could not be (the player has been told).
+    // Game / Save As, after the player confirmed a description: carries the index files over
+    // to the next key, writes the game under it, records the list entry last, then moves the
+    // counter on and writes the settings. Failed (the player has been told) when the list
+    // cannot take the entry or the game's files could not be written; the new key's files are
+    // removed again then, and the game, the counter and the settings stay as they were.
     SaveResult SaveGameAs(const League& league, std::string_view description);
 
     // The list the Load and Delete screens offer. nullopt (after telling the player) when there
@@ -97,7 +98,8 @@ public:
     }
 
 private:
-    void CopyIndexFile(const char* extension);
+    bool CopyIndexFile(const char* extension);  // true when a copy was written
+    ListChange CanAddToList() const;
     void DeleteGameLogs(const std::filesystem::path& index, const char* tag, const char* log_extension);
 
     RunFolders folders_;

@@ -8,6 +8,7 @@
 #include "files/data_file.h"
 #include "files/settings_file.h"
 #include "platform/clock.h"
+#include "platform/text_cut.h"
 
 namespace elm {
 namespace {
@@ -25,30 +26,26 @@ void WriteCount(Bytes& bytes, int count) {
 
 std::size_t EntryOffset(int i) { return kListHeaderBytes + static_cast<std::size_t>(i) * kListEntryBytes; }
 
+enum class ImageWrite { Written, NotCreated, DiskFull, NotReplaced };
+
 // Writes the whole list image through a temporary file so an interrupted write leaves the old
-// list in place.
-bool WriteImage(const std::filesystem::path& path, const Bytes& bytes, CLeagueEngine& engine, bool& created) {
+// list in place. A full disk has been reported by the engine; the other failures have not.
+ImageWrite WriteImage(const std::filesystem::path& path, const Bytes& bytes, CLeagueEngine& engine) {
     AtomicFile file(path);
-    created = file.is_open();
-    if (!created) return false;
+    if (!file.is_open()) return ImageWrite::NotCreated;
     DataFileWriter w(engine, file.file());
     w.Bytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     w.Flush();
-    return file.Commit(w.ok());
+    if (!w.ok()) return ImageWrite::DiskFull;
+    return file.Commit(true) ? ImageWrite::Written : ImageWrite::NotReplaced;
 }
 
-// The file's bytes when it is present and well-formed enough to change.
-std::optional<Bytes> ReadImage(const std::filesystem::path& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    Bytes bytes;
-    uint8_t buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    const bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad) return std::nullopt;
-    return bytes;
+// The file's bytes when it is present and can be read; `status` says which it was.
+std::optional<Bytes> ReadImage(const std::filesystem::path& path, FileReadStatus* status = nullptr) {
+    FileContents contents = ReadWholeFile(path);
+    if (status) *status = contents.status;
+    if (!contents.ok()) return std::nullopt;
+    return std::move(contents.bytes);
 }
 
 bool TagMatches(const Bytes& bytes) {
@@ -77,7 +74,11 @@ int32_t GameKeyNumber(std::string_view key) {
 
 SavedGameListRead ReadSavedGameList(const std::filesystem::path& path) {
     SavedGameListRead result;
-    const auto bytes = ReadImage(path);
+    FileReadStatus status = FileReadStatus::Ok;
+    const auto bytes = ReadImage(path, &status);
+    // A list that is there but cannot be read is as unusable as a damaged one; taking it for
+    // missing would let the next save write a fresh list over it.
+    if (status == FileReadStatus::Unreadable) result.status = ListStatus::Corrupted;
     if (!bytes) return result;
     result.status = ListStatus::Corrupted;
     if (!TagMatches(*bytes)) return result;
@@ -104,12 +105,17 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
     const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
     Bytes bytes;
     int count = 1;
-    if (auto existing = ReadImage(path)) {
+    FileReadStatus status = FileReadStatus::Ok;
+    auto existing = ReadImage(path, &status);
+    if (status == FileReadStatus::Unreadable) return cannot_create;
+    if (existing) {
         // A list we cannot read is not ours to overwrite.
         if (!TagMatches(*existing)) return cannot_create;
         bytes = std::move(*existing);
         count = ReadCount(bytes) + 1;
-        if (count < 1) return cannot_create;
+        if (count < 1 || count > kMaxListEntries) return cannot_create;
+        // A list cut short of its own count is damaged: padding it out would invent entries.
+        if (bytes.size() < EntryOffset(count - 1)) return cannot_create;
     } else {
         bytes.assign(kTagLength + 2, 0);
         std::copy_n(kSavedGameListTag, kTagLength, bytes.begin());
@@ -120,12 +126,18 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
     std::fill_n(bytes.begin() + static_cast<long>(at), kListEntryBytes, 0);
     std::copy_n(key.begin(), std::min<std::size_t>(key.size(), kKeyLength),
                 bytes.begin() + static_cast<long>(at));
-    const auto text = description.substr(0, kDescriptionLength);
+    const auto text = CutToCharacters(description, kDescriptionLength);
     std::copy(text.begin(), text.end(), bytes.begin() + static_cast<long>(at + kKeyLength));
-    bool created = false;
-    if (WriteImage(path, bytes, engine, created)) return {true, {}, {}};
-    if (!created) return cannot_create;
-    return {false, {}, {}};  // a full disk: the engine has already said so
+    switch (WriteImage(path, bytes, engine)) {
+        case ImageWrite::Written:
+            return {true, {}, {}};
+        case ImageWrite::DiskFull:
+            return {false, {}, {}};  // the engine has already said so
+        case ImageWrite::NotCreated:
+        case ImageWrite::NotReplaced:
+            break;
+    }
+    return cannot_create;
 }
 
 ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine) {
@@ -145,9 +157,9 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CL
         ++write;
     }
     std::fill_n(bytes->begin() + static_cast<long>(EntryOffset(write)), kListEntryBytes, 0);
-    bool created = false;
-    if (!WriteImage(path, *bytes, engine, created)) {
-        if (created) result.message.clear(), result.caption.clear();
+    const ImageWrite written = WriteImage(path, *bytes, engine);
+    if (written != ImageWrite::Written) {
+        if (written == ImageWrite::DiskFull) result.message.clear(), result.caption.clear();
         return result;
     }
     result.ok = true;

@@ -28,6 +28,8 @@ constexpr int kKeyLength = 8;
 constexpr int kDescriptionLength = 48;
 constexpr int kListHeaderBytes = 18;
 constexpr int kListEntryBytes = kKeyLength + kDescriptionLength;
+// The count is a signed 16-bit word: one entry more would read back negative.
+constexpr int kMaxListEntries = 32767;
 
 struct SavedGameEntry {
     std::string key;          // eight characters as stored (checked before use as a file name)
@@ -66,8 +68,9 @@ struct ListChange {
     std::string caption;
 };
 
-// Appends an entry (the description is cut to 48 characters and padded with zeros), creating
-// the list when there is none. Keys are not checked for duplicates.
+// Appends an entry (the description is cut to 48 bytes on a character boundary and padded with
+// zeros), creating the list when there is none. Keys are not checked for duplicates. A list that
+// cannot be read, is not ours, is full or cannot be replaced gives "Unable to create game file".
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                              std::string_view description, CLeagueEngine& engine);
 

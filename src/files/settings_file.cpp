@@ -56,7 +56,9 @@ std::string RecordDateText(const Clock& clock) {
 }
 
 SettingsRead ReadSettingsFile(const std::filesystem::path& path) {
-    auto reader = DataFileReader::Open(path);
+    FileReadStatus status = FileReadStatus::Ok;
+    auto reader = DataFileReader::Open(path, &status);
+    if (status == FileReadStatus::Unreadable) throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
     if (!reader) return {};
     const std::string tag = reader->ReadTag();
     if (tag != kSettingsTag && tag != kSettingsTagV11)

@@ -1,5 +1,6 @@
 #include "files/startup_loader.h"
 
+#include "files/atomic_file.h"
 #include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 
@@ -45,6 +46,9 @@ void ReadUniverse(const RunFolders& folders, StartupResult& r) {
 
 StartupResult StartupLoader::Load() const {
     StartupResult r;
+    // A copy of the game killed while saving left its temporary file behind; nothing else
+    // would ever remove it.
+    RemoveStaleTemporaries(folders_.universe);
     ReadSettingsAndColours(folders_, r);
     ReadSavedGameListState(folders_, r);
     ReadUniverse(folders_, r);

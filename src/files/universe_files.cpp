@@ -18,7 +18,10 @@ namespace {
 // ends early inside `body` is reported as the file's corruption message.
 template <typename Body>
 auto ReadDataFile(const fs::path& path, const char* tag, const char* corrupt_message, Body body) {
-    auto reader = DataFileReader::Open(path);
+    FileReadStatus status = FileReadStatus::Ok;
+    auto reader = DataFileReader::Open(path, &status);
+    // Something in the file's place that cannot be read is as damaged as a wrong tag.
+    if (status == FileReadStatus::Unreadable) Corrupted(corrupt_message);
     if (!reader) throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption);
     try {
         if (!reader->MatchTag(tag)) Corrupted(corrupt_message);
@@ -436,7 +439,8 @@ bool WriteNewLeagueSchedule(CLeagueEngine& engine, const fs::path& path,
 }
 
 std::optional<ScheduleTemplate> ReadScheduleTemplate(const fs::path& path, int num_schools) {
-    if (!DataFileReader::Open(path)) return std::nullopt;
+    FileReadStatus status = FileReadStatus::Ok;
+    if (!DataFileReader::Open(path, &status) && status == FileReadStatus::Missing) return std::nullopt;
     return ReadDataFile(path, kScheduleTag, universe_msg::kSchedule, [&](DataFileReader& r) {
         if (num_schools < 0 || num_schools > kMaxSchools) Corrupted(universe_msg::kSchedule);
         ScheduleTemplate t(static_cast<std::size_t>(num_schools));

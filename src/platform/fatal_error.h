@@ -28,6 +28,11 @@ inline constexpr const char* kCannotCreate =
     "Unable to create data files. Please restart system and/or reinstall game.";
 inline constexpr const char* kLibraryCaption = "Unable to Load Library";
 inline constexpr const char* kLibraryMessage = "Check to ensure there is adequate hard disk space available.";
+// Anything else that reaches main() ends the program the same way, with what went wrong.
+inline constexpr const char* kUnexpectedCaption = "Elmsworth";
+inline std::string UnexpectedErrorText(const char* what) {
+    return std::string("The program stopped on an unexpected error: ") + what;
+}
 }  // namespace fatal
 
 constexpr int kFatalExitCode = 1;

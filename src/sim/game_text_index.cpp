@@ -1,7 +1,6 @@
 #include "sim/game_text_index.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/file_read.h"
 
 namespace elm {
 
@@ -51,11 +50,9 @@ std::filesystem::path GameTextPath(GameTextKind kind, const std::filesystem::pat
 }
 
 std::optional<std::string> ReadGameText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream raw;
-    raw << in.rdbuf();
-    const std::string text = raw.str();
+    const FileContents contents = ReadWholeFile(path);
+    if (!contents.ok()) return std::nullopt;
+    const std::string text(contents.bytes.begin(), contents.bytes.end());
     // The texts carry CR LF (and older files CR CR LF); a lone CR is a line end too.
     std::string plain;
     plain.reserve(text.size());

@@ -3,6 +3,7 @@
 // game carries holds values that differ from record to record and from int to int, within what
 // each field's encoding can carry.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,9 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
     for (int p = 0; p < shape.players; ++p) {
         auto& player = league.players[static_cast<std::size_t>(p)];
         player[PlayerRecord::Id] = 40000 + p;
-        for (int k = 0; k < PlayerRecord::kEarlierSeasons; ++k) player.earlier_season(k) = 33000 + 4 * p + k;
+        // Earlier seasons name rows of the player-season table (-1 none), as a game's do.
+        for (int k = 0; k < PlayerRecord::kEarlierSeasons; ++k)
+            player.earlier_season(k) = (p + k) % (shape.player_seasons + 1) - 1;
     }
     league.head_coaches = Table<HeadCoachRecord>(n + 2, 5);
     league.scouts = Table<ScoutRecord>(8 * n, 6);
@@ -115,6 +118,44 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
     for (int c = 0; c < shape.cities; ++c)
         league.fixed.cities[static_cast<std::size_t>(c)][CityRecord::Economy] = 1 + 7 * c;
     return league;
+}
+
+// A league whose player-season and recruit tables are all zeros and whose recruit table is full
+// size: a misread count at the player-season table then still finds plenty of harmless bytes
+// to read on, the way a real saved game does, instead of running off the end of the file.
+inline League ZeroTailLeague() {
+    LeagueShape shape;
+    shape.recruits = RecruitRecord::kTableSize;
+    League league = PatternedLeague(shape);
+    for (auto& row : league.player_seasons) row = PlayerSeasonRecord{};
+    for (auto& row : league.recruits) row = RecruitRecord{};
+    return league;
+}
+
+// Where the player-season count sits in the saved game of `league`, counted from the layout's
+// end: the count, the player seasons, the recruits' count and rows, the coach name, the offers.
+inline std::size_t PlayerSeasonCountOffset(const League& league, std::size_t file_size) {
+    const auto n = static_cast<std::size_t>(league.num_schools());
+    return file_size - 2 * n * n - (2 + 36) - (2 + 2 * RecruitRecord::kSize * league.recruits.size()) -
+           2 * PlayerSeasonRecord::kSize * league.player_seasons.size() - 2;
+}
+
+// The damage that made a saved game load with its later tables read out of step: a count that
+// is wrong but in range, or a zeroed stretch of the file.
+struct MisreadCase {
+    const char* what;
+    void (*damage)(std::vector<uint8_t>& bytes, std::size_t count_at);
+};
+inline const std::vector<MisreadCase>& MisreadCases() {
+    static const std::vector<MisreadCase> cases = {
+        {"player-season count 1", [](auto& b, std::size_t at) { b[at] = 1, b[at + 1] = 0; }},
+        {"player-season count 126", [](auto& b, std::size_t at) { b[at] = 126, b[at + 1] = 0; }},
+        {"player-season count 10,413",
+         [](auto& b, std::size_t at) { b[at] = 10413 & 0xFF, b[at + 1] = 10413 >> 8; }},
+        {"64 KB zeroed from the player-season count",
+         [](auto& b, std::size_t at) { std::fill_n(b.begin() + static_cast<long>(at), 65536, uint8_t{0}); }},
+    };
+    return cases;
 }
 
 // The shipped high-school file whose scrambled values give back the league's ints 5 and 6.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "files/file_size_limit.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "platform/fatal_error.h"
@@ -72,6 +73,56 @@ TEST_F(SavedGameCommandsTest, SaveAsNamesTheGameAndMovesTheCounter) {
     EXPECT_EQ(settings_.saved_game_counter, 3);
     EXPECT_EQ(FileBytes(commands_.settings_path()), settings_bytes);
     EXPECT_EQ(ReadSavedGameList(commands_.list_path()).entries.size(), 1u);
+}
+
+// A list that cannot take the entry is found before anything is written: the player is told,
+// and the game, its files, the counter and the settings file stay as they were.
+TEST_F(SavedGameCommandsTest, SaveAsWithAnUnwritableListChangesNothing) {
+    std::filesystem::create_directory(commands_.list_path());
+    EXPECT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Failed);
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text, kCannotCreateGameFile);
+    EXPECT_EQ(prompt_.asked()[0].caption, kSaveGameErrorCaption);
+    EXPECT_FALSE(state_.named);
+    EXPECT_EQ(settings_.saved_game_counter, 2);
+    EXPECT_EQ(names_.next_base, Universe("00000001"));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folders_.universe))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"zebrun.fff"});
+}
+
+// The list is the index of the games that exist: a save that cannot be completed adds no entry
+// and leaves no files under the new key.
+TEST_F(SavedGameCommandsTest, SaveAsThatFailsLeavesNoEntryAndNoFiles) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
+    const auto list = FileBytes(commands_.list_path());
+    const auto settings = FileBytes(commands_.settings_path());
+    test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
+                                                'F', 'i', 'l', 'e', '1', '1', 0,   0,   0,   0});
+    // The disk fills up while the game is written.
+    {
+        test::FileSizeLimit limit(50000);
+        EXPECT_EQ(commands_.SaveGameAs(league_, "second"), SaveResult::Failed);
+    }
+    EXPECT_EQ(prompt_.asked().back().caption, "Disk Full");
+    EXPECT_EQ(FileBytes(commands_.list_path()), list);
+    // A list that cannot take the entry.
+    test::WriteBytes(commands_.list_path(), {'S', 'a', 'v', 'e', 'G', 'm'});
+    const auto damaged = FileBytes(commands_.list_path());
+    EXPECT_EQ(commands_.SaveGameAs(league_, "third"), SaveResult::Failed);
+    EXPECT_EQ(FileBytes(commands_.list_path()), damaged);
+    test::WriteBytes(commands_.list_path(), list);
+
+    EXPECT_EQ(FileBytes(commands_.settings_path()), settings);
+    EXPECT_EQ(names_.current_base, Universe("00000001"));
+    EXPECT_EQ(names_.next_base, Universe("00000003"));
+    for (const char* extension : {".fga", ".frc", ".flo", ".fbo"})
+        EXPECT_FALSE(std::filesystem::exists(Universe(std::string("00000003") + extension))) << extension;
+    // The game that was saved before is still listed and loads.
+    std::unique_ptr<League> open;
+    state_.game_open = false;
+    EXPECT_EQ(commands_.LoadGame("00000001", open), LoadResult::Loaded);
 }
 
 TEST_F(SavedGameCommandsTest, SaveAsCarriesTheIndexFilesToTheNewKey) {

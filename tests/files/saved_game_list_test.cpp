@@ -101,6 +101,52 @@ TEST_F(SavedGameListTest, DamagedListsAreRefused) {
     EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
 }
 
+// A list that is there but cannot be read is neither missing (a save would write a fresh list
+// over it) nor something to change.
+TEST_F(SavedGameListTest, UnreadableListIsRefusedWithItsMessages) {
+    std::filesystem::create_directory(Path());
+    EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
+    const auto added = AddSavedGameEntry(Path(), "00000001", "x", engine_);
+    EXPECT_FALSE(added.ok);
+    EXPECT_EQ(added.message, kCannotCreateGameFile);
+    EXPECT_EQ(added.caption, kSaveGameErrorCaption);
+    const auto removed = DeleteSavedGameEntry(Path(), 0, engine_);
+    EXPECT_FALSE(removed.ok);
+    EXPECT_EQ(removed.message, kCannotAlterList);
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+    EXPECT_TRUE(prompt_.asked().empty());
+}
+
+TEST_F(SavedGameListTest, ListCutShortOfItsCountIsNotPaddedOut) {
+    Add("00000001", "one");
+    auto bytes = test::FileBytes(Path());
+    bytes[16] = 3;
+    test::WriteBytes(Path(), bytes);
+    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000002", "two", engine_).ok);
+    EXPECT_EQ(test::FileBytes(Path()), bytes);
+}
+
+// The description's slot is 48 bytes: a longer one is cut before the character the cut would
+// split, never inside it.
+TEST_F(SavedGameListTest, DescriptionIsCutOnACharacterBoundary) {
+    struct Case {
+        std::string description;
+        std::string kept;
+    };
+    const std::string a47(47, 'a');
+    const std::vector<Case> cases = {
+        {a47 + "\u00e9", a47},                      // two bytes, the second past the slot
+        {a47 + "b\u00e9", a47 + "b"},               // exactly fills the slot
+        {a47.substr(1) + "\u20ac", a47.substr(1)},  // three bytes straddling the end
+        {"Tarnwick \u00e9t\u00e9", "Tarnwick \u00e9t\u00e9"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(Path());
+        Add("00000001", c.description);
+        EXPECT_EQ(ReadSavedGameList(Path()).entries.at(0).description, c.kept) << c.description;
+    }
+}
+
 TEST(SavedGameKeys, OnlyEightDigitsAreKeys) {
     EXPECT_TRUE(IsGameKey("00000042"));
     for (const char* bad : {"0000042", "000000042", "../../x1", "0000004a", "", "0000 042"})

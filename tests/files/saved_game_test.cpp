@@ -1,13 +1,12 @@
 #include "files/saved_game.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <functional>
 
 #include "engine/league_engine.h"
 #include "files/data_file.h"
+#include "files/file_size_limit.h"
 #include "files/patterned_league.h"
 #include "files/universe_files.h"
 #include "platform/fatal_error.h"
@@ -244,6 +243,84 @@ TEST_F(SavedGameTest, OlderLayoutLoadsWithoutHighSchoolStrength) {
     EXPECT_EQ(loaded.league->recruits, league.recruits);
 }
 
+// A count that is wrong but in range used to read the later tables out of step and drop what
+// was left at the end, so the game loaded without its recruits. The load must end exactly where
+// the layout ends.
+TEST_F(SavedGameTest, MisreadCountsAreLoadErrorsNotSmallerGames) {
+    const League league = test::ZeroTailLeague();
+    Save(league);
+    const auto good = FileBytes(Fga());
+    ASSERT_TRUE(Load(league).ok());
+    const std::size_t count_at = test::PlayerSeasonCountOffset(league, good.size());
+    ASSERT_EQ(good[count_at], league.player_seasons.size());
+    for (const auto& c : test::MisreadCases()) {
+        auto bytes = good;
+        c.damage(bytes, count_at);
+        test::WriteBytes(Fga(), bytes);
+        const auto loaded = Load(league);
+        EXPECT_FALSE(loaded.ok()) << c.what;
+        EXPECT_EQ(loaded.message, kStaffCorrupted) << c.what;
+    }
+}
+
+TEST_F(SavedGameTest, TheLoadEndsExactlyWhereTheLayoutEnds) {
+    const League league = PatternedLeague();
+    Save(league);
+    const auto good = FileBytes(Fga());
+    struct Case {
+        const char* what;
+        std::size_t extra;
+    };
+    for (const Case c :
+         {Case{"one byte left over", 1}, Case{"a word left over", 2}, Case{"a table left over", 676}}) {
+        auto bytes = good;
+        bytes.resize(bytes.size() + c.extra, 0);
+        test::WriteBytes(Fga(), bytes);
+        EXPECT_EQ(Load(league).message, kStaffCorrupted) << c.what;
+    }
+    test::WriteBytes(Fga(), good);
+    EXPECT_TRUE(Load(league).ok());
+}
+
+// A player's earlier seasons are rows of the player-season table; a table too short for them
+// was read with the wrong count.
+TEST_F(SavedGameTest, EarlierSeasonsMustBeInThePlayerSeasonTable) {
+    struct Case {
+        int index;
+        bool loads;
+    };
+    for (const Case c : {Case{-1, true}, Case{3, true}, Case{4, false}, Case{40000, false}}) {
+        League league = PatternedLeague();
+        ASSERT_EQ(league.player_seasons.size(), 4u);
+        league.players[7].earlier_season(2) = c.index;
+        Save(league);
+        const auto loaded = Load(league);
+        EXPECT_EQ(loaded.ok(), c.loads) << c.index;
+        if (!c.loads) {
+            EXPECT_EQ(loaded.message, kStaffCorrupted) << c.index;
+        }
+    }
+}
+
+// Something other than a file in the place of one of the game's files gives that file's
+// message, never an exception from the standard library.
+TEST_F(SavedGameTest, UnreadableFilesGiveTheirMessages) {
+    const League league = PatternedLeague();
+    struct Case {
+        const char* extension;
+        const char* message;
+    };
+    for (const Case c : {Case{".fga", kGameCorrupted}, Case{".frc", kGameLogIndexCorrupted},
+                         Case{".flo", kGameLogIndexCorrupted}, Case{".fbo", kBoxScoreIndexCorrupted}}) {
+        Save(league);
+        const auto path = SavedGamePath(Base(), c.extension);
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        EXPECT_EQ(Load(league).message, c.message) << c.extension;
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(SavedGameTest, IndexFileCountsAreRead) {
     const League league = PatternedLeague();
     Save(league);
@@ -327,24 +404,7 @@ TEST_F(SavedGameTest, ShippedHighSchoolFileProblemsAreFatal) {
     }
 }
 
-// Exceeding the process's file-size limit makes writes fail the way a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
-};
+using test::FileSizeLimit;
 
 TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
     League league = PatternedLeague();

@@ -94,6 +94,17 @@ TEST_F(SettingsFileTest, DamagedFileIsFatal) {
     }
 }
 
+TEST_F(SettingsFileTest, UnreadableFileIsTheDamagedFilesFatalError) {
+    std::filesystem::create_directory(Path());
+    try {
+        ReadSettingsFile(Path());
+        FAIL() << "a directory read as settings";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.message(), "The General Manager Records database has been corrupted");
+        EXPECT_EQ(e.caption(), "Please Reinstall Game");
+    }
+}
+
 TEST_F(SettingsFileTest, LongTextsAreCutToTheirSlots) {
     Settings s;
     s.gm_records[3].coach_name = std::string(60, 'a');

@@ -1,0 +1,170 @@
+// elmsworth-cli against damaged and unreadable files and bad command lines: every case ends with
+// its message and exit code, never a terminate, and writes nothing.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "files/saved_game_list.h"
+#include "files/startup_loader.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+#include "support/cli_run.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under `folder` with its bytes (directories as an empty entry).
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto name = fs::relative(entry.path(), folder).string();
+        files[name] = entry.is_regular_file() ? test::FileBytes(entry.path()) : std::vector<uint8_t>{};
+    }
+    return files;
+}
+
+class CliFileFailuresTest : public ::testing::Test {
+protected:
+    CliFileFailuresTest() {
+        fs::create_directories(Universe());
+        fs::create_directories(Install());
+        test::CopyShippedFiles(Install());
+    }
+    fs::path Universe() const { return folder_.path() / "home" / "universe"; }
+    fs::path Install() const { return folder_.path() / "install"; }
+
+    // Saves `league` under `key` as the program's start-up sees the universe.
+    void SaveLeague(League league, const std::string& key) {
+        test::WriteMatchingHighSchoolFile(Install(), league);
+        league.fixed = StartupLoader(RunFolders{Install(), Universe()}).Load().fixed;
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        NullProgress progress;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        ASSERT_TRUE(SaveGameFile(league, Universe() / key, engine, prompt, progress).record_book_written);
+        ASSERT_TRUE(AddSavedGameEntry(Universe() / "zebrun.fff", key, "game", engine).ok);
+    }
+
+    test::CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / "home").string() + " --data " + Install().string() +
+                                " " + arguments,
+                            folder_.path() / "stderr.txt");
+    }
+
+    test::TempFolder folder_;
+};
+
+// A count that is wrong but in range used to load as a smaller game, and resave made the loss
+// permanent.
+TEST_F(CliFileFailuresTest, MisreadSavedGamesAreLoadErrorsAndStayUntouched) {
+    const League league = test::ZeroTailLeague();
+    SaveLeague(league, "00000001");
+    const fs::path fga = Universe() / "00000001.fga";
+    const auto good = test::FileBytes(fga);
+    ASSERT_EQ(Cli("resave 00000001").code, 0);
+    const std::size_t count_at = test::PlayerSeasonCountOffset(league, good.size());
+    for (const auto& c : test::MisreadCases()) {
+        auto bytes = good;
+        c.damage(bytes, count_at);
+        test::WriteBytes(fga, bytes);
+        const auto before = Snapshot(Universe());
+        const auto run = Cli("resave 00000001");
+        EXPECT_EQ(run.code, 1) << c.what;
+        EXPECT_EQ(run.err, std::string("Game Load Error: ") + kStaffCorrupted + "\n") << c.what;
+        EXPECT_EQ(Snapshot(Universe()), before) << c.what;
+    }
+}
+
+// Something that is not a file in the place of each kind of file the program reads.
+TEST_F(CliFileFailuresTest, ADirectoryInPlaceOfAFileGivesItsMessage) {
+    SaveLeague(test::PatternedLeague(), "00000001");
+    struct Case {
+        fs::path path;
+        const char* command;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {Universe() / "00000001.fga", "show 00000001 header",
+         std::string("Game Load Error: ") + kGameCorrupted},
+        {Universe() / "00000001.frc", "show 00000001 header",
+         std::string("Game Load Error: ") + kGameLogIndexCorrupted},
+        {Install() / "states.fdt", "list",
+         "Please Reinstall Game: The state information database has been corrupted"},
+        {Install() / "muchdata.fdt", "show 00000001 header",
+         "Please Reinstall Game: The High School Information database has been corrupted"},
+        {Install() / "FNames.str", "list",
+         "Unable to Load Library: Check to ensure there is adequate hard disk space available."},
+        {Universe() / "zebrun.fgr", "list",
+         "Please Reinstall Game: The General Manager Records database has been corrupted"},
+        {Universe() / "zebrun.fni", "list",
+         "Please Reinstall Game: The team name database has been corrupted"},
+        {Universe() / "zebrun.fff", "list",
+         "Please Reinstall Game: The Saved Game database has been corrupted"},
+        {Universe() / "zebrun.fff", "new --first Alder --last Quince",
+         "Please Reinstall Game: The Saved Game database has been corrupted"},
+    };
+    for (const auto& c : cases) {
+        const fs::path aside = c.path.string() + ".aside";
+        if (fs::exists(c.path)) fs::rename(c.path, aside);
+        fs::create_directory(c.path);
+        const auto before = Snapshot(folder_.path() / "home");
+        const auto run = Cli(c.command);
+        EXPECT_EQ(run.code, 1) << c.path << " " << run.err;
+        EXPECT_EQ(run.err, c.message + "\n") << c.path;
+        EXPECT_EQ(run.out, "") << c.path;
+        EXPECT_EQ(Snapshot(folder_.path() / "home"), before) << c.path;
+        fs::remove(c.path);
+        if (fs::exists(aside)) fs::rename(aside, c.path);
+    }
+}
+
+// Bad command lines stop with exit 2 and a message before anything is read or written.
+TEST_F(CliFileFailuresTest, BadCommandLinesChangeNothing) {
+    SaveLeague(test::PatternedLeague(), "00000001");
+    struct Case {
+        const char* arguments;
+        const char* says;  // part of the message
+    };
+    const Case cases[] = {
+        {"--seed -1 list", "--seed"},
+        {"--seed 4294967296 list", "--seed"},
+        {"--seed 99999999999999999999 list", "--seed"},
+        {"--seed abc list", "--seed"},
+        {"--seed '' list", "--seed"},
+        {"--seed ' 5' list", "--seed"},
+        {"--seed +5 list", "--seed"},
+        {"--seed 0x10 list", "--seed"},
+        {"new --first '' --last Quince", "usage"},
+        {"new --first Alder --last ''", "usage"},
+        {"new --first \"$(printf 'Al\\tder')\" --last Quince", "--first"},
+        {"new --first Alder --last \"$(printf 'Qui\\nnce')\"", "--last"},
+        {"new --first Alder --last \"$(printf 'Quince\\r')\"", "--last"},
+        {"resave 0000001", "KEY"},
+        {"resave 000000001", "KEY"},
+        {"resave 0000000a", "KEY"},
+        {"resave ../../x", "KEY"},
+        {"show 1234567 header", "KEY"},
+        {"show abcdefgh standings", "KEY"},
+        {"delete 0000001", "KEY"},
+        {"play-game 0000001 0 1", "KEY"},
+    };
+    const auto before = Snapshot(folder_.path() / "home");
+    for (const auto& c : cases) {
+        const auto run = Cli(std::string(c.arguments));
+        EXPECT_EQ(run.code, 2) << c.arguments << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_EQ(Snapshot(folder_.path() / "home"), before) << c.arguments;
+    }
+    // The whole range of seeds is taken.
+    for (const char* seed : {"0", "4294967295", "0042"})
+        EXPECT_EQ(Cli(std::string("--seed ") + seed + " list").code, 0);
+}
+
+}  // namespace
+}  // namespace elm
