@@ -141,8 +141,8 @@ std::optional<std::string> NameError(const std::string& name, const char* option
 int RunNew(const CliContext& context, const CliArgs& args) {
     auto request = ParseArgs(args);
     if (!request) return UsageError(kUsage);
-    for (const auto& [name, option] : {std::pair{&request->choices.first_name, "--first"},
-                                       std::pair{&request->choices.last_name, "--last"}})
+    for (const auto& [name, option] :
+         {std::pair{&request->first_name, "--first"}, std::pair{&request->last_name, "--last"}})
         if (const auto error = NameError(*name, option)) return Fail(*error);
     CliGame game(context);
     const RunFolders& folders = game.folders();

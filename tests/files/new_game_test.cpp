@@ -32,7 +32,7 @@ TEST(OfferNewGame, TheSettingsWordsAndOneDrawForTheElitePlace) {
     }
 }
 
-TEST(StartNewGame, StoresTheScreensWordsFilesTheGameUnnamedAndWritesTheSettings) {
+TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnything) {
     test::TempFolder universe;
     const RunFolders folders{std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin", universe.path()};
     StartupResult startup = StartupLoader(folders).Load();
@@ -77,11 +77,9 @@ TEST(StartNewGame, StoresTheScreensWordsFilesTheGameUnnamedAndWritesTheSettings)
     EXPECT_EQ(startup.state.game_log_count, 0);
     EXPECT_EQ(startup.state.box_score_count, 0);
 
-    const SettingsRead written = ReadSettingsFile(folders.universe / kSettingsFileName);
-    ASSERT_TRUE(written.existed);
-    EXPECT_EQ(written.settings.saved_game_counter, 8);
-    EXPECT_EQ(written.settings.options.words, startup.settings.options.words);
-    // Nothing is saved until the first Save As.
+    // The settings file is the caller's to write (the window at once, the command line through
+    // its save), and nothing is saved until the first Save As.
+    EXPECT_FALSE(ReadSettingsFile(folders.universe / kSettingsFileName).existed);
     EXPECT_FALSE(std::filesystem::exists(folders.universe / "00000007.fga"));
 }
 

@@ -178,11 +178,11 @@ int InkInColumn(const QImage& image, int x, int top, int bottom) {
 // picture shows the numbers apart: blank just left of each stop, ink right of it.
 TEST_F(GameWindow, ABoxScoreShowsItsColumnsAtTheTabStops) {
     QDir().mkpath(QStringLiteral("artifacts"));
-    const GameDayInputs in = Inputs(Folder(), false);
+    const GameDayInputs in = test::GameDayInputsFor(Folder(), false);
     PlayGameDay(h_.league, h_.engine, h_.prompt, in, scheme_, nullptr);
     ScriptedPrompt prompt;
     for (const QSize size : {QSize(640, 480), QSize(420, 300), QSize(1000, 700)}) {
-        CGameTextDlg viewer(Folder() / "00000006.fbx", QStringLiteral("Box"), scheme_, prompt);
+        CGameTextDlg viewer(Folder() / "00000007.fbx", QStringLiteral("Box"), scheme_, prompt);
         viewer.resize(size);
         ASSERT_TRUE(viewer.OnInitDialog());
         viewer.show();
