@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "records/record_categories.h"
+#include "shell/list_rules.h"
 #include "sim/game_records.h"
 
 namespace elm {
@@ -64,11 +65,7 @@ std::string FormatRecordCount(int value) {
     return std::to_string(value / 1000) + "," + std::string(3 - rest.size(), '0') + rest;
 }
 
-std::string FormatRecordTenths(int value) {
-    const std::string sign = value < 0 ? "-" : "";
-    const int magnitude = std::abs(value);
-    return sign + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
-}
+std::string FormatRecordTenths(int value) { return TenthsText(value); }
 
 const char* RecordBookPage::TabCaption() const {
     switch (table_) {

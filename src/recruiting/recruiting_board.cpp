@@ -247,12 +247,6 @@ RecruitingBoardSettings RecruitingBoardSettings::FromInts(const std::array<int32
 // ---------------------------------------------------------------------------------------
 // Free rules.
 
-std::string TenthsText(int tenths) {
-    const long long v = tenths;
-    const long long a = v < 0 ? -v : v;
-    return (v < 0 ? "-" : "") + std::to_string(a / 10) + "." + std::to_string(a % 10);
-}
-
 std::string RecruitStatisticsText(const RecruitRecord& r) {
     auto n = [](int v) { return std::to_string(v); };
     auto average = [](int yards, int count) { return TenthsText(count > 0 ? yards * 10 / count : 0); };

@@ -17,6 +17,7 @@
 #include "engine/league_engine.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
+#include "shell/list_rules.h"
 
 namespace elm {
 
@@ -284,8 +285,6 @@ private:
 
 // The statistics text of a recruit's high-school season ("10 GP, 150-250-2100(8.4)-18-7 pass.").
 std::string RecruitStatisticsText(const RecruitRecord& recruit);
-// A value held in tenths as "whole.tenth", with its sign also between -0.9 and -0.1.
-std::string TenthsText(int tenths);
 // The board's numbers, each from what it is computed of (importances Ia academics, Ip
 // prestige, Id distance; S distance score; A academic percentile, -1 without his field;
 // B quality percentile).

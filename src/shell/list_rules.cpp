@@ -144,4 +144,10 @@ int TenStepPaletteEntry(int value) {
 
 int CellValue(std::string_view text) { return std::atoi(std::string(text).c_str()); }
 
+std::string TenthsText(int tenths) {
+    const long long v = tenths;
+    const long long a = v < 0 ? -v : v;
+    return (v < 0 ? "-" : "") + std::to_string(a / 10) + "." + std::to_string(a % 10);
+}
+
 }  // namespace elm

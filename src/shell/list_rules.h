@@ -85,6 +85,9 @@ std::string BarText(const TwoPartBar& bar);
 // Kind 4: how many pips (each 2 pixels larger than the one before).
 constexpr int PipCount(int value) { return (value / 10 < 9 ? value / 10 : 9) + 1; }
 
+// A figure kept in tenths with one decimal, the sign kept between -0.9 and -0.1 ("-0.6").
+std::string TenthsText(int tenths);
+
 // Kind 6: temperature text, or empty when the cell shows nothing.
 std::string WeatherText(int value);
 
