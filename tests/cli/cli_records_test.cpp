@@ -14,6 +14,7 @@
 #include "platform/prompt.h"
 #include "records/record_book_offers.h"
 #include "records/season_history.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 #include "support/fixture_league.h"
 #include "support/tab_rows.h"
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<std::string>>;
 
-class CliRecordsTest : public ::testing::Test {
+class CliRecordsTest : public test::CliTest {
 protected:
     CliRecordsTest() {
         fs::create_directories(Universe());
@@ -53,12 +54,9 @@ protected:
         SaveGameFile(league_, Universe() / "00000001", engine, prompt, progress);
         AddSavedGameEntry(Universe() / "zebrun.fff", "00000001", "fixture", engine);
     }
-    fs::path Universe() const { return folder_.path() / "home" / "universe"; }
-    fs::path Install() const { return folder_.path() / "install"; }
+    fs::path Universe() const { return CliTest::Universe("home"); }
     test::CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " --data " + Install().string() +
-                                " show 00000001 " + arguments,
-                            folder_.path() / "stderr.txt");
+        return CliTest::Cli("home", "--data " + Install().string() + " show 00000001 " + arguments);
     }
     Rows Shown(const std::string& arguments) const {
         const test::CliRun run = Cli(arguments);
@@ -84,7 +82,6 @@ protected:
         return out;
     }
 
-    test::TempFolder folder_;
     League league_ = test::BuildFixtureLeague();
     TeamNames names_;
 };
