@@ -140,6 +140,16 @@ struct RecordBook {
     friend bool operator==(const RecordBook&, const RecordBook&) = default;
 };
 
+// A school's head coach as other schools see him when coach hiring opens: three season scores,
+// newest first, and their combined score. Lower is better and 270 the best; -1 is a coach who
+// cannot be judged yet (never offered a post, never poached, never dismissed). Worked out
+// again when needed, never saved.
+struct CoachPerformance {
+    std::array<int32_t, 3> seasons{-1, -1, -1};
+    int32_t combined = -1;
+    friend bool operator==(const CoachPerformance&, const CoachPerformance&) = default;
+};
+
 // Job offers at the year end: row = hiring school, column = school whose coach is offered.
 struct JobOfferMatrix {
     static constexpr int kDim = 128;

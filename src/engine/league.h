@@ -56,6 +56,7 @@ struct League {
     std::array<ScheduleRequestRow, kScheduleRequestRows> schedule_requests{};
     RecordBook record_book;
     JobOfferMatrix job_offers;
+    std::vector<CoachPerformance> coach_performance;  // per school; not saved
     CCoachNameRecord coach_name;
 
     FixedTables fixed;

@@ -1,0 +1,34 @@
+#pragma once
+// The computer's side of the coaching career at the turns of the year: job offers and the
+// head-coach carousel, staff ageing and hiring, player transfers, and the head-coach records
+// kept in the settings file. Each takes the league and an engine bound to it (its generator
+// and e-mail); the season's stage machine calls them in their order.
+
+#include "engine/league_fwd.h"
+
+namespace elm {
+
+class CLeagueEngine;
+class Clock;
+struct Settings;
+
+// Start of coach hiring: scores every school's head coach over the last three seasons into
+// League::coach_performance and fills League::job_offers.
+void MakeJobOffers(League& league, CLeagueEngine& engine);
+// The coach scores again from the season history, the offers untouched (they are not saved,
+// but Begin Staff Hiring's carousel reads them after a load at coach hiring).
+void RecomputeCoachPerformance(League& league);
+// Begin Staff Hiring at coach hiring: the carousel's second pass.
+void FinishCoachCarousel(League& league, CLeagueEngine& engine);
+// Computer schools fill their open staff posts in prestige order; `all` false stops at the
+// user's school.
+void HireComputerStaff(League& league, CLeagueEngine& engine, bool all);
+// Start of staff hiring: players move to schools stronger in their major.
+void ProcessPlayerTransfers(League& league, CLeagueEngine& engine);
+// Year end: the user's finished season and career into the head-coach records of `settings`
+// (the caller writes the settings file).
+void UpdateGMRecords(League& league, Settings& settings, const Clock& clock);
+// Year end: every staff member a year older; retirements and their replacements.
+void AgeAndRetireStaff(League& league, CLeagueEngine& engine);
+
+}  // namespace elm

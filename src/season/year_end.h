@@ -1,0 +1,22 @@
+#pragma once
+// The steps that close a league year, run in this order by year-end processing: the season's
+// evaluation and the advance of the season history, player departures, the player-table
+// rebuild with the new high-school class, and the next season's schedule template.
+
+#include <filesystem>
+
+#include "engine/league_fwd.h"
+
+namespace elm {
+
+class CLeagueEngine;
+class Progress;
+
+void EvaluateSeason(League& league, CLeagueEngine& engine, Progress& progress);
+void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& progress);
+void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progress);
+// The template for the season after `league`'s year, read from `data_folder`; a missing or
+// damaged template is the fatal shipped-file error.
+void LoadScheduleTemplate(League& league, const std::filesystem::path& data_folder);
+
+}  // namespace elm
