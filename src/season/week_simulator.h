@@ -155,11 +155,12 @@ public:
     GameWeather DrawGameWeather(int place, bool is_city);
     AttendanceBlock ComputeAttendance(int visitor, int home, int slot);
     AttendanceBlock ComputeNeutralSiteAttendance(int visitor, int home, int slot);
-    // Steps of the week that later work fills in.
-    void SchedulePostseason() {}
-    void UpdateInjuries() {}
-    void WeeklyUpdate() {}
-    void RunSeasonAwards() {}
+    // The weekly steps after the games, the post-season's weekly scheduling and the awards.
+    void UpdateInjuries();
+    void UpdateAcademics();
+    void WeeklyUpdate();
+    void SchedulePostseason();
+    void RunSeasonAwards();
 
     // --- what the screen shows ----------------------------------------------------------
     const std::vector<WeekGameRow>& rows() const { return rows_; }
