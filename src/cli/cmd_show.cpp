@@ -5,6 +5,7 @@
 
 #include "cli/cli_game.h"
 #include "cli/recruiting_views.h"
+#include "cli/show_evaluation.h"
 #include "cli/show_records.h"
 #include "cli/show_views.h"
 #include "files/league_tables.h"
@@ -13,7 +14,8 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history";
+    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|"
+    "evaluation";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -24,6 +26,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     if (IsRecruitingView(table)) return RunRecruitingView(context, args);
     // The record book's pages and the season history live in show_records.cpp.
     if (IsRecordView(table)) return RunShowRecordView(context, args);
+    if (IsEvaluationView(table)) return RunShowEvaluation(context, args);
     const bool players = table == "players";
     const bool schedule = table == "schedule";
     if (players ? args.size() != 3u : schedule ? args.size() > 3u : args.size() != 2u)
@@ -62,7 +65,10 @@ const CliRegistration kRegistration(
     "      125-137 a conference by name index, 138 the division, the default), C a category\n"
     "      from 0 in the page's order (default: each category's best, 'All Records');\n"
     "      'history [ENTRY]': a season-history entry's fields (0, the season in progress,\n"
-    "      is the default; entry k is the season k years ago)",
+    "      is the default; entry k is the season k years ago);\n"
+    "      'evaluation': the year-end evaluation of the season in progress, one row per\n"
+    "      school (places, scores, the prestige and academic level it leaves), worked out\n"
+    "      on a copy: the saved game is not changed",
     &RunShow);
 
 }  // namespace

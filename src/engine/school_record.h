@@ -49,17 +49,29 @@ struct SchoolRecord : IntRecord<205> {
         ScholarshipsLeft = 197,
         Rival = 198,  // 1-based
         // Stadium and ticket names of the fields above.
+        Surface = 3,  // 1 artificial turf
         StadiumOpened = 4,
         Capacity = 5,  // hundreds of seats
         LuxuryBoxCount = 6,
         StudentSeats = 7,      // hundreds
         CommunityLoyalty = 8,  // 0..100
+        MoneyScale = 9,        // 0..100; grows with the donations
         TicketMarketValue = 11,
         SeasonTickets = 12,    // hundreds
         EndZonePrice = 13,     // the six seat prices, ints 13..18
         LuxuryBoxPrice = 18,   // hundreds of dollars
         StudentGoodwill = 19,  // 0..100
         LuxuryMarketValue = 20,
+        NewStadium = 21,       // 1 while a new stadium is being built
+        NewStadiumOpens = 22,  // year of completion
+        LastRenovation = 23,   // the year after the last renovation or new stadium
+        NewCapacity = 24,      // hundreds
+        NewStudentSeats = 25,  // hundreds
+        NewLuxuryBoxCount = 26,
+        NewSurface = 27,
+        AverageAttendance = 28,  // last season's, hundreds
+        RenovatedThisSeason = 29,
+        LastSeasonPrices = 199,  // the six seat prices the season started with, ints 199..204
     };
     ELM_RECORD_FIELDS(SchoolRecord)
 
