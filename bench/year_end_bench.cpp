@@ -11,6 +11,7 @@
 #include "engine/league_engine.h"
 #include "files/universe_files.h"
 #include "platform/progress.h"
+#include "season/schedule_template.h"
 #include "season/year_end.h"
 #include "season/year_end_world.h"
 #include "support/fixture_league.h"
@@ -81,7 +82,7 @@ void BM_LoadScheduleTemplate(benchmark::State& state) {
         row[ScheduleRequestRow::Requester] = (7 * k) % lg.num_schools();
         row[ScheduleRequestRow::Requested] = (7 * k + 40 + k / 10) % lg.num_schools();
         row[ScheduleRequestRow::SiteType] = k % 2;
-        row[ScheduleRequestRow::Status] = ScheduleRequestRow::kAccepted;
+        row[ScheduleRequestRow::Status] = kRequestAccepted;
     }
     for (auto _ : state) {
         LoadScheduleTemplate(lg, folder.path());

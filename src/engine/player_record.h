@@ -193,11 +193,9 @@ struct PlayerRecord : IntRecord<210> {
     // Statistic i of the current season block (PlayerSeasonRecord int i).
     int32_t& season(int i) { return v[static_cast<std::size_t>(Season + i)]; }
     int32_t season(int i) const { return v[static_cast<std::size_t>(Season + i)]; }
-    // The grade (grade points x 10, negative before the first grading) of course k: 0..3 the
-    // assigned courses, 4 the major's.
-    int32_t course_grade(int k) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
-    int32_t& course_grade(int k) { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
     int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
+    // Grade of course n (0..3 the assigned courses, 4 the major's); 0 is a failure.
+    int32_t course_grade(int n) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * n + 1)]; }
     int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
 
     // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.

@@ -5,6 +5,7 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "files/ticket_demand.h"
+#include "shell/mail_text.h"
 
 namespace elm {
 
@@ -13,8 +14,6 @@ namespace {
 using SR = SchoolRecord;
 using H = CLeagueHeader;
 
-constexpr int kUserInvestigatedMail = 9;
-constexpr int kSchoolInvestigatedMail = 10;
 // A stadium older than this counts as fifty years old.
 constexpr int kOldStadiumAge = 50;
 
@@ -38,12 +37,12 @@ void OpenNewStadium(SchoolRecord& sc, int year) {
     sc[SR::Capacity] = sc[SR::NewCapacity];
     sc[SR::LuxuryBoxCount] = sc[SR::NewLuxuryBoxCount];
     sc[SR::StudentSeats] = sc[SR::NewStudentSeats];
-    for (SR::Field f : {SR::NewStadium, SR::NewStadiumOpens, SR::LastRenovation, SR::NewCapacity,
+    for (SR::Field f : {SR::NewStadiumUnderWay, SR::NewStadiumOpens, SR::LastRenovation, SR::NewCapacity,
                         SR::NewStudentSeats, SR::NewLuxuryBoxCount, SR::NewSurface})
         sc[f] = 0;
     sc[SR::LastRenovation] = year + 1;
     sc[SR::CommunityLoyalty] = std::min(sc[SR::CommunityLoyalty] + 6, 100);
-    sc[SR::MoneyScale] = std::min(sc[SR::MoneyScale] + 6, 100);
+    sc[SR::AlumniLoyalty] = std::min(sc[SR::AlumniLoyalty] + 6, 100);
 }
 
 void SetComputerPrices(SchoolRecord& sc, int unit, CLeagueEngine& engine) {
@@ -73,13 +72,13 @@ int SeasonTicketDiscount(int season_tickets, int capacity) {
 void UpdateSchoolEconomics(League& league, CLeagueEngine& engine, int school) {
     SchoolRecord& sc = league.schools[static_cast<std::size_t>(school)];
     const int year = league.header[H::Year];
-    if (sc[SR::NewStadium] == 1 && year == sc[SR::NewStadiumOpens] - 1) OpenNewStadium(sc, year);
+    if (sc[SR::NewStadiumUnderWay] == 1 && year == sc[SR::NewStadiumOpens] - 1) OpenNewStadium(sc, year);
     const int age = year - sc[SR::StadiumOpened];
     const int g = age >= kOldStadiumAge ? 50 : 100 - age;
     const int local = CityLocalValue(league, sc);
-    const int m = std::max(sc[SR::CommunityLoyalty] + sc[SR::MoneyScale], 100);
+    const int m = std::max(sc[SR::CommunityLoyalty] + sc[SR::AlumniLoyalty], 100);
     sc[SR::TicketMarketValue] = (m + local + 5 * sc[SR::Prestige] + 2 * g) / 10;
-    sc[SR::LuxuryMarketValue] = (g + 2 * (local + sc[SR::MoneyScale])) / 5;
+    sc[SR::LuxuryMarketValue] = (g + 2 * (local + sc[SR::AlumniLoyalty])) / 5;
     // The user sets his own prices.
     if (school != league.header[H::UserSchool]) SetComputerPrices(sc, league.header[H::PriceLevel], engine);
 }
@@ -103,7 +102,7 @@ bool DrawInvestigation(League& league, CLeagueEngine& engine, int school) {
     if (engine.RandInt(0, 390) >= InvestigationBar(counter, shield)) return false;
     sc[SR::Probation] = 1;
     const bool user = school == league.header[H::UserSchool];
-    engine.AddMail(user ? kUserInvestigatedMail : kSchoolInvestigatedMail, 0, 0, school, 0);
+    engine.AddMail(user ? kMailUserSuspension : kMailSchoolSuspension, 0, 0, school, 0);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "records/season_history.h"
 #include "season/school_economics.h"
 #include "season/year_end.h"
+#include "shell/mail_text.h"
 
 namespace elm {
 
@@ -18,8 +19,6 @@ using SR = SchoolRecord;
 using H = CLeagueHeader;
 using TH = TeamHistoryRecord;
 
-constexpr int kNewStadiumMail = 6;
-constexpr int kRenovationMail = 7;
 constexpr int kSeasonsForProjects = 5;
 // Seats added by the four projects of a year, in the order they are handed out; the first two
 // may instead be a new stadium.
@@ -36,7 +35,7 @@ constexpr TH::Field kAllTimeTotals[] = {TH::AllTimeWins, TH::Championships,  TH:
 void BuildNewStadium(League& lg, CLeagueEngine& eng, int school) {
     SchoolRecord& sc = lg.schools[static_cast<std::size_t>(school)];
     const int year = lg.header[H::Year];
-    sc[SR::NewStadium] = 1;
+    sc[SR::NewStadiumUnderWay] = 1;
     sc[SR::NewStadiumOpens] = year + 4;
     sc[SR::NewSurface] = eng.RandInt(0, 4) == 1 ? 1 : 0;
     const int capacity = std::clamp(sc[SR::Capacity] + 50 + eng.RandInt(0, 200), 300, 1200);
@@ -46,18 +45,18 @@ void BuildNewStadium(League& lg, CLeagueEngine& eng, int school) {
     else
         sc[SR::NewLuxuryBoxCount] = eng.RandInt(0, 3) == 1 ? 0 : eng.RandInt(10, 35);
     sc[SR::NewStudentSeats] = eng.RandInt(30, 120);
-    sc[SR::MoneyScale] = std::min(sc[SR::MoneyScale] + 2, 100);
-    if (school == lg.header[H::UserSchool]) eng.AddMail(kNewStadiumMail, 0, 0, capacity, year + 4);
+    sc[SR::AlumniLoyalty] = std::min(sc[SR::AlumniLoyalty] + 2, 100);
+    if (school == lg.header[H::UserSchool]) eng.AddMail(kMailNewStadium, 0, 0, capacity, year + 4);
 }
 
 void Renovate(League& lg, CLeagueEngine& eng, int school, int seats) {
     SchoolRecord& sc = lg.schools[static_cast<std::size_t>(school)];
     const int year = lg.header[H::Year];
     sc[SR::Capacity] += seats;
-    sc[SR::RenovatedThisSeason] = 1;
+    sc[SR::StadiumChange] = 1;
     sc[SR::LastRenovation] = year + 1;
-    sc[SR::MoneyScale] = std::min(sc[SR::MoneyScale] + 4, 100);
-    if (school == lg.header[H::UserSchool]) eng.AddMail(kRenovationMail, 0, 0, seats, year + 1);
+    sc[SR::AlumniLoyalty] = std::min(sc[SR::AlumniLoyalty] + 4, 100);
+    if (school == lg.header[H::UserSchool]) eng.AddMail(kMailStadiumRenovation, 0, 0, seats, year + 1);
 }
 
 // A new season's team totals start from zero; the all-time values carry on.
@@ -77,7 +76,7 @@ int SchoolValue(const SeasonHistoryRecord& entry, SchoolBlock block, int school)
 int StadiumProjectScore(const League& league, int school) {
     const SchoolRecord& sc = league.schools[static_cast<std::size_t>(school)];
     const int year = league.header[H::Year];
-    if (sc[SR::NewStadium] == 1 || sc[SR::LastRenovation] > year - kYearsBetweenProjects)
+    if (sc[SR::NewStadiumUnderWay] == 1 || sc[SR::LastRenovation] > year - kYearsBetweenProjects)
         return kNoStadiumProject;
     int score = 0;
     const int seasons = std::min(kSeasonsForProjects, static_cast<int>(league.season_history.size()));
@@ -132,9 +131,9 @@ SeasonEvaluation EvaluateFinishedSeason(League& league, CLeagueEngine& engine) {
     for (int s = 0; s < n; ++s) {
         UpdateSchoolEconomics(league, engine, s);
         SchoolRecord& sc = league.schools[static_cast<std::size_t>(s)];
-        for (int k = 0; k < kSeatLocations; ++k) sc.raw(SR::LastSeasonPrices + k) = SeatPrice(sc, k);
+        for (int k = 0; k < kSeatLocations; ++k) sc.reference_price(k) = SeatPrice(sc, k);
         sc[SR::SeasonTickets] = 0;
-        sc[SR::RenovatedThisSeason] = 0;
+        sc[SR::StadiumChange] = 0;
         DrawInvestigation(league, engine, s);
     }
     RecordSeasonRankings(league, evaluation);

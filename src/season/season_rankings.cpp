@@ -101,7 +101,7 @@ struct Ranking {
             // Before the league kept revenue history, prestige and the money scale stand in.
             if (year <= kLastYearWithoutRevenueHistory) {
                 e.last_tv = sc[SR::Prestige];
-                e.last_donations = sc[SR::MoneyScale];
+                e.last_donations = sc[SR::AlumniLoyalty];
             } else {
                 e.last_tv = lg.header.revenue_previous(H::TvRevenue, s);
                 e.last_donations = lg.header.revenue_previous(H::AlumniDonations, s);
@@ -175,8 +175,8 @@ struct Ranking {
             e.tv = SeasonScore(n, e.last_tv_place, e.last_tv_place - e.tv_place);
             e.don = SeasonScore(n, e.last_donations_place, e.last_donations_place - e.donations_place);
             SR& sc = School(s);
-            sc[SR::MoneyScale] = std::clamp(
-                sc[SR::MoneyScale] + PrestigeChange(n, e.last_donations_place, e.donations_place), 0, 100);
+            sc[SR::AlumniLoyalty] = std::clamp(
+                sc[SR::AlumniLoyalty] + PrestigeChange(n, e.last_donations_place, e.donations_place), 0, 100);
             e.tick = std::clamp((2 * n + 2 - e.ticket_place - e.capacity_place) / 2 * 100 / n, 0, 100);
         }
     }
@@ -219,6 +219,7 @@ struct Ranking {
     // Step 9: the stadium and student values follow the prestige change, more kindly for the
     // schools that were already at the top.
     void CampusValues() {
+        lg.social_values.assign(static_cast<std::size_t>(n), 0);
         for (int s = 0; s < n; ++s) {
             SchoolEvaluation& e = Ev(s);
             const int c = e.prestige_change;
@@ -374,7 +375,7 @@ void RecordSeasonRankings(League& league, SeasonEvaluation& evaluation) {
         entry.SetSchool(SchoolBlock::TvRank, s, e.tv_place);
         entry.SetSchool(SchoolBlock::PerformanceRank, s, e.final_rank);
         entry.SetSchool(SchoolBlock::RecruitingRank, s, e.class_place);
-        league.schools[static_cast<std::size_t>(s)][SR::AverageAttendance] = e.average_attendance;
+        league.schools[static_cast<std::size_t>(s)][SR::LastAttendance] = e.average_attendance;
         const int head_coach = HeadCoachOf(league, s);
         if (head_coach >= 0) entry.SetSchool(SchoolBlock::HeadCoach, s, head_coach);
         e.coaching_score = 5 * e.recr + 2 * (7 * e.perf + 2 * e.acad + e.tick + e.don) + e.tv;

@@ -98,7 +98,7 @@ TEST_F(SchoolEconomicsTest, AComputerSchoolsPricesFollowItsDemandAndItsSections)
 TEST_F(SchoolEconomicsTest, DemandValuesFromLoyaltyMoneyCityPrestigeAndStadiumAge) {
     SchoolRecord& sc = school(2);
     sc[SR::CommunityLoyalty] = 30;
-    sc[SR::MoneyScale] = 40;  // together below 100, which counts as 100
+    sc[SR::AlumniLoyalty] = 40;  // together below 100, which counts as 100
     sc[SR::Prestige] = 70;
     sc[SR::StadiumOpened] = 1950;  // 60 years old: counts as 50
     const int local = lg().fixed.cities[static_cast<std::size_t>(sc[SR::HomeCity] - 1)][CityRecord::Economy];
@@ -109,14 +109,14 @@ TEST_F(SchoolEconomicsTest, DemandValuesFromLoyaltyMoneyCityPrestigeAndStadiumAg
 
 TEST_F(SchoolEconomicsTest, ANewStadiumOpensTheYearBeforeItsCompletionYear) {
     SchoolRecord& sc = school(1);
-    sc[SR::NewStadium] = 1;
+    sc[SR::NewStadiumUnderWay] = 1;
     sc[SR::NewStadiumOpens] = 2011;
     sc[SR::NewCapacity] = 900;
     sc[SR::NewStudentSeats] = 60;
     sc[SR::NewLuxuryBoxCount] = 30;
     sc[SR::NewSurface] = 1;
     sc[SR::CommunityLoyalty] = 97;
-    sc[SR::MoneyScale] = 50;
+    sc[SR::AlumniLoyalty] = 50;
     UpdateSchoolEconomics(lg(), world.engine, 1);
     EXPECT_EQ(sc[SR::Capacity], 900);
     EXPECT_EQ(sc[SR::StudentSeats], 60);
@@ -124,18 +124,18 @@ TEST_F(SchoolEconomicsTest, ANewStadiumOpensTheYearBeforeItsCompletionYear) {
     EXPECT_EQ(sc[SR::Surface], 1);
     EXPECT_EQ(sc[SR::StadiumOpened], 2011);
     EXPECT_EQ(sc[SR::LastRenovation], 2011);
-    EXPECT_EQ(sc[SR::NewStadium], 0);
+    EXPECT_EQ(sc[SR::NewStadiumUnderWay], 0);
     EXPECT_EQ(sc[SR::NewCapacity], 0);
     EXPECT_EQ(sc[SR::CommunityLoyalty], 100);
-    EXPECT_EQ(sc[SR::MoneyScale], 56);
+    EXPECT_EQ(sc[SR::AlumniLoyalty], 56);
 
     SchoolRecord& later = school(2);
-    later[SR::NewStadium] = 1;
+    later[SR::NewStadiumUnderWay] = 1;
     later[SR::NewStadiumOpens] = 2013;
     later[SR::NewCapacity] = 900;
     UpdateSchoolEconomics(lg(), world.engine, 2);
     EXPECT_EQ(later[SR::Capacity], 500);
-    EXPECT_EQ(later[SR::NewStadium], 1);
+    EXPECT_EQ(later[SR::NewStadiumUnderWay], 1);
 }
 
 TEST(InvestigationBar, CounterAboveEightWeighsTenMore) {

@@ -79,14 +79,14 @@ TEST_F(SeasonEvaluationTest, SeasonTotalsClearButAllTimeValuesSurvive) {
 }
 
 TEST_F(SeasonEvaluationTest, NextSeasonStartsFromThePricesSetNow) {
-    for (int s = 0; s < lg().num_schools(); ++s) school(s)[SR::RenovatedThisSeason] = 1;
+    for (int s = 0; s < lg().num_schools(); ++s) school(s)[SR::StadiumChange] = 1;
     const SchoolRecord user_before = school(0);
     Evaluate();
     for (int s = 0; s < lg().num_schools(); ++s) {
         for (int k = 0; k < kSeatLocations; ++k)
-            EXPECT_EQ(school(s).raw(SR::LastSeasonPrices + k), SeatPrice(school(s), k)) << s << " " << k;
+            EXPECT_EQ(school(s).reference_price(k), SeatPrice(school(s), k)) << s << " " << k;
         EXPECT_EQ(school(s)[SR::SeasonTickets], 0);
-        EXPECT_EQ(school(s)[SR::RenovatedThisSeason], 0);
+        EXPECT_EQ(school(s)[SR::StadiumChange], 0);
     }
     for (int k = 0; k < kSeatLocations; ++k) EXPECT_EQ(SeatPrice(school(0), k), SeatPrice(user_before, k));
 }
@@ -100,8 +100,8 @@ TEST_F(SeasonEvaluationTest, ValuesStayInRangeFromTheExtremes) {
         for (std::size_t c = 0; c < lg().fixed.cities.size(); ++c)
             lg().fixed.cities[c][CityRecord::Economy] = extremes[(c + static_cast<std::size_t>(round)) % 2];
         for (int s = 0; s < lg().num_schools(); ++s)
-            for (SR::Field f :
-                 {SR::Prestige, SR::CommunityLoyalty, SR::MoneyScale, SR::StudentGoodwill, SR::AcademicLevel})
+            for (SR::Field f : {SR::Prestige, SR::CommunityLoyalty, SR::AlumniLoyalty, SR::StudentGoodwill,
+                                SR::AcademicLevel})
                 school(s)[f] = extremes[static_cast<std::size_t>((s + round) % 2)];
         Evaluate();
         for (int r = 0; r < kRegions; ++r) {
@@ -115,7 +115,7 @@ TEST_F(SeasonEvaluationTest, ValuesStayInRangeFromTheExtremes) {
             EXPECT_LE(c[CityRecord::Economy], 100);
         }
         for (int s = 0; s < lg().num_schools(); ++s) {
-            for (SR::Field f : {SR::Prestige, SR::CommunityLoyalty, SR::MoneyScale, SR::StudentGoodwill,
+            for (SR::Field f : {SR::Prestige, SR::CommunityLoyalty, SR::AlumniLoyalty, SR::StudentGoodwill,
                                 SR::AcademicLevel}) {
                 EXPECT_GE(school(s)[f], 0) << s << " " << f;
                 EXPECT_LE(school(s)[f], 100) << s << " " << f;
@@ -157,7 +157,7 @@ protected:
         for (SchoolRecord& s : lg().schools) {
             s[SR::StadiumOpened] = 1990;
             s[SR::Capacity] = 500;
-            s[SR::MoneyScale] = 50;
+            s[SR::AlumniLoyalty] = 50;
             s[SR::Prestige] = 70;
         }
     }
@@ -170,7 +170,7 @@ TEST_F(StadiumProjectTest, ScoresOverFiveSeasonsAndTheSchoolsThatCannotHaveOne) 
     EXPECT_EQ(StadiumProjectScore(lg(), 2), 5 * (5 * (3 + 6) + 9 + 21));
     lg().season_history[4].raw(SH::AttendancePercent + 2) = 899;
     EXPECT_GE(StadiumProjectScore(lg(), 2), kNoStadiumProject);
-    school(3)[SR::NewStadium] = 1;
+    school(3)[SR::NewStadiumUnderWay] = 1;
     EXPECT_EQ(StadiumProjectScore(lg(), 3), kNoStadiumProject);
     school(4)[SR::LastRenovation] = 2003;
     EXPECT_EQ(StadiumProjectScore(lg(), 4), kNoStadiumProject);
@@ -190,22 +190,22 @@ TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStad
     StartStadiumProjects(lg(), world.engine);
 
     EXPECT_EQ(school(0)[SR::Capacity], 500);
-    EXPECT_EQ(school(1)[SR::NewStadium], 1);
+    EXPECT_EQ(school(1)[SR::NewStadiumUnderWay], 1);
     EXPECT_EQ(school(1)[SR::NewStadiumOpens], 2014);
     EXPECT_EQ(school(1)[SR::NewCapacity], 550);
     EXPECT_EQ(school(1)[SR::NewLuxuryBoxCount], 10);  // RandInt(0, 3) gave 0, so RandInt(10, 35)
     EXPECT_EQ(school(1)[SR::NewStudentSeats], 30);
     EXPECT_EQ(school(1)[SR::NewSurface], 0);
     EXPECT_EQ(school(1)[SR::Capacity], 500);
-    EXPECT_EQ(school(1)[SR::MoneyScale], 52);
+    EXPECT_EQ(school(1)[SR::AlumniLoyalty], 52);
     EXPECT_EQ(draws.calls(), 5);
 
     const int expected_capacity[] = {500, 500, 558, 552, 546, 500, 500, 500};
     for (int s = 2; s < 8; ++s) EXPECT_EQ(school(s)[SR::Capacity], expected_capacity[s]) << s;
     for (int s : {2, 3, 4}) {
-        EXPECT_EQ(school(s)[SR::RenovatedThisSeason], 1);
+        EXPECT_EQ(school(s)[SR::StadiumChange], 1);
         EXPECT_EQ(school(s)[SR::LastRenovation], 2011);
-        EXPECT_EQ(school(s)[SR::MoneyScale], 54);
+        EXPECT_EQ(school(s)[SR::AlumniLoyalty], 54);
     }
     // Only the user's school hears of its project.
     EXPECT_EQ(lg().header[CLeagueHeader::MailCount], mail_before + 1);

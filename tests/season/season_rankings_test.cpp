@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kFullLeague = 117;
 
+int32_t& Grade(PlayerRecord& p, int course) { return p.raw(PlayerRecord::AssignedCourses + 2 * course + 1); }
+
 TEST(PlaceByValue, GreatestFirstTiesToTheLowerIndexAndTheUnplacedValue) {
     const std::vector<int> values = {5, 9, 5, -9999, 0, 9, -10000, -3};
     EXPECT_EQ(PlaceByValue(values), (std::vector<int>{3, 1, 4, 0, 5, 2, 0, 6}));
@@ -167,7 +169,7 @@ TEST_F(RankSeasonTest, BeforeRevenueHistoryPrestigeAndMoneyScaleStandIn) {
     std::vector<int> prestige, money;
     for (const SchoolRecord& s : lg().schools) {
         prestige.push_back(s[SchoolRecord::Prestige]);
-        money.push_back(s[SchoolRecord::MoneyScale]);
+        money.push_back(s[SchoolRecord::AlumniLoyalty]);
     }
     const SeasonEvaluation ev = RankSeason(lg(), world.engine);
     const std::vector<int> prestige_places = PlaceByValue(prestige), money_places = PlaceByValue(money);
@@ -184,13 +186,12 @@ TEST_F(RankSeasonTest, BeforeRevenueHistoryPrestigeAndMoneyScaleStandIn) {
 TEST_F(RankSeasonTest, GradePointAverageInHundredthsOverGradedCourses) {
     for (PlayerRecord& p : lg().players) {
         if (p[PlayerRecord::School] != 2) continue;
-        for (int k = 0; k < 5; ++k) p.course_grade(k) = 30;
-        p.course_grade(4) = 40;
+        for (int k = 0; k < 5; ++k) Grade(p, k) = k == 4 ? 40 : 30;
     }
     // A player who joined after the last grading has no grades yet.
     for (PlayerRecord& p : lg().players)
         if (p[PlayerRecord::School] == 2) {
-            for (int k = 0; k < 5; ++k) p.course_grade(k) = -1;
+            for (int k = 0; k < 5; ++k) Grade(p, k) = -1;
             break;
         }
     const SeasonEvaluation ev = RankSeason(lg(), world.engine);

@@ -32,7 +32,7 @@ inline void FinishFixtureSeason(League& lg, uint32_t seed = 5) {
         sc[SchoolRecord::LuxuryBoxCount] = draw(0, 3) == 0 ? 0 : draw(5, 55);
         sc[SchoolRecord::StadiumOpened] = draw(1920, 2002);
         for (SchoolRecord::Field f :
-             {SchoolRecord::CommunityLoyalty, SchoolRecord::MoneyScale, SchoolRecord::StudentGoodwill})
+             {SchoolRecord::CommunityLoyalty, SchoolRecord::AlumniLoyalty, SchoolRecord::StudentGoodwill})
             sc[f] = draw(0, 100);
         for (int k = 0; k < 6; ++k) sc.raw(SchoolRecord::EndZonePrice + k) = draw(10, 60);
         sc[SchoolRecord::ImproperInducements] = draw(0, 12);
@@ -67,7 +67,8 @@ inline void FinishFixtureSeason(League& lg, uint32_t seed = 5) {
     }
     constexpr std::array<int, 12> kGrades = {0, 7, 10, 13, 17, 20, 23, 27, 30, 33, 37, 40};
     for (PlayerRecord& p : lg.players)
-        for (int k = 0; k < 5; ++k) p.course_grade(k) = kGrades[static_cast<std::size_t>(draw(0, 11))];
+        for (int k = 0; k < 5; ++k)
+            p.raw(PlayerRecord::AssignedCourses + 2 * k + 1) = kGrades[static_cast<std::size_t>(draw(0, 11))];
     int rank = 0;
     for (RecruitRecord& r : lg.recruits) {
         r[RecruitRecord::NationalRank] = ++rank;
