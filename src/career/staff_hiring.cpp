@@ -184,6 +184,14 @@ const char* PostTitle(int post) { return ValidPost(post) ? kPostTitles[static_ca
 const char* PostShortName(int post) {
     return ValidPost(post) ? kPostShortNames[static_cast<std::size_t>(post)] : "";
 }
+const std::vector<std::string>& JobFilterNames() {
+    static const std::vector<std::string> kNames = {
+        "All Jobs",           "Scouts - Mid-Atlantic",  "Scouts - New England",   "Scouts - Great Lakes",
+        "Scouts - Southeast", "Scouts - Deep South",    "Scouts - Mid-West",      "Scouts - Southwest",
+        "Scouts - Northwest", "Offensive Coordinators", "Defensive Coordinators", "Syndicate Coordinators"};
+    return kNames;
+}
+
 const char* FormationName(int formation) {
     return formation >= 0 && formation < kNoFormation ? kFormationNames[static_cast<std::size_t>(formation)]
                                                       : kFormationNames[kNoFormation];

@@ -95,6 +95,12 @@ std::string TicketPricing::Caption(const League& lg) {
     return lg.header[H::Stage] == StaffHiring ? "Set Ticket Prices" : "View Ticket Prices";
 }
 
+int TicketPricing::SchoolByName(const std::vector<std::string>& school_names, const std::string& text) {
+    for (int i = static_cast<int>(school_names.size()) - 1; i >= 0; --i)
+        if (school_names[static_cast<std::size_t>(i)] == text) return i;
+    return -1;
+}
+
 int TicketPricing::HomeStateStringId(const League& lg, int school) {
     const SchoolRecord* s = School(lg, school);
     const CityRecord* city = s ? HomeCity(lg, *s) : nullptr;

@@ -50,6 +50,9 @@ public:
     // "Set Ticket Prices" during staff hiring, else "View Ticket Prices".
     static std::string Caption(const League& league);
 
+    // The school the combo box's text names: the last school of that name, -1 when none has it.
+    static int SchoolByName(const std::vector<std::string>& school_names, const std::string& text);
+
     // The state-name library's string id of the school's home state (its short form).
     static int HomeStateStringId(const League& league, int school);
 

@@ -260,6 +260,10 @@ TEST(StaffHiring, ListRowsByJobAndBySchool) {
     EXPECT_EQ(all[8 * 8].school, "---");
     EXPECT_EQ(all[8 * 8].amenable, Amenability::Yes);
 
+    ASSERT_EQ(JobFilterNames().size(), 12u);
+    EXPECT_EQ(JobFilterNames()[0], "All Jobs");
+    EXPECT_EQ(JobFilterNames()[3], "Scouts - Great Lakes");
+    EXPECT_EQ(JobFilterNames()[10], "Defensive Coordinators");
     const auto defensive = StaffHiring::ListRows(lg, {true, 0, kDefensiveCoordinatorPost}, names);
     ASSERT_EQ(defensive.size(), lg.defensive_coords.size());
     EXPECT_EQ(defensive[0].position, "Def. Coord.");

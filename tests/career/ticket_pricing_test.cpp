@@ -60,6 +60,14 @@ TEST(TicketPricing, FormatMoneyGroupsThreeDigits) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatMoney(amount), text) << amount;
 }
 
+TEST(TicketPricing, TheComboTextNamesTheLastSchoolOfThatName) {
+    const std::vector<std::string> names = {"Avon", "Bray", "Avon", "Cork"};
+    EXPECT_EQ(TicketPricing::SchoolByName(names, "Avon"), 2);
+    EXPECT_EQ(TicketPricing::SchoolByName(names, "Cork"), 3);
+    EXPECT_EQ(TicketPricing::SchoolByName(names, "avon"), -1);
+    EXPECT_EQ(TicketPricing::SchoolByName({}, "Avon"), -1);
+}
+
 TEST(TicketPricing, SeatCountsFollowTheSeatSplit) {
     const League lg = PricingLeague();
     EXPECT_EQ(SeatSplit(lg.schools[0]), (std::array<int, kSeatLocations>{258, 186, 107, 164, 100, 10}));
