@@ -82,7 +82,7 @@ void BM_LoadScheduleTemplate(benchmark::State& state) {
         row[ScheduleRequestRow::Requester] = (7 * k) % lg.num_schools();
         row[ScheduleRequestRow::Requested] = (7 * k + 40 + k / 10) % lg.num_schools();
         row[ScheduleRequestRow::SiteType] = k % 2;
-        row[ScheduleRequestRow::Status] = kRequestAccepted;
+        row[ScheduleRequestRow::Status] = ScheduleRequestRow::kAccepted;
     }
     for (auto _ : state) {
         LoadScheduleTemplate(lg, folder.path());

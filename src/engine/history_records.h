@@ -55,8 +55,13 @@ struct SeasonHistoryRecord : IntRecord<2861> {
 };
 static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
 
-// One award entry; the first value is stored as PackedLong.
-struct AwardsEntry : IntRecord<4> {};
+// One award entry; the first value is stored as PackedLong. A last-name id of -1 marks a row
+// nobody qualified for.
+struct AwardsEntry : IntRecord<4> {
+    enum Field : int { PlayerId = 0, LastName = 1, FirstName = 2, School = 3 };
+    ELM_RECORD_FIELDS(AwardsEntry)
+    static constexpr int kNobody = -1;
+};
 // All awards of one season.
 struct AwardsSeason {
     static constexpr int kEntries = 1126;
@@ -69,11 +74,21 @@ struct HallOfFameRecord : IntRecord<19> {
     enum Field : int {
         LastName = 0,
         FirstName = 1,
-        Year = 3,
+        Position = 2,
+        Year = 3,  // the year he enters
+        Vote = 4,  // percent of the national vote; 0 for his school's hall only
         School = 5,
         Namesake = 6,  // 1 once a recruit carries the member's name
+        HomeTown = 7,  // as on his player record
+        Major = 8,
+        National = 9,  // 1 in the national hall as well as his school's
+        Figures = 10,  // eight career figures of his position, ints 10..17
+        Junior = 18,
     };
     ELM_RECORD_FIELDS(HallOfFameRecord)
+    static constexpr int kFigures = 8;
+    int32_t& figure(int n) { return v[static_cast<std::size_t>(Figures + n)]; }
+    int32_t figure(int n) const { return v[static_cast<std::size_t>(Figures + n)]; }
 };
 static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 
@@ -92,17 +107,21 @@ struct PlayersOfWeekRow : IntRecord<11> {
 };
 static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
 
-// One game agreement of the scheduling phase; a row whose week is 0 is free.
+// A game two schools agreed on in the scheduling phase.
 struct ScheduleRequestRow : IntRecord<6> {
     enum Field : int {
-        Week = 0,  // 1-based week of the game
-        Requester = 2,
-        Requested = 3,
-        SiteType = 4,  // seen from the requester: 0 home, 1 away, 2 home then away, 3 away then home
-        Status = 5,    // 1 pending, 2 accepted
+        Week = 0,       // 1-based once placed; 0 marks a free row
+        Requester = 2,  // school index
+        Requested = 3,  // school index
+        SiteType = 4,   // seen from the requester: ScheduleSiteType
+        Status = 5,     // 1 pending, 2 accepted
     };
     ELM_RECORD_FIELDS(ScheduleRequestRow)
+    static constexpr int kPending = 1;
+    static constexpr int kAccepted = 2;
 };
+// 0 home this season, 1 away; 2 home now and away next season, 3 away now and home next season.
+enum ScheduleSiteType : int { SiteHome = 0, SiteAway = 1, SiteHomeThenAway = 2, SiteAwayThenHome = 3 };
 constexpr int kScheduleRequestRows = 500;
 
 // The record book: five tables, each with 139 scopes (0..124 schools, 125..137 conferences,

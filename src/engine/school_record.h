@@ -30,11 +30,6 @@ struct SchoolRecord : IntRecord<205> {
         PriceFraction = 17,
         PriceFromIndex = 18,
         PriceIndex20 = 20,
-        // The stadium being built, moved into ints 3 to 7 when it opens.
-        NewCapacity = 24,  // hundreds
-        NewStudentSeats = 25,
-        NewLuxuryBoxCount = 26,
-        NewSurface = 27,
         DepartmentSecondLow = 30,  // departments 30..74 at d
         AcademicLevel = 75,
         Academic76 = 76,
@@ -47,6 +42,8 @@ struct SchoolRecord : IntRecord<205> {
         DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
         Departments = 93,           // department d (30..77) at d + 63
         UndergraduateAverage = 141,
+        GradeCount = 141,     // players' terms counted into the grade average, at most 150
+        GradeAverage = 142,   // the players' grade average over the counted terms
         StatePresence = 142,  // state k (1-based) at 142 + k
         PhoneCallsLeft = 194,
         VisitPointsLeft = 195,
@@ -61,6 +58,7 @@ struct SchoolRecord : IntRecord<205> {
         StudentSeats = 7,      // hundreds
         CommunityLoyalty = 8,  // 0..100
         AlumniLoyalty = 9,     // 0..100
+        MoneyScale = 9,        // 0..100; grows with the donations
         TicketMarketValue = 11,
         SeasonTickets = 12,    // hundreds
         EndZonePrice = 13,     // the six seat prices, ints 13..18
@@ -68,11 +66,19 @@ struct SchoolRecord : IntRecord<205> {
         StudentGoodwill = 19,  // 0..100
         LuxuryMarketValue = 20,
         NewStadiumUnderWay = 21,  // 1 while a new stadium is being built
-        NewStadiumOpens = 22,     // the year it opens
-        LastRenovation = 23,      // year, 0 none
-        LastAttendance = 28,      // last season's attendance, hundreds
-        StadiumChange = 29,       // this year: 0 none, 1 renovated, 2 new stadium
-        ReferencePrice = 199,     // six reference prices, ints 199..204 (the luxury boxes in hundreds)
+        NewStadium = 21,
+        NewStadiumOpens = 22,  // the year it opens
+        LastRenovation = 23,   // the year after the last renovation or new stadium
+        NewCapacity = 24,      // hundreds
+        NewStudentSeats = 25,  // hundreds
+        NewLuxuryBoxCount = 26,
+        NewSurface = 27,
+        LastAttendance = 28,  // last season's attendance, hundreds
+        AverageAttendance = 28,
+        StadiumChange = 29,  // this year: 0 none, 1 renovated, 2 new stadium
+        RenovatedThisSeason = 29,
+        ReferencePrice = 199,    // six reference prices, ints 199..204 (the luxury boxes in hundreds)
+        LastSeasonPrices = 199,  // the six seat prices the season started with
     };
     ELM_RECORD_FIELDS(SchoolRecord)
 

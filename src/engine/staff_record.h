@@ -31,13 +31,16 @@ enum StaffField : int {
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Fired = 5,                // 1 while the user's coach is dismissed and without a new post
         Ratings = 7,              // six ratings 0..100, ints 7..12
         Tendency = 8,             // 50-based; sets the team's share of the week and the line plan
         RecruitingEye = 9,        // how much his recruiting leans on talent over fit
         RecruitingScruples = 10,  // low or very high values risk improper inducements
+        Temperament = 11,         // 0..100: how readily he agrees to a proposed game
         Wins = 13,
         Losses = 14,
         Ties = 15,
+        PostSeasonAppearances = 16,
         Championships = 17,
         Style = 18,  // three style values, ints 18..20
         Style1 = 18,
@@ -52,6 +55,7 @@ static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
 struct ScoutRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Value7 = 7,
         Experience = 8,
         RegionPost = 9,  // 1..8
@@ -95,7 +99,9 @@ constexpr ScoutRecord::Field ScoutSkillFor(int position) {
 struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,           // nine ratings, ints 7..15
+        RecoveryDrag = 14,     // the lower, the faster his injured players come back
         RecruitingSkill = 15,  // for offensive recruits (positions 1..10)
         Formation = 16,        // specialty, 12 at creation
         YearsWithFormation = 17,
@@ -108,7 +114,9 @@ static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
 struct DefensiveCoordRecord : IntRecord<14> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,           // seven ratings, ints 7..13
+        RecoveryDrag = 12,     // the lower, the faster his injured players come back
         RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
     };
     ELM_RECORD_FIELDS(DefensiveCoordRecord)
@@ -119,9 +127,9 @@ static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
 struct SyndicateCoordRecord : IntRecord<10> {
     enum Field : int {
         ELM_STAFF_HEAD,
-        Ratings = 7,  // three ratings, ints 7..9
-        // How well he keeps the school out of a syndicate investigation.
-        Investigation = 8,
+        Retiring = 5,
+        Ratings = 7,        // three ratings, ints 7..9
+        Investigation = 8,  // how well he keeps the school out of a syndicate investigation
     };
     ELM_RECORD_FIELDS(SyndicateCoordRecord)
 };
@@ -142,6 +150,9 @@ struct TeamStaffSlots : IntRecord<12> {
     static constexpr int kVacant = -1;
     int32_t& scout(int region_post) { return v[static_cast<std::size_t>(region_post)]; }
     int32_t scout(int region_post) const { return v[static_cast<std::size_t>(region_post)]; }
+    // Any of the twelve posts by number, for rules that walk them.
+    int32_t& post(int p) { return v[static_cast<std::size_t>(p)]; }
+    int32_t post(int p) const { return v[static_cast<std::size_t>(p)]; }
 };
 static_assert(sizeof(TeamStaffSlots) == TeamStaffSlots::kSize * 4);
 

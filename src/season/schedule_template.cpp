@@ -84,7 +84,7 @@ bool HoldsChampionshipWeek(const League& league, int school) {
 
 void ApplyScheduleRequests(League& league) {
     for (Row& row : league.schedule_requests)
-        if (row[Row::Status] == kRequestAccepted) PlaceRequest(league, row);
+        if (row[Row::Status] == Row::kAccepted) PlaceRequest(league, row);
 }
 
 void ResetScheduleRequests(League& league) {

@@ -18,11 +18,6 @@ struct ScheduleTemplateChoice {
 // share a file use it once plain and once mirrored, so home and away games alternate.
 ScheduleTemplateChoice ScheduleTemplateFor(int year);
 
-// A request row's status, and its site type seen from the requesting school.
-inline constexpr int kRequestPending = 1;
-inline constexpr int kRequestAccepted = 2;
-enum ScheduleSiteType : int { SiteHome = 0, SiteAway = 1, SiteHomeThenAway = 2, SiteAwayThenHome = 3 };
-
 // The week slots (0-based) tried for an agreed game, in order: the template's weeks first,
 // the opening week and the championship week last.
 inline constexpr std::array<int, 15> kRequestWeekSlots = {1, 2, 3, 6, 10, 4, 5, 7, 8, 9, 11, 12, 13, 0, 14};

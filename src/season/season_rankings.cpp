@@ -219,7 +219,7 @@ struct Ranking {
     // Step 9: the stadium and student values follow the prestige change, more kindly for the
     // schools that were already at the top.
     void CampusValues() {
-        lg.social_values.assign(static_cast<std::size_t>(n), 0);
+        lg.social_values.fill(0);
         for (int s = 0; s < n; ++s) {
             SchoolEvaluation& e = Ev(s);
             const int c = e.prestige_change;

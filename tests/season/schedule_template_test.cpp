@@ -193,9 +193,9 @@ protected:
 TEST_F(ScheduleRequestTest, TemplateWeeksFirstThenWeekOneThenWeekFifteen) {
     // School 2 asks every other school but 0 and 1, then 0 and 1 (who meet each other).
     for (int k = 0; k < 13; ++k)
-        AddRequest(20 + k, 2, 3 + k, k % 2 == 0 ? SiteHome : SiteAway, kRequestAccepted);
-    AddRequest(33, 2, 0, SiteHome, kRequestAccepted);
-    AddRequest(34, 1, 2, SiteAway, kRequestAccepted);
+        AddRequest(20 + k, 2, 3 + k, k % 2 == 0 ? SiteHome : SiteAway, ScheduleRequestRow::kAccepted);
+    AddRequest(33, 2, 0, SiteHome, ScheduleRequestRow::kAccepted);
+    AddRequest(34, 1, 2, SiteAway, ScheduleRequestRow::kAccepted);
     Load();
     EXPECT_EQ(Weeks(20, 15), (std::vector<int>{2, 3, 4, 7, 11, 5, 6, 8, 9, 10, 12, 13, 14, 1, 15}));
     // Home and away by the site type, seen from the requesting school; never a conference game.
@@ -213,9 +213,9 @@ TEST_F(ScheduleRequestTest, TemplateWeeksFirstThenWeekOneThenWeekFifteen) {
 }
 
 TEST_F(ScheduleRequestTest, WeekFifteenStaysFreeForAConferenceTitleGame) {
-    for (int k = 0; k < 13; ++k) AddRequest(k, 2, 3 + k, SiteHome, kRequestAccepted);
-    AddRequest(13, 2, 0, SiteHome, kRequestAccepted);  // week 1 for the fourteenth
-    AddRequest(14, 2, 1, SiteHome, kRequestAccepted);  // would be week 15
+    for (int k = 0; k < 13; ++k) AddRequest(k, 2, 3 + k, SiteHome, ScheduleRequestRow::kAccepted);
+    AddRequest(13, 2, 0, SiteHome, ScheduleRequestRow::kAccepted);  // week 1 for the fourteenth
+    AddRequest(14, 2, 1, SiteHome, ScheduleRequestRow::kAccepted);  // would be week 15
     const int conference = lg().schools[1][SchoolRecord::Conference];
     lg().conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::Division1] = 1;
     Load();
@@ -225,13 +225,13 @@ TEST_F(ScheduleRequestTest, WeekFifteenStaysFreeForAConferenceTitleGame) {
 }
 
 TEST_F(ScheduleRequestTest, PendingRowsPairsThatMeetAndDamagedRowsAreNotPlaced) {
-    Row& pending = AddRequest(0, 5, 6, SiteHome, kRequestPending);
-    Row& meeting = AddRequest(1, 1, 0, SiteHome, kRequestAccepted);  // they meet in week 2
-    Row& placed = AddRequest(2, 7, 8, SiteHome, kRequestAccepted);
-    Row& twice = AddRequest(3, 8, 7, SiteAway, kRequestAccepted);  // the same pair again
-    Row& outside = AddRequest(4, 7, 16, SiteHome, kRequestAccepted);
-    Row& negative = AddRequest(5, -1, 3, SiteHome, kRequestAccepted);
-    Row& itself = AddRequest(6, 9, 9, SiteHome, kRequestAccepted);
+    Row& pending = AddRequest(0, 5, 6, SiteHome, ScheduleRequestRow::kPending);
+    Row& meeting = AddRequest(1, 1, 0, SiteHome, ScheduleRequestRow::kAccepted);  // they meet in week 2
+    Row& placed = AddRequest(2, 7, 8, SiteHome, ScheduleRequestRow::kAccepted);
+    Row& twice = AddRequest(3, 8, 7, SiteAway, ScheduleRequestRow::kAccepted);  // the same pair again
+    Row& outside = AddRequest(4, 7, 16, SiteHome, ScheduleRequestRow::kAccepted);
+    Row& negative = AddRequest(5, -1, 3, SiteHome, ScheduleRequestRow::kAccepted);
+    Row& itself = AddRequest(6, 9, 9, SiteHome, ScheduleRequestRow::kAccepted);
     Load();
     EXPECT_EQ(pending[Row::Week], 0);
     EXPECT_EQ(meeting[Row::Week], 0);
@@ -255,13 +255,13 @@ TEST(ResetScheduleRequests, TwoSeasonAgreementsComeBackForTheSecondSeason) {
         int new_site_type;
     };
     const Case cases[] = {
-        {SiteHome, kRequestAccepted, false, 0},
-        {SiteAway, kRequestAccepted, false, 0},
-        {SiteHomeThenAway, kRequestAccepted, true, SiteAway},
-        {SiteAwayThenHome, kRequestAccepted, true, SiteHome},
-        {SiteHomeThenAway, kRequestPending, true, SiteAway},
-        {SiteHome, kRequestPending, false, 0},
-        {7, kRequestAccepted, false, 0},
+        {SiteHome, ScheduleRequestRow::kAccepted, false, 0},
+        {SiteAway, ScheduleRequestRow::kAccepted, false, 0},
+        {SiteHomeThenAway, ScheduleRequestRow::kAccepted, true, SiteAway},
+        {SiteAwayThenHome, ScheduleRequestRow::kAccepted, true, SiteHome},
+        {SiteHomeThenAway, ScheduleRequestRow::kPending, true, SiteAway},
+        {SiteHome, ScheduleRequestRow::kPending, false, 0},
+        {7, ScheduleRequestRow::kAccepted, false, 0},
     };
     int row = 0;
     for (const Case& c : cases) {
