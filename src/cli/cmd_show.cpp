@@ -14,7 +14,7 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|"
+    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|awards|"
     "evaluation";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
@@ -66,6 +66,9 @@ const CliRegistration kRegistration(
     "      from 0 in the page's order (default: each category's best, 'All Records');\n"
     "      'history [ENTRY]': a season-history entry's fields (0, the season in progress,\n"
     "      is the default; entry k is the season k years ago);\n"
+    "      'awards [SEASON]': the season's award rows as the awards table keeps them (row,\n"
+    "      player id, last-name id, first-name id, school; 0, the season in progress, is the\n"
+    "      default);\n"
     "      'evaluation': the year-end evaluation of the season in progress, one row per\n"
     "      school (places, scores, the prestige and academic level it leaves), worked out\n"
     "      on a copy: the saved game is not changed",
