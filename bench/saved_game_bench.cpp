@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/league_engine.h"
+#include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
@@ -80,6 +81,52 @@ void BM_LoadFullLeague(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadFullLeague)->Unit(benchmark::kMillisecond);
+
+// Every table at the largest count a saved game can hold, each record filled with varied values
+// (long fields past 16 bits included), so every word is encoded and decoded the long way.
+constexpr test::LeagueShape kLargestShape{.schools = kMaxSchools,
+                                          .players = kPlayerTableSize,
+                                          .high_schools = 3000,
+                                          .seasons = 50,
+                                          .hall_of_fame = 500,
+                                          .player_seasons = 32767,
+                                          .recruits = RecruitRecord::kTableSize,
+                                          .cities = 600};
+
+struct LargestGame {
+    LargestGame() : league(test::PatternedLeague(kLargestShape)) {
+        test::WriteMatchingHighSchoolFile(folder.path(), league);
+    }
+    test::TempFolder folder;
+    League league;
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    NullProgress progress;
+    CLeagueEngine engine{nullptr, rng, prompt};
+};
+
+// Wall time: the fsync of each file is part of what the player waits for.
+void BM_SaveLargestTables(benchmark::State& state) {
+    LargestGame g;
+    for (auto _ : state) {
+        const SaveOutcome outcome =
+            SaveGameFile(g.league, g.folder.path() / "00000001", g.engine, g.prompt, g.progress);
+        if (!outcome.game_written) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveLargestTables)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadLargestTables(benchmark::State& state) {
+    LargestGame g;
+    SaveGameFile(g.league, g.folder.path() / "00000001", g.engine, g.prompt, g.progress);
+    const FixedTables fixed = test::PatternedFixedTables(kLargestShape.cities);
+    for (auto _ : state) {
+        LoadedGame loaded = ReadSavedGame(g.folder.path() / "00000001", g.folder.path(), fixed, g.progress);
+        if (!loaded.ok()) state.SkipWithError(loaded.message.c_str());
+        benchmark::DoNotOptimize(loaded.league.get());
+    }
+}
+BENCHMARK(BM_LoadLargestTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace elm

@@ -11,6 +11,7 @@
 #include "engine/player_index.h"
 #include "engine/player_record.h"
 #include "engine/recruit_record.h"
+#include "engine/roster_index.h"
 #include "engine/schedule_record.h"
 #include "engine/school_record.h"
 #include "engine/staff_record.h"
@@ -80,8 +81,23 @@ struct League {
     }
     void PlayerIdsChanged() const { player_ids_.Invalidate(); }
 
+    // --- Players by school -----------------------------------------------------------------
+    // Table indexes of the players whose School is `school`, in table order: what a scan of the
+    // whole table would find, for the rules that work one school at a time. The list stays the
+    // school's own through later questions; a caller that moves players while walking it
+    // walks a copy.
+    const std::vector<int32_t>& RosterOf(int school) const { return rosters_.Of(players, school); }
+    // Code that changes a player's School in place, or writes another record over one, calls
+    // this for him afterwards (RosterIndex::kEveryPlayer after changing many at once). Growing,
+    // shrinking or replacing the table is noticed without help, and so is a player gone from a
+    // school; a player who arrives at a school in place is not.
+    void PlayerSchoolChanged(int index) const { rosters_.Moved(players, index); }
+    // True when every school's list matches a scan of the table (the tests' check).
+    bool RosterIndexAgrees() const { return rosters_.Agrees(players); }
+
 private:
     PlayerIdIndex player_ids_;
+    RosterIndex rosters_;
 };
 
 }  // namespace elm

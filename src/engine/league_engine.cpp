@@ -8,7 +8,7 @@ namespace elm {
 // The generator is seeded once per run, not here: reseeding from the clock on every engine
 // made two screens opened within one second replay the same random stream.
 CLeagueEngine::CLeagueEngine(League* league, RandomSource& rng, Prompt& prompt)
-    : league_(league), rng_(&rng), prompt_(&prompt) {}
+    : league_(league), rng_(&rng), lcg_(dynamic_cast<LcgRandom*>(&rng)), prompt_(&prompt) {}
 
 // ---------------------------------------------------------------------------------------
 // Random draws. Products that could pass 32 bits are taken in 64 bits; where the 32-bit
@@ -24,14 +24,6 @@ int64_t Trunc(double x) {
     return static_cast<int64_t>(x);
 }
 }  // namespace
-
-int CLeagueEngine::RandInt(int lo, int hi) {
-    const int64_t r = Rand();
-    int64_t v = lo + (r * (static_cast<int64_t>(hi) - lo + 1)) / 32767;
-    if (v > hi) v = hi;
-    if (v < lo) v = lo;
-    return static_cast<int>(v);
-}
 
 int CLeagueEngine::RandCentred(int lo, int hi) {
     const int64_t e = (static_cast<int64_t>(hi) - lo + 1) / 2 + 1;
@@ -235,6 +227,14 @@ void CLeagueEngine::ReportWriteFailure() {
 
 bool CLeagueEngine::PutCharChecked(int byte, std::FILE* file) {
     if (std::fputc(byte & 0xFF, file) == EOF) {
+        ReportWriteFailure();
+        return false;
+    }
+    return true;
+}
+
+bool CLeagueEngine::PutBytesChecked(const void* data, std::size_t n, std::FILE* file) {
+    if (n > 0 && std::fwrite(data, 1, n, file) != n) {
         ReportWriteFailure();
         return false;
     }

@@ -22,15 +22,28 @@ public:
     void Bind(League* league) { league_ = league; }
     League* league() const { return league_; }
     RandomSource& rng() const { return *rng_; }
-    void SetRandom(RandomSource& rng) { rng_ = &rng; }
+    void SetRandom(RandomSource& rng) {
+        rng_ = &rng;
+        lcg_ = dynamic_cast<LcgRandom*>(&rng);
+    }
     void SetPrompt(Prompt& prompt) { prompt_ = &prompt; }
 
     // Region (0..7) whose scout judges a player who has no school.
     int default_region = 0;
 
     // --- Random draws -------------------------------------------------------------------
-    int Rand() { return rng_->Rand(); }
-    int RandInt(int lo, int hi);
+    // A game makes hundreds of thousands of draws: the usual generator is called directly
+    // (its step inlined) rather than through the interface.
+    int Rand() { return lcg_ != nullptr ? lcg_->Rand() : rng_->Rand(); }
+    int RandInt(int lo, int hi) {
+        const int64_t r = Rand();
+        int64_t v = lo + (r * (static_cast<int64_t>(hi) - lo + 1)) / 32767;
+        if (v > hi) v = hi;
+        if (v < lo) v = lo;
+        return static_cast<int>(v);
+    }
+    // Moves the stream on by `n` draws, as n calls of Rand() would.
+    void SkipDraws(uint64_t n) { rng_->Discard(n); }
     int RandCentred(int lo, int hi);
     int RandLow(int lo, int hi);
     int SkewHigh(int lo, int hi, int steepness, int spread = 2);
@@ -47,6 +60,7 @@ public:
     // Each returns false when the write failed. The first failure through this engine shows
     // the "Disk Full" message and sets the sticky flag; later failures show nothing.
     bool PutCharChecked(int byte, std::FILE* file);
+    bool PutBytesChecked(const void* data, std::size_t n, std::FILE* file);
     int PutStringChecked(const char* text, std::FILE* file);
     bool FlushChecked(std::FILE* file);
     bool disk_full() const { return disk_full_ != 0; }
@@ -378,6 +392,7 @@ private:
     int disk_full_ = 0;
     League* league_ = nullptr;
     RandomSource* rng_;
+    LcgRandom* lcg_ = nullptr;  // rng_ when it is the usual generator
     Prompt* prompt_;
 };
 

@@ -141,10 +141,10 @@ void CLeagueEngine::AutoDepthChart(int school) {
     const int factor = lg.header[CLeagueHeader::Week] < 2 ? 50 : plan[Plan::DepthWeighting] + 50;
     std::vector<Candidate> candidates;
     candidates.reserve(kMaxCandidates);
-    for (std::size_t i = 0; i < lg.players.size() && candidates.size() < kMaxCandidates; ++i) {
-        const PlayerRecord& p = lg.players[i];
-        const int index = static_cast<int>(i);
-        if (p[PlayerRecord::School] != school || p[PlayerRecord::Status] != Active) continue;
+    for (const int32_t index : lg.RosterOf(school)) {
+        if (candidates.size() >= kMaxCandidates) break;
+        const PlayerRecord& p = lg.players[static_cast<std::size_t>(index)];
+        if (p[PlayerRecord::Status] != Active) continue;
         const int percent = PlayingPercent(index);
         if (percent <= 0) continue;
         const int position = p[PlayerRecord::Position];

@@ -320,9 +320,9 @@ int CLeagueEngine::OverallRatingAlt(int recruit) const {
 int CLeagueEngine::ChooseUniformNumber(int position, int school) {
     std::array<int, 100> worn{};
     worn[0] = 2;  // 0 only when every other number is taken twice over
-    for (const PlayerRecord& p : league_->players) {
-        const int n = p[PlayerRecord::Uniform];
-        if (p[PlayerRecord::School] == school && n >= 0 && n <= 99) ++worn[static_cast<std::size_t>(n)];
+    for (const int32_t i : league_->RosterOf(school)) {
+        const int n = league_->players[static_cast<std::size_t>(i)][PlayerRecord::Uniform];
+        if (n >= 0 && n <= 99) ++worn[static_cast<std::size_t>(n)];
     }
     const UniformPlan& plan =
         *kUniformPlans[ValidPosition(position) ? static_cast<std::size_t>(position) : 1];

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/league_engine.h"
+#include "engine/small_divisor.h"
 
 namespace elm {
 
@@ -233,9 +234,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                     if (zt == f + 1) {
                         // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
                         const int P = PSteps(x) + PSteps(z) + 3;
-                        const int avg =
-                            (P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) + Score(y)) /
-                            P;
+                        const int avg = SmallDivisor::Divide(
+                            P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) + Score(y), P);
                         z = static_cast<int32_t>(avg + int64_t{10000} * (P - 2) + 1000 * (f + 1));
                         tier_row[k] = TierOf(z);
                     } else if (z == 0) {
@@ -270,7 +270,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                         if (tier_row[k] != f - 1) continue;
                         const int y = M(G, k);
                         const int O = PSteps(z) + 3;
-                        const int avg = (O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x)) / O;
+                        const int avg = SmallDivisor::Divide(
+                            O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x), O);
                         z = static_cast<int32_t>(avg + int64_t{10000} * (O - 2) + 1000 * (f - 1));
                         tier_row[k] = TierOf(z);
                     }

@@ -47,10 +47,11 @@ template <typename Keep>
 PositionLists RankSchoolPlayers(const CLeagueEngine& eng, const League& lg, int school, std::size_t limit,
                                 Keep keep) {
     PositionLists lists;
-    for (std::size_t i = 0; i < lg.players.size(); ++i) {
+    for (const int32_t index : lg.RosterOf(school)) {
+        const auto i = static_cast<std::size_t>(index);
         const PlayerRecord& p = lg.players[i];
         const int pos = p[PlayerRecord::Position];
-        if (p[PlayerRecord::School] != school || pos < 1 || pos > kPositionCount || !keep(p)) continue;
+        if (pos < 1 || pos > kPositionCount || !keep(p)) continue;
         auto& list = lists[At(pos)];
         if (list.size() < limit)
             list.push_back({static_cast<int>(i), eng.EstimatedRating(school, static_cast<int>(i))});
@@ -123,10 +124,10 @@ void CLeagueEngine::FillRosterNeeds(int school) {
     League& lg = *league_;
     if (school < 0 || school >= lg.num_schools() || At(school) >= lg.schools.size()) return;
     std::array<int, kPositionCount + 1> count{};
-    for (std::size_t i = 0; i < lg.players.size(); ++i) {
-        const PlayerRecord& p = lg.players[i];
-        if (p[PlayerRecord::School] != school || p[PlayerRecord::Status] != Active) continue;
-        if (p[PlayerRecord::InjuryWeeks] > 0 && InjuryStatus(static_cast<int>(i)) >= 3) continue;
+    for (const int32_t i : lg.RosterOf(school)) {
+        const PlayerRecord& p = lg.players[At(i)];
+        if (p[PlayerRecord::Status] != Active) continue;
+        if (p[PlayerRecord::InjuryWeeks] > 0 && InjuryStatus(i) >= 3) continue;
         const int pos = p[PlayerRecord::Position];
         if (pos >= 1 && pos <= kPositionCount) ++count[At(pos)];
     }
@@ -134,22 +135,30 @@ void CLeagueEngine::FillRosterNeeds(int school) {
         At(school) < lg.team_plans.size() ? lg.team_plans[At(school)][TeamPlanRecord::PlayersWeekShare] : 0;
     for (int pos = 1; pos <= kPositionCount; ++pos) {
         for (int turn = count[At(pos)]; turn < kRosterQuota[At(pos)]; ++turn) {
+            // Every player of the table takes one draw in table order, but only the unsigned
+            // ones can be chosen: the draws of everyone else are skipped over, not made.
             int best = -1;
             int best_total = 0;
-            for (std::size_t i = 0; i < lg.players.size(); ++i) {
+            std::size_t drawn = 0;
+            for (const int32_t index : lg.RosterOf(kNoSchool)) {
+                const auto i = static_cast<std::size_t>(index);
                 const PlayerRecord& p = lg.players[i];
-                const int total = RandInt(0, 50) + p[PlayerRecord::CurrentOverall];
-                if (p[PlayerRecord::School] != kNoSchool || p[PlayerRecord::Position] != pos ||
-                    p[PlayerRecord::Status] != Active || !TakesCoursesOf(p, school))
+                if (p[PlayerRecord::Position] != pos || p[PlayerRecord::Status] != Active ||
+                    !TakesCoursesOf(p, school))
                     continue;
+                SkipDraws(i - drawn);
+                const int total = RandInt(0, 50) + p[PlayerRecord::CurrentOverall];
+                drawn = i + 1;
                 if (best < 0 || total > best_total) {
-                    best = static_cast<int>(i);
+                    best = index;
                     best_total = total;
                 }
             }
+            SkipDraws(lg.players.size() - drawn);
             if (best < 0) continue;
             PlayerRecord& p = lg.players[At(best)];
             p[PlayerRecord::School] = school;
+            lg.PlayerSchoolChanged(best);
             p[PlayerRecord::Uniform] = ChooseUniformNumber(pos, school);
             p[PlayerRecord::SeasonYear] = lg.header[CLeagueHeader::Year];
             p[PlayerRecord::SeasonSchool] = school;

@@ -15,16 +15,20 @@ constexpr int kEarnedGames = 9;
 
 bool Holds(const PlayerRecord& p) { return p[PlayerRecord::Scholarship] == 1; }
 
+int HeldBy(const League& lg, int school) {
+    int held = 0;
+    for (const int32_t i : lg.RosterOf(school))
+        held += Holds(lg.players[static_cast<std::size_t>(i)]) ? 1 : 0;
+    return held;
+}
+
 }  // namespace
 
 void CLeagueEngine::CountScholarships(int school) {
     League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return;
-    const auto held = std::count_if(lg.players.begin(), lg.players.end(), [school](const PlayerRecord& p) {
-        return p[PlayerRecord::School] == school && Holds(p);
-    });
     lg.schools[static_cast<std::size_t>(school)][SchoolRecord::ScholarshipsLeft] =
-        kScholarshipLimit - static_cast<int>(held);
+        kScholarshipLimit - HeldBy(lg, school);
 }
 
 void CLeagueEngine::CountScholarshipsEx(int school) {
@@ -34,8 +38,9 @@ void CLeagueEngine::CountScholarshipsEx(int school) {
     // A freshman with little promise may be let go; he is not counted against recruiting.
     const int promise = std::max(sc[SchoolRecord::Prestige] - 45, 14);
     int staying = 0;
-    for (const PlayerRecord& p : lg.players) {
-        if (p[PlayerRecord::School] != school || !Holds(p)) continue;
+    for (const int32_t i : lg.RosterOf(school)) {
+        const PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+        if (!Holds(p)) continue;
         const int year = p[PlayerRecord::Class];
         if (year == kSenior) continue;
         if (year <= 1 && p[PlayerRecord::PotentialOverall] <= promise) continue;
@@ -47,16 +52,13 @@ void CLeagueEngine::CountScholarshipsEx(int school) {
 void CLeagueEngine::AwardScholarships(int school) {
     League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return;
-    int places =
-        kScholarshipLimit -
-        static_cast<int>(std::count_if(lg.players.begin(), lg.players.end(), [school](const PlayerRecord& p) {
-            return p[PlayerRecord::School] == school && Holds(p);
-        }));
+    int places = kScholarshipLimit - HeldBy(lg, school);
     if (school == lg.header[CLeagueHeader::UserSchool] && lg.header[CLeagueHeader::AssistantsDecide] != 1)
         return;
-    for (std::size_t i = 0; i < lg.players.size(); ++i) {
+    for (const int32_t index : lg.RosterOf(school)) {
+        const auto i = static_cast<std::size_t>(index);
         PlayerRecord& p = lg.players[i];
-        if (p[PlayerRecord::School] != school || p[PlayerRecord::Scholarship] != 0) continue;
+        if (p[PlayerRecord::Scholarship] != 0) continue;
         CareerStatTotals(static_cast<int>(i));
         const PlayerSeasonRecord& career = career_totals_[0];
         const int earned =

@@ -66,9 +66,8 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
     const int team_share = 100 - plan[Plan::PlayersWeekShare];
     std::vector<int> members;
     std::vector<int> need;
-    for (std::size_t i = 0; i < lg.players.size(); ++i) {
-        PlayerRecord& p = lg.players[i];
-        if (p[PlayerRecord::School] != school) continue;
+    for (const int32_t index : lg.RosterOf(school)) {
+        PlayerRecord& p = lg.players[static_cast<std::size_t>(index)];
         const int g = p[PlayerRecord::AcademicAptitude1];
         const int h = p[PlayerRecord::AcademicAptitude2];
         const int j = SlotWeightOf(plan, p[PlayerRecord::Id]);
@@ -91,7 +90,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
         int n = p[PlayerRecord::ConductRisk];
         if (g <= 59) n += (60 - g) / 2;
         if (h < 40) n += static_cast<int>((40 - h) * 0.625);
-        members.push_back(static_cast<int>(i));
+        members.push_back(index);
         need.push_back(n);
     }
 

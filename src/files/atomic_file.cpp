@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <system_error>
 
@@ -41,9 +42,9 @@ void AtomicFile::Discard() {
     }
 }
 
-bool AtomicFile::Commit(bool write_ok) {
+bool AtomicFile::Commit(bool write_ok, Sync sync) {
     if (!file_) return false;
-    bool ok = write_ok && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+    bool ok = write_ok && std::fflush(file_) == 0 && (sync == Sync::Later || fsync(fileno(file_)) == 0);
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
     if (!ok) {
@@ -60,6 +61,31 @@ bool AtomicFile::Commit(bool write_ok) {
     }
     temp_.clear();
     return true;
+}
+
+namespace {
+
+bool SyncPath(const fs::path& path, int flags) {
+    const int fd = open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool SyncWrittenFiles(const std::vector<fs::path>& files) {
+    bool ok = true;
+    std::vector<fs::path> folders;
+    for (const fs::path& file : files) {
+        ok = SyncPath(file, O_RDONLY) && ok;
+        fs::path folder = file.parent_path();
+        if (folder.empty()) folder = ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const fs::path& folder : folders) ok = SyncPath(folder, O_RDONLY | O_DIRECTORY) && ok;
+    return ok;
 }
 
 namespace {

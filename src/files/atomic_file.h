@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace elm {
 
@@ -21,8 +22,10 @@ public:
 
     // Closes the temporary file and, when `write_ok` and the close succeeded, renames it over
     // the target. Returns true when the target now holds the new data; otherwise the old
-    // target is untouched and the temporary file is removed.
-    bool Commit(bool write_ok);
+    // target is untouched and the temporary file is removed. The data reaches the disk before
+    // the rename unless the caller syncs it later itself (SyncWrittenFiles).
+    enum class Sync { Now, Later };
+    bool Commit(bool write_ok, Sync sync = Sync::Now);
     void Discard();
 
 private:
@@ -30,6 +33,10 @@ private:
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
 };
+
+// Makes files committed with Sync::Later durable: each file's data, then each folder's
+// entries once. False when any of them could not be synced.
+bool SyncWrittenFiles(const std::vector<std::filesystem::path>& files);
 
 // True when `name` is a temporary file an AtomicFile makes for one of the universe folder's
 // files: "." + an eight-digit key and a three-letter extension, or "zebrun." and a three-letter

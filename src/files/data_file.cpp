@@ -1,34 +1,18 @@
 #include "files/data_file.h"
 
+#include <cstring>
+
 #include "engine/league_engine.h"
 
 namespace elm {
 
-void DataFileWriter::Byte(int value) {
-    if (!engine_.PutCharChecked(value & 0xFF, file_)) ok_ = false;
-}
-
 void DataFileWriter::Bytes(const char* data, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) Byte(static_cast<unsigned char>(data[i]));
+    if (n > 0) std::memcpy(Grow(n), data, n);
 }
 
 void DataFileWriter::Tag(std::string_view tag) {
     for (int i = 0; i < kTagLength; ++i)
         Byte(i < static_cast<int>(tag.size()) ? static_cast<unsigned char>(tag[i]) : 0);
-}
-
-void DataFileWriter::Word(int32_t value) {
-    int low = 0, high = 0;
-    CLeagueEngine::Split16(value, low, high);
-    Byte(low);
-    Byte(high);
-}
-
-void DataFileWriter::Long(int32_t value) {
-    int32_t first = 0, second = 0;
-    SplitPackedLong(value, first, second);
-    Word(first);
-    Word(second);
 }
 
 void DataFileWriter::SettingsCounter(int32_t value) {
@@ -44,6 +28,11 @@ void DataFileWriter::String(std::string_view text) {
 }
 
 void DataFileWriter::Flush() {
+    if (!buffer_.empty()) {
+        // After a failed write the rest is not tried: the file is to be discarded anyway.
+        if (ok_ && !engine_.PutBytesChecked(buffer_.data(), buffer_.size(), file_)) ok_ = false;
+        buffer_.clear();
+    }
     if (!engine_.FlushChecked(file_)) ok_ = false;
 }
 

@@ -13,11 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/league_engine.h"
 #include "platform/file_read.h"
 
 namespace elm {
-
-class CLeagueEngine;
 
 constexpr int kTagLength = 16;
 
@@ -34,25 +33,54 @@ constexpr void SplitSettingsCounter(int32_t v, int32_t& first, int32_t& second) 
     second = v % 65536;
 }
 
-// Writes through the engine's checked output, so a full disk is reported once per engine;
-// ok() tells the caller whether every byte reached the file.
+// The two bytes of a PackedWord, low byte first.
+inline void PutPackedWord(uint8_t* out, int32_t value) {
+    int low = 0, high = 0;
+    CLeagueEngine::Split16(value, low, high);
+    out[0] = static_cast<uint8_t>(low);
+    out[1] = static_cast<uint8_t>(high);
+}
+inline int32_t GetPackedWord(const uint8_t* in) { return CLeagueEngine::Join16(in[0], in[1]); }
+
+// Encodes into memory and hands the file everything at Flush() in one write through the
+// engine's checked output, so a full disk is reported once per engine; ok() (after Flush)
+// tells the caller whether every byte reached the file. A save was a few million one-byte
+// writes; now it is one.
 class DataFileWriter {
 public:
     DataFileWriter(CLeagueEngine& engine, std::FILE* file) : engine_(engine), file_(file) {}
 
+    // Room for `bytes` more, so a large file is built without the buffer moving.
+    void Reserve(std::size_t bytes) { buffer_.reserve(buffer_.size() + bytes); }
+
     void Tag(std::string_view tag);  // exactly 16 bytes
-    void Word(int32_t value);        // PackedWord
-    void Long(int32_t value);        // PackedLong
+    void Word(int32_t value) { PutPackedWord(Grow(2), value); }
+    void Long(int32_t value) {  // PackedLong
+        int32_t first = 0, second = 0;
+        SplitPackedLong(value, first, second);
+        uint8_t* out = Grow(4);
+        PutPackedWord(out, first);
+        PutPackedWord(out + 2, second);
+    }
     void SettingsCounter(int32_t value);
     void String(std::string_view text);  // PackedString
-    void Byte(int value);
+    void Byte(int value) { *Grow(1) = static_cast<uint8_t>(value & 0xFF); }
     void Bytes(const char* data, std::size_t n);
+    // Writes what is buffered and flushes the stream.
     void Flush();
     bool ok() const { return ok_; }
+
+    // `n` more bytes at the end of the buffer for the caller to fill.
+    uint8_t* Grow(std::size_t n) {
+        const std::size_t at = buffer_.size();
+        buffer_.resize(at + n);
+        return buffer_.data() + at;
+    }
 
 private:
     CLeagueEngine& engine_;
     std::FILE* file_;
+    std::vector<uint8_t> buffer_;
     bool ok_ = true;
 };
 
@@ -87,6 +115,14 @@ public:
     int Byte();
     void Bytes(char* out, std::size_t n);
     void Skip(std::size_t n);
+    // The next `n` bytes, checked once and passed over; throws DataFileError when the file
+    // ends first.
+    const uint8_t* Take(std::size_t n) {
+        Need(n);
+        const uint8_t* at = bytes_.data() + pos_;
+        pos_ += n;
+        return at;
+    }
 
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     std::size_t position() const { return pos_; }
@@ -99,14 +135,30 @@ private:
 };
 
 // Record helpers: a record is read and written int by int, as PackedLong where the
-// record's IsLong predicate says so and as PackedWord otherwise.
+// record's IsLong predicate says so and as PackedWord otherwise. Each record is encoded into
+// or decoded from one stretch of bytes, with one check of the room per record.
+template <typename Record, typename IsLong>
+std::size_t RecordBytes(IsLong is_long) {
+    std::size_t n = 0;
+    for (int i = 0; i < Record::kSize; ++i) n += is_long(i) ? 4 : 2;
+    return n;
+}
+
 template <typename Record, typename IsLong>
 void WriteRecord(DataFileWriter& w, const Record& rec, IsLong is_long) {
+    uint8_t* out = w.Grow(RecordBytes<Record>(is_long));
     for (int i = 0; i < Record::kSize; ++i) {
-        if (is_long(i))
-            w.Long(rec.raw(i));
-        else
-            w.Word(rec.raw(i));
+        const int32_t value = rec.raw(i);
+        if (is_long(i)) {
+            int32_t first = 0, second = 0;
+            SplitPackedLong(value, first, second);
+            PutPackedWord(out, first);
+            PutPackedWord(out + 2, second);
+            out += 4;
+        } else {
+            PutPackedWord(out, value);
+            out += 2;
+        }
     }
 }
 template <typename Record>
@@ -116,7 +168,16 @@ void WriteRecord(DataFileWriter& w, const Record& rec) {
 
 template <typename Record, typename IsLong>
 void ReadRecord(DataFileReader& r, Record& rec, IsLong is_long) {
-    for (int i = 0; i < Record::kSize; ++i) rec.raw(i) = is_long(i) ? r.Long() : r.Word();
+    const uint8_t* in = r.Take(RecordBytes<Record>(is_long));
+    for (int i = 0; i < Record::kSize; ++i) {
+        if (is_long(i)) {
+            rec.raw(i) = JoinPackedLong(GetPackedWord(in), GetPackedWord(in + 2));
+            in += 4;
+        } else {
+            rec.raw(i) = GetPackedWord(in);
+            in += 2;
+        }
+    }
 }
 template <typename Record>
 void ReadRecord(DataFileReader& r, Record& rec) {

@@ -80,6 +80,7 @@ private:
                 left_in_block = kPlayerGenerationQuota[static_cast<std::size_t>(++position)] * multiplier;
             if (left_in_block > 0) --left_in_block;
             MakePlayer(At(i), position);
+            lg_.PlayerSchoolChanged(i);
             Report(180 + 80 * (i - first_) / Range());
         }
     }
@@ -308,7 +309,7 @@ private:
         pool.erase(best);
         --open[static_cast<std::size_t>(pos)];
         --open_total_[static_cast<std::size_t>(school)];
-        JoinSchool(At(index), school);
+        JoinSchool(index, school);
     }
 
     int SchoolState(const SchoolRecord& sr) const {
@@ -330,9 +331,11 @@ private:
         return state > 0 ? state : own;
     }
 
-    void JoinSchool(PR& p, int school) {
+    void JoinSchool(int index, int school) {
+        PR& p = At(index);
         const SchoolRecord& sr = lg_.schools[static_cast<std::size_t>(school)];
         p[PR::School] = school;
+        lg_.PlayerSchoolChanged(index);
         p[PR::SeasonSchool] = school;
         p[PR::SeasonYear] = year_;
         const int state = DrawHomeState(sr);

@@ -338,6 +338,28 @@ void WriteRecordBook(DataFileWriter& w, const RecordBook& book) {
     WalkRecordBook(book, [&](int32_t v) { WordClamped(w, v); });
 }
 
+namespace {
+
+template <typename Record>
+std::size_t BytesOf(const std::vector<Record>& table) {
+    return table.size() * sizeof(Record);
+}
+
+// No stored value takes more than the four bytes it has in memory, so the tables' own sizes
+// bound the file: the buffer is sized once and never moves while the game is encoded.
+std::size_t SavedGameBytesBound(const League& lg) {
+    return sizeof lg.header + sizeof lg.conferences + BytesOf(lg.schools) + BytesOf(lg.players) +
+           BytesOf(lg.player_seasons) + BytesOf(lg.recruits) + BytesOf(lg.high_schools) +
+           BytesOf(lg.head_coaches) + BytesOf(lg.scouts) + BytesOf(lg.offensive_coords) +
+           BytesOf(lg.defensive_coords) + BytesOf(lg.syndicate_coords) + BytesOf(lg.staff_slots) +
+           BytesOf(lg.team_plans) + BytesOf(lg.schedule) + BytesOf(lg.team_histories) +
+           BytesOf(lg.season_history) + BytesOf(lg.awards_history) + BytesOf(lg.hall_of_fame) +
+           BytesOf(lg.players_of_week) + sizeof lg.schedule_requests + BytesOf(lg.fixed.cities) +
+           sizeof lg.coach_name + BytesOf(lg.job_offers.cells) + 4096;
+}
+
+}  // namespace
+
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
                          Progress& progress) {
     SaveOutcome outcome;
@@ -350,6 +372,7 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
     }
     progress.Begin("Saving Game");
     DataFileWriter w(engine, game.file());
+    w.Reserve(SavedGameBytesBound(league));
     WriteSavedGame(w, league, progress);
     w.Flush();
     progress.Set(0);

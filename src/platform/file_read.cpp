@@ -39,17 +39,35 @@ FileContents ReadWholeFile(const std::filesystem::path& path) {
     result.status = FileReadStatus::Unreadable;
     struct stat info {};
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return result;
-    if (info.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
-    uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
-        if (n == 0) break;
+    // The whole file in one read straight into its buffer; a file that grows meanwhile is
+    // followed to its end.
+    auto read_some = [&](uint8_t* to, std::size_t room) -> ssize_t {
+        for (;;) {
+            const ssize_t n = read(fd.get(), to, room);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    };
+    std::size_t filled = 0;
+    result.bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    while (filled < result.bytes.size()) {
+        const ssize_t n = read_some(result.bytes.data() + filled, result.bytes.size() - filled);
         if (n < 0) {
-            if (errno == EINTR) continue;
             result.bytes.clear();
             return result;
         }
-        result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(filled);
+    for (;;) {
+        uint8_t more[65536];
+        const ssize_t n = read_some(more, sizeof more);
+        if (n < 0) {
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0) break;
+        result.bytes.insert(result.bytes.end(), more, more + n);
     }
     result.status = FileReadStatus::Ok;
     return result;

@@ -16,6 +16,10 @@ public:
     // A value from 0 to 32,767.
     virtual int Rand() = 0;
     virtual void Seed(uint32_t seed) = 0;
+    // Moves the stream on by `n` draws whose values nobody needs, as n calls of Rand() would.
+    virtual void Discard(uint64_t n) {
+        for (; n > 0; --n) Rand();
+    }
     // A word that changes as the stream moves on, read without drawing from it: a side stream
     // seeded from it differs from game to game yet leaves the game's own draws alone.
     virtual uint32_t StateWord() const = 0;
@@ -25,11 +29,28 @@ public:
 class LcgRandom final : public RandomSource {
 public:
     explicit LcgRandom(uint32_t seed = 1) : state_(seed) {}
+    static constexpr uint32_t kMultiplier = 1103515245u;
+    static constexpr uint32_t kIncrement = 12345u;
     int Rand() override {
-        state_ = state_ * 1103515245u + 12345u;
+        state_ = state_ * kMultiplier + kIncrement;
         return static_cast<int>((state_ / 65536u) % 32768u);
     }
     void Seed(uint32_t seed) override { state_ = seed; }
+    // n steps of the recurrence composed by repeated squaring: a few dozen multiplications
+    // instead of one step per skipped draw.
+    void Discard(uint64_t n) override {
+        uint32_t mult = 1, plus = 0;
+        uint32_t step_mult = kMultiplier, step_plus = kIncrement;
+        for (; n > 0; n >>= 1) {
+            if (n & 1u) {
+                mult *= step_mult;
+                plus = plus * step_mult + step_plus;
+            }
+            step_plus = (step_mult + 1u) * step_plus;
+            step_mult *= step_mult;
+        }
+        state_ = state_ * mult + plus;
+    }
     uint32_t StateWord() const override { return state_; }
     uint32_t state() const { return state_; }
 

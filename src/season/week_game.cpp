@@ -274,6 +274,7 @@ void WeekSimulator::PlayGame(int row_number) {
     inputs.folder = setup_.folder;
     inputs.log_number = setup_.game_log_counter;
     inputs.box_number = setup_.box_score_counter;
+    inputs.sync = &file_sync_;
     std::string site;
     if (names_.city_name && city >= 1 && city <= static_cast<int>(league_.fixed.cities.size())) {
         site = names_.city_name(city);

@@ -293,6 +293,8 @@ void WeekSimulator::SimulateWeek(bool selected_only) {
         PlayGame(r);
         if (stop_) break;
     }
+    // The command's game files reach the disk together.
+    file_sync_.Sync();
 
     if (!(listed_ > 0 && AnyRow(WeekGameRow::NotSelected)) &&
         !(listed_ > 0 && AnyRow(WeekGameRow::Selected)) && games_this_command_ > 0)

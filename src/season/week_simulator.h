@@ -249,6 +249,8 @@ private:
     std::string stop_caption_;
     std::string stop_message_;
     std::string user_game_;
+    // The game logs and box scores written since the last sync.
+    GameFileSync file_sync_;
 };
 
 // The view's side after the week screen closes: a game played moves the season from its

@@ -24,11 +24,11 @@ void GameDay::SetUp(const GameDayInputs& inputs) {
     sink_.box.clear();
     files_written_ = false;
     // A file that cannot be made is turned off for this game; the game itself goes on.
-    if (setup.game_log_on && !WriteGameTextFile(log_path(), {})) {
+    if (setup.game_log_on && !WriteGameTextFile(log_path(), {}, inputs_.sync)) {
         prompt_.Message(kGameLogNotSaved, kFileCreationCaption, PromptIcon::Error);
         setup.game_log_on = false;
     }
-    if (setup.box_score_on && !WriteGameTextFile(box_path(), {})) {
+    if (setup.box_score_on && !WriteGameTextFile(box_path(), {}, inputs_.sync)) {
         prompt_.Message(kBoxScoreNotSaved, kFileCreationCaption, PromptIcon::Error);
         setup.box_score_on = false;
     }
@@ -79,9 +79,9 @@ void GameDay::WriteFiles() {
     files_written_ = true;
     const GameSetup& setup = game_.setup();
     if (setup.box_score_on) AppendBoxScoreBody(sink_.box, game_);
-    if (setup.game_log_on && !WriteGameTextFile(log_path(), sink_.log))
+    if (setup.game_log_on && !WriteGameTextFile(log_path(), sink_.log, inputs_.sync))
         prompt_.Message(kGameLogNotSaved, kFileCreationCaption, PromptIcon::Error);
-    if (setup.box_score_on && !WriteGameTextFile(box_path(), sink_.box))
+    if (setup.box_score_on && !WriteGameTextFile(box_path(), sink_.box, inputs_.sync))
         prompt_.Message(kBoxScoreNotSaved, kFileCreationCaption, PromptIcon::Error);
 }
 

@@ -25,6 +25,9 @@ struct GameDayInputs {
     int box_number = 1;
     std::string site_line;   // the box score's second line
     std::string title_line;  // the box score's week and year line
+    // When set, the files are synced with the rest of the batch (the week's) instead of each
+    // on its own.
+    GameFileSync* sync = nullptr;
 };
 
 class GameDay {

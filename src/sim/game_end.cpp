@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <span>
+#include <vector>
 
 #include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
@@ -198,12 +199,19 @@ void GameEngine::UpdatePlayersAfterGame() {
 void GameEngine::UpdatePlayerWear() {
     const int user_school = league_.header[CLeagueHeader::UserSchool];
     std::array<int, kSides> next{0, 0};  // the sides' slots follow player-table order
-    const int count = static_cast<int>(league_.players.size());
-    for (int i = 0; i < count; ++i) {
+    // Both rosters merged into table order: the draws below go player by player in that order.
+    // Each list stays its school's own even when asking for the other rebuilds the index.
+    static const std::vector<int32_t> kNobody;
+    const std::vector<int32_t>& away =
+        s_.SideTeam[1] == s_.SideTeam[0] ? kNobody : league_.RosterOf(s_.SideTeam[1]);
+    const std::vector<int32_t>& home = league_.RosterOf(s_.SideTeam[0]);
+    std::size_t h = 0, a = 0;
+    while (h < home.size() || a < away.size()) {
+        const bool from_home = a >= away.size() || (h < home.size() && home[h] < away[a]);
+        const int i = from_home ? home[h++] : away[a++];
+        const int side = from_home ? 0 : 1;
+        const int school = s_.SideTeam[static_cast<std::size_t>(side)];
         PlayerRecord& p = league_.players[static_cast<std::size_t>(i)];
-        const int school = p[PlayerRecord::School];
-        const int side = school == s_.SideTeam[0] ? 0 : (school == s_.SideTeam[1] ? 1 : -1);
-        if (side < 0) continue;
         const GamePlayer* g = nullptr;
         const int n = next[static_cast<std::size_t>(side)];
         if (n < kSlotsPerSide) {

@@ -183,6 +183,14 @@ public:
     const std::string& scoreboard_name() const { return scoreboard_name_; }
     const std::string& scoreboard_figures() const { return scoreboard_figures_; }
     int PlayingPercentOf(int player_index) const;
+    // The playing percentage of a valid slot's player, kept from the dressing of the teams and
+    // refreshed when he is hurt: the ratings of every play read it many times over. A slot
+    // given another player since is worked out afresh.
+    int SlotPercent(int slot) const {
+        const auto k = static_cast<std::size_t>(slot);
+        const int32_t index = s_.players[k][GamePlayer::PlayerIndex];
+        return index == slot_percent_of_[k] ? slot_percent_[k] : PlayingPercentOf(index);
+    }
 
     // Yards the side in possession needs to score.
     int YardsToGoal() const { return s_.Possession == 0 ? s_.BallSpot : 100 - s_.BallSpot; }
@@ -248,6 +256,8 @@ private:
     GameSetup setup_{};
     GameState s_{};
     ScoreboardLook look_{};
+    std::array<int16_t, kGameSlots> slot_percent_{};
+    std::array<int32_t, kGameSlots> slot_percent_of_{};  // the player index each was kept for
     std::array<std::array<char, 24>, kGameSlots> first_names_{};
     std::array<std::array<char, 24>, kGameSlots> last_names_{};
     std::string log_line_;

@@ -643,12 +643,21 @@ int NextGameFileNumber(const std::filesystem::path& folder, const char* extensio
     return highest + 1;
 }
 
-bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text) {
+bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text, GameFileSync* later) {
     AtomicFile file(path);
     if (!file.is_open()) return false;
     // An empty text may come with no buffer at all, which fwrite must not be handed.
     const bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
-    return file.Commit(ok);
+    if (!file.Commit(ok, later ? AtomicFile::Sync::Later : AtomicFile::Sync::Now)) return false;
+    if (later) later->Add(path);
+    return true;
+}
+
+bool GameFileSync::Sync() {
+    if (files_.empty()) return true;
+    const bool ok = SyncWrittenFiles(files_);
+    files_.clear();
+    return ok;
 }
 
 }  // namespace elm

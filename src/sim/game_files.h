@@ -4,9 +4,11 @@
 // Both are built in memory while the game runs and written in one piece when it is over,
 // with CR LF line ends exactly as the texts carry them.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/game_engine.h"
 #include "sim/game_text.h"
@@ -55,8 +57,33 @@ void AppendBoxScoreBody(std::string& out, const GameEngine& game);
 std::filesystem::path GameFilePath(const std::filesystem::path& folder, int number, const char* extension);
 // The number after the highest eight-digit file with this extension in the folder.
 int NextGameFileNumber(const std::filesystem::path& folder, const char* extension);
+// Game files written without waiting for the disk, made durable together: a week of logged
+// games waited on the disk once per file, which took longer than playing them.
+class GameFileSync {
+public:
+    GameFileSync() = default;
+    GameFileSync(const GameFileSync&) = delete;
+    GameFileSync& operator=(const GameFileSync&) = delete;
+    GameFileSync(GameFileSync&&) = default;
+    GameFileSync& operator=(GameFileSync&&) = default;
+    ~GameFileSync() { Sync(); }
+    void Add(const std::filesystem::path& path) {
+        // A game's file is written twice (made empty before kick-off, filled after).
+        if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
+    }
+    // Syncs every file added since the last call; false when one of them failed.
+    bool Sync();
+    std::size_t pending() const { return files_.size(); }
+
+private:
+    std::vector<std::filesystem::path> files_;
+};
+
 // Writes the whole text in binary mode (no line-end translation) through a temporary file.
-bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text);
+// With `later` the file reaches the disk when that batch is synced instead of before the
+// write returns.
+bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text,
+                       GameFileSync* later = nullptr);
 
 inline constexpr const char* kGameLogExtension = ".flg";
 inline constexpr const char* kBoxScoreExtension = ".fbx";

@@ -47,13 +47,15 @@ void GameEngine::DressTeam(int side) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
         gp.v.fill(0);
         gp[GamePlayer::PlayerIndex] = -1;
+        slot_percent_[static_cast<std::size_t>(base + k)] = 0;
+        slot_percent_of_[static_cast<std::size_t>(base + k)] = -1;
     }
     const int school = s_.SideTeam[side];
     int next = 0;
-    const int count = static_cast<int>(league_.players.size());
-    for (int i = 0; i < count && next < kSlotsPerSide; ++i) {
+    for (const int32_t i : league_.RosterOf(school)) {
+        if (next >= kSlotsPerSide) break;
         const PlayerRecord& p = league_.players[static_cast<std::size_t>(i)];
-        if (p[PlayerRecord::School] != school || p[PlayerRecord::Status] != Active) continue;
+        if (p[PlayerRecord::Status] != Active) continue;
         const int percent = PlayingPercentOf(i);
         if (percent <= 0) continue;
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + next)];
@@ -62,6 +64,8 @@ void GameEngine::DressTeam(int side) {
         gp[GamePlayer::Position] = p[PlayerRecord::Position];
         gp[GamePlayer::Class] = p[PlayerRecord::Class];
         gp[GamePlayer::Condition] = percent;
+        slot_percent_[static_cast<std::size_t>(base + next)] = static_cast<int16_t>(percent);
+        slot_percent_of_[static_cast<std::size_t>(base + next)] = i;
         ++next;
     }
 

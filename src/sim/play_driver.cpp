@@ -195,7 +195,7 @@ int GameEngine::GetSlotPlayerRating(int unit, int position, int attribute) const
     const int side = unit == 0 ? s_.Possession : 1 - s_.Possession;
     const int e = p->development(k);
     const int f = p->potential(k);
-    const int g = PlayingPercentOf(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
+    const int g = SlotPercent(slot);
     int m = (100 - (100 - e) / 2) * f / 100 * g / 100;
     const int h = (*p)[PlayerRecord::Attitude];
     const int l = h <= 30 ? h : (h <= 74 ? h + 10 : 100);
@@ -219,7 +219,7 @@ int GameEngine::ComputeUnitAdvantage() {
         const PlayerRecord* p = SlotPlayer(slot);
         if (!p) return 0;
         const int b = (*p)[PlayerRecord::Attribute40];
-        const int g = PlayingPercentOf(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
+        const int g = SlotPercent(slot);
         return std::clamp(g * ((100 - (100 - b) / 2) * b / 100) / 100, 0, 300);
     };
     int s0 = 0, s1 = 0, w = 0;
@@ -252,8 +252,7 @@ int GameEngine::CompressMargin() const {
             const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)];
             const PlayerRecord* p = SlotPlayer(slot);
             if (!p) continue;
-            const int g =
-                PlayingPercentOf(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
+            const int g = SlotPercent(slot);
             sum += std::clamp((*p)[PlayerRecord::CurrentOverall] * g / 100, 0, 300);
         }
         return sum;
@@ -519,7 +518,10 @@ void GameEngine::CheckInjury() {
             p[PlayerRecord::Injury] = type;
             p[PlayerRecord::InjuryLength] = weeks;
             ++p[PlayerRecord::InjuryCount];
-            s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = PlayingPercentOf(index);
+            const int percent = PlayingPercentOf(index);
+            s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = percent;
+            slot_percent_[static_cast<std::size_t>(slot)] = static_cast<int16_t>(percent);
+            slot_percent_of_[static_cast<std::size_t>(slot)] = index;
             if (weeks >= 9 && weeks <= 59) scratch_ += "This appears to be a serious injury\r\n";
             if (weeks >= 60 && weeks != 666) scratch_ += "This appears to be a career-threatening injury\r\n";
         }

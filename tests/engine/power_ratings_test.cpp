@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/league_engine.h"
+#include "engine/small_divisor.h"
 #include "ranking_league.h"
 
 namespace elm {
@@ -249,6 +250,25 @@ TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
             hash *= 1099511628211ull;
         }
     EXPECT_EQ(hash, 13315259003973240145ull);
+}
+
+// The linking loops divide by a count of steps through a table of reciprocals; every divisor
+// the table holds, against the built-in division, at the numerators where a rounding error
+// would show first (each multiple of the divisor and one below it), up to past the table's
+// range, and for negative numerators and divisors outside it.
+TEST(SmallDivisor, DividesAsTheBuiltInDivision) {
+    for (int d = 1; d <= SmallDivisor::kLargest; ++d) {
+        for (int q = 0; q <= 40000; ++q) {
+            const int num = q * d;
+            ASSERT_EQ(SmallDivisor::Divide(num, d), num / d) << num << " / " << d;
+            if (num > 0) {
+                ASSERT_EQ(SmallDivisor::Divide(num - 1, d), (num - 1) / d) << num - 1 << " / " << d;
+            }
+        }
+        for (int num : {(1 << 25) - 1, 1 << 25, (1 << 25) + d, 2000000000, -1, -d, -12345})
+            EXPECT_EQ(SmallDivisor::Divide(num, d), num / d) << num << " / " << d;
+    }
+    for (int d : {-7, 64, 1000}) EXPECT_EQ(SmallDivisor::Divide(99999, d), 99999 / d);
 }
 
 }  // namespace

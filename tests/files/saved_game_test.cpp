@@ -440,6 +440,35 @@ TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
     EXPECT_EQ(prompt_.asked().size(), 1u);
 }
 
+// The whole game is written in one piece: wherever the disk fills, at each megabyte of a
+// full-size game, the save reports it and the game saved before stays as it was.
+TEST_F(SavedGameTest, SaveCutAtEveryMegabyteLeavesThePreviousGame) {
+    League league = PatternedLeague(test::LeagueShape{.players = kPlayerTableSize, .player_seasons = 3000});
+    ASSERT_TRUE(Save(league).game_written);
+    const auto old_fga = FileBytes(Fga());
+    const auto old_frc = FileBytes(SavedGamePath(Base(), ".frc"));
+    ASSERT_GT(old_fga.size(), 3u << 20);
+
+    league.header[CLeagueHeader::Year] = 2010;
+    for (std::size_t limit = 1u << 20; limit < old_fga.size(); limit += 1u << 20) {
+        SaveOutcome outcome;
+        {
+            FileSizeLimit cut(limit);
+            outcome = Save(league);
+        }
+        EXPECT_FALSE(outcome.game_written) << limit;
+        EXPECT_FALSE(outcome.record_book_written) << limit;
+        EXPECT_EQ(FileBytes(Fga()), old_fga) << limit;
+        EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), old_frc) << limit;
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            ++files;
+        EXPECT_EQ(files, 2) << limit;
+    }
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].caption, "Disk Full");
+}
+
 TEST_F(SavedGameTest, UncreatableFileIsReported) {
     const League league = PatternedLeague();
     const auto outcome =

@@ -39,6 +39,28 @@ TEST(LcgRandom, FirstValuesOfSeedOneAreTheClassicSequence) {
     EXPECT_EQ(rng.Rand(), 10113);
 }
 
+TEST(LcgRandom, DiscardLandsWhereThatManyDrawsWould) {
+    // Counts across the bits of the jump: none, one, powers of two and either side, one past
+    // the period of the low bits, and the full 32-bit period (which comes back to the start).
+    for (const uint64_t n : {0ull, 1ull, 2ull, 3ull, 7ull, 8ull, 9ull, 1000ull, 10412ull, 65537ull}) {
+        LcgRandom stepped(99), jumped(99);
+        for (uint64_t k = 0; k < n; ++k) stepped.Rand();
+        jumped.Discard(n);
+        EXPECT_EQ(jumped.state(), stepped.state()) << n << " draws";
+        EXPECT_EQ(jumped.Rand(), stepped.Rand()) << n << " draws";
+    }
+    LcgRandom full(99);
+    full.Discard(uint64_t{1} << 32);
+    EXPECT_EQ(full.state(), 99u);
+}
+
+TEST(ScriptedRandom, DiscardTakesQueuedValues) {
+    ScriptedRandom rng{1, 2, 3, 4};
+    rng.Discard(3);
+    EXPECT_EQ(rng.Rand(), 4);
+    EXPECT_EQ(rng.calls(), 4);
+}
+
 TEST(ScriptedRandom, ServesQueueThenFallback) {
     ScriptedRandom rng{5, 6};
     rng.SetFallback(9);

@@ -91,6 +91,39 @@ TEST(GameFileText, FileNamesAndTheNextNumber) {
     fs::remove_all(folder);
 }
 
+// A week's files are in place, whole and under their own names, as soon as each is written;
+// only the wait for the disk is put off to the batch's sync.
+TEST(GameFileText, FilesSyncedLaterAreWrittenAtOnce) {
+    const fs::path folder = fs::temp_directory_path() / "elmsworth_game_files_sync_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    {
+        GameFileSync batch;
+        const fs::path log = GameFilePath(folder, 5, ".flg");
+        ASSERT_TRUE(WriteGameTextFile(log, {}, &batch));
+        ASSERT_TRUE(WriteGameTextFile(log, "play\r\n", &batch));
+        ASSERT_TRUE(WriteGameTextFile(GameFilePath(folder, 6, ".fbx"), "box", &batch));
+        EXPECT_EQ(batch.pending(), 2u);  // the log once, though written twice
+        EXPECT_EQ(read(log), "play\r\n");
+        EXPECT_FALSE(WriteGameTextFile(folder / "missing" / "00000001.flg", "x", &batch));
+        EXPECT_EQ(batch.pending(), 2u);
+        EXPECT_TRUE(batch.Sync());
+        EXPECT_EQ(batch.pending(), 0u);
+        ASSERT_TRUE(WriteGameTextFile(GameFilePath(folder, 7, ".flg"), "left for the end", &batch));
+    }  // the batch syncs what is left when it goes
+    EXPECT_EQ(read(GameFilePath(folder, 7, ".flg")), "left for the end");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 3);  // no temporary file left
+    fs::remove_all(folder);
+}
+
 // Names that read like a game's, from the ids.
 GameNameLookup ReadableNames() {
     static const char* kFirst[] = {"Aaron", "Ben", "Carl", "Dale", "Eli",
