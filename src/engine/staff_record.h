@@ -37,6 +37,7 @@ struct HeadCoachRecord : IntRecord<22> {
         Wins = 13,
         Losses = 14,
         Ties = 15,
+        PostSeasonAppearances = 16,
         Championships = 17,
         Style = 18,  // three style values, ints 18..20
         Style1 = 18,
