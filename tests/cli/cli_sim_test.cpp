@@ -59,10 +59,13 @@ TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndStopAtWeekFifteen) {
         EXPECT_EQ(schedule[0][8], "Played");
         for (std::size_t w = 1; w <= 14; ++w)
             EXPECT_EQ(schedule[w][8], schedule[w][2] == "999" ? "0" : "1") << "week " << w;
-        // Week 15 has no games yet: the season cannot move on.
-        const auto stuck = Cli(home, "--seed 5 sim 00000001 --weeks 1 --no-save");
-        EXPECT_EQ(stuck.code, 1);
-        EXPECT_NE(stuck.err.find("Simulate Games: "), std::string::npos) << stuck.err;
+        // The end of week 14 scheduled week 15's title games, one per conference with divisions.
+        const auto title = Cli(home, "--seed 5 sim 00000001 --weeks 1 --no-save");
+        ASSERT_EQ(title.code, 0) << title.err;
+        const auto title_rows = test::TabRows(title.out);
+        ASSERT_EQ(title_rows.size(), 1u) << title.out;
+        EXPECT_EQ(title_rows[0][1], "Conference Championship Week");
+        EXPECT_EQ(title_rows[0][2], "3");
     }
     for (const char* ext : {".fga", ".frc", ".flo", ".fbo"})
         EXPECT_EQ(test::FileBytes(Universe("a") / (std::string("00000001") + ext)),

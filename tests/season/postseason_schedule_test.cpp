@@ -291,6 +291,9 @@ TEST_F(PlayoffTest, FirstRoundPairsSeedsTwoAndSeventeenInGame23DownToNineAndTenI
         EXPECT_EQ(lg().schedule_entry(s, 17)[SE::Kind], seed);
     }
     EXPECT_EQ(w.Invitations(), (std::vector<std::pair<int, int>>{{f.first_round[17], 1}}));
+    // Every school's game strength is its power-rating value, for the week's list.
+    for (int s = 0; s < lg().num_schools(); ++s)
+        EXPECT_EQ(GameStrength(lg(), s), w.world.engine.power(s, LE::PwRating1)) << s;
 }
 
 TEST_F(PlayoffTest, AByeTeamIsInvitedWithoutAnOpponent) {
