@@ -75,6 +75,8 @@ void ExpectWeekWhole(const League& lg, int week) {
         } else {
             EXPECT_EQ(m[SE::Site] + e[SE::Site], 1);
         }
+        // Scheduled before the week is prepared, so every game has its weather.
+        EXPECT_GT(e[SE::Weather], 0) << "week " << week << " school " << s;
         if (week < kChampionshipWeek) continue;
         EXPECT_GE(e[SE::Site], 3) << "week " << week << " school " << s;
         const int city = e[SE::Site] - 3;
