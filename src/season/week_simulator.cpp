@@ -337,6 +337,7 @@ bool WeekSimulator::PassWeekWithoutGames() {
     if (week > kLastGameWeek || displayed_ + 1 != week || listed_ > 0 ||
         league_.header[CLeagueHeader::Stage] > RegularSeason)
         return false;
+    postseason_strengths_set_ = false;
     if (!WeekRecruitingPass()) return false;
     AdvanceWeek();
     if (league_.header[CLeagueHeader::Week] == kSeasonOverWeek) RunSeasonAwards();
