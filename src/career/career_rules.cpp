@@ -10,7 +10,7 @@ void RecomputeCoachPerformance(League&) {}
 void FinishCoachCarousel(League&, CLeagueEngine&) {}
 void HireComputerStaff(League&, CLeagueEngine&, bool) {}
 void ProcessPlayerTransfers(League&, CLeagueEngine&) {}
-void UpdateGMRecords(League&, Settings&, const Clock&) {}
-void AgeAndRetireStaff(League&, CLeagueEngine&) {}
+bool UpdateGMRecords(League&, Settings&, const Clock&, const GMRecordOwner&) { return false; }
+void AgeAndRetireStaff(League&, CLeagueEngine&, NameSource&) {}
 
 }  // namespace elm
