@@ -22,6 +22,9 @@ void MakeJobOffers(League& league, CLeagueEngine& engine);
 // The coach scores again from the season history, the offers untouched (they are not saved,
 // but Begin Staff Hiring's carousel reads them after a load at coach hiring).
 void RecomputeCoachPerformance(League& league);
+// A game just loaded at coach hiring gets its coach scores back; at any other stage they are
+// not needed until the next offers are made.
+void RecomputeCoachPerformanceAfterLoad(League& league);
 // Begin Staff Hiring at coach hiring: the carousel's second pass.
 void FinishCoachCarousel(League& league, CLeagueEngine& engine);
 // Computer schools fill their open staff posts in prestige order; `all` false stops at the

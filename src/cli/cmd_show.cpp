@@ -13,7 +13,7 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history";
+    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|offers";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -21,6 +21,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     const std::string& table = args[1];
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);
+    if (table == "offers") return RunShowOffers(context, args);
     if (IsRecruitingView(table)) return RunRecruitingView(context, args);
     // The record book's pages and the season history live in show_records.cpp.
     if (IsRecordView(table)) return RunShowRecordView(context, args);
@@ -62,7 +63,10 @@ const CliRegistration kRegistration(
     "      125-137 a conference by name index, 138 the division, the default), C a category\n"
     "      from 0 in the page's order (default: each category's best, 'All Records');\n"
     "      'history [ENTRY]': a season-history entry's fields (0, the season in progress,\n"
-    "      is the default; entry k is the season k years ago)",
+    "      is the default; entry k is the season k years ago);\n"
+    "      'offers': per school its head coach's three season scores (newest first) and\n"
+    "      combined score (lower is better, -1 not eligible), and the schools it offers its\n"
+    "      head-coach post to ('##' marks the user's school)",
     &RunShow);
 
 }  // namespace

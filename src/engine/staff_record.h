@@ -25,11 +25,12 @@ enum StaffField : int {
 
 #define ELM_STAFF_HEAD                                                                          \
     LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool, Age = StaffAge, \
-    Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
+    Employed = StaffEmployed, ChangedJob = StaffEmployed, NoiseSeed = StaffNoiseSeed
 
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Fired = 5,                // set when his school lets him go at the year end
         Ratings = 7,              // six ratings 0..100, ints 7..12
         Tendency = 8,             // 50-based; sets the team's share of the week and the line plan
         RecruitingEye = 9,        // how much his recruiting leans on talent over fit
@@ -51,6 +52,7 @@ static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
 struct ScoutRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Value7 = 7,
         Experience = 8,
         RegionPost = 9,  // 1..8
@@ -94,6 +96,7 @@ constexpr ScoutRecord::Field ScoutSkillFor(int position) {
 struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,           // nine ratings, ints 7..15
         RecruitingSkill = 15,  // for offensive recruits (positions 1..10)
         Formation = 16,        // specialty, 12 at creation
@@ -107,6 +110,7 @@ static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
 struct DefensiveCoordRecord : IntRecord<14> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,           // seven ratings, ints 7..13
         RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
     };
@@ -118,6 +122,7 @@ static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
 struct SyndicateCoordRecord : IntRecord<10> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,  // three ratings, ints 7..9
     };
     ELM_RECORD_FIELDS(SyndicateCoordRecord)
@@ -139,6 +144,9 @@ struct TeamStaffSlots : IntRecord<12> {
     static constexpr int kVacant = -1;
     int32_t& scout(int region_post) { return v[static_cast<std::size_t>(region_post)]; }
     int32_t scout(int region_post) const { return v[static_cast<std::size_t>(region_post)]; }
+    // Any of the twelve posts by number, for rules that walk them.
+    int32_t& post(int p) { return v[static_cast<std::size_t>(p)]; }
+    int32_t post(int p) const { return v[static_cast<std::size_t>(p)]; }
 };
 static_assert(sizeof(TeamStaffSlots) == TeamStaffSlots::kSize * 4);
 
