@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "career/career_rules.h"
+#include "career/school_orders.h"
 #include "engine/league_engine.h"
 #include "files/new_league_names.h"
 #include "season/coach_carousel.h"
@@ -19,17 +22,27 @@ struct CareerBenchWorld {
     CareerBenchWorld() : world(elm::test::BigLeague()) {
         League& lg = world.league;
         elm::LcgRandom draws(5);
-        const auto rank = [&] { return 1 + draws.Rand() % lg.num_schools(); };
+        // Each school finishes near where its prestige puts it, some well above or below.
+        const std::vector<int> place = elm::PlacesIn(elm::PrestigeOrder(lg));
+        const auto rank = [&](int s) {
+            const int spread = 1 + draws.Rand() % 61;
+            return std::clamp(place[static_cast<std::size_t>(s)] + spread - 30, 1, lg.num_schools());
+        };
         lg.season_history.assign(4, {});
         for (auto& e : lg.season_history)
             for (int s = 0; s < lg.num_schools(); ++s) {
                 using H = elm::SeasonHistoryRecord;
-                e.raw(H::AcademicRank + s) = rank();
-                e.raw(H::PerformanceRank + s) = rank();
-                e.raw(H::TvRank + s) = rank();
-                e.raw(H::RecruitingRank + s) = rank();
+                e.raw(H::AcademicRank + s) = rank(s);
+                e.raw(H::PerformanceRank + s) = rank(s);
+                e.raw(H::TvRank + s) = rank(s);
+                e.raw(H::RecruitingRank + s) = rank(s);
                 e.raw(H::HeadCoach + s) = s;
             }
+        for (auto& school : lg.schools) {
+            school[elm::SchoolRecord::StudentGoodwill] = draws.Rand() % 101;
+            school[elm::SchoolRecord::CommunityLoyalty] = draws.Rand() % 101;
+        }
+        lg.header[elm::CLeagueHeader::Year] = 2007;
         for (auto& p : lg.players) p[elm::PlayerRecord::PlayingTimeDiscontent] = draws.Rand() % 10;
         for (auto& c : lg.head_coaches) c[elm::HeadCoachRecord::ChangedJob] = 0;
         lg.header[elm::CLeagueHeader::Stage] = elm::CoachHiring;
@@ -54,6 +67,8 @@ void BM_MakeJobOffers(benchmark::State& state) {
         elm::MakeJobOffers(lg, w.engine);
         benchmark::DoNotOptimize(lg.job_offers.cells.data());
     }
+    state.counters["offers"] =
+        static_cast<double>(std::count(lg.job_offers.cells.begin(), lg.job_offers.cells.end(), 1));
     w.engine.Bind(&w.league);
 }
 BENCHMARK(BM_MakeJobOffers)->Unit(benchmark::kMillisecond);
@@ -72,6 +87,7 @@ void BM_CarouselHiringAndTransfers(benchmark::State& state) {
         elm::ProcessPlayerTransfers(lg, w.engine);
         benchmark::DoNotOptimize(lg.staff_slots.data());
         state.PauseTiming();
+        state.counters["mail"] = lg.header[elm::CLeagueHeader::MailCount];
         w.engine.Bind(&w.league);
         state.ResumeTiming();
     }

@@ -199,6 +199,23 @@ TEST_F(JobOffersTest, HighMovementLowersTheUsersScoreByAThousandAndKeepsIt) {
     EXPECT_EQ(Perf(w.league, user).combined, normal - 1000);
 }
 
+TEST_F(JobOffersTest, HighMovementLooksFromFourPointsDownAndAtTheUserFromBelow) {
+    w.league.header.option(GameOptions::AutosaveAndMovement) = 2;
+    w.SetUser(1);
+    Dreadful(0);
+    Excellent(2);  // 4 points below school 0: too close for normal movement
+    OpenParity(2);
+    Excellent(1);  // the user, 2 points below, courted at any difficulty's divisor
+    MakeJobOffers(w.league, w.engine);
+    EXPECT_EQ(Offer(0, 2), 1);
+    EXPECT_EQ(Offer(0, 1), 1);
+
+    w.league.header.option(GameOptions::AutosaveAndMovement) = 0;
+    MakeJobOffers(w.league, w.engine);
+    EXPECT_EQ(Offer(0, 2), 0);
+    EXPECT_EQ(Offer(0, 1), 0);
+}
+
 TEST_F(JobOffersTest, WithCoachHiringOffTheScoresAreKeptButNoOfferIsMade) {
     Dreadful(0);
     Excellent(5);
