@@ -13,7 +13,8 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|offers";
+    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|awards|"
+    "offers";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -64,6 +65,9 @@ const CliRegistration kRegistration(
     "      from 0 in the page's order (default: each category's best, 'All Records');\n"
     "      'history [ENTRY]': a season-history entry's fields (0, the season in progress,\n"
     "      is the default; entry k is the season k years ago);\n"
+    "      'awards [SEASON]': the season's award rows as the awards table keeps them (row,\n"
+    "      player id, last-name id, first-name id, school; 0, the season in progress, is the\n"
+    "      default);\n"
     "      'offers': per school its head coach's three season scores (newest first) and\n"
     "      combined score (lower is better, -1 not eligible), and the schools it offers its\n"
     "      head-coach post to ('##' marks the user's school)",
