@@ -70,6 +70,7 @@ struct PlayerSeasonRecord : IntRecord<73> {
     enum Field : int {
         Year = 0,
         School = 1,
+        Spare = 2,  // always 0
         GamesPlayed = 3,
         GamesStarted = 4,
         PassAttempts = 8,
@@ -132,11 +133,13 @@ struct PlayerRecord : IntRecord<210> {
         HomeTown = 11,  // 1-based city
         Status = 12,    // PlayerStatus
         Scholarship = 13,
+        DepartureReason = 13,  // once he leaves (status 99): why, 0..6
         EligibilityLeft = 14,
         RedshirtUsed = 15,
         InjuryWeeks = 16,  // weeks left; 1000 and up carry a marker, 666 costs no ability
         Injury = 17,       // 1-based injury type, 0 none
         Generated18 = 18,
+        Recovery = 18,  // how fast injuries heal, 5..25
         Generated19 = 19,
         DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
         InjuryLength = 20,     // weeks the current injury lasted when it began
@@ -150,16 +153,21 @@ struct PlayerRecord : IntRecord<210> {
         Hidden108 = 108,
         Hidden109 = 109,
         Hidden110 = 110,
+        AwardCount = 111,
         Popularity = 112,       // 0..100
         HallOfFameScore = 113,  // game scores gathered over a career; at departure the vote and school
         AcademicAptitude1 = 114,
         AcademicAptitude2 = 115,
         Major = 116,                  // 1-based course
+        GradePointAverage = 117,      // hundredths: 305 is 3.05
         ExpectedToPlay = 119,         // weekly playing-time flag: 1 when expected to play
         PlayingTimeDiscontent = 120,  // 0 content .. above 9 may quit the team
         Unset121 = 121,
+        RecruitNationalRank = 121,  // his rank as a recruit, -1 when not ranked
         Attitude = 122,
+        SocialLife = 122,  // 0..99
         Unset123 = 123,
+        RecruitPositionRank = 123,
         TimeSplit = 124,  // four percent shares, ints 124..127
         StudyShare = 124,
         TrainingShare = 125,
@@ -168,7 +176,10 @@ struct PlayerRecord : IntRecord<210> {
         Tutoring = 128,     // units of tutoring this term
         ConductRisk = 129,  // how prone to off-field trouble, 0..99
         Unset130 = 130,
+        RecruitStateRank = 130,
+        Junior = 131,  // 1: " Jr." after the last name
         SecondFirstName = 132,
+        Partner = 132,         // a first-name id, 0 none
         EarlierSeasons = 133,  // four PlayerSeasonRecord indexes, ints 133..136; PackedLong
         Season = 137,          // current season block, PlayerSeasonRecord layout, ints 137..209
         SeasonYear = 137,
@@ -194,6 +205,8 @@ struct PlayerRecord : IntRecord<210> {
     int32_t& season(int i) { return v[static_cast<std::size_t>(Season + i)]; }
     int32_t season(int i) const { return v[static_cast<std::size_t>(Season + i)]; }
     int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
+    // Grade of course n (0..3 the assigned courses, 4 the major's); 0 is a failure.
+    int32_t course_grade(int n) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * n + 1)]; }
     int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
 
     // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.
