@@ -139,7 +139,7 @@ struct PlayerRecord : IntRecord<210> {
         InjuryWeeks = 16,  // weeks left; 1000 and up carry a marker, 666 costs no ability
         Injury = 17,       // 1-based injury type, 0 none
         Generated18 = 18,
-        Recovery = 18,  // how fast injuries heal, 5..25
+        RecoveryPace = 18,  // each week the injury counts down with odds pace / (pace + 1)
         Generated19 = 19,
         DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
         InjuryLength = 20,     // weeks the current injury lasted when it began
@@ -153,13 +153,13 @@ struct PlayerRecord : IntRecord<210> {
         Hidden108 = 108,
         Hidden109 = 109,
         Hidden110 = 110,
-        AwardCount = 111,
+        AwardCount = 111,       // placements in the season awards
         Popularity = 112,       // 0..100
         HallOfFameScore = 113,  // game scores gathered over a career; at departure the vote and school
         AcademicAptitude1 = 114,
         AcademicAptitude2 = 115,
         Major = 116,                  // 1-based course
-        GradePointAverage = 117,      // hundredths: 305 is 3.05
+        GradeAverage = 117,           // running grade-point average x 100
         ExpectedToPlay = 119,         // weekly playing-time flag: 1 when expected to play
         PlayingTimeDiscontent = 120,  // 0 content .. above 9 may quit the team
         Unset121 = 121,
@@ -205,9 +205,9 @@ struct PlayerRecord : IntRecord<210> {
     int32_t& season(int i) { return v[static_cast<std::size_t>(Season + i)]; }
     int32_t season(int i) const { return v[static_cast<std::size_t>(Season + i)]; }
     int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
+    int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
     // Grade of course n (0..3 the assigned courses, 4 the major's); 0 is a failure.
     int32_t course_grade(int n) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * n + 1)]; }
-    int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
 
     // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.
     static constexpr bool IsLongField(int i) { return i == Id || (i >= 133 && i <= 136); }

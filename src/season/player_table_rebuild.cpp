@@ -216,7 +216,7 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     p[PR::HomeTown] = r[RR::HighSchool];
     p[PR::EligibilityLeft] = kFreshmanEligibility;
     p[PR::Generated19] = engine.RandInt(0, 5);
-    p[PR::Recovery] = engine.RandInt(5, 25);
+    p[PR::RecoveryPace] = engine.RandInt(5, 25);
 
     // A strong high-school programme brings its players along further.
     const int hs = r[RR::HighSchool];

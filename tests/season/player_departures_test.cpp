@@ -32,8 +32,8 @@ PlayerRecord Sophomore(int id, int school, int position = QB) {
     p[PR::School] = school;
     p[PR::Class] = 2;
     p[PR::EligibilityLeft] = 3;
-    p[PR::Recovery] = 5;
-    p[PR::GradePointAverage] = 300;
+    p[PR::RecoveryPace] = 5;
+    p[PR::GradeAverage] = 300;
     p[PR::TrainingShare] = kFirstTimeNorm[static_cast<std::size_t>(position)];
     p[PR::FootballStudyShare] = kSecondTimeNorm[static_cast<std::size_t>(position)];
     p[PR::DevelopmentRate1] = 40;
@@ -184,7 +184,7 @@ TEST(YearEndDepartures, ChanceAndReasonByCondition) {
         p[PR::RedshirtUsed] = c.redshirt;
         p[PR::InjuryWeeks] = c.injury;
         p[PR::Status] = c.status;
-        p[PR::GradePointAverage] = c.gpa;
+        p[PR::GradeAverage] = c.gpa;
         p[PR::PotentialOverall] = c.potential;
         p[PR::AwardCount] = c.awards;
         const DepartureOutlook o = AdvanceEligibility(p);
@@ -340,7 +340,7 @@ TEST(YearEndHallOfFame, QuarterbackScoreAndVote) {
     PlayerRecord p{};
     p[PR::Position] = QB;
     p[PR::Popularity] = 80;
-    p[PR::GradePointAverage] = 300;
+    p[PR::GradeAverage] = 300;
     p[PR::HallOfFameScore] = 1100;
     EXPECT_EQ(HallOfFameScore(p, 2010), 1204);  // 80 x 11 / 20 + 60 + 1100
     EXPECT_EQ(HallOfFameScore(p, 2007), 963);   // four fifths before 2008
@@ -474,7 +474,7 @@ TEST(YearEndDepartures, DraftExportFindsExactlyThePlayersWhoLeave) {
         p.season(PS::GamesPlayed) = static_cast<int>(season.Rand() % 13);
         p.season(PS::GamesStarted) = p.season(PS::GamesPlayed) / 2;
         for (int n = 0; n < 5; ++n) p.raw(PR::AssignedCourses + 2 * n + 1) = 10 + season.Rand() % 30;
-        p[PR::GradePointAverage] = 100 + static_cast<int>(season.Rand() % 300);
+        p[PR::GradeAverage] = 100 + static_cast<int>(season.Rand() % 300);
     }
     NullProgress progress;
     ProcessPlayerDepartures(w.league, w.engine, progress);

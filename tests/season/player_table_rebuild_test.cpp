@@ -380,7 +380,7 @@ struct RebuildWorld {
         for (PlayerRecord& p : lg.players) {
             p.season(PS::GamesPlayed) = static_cast<int>(season.Rand() % 13);
             for (int n = 0; n < 5; ++n) p.raw(PR::AssignedCourses + 2 * n + 1) = 10 + season.Rand() % 30;
-            p[PR::GradePointAverage] = 150 + static_cast<int>(season.Rand() % 250);
+            p[PR::GradeAverage] = 150 + static_cast<int>(season.Rand() % 250);
             if (discontent >= 0) p[PR::ConductRisk] = discontent;
         }
         NullProgress quiet;
