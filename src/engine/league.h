@@ -57,9 +57,9 @@ struct League {
     RecordBook record_book;
     JobOfferMatrix job_offers;
     std::vector<CoachPerformance> coach_performance;  // per school; not saved
-    // Per school: how much its town and campus offer a player's social life. Set by the season
-    // evaluation, read by the player-table rebuild of the same year end; not saved.
-    std::vector<int32_t> social_values;
+    // Per school: how lively the campus was this season, -2..2; set by the season evaluation
+    // and read by the player-table rebuild of the same year end, so never saved.
+    std::array<int32_t, kMaxSchools> social_values{};
     CCoachNameRecord coach_name;
 
     FixedTables fixed;

@@ -158,8 +158,10 @@ struct PlayerRecord : IntRecord<210> {
         HallOfFameScore = 113,  // game scores gathered over a career; at departure the vote and school
         AcademicAptitude1 = 114,
         AcademicAptitude2 = 115,
+        Intelligence = 114,  // the same two aptitudes as the time-management screen names them
+        Aspiration = 115,
         Major = 116,                  // 1-based course
-        GradeAverage = 117,           // running grade-point average x 100
+        GradePointAverage = 117,      // x 100
         ExpectedToPlay = 119,         // weekly playing-time flag: 1 when expected to play
         PlayingTimeDiscontent = 120,  // 0 content .. above 9 may quit the team
         Unset121 = 121,
@@ -204,10 +206,12 @@ struct PlayerRecord : IntRecord<210> {
     // Statistic i of the current season block (PlayerSeasonRecord int i).
     int32_t& season(int i) { return v[static_cast<std::size_t>(Season + i)]; }
     int32_t season(int i) const { return v[static_cast<std::size_t>(Season + i)]; }
+    // The grade (grade points x 10, negative before the first grading) of course k: 0..3 the
+    // assigned courses, 4 the major's.
+    int32_t course_grade(int k) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
+    int32_t& course_grade(int k) { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
     int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
     int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
-    // Grade of course n (0..3 the assigned courses, 4 the major's); 0 is a failure.
-    int32_t course_grade(int n) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * n + 1)]; }
 
     // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.
     static constexpr bool IsLongField(int i) { return i == Id || (i >= 133 && i <= 136); }

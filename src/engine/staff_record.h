@@ -19,13 +19,14 @@ enum StaffField : int {
     StaffSchool = 2,  // school index, 999 none
     StaffAge = 3,
     StaffEmployed = 4,
+    StaffChangedJob = 4,  // set when he takes a post; the year end clears it
     Staff5 = 5,
     StaffNoiseSeed = 6,  // 0..199, used when the person estimates players
 };
 
 #define ELM_STAFF_HEAD                                                                          \
     LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool, Age = StaffAge, \
-    Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
+    Employed = StaffEmployed, ChangedJob = StaffChangedJob, NoiseSeed = StaffNoiseSeed
 
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {

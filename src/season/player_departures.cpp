@@ -228,7 +228,7 @@ DepartureOutlook AdvanceEligibility(PlayerRecord& p) {
             o.chance += 30;
             o.reason = kAcademics;
         }
-        const int gpa = p[PR::GradeAverage];
+        const int gpa = p[PR::GradePointAverage];
         if (gpa < kUnhappyBelow) {
             o.chance += 2 * (50 + std::min(kUnhappyBelow - gpa, 50)) / 5;
             o.reason = kUnhappy;
@@ -310,7 +310,7 @@ void DevelopPlayer(PlayerRecord& p, CLeagueEngine& engine, bool redshirted) {
 int HallOfFameScore(const PlayerRecord& p, int year) {
     const int position = p[PR::Position];
     const int bar = ValidPosition(position) ? kHallOfFameBar[At(position)] : 0;
-    int score = p[PR::Popularity] * (bar / 110) / 20 + 3 * (p[PR::GradeAverage] - 200) / 5 +
+    int score = p[PR::Popularity] * (bar / 110) / 20 + 3 * (p[PR::GradePointAverage] - 200) / 5 +
                 p[PR::HallOfFameScore];
     if (year < kFirstFullHallOfFameYear) score = 4 * score / 5;
     return score;

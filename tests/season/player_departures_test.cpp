@@ -33,13 +33,13 @@ PlayerRecord Sophomore(int id, int school, int position = QB) {
     p[PR::Class] = 2;
     p[PR::EligibilityLeft] = 3;
     p[PR::RecoveryPace] = 5;
-    p[PR::GradeAverage] = 300;
+    p[PR::GradePointAverage] = 300;
     p[PR::TrainingShare] = kFirstTimeNorm[static_cast<std::size_t>(position)];
     p[PR::FootballStudyShare] = kSecondTimeNorm[static_cast<std::size_t>(position)];
     p[PR::DevelopmentRate1] = 40;
     p.season(PS::GamesPlayed) = 10;
     p.season(PS::GamesStarted) = 5;
-    for (int n = 0; n < 5; ++n) p.raw(PR::AssignedCourses + 2 * n + 1) = 30;
+    for (int n = 0; n < 5; ++n) p.course_grade(n) = 30;
     for (int n = 0; n < PR::kEarlierSeasons; ++n) p.earlier_season(n) = -1;
     for (int k = 1; k <= kDevelopedAttributes; ++k) p.potential(k) = 150;
     return p;
@@ -184,7 +184,7 @@ TEST(YearEndDepartures, ChanceAndReasonByCondition) {
         p[PR::RedshirtUsed] = c.redshirt;
         p[PR::InjuryWeeks] = c.injury;
         p[PR::Status] = c.status;
-        p[PR::GradeAverage] = c.gpa;
+        p[PR::GradePointAverage] = c.gpa;
         p[PR::PotentialOverall] = c.potential;
         p[PR::AwardCount] = c.awards;
         const DepartureOutlook o = AdvanceEligibility(p);
@@ -234,8 +234,8 @@ TEST(YearEndDepartures, StayingPlayerWithAFailedCourseGoesOnProbation) {
     const int theirs = w.Add(kOther);
     const int fine = w.Add(kUser);
     w.player(mine)[PR::Status] = Redshirted;  // a stay clears last season's status
-    w.player(mine).raw(PR::AssignedCourses + 5) = 0;
-    w.player(theirs).raw(PR::AssignedCourses + 9) = 0;
+    w.player(mine).course_grade(2) = 0;
+    w.player(theirs).course_grade(4) = 0;
     w.player(fine)[PR::Status] = Redshirted;
     w.player(fine)[PR::InjuryWeeks] = 0;
     w.Run();
@@ -340,7 +340,7 @@ TEST(YearEndHallOfFame, QuarterbackScoreAndVote) {
     PlayerRecord p{};
     p[PR::Position] = QB;
     p[PR::Popularity] = 80;
-    p[PR::GradeAverage] = 300;
+    p[PR::GradePointAverage] = 300;
     p[PR::HallOfFameScore] = 1100;
     EXPECT_EQ(HallOfFameScore(p, 2010), 1204);  // 80 x 11 / 20 + 60 + 1100
     EXPECT_EQ(HallOfFameScore(p, 2007), 963);   // four fifths before 2008
@@ -473,8 +473,8 @@ TEST(YearEndDepartures, DraftExportFindsExactlyThePlayersWhoLeave) {
     for (PlayerRecord& p : w.league.players) {
         p.season(PS::GamesPlayed) = static_cast<int>(season.Rand() % 13);
         p.season(PS::GamesStarted) = p.season(PS::GamesPlayed) / 2;
-        for (int n = 0; n < 5; ++n) p.raw(PR::AssignedCourses + 2 * n + 1) = 10 + season.Rand() % 30;
-        p[PR::GradeAverage] = 100 + static_cast<int>(season.Rand() % 300);
+        for (int n = 0; n < 5; ++n) p.course_grade(n) = 10 + season.Rand() % 30;
+        p[PR::GradePointAverage] = 100 + static_cast<int>(season.Rand() % 300);
     }
     NullProgress progress;
     ProcessPlayerDepartures(w.league, w.engine, progress);

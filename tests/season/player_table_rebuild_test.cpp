@@ -34,7 +34,7 @@ struct Blocks {
         p[PR::School] = 3;
         p.season(PS::GamesPlayed) = 11;
         p.season(PS::PassYards) = 1500;
-        p.raw(PR::AssignedCourses + 9) = 25;
+        p.course_grade(4) = 25;
     }
     // An old block of `year`, named by earlier-season slot n.
     void Earlier(int n, int year) {
@@ -379,8 +379,8 @@ struct RebuildWorld {
         LcgRandom season(3);
         for (PlayerRecord& p : lg.players) {
             p.season(PS::GamesPlayed) = static_cast<int>(season.Rand() % 13);
-            for (int n = 0; n < 5; ++n) p.raw(PR::AssignedCourses + 2 * n + 1) = 10 + season.Rand() % 30;
-            p[PR::GradeAverage] = 150 + static_cast<int>(season.Rand() % 250);
+            for (int n = 0; n < 5; ++n) p.course_grade(n) = 10 + season.Rand() % 30;
+            p[PR::GradePointAverage] = 150 + static_cast<int>(season.Rand() % 250);
             if (discontent >= 0) p[PR::ConductRisk] = discontent;
         }
         NullProgress quiet;
