@@ -88,11 +88,15 @@ struct PlayerSeasonRecord : IntRecord<73> {
         Catches = 22,
         ReceivingYards = 23,
         ReceivingTouchdowns = 26,
+        YardsAfterCatch = 24,
         Receiving27 = 27,
+        Drops = 28,
         PuntReturnYards = 30,
         PuntReturnTouchdowns = 31,
         KickReturnYards = 33,
         KickReturnTouchdowns = 34,
+        Fumbles = 35,
+        FumblesRecovered = 36,
         FumbleReturnTouchdowns = 37,
         KeyRunBlocks = 39,
         BlockingChances = 40,
@@ -102,6 +106,7 @@ struct PlayerSeasonRecord : IntRecord<73> {
         TacklesForLoss = 44,
         SacksTenths = 45,
         Interceptions = 46,
+        InterceptionReturnYards = 47,
         InterceptionReturnTouchdowns = 48,
         Defence50 = 50,
         FieldGoals = 53,
@@ -153,6 +158,7 @@ struct PlayerRecord : IntRecord<210> {
         Hidden108 = 108,
         Hidden109 = 109,
         Hidden110 = 110,
+        AcademicSeed = 110,     // spreads the grades of one player's courses
         AwardCount = 111,       // placements in the season awards
         Popularity = 112,       // 0..100
         HallOfFameScore = 113,  // game scores gathered over a career; at departure the vote and school
