@@ -88,6 +88,7 @@ private:
         p[P::PlayingTimeDiscontent] = 0;
         p[P::School] = target;
         p[P::Status] = Active;
+        lg_.PlayerSchoolChanged(static_cast<int>(&p - lg_.players.data()));
         engine_.CountScholarships(target);
     }
 
