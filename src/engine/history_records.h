@@ -92,7 +92,17 @@ struct PlayersOfWeekRow : IntRecord<11> {
 };
 static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
 
-struct ScheduleRequestRow : IntRecord<6> {};
+// One game agreement of the scheduling phase; a row whose week is 0 is free.
+struct ScheduleRequestRow : IntRecord<6> {
+    enum Field : int {
+        Week = 0,  // 1-based week of the game
+        Requester = 2,
+        Requested = 3,
+        SiteType = 4,  // seen from the requester: 0 home, 1 away, 2 home then away, 3 away then home
+        Status = 5,    // 1 pending, 2 accepted
+    };
+    ELM_RECORD_FIELDS(ScheduleRequestRow)
+};
 constexpr int kScheduleRequestRows = 500;
 
 // The record book: five tables, each with 139 scopes (0..124 schools, 125..137 conferences,

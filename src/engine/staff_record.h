@@ -30,10 +30,12 @@ enum StaffField : int {
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Fired = 5,                // 1 while the user's coach is dismissed and without a new post
         Ratings = 7,              // six ratings 0..100, ints 7..12
         Tendency = 8,             // 50-based; sets the team's share of the week and the line plan
         RecruitingEye = 9,        // how much his recruiting leans on talent over fit
         RecruitingScruples = 10,  // low or very high values risk improper inducements
+        Temperament = 11,         // 0..100: how readily he agrees to a proposed game
         Wins = 13,
         Losses = 14,
         Ties = 15,
