@@ -291,6 +291,22 @@ TEST_F(YearStagesTest, YearEndWithoutCoachHiringClearsOldOffersAndHiresStaff) {
     EXPECT_TRUE(MailOf(lg, kMailCoachHiring).empty());
 }
 
+TEST_F(YearStagesTest, YearEndClosesWithTheCoachOfTheYear) {
+    League& lg = league();
+    lg.header[CLeagueHeader::Stage] = EndSeason;
+    YearEndProcessing(lg, services_);
+    ASSERT_GE(lg.season_history.size(), 2u);
+    const SeasonHistoryRecord& finished = lg.season_history[1];
+    const auto mail = MailOf(lg, kMailCoachOfTheYear);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].a, finished[SeasonHistoryRecord::CoachOfYearLastName]);
+    EXPECT_EQ(mail[0].b, finished[SeasonHistoryRecord::CoachOfYearFirstName]);
+    EXPECT_EQ(mail[0].c, finished[SeasonHistoryRecord::CoachOfYearSchool]);
+    EXPECT_EQ(mail[0].d, lg.header[CLeagueHeader::UserSchool]);
+    EXPECT_EQ(progress_.name(), kYearEndProgressName);
+    EXPECT_FALSE(progress_.active());
+}
+
 TEST_F(YearStagesTest, YearEndAutosavesByOptionWordTwo) {
     for (const int word : {0, 1, 2, 3}) {
         test::FixtureWorld world;
