@@ -13,7 +13,7 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history";
+    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|awards";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -62,7 +62,10 @@ const CliRegistration kRegistration(
     "      125-137 a conference by name index, 138 the division, the default), C a category\n"
     "      from 0 in the page's order (default: each category's best, 'All Records');\n"
     "      'history [ENTRY]': a season-history entry's fields (0, the season in progress,\n"
-    "      is the default; entry k is the season k years ago)",
+    "      is the default; entry k is the season k years ago);\n"
+    "      'awards [SEASON]': the season's award rows as the awards table keeps them (row,\n"
+    "      player id, last-name id, first-name id, school; 0, the season in progress, is the\n"
+    "      default)",
     &RunShow);
 
 }  // namespace

@@ -1,11 +1,10 @@
-// elmsworth-cli sim: carries a saved game forward headless. Weeks are played as Simulate Entire
-// Week does, with the user's team left to his assistants; the year's other stages run as the
-// Progress commands do with the answers a player would give to go on. The league is saved
-// under its key at the end.
+// elmsworth-cli sim: plays whole weeks of a saved game as Simulate Entire Week does, with the
+// user's team left to his assistants, and carries the year on through its later stages as the
+// Progress commands do; saves the league under its key.
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/cli_game.h"
@@ -22,19 +21,26 @@ constexpr const char* kUsage =
     "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V] [--stop-when-fired]";
 constexpr const char* kSimulateCaption = "Simulate Games";
 
-// The user's team is his assistants' for the run; the settings file and the saved game keep
-// his own choices.
-constexpr GameOptions::Word kAssistantWords[] = {
-    GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
-    GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan, GameOptions::PresidentHiresStaff};
-
 bool UserPlaysIn(League& league, int week) {
     const int user = league.header[CLeagueHeader::UserSchool];
     return user >= 0 && user < league.num_schools() &&
            league.schedule_entry(user, week)[ScheduleEntry::Opponent] < kOpenWeek;
 }
 
-bool ParseCount(const std::string& text, long low, long high, int& out) {
+// What the command line asked for. `weeks` counts the weeks to play; `to` runs on to a stage
+// of the year; `seasons` runs whole league years.
+struct SimOptions {
+    int weeks = -1;
+    std::optional<SimStop> to;
+    int seasons = -1;
+    bool logs = true;
+    bool save = true;
+    OffSeasonOptions off_season;
+    bool to_end_season() const { return to == SimStop::EndSeason; }
+    bool has_mode() const { return weeks > 0 || to || seasons > 0; }
+};
+
+bool ParseNumber(const std::string& text, long low, long high, int& out) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || value < low || value > high) return false;
@@ -42,108 +48,149 @@ bool ParseCount(const std::string& text, long low, long high, int& out) {
     return true;
 }
 
-struct SimArgs {
-    int weeks = -1;
-    int seasons = -1;
-    std::optional<SimStop> to;
-    bool logs = true, save = true;
-    OffSeasonOptions off_season;
-};
-
-// Nullopt on a usage error.
-std::optional<SimArgs> ParseSimArgs(const CliArgs& args) {
-    SimArgs a;
-    int modes = 0;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (word == "--weeks" && has_value) {
-            if (!ParseCount(args[++i], 1, kSeasonOverWeek, a.weeks)) return std::nullopt;
-            ++modes;
-        } else if (word == "--seasons" && has_value) {
-            if (!ParseCount(args[++i], 1, 1000, a.seasons)) return std::nullopt;
-            ++modes;
-        } else if (word == "--to" && has_value) {
-            a.to = ParseSimStop(args[++i]);
-            if (!a.to) return std::nullopt;
-            ++modes;
-        } else if (word == "--draft" && has_value) {
-            if (!ParseCount(args[++i], 1, kDraftVersions, a.off_season.draft_version)) return std::nullopt;
-        } else if (word == "--no-logs") {
-            a.logs = false;
-        } else if (word == "--no-save") {
-            a.save = false;
-        } else if (word == "--stop-when-fired") {
-            a.off_season.stop_when_fired = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (modes != 1) return std::nullopt;
-    return a;
+bool ParseWeeks(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.has_mode()) return false;
+    if (!ParseNumber(args[i + 1], 1, kSeasonOverWeek, options.weeks)) return false;
+    ++i;
+    return true;
 }
 
-// Plays the season's weeks one at a time; a new season gets a fresh week screen.
-class WeekRun {
-public:
-    WeekRun(CliGame& game, League& league, const WeekSetup& setup, const CliContext& context)
-        : game_(game), league_(league), setup_(setup), context_(context) {}
+bool ParseTo(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.has_mode()) return false;
+    options.to = ParseSimStop(args[i + 1]);
+    if (!options.to) return false;
+    ++i;
+    return true;
+}
 
-    // One week; the failure text when it could not be played.
-    std::string PlayWeek() {
-        const int current = league_.header[CLeagueHeader::Week];
-        if (league_.header[CLeagueHeader::Stage] > RegularSeason || current > kLastGameWeek)
-            return std::string(kSimulateCaption) + ": the season's games are over";
-        if (!week_) {
-            week_ = std::make_unique<WeekSimulator>(league_, setup_, LoadWeekNames(game_, league_),
-                                                    *context_.rng, game_.prompt(), game_.progress());
-            week_->OnInitDialog();
-        }
-        const int displayed = week_->displayed_week();
-        week_->OnSimulateEntireWeek();
-        played_any_ = played_any_ || week_->game_played();
-        if (league_.header[CLeagueHeader::Week] == current) {
-            return !week_->stop_message().empty()
-                       ? week_->stop_caption() + ": " + week_->stop_message()
-                       : std::string(kSimulateCaption) + ": week " + std::to_string(current) +
-                             " has no game that can be played, so the season cannot move on";
-        }
-        const bool playoffs = league_.header.option(GameOptions::PostSeason) == 1;
-        std::printf("%d\t%s\t%d\t%s\t%s\n", league_.header[CLeagueHeader::Year],
-                    WeekRoundName(displayed, playoffs).c_str(), week_->games_played_in_command(),
-                    UserRecordText(league_).c_str(),
-                    UserPlaysIn(league_, current) ? week_->user_game_description().c_str() : "open");
-        std::fflush(stdout);
-        if (league_.header[CLeagueHeader::Week] <= kLastGameWeek)
-            week_->OnNextWeek();
+bool ParseSeasons(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.has_mode()) return false;
+    if (!ParseNumber(args[i + 1], 1, 1000, options.seasons)) return false;
+    ++i;
+    return true;
+}
+
+bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.off_season.draft_version > 0) return false;
+    if (!ParseNumber(args[i + 1], 1, kDraftVersions, options.off_season.draft_version)) return false;
+    ++i;
+    return true;
+}
+
+std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
+    SimOptions options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool ok = true;
+        if (a == "--weeks")
+            ok = ParseWeeks(args, i, options);
+        else if (a == "--to")
+            ok = ParseTo(args, i, options);
+        else if (a == "--seasons")
+            ok = ParseSeasons(args, i, options);
+        else if (a == "--draft")
+            ok = ParseDraft(args, i, options);
+        else if (a == "--stop-when-fired")
+            options.off_season.stop_when_fired = true;
+        else if (a == "--no-logs")
+            options.logs = false;
+        else if (a == "--no-save")
+            options.save = false;
         else
-            Close();
-        return {};
+            ok = false;
+        if (!ok) return std::nullopt;
     }
+    if (!options.has_mode()) return std::nullopt;
+    return options;
+}
 
-    // The view's side when the week screen closes, and the counters it hands back.
-    void Close() {
-        if (!week_) return;
-        FinishSimulateGames(league_, week_->engine(), played_any_);
-        setup_.game_log_counter = week_->setup().game_log_counter;
-        setup_.box_score_counter = week_->setup().box_score_counter;
-        setup_.game_log_count = week_->setup().game_log_count;
-        setup_.box_score_count = week_->setup().box_score_count;
-        week_.reset();
-        played_any_ = false;
+// Headless nobody takes part in the Player of the Year vote: the vote question is answered No
+// without a word; every other message goes to standard error as usual.
+class HeadlessWeekPrompt final : public Prompt {
+public:
+    explicit HeadlessWeekPrompt(Prompt& inner) : inner_(inner) {}
+    PromptAnswer Ask(const PromptRequest& request) override {
+        if (request.caption == kVoteCaption && request.text == kVoteQuestion) return PromptAnswer::No;
+        return inner_.Ask(request);
     }
-    const WeekSetup& setup() const { return setup_; }
 
 private:
-    CliGame& game_;
-    League& league_;
-    WeekSetup setup_;
-    const CliContext& context_;
-    std::unique_ptr<WeekSimulator> week_;
-    bool played_any_ = false;
+    Prompt& inner_;
 };
 
-// True once the run has reached where it was told to stop.
+// One tab-separated line for a finished week: year, round, games, the user's record, his game.
+void PrintWeekLine(League& league, const WeekSimulator& week, int played_week, int displayed) {
+    const bool playoffs = league.header.option(GameOptions::PostSeason) == 1;
+    std::printf("%d\t%s\t%d\t%s\t%s\n", league.header[CLeagueHeader::Year],
+                WeekRoundName(displayed, playoffs).c_str(), week.games_played_in_command(),
+                UserRecordText(league).c_str(),
+                UserPlaysIn(league, played_week) ? week.user_game_description().c_str() : "open");
+    std::fflush(stdout);
+}
+
+// Plays the current week as Simulate Entire Week does; a week that lists no game at all (the
+// post-season nobody was scheduled into) is passed with its weekly steps. Returns the failure
+// text when the week could not move on.
+std::string PlayOneWeek(League& league, WeekSimulator& week, bool& advanced_any) {
+    const int current = league.header[CLeagueHeader::Week];
+    const int displayed = week.displayed_week();
+    if (!week.PassWeekWithoutGames()) week.OnSimulateEntireWeek();
+    if (league.header[CLeagueHeader::Week] == current) {
+        if (!week.stop_message().empty()) return week.stop_caption() + ": " + week.stop_message();
+        return std::string(kSimulateCaption) + ": week " + std::to_string(current) +
+               " has no game that can be played, so the season cannot move on";
+    }
+    advanced_any = true;
+    PrintWeekLine(league, week, current, displayed);
+    return {};
+}
+
+std::string SeasonOver() { return std::string(kSimulateCaption) + ": the season's games are over"; }
+
+// --weeks N: N weeks, stopping early (with a failure) when the season's games run out.
+std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& advanced_any) {
+    for (int n = 0; n < weeks; ++n) {
+        const std::string failure = PlayOneWeek(league, week, advanced_any);
+        if (!failure.empty()) return failure;
+        if (league.header[CLeagueHeader::Week] > kLastGameWeek) return n + 1 < weeks ? SeasonOver() : "";
+        week.OnNextWeek();
+    }
+    return {};
+}
+
+// --to end-season: every week left, through the awards of week 21.
+std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_any) {
+    while (league.header[CLeagueHeader::Week] <= kLastGameWeek) {
+        const std::string failure = PlayOneWeek(league, week, advanced_any);
+        if (!failure.empty()) return failure;
+        if (league.header[CLeagueHeader::Week] <= kLastGameWeek) week.OnNextWeek();
+    }
+    return {};
+}
+
+// One opening of the week screen: the weeks asked for (every week left when `weeks` is 0), then
+// what the view takes back when the screen closes: the stage, mail 32 and the file counters.
+std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
+                          int weeks) {
+    HeadlessWeekPrompt prompt(game.prompt());
+    WeekSimulator week(league, setup, LoadWeekNames(game, league), *context.rng, prompt, game.progress());
+    // The take-back after the week screen closes counts a passed week like a played one, so a
+    // season whose last weeks held no game still comes to its end.
+    bool advanced_any = false;
+    week.OnInitDialog();
+    const std::string failure = weeks > 0 ? PlayWeeks(league, week, weeks, advanced_any)
+                                          : PlayToEndSeason(league, week, advanced_any);
+    FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
+    const WeekSetup& after = week.setup();
+    setup.game_log_counter = after.game_log_counter;
+    setup.box_score_counter = after.box_score_counter;
+    setup.game_log_count = after.game_log_count;
+    setup.box_score_count = after.box_score_count;
+    return failure;
+}
+
+// True once a run told to stop at `stop` has got there; `year_ended` says that the last step
+// was year-end processing (coach hiring, or staff hiring when coach hiring is skipped).
 bool Reached(const League& league, SimStop stop, bool year_ended) {
     const int stage = league.header[CLeagueHeader::Stage];
     switch (stop) {
@@ -156,16 +203,47 @@ bool Reached(const League& league, SimStop stop, bool year_ended) {
         case SimStop::Scheduling:
             return stage == Scheduling;
         case SimStop::NextSeason:
-            return false;
+            return stage == SeasonBegins && league.header[CLeagueHeader::Week] == 1;
     }
     return false;
 }
 
+// --to STAGE past the season's end, and --seasons N: the weeks and the year's stages in turn.
+std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
+                    const SimOptions& options, OffSeasonRun& off_season) {
+    const CLeagueHeader& h = league.header;
+    // A league year runs from its weeks to the next season's first week; in the stages after
+    // End Season the calendar already shows the coming season.
+    const int target_year =
+        h[CLeagueHeader::Year] + options.seasons - (h[CLeagueHeader::Stage] >= CoachHiring ? 1 : 0);
+    bool done = options.to && *options.to != SimStop::NextSeason && Reached(league, *options.to, false);
+    while (!done) {
+        std::string failure;
+        if (h[CLeagueHeader::Stage] <= RegularSeason) {
+            failure = RunWeekScreen(game, league, setup, context, 0);
+            if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
+        } else {
+            failure = off_season.RunStep().failure;
+        }
+        if (!failure.empty()) return failure;
+        const bool year_ended = off_season.TakeYearEnded();
+        if (options.seasons > 0)
+            done = Reached(league, SimStop::NextSeason, false) && h[CLeagueHeader::Year] >= target_year;
+        else
+            done = Reached(league, *options.to, year_ended);
+    }
+    return {};
+}
+
+// The user's team is his assistants' for the run; the settings file keeps his own choices.
+constexpr GameOptions::Word kAssistantWords[] = {
+    GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
+    GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan, GameOptions::PresidentHiresStaff};
+
 int RunSim(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
-    const auto parsed = ParseSimArgs(args);
-    if (!parsed) return UsageError(kUsage);
-    const SimArgs& a = *parsed;
+    const std::optional<SimOptions> options = ParseSimOptions(args);
+    if (!options) return UsageError(kUsage);
 
     CliGame game(context);
     const auto league = game.Load(args[0]);
@@ -173,75 +251,45 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     Settings& settings = game.startup().settings;
     CLeagueHeader& header = league->header;
 
-    GameOptions options = settings.options;
-    const auto saved_header_options = header;
-    for (const auto word : kAssistantWords) {
-        options[word] = 1;
-        // The year's rules read the game's own copy of the options as well.
-        header.option(word) = 1;
-    }
-    if (!a.logs) options[GameOptions::SaveGameLogs] = options[GameOptions::SaveBoxScores] = 0;
-
     WeekSetup setup;
-    setup.options = options;
+    setup.options = settings.options;
+    // The year's rules read the game's own copy of the options; it is put back before the save.
+    const CLeagueHeader own_options = header;
+    for (const auto word : kAssistantWords) setup.options[word] = header.option(word) = 1;
+    if (!options->logs)
+        setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
     setup.game_log_counter = settings.game_log_counter;
     setup.box_score_counter = settings.box_score_counter;
     setup.game_log_count = game.game_log_count();
     setup.box_score_count = game.box_score_count();
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
-    WeekRun weeks(game, *league, setup, context);
-
-    const WeekNames names = LoadWeekNames(game, *league);
-    OffSeasonRun off_season(game, *league, args[0], options, names.schools, a.off_season);
 
     std::string failure;
-    if (a.weeks > 0) {
-        for (int n = 0; n < a.weeks && failure.empty(); ++n) {
-            if (n > 0 && header[CLeagueHeader::Stage] > RegularSeason) {
-                failure = std::string(kSimulateCaption) + ": the season's games are over";
-                break;
-            }
-            failure = weeks.PlayWeek();
-        }
+    const int stage = header[CLeagueHeader::Stage];
+    const bool season_over = stage > RegularSeason || header[CLeagueHeader::Week] > kLastGameWeek;
+    if (options->weeks > 0) {
+        failure = season_over ? SeasonOver() : RunWeekScreen(game, *league, setup, context, options->weeks);
+    } else if (options->to_end_season() && season_over && stage <= EndSeason) {
+        failure = SeasonOver();
     } else {
-        const int stage = header[CLeagueHeader::Stage];
-        // A league year runs from its weeks to the next season's first week; in the stages after
-        // End Season the calendar already shows the coming season.
-        const int target_year =
-            a.seasons > 0 ? header[CLeagueHeader::Year] + a.seasons - (stage >= CoachHiring ? 1 : 0) : 0;
-        const bool already = a.to && *a.to != SimStop::NextSeason && *a.to != SimStop::CoachHiring &&
-                             Reached(*league, *a.to, false);
-        bool done = already || (a.to == SimStop::CoachHiring && stage == CoachHiring);
-        while (!done && failure.empty()) {
-            if (header[CLeagueHeader::Stage] <= RegularSeason) {
-                failure = weeks.PlayWeek();
-            } else {
-                const OffSeasonRun::Step step = off_season.RunStep();
-                failure = step.failure;
-            }
-            const bool season_start =
-                header[CLeagueHeader::Stage] == SeasonBegins && header[CLeagueHeader::Week] == 1;
-            if (a.seasons > 0)
-                done = season_start && header[CLeagueHeader::Year] >= target_year;
-            else
-                done = *a.to == SimStop::NextSeason ? season_start
-                                                    : Reached(*league, *a.to, off_season.TakeYearEnded());
-        }
+        const TeamNames schools = LoadWeekNames(game, *league).schools;
+        OffSeasonRun off_season(game, *league, args[0], setup.options, schools, options->off_season);
+        failure = RunYear(game, *league, setup, context, *options, off_season);
     }
-    weeks.Close();
 
-    const WeekSetup& after = weeks.setup();
-    if (after.game_log_counter != settings.game_log_counter ||
-        after.box_score_counter != settings.box_score_counter) {
-        settings.game_log_counter = after.game_log_counter;
-        settings.box_score_counter = after.box_score_counter;
-        WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
+    CLeagueEngine& engine = game.engine();
+    engine.Bind(league.get());
+    if (setup.game_log_counter != settings.game_log_counter ||
+        setup.box_score_counter != settings.box_score_counter) {
+        settings.game_log_counter = setup.game_log_counter;
+        settings.box_score_counter = setup.box_score_counter;
+        WriteSettingsFile(settings, game.commands().settings_path(), engine);
     }
-    for (const auto word : kAssistantWords) header.option(word) = saved_header_options.option(word);
+    for (const auto word : kAssistantWords) header.option(word) = own_options.option(word);
     bool saved = true;
-    if (a.save) {
-        const auto outcome = SaveGameFile(*league, setup.base, game.engine(), game.prompt(), game.progress());
+    if (options->save) {
+        const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
     }
     if (!failure.empty()) {
@@ -255,18 +303,18 @@ const CliRegistration kRegistration(
     "sim",
     "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V]\n"
     "        [--stop-when-fired]\n"
-    "      carry a saved game forward, the user's team left to the assistants:\n"
-    "      --weeks N plays N weeks as Simulate Entire Week; --to STAGE runs on to end-season,\n"
-    "      coach-hiring (staff hiring when coach hiring is skipped), staff-hiring, scheduling\n"
-    "      or next-season (week 1 of the coming season); --seasons N runs N whole league\n"
-    "      years: the weeks, End Season, coach hiring, staff hiring, every scheduling stage\n"
-    "      skipped and Pre-Season Processing. A dismissed coach takes the best post offered\n"
-    "      (with --stop-when-fired the run ends there, exit code 1). --draft V (1-5) writes\n"
-    "      the year-end draft file bkwVYYYY.faf into the universe folder. One tab-separated\n"
-    "      line per week (year, round, games, the user's record, his game or 'open') and per\n"
-    "      step (year, stage, what ran, the user's school, his record); game logs and box\n"
-    "      scores by the options unless --no-logs; the league is saved under KEY at the end\n"
-    "      unless --no-save",
+    "      carry a saved game forward, the user's team left to the assistants: --weeks N\n"
+    "      plays N weeks as Simulate Entire Week; --to STAGE runs on to end-season (every\n"
+    "      week left, its awards given), coach-hiring (staff hiring when coach hiring is\n"
+    "      skipped), staff-hiring, scheduling or next-season (week 1 of the coming season);\n"
+    "      --seasons N runs N whole league years: the weeks, End Season, coach hiring, staff\n"
+    "      hiring, every scheduling stage skipped and Pre-Season Processing. A dismissed\n"
+    "      coach takes the best post offered (with --stop-when-fired the run ends there, exit\n"
+    "      code 1). --draft V (1-5) writes each year end's draft file bkwVYYYY.faf into the\n"
+    "      universe folder. One tab-separated line per week (year, round, games, the user's\n"
+    "      record, his game or 'open') and per stage step (year, stage, what ran, the user's\n"
+    "      school, his record); game logs and box scores by the options unless --no-logs;\n"
+    "      the league is saved under KEY at the end unless --no-save",
     &RunSim);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "cli/cli_game.h"
 #include "files/league_views.h"
@@ -10,9 +11,43 @@ namespace elm::cli {
 
 namespace {
 constexpr const char* kUsage = "show KEY standings|power|recruits|staff SCHOOL";
+constexpr const char* kAwardsUsage = "show KEY awards [SEASON]";
+
+// The award rows of one season as the awards table keeps them: row, player id, last-name id,
+// first-name id, school.
+int RunAwards(const CliContext& context, const CliArgs& args) {
+    if (args.size() > 3) return UsageError(kAwardsUsage);
+    int season = 0;
+    if (args.size() == 3) {
+        char* end = nullptr;
+        const long value = std::strtol(args[2].c_str(), &end, 10);
+        if (args[2].empty() || *end != '\0' || value < 0 || value > 32767) return UsageError(kAwardsUsage);
+        season = static_cast<int>(value);
+    }
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (season >= static_cast<int>(league->awards_history.size())) {
+        std::fprintf(stderr, "elmsworth-cli: the game keeps award seasons 0 to %d\n",
+                     static_cast<int>(league->awards_history.size()) - 1);
+        return kExitUsage;
+    }
+    std::string text = "row\tplayer id\tlast name\tfirst name\tschool\n";
+    const AwardsSeason& awards = league->awards_history[static_cast<std::size_t>(season)];
+    for (int row = 0; row < AwardsSeason::kEntries; ++row) {
+        const AwardsEntry& e = awards.entries[static_cast<std::size_t>(row)];
+        text += std::to_string(row) + '\t' + std::to_string(e[AwardsEntry::PlayerId]) + '\t' +
+                std::to_string(e[AwardsEntry::LastName]) + '\t' + std::to_string(e[AwardsEntry::FirstName]) +
+                '\t' + std::to_string(e[AwardsEntry::School]) + '\n';
+    }
+    std::fputs(text.c_str(), stdout);
+    return 0;
 }
+}  // namespace
 
 bool IsShowView(std::string_view name) {
+    if (name == "awards") return true;
     for (std::string_view v : kLeagueViews)
         if (v == name) return true;
     return false;
@@ -20,6 +55,7 @@ bool IsShowView(std::string_view name) {
 
 int RunShowView(const CliContext& context, const CliArgs& args) {
     const std::string& view = args[1];
+    if (view == "awards") return RunAwards(context, args);
     const bool with_school = ViewTakesSchool(view);
     if (args.size() != (with_school ? 3u : 2u)) return UsageError(kUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;

@@ -1,6 +1,6 @@
 #pragma once
 // The computed views that `show` offers besides the stored tables: standings, power,
-// recruits and 'staff SCHOOL'.
+// recruits, 'staff SCHOOL' and 'awards [SEASON]'.
 
 #include <string_view>
 

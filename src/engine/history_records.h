@@ -55,8 +55,13 @@ struct SeasonHistoryRecord : IntRecord<2861> {
 };
 static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
 
-// One award entry; the first value is stored as PackedLong.
-struct AwardsEntry : IntRecord<4> {};
+// One award entry; the first value is stored as PackedLong. A last-name id of -1 marks a row
+// nobody qualified for.
+struct AwardsEntry : IntRecord<4> {
+    enum Field : int { PlayerId = 0, LastName = 1, FirstName = 2, School = 3 };
+    ELM_RECORD_FIELDS(AwardsEntry)
+    static constexpr int kNobody = -1;
+};
 // All awards of one season.
 struct AwardsSeason {
     static constexpr int kEntries = 1126;

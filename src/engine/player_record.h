@@ -87,11 +87,15 @@ struct PlayerSeasonRecord : IntRecord<73> {
         Catches = 22,
         ReceivingYards = 23,
         ReceivingTouchdowns = 26,
+        YardsAfterCatch = 24,
         Receiving27 = 27,
+        Drops = 28,
         PuntReturnYards = 30,
         PuntReturnTouchdowns = 31,
         KickReturnYards = 33,
         KickReturnTouchdowns = 34,
+        Fumbles = 35,
+        FumblesRecovered = 36,
         FumbleReturnTouchdowns = 37,
         KeyRunBlocks = 39,
         BlockingChances = 40,
@@ -101,6 +105,7 @@ struct PlayerSeasonRecord : IntRecord<73> {
         TacklesForLoss = 44,
         SacksTenths = 45,
         Interceptions = 46,
+        InterceptionReturnYards = 47,
         InterceptionReturnTouchdowns = 48,
         Defence50 = 50,
         FieldGoals = 53,
@@ -137,6 +142,7 @@ struct PlayerRecord : IntRecord<210> {
         InjuryWeeks = 16,  // weeks left; 1000 and up carry a marker, 666 costs no ability
         Injury = 17,       // 1-based injury type, 0 none
         Generated18 = 18,
+        RecoveryPace = 18,  // each week the injury counts down with odds pace / (pace + 1)
         Generated19 = 19,
         DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
         InjuryLength = 20,     // weeks the current injury lasted when it began
@@ -150,11 +156,14 @@ struct PlayerRecord : IntRecord<210> {
         Hidden108 = 108,
         Hidden109 = 109,
         Hidden110 = 110,
+        AcademicSeed = 110,     // spreads the grades of one player's courses
+        AwardCount = 111,       // placements in the season awards
         Popularity = 112,       // 0..100
         HallOfFameScore = 113,  // game scores gathered over a career; at departure the vote and school
         AcademicAptitude1 = 114,
         AcademicAptitude2 = 115,
         Major = 116,                  // 1-based course
+        GradeAverage = 117,           // running grade-point average x 100
         ExpectedToPlay = 119,         // weekly playing-time flag: 1 when expected to play
         PlayingTimeDiscontent = 120,  // 0 content .. above 9 may quit the team
         Unset121 = 121,

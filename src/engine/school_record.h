@@ -42,6 +42,8 @@ struct SchoolRecord : IntRecord<205> {
         DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
         Departments = 93,           // department d (30..77) at d + 63
         UndergraduateAverage = 141,
+        GradeCount = 141,     // players' terms counted into the grade average, at most 150
+        GradeAverage = 142,   // the players' grade average over the counted terms
         StatePresence = 142,  // state k (1-based) at 142 + k
         PhoneCallsLeft = 194,
         VisitPointsLeft = 195,

@@ -97,6 +97,7 @@ struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Ratings = 7,           // nine ratings, ints 7..15
+        RecoveryDrag = 14,     // the lower, the faster his injured players come back
         RecruitingSkill = 15,  // for offensive recruits (positions 1..10)
         Formation = 16,        // specialty, 12 at creation
         YearsWithFormation = 17,
@@ -110,6 +111,7 @@ struct DefensiveCoordRecord : IntRecord<14> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Ratings = 7,           // seven ratings, ints 7..13
+        RecoveryDrag = 12,     // the lower, the faster his injured players come back
         RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
     };
     ELM_RECORD_FIELDS(DefensiveCoordRecord)

@@ -1,8 +1,329 @@
+#include "season/week_injuries.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "files/game_options.h"
 #include "season/week_simulator.h"
+#include "shell/mail_text.h"
 
 namespace elm {
 
-void WeekSimulator::UpdateInjuries() {}
-void WeekSimulator::UpdateAcademics() {}
+namespace {
+
+using PR = PlayerRecord;
+using SR = SchoolRecord;
+
+constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// Injury weeks: 666 is open-ended, a value above 997 carries the lasting-damage mark of
+// +1000, and 997 to 1000 mean the weeks have run out under the mark.
+constexpr int kOpenEnded = 666;
+constexpr int kLastingMark = 1000;
+constexpr int kMarkedFirst = 997;
+constexpr int kLastingDamageStatus = 4;
+constexpr int kMaxAttributeLoss = 80;
+
+bool HasSchool(const League& league, const PlayerRecord& p) {
+    return p[PR::School] >= 0 && p[PR::School] < league.num_schools();
+}
+
+int CoordHelp(int drag) { return (100 - drag) / 3 + 15; }
+
+void Heal(PlayerRecord& p) { p[PR::InjuryWeeks] = p[PR::Injury] = p[PR::InjuryLength] = 0; }
+
+bool CanDoLastingDamage(const League& league, const PlayerRecord& p) {
+    const int type = p[PR::Injury];
+    if (type < 1 || type > static_cast<int>(league.fixed.injuries.size())) return false;
+    return league.fixed.injuries[At(type - 1)][InjuryRecord::Recurring] == 1;
+}
+
+void ApplyLastingDamage(PlayerRecord& p, CLeagueEngine& engine) {
+    if (engine.RandInt(0, 6) >= 4) return;
+    for (int k = 1; k <= kDevelopedAttributes; ++k)
+        p.potential(k) = std::max(0, p.potential(k) - engine.RandInt(0, kMaxAttributeLoss));
+}
+
+}  // namespace
+
+RecoveryHelp SchoolRecoveryHelp(const League& league, int school) {
+    RecoveryHelp help;
+    if (school < 0 || At(school) >= league.staff_slots.size()) return help;
+    const TeamStaffSlots& slots = league.staff_slots[At(school)];
+    const int oc = slots[TeamStaffSlots::OffensiveCoord];
+    const int dc = slots[TeamStaffSlots::DefensiveCoord];
+    if (oc >= 0 && At(oc) < league.offensive_coords.size())
+        help.offense = CoordHelp(league.offensive_coords[At(oc)][OffensiveCoordRecord::RecoveryDrag]);
+    if (dc >= 0 && At(dc) < league.defensive_coords.size())
+        help.defense = CoordHelp(league.defensive_coords[At(dc)][DefensiveCoordRecord::RecoveryDrag]);
+    return help;
+}
+
+void UpdateInjuries(League& league, CLeagueEngine& engine) {
+    const int n = league.num_schools();
+    std::vector<RecoveryHelp> help(At(std::max(n, 0)));
+    for (int s = 0; s < n; ++s) help[At(s)] = SchoolRecoveryHelp(league, s);
+    const int user = league.header[CLeagueHeader::UserSchool];
+
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        PlayerRecord& p = league.players[i];
+        int w = p[PR::InjuryWeeks];
+        if (w <= 0) continue;
+        if (w > kMarkedFirst && engine.InjuryStatus(static_cast<int>(i)) < kLastingDamageStatus &&
+            CanDoLastingDamage(league, p)) {
+            ApplyLastingDamage(p, engine);
+            // Without the mark the remaining weeks count down from this very week.
+            w -= kLastingMark;
+        }
+        if (w == kOpenEnded) {
+            if (engine.RandInt(0, p[PR::RecoveryPace] / 6 + 6) == 1) {
+                Heal(p);
+                w = 0;
+            }
+        } else if (engine.RandInt(0, p[PR::RecoveryPace]) > 0) {
+            if (HasSchool(league, p)) {
+                const RecoveryHelp& h = help[At(p[PR::School])];
+                const int side_help = p[PR::Position] <= K ? h.offense : h.defense;
+                if (engine.RandInt(0, side_help) == 1) --w;
+            }
+            --w;
+            if (w < 1 || (w >= kMarkedFirst && w <= kLastingMark)) {
+                Heal(p);
+                w = 0;
+            }
+        }
+        p[PR::InjuryWeeks] = w;
+        if (w == 0 && p[PR::School] == user)
+            engine.AddMail(kMailRecovered, p[PR::LastName], p[PR::FirstName], 1, p[PR::Position]);
+    }
+}
+
+int GradingPeriod(int week) { return IsGradingWeek(week) ? (week - 5) / 4 : -1; }
+
+namespace {
+
+constexpr int kNoSchoolLevel = 50;
+constexpr int kTermEndPeriod = 4;
+constexpr int kMaxTutoring = 5;
+constexpr int kCourses = 5;
+
+int CourseGroup(const League& league, int course) {
+    if (course < 1 || course > static_cast<int>(league.fixed.courses.size())) return 2;
+    return league.fixed.courses[At(course - 1)][CourseRecord::AptitudeLevel];
+}
+
+const SchoolRecord* SchoolOf(const League& league, const PlayerRecord& p) {
+    const int s = p[PR::School];
+    if (s < 0 || s >= league.num_schools() || At(s) >= league.schools.size()) return nullptr;
+    return &league.schools[At(s)];
+}
+
+int CourseOf(const PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot); }
+int32_t& GradeOf(PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot + 1); }
+int GradeOf(const PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot + 1); }
+
+// How much of his ability the player brings to his studies, from the time he gives them and
+// his attitude.
+int MaturityFactor(const PlayerRecord& p) {
+    const int n = p[PR::StudyShare];
+    int m = 0;
+    if (n <= 15)
+        m = n + 74;
+    else if (n <= 34)
+        m = 90 + 132 * (n - 16) / 100;
+    else
+        m = 115 + 2 * (n - 35) / 10;
+    return m + (p[PR::Attitude] - 50) / 14;
+}
+
+MarkRange FreshTermRange(const League& league, const PlayerRecord& p, int slot) {
+    const SchoolRecord* school = SchoolOf(league, p);
+    const int a = school ? (*school)[SR::AcademicLevel] : kNoSchoolLevel;
+    const int d = CourseOf(p, slot);
+    int v = (p[PR::AcademicSeed] * d * 7) % 9 + (100 - a) / 25 + 60;
+    int top = v + 24;
+    if (slot == kCourses - 1) {
+        top = v + 27;
+        v += 4;
+    }
+    const int group = CourseGroup(league, d);
+    if (group == 1) {
+        top += 5;
+        v += 6;
+    } else if (group == 3 && CourseGroup(league, p[PR::Major]) < 3) {
+        top -= 5;
+        v -= 6;
+    }
+    v += (p[PR::AcademicAptitude2] - 50) / 8;
+    if (p[PR::AcademicAptitude1] < 50)
+        top -= (50 - p[PR::AcademicAptitude1]) / 8;
+    else
+        v += (p[PR::AcademicAptitude1] - 50) / 4;
+    const int m = MaturityFactor(p);
+    return {std::max(v * m / 100, 50), std::max((m + 2) * top / 100, 64)};
+}
+
+MarkRange RunningTermRange(const League& league, const PlayerRecord& p, int slot) {
+    const SchoolRecord* school = SchoolOf(league, p);
+    const int level = school ? (*school)[SR::AcademicLevel] : kNoSchoolLevel;
+    const int g = GradeOf(p, slot);
+    const int s = (p[PR::AcademicSeed] * CourseOf(p, slot) * 11) % 3;
+    const int lo =
+        g + 47 + (level > 72 ? 1 : 0) + (level > 82 ? 1 : 0) + (p[PR::AcademicAptitude2] - 50) / 15 + s - 1;
+    const int hi = g + s - (50 - p[PR::AcademicAptitude1]) / 15 + 55;
+    return {lo, hi};
+}
+
+// Marks 55 and up, by the lowest mark of each grade.
+constexpr std::array<std::pair<int, int>, 11> kGradeFloors = {{{89, 40},
+                                                               {86, 37},
+                                                               {83, 33},
+                                                               {79, 30},
+                                                               {76, 27},
+                                                               {73, 23},
+                                                               {69, 20},
+                                                               {66, 17},
+                                                               {63, 13},
+                                                               {59, 10},
+                                                               {55, 7}}};
+
+}  // namespace
+
+MarkRange CourseMarkRange(const League& league, const PlayerRecord& player, int course_slot, int period) {
+    return period == 0 ? FreshTermRange(league, player, course_slot)
+                       : RunningTermRange(league, player, course_slot);
+}
+
+MarkRange WithTutoring(MarkRange range, int tutoring) {
+    if (tutoring > 0) {
+        range.lo += tutoring + 4;
+        range.hi += tutoring;
+    }
+    if (range.lo > range.hi) range.lo = range.hi;
+    return range;
+}
+
+int TermGradeAverage(int average, int earlier_seasons, int term_sum) {
+    const int w = 5 * earlier_seasons;
+    return (w * average + 10 * term_sum) / (w + 5);
+}
+
+int GradeForMark(int mark, int second_academic_value, CLeagueEngine& engine) {
+    for (const auto& [floor, grade] : kGradeFloors)
+        if (mark >= floor) return grade;
+    // 1.5 x the value, its whole part: at 234 and above no draw can rescue the mark.
+    return engine.RandInt(0, 500) < 350 - second_academic_value * 3 / 2 ? 7 : 0;
+}
+
+namespace {
+
+// Grades one player's five courses; returns the term's sum of grades.
+int GradePlayer(League& league, CLeagueEngine& engine, PlayerRecord& p, int period) {
+    const SchoolRecord* school = SchoolOf(league, p);
+    const int second = school ? (*school)[SR::Academic77] : kNoSchoolLevel;
+    int sum = 0;
+    for (int k = 0; k < kCourses; ++k) {
+        // The week's tutoring is used up by the course graded first.
+        int t = p[PR::Tutoring] + (p[PR::FirstName] == 0 ? 2 : 0);
+        t = std::min(t, kMaxTutoring);
+        p[PR::Tutoring] = 0;
+        const MarkRange range = WithTutoring(CourseMarkRange(league, p, k, period), t);
+        const int grade = GradeForMark(engine.RandInt(range.lo, range.hi), second, engine);
+        GradeOf(p, k) = grade;
+        sum += grade;
+    }
+    return sum;
+}
+
+void CloseTerm(League& league, PlayerRecord& p, int sum) {
+    int seasons = 0;
+    for (int n = 0; n < PR::kEarlierSeasons; ++n)
+        if (p.earlier_season(n) >= 0) ++seasons;
+    p[PR::GradeAverage] = TermGradeAverage(p[PR::GradeAverage], seasons, sum);
+    if (SchoolOf(league, p) == nullptr) return;
+    SchoolRecord& school = league.schools[At(p[PR::School])];
+    const int n = school[SR::GradeCount];
+    school[SR::GradeAverage] = ((n * school[SR::GradeAverage] + 2 * sum) * 10 / (n + 1) + 5) / 10;
+    school[SR::GradeCount] = std::min(n + 1, 150);
+    for (int k = 0; k < kCourses; ++k) {
+        const int course = CourseOf(p, k);
+        if (course <= CourseRecord::kGeneralCourses || course > CourseRecord::kCourses) continue;
+        const int department = course + 16;
+        const int c = school.department_second(department);
+        if (c < 0) continue;
+        int32_t& average = school.department_value(department);
+        average = ((c * average + GradeOf(p, k) * 10) * 10 / (c + 1) + 5) / 10;
+        school.department_second(department) = std::min(c + 1, 30);
+    }
+}
+
+// A player's claim on tutoring: 1 for a conduct risk, 1 more for each course graded below 10.
+int TutoringNeed(const PlayerRecord& p) {
+    int need = p[PR::ConductRisk] > 74 ? 1 : 0;
+    for (int k = 0; k < kCourses; ++k) need += GradeOf(p, k) < 10 ? 1 : 0;
+    return need;
+}
+
+void HandOutTutoring(League& league, int school, int period) {
+    SchoolRecord& sc = league.schools[At(school)];
+    const int budget = sc[SR::TutoringBudget] / (4 - period);
+    std::vector<std::pair<int, int>> members;  // player, need
+    for (std::size_t i = 0; i < league.players.size(); ++i)
+        if (league.players[i][PR::School] == school)
+            members.emplace_back(static_cast<int>(i), TutoringNeed(league.players[i]));
+    std::stable_sort(members.begin(), members.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    int given = 0;
+    for (const int least_need : {2, 1, 0})
+        for (const auto& [player, need] : members) {
+            if (given >= budget) return;
+            if (need < least_need) break;
+            ++league.players[At(player)][PR::Tutoring];
+            --sc[SR::TutoringBudget];
+            ++given;
+        }
+}
+
+void CheckConduct(League& league, CLeagueEngine& engine) {
+    const int user = league.header[CLeagueHeader::UserSchool];
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        PlayerRecord& p = league.players[i];
+        const int r = p[PR::ConductRisk];
+        if (SchoolOf(league, p) == nullptr || r <= 50) continue;
+        if (engine.RandInt(0, 2000) >= (3 * r - 120) / 20) continue;
+        if (p[PR::School] == user)
+            engine.AddMail(kMailTeamViolation, p[PR::LastName], p[PR::FirstName], 0, static_cast<int>(i));
+        else
+            p[PR::Status] = Suspended;
+    }
+}
+
+}  // namespace
+
+void UpdateAcademics(League& league, CLeagueEngine& engine, bool assistants_decide) {
+    const int period = GradingPeriod(league.header[CLeagueHeader::Week]);
+    if (period < 0) return;
+    const int user = league.header[CLeagueHeader::UserSchool];
+    for (PlayerRecord& p : league.players) {
+        const int sum = GradePlayer(league, engine, p, period);
+        bool failing = false;
+        for (int k = 0; k < kCourses; ++k) failing = failing || GradeOf(p, k) < 5;
+        if (failing && p[PR::School] == user && period < kTermEndPeriod)
+            engine.AddMail(kMailAcademicNotice, p[PR::LastName], p[PR::FirstName], 0, p[PR::Position]);
+        if (period == kTermEndPeriod) CloseTerm(league, p, sum);
+    }
+    if (period == kTermEndPeriod) return;
+    const int n = std::min(league.num_schools(), static_cast<int>(league.schools.size()));
+    for (int s = 0; s < n; ++s)
+        if (s != user || assistants_decide) HandOutTutoring(league, s, period);
+    if (league.header.option(GameOptions::Suspensions) == 0) CheckConduct(league, engine);
+}
+
+void WeekSimulator::UpdateInjuries() { elm::UpdateInjuries(league_, engine_); }
+
+void WeekSimulator::UpdateAcademics() {
+    elm::UpdateAcademics(league_, engine_, setup_.options[GameOptions::AssistantsMinorDecisions] == 1);
+}
 
 }  // namespace elm

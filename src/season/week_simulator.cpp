@@ -277,15 +277,7 @@ void WeekSimulator::SimulateWeek(bool selected_only) {
     if (selected_only || first_week_ != 2) first_week_ = 1;
     const int week = league_.header[CLeagueHeader::Week];
 
-    bool any_done = false;
-    for (int r = 0; r < listed_; ++r)
-        any_done = any_done || rows_[static_cast<std::size_t>(r)].sim_state == 2;
-    if (!any_done && league_.header[CLeagueHeader::RecruitingWeek] < week) {
-        declined_ = false;
-        RunWeeklyRecruiting();
-        if (declined_) return;
-        league_.header[CLeagueHeader::RecruitingWeek] = week;
-    }
+    if (!WeekRecruitingPass()) return;
     if (!selected_only && week == kLastGameWeek)
         vote_ = prompt_.Ask({kVoteQuestion, kVoteCaption, PromptButtons::YesNo, PromptIcon::Question}) ==
                 PromptAnswer::Yes;
@@ -303,18 +295,49 @@ void WeekSimulator::SimulateWeek(bool selected_only) {
     }
 
     if (!(listed_ > 0 && AnyRow(WeekGameRow::NotSelected)) &&
-        !(listed_ > 0 && AnyRow(WeekGameRow::Selected)) && games_this_command_ > 0) {
-        ClearSelections();
-        const int w = ++league_.header[CLeagueHeader::Week];
-        if (w > kRegularWeeks && w <= kLastGameWeek) SchedulePostseason();
-        if (w < kSeasonOverWeek + 1) {
-            UpdateInjuries();
-            WeeklyUpdate();
-        }
-        if (w <= kLastGameWeek) PrepareWeekGames();
-    }
+        !(listed_ > 0 && AnyRow(WeekGameRow::Selected)) && games_this_command_ > 0)
+        AdvanceWeek();
     if (league_.header[CLeagueHeader::Week] == kSeasonOverWeek) RunSeasonAwards();
     if (!run_) stop_ = false;
+}
+
+// The week's recruiting runs once, before its first game; false when the user declined.
+bool WeekSimulator::WeekRecruitingPass() {
+    const int week = league_.header[CLeagueHeader::Week];
+    bool any_done = false;
+    for (int r = 0; r < listed_; ++r)
+        any_done = any_done || rows_[static_cast<std::size_t>(r)].sim_state == 2;
+    if (!any_done && league_.header[CLeagueHeader::RecruitingWeek] < week) {
+        declined_ = false;
+        RunWeeklyRecruiting();
+        if (declined_) return false;
+        league_.header[CLeagueHeader::RecruitingWeek] = week;
+    }
+    return true;
+}
+
+// The new week's steps run in a fixed order: its post-season games are scheduled before the
+// injuries heal and the league's bookkeeping runs, and its games are prepared last.
+void WeekSimulator::AdvanceWeek() {
+    ClearSelections();
+    const int w = ++league_.header[CLeagueHeader::Week];
+    if (w > kRegularWeeks && w <= kLastGameWeek) SchedulePostseason();
+    if (w <= kSeasonOverWeek) {
+        UpdateInjuries();
+        WeeklyUpdate();
+    }
+    if (w <= kLastGameWeek) PrepareWeekGames();
+}
+
+bool WeekSimulator::PassWeekWithoutGames() {
+    const int week = league_.header[CLeagueHeader::Week];
+    if (week > kLastGameWeek || displayed_ + 1 != week || listed_ > 0 ||
+        league_.header[CLeagueHeader::Stage] > RegularSeason)
+        return false;
+    if (!WeekRecruitingPass()) return false;
+    AdvanceWeek();
+    if (league_.header[CLeagueHeader::Week] == kSeasonOverWeek) RunSeasonAwards();
+    return true;
 }
 
 void WeekSimulator::OnSimulateEntireWeek() { SimulateWeek(false); }

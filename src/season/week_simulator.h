@@ -24,6 +24,8 @@
 
 namespace elm {
 
+class PlayerOfYearBallot;
+
 inline constexpr const char* kRecruitingConfirmText =
     "You have set your recruiting preferences to handle recruiting yourself, and you still have recruiting "
     "contacts (phone calls or visit requests) to spend for the week. Do you wish to proceed without using "
@@ -122,6 +124,8 @@ public:
                   Progress& progress);
 
     void SetGameRunner(GameRunner runner) { runner_ = std::move(runner); }
+    // The Player of the Year vote's screen; without one a vote ends without a choice.
+    void SetBallot(PlayerOfYearBallot* ballot) { ballot_ = ballot; }
 
     // --- the screen's commands ----------------------------------------------------------
     void OnInitDialog();
@@ -138,6 +142,11 @@ public:
     void OnSimulateSelectedGames();
     void OnSimulateEntireYear();
     void OnSimulateUntilPlayoffs();
+    // Headless only: moves the displayed current week on when it lists no game at all (a
+    // post-season week nobody was scheduled into), with the same recruiting pass and weekly
+    // steps as a played week. False when the week has a game, is not the current one, or
+    // the user declined its recruiting pass.
+    bool PassWeekWithoutGames();
 
     // --- the rules the commands use -----------------------------------------------------
     // Orders two rows by a column: 0 conference key, 1 name, 2 third column (descending),
@@ -192,6 +201,8 @@ public:
 
 private:
     void SimulateWeek(bool selected_only);
+    bool WeekRecruitingPass();
+    void AdvanceWeek();
     void RunWeeks(int last_index);
     void ClearSelections();
     bool AnyRow(int state) const;
@@ -212,6 +223,7 @@ private:
     Progress& progress_;
     CLeagueEngine engine_;
     GameRunner runner_;
+    PlayerOfYearBallot* ballot_ = nullptr;
 
     std::vector<WeekGameRow> rows_;
     std::vector<int> order_;

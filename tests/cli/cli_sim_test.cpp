@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "files/settings_file.h"
@@ -36,7 +38,7 @@ protected:
     test::TempFolder folder_;
 };
 
-TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndStopAtWeekFifteen) {
+TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndTheWeeksGoOnPastThem) {
     for (const std::string home : {"a", "b"}) {
         NewLeague(home);
         const auto run = Cli(home, "--seed 5 sim 00000001 --weeks 14");
@@ -59,10 +61,12 @@ TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndStopAtWeekFifteen) {
         EXPECT_EQ(schedule[0][8], "Played");
         for (std::size_t w = 1; w <= 14; ++w)
             EXPECT_EQ(schedule[w][8], schedule[w][2] == "999" ? "0" : "1") << "week " << w;
-        // Week 15 has no games yet: the season cannot move on.
-        const auto stuck = Cli(home, "--seed 5 sim 00000001 --weeks 1 --no-save");
-        EXPECT_EQ(stuck.code, 1);
-        EXPECT_NE(stuck.err.find("Simulate Games: "), std::string::npos) << stuck.err;
+        // --weeks goes on past the regular season: week 15 is played (or passed when nothing
+        // was scheduled into it).
+        const auto next = Cli(home, "--seed 5 sim 00000001 --weeks 1 --no-save");
+        EXPECT_EQ(next.code, 0) << next.err;
+        ASSERT_EQ(test::TabRows(next.out).size(), 1u);
+        EXPECT_EQ(test::TabRows(next.out)[0][1], "Conference Championship Week");
     }
     for (const char* ext : {".fga", ".frc", ".flo", ".fbo"})
         EXPECT_EQ(test::FileBytes(Universe("a") / (std::string("00000001") + ext)),
@@ -70,6 +74,69 @@ TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndStopAtWeekFifteen) {
             << ext;
     const auto logs = test::FileBytes(Universe("a") / "00000001.flo");
     EXPECT_GT(logs.size(), 20u);
+}
+
+// The value of a "field<TAB>value" row of `show history`.
+std::string HistoryField(const std::vector<std::vector<std::string>>& rows, const std::string& field) {
+    for (const auto& row : rows)
+        if (row.size() == 2 && row[0] == field) return row[1];
+    return "";
+}
+
+// The week-20 winner by the schedule (the visitor after a tie); -1 when no final was played.
+int FinalWinner(const std::vector<std::vector<std::string>>& schedule) {
+    // Columns: school, week, then the entry's fields; Opponent, PointsFor, PointsAgainst, Played.
+    const auto& head = schedule[0];
+    auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(head.begin(), head.end(), name) - head.begin());
+    };
+    for (std::size_t r = 1; r < schedule.size(); ++r) {
+        const auto& row = schedule[r];
+        if (row[column("week")] != "20" || row[column("Played")] != "1") continue;
+        const int school = std::stoi(row[column("school")]);
+        const int opponent = std::stoi(row[column("Opponent")]) - 1;
+        const int pf = std::stoi(row[column("PointsFor")]), pa = std::stoi(row[column("PointsAgainst")]);
+        if (pf != pa) return pf > pa ? school : opponent;
+        return row[column("Site")] == "0" ? school : opponent;
+    }
+    return -1;
+}
+
+TEST_F(CliSimTest, ToEndSeasonPlaysTheYearOutGivesTheAwardsAndEndsTheSeason) {
+    for (const std::string home : {"a", "b"}) {
+        NewLeague(home);
+        const auto run = Cli(home, "--seed 5 sim 00000001 --to end-season --no-logs");
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.err.find("Player of the Year"), std::string::npos) << "the vote is declined quietly";
+        const auto lines = test::TabRows(run.out);
+        ASSERT_EQ(lines.size(), 20u) << run.out;
+        EXPECT_EQ(lines[0][1], "Week 1");
+        EXPECT_EQ(lines[14][1], "Conference Championship Week");
+        const auto header = test::TabRows(Cli(home, "show 00000001 header").out);
+        EXPECT_EQ(header[1][3], "21");  // Week
+        EXPECT_EQ(header[1][2], "2");   // Stage: End Season
+        bool season_over = false;
+        for (const auto& row : test::TabRows(Cli(home, "show 00000001 mail").out))
+            season_over = season_over || (row.size() >= 5 && row[1] == "32" && row[4] == "2004");
+        EXPECT_TRUE(season_over);
+        const auto history = test::TabRows(Cli(home, "show 00000001 history").out);
+        EXPECT_EQ(HistoryField(history, "year"), "2004");
+        const auto schedule = test::TabRows(Cli(home, "show 00000001 schedule").out);
+        EXPECT_EQ(HistoryField(history, "national champion"), std::to_string(FinalWinner(schedule)));
+        const auto awards = test::TabRows(Cli(home, "show 00000001 awards").out);
+        ASSERT_EQ(awards.size(), 1u + AwardsSeason::kEntries);
+        EXPECT_EQ(awards[0][0], "row");
+        EXPECT_NE(awards[1][2], "-1") << "the nation's Player of the Year";
+        EXPECT_NE(awards[1][2], "0");
+        // Nothing is left to play.
+        const auto again = Cli(home, "--seed 5 sim 00000001 --to end-season --no-save");
+        EXPECT_EQ(again.code, 1);
+        EXPECT_NE(again.err.find("the season's games are over"), std::string::npos) << again.err;
+    }
+    for (const char* ext : {".fga", ".frc"})
+        EXPECT_EQ(test::FileBytes(Universe("a") / (std::string("00000001") + ext)),
+                  test::FileBytes(Universe("b") / (std::string("00000001") + ext)))
+            << ext;
 }
 
 TEST_F(CliSimTest, PlayGameAndSimNeverReuseAFileNumber) {
@@ -94,6 +161,12 @@ TEST_F(CliSimTest, UsageAndAMissingGame) {
     EXPECT_EQ(Cli("a", "sim 00000001").code, 2);
     EXPECT_EQ(Cli("a", "sim 00000001 --weeks 0").code, 2);
     EXPECT_EQ(Cli("a", "sim 00000001 --weeks 2 --bogus").code, 2);
+    EXPECT_EQ(Cli("a", "sim 00000001 --to").code, 2);
+    EXPECT_EQ(Cli("a", "sim 00000001 --to week-3").code, 2);
+    EXPECT_EQ(Cli("a", "sim 00000001 --weeks 2 --to end-season").code, 2);
+    EXPECT_EQ(Cli("a", "show 00000001 awards 1 2").code, 2);
+    EXPECT_EQ(Cli("a", "show 00000001 awards x").code, 2);
+    EXPECT_EQ(Cli("a", "show 00000001 awards 7").code, 2);  // a new game keeps one season
     EXPECT_EQ(Cli("a", "show 00000001 schedule 1 2").code, 2);
     const auto missing = Cli("a", "sim 00000099 --weeks 1");
     EXPECT_EQ(missing.code, 1);
