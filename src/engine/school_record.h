@@ -51,17 +51,25 @@ struct SchoolRecord : IntRecord<205> {
         ScholarshipsLeft = 197,
         Rival = 198,  // 1-based
         // Stadium and ticket names of the fields above.
+        Surface = 3,  // 1 artificial turf, otherwise grass
         StadiumOpened = 4,
         Capacity = 5,  // hundreds of seats
         LuxuryBoxCount = 6,
         StudentSeats = 7,      // hundreds
         CommunityLoyalty = 8,  // 0..100
+        AlumniLoyalty = 9,     // 0..100
         TicketMarketValue = 11,
         SeasonTickets = 12,    // hundreds
         EndZonePrice = 13,     // the six seat prices, ints 13..18
         LuxuryBoxPrice = 18,   // hundreds of dollars
         StudentGoodwill = 19,  // 0..100
         LuxuryMarketValue = 20,
+        NewStadiumUnderWay = 21,  // 1 while a new stadium is being built
+        NewStadiumOpens = 22,     // the year it opens
+        LastRenovation = 23,      // year, 0 none
+        LastAttendance = 28,      // last season's attendance, hundreds
+        StadiumChange = 29,       // this year: 0 none, 1 renovated, 2 new stadium
+        ReferencePrice = 199,     // six reference prices, ints 199..204 (the luxury boxes in hundreds)
     };
     ELM_RECORD_FIELDS(SchoolRecord)
 
@@ -72,6 +80,9 @@ struct SchoolRecord : IntRecord<205> {
     int32_t course_value(int course) const { return department_value(course + 16); }
     int32_t& department_second(int d) { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
     int32_t department_second(int d) const { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
+    // The reference price of seat location k (0..5), around which the user's price lists run.
+    int32_t& reference_price(int k) { return v[static_cast<std::size_t>(ReferencePrice + k)]; }
+    int32_t reference_price(int k) const { return v[static_cast<std::size_t>(ReferencePrice + k)]; }
     int32_t& state_presence(int state) { return v[static_cast<std::size_t>(StatePresence + state)]; }
     int32_t state_presence(int state) const { return v[static_cast<std::size_t>(StatePresence + state)]; }
 };

@@ -19,13 +19,14 @@ enum StaffField : int {
     StaffSchool = 2,  // school index, 999 none
     StaffAge = 3,
     StaffEmployed = 4,
+    StaffChangedJob = 4,  // set when he takes a post; the year end clears it
     Staff5 = 5,
     StaffNoiseSeed = 6,  // 0..199, used when the person estimates players
 };
 
 #define ELM_STAFF_HEAD                                                                          \
     LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool, Age = StaffAge, \
-    Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
+    Employed = StaffEmployed, ChangedJob = StaffChangedJob, NoiseSeed = StaffNoiseSeed
 
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
@@ -39,6 +40,7 @@ struct HeadCoachRecord : IntRecord<22> {
         Wins = 13,
         Losses = 14,
         Ties = 15,
+        PostSeasonAppearances = 16,
         Championships = 17,
         Style = 18,  // three style values, ints 18..20
         Style1 = 18,

@@ -120,7 +120,8 @@ TicketProfile ComputeTicketProfile(const League& lg, int school) {
     t.fill[LuxuryBoxes] =
         LuxuryFill(t.ratio[LuxuryBoxes], loyalty, s[SR::StadiumOpened], lg.header[CLeagueHeader::Year], n);
 
-    t.season_tickets = seats[LuxuryBoxes] * t.fill[LuxuryBoxes] / 400;
+    // Counted from the boxes themselves: 25 seats a box, so boxes x fill / 400 is hundreds of seats.
+    t.season_tickets = s[SR::LuxuryBoxCount] * t.fill[LuxuryBoxes] / 400;
     for (int k : {StudentSection, PremiumSideline, AlumniSection, UpperDeck, EndZone})
         t.season_tickets += seats[static_cast<std::size_t>(k)] * t.fill[static_cast<std::size_t>(k)] / 100;
 

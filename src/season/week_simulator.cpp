@@ -73,6 +73,7 @@ void WeekSimulator::OnInitDialog() {
     displayed_ = std::clamp(week - 1, 0, kWeeksPerSeason - 1);
     stop_ = run_ = weather_view_ = game_played_ = declined_ = false;
     national_champion_ = -1;
+    postseason_strengths_set_ = false;
     sort_column_ = 2;
     first_week_ = 1;
     bool touched = false;
@@ -271,6 +272,8 @@ void WeekSimulator::ClearSelections() {
 void WeekSimulator::SimulateWeek(bool selected_only) {
     first_game_ = 1;
     vote_ = false;
+    // Strengths set by an earlier week's post-season scheduling are stale by now.
+    postseason_strengths_set_ = false;
     games_this_command_ = 0;
     stop_caption_.clear();
     stop_message_.clear();

@@ -169,6 +169,8 @@ public:
     void UpdateAcademics();
     void WeeklyUpdate();
     void SchedulePostseason();
+    // A 0-based city of `region` to host a post-season game (see the free function).
+    int PickPostseasonSiteCity(int region);
     void RunSeasonAwards();
 
     // --- what the screen shows ----------------------------------------------------------

@@ -61,12 +61,13 @@ TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndTheWeeksGoOnPastThem) {
         EXPECT_EQ(schedule[0][8], "Played");
         for (std::size_t w = 1; w <= 14; ++w)
             EXPECT_EQ(schedule[w][8], schedule[w][2] == "999" ? "0" : "1") << "week " << w;
-        // --weeks goes on past the regular season: week 15 is played (or passed when nothing
-        // was scheduled into it).
-        const auto next = Cli(home, "--seed 5 sim 00000001 --weeks 1 --no-save");
-        EXPECT_EQ(next.code, 0) << next.err;
-        ASSERT_EQ(test::TabRows(next.out).size(), 1u);
-        EXPECT_EQ(test::TabRows(next.out)[0][1], "Conference Championship Week");
+        // The end of week 14 scheduled week 15's title games, one per conference with divisions.
+        const auto title = Cli(home, "--seed 5 sim 00000001 --weeks 1 --no-save");
+        ASSERT_EQ(title.code, 0) << title.err;
+        const auto title_rows = test::TabRows(title.out);
+        ASSERT_EQ(title_rows.size(), 1u) << title.out;
+        EXPECT_EQ(title_rows[0][1], "Conference Championship Week");
+        EXPECT_EQ(title_rows[0][2], "3");
     }
     for (const char* ext : {".fga", ".frc", ".flo", ".fbo"})
         EXPECT_EQ(test::FileBytes(Universe("a") / (std::string("00000001") + ext)),

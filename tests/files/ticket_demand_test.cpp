@@ -53,6 +53,33 @@ TEST(TicketDemand, SeatLocationsAddUpToTheCapacity) {
     EXPECT_EQ(seats[AlumniSection], 90);
     EXPECT_EQ(seats[PremiumSideline], 138);
     EXPECT_EQ(seats[EndZone], 216);
+    // 1,000 seats: the shares round up to 4, 3, 2 and 2 hundreds, one too many, so the end zone
+    // gives one back and ends below its own 36 %.
+    s[SR::Capacity] = 10;
+    EXPECT_EQ(SeatSplit(s), (std::array<int, kSeatLocations>{3, 3, 2, 2, 0, 0}));
+}
+
+TEST(TicketDemand, NoStudentSectionAndNoStudentPriceCountsAsCheap) {
+    League lg = TicketLeague();
+    SR& s = lg.schools[1];
+    // Every other location priced at its affordable price: ratio about 100, neither dear nor cheap.
+    const auto affordable = AffordablePrices(lg, 1);
+    for (int k = 0; k < 4; ++k) SeatPrice(s, k) = affordable[static_cast<std::size_t>(k)] * 25 / 100;
+    s[SR::StudentSeats] = 0;
+    SeatPrice(s, StudentSection) = 0;
+    const TicketProfile t = ComputeTicketProfile(lg, 1);
+    ASSERT_EQ(t.ratio[StudentSection], 300);
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_GE(t.ratio[static_cast<std::size_t>(k)], 60) << k;
+        ASSERT_LE(t.ratio[static_cast<std::size_t>(k)], 250) << k;
+    }
+    for (int run = 1; run <= 2; ++run) {
+        ProjectTicketDemand(lg);
+        // Walk-up damping of loyalty 60 with no dear weight; the loyalty rise of 4 / 4.
+        EXPECT_EQ(lg.schedule_entry(1, 2)[ScheduleEntry::SeasonValue], run == 1 ? 72 : (61 - 59) / 2 + 72);
+        EXPECT_EQ(s[SR::CommunityLoyalty], 60 + run);
+        EXPECT_EQ(s[SR::StudentGoodwill], 50 + 3 * run);
+    }
 }
 
 TEST(TicketDemand, UsersSchoolPaysByDifficultyAndLuxuryFadesAfter2015) {
@@ -72,6 +99,20 @@ TEST(TicketDemand, UsersSchoolPaysByDifficultyAndLuxuryFadesAfter2015) {
     EXPECT_EQ(AffordablePrices(lg, 1)[LuxuryBoxes], 130 * 99 / 100);
     lg.header[CLeagueHeader::Year] = 2300;
     EXPECT_EQ(AffordablePrices(lg, 1)[LuxuryBoxes], 130 * 20 / 100);
+}
+
+TEST(TicketDemand, SeasonTicketsCountTwentyFiveSeatsABox) {
+    League lg = TicketLeague();
+    SR& s = lg.schools[1];
+    for (int k = 0; k < 5; ++k) SeatPrice(s, k) = 5000;  // every ordinary ratio below its cut-off
+    s[SR::LuxuryBoxPrice] = 10;                          // ratio 130 x 25 / 10 = 325: fill 100
+    const TicketProfile t = ComputeTicketProfile(lg, 1);
+    ASSERT_EQ(t.fill[LuxuryBoxes], 100);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(t.fill[static_cast<std::size_t>(k)], 0) << k;
+    // 40 full boxes are 1,000 seats: 10 hundreds.
+    EXPECT_EQ(t.season_tickets, 40 * 100 / 400);
+    s[SR::LuxuryBoxCount] = 7;  // 175 seats: one hundred, counted from the boxes, not from 7 / 4
+    EXPECT_EQ(ComputeTicketProfile(lg, 1).season_tickets, 1);
 }
 
 TEST(TicketDemand, AFreeLocationIsFilledToTheTopOfTheBand) {

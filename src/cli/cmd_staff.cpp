@@ -1,0 +1,144 @@
+// elmsworth-cli hire and set-prices: the user's two staff-hiring decisions from the command
+// line, each as its screen makes it (Offer Job on the Staff Member screen, Set Prices on the
+// Ticket Prices screen). The league is saved under its key after a change.
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "career/staff_hiring.h"
+#include "career/ticket_pricing.h"
+#include "cli/cli_game.h"
+#include "engine/league.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kHireUsage = "hire KEY KIND INDEX [--take-formation]";
+constexpr const char* kPricesUsage = "set-prices KEY EZ UD AS PS SS LUX";
+
+struct KindName {
+    const char* name;
+    StaffKind kind;
+};
+constexpr std::array<KindName, 4> kKindNames = {{{"scout", StaffKind::Scout},
+                                                 {"offensive", StaffKind::OffensiveCoordinator},
+                                                 {"defensive", StaffKind::DefensiveCoordinator},
+                                                 {"syndicate", StaffKind::SyndicateCoordinator}}};
+
+const char* NameOf(StaffKind kind) {
+    for (const auto& k : kKindNames)
+        if (k.kind == kind) return k.name;
+    return "";
+}
+
+bool ParseIndex(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::atoi(text.c_str());
+    return true;
+}
+
+bool Save(CliGame& game, const League& league, const std::string& key) {
+    const auto outcome =
+        SaveGameFile(league, game.folders().universe / key, game.engine(), game.prompt(), game.progress());
+    return outcome.game_written && outcome.record_book_written;
+}
+
+// The command line has made up its mind before it runs: Yes to the binding offer, and to the
+// formation question only with --take-formation.
+class HirePrompt final : public Prompt {
+public:
+    explicit HirePrompt(bool take_formation) : take_formation_(take_formation) {}
+    PromptAnswer Ask(const PromptRequest& request) override {
+        if (request.caption == "Change Formation")
+            return take_formation_ ? PromptAnswer::Yes : PromptAnswer::No;
+        return request.buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+    }
+
+private:
+    bool take_formation_;
+};
+
+int RunHire(const CliContext& context, const CliArgs& args) {
+    if (args.size() < 3 || args.size() > 4) return UsageError(kHireUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    const KindName* kind = nullptr;
+    for (const auto& k : kKindNames)
+        if (args[1] == k.name) kind = &k;
+    int index = 0;
+    if (!kind || !ParseIndex(args[2], index)) return UsageError(kHireUsage);
+    const bool take_formation = args.size() == 4;
+    if (take_formation && args[3] != "--take-formation") return UsageError(kHireUsage);
+
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const StaffRef person{kind->kind, index};
+    HirePrompt prompt(take_formation);
+    const OfferJobResult r = StaffHiring::OfferJob(*league, person, prompt);
+    if (!r.hired) {
+        std::fprintf(stderr, "Offer Job: %s\n", r.refusal.c_str());
+        return 1;
+    }
+    const std::string from = r.former_school < 0 ? "none" : "school " + std::to_string(r.former_school);
+    std::printf("hired\t%s\t%d\t%s\tschool %d\tfrom %s\n", kind->name, index,
+                PostTitle(StaffHiring::Post(*league, person)), league->header[CLeagueHeader::UserSchool],
+                from.c_str());
+    for (const StaffRef& f : r.freed) std::printf("freed\t%s\t%d\n", NameOf(f.kind), f.index);
+    if (r.team_formation) std::printf("team formation\t%s\n", FormationName(*r.team_formation));
+    if (r.adopted_formation) std::printf("coordinator formation\t%s\n", FormationName(*r.adopted_formation));
+    return Save(game, *league, args[0]) ? 0 : 1;
+}
+
+int RunSetPrices(const CliContext& context, const CliArgs& args) {
+    if (args.size() != 1 + kSeatLocations) return UsageError(kPricesUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    std::array<std::string, kSeatLocations> chosen;
+    for (int k = 0; k < kSeatLocations; ++k)
+        chosen[static_cast<std::size_t>(k)] = args[static_cast<std::size_t>(k + 1)];
+
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const auto before = user >= 0 && user < static_cast<int>(league->schools.size())
+                            ? league->schools[static_cast<std::size_t>(user)]
+                            : SchoolRecord{};
+    const TicketPricesResult r = TicketPricing().SetPrices(*league, user, chosen);
+    if (!r.ok) {
+        std::fprintf(stderr, "%s: %s\n", r.caption.c_str(), r.text.c_str());
+        return 1;
+    }
+    const SchoolRecord& after = league->schools[static_cast<std::size_t>(user)];
+    for (int k = 0; k < kSeatLocations; ++k) {
+        const int unit = k == LuxuryBoxes ? 100 : 1;
+        std::printf("%s\t%s\t%s\n", kSeatLocationNames[static_cast<std::size_t>(k)],
+                    FormatMoney(static_cast<int64_t>(SeatPrice(before, k)) * unit).c_str(),
+                    FormatMoney(static_cast<int64_t>(SeatPrice(after, k)) * unit).c_str());
+    }
+    return Save(game, *league, args[0]) ? 0 : 1;
+}
+
+const CliRegistration kHire(
+    "hire",
+    "hire KEY KIND INDEX [--take-formation]\n"
+    "      offer a staff job at the user's school during staff hiring (Offer Job): KIND is scout,\n"
+    "      offensive, defensive or syndicate, INDEX the person's place in that table; the offer is\n"
+    "      confirmed, and an offensive coordinator's specialty becomes the team's formation only\n"
+    "      with --take-formation; prints the move and saves the league, or prints why he will\n"
+    "      not come",
+    &RunHire);
+
+const CliRegistration kSetPrices(
+    "set-prices",
+    "set-prices KEY EZ UD AS PS SS LUX\n"
+    "      set the user's six ticket prices during staff hiring (Set Prices), in dollars as the\n"
+    "      price lists offer them (End Zone, Upper Deck, Alumni Section, Premium Sideline,\n"
+    "      Student Section, Luxury Boxes; '$4,500' or 4500); prints each old and new price and\n"
+    "      saves the league, or prints why a price is refused",
+    &RunSetPrices);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,189 @@
+// elmsworth-cli hire and set-prices end to end on a league built from the shipped data and
+// moved to staff hiring.
+
+#include <gtest/gtest.h>
+
+#include "career/staff_hiring.h"
+#include "career/ticket_pricing.h"
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "platform/progress.h"
+#include "support/cli_run.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliRun;
+
+constexpr const char* kKey = "00000001";
+
+class CliStaffTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const CliRun made = Cli("--seed 21 new --first Avery --last Quill --team 40");
+        ASSERT_EQ(made.code, 0) << made.err;
+    }
+    CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
+    }
+    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
+    std::unique_ptr<League> Load() const {
+        const RunFolders folders = Folders();
+        const StartupResult startup = StartupLoader(folders).Load();
+        NullProgress progress;
+        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
+    }
+    void Save(const League& league) const {
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        NullProgress progress;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        ASSERT_TRUE(
+            SaveGameFile(league, Folders().universe / kKey, engine, prompt, progress).record_book_written);
+    }
+    // The saved game at staff hiring, nobody of the user's staff hired this year.
+    std::unique_ptr<League> AtStaffHiring() const {
+        auto league = Load();
+        league->header[CLeagueHeader::Stage] = StaffHiring;
+        for (auto& s : league->scouts) s[ScoutRecord::ChangedJob] = 0;
+        for (auto& c : league->offensive_coords) c[OffensiveCoordRecord::ChangedJob] = 0;
+        Save(*league);
+        return league;
+    }
+    std::vector<uint8_t> SavedBytes() const {
+        return test::FileBytes(Folders().universe / (std::string(kKey) + ".fga"));
+    }
+
+    test::TempFolder folder_;
+};
+
+TEST_F(CliStaffTest, HireAFreeScoutThenThePostIsClosed) {
+    const auto league = AtStaffHiring();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    // Two free scouts of one region.
+    std::vector<int> free;
+    for (int i = 0; i < static_cast<int>(league->scouts.size()); ++i)
+        if (league->scouts[static_cast<std::size_t>(i)][ScoutRecord::School] == kNoSchool &&
+            league->scouts[static_cast<std::size_t>(i)][ScoutRecord::RegionPost] == 2)
+            free.push_back(i);
+    ASSERT_GE(free.size(), 2u);
+    const int holder = league->staff_slots[static_cast<std::size_t>(user)].scout(2);
+
+    const CliRun hired = Cli(std::string("hire ") + kKey + " scout " + std::to_string(free[0]));
+    ASSERT_EQ(hired.code, 0) << hired.err;
+    std::string expected = "hired\tscout\t" + std::to_string(free[0]) + "\tScout - New England\tschool " +
+                           std::to_string(user) + "\tfrom none\n";
+    if (holder >= 0) expected += "freed\tscout\t" + std::to_string(holder) + "\n";
+    EXPECT_EQ(hired.out, expected);
+
+    const auto after = Load();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->staff_slots[static_cast<std::size_t>(user)].scout(2), free[0]);
+    EXPECT_EQ(after->scouts[static_cast<std::size_t>(free[0])][ScoutRecord::School], user);
+    EXPECT_EQ(after->scouts[static_cast<std::size_t>(free[0])][ScoutRecord::ChangedJob], 1);
+    if (holder >= 0) {
+        EXPECT_EQ(after->scouts[static_cast<std::size_t>(holder)][ScoutRecord::School], kNoSchool);
+    }
+
+    const auto bytes = SavedBytes();
+    const CliRun closed = Cli(std::string("hire ") + kKey + " scout " + std::to_string(free[1]));
+    EXPECT_EQ(closed.code, 1);
+    EXPECT_EQ(closed.err, "Offer Job: You have already filled this position this year.\n");
+    EXPECT_EQ(closed.out, "");
+    EXPECT_EQ(SavedBytes(), bytes);
+}
+
+TEST_F(CliStaffTest, HireCoordinatorFormationAndBadCommandLines) {
+    auto league = AtStaffHiring();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    int oc = -1;
+    for (int i = 0; i < static_cast<int>(league->offensive_coords.size()) && oc < 0; ++i)
+        if (league->offensive_coords[static_cast<std::size_t>(i)][OffensiveCoordRecord::School] == kNoSchool)
+            oc = i;
+    ASSERT_GE(oc, 0);
+    const int team = league->team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PrimaryOffense];
+    const int specialty = (team + 1) % 12;
+    league->offensive_coords[static_cast<std::size_t>(oc)][OffensiveCoordRecord::Formation] = specialty;
+    Save(*league);
+
+    for (const char* bad : {"hire 00000001 boss 3", "hire 00000001 scout -1", "hire 00000001 scout 3 --now",
+                            "hire 00000001 scout", "hire 123 scout 3"})
+        EXPECT_EQ(Cli(bad).code, 2) << bad;
+    const CliRun missing = Cli(std::string("hire ") + kKey + " syndicate 99999");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.err, "Offer Job: There is no such person.\n");
+
+    const CliRun hired =
+        Cli(std::string("hire ") + kKey + " offensive " + std::to_string(oc) + " --take-formation");
+    ASSERT_EQ(hired.code, 0) << hired.err;
+    EXPECT_NE(hired.out.find(std::string("team formation\t") + FormationName(specialty) + "\n"),
+              std::string::npos)
+        << hired.out;
+    const auto after = Load();
+    EXPECT_EQ(after->team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PrimaryOffense], specialty);
+    EXPECT_EQ(after->staff_slots[static_cast<std::size_t>(user)][TeamStaffSlots::OffensiveCoord], oc);
+}
+
+TEST_F(CliStaffTest, SetPricesStoresTheListsChoiceOrRefuses) {
+    auto league = AtStaffHiring();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const StadiumFacts facts = TicketPricing().FillStadiumFacts(*league, user, "");
+    ASSERT_TRUE(facts.can_set);
+    // A neighbour of each list's selected entry (or its single "$0").
+    std::string args;
+    std::array<int64_t, kSeatLocations> chosen{};
+    for (int k = 0; k < kSeatLocations; ++k) {
+        const PriceList& list = facts.prices[static_cast<std::size_t>(k)];
+        const auto selected = static_cast<std::size_t>(list.selected);
+        const std::size_t entry = !list.enabled                        ? 0
+                                  : selected + 1 < list.amounts.size() ? selected + 1
+                                                                       : selected - 1;
+        chosen[static_cast<std::size_t>(k)] = list.amounts[entry];
+        args += " " + std::to_string(list.amounts[entry]);
+    }
+    const SchoolRecord before = league->schools[static_cast<std::size_t>(user)];
+    const CliRun set = Cli(std::string("set-prices ") + kKey + args);
+    ASSERT_EQ(set.code, 0) << set.err;
+    std::string expected;
+    for (int k = 0; k < kSeatLocations; ++k) {
+        const int unit = k == LuxuryBoxes ? 100 : 1;
+        expected += std::string(kSeatLocationNames[static_cast<std::size_t>(k)]) + "\t" +
+                    FormatMoney(SeatPrice(before, k) * unit) + "\t" +
+                    FormatMoney(chosen[static_cast<std::size_t>(k)]) + "\n";
+    }
+    EXPECT_EQ(set.out, expected);
+    const auto after = Load();
+    for (int k = 0; k < LuxuryBoxes; ++k)
+        EXPECT_EQ(SeatPrice(after->schools[static_cast<std::size_t>(user)], k),
+                  chosen[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(after->schools[static_cast<std::size_t>(user)][SchoolRecord::LuxuryBoxPrice],
+              chosen[LuxuryBoxes] / 100);
+
+    // A price below the list, and any price outside staff hiring, change nothing.
+    const auto bytes = SavedBytes();
+    const CliRun low = Cli(std::string("set-prices ") + kKey + " 1 1 1 1 1 1");
+    EXPECT_EQ(low.code, 1);
+    EXPECT_EQ(low.err.rfind("Set Ticket Prices: The End Zone price must be one of $", 0), 0u) << low.err;
+    EXPECT_EQ(SavedBytes(), bytes);
+    after->header[CLeagueHeader::Stage] = Scheduling;
+    Save(*after);
+    const auto scheduling = SavedBytes();
+    const CliRun closed = Cli(std::string("set-prices ") + kKey + args);
+    EXPECT_EQ(closed.code, 1);
+    EXPECT_EQ(closed.err,
+              "Set Ticket Prices: Ticket prices can be set only for your own school, during the staff hiring "
+              "stage.\n");
+    EXPECT_EQ(SavedBytes(), scheduling);
+    EXPECT_EQ(Cli(std::string("set-prices ") + kKey + " 1 2 3").code, 2);
+}
+
+}  // namespace
+}  // namespace elm
