@@ -74,11 +74,21 @@ struct HallOfFameRecord : IntRecord<19> {
     enum Field : int {
         LastName = 0,
         FirstName = 1,
-        Year = 3,
+        Position = 2,
+        Year = 3,  // the year he enters
+        Vote = 4,  // percent of the national vote; 0 for his school's hall only
         School = 5,
         Namesake = 6,  // 1 once a recruit carries the member's name
+        HomeTown = 7,  // as on his player record
+        Major = 8,
+        National = 9,  // 1 in the national hall as well as his school's
+        Figures = 10,  // eight career figures of his position, ints 10..17
+        Junior = 18,
     };
     ELM_RECORD_FIELDS(HallOfFameRecord)
+    static constexpr int kFigures = 8;
+    int32_t& figure(int n) { return v[static_cast<std::size_t>(Figures + n)]; }
+    int32_t figure(int n) const { return v[static_cast<std::size_t>(Figures + n)]; }
 };
 static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 

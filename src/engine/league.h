@@ -57,6 +57,9 @@ struct League {
     RecordBook record_book;
     JobOfferMatrix job_offers;
     std::vector<CoachPerformance> coach_performance;  // per school; not saved
+    // Per school: how lively the campus was this season, -2..2; set by the season evaluation
+    // and read by the player-table rebuild of the same year end, so never saved.
+    std::array<int32_t, kMaxSchools> social_values{};
     CCoachNameRecord coach_name;
 
     FixedTables fixed;

@@ -70,6 +70,7 @@ struct PlayerSeasonRecord : IntRecord<73> {
     enum Field : int {
         Year = 0,
         School = 1,
+        Spare = 2,  // always 0
         GamesPlayed = 3,
         GamesStarted = 4,
         PassAttempts = 8,
@@ -137,6 +138,7 @@ struct PlayerRecord : IntRecord<210> {
         HomeTown = 11,  // 1-based city
         Status = 12,    // PlayerStatus
         Scholarship = 13,
+        DepartureReason = 13,  // once he leaves (status 99): why, 0..6
         EligibilityLeft = 14,
         RedshirtUsed = 15,
         InjuryWeeks = 16,  // weeks left; 1000 and up carry a marker, 666 costs no ability
@@ -170,8 +172,11 @@ struct PlayerRecord : IntRecord<210> {
         ExpectedToPlay = 119,         // weekly playing-time flag: 1 when expected to play
         PlayingTimeDiscontent = 120,  // 0 content .. above 9 may quit the team
         Unset121 = 121,
+        RecruitNationalRank = 121,  // his rank as a recruit, -1 when not ranked
         Attitude = 122,
+        SocialLife = 122,  // 0..99
         Unset123 = 123,
+        RecruitPositionRank = 123,
         TimeSplit = 124,  // four percent shares, ints 124..127
         StudyShare = 124,
         TrainingShare = 125,
@@ -180,7 +185,10 @@ struct PlayerRecord : IntRecord<210> {
         Tutoring = 128,     // units of tutoring this term
         ConductRisk = 129,  // how prone to off-field trouble, 0..99
         Unset130 = 130,
+        RecruitStateRank = 130,
+        Junior = 131,  // 1: " Jr." after the last name
         SecondFirstName = 132,
+        Partner = 132,         // a first-name id, 0 none
         EarlierSeasons = 133,  // four PlayerSeasonRecord indexes, ints 133..136; PackedLong
         Season = 137,          // current season block, PlayerSeasonRecord layout, ints 137..209
         SeasonYear = 137,
@@ -205,6 +213,10 @@ struct PlayerRecord : IntRecord<210> {
     // Statistic i of the current season block (PlayerSeasonRecord int i).
     int32_t& season(int i) { return v[static_cast<std::size_t>(Season + i)]; }
     int32_t season(int i) const { return v[static_cast<std::size_t>(Season + i)]; }
+    // The grade (grade points x 10, negative before the first grading) of course k: 0..3 the
+    // assigned courses, 4 the major's.
+    int32_t course_grade(int k) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
+    int32_t& course_grade(int k) { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
     int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
     int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
 

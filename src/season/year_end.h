@@ -10,11 +10,13 @@
 namespace elm {
 
 class CLeagueEngine;
+class NameSource;
 class Progress;
 
 void EvaluateSeason(League& league, CLeagueEngine& engine, Progress& progress);
 void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& progress);
-void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progress);
+// The new class and the partners players find take their names from `names`.
+void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progress, NameSource& names);
 // The template for the season after `league`'s year, read from `data_folder`; a missing or
 // damaged template is the fatal shipped-file error.
 void LoadScheduleTemplate(League& league, const std::filesystem::path& data_folder);
