@@ -5,6 +5,7 @@
 
 #include "cli/cli_game.h"
 #include "cli/recruiting_views.h"
+#include "cli/show_evaluation.h"
 #include "cli/show_records.h"
 #include "cli/show_views.h"
 #include "files/league_tables.h"
@@ -13,7 +14,8 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|awards";
+    "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|awards|"
+    "evaluation";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -24,6 +26,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     if (IsRecruitingView(table)) return RunRecruitingView(context, args);
     // The record book's pages and the season history live in show_records.cpp.
     if (IsRecordView(table)) return RunShowRecordView(context, args);
+    if (IsEvaluationView(table)) return RunShowEvaluation(context, args);
     const bool players = table == "players";
     const bool schedule = table == "schedule";
     if (players ? args.size() != 3u : schedule ? args.size() > 3u : args.size() != 2u)
@@ -65,7 +68,10 @@ const CliRegistration kRegistration(
     "      is the default; entry k is the season k years ago);\n"
     "      'awards [SEASON]': the season's award rows as the awards table keeps them (row,\n"
     "      player id, last-name id, first-name id, school; 0, the season in progress, is the\n"
-    "      default)",
+    "      default)\n"
+    "      'evaluation': the year-end evaluation of the season in progress, one row per\n"
+    "      school (places, scores, the prestige and academic level it leaves), worked out\n"
+    "      on a copy: the saved game is not changed",
     &RunShow);
 
 }  // namespace

@@ -107,17 +107,21 @@ struct PlayersOfWeekRow : IntRecord<11> {
 };
 static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
 
-// One game agreement of the scheduling phase; a row whose week is 0 is free.
+// A game two schools agreed on in the scheduling phase.
 struct ScheduleRequestRow : IntRecord<6> {
     enum Field : int {
-        Week = 0,  // 1-based week of the game
-        Requester = 2,
-        Requested = 3,
-        SiteType = 4,  // seen from the requester: 0 home, 1 away, 2 home then away, 3 away then home
-        Status = 5,    // 1 pending, 2 accepted
+        Week = 0,       // 1-based once placed; 0 marks a free row
+        Requester = 2,  // school index
+        Requested = 3,  // school index
+        SiteType = 4,   // seen from the requester: ScheduleSiteType
+        Status = 5,     // 1 pending, 2 accepted
     };
     ELM_RECORD_FIELDS(ScheduleRequestRow)
+    static constexpr int kPending = 1;
+    static constexpr int kAccepted = 2;
 };
+// 0 home this season, 1 away; 2 home now and away next season, 3 away now and home next season.
+enum ScheduleSiteType : int { SiteHome = 0, SiteAway = 1, SiteHomeThenAway = 2, SiteAwayThenHome = 3 };
 constexpr int kScheduleRequestRows = 500;
 
 // The record book: five tables, each with 139 scopes (0..124 schools, 125..137 conferences,

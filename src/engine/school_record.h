@@ -58,6 +58,7 @@ struct SchoolRecord : IntRecord<205> {
         StudentSeats = 7,      // hundreds
         CommunityLoyalty = 8,  // 0..100
         AlumniLoyalty = 9,     // 0..100
+        MoneyScale = 9,        // 0..100; grows with the donations
         TicketMarketValue = 11,
         SeasonTickets = 12,    // hundreds
         EndZonePrice = 13,     // the six seat prices, ints 13..18
@@ -65,11 +66,19 @@ struct SchoolRecord : IntRecord<205> {
         StudentGoodwill = 19,  // 0..100
         LuxuryMarketValue = 20,
         NewStadiumUnderWay = 21,  // 1 while a new stadium is being built
-        NewStadiumOpens = 22,     // the year it opens
-        LastRenovation = 23,      // year, 0 none
-        LastAttendance = 28,      // last season's attendance, hundreds
-        StadiumChange = 29,       // this year: 0 none, 1 renovated, 2 new stadium
-        ReferencePrice = 199,     // six reference prices, ints 199..204 (the luxury boxes in hundreds)
+        NewStadium = 21,
+        NewStadiumOpens = 22,  // the year it opens
+        LastRenovation = 23,   // the year after the last renovation or new stadium
+        NewCapacity = 24,      // hundreds
+        NewStudentSeats = 25,  // hundreds
+        NewLuxuryBoxCount = 26,
+        NewSurface = 27,
+        LastAttendance = 28,  // last season's attendance, hundreds
+        AverageAttendance = 28,
+        StadiumChange = 29,  // this year: 0 none, 1 renovated, 2 new stadium
+        RenovatedThisSeason = 29,
+        ReferencePrice = 199,    // six reference prices, ints 199..204 (the luxury boxes in hundreds)
+        LastSeasonPrices = 199,  // the six seat prices the season started with
     };
     ELM_RECORD_FIELDS(SchoolRecord)
 

@@ -124,7 +124,8 @@ static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
 struct SyndicateCoordRecord : IntRecord<10> {
     enum Field : int {
         ELM_STAFF_HEAD,
-        Ratings = 7,  // three ratings, ints 7..9
+        Ratings = 7,        // three ratings, ints 7..9
+        Investigation = 8,  // how well he keeps the school out of a syndicate investigation
     };
     ELM_RECORD_FIELDS(SyndicateCoordRecord)
 };
