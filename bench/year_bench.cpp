@@ -17,9 +17,11 @@ struct YearBenchWorld {
     RecordingProgress progress;
     FixedClock clock{0};
     TeamNames names;
-    YearServices services{world.engine, world.prompt, progress, clock,   GameOptions{},
-                          nullptr,      {},           &names,   nullptr, {},
-                          {},           {},           {}};
+    YearServices services{.engine = world.engine,
+                          .prompt = world.prompt,
+                          .progress = progress,
+                          .clock = clock,
+                          .school_names = &names};
     League start;
 
     YearBenchWorld() {

@@ -96,19 +96,17 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
               run_options_.draft_version,
               game_.folders().universe / DraftDefaultFileName(run_options_.draft_version, grades.year)};
       }),
-      services_{game.engine(),
-                game.prompt(),
-                game.progress(),
-                game.clock(),
-                options,
-                &game.startup().settings,
-                game.folders().install,
-                &school_names_,
-                &grades_,
-                {},
-                {},
-                {},
-                {}} {
+      services_{.engine = game.engine(),
+                .prompt = game.prompt(),
+                .progress = game.progress(),
+                .clock = game.clock(),
+                .options = options,
+                .settings = &game.startup().settings,
+                .data_folder = game.folders().install,
+                .school_names = &school_names_,
+                .grades = &grades_},
+      people_names_(game.startup().name_counts) {
+    services_.people_names = &people_names_;
     game.engine().Bind(&league);
     const auto install = game.folders().install;
     services_.draft_names.last_name = LibraryLookup(install / kLastNamesLibrary);

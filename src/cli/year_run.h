@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/cli_game.h"
+#include "files/new_league_files.h"
 #include "files/universe_files.h"
 #include "season/year_stages.h"
 
@@ -64,6 +65,7 @@ private:
     HeadlessGrades grades_;
     SkipRemainingStages scheduling_;
     YearServices services_;
+    LibraryNameSource people_names_;
     bool year_ended_ = false;
 };
 

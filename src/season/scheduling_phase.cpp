@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "season/schedule_template.h"
+
 namespace elm {
 namespace {
 
@@ -16,11 +18,6 @@ constexpr int kTitleGameSlot = kSchedulingWeeks - 1;  // week 15
 // middle of the season first, week 1 late and week 15 last.
 constexpr std::array<int, kSchedulingWeeks> kRequestSlotOrder = {1, 2,  3,  6,  5, 4,  9, 8,
                                                                  7, 10, 11, 12, 0, 13, 14};
-
-// A conference split into divisions meets again in a title game in week 15.
-bool HoldsTitleGame(const ConferenceRecord& conference) {
-    return conference[ConferenceRecord::Division1] > 0;
-}
 
 }  // namespace
 
@@ -94,7 +91,10 @@ std::string ScheduledText(int value, int year) {
 
 SchedulingPhase::SchedulingPhase(League& league, CLeagueEngine& engine, Prompt& prompt,
                                  const TeamNames& names)
-    : league_(league), engine_(engine), prompt_(prompt), names_(names) {}
+    : league_(league), engine_(engine), prompt_(prompt), names_(names) {
+    const int n = std::clamp(league_.num_schools(), 0, kPairDim);
+    for (int s = 0; s < n; ++s) reserved_[static_cast<std::size_t>(s)] = HoldsChampionshipWeek(league_, s);
+}
 
 // --- terms ---------------------------------------------------------------------------------
 
@@ -186,12 +186,7 @@ std::string SchedulingPhase::Name(int school) const {
 
 void SchedulingPhase::OnInitDialog() {
     const int n = std::clamp(league_.num_schools(), 0, kPairDim);
-    for (int s = 0; s < n; ++s) {
-        const int conference = league_.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference];
-        reserved_[static_cast<std::size_t>(s)] =
-            conference >= 1 && conference <= kConferences &&
-            HoldsTitleGame(league_.conferences[static_cast<std::size_t>(conference - 1)]);
-    }
+    for (int s = 0; s < n; ++s) reserved_[static_cast<std::size_t>(s)] = HoldsChampionshipWeek(league_, s);
     std::fill(declined_.begin(), declined_.end(), 0);
     answer_school_ = answer_accepted_ = -1;
     Refresh();
@@ -503,11 +498,8 @@ int SchedulingPhase::Pick(int s, const std::vector<char>& open, int exact_games,
         const int fit = std::abs(target - prestige(t));
         int score = 0;
         if (exact_games >= 0) {
-            const int conference = league_.schools[static_cast<std::size_t>(t)][SchoolRecord::Conference];
-            const bool title = conference >= 1 && conference <= kConferences &&
-                               HoldsTitleGame(league_.conferences[static_cast<std::size_t>(conference - 1)]);
-            score = title ? engine_.RandInt(0, 20) + 1
-                          : 8 * PairHistory(s, t) - fit + 907 + engine_.RandInt(0, 50);
+            score = Reserved(t) ? engine_.RandInt(0, 20) + 1
+                                : 8 * PairHistory(s, t) - fit + 907 + engine_.RandInt(0, 50);
         } else if (fill_score) {
             score = (100 - fit) / 3 + 466 + 4 * PairHistory(s, t) + engine_.RandInt(0, 50);
         } else {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "career/career_rules.h"
+#include "files/new_league_names.h"
 #include "files/settings_file.h"
 #include "files/ticket_demand.h"
 #include "season/coach_carousel.h"
+#include "season/schedule_template.h"
 #include "season/scheduling_phase.h"
 #include "season/year_end.h"
 
@@ -48,20 +50,6 @@ void StaffHiringSteps(League& league, YearServices& s) {
     HireComputerStaff(league, engine, false);
     ProcessPlayerTransfers(league, engine);
     RefreshWindows(s);
-}
-
-// The end of the scheduling phase: unanswered and one-season agreements go; the second season
-// of a two-season agreement stays as an accepted one-season row, placed again when the next
-// year's schedule template is loaded.
-void ResetRequestTable(League& league) {
-    using Row = ScheduleRequestRow;
-    for (Row& row : league.schedule_requests) {
-        if (row[Row::SiteType] < 2) {
-            row.Clear();
-            continue;
-        }
-        row[Row::SiteType] = row[Row::SiteType] == 2 ? 1 : 0;
-    }
 }
 
 void SchoolSteps(League& league, YearServices& s, int school) {
@@ -180,7 +168,9 @@ void YearEndProcessing(League& league, YearServices& s) {
             s.prompt.Message(result.message, result.caption, PromptIcon::Error);
         draft = DraftRequest{};
     }
-    RebuildPlayerTable(league, engine, s.progress);
+    CountingNameSource counting;  // a run without the name libraries numbers its new people
+    NameSource& names = s.people_names ? *s.people_names : counting;
+    RebuildPlayerTable(league, engine, s.progress, names);
     LoadScheduleTemplate(league, s.data_folder);  // chosen by the year that is ending
     AgeAndRetireStaff(league, engine);
     h[CLeagueHeader::Year] += 1;
@@ -279,7 +269,7 @@ StageResult OnScheduleRequest(League& league, YearServices& s, SchedulingScreen&
 
 void PreSeasonProcessing(League& league, YearServices& s) {
     CLeagueEngine& engine = s.engine;
-    ResetRequestTable(league);
+    ResetScheduleRequests(league);
     engine.PurgeMail();
     league.header[CLeagueHeader::Stage] = SeasonBegins;
     league.header[CLeagueHeader::SchedulingStage] = 0;

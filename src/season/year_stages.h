@@ -21,6 +21,7 @@
 
 namespace elm {
 
+class NameSource;
 class SchedulingPhase;
 struct Settings;
 
@@ -131,6 +132,7 @@ struct YearServices {
     const TeamNames* school_names = nullptr;
     GradesScreen* grades = nullptr;  // null: the grades continue at once
     DraftNameLookup draft_names;
+    NameSource* people_names = nullptr;  // the new class and new staff; null numbers them
     // The Game menu's Save Game, run by the autosave; empty: no save.
     std::function<void(const League&)> save_game;
     // The settings file rewritten after the head-coach records changed; empty: not written.

@@ -29,19 +29,9 @@ class YearStagesTest : public ::testing::Test {
 protected:
     YearStagesTest()
         : clock_(0),
-          services_{world_.engine,
-                    world_.prompt,
-                    progress_,
-                    clock_,
-                    GameOptions{},
-                    nullptr,
-                    {},
-                    nullptr,
-                    nullptr,
-                    {},
-                    {},
-                    {},
-                    {}} {
+          services_{
+              .engine = world_.engine, .prompt = world_.prompt, .progress = progress_, .clock = clock_} {
+        services_.data_folder = std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin";
         League& lg = league();
         lg.header[CLeagueHeader::Year] = 2006;
         lg.header[CLeagueHeader::UserSchool] = 2;
@@ -313,9 +303,8 @@ TEST_F(YearStagesTest, YearEndAutosavesByOptionWordTwo) {
         world.league.header[CLeagueHeader::Stage] = EndSeason;
         RecordingProgress progress;
         int saves = 0;
-        YearServices s{world.engine, world.prompt, progress, clock_,  GameOptions{},
-                       nullptr,      {},           nullptr,  nullptr, {},
-                       {},           {},           {}};
+        YearServices s{.engine = world.engine, .prompt = world.prompt, .progress = progress, .clock = clock_};
+        s.data_folder = services_.data_folder;
         s.options[GameOptions::AutosaveAndMovement] = word;
         s.save_game = [&](const League&) { ++saves; };
         YearEndProcessing(world.league, s);
