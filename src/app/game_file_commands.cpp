@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/saved_game_screens.h"
 #include "app/status_progress.h"
+#include "career/career_rules.h"
 #include "files/new_game.h"
 #include "files/new_league_files.h"
 #include "files/saved_game_list.h"
@@ -81,7 +82,8 @@ void GameFileCommands::Load() {
     if (!entries) return;
     const auto key = chooser_->PickGame(&frame_, QStringLiteral("Load Game"), *entries);
     if (!key) return;
-    commands_.LoadGame(*key, view.league_slot());
+    if (commands_.LoadGame(*key, view.league_slot()) == LoadResult::Loaded && view.league() != nullptr)
+        RecomputeCoachPerformanceAfterLoad(*view.league());
     view.StateChanged();
 }
 

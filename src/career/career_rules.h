@@ -4,12 +4,16 @@
 // kept in the settings file. Each takes the league and an engine bound to it (its generator
 // and e-mail); the season's stage machine calls them in their order.
 
+#include <cstdint>
+#include <string>
+
 #include "engine/league_fwd.h"
 
 namespace elm {
 
 class CLeagueEngine;
 class Clock;
+class NameSource;
 struct Settings;
 
 // Start of coach hiring: scores every school's head coach over the last three seasons into
@@ -18,6 +22,9 @@ void MakeJobOffers(League& league, CLeagueEngine& engine);
 // The coach scores again from the season history, the offers untouched (they are not saved,
 // but Begin Staff Hiring's carousel reads them after a load at coach hiring).
 void RecomputeCoachPerformance(League& league);
+// A game just loaded at coach hiring gets its coach scores back; at any other stage they are
+// not needed until the next offers are made.
+void RecomputeCoachPerformanceAfterLoad(League& league);
 // Begin Staff Hiring at coach hiring: the carousel's second pass.
 void FinishCoachCarousel(League& league, CLeagueEngine& engine);
 // Computer schools fill their open staff posts in prestige order; `all` false stops at the
@@ -25,10 +32,18 @@ void FinishCoachCarousel(League& league, CLeagueEngine& engine);
 void HireComputerStaff(League& league, CLeagueEngine& engine, bool all);
 // Start of staff hiring: players move to schools stronger in their major.
 void ProcessPlayerTransfers(League& league, CLeagueEngine& engine);
-// Year end: the user's finished season and career into the head-coach records of `settings`
-// (the caller writes the settings file).
-void UpdateGMRecords(League& league, Settings& settings, const Clock& clock);
-// Year end: every staff member a year older; retirements and their replacements.
-void AgeAndRetireStaff(League& league, CLeagueEngine& engine);
+
+// Whose records a finished season goes into: the saved game's number (the settings file keeps
+// it as a 16-bit word) and the user's school's name as the lists show it.
+struct GMRecordOwner {
+    int32_t game_number = 0;
+    std::string school_name;
+};
+// Year end: the user's finished season and career into the head-coach records of `settings`.
+// Returns whether a record changed; the caller then writes the settings file.
+bool UpdateGMRecords(League& league, Settings& settings, const Clock& clock, const GMRecordOwner& owner);
+// Year end: every staff member a year older; retirements, whose places go to new people named
+// from `names`.
+void AgeAndRetireStaff(League& league, CLeagueEngine& engine, NameSource& names);
 
 }  // namespace elm

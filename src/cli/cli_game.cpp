@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "career/career_rules.h"
 #include "files/saved_game_list.h"
 
 namespace elm::cli {
@@ -26,6 +27,7 @@ std::unique_ptr<League> CliGame::Load(const std::string& key) {
     }
     game_log_count_ = loaded.game_log_count;
     box_score_count_ = loaded.box_score_count;
+    RecomputeCoachPerformanceAfterLoad(*loaded.league);
     return std::move(loaded.league);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "show KEY header|schools|conferences|mail|players SCHOOL|schedule [SCHOOL]|records TABLE|history|awards|"
-    "evaluation";
+    "evaluation|offers";
 
 int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
@@ -23,6 +23,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     const std::string& table = args[1];
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);
+    if (table == "offers") return RunShowOffers(context, args);
     if (IsRecruitingView(table)) return RunRecruitingView(context, args);
     // The record book's pages and the season history live in show_records.cpp.
     if (IsRecordView(table)) return RunShowRecordView(context, args);
@@ -71,7 +72,10 @@ const CliRegistration kRegistration(
     "      default)\n"
     "      'evaluation': the year-end evaluation of the season in progress, one row per\n"
     "      school (places, scores, the prestige and academic level it leaves), worked out\n"
-    "      on a copy: the saved game is not changed",
+    "      on a copy: the saved game is not changed\n"
+    "      'offers': per school its head coach's three season scores (newest first) and\n"
+    "      combined score (lower is better, -1 not eligible), and the schools it offers its\n"
+    "      head-coach post to ('##' marks the user's school)",
     &RunShow);
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "career/career_rules.h"
 #include "cli/cli_game.h"
 #include "files/league_views.h"
+#include "files/new_league_files.h"
 
 namespace elm::cli {
 
@@ -79,6 +81,34 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     engine.Bind(nullptr);
     if (!text) return UsageError(kUsage);
     std::fputs(text->c_str(), stdout);
+    return 0;
+}
+
+int RunShowOffers(const CliContext& context, const CliArgs& args) {
+    if (args.size() != 2u) return UsageError("show KEY offers");
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    // The scores are not saved: outside coach hiring they are worked out here to be shown.
+    if (static_cast<int>(league->coach_performance.size()) != league->num_schools())
+        RecomputeCoachPerformance(*league);
+    const UniverseNames& names = game.startup().universe;
+    const int user = league->header[CLeagueHeader::UserSchool];
+    std::string text = "school\tname\tseason 1\tseason 2\tseason 3\tcombined\toffers post to\n";
+    for (int s = 0; s < league->num_schools(); ++s) {
+        const CoachPerformance& p = league->coach_performance[static_cast<std::size_t>(s)];
+        std::string name = SchoolName(*league, names.schools, names.cities, s);
+        if (s == user) name = "##" + name;
+        text += std::to_string(s) + "\t" + name;
+        for (const int32_t season : p.seasons) text += "\t" + std::to_string(season);
+        text += "\t" + std::to_string(p.combined) + "\t";
+        std::string offers;
+        for (int k = 0; k < league->num_schools(); ++k)
+            if (league->job_offers.at(s, k) == 1) offers += (offers.empty() ? "" : " ") + std::to_string(k);
+        text += (offers.empty() ? "-" : offers) + "\n";
+    }
+    std::fputs(text.c_str(), stdout);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "career/coaching_opportunities.h"
 #include "files/name_library.h"
 #include "files/new_league_files.h"
 #include "files/settings_file.h"
@@ -107,6 +108,8 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
                 .grades = &grades_},
       people_names_(game.startup().name_counts) {
     services_.people_names = &people_names_;
+    services_.game_number = GameKeyNumber(key);
+    game.startup().names.game_number = services_.game_number;
     game.engine().Bind(&league);
     const auto install = game.folders().install;
     services_.draft_names.last_name = LibraryLookup(install / kLastNamesLibrary);
@@ -132,7 +135,14 @@ void OffSeasonRun::PrintLine(const std::string& what) const {
     std::fflush(stdout);
 }
 
-bool OffSeasonRun::TakeOfferedPost() { return false; }
+bool OffSeasonRun::TakeOfferedPost() {
+    const int school = FirstCoachingOpportunity(league_);
+    if (school < 0) return false;
+    // The run's answer is the player's: Yes to "Confirm Decision".
+    ScriptedPrompt yes;
+    yes.SetDefaultAnswer(PromptAnswer::Yes);
+    return CoachingOpportunities(league_).AcceptJob(school, yes) == AcceptJobOutcome::Accepted;
+}
 
 OffSeasonRun::Step OffSeasonRun::RunStep() {
     switch (league_.header[CLeagueHeader::Stage]) {

@@ -55,6 +55,7 @@ static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
 struct ScoutRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Value7 = 7,
         Experience = 8,
         RegionPost = 9,  // 1..8
@@ -98,6 +99,7 @@ constexpr ScoutRecord::Field ScoutSkillFor(int position) {
 struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,           // nine ratings, ints 7..15
         RecoveryDrag = 14,     // the lower, the faster his injured players come back
         RecruitingSkill = 15,  // for offensive recruits (positions 1..10)
@@ -112,6 +114,7 @@ static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
 struct DefensiveCoordRecord : IntRecord<14> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,           // seven ratings, ints 7..13
         RecoveryDrag = 12,     // the lower, the faster his injured players come back
         RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
@@ -124,6 +127,7 @@ static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
 struct SyndicateCoordRecord : IntRecord<10> {
     enum Field : int {
         ELM_STAFF_HEAD,
+        Retiring = 5,
         Ratings = 7,        // three ratings, ints 7..9
         Investigation = 8,  // how well he keeps the school out of a syndicate investigation
     };
@@ -146,6 +150,9 @@ struct TeamStaffSlots : IntRecord<12> {
     static constexpr int kVacant = -1;
     int32_t& scout(int region_post) { return v[static_cast<std::size_t>(region_post)]; }
     int32_t scout(int region_post) const { return v[static_cast<std::size_t>(region_post)]; }
+    // Any of the twelve posts by number, for rules that walk them.
+    int32_t& post(int p) { return v[static_cast<std::size_t>(p)]; }
+    int32_t post(int p) const { return v[static_cast<std::size_t>(p)]; }
 };
 static_assert(sizeof(TeamStaffSlots) == TeamStaffSlots::kSize * 4);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/career_rules.h"
+#include "career/user_coach.h"
 #include "files/new_league_names.h"
 #include "files/settings_file.h"
 #include "files/ticket_demand.h"
@@ -96,12 +97,6 @@ bool CoachHiringSkipped(const League& league, const GameOptions& options) {
     return league.season_history.size() < 4 || options[GameOptions::JobSecurity] != 0;
 }
 
-int UserHeadCoach(const League& league) {
-    if (league.season_history.empty()) return -1;
-    const int coach = league.season_history.back()[SeasonHistoryRecord::UserSchool];
-    return coach >= 0 && coach < static_cast<int>(league.head_coaches.size()) ? coach : -1;
-}
-
 bool UserUnemployed(const League& league) {
     const int user = UserSchool(league);
     if (ValidSchool(league, user) && OffersItsPost(league, user)) return true;
@@ -155,9 +150,16 @@ void YearEndProcessing(League& league, YearServices& s) {
 
     s.progress.Begin(kYearEndProgressName);
     s.progress.Set(0);
+    CountingNameSource counting;  // a run without the name libraries numbers its new people
+    NameSource& names = s.people_names ? *s.people_names : counting;
     if (s.settings) {
-        UpdateGMRecords(league, *s.settings, s.clock);
-        if (s.write_settings) s.write_settings(*s.settings);
+        GMRecordOwner owner;
+        owner.game_number = s.game_number;
+        const int school = UserSchool(league);
+        if (s.school_names && school >= 0 && school < s.school_names->count())
+            owner.school_name = s.school_names->names[static_cast<std::size_t>(school)];
+        if (UpdateGMRecords(league, *s.settings, s.clock, owner) && s.write_settings)
+            s.write_settings(*s.settings);
     }
     ProcessPlayerDepartures(league, engine, s.progress);
     // The draft file holds the players who leave, so it is written after they are decided and
@@ -168,11 +170,9 @@ void YearEndProcessing(League& league, YearServices& s) {
             s.prompt.Message(result.message, result.caption, PromptIcon::Error);
         draft = DraftRequest{};
     }
-    CountingNameSource counting;  // a run without the name libraries numbers its new people
-    NameSource& names = s.people_names ? *s.people_names : counting;
     RebuildPlayerTable(league, engine, s.progress, names);
     LoadScheduleTemplate(league, s.data_folder);  // chosen by the year that is ending
-    AgeAndRetireStaff(league, engine);
+    AgeAndRetireStaff(league, engine, names);
     h[CLeagueHeader::Year] += 1;
     h[CLeagueHeader::Week] = 1;
     h[CLeagueHeader::SchedulingStage] = 0;
@@ -295,14 +295,7 @@ void PreSeasonProcessing(League& league, YearServices& s) {
 
 StageResult OnNewCoachingOpportunities(League& league, YearServices& s, CoachingOpportunitiesScreen& screen) {
     if (league.header[CLeagueHeader::Stage] != CoachHiring) return StageResult::NotNow();
-    JobOfferMatrix copy;
-    const int n = SchoolCount(league);
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < n; ++k) copy.at(i, k) = league.job_offers.at(i, k);
-    const int former = screen.Show(league, copy);
-    if (former < 0) return StageResult::NotNow();
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < n; ++k) league.job_offers.at(i, k) = copy.at(i, k);
+    if (screen.Show(league) < 0) return StageResult::NotNow();
     RefreshWindows(s);
     return StageResult::Done();
 }

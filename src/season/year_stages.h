@@ -80,12 +80,12 @@ public:
 };
 
 // New Coaching Opportunities: the player may accept one of the posts offered to him; the
-// screen moves his coach itself and returns his former school, or -1 when he took none. It
-// works on a copy of the offers, which the command copies back only after an acceptance.
+// screen moves his coach itself (the offers of the schools involved go with the move) and
+// returns his former school, or -1 when he took none.
 class CoachingOpportunitiesScreen {
 public:
     virtual ~CoachingOpportunitiesScreen() = default;
-    virtual int Show(League& league, JobOfferMatrix& offers) = 0;
+    virtual int Show(League& league) = 0;
 };
 
 // Diversion in Vegas: the money won or lost at the table during the visit.
@@ -133,6 +133,7 @@ struct YearServices {
     GradesScreen* grades = nullptr;  // null: the grades continue at once
     DraftNameLookup draft_names;
     NameSource* people_names = nullptr;  // the new class and new staff; null numbers them
+    int32_t game_number = 0;             // the saved game the head-coach records name
     // The Game menu's Save Game, run by the autosave; empty: no save.
     std::function<void(const League&)> save_game;
     // The settings file rewritten after the head-coach records changed; empty: not written.
@@ -170,8 +171,6 @@ void OnDiversionInVegas(League& league, YearServices& services, BlackjackTable& 
 // Coach hiring is skipped in the first three seasons of a career and when the coach cannot be
 // fired.
 bool CoachHiringSkipped(const League& league, const GameOptions& options);
-// The user's head-coach record: the one the oldest season of the history names; -1 when none.
-int UserHeadCoach(const League& league);
 // True while the user's school wants a new head coach or the user has been dismissed.
 bool UserUnemployed(const League& league);
 // The "Incomplete Staff" text for the user's school; empty when every post is filled.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/coaching_opportunities.h"
 #include "season/scheduling_phase.h"
 #include "support/fixture_league.h"
 
@@ -357,35 +358,32 @@ TEST_F(YearStagesTest, DiversionInVegasAlwaysPostsTheLetter) {
     EXPECT_EQ(letters[0].c + letters[1].c, -250);
 }
 
-// Accepts the post of the given school by the screen's own rule: moves the coach and reports
-// the former school.
-class TakesPost final : public CoachingOpportunitiesScreen {
+// The screen as a player uses it: takes the first post offered, or none.
+class TakesFirstOffer final : public CoachingOpportunitiesScreen {
 public:
-    int Show(League& lg, JobOfferMatrix& offers) override {
-        offers.at(5, 2) = 0;
-        return lg.header[CLeagueHeader::UserSchool];
-    }
-};
-class TakesNothing final : public CoachingOpportunitiesScreen {
-public:
-    int Show(League&, JobOfferMatrix& offers) override {
-        offers.Clear();
-        return -1;
+    int Show(League& lg) override {
+        const int school = FirstCoachingOpportunity(lg);
+        const int former = lg.header[CLeagueHeader::UserSchool];
+        ScriptedPrompt yes;
+        if (school < 0 || CoachingOpportunities(lg).AcceptJob(school, yes) != AcceptJobOutcome::Accepted)
+            return -1;
+        return former;
     }
 };
 
-TEST_F(YearStagesTest, CoachingOpportunitiesCopyTheOffersBackOnlyAfterAnAcceptance) {
+TEST_F(YearStagesTest, DismissedCoachTakesAPostAndMayBeginStaffHiring) {
     League& lg = league();
     lg.header[CLeagueHeader::Stage] = CoachHiring;
+    lg.job_offers.at(2, 7) = 1;  // his school wants another coach
+    lg.head_coaches[static_cast<std::size_t>(UserCoach())][HeadCoachRecord::Fired] = 1;
+    TakesFirstOffer screen;
+    EXPECT_FALSE(OnNewCoachingOpportunities(lg, services_, screen).ran);  // nobody offers him a post
+    EXPECT_EQ(OnBeginStaffHiring(lg, services_).caption, kUnemployedCaption);
     lg.job_offers.at(5, 2) = 1;
-    lg.job_offers.at(6, 2) = 1;
-    TakesNothing nothing;
-    EXPECT_FALSE(OnNewCoachingOpportunities(lg, services_, nothing).ran);
-    EXPECT_EQ(lg.job_offers.at(6, 2), 1);
-    TakesPost post;
-    EXPECT_TRUE(OnNewCoachingOpportunities(lg, services_, post).ran);
-    EXPECT_EQ(lg.job_offers.at(5, 2), 0);
-    EXPECT_EQ(lg.job_offers.at(6, 2), 1);
+    EXPECT_TRUE(OnNewCoachingOpportunities(lg, services_, screen).ran);
+    EXPECT_EQ(lg.header[CLeagueHeader::UserSchool], 5);
+    EXPECT_TRUE(OnBeginStaffHiring(lg, services_).ran);
+    EXPECT_EQ(lg.header[CLeagueHeader::Stage], StaffHiring);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// elmsworth-cli accept-job: the user answers his coaching offers as New Coaching Opportunities
+// does, and the league is saved.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "career/coaching_opportunities.h"
+#include "cli/cli_game.h"
+#include "files/new_league_files.h"
+#include "files/saved_game.h"
+#include "platform/prompt.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "accept-job KEY [SCHOOL]";
+
+std::string NameOf(CliGame& game, const League& league, int school) {
+    const UniverseNames& names = game.startup().universe;
+    const std::string name = SchoolName(league, names.schools, names.cities, school);
+    return (name.empty() ? "School " + std::to_string(school) : name) + " (" + std::to_string(school) + ")";
+}
+
+int Refuse(const std::string& reason) {
+    std::fprintf(stderr, "accept-job: %s\n", reason.c_str());
+    return 1;
+}
+
+int RunAcceptJob(const CliContext& context, const CliArgs& args) {
+    if (args.empty() || args.size() > 2) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    long chosen = -1;
+    if (args.size() == 2) {
+        char* end = nullptr;
+        chosen = std::strtol(args[1].c_str(), &end, 10);
+        if (args[1].empty() || *end != '\0' || chosen < 0 || chosen >= kMaxSchools) return UsageError(kUsage);
+    }
+
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (chosen >= league->num_schools()) {
+        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
+        return kExitUsage;
+    }
+    const int stage = league->header[CLeagueHeader::Stage];
+    if (stage != CoachHiring)
+        return Refuse(
+            "offers are answered only while coaches are being hired (stage 3); the game is at stage " +
+            std::to_string(stage));
+    const int old_school = league->header[CLeagueHeader::UserSchool];
+    const int school = chosen >= 0 ? static_cast<int>(chosen) : FirstCoachingOpportunity(*league);
+    if (school < 0) return Refuse("no school has offered you its head-coach post");
+
+    CoachingOpportunities opportunities(*league);
+    if (!opportunities.Offers(school))
+        return Refuse(NameOf(game, *league, school) + " has not offered you its head-coach post");
+    // The command is the user's answer: Yes to "Confirm Decision".
+    ScriptedPrompt yes;
+    yes.SetDefaultAnswer(PromptAnswer::Yes);
+    if (opportunities.AcceptJob(school, yes) != AcceptJobOutcome::Accepted)
+        return Refuse(NameOf(game, *league, school) + " has not offered you its head-coach post");
+
+    CLeagueEngine& engine = game.engine();
+    engine.Bind(league.get());
+    const auto outcome =
+        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
+    engine.Bind(nullptr);
+    std::printf("Accepted Job\t%s\tfrom\t%s\n", NameOf(game, *league, school).c_str(),
+                NameOf(game, *league, old_school).c_str());
+    return outcome.game_written && outcome.record_book_written ? 0 : 1;
+}
+
+const CliRegistration kRegistration(
+    "accept-job",
+    std::string(kUsage) +
+        "\n      while coaches are being hired (stage 3), the user takes the head-coach post\n"
+        "      that SCHOOL (index from 0) offers him, as New Coaching Opportunities' Accept Job\n"
+        "      with Yes to \"Confirm Decision\"; without SCHOOL the first offer in that list's\n"
+        "      order (highest prestige, the lower index on a tie). Prints the move and saves;\n"
+        "      a refusal (another stage, no such offer) says why, changes nothing and exits 1",
+    &RunAcceptJob);
+
+}  // namespace
+}  // namespace elm::cli

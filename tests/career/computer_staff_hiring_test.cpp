@@ -1,0 +1,202 @@
+// Computer staff hiring: the order, the standard and bars, who may be hired from where.
+
+#include "career/computer_staff_hiring.h"
+
+#include <gtest/gtest.h>
+
+#include "career/career_rules.h"
+#include "career/career_world.h"
+#include "shell/mail_text.h"
+
+namespace elm {
+namespace {
+
+using test::CareerWorld;
+using TS = TeamStaffSlots;
+
+TEST(StaffHiringStandardTest, FallsFromSixtyFiveOverTheOrder) {
+    EXPECT_EQ(StaffHiringStandard(0, 125), 65);
+    EXPECT_EQ(StaffHiringStandard(124, 125), 26);
+    EXPECT_EQ(StaffHiringStandard(62, 125), 46);
+    EXPECT_EQ(StaffHiringStandard(7, 8), 30);
+}
+
+// Eight schools in prestige order by index (90, 85, ... 55), the user at school 3, every
+// coordinator middling, and no draw refreshing a filled post unless a test pushes one.
+class StaffHiringTest : public ::testing::Test {
+protected:
+    StaffHiringTest() { Prepare(w); }
+    static void Prepare(CareerWorld& v) {
+        v.FallingPrestige(90, 5);
+        v.SetUser(3);
+        v.league.header[CLeagueHeader::Difficulty] = 2;
+        for (auto& oc : v.league.offensive_coords) {
+            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 100;
+            oc[OffensiveCoordRecord::Formation] = 12;
+        }
+        for (auto& dc : v.league.defensive_coords)
+            for (int k = 0; k < 7; ++k) dc.raw(DefensiveCoordRecord::Ratings + k) = 100;
+        for (auto& sc : v.league.syndicate_coords)
+            for (int k = 0; k < 3; ++k) sc.raw(SyndicateCoordRecord::Ratings + k) = 90;
+        v.script.SetFallback(test::RawFor(0, 2, 0));
+    }
+    void Vacate(int school, int post) {
+        const int held = w.Slots(school).post(post);
+        w.Slots(school).post(post) = TS::kVacant;
+        if (post == TS::OffensiveCoord)
+            w.league.offensive_coords[static_cast<std::size_t>(held)][OffensiveCoordRecord::School] =
+                kNoSchool;
+        if (post == TS::DefensiveCoord)
+            w.league.defensive_coords[static_cast<std::size_t>(held)][DefensiveCoordRecord::School] =
+                kNoSchool;
+        if (post == TS::SyndicateCoord)
+            w.league.syndicate_coords[static_cast<std::size_t>(held)][SyndicateCoordRecord::School] =
+                kNoSchool;
+    }
+    OffensiveCoordRecord& Offensive(int i) { return w.league.offensive_coords[static_cast<std::size_t>(i)]; }
+
+    CareerWorld w;
+};
+
+TEST_F(StaffHiringTest, AHolderBelowTheBarIsReplacedOnADrawOfOne) {
+    // The first school's standard is 65: the syndicate post's bar is 195. The draw of 1 goes to
+    // the syndicate post when its holder is below the bar, else to the first scout post.
+    struct Case {
+        int third_rating;
+        int holder_after;
+    };
+    for (const Case c : {Case{64, 12}, Case{65, 0}}) {
+        CareerWorld v;
+        Prepare(v);
+        v.script.Push(test::RawFor(0, 2, 1));
+        SyndicateCoordRecord& holder = v.league.syndicate_coords[0];
+        holder.raw(SyndicateCoordRecord::Ratings) = 65;
+        holder.raw(SyndicateCoordRecord::Ratings + 1) = 65;
+        holder.raw(SyndicateCoordRecord::Ratings + 2) = c.third_rating;
+        SyndicateCoordRecord& best = v.league.syndicate_coords[12];
+        for (int k = 0; k < 3; ++k) best.raw(SyndicateCoordRecord::Ratings + k) = 100;
+        HireComputerStaff(v.league, v.engine, true);
+        EXPECT_EQ(v.Slots(0)[TS::SyndicateCoord], c.holder_after) << c.third_rating;
+        if (c.holder_after == 12) {
+            EXPECT_EQ(holder[SyndicateCoordRecord::School], kNoSchool);
+            EXPECT_EQ(best[SyndicateCoordRecord::School], 0);
+            EXPECT_EQ(best[SyndicateCoordRecord::ChangedJob], 1);
+        }
+    }
+}
+
+TEST_F(StaffHiringTest, FalseStopsAtTheUsersSchoolInTheOrder) {
+    Vacate(1, TS::OffensiveCoord);
+    Vacate(5, TS::OffensiveCoord);
+    HireComputerStaff(w.league, w.engine, false);
+    EXPECT_NE(w.Slots(1)[TS::OffensiveCoord], TS::kVacant);
+    EXPECT_EQ(w.Slots(5)[TS::OffensiveCoord], TS::kVacant);
+
+    HireComputerStaff(w.league, w.engine, true);
+    EXPECT_NE(w.Slots(5)[TS::OffensiveCoord], TS::kVacant);
+}
+
+TEST_F(StaffHiringTest, TheUsersSchoolHiresOnlyWhenThePresidentDoes) {
+    Vacate(3, TS::DefensiveCoord);
+    HireComputerStaff(w.league, w.engine, true);
+    EXPECT_EQ(w.Slots(3)[TS::DefensiveCoord], TS::kVacant);
+
+    w.league.header.option(GameOptions::PresidentHiresStaff) = 1;
+    HireComputerStaff(w.league, w.engine, true);
+    EXPECT_NE(w.Slots(3)[TS::DefensiveCoord], TS::kVacant);
+}
+
+TEST_F(StaffHiringTest, AScoutPostIsFilledOnlyWhileVacantFromTheRightRegion) {
+    const int held = w.Slots(6).scout(4);
+    w.Slots(6).scout(4) = TS::kVacant;
+    w.league.scouts[static_cast<std::size_t>(held)][ScoutRecord::School] = kNoSchool;
+    // A filled post is drawn for and left as it is.
+    w.script.SetFallback(test::RawFor(0, 2, 1));
+    const TeamStaffSlots before = w.Slots(2);
+    HireComputerStaff(w.league, w.engine, true);
+    for (int region = 1; region <= kRegions; ++region)
+        EXPECT_EQ(w.Slots(2).scout(region), before.scout(region));
+    const int hired = w.Slots(6).scout(4);
+    ASSERT_NE(hired, TS::kVacant);
+    EXPECT_EQ(w.league.scouts[static_cast<std::size_t>(hired)][ScoutRecord::RegionPost], 4);
+    EXPECT_EQ(w.league.scouts[static_cast<std::size_t>(hired)][ScoutRecord::School], 6);
+}
+
+TEST_F(StaffHiringTest, NobodyIsHiredFromASchoolTooFarAbove) {
+    // School 6 (prestige 60) may take an offensive coordinator from a school of prestige 46 or
+    // less: none, so the best free one comes.
+    Vacate(6, TS::OffensiveCoord);
+    for (auto& oc : w.league.offensive_coords)
+        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
+    for (int k = 0; k < 9; ++k) Offensive(2).raw(OffensiveCoordRecord::Ratings + k) = 100;
+    for (int k = 0; k < 9; ++k) Offensive(11).raw(OffensiveCoordRecord::Ratings + k) = 50;
+    HireComputerStaff(w.league, w.engine, true);
+    EXPECT_EQ(w.Slots(6)[TS::OffensiveCoord], 11);
+    EXPECT_EQ(w.Slots(2)[TS::OffensiveCoord], 2);
+}
+
+TEST_F(StaffHiringTest, ACoordinatorHiredAwayFromTheUserIsAnnounced) {
+    // School 0 (90) may take from the user's school 3 (75): 75 + 14 <= 90.
+    Vacate(0, TS::OffensiveCoord);
+    for (auto& oc : w.league.offensive_coords)
+        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
+    for (int k = 0; k < 9; ++k) Offensive(3).raw(OffensiveCoordRecord::Ratings + k) = 100;
+    HireComputerStaff(w.league, w.engine, false);
+    EXPECT_EQ(w.Slots(0)[TS::OffensiveCoord], 3);
+    EXPECT_EQ(w.Slots(3)[TS::OffensiveCoord], TS::kVacant);
+    const auto mail = w.Mail(kMailStaffLeaves);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0],
+              (std::array<int, 4>{Offensive(3)[OffensiveCoordRecord::LastName],
+                                  Offensive(3)[OffensiveCoordRecord::FirstName], 2, TS::OffensiveCoord}));
+}
+
+TEST_F(StaffHiringTest, TheUsersStaffIsProtectedByDifficultyAndByTheFullRound) {
+    struct Case {
+        int difficulty;
+        bool all;
+        bool taken;
+    };
+    for (const Case c : {Case{1, false, false}, Case{2, false, true}, Case{4, true, false}}) {
+        CareerWorld v;
+        Prepare(v);
+        v.league.header[CLeagueHeader::Difficulty] = c.difficulty;
+        for (auto& oc : v.league.offensive_coords)
+            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
+        for (int k = 0; k < 9; ++k) v.league.offensive_coords[3].raw(OffensiveCoordRecord::Ratings + k) = 100;
+        v.Slots(0)[TS::OffensiveCoord] = TS::kVacant;
+        v.league.offensive_coords[0][OffensiveCoordRecord::School] = kNoSchool;
+        HireComputerStaff(v.league, v.engine, c.all);
+        EXPECT_EQ(v.Slots(0)[TS::OffensiveCoord] == 3, c.taken) << c.difficulty << " " << c.all;
+    }
+}
+
+TEST_F(StaffHiringTest, AnOffensiveCoordinatorLongInHisFormationBringsIt) {
+    struct Case {
+        int years;
+        int school_formation_after;
+        int his_formation_after;
+        int his_years_after;
+    };
+    for (const Case c : {Case{8, 5, 5, 8}, Case{7, 2, 2, 0}}) {
+        CareerWorld v;
+        Prepare(v);
+        for (auto& other : v.league.offensive_coords)
+            for (int k = 0; k < 9; ++k) other.raw(OffensiveCoordRecord::Ratings + k) = 10;
+        v.league.team_plans[0][TeamPlanRecord::PrimaryOffense] = 2;
+        v.Slots(0)[TS::OffensiveCoord] = TS::kVacant;
+        v.league.offensive_coords[0][OffensiveCoordRecord::School] = kNoSchool;
+        OffensiveCoordRecord& oc = v.league.offensive_coords[10];
+        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 100;
+        oc[OffensiveCoordRecord::Formation] = 5;
+        oc[OffensiveCoordRecord::YearsWithFormation] = c.years;
+        HireComputerStaff(v.league, v.engine, false);
+        ASSERT_EQ(v.Slots(0)[TS::OffensiveCoord], 10);
+        EXPECT_EQ(v.league.team_plans[0][TeamPlanRecord::PrimaryOffense], c.school_formation_after);
+        EXPECT_EQ(oc[OffensiveCoordRecord::Formation], c.his_formation_after);
+        EXPECT_EQ(oc[OffensiveCoordRecord::YearsWithFormation], c.his_years_after);
+    }
+}
+
+}  // namespace
+}  // namespace elm
