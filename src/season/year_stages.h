@@ -126,20 +126,20 @@ struct YearServices {
     Prompt& prompt;
     Progress& progress;
     const Clock& clock;
-    GameOptions options;                // the options in force
-    Settings* settings = nullptr;       // the head-coach records; null leaves them alone
-    std::filesystem::path data_folder;  // the shipped schedule templates
+    GameOptions options{};                // the options in force
+    Settings* settings = nullptr;         // the head-coach records; null leaves them alone
+    std::filesystem::path data_folder{};  // the shipped schedule templates
     const TeamNames* school_names = nullptr;
     GradesScreen* grades = nullptr;  // null: the grades continue at once
-    DraftNameLookup draft_names;
+    DraftNameLookup draft_names{};
     NameSource* people_names = nullptr;  // the new class and new staff; null numbers them
     int32_t game_number = 0;             // the saved game the head-coach records name
     // The Game menu's Save Game, run by the autosave; empty: no save.
-    std::function<void(const League&)> save_game;
+    std::function<void(const League&)> save_game{};
     // The settings file rewritten after the head-coach records changed; empty: not written.
-    std::function<void(const Settings&)> write_settings;
+    std::function<void(const Settings&)> write_settings{};
     // The e-mail and conference windows shown again; empty without a screen.
-    std::function<void()> refresh_windows;
+    std::function<void()> refresh_windows{};
 };
 
 // --- the Progress commands -------------------------------------------------------------------

@@ -4,6 +4,10 @@
 #include "season/year_stages.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "career/coaching_opportunities.h"
 #include "season/scheduling_phase.h"
@@ -26,13 +30,27 @@ std::vector<Mail> MailOf(const League& lg, int type) {
     return found;
 }
 
+// Six schedule templates for `schools` schools with every week open, in a folder of their own.
+std::filesystem::path TemplateFolder(int schools) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("elm-year-templates-" + std::to_string(::getpid()) + "-" + std::to_string(schools));
+    std::filesystem::create_directories(folder);
+    for (int k = 1; k <= 6; ++k) {
+        std::ofstream out(folder / ("msched0" + std::to_string(k) + ".fdt"), std::ios::binary);
+        out << "ScheduDataFile11";
+        for (int i = 0; i < schools * 13 * 3; ++i)
+            out.put(static_cast<char>(999 & 0xFF)).put(static_cast<char>(999 >> 8));
+    }
+    return folder;
+}
+
 class YearStagesTest : public ::testing::Test {
 protected:
     YearStagesTest()
         : clock_(0),
           services_{
               .engine = world_.engine, .prompt = world_.prompt, .progress = progress_, .clock = clock_} {
-        services_.data_folder = std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin";
+        services_.data_folder = TemplateFolder(league().num_schools());
         League& lg = league();
         lg.header[CLeagueHeader::Year] = 2006;
         lg.header[CLeagueHeader::UserSchool] = 2;
