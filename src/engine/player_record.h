@@ -167,7 +167,6 @@ struct PlayerRecord : IntRecord<210> {
         Intelligence = 114,  // the same two aptitudes as the time-management screen names them
         Aspiration = 115,
         Major = 116,                  // 1-based course
-        GradeAverage = 117,           // running grade-point average x 100
         GradePointAverage = 117,      // x 100
         ExpectedToPlay = 119,         // weekly playing-time flag: 1 when expected to play
         PlayingTimeDiscontent = 120,  // 0 content .. above 9 may quit the team

@@ -182,7 +182,7 @@ public:
         std::vector<int> value(score_.size());
         for (std::size_t i = 0; i < score_.size(); ++i) {
             const PlayerRecord& p = league_.players[i];
-            value[i] = score_[i] + 50 * p[PR::GradeAverage] + 5000 * CourseGroup(p[PR::Major]) +
+            value[i] = score_[i] + 50 * p[PR::GradePointAverage] + 5000 * CourseGroup(p[PR::Major]) +
                        750 * std::min(p.season(PS::GamesPlayed), 10);
         }
         for (int scope = 0; scope < kAwardScopes; ++scope) {

@@ -240,7 +240,7 @@ void CloseTerm(League& league, PlayerRecord& p, int sum) {
     int seasons = 0;
     for (int n = 0; n < PR::kEarlierSeasons; ++n)
         if (p.earlier_season(n) >= 0) ++seasons;
-    p[PR::GradeAverage] = TermGradeAverage(p[PR::GradeAverage], seasons, sum);
+    p[PR::GradePointAverage] = TermGradeAverage(p[PR::GradePointAverage], seasons, sum);
     if (SchoolOf(league, p) == nullptr) return;
     SchoolRecord& school = league.schools[At(p[PR::School])];
     const int n = school[SR::GradeCount];

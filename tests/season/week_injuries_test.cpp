@@ -333,14 +333,14 @@ TEST_F(AcademicsTest, TheTermsEndWeighsTheNewTermAgainstEarlierSeasons) {
 
     PlayerRecord& p = Student(1);
     for (int n = 0; n < PR::kEarlierSeasons; ++n) p.earlier_season(n) = n < 2 ? n : -1;
-    p[PR::GradeAverage] = 250;
+    p[PR::GradePointAverage] = 250;
     SchoolRecord& school = lg().schools[1];
     school[SchoolRecord::GradeCount] = 150;
     lg().header[CLeagueHeader::Week] = 21;
     UpdateAcademics(lg(), w.engine, false);
     int sum = 0;
     for (int k = 0; k < 5; ++k) sum += Grade(p, k);
-    EXPECT_EQ(p[PR::GradeAverage], TermGradeAverage(250, 2, sum));
+    EXPECT_EQ(p[PR::GradePointAverage], TermGradeAverage(250, 2, sum));
     EXPECT_EQ(school[SchoolRecord::GradeCount], 150);  // the count stops at 150
 }
 

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 
+#include "files/game_options.h"
 #include "records/record_categories.h"
+#include "season/week_rules.h"
 #include "season/week_world.h"
+#include "shell/mail_text.h"
 
 namespace elm {
 namespace {
@@ -195,6 +198,68 @@ TEST(WeeklyUpdate, ThePlayingTimeFlagsSeeTheWeeksHealedInjuries) {
     ASSERT_EQ(lg.header[CLeagueHeader::Week], 2);
     EXPECT_LT(star[PR::InjuryWeeks], 3);
     EXPECT_EQ(star[PR::ExpectedToPlay], 1);
+}
+
+TEST(WeeklyUpdate, TeammatesReactBeforeTheGradingWeeksConductComesToLight) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    const int user = lg.header[CLeagueHeader::UserSchool];
+    const std::vector<int> squad = test::PlayersOf(lg, user, QB);
+    lg.header.option(GameOptions::Suspensions) = 0;
+    lg.header[CLeagueHeader::Week] = 9;
+    int users = 0;
+    for (PlayerRecord& p : lg.players)
+        if (p[PR::School] == user) {
+            p[PR::ConductRisk] = 99;
+            p[PR::Attitude] = 50;
+            ++users;
+        }
+    WeekSimulator& sim = w.Simulator();
+    ScriptedRandom script;  // every draw at its lowest: each risky player is found out
+    sim.engine().SetRandom(script);
+    sim.engine().AddMail(kMailTeamViolation, 1, 2, 0, squad[0]);  // last week's, still pending
+    sim.WeeklyUpdate();
+    // Last week's violation unsettled the teammates first ...
+    for (const int i : test::PlayersOf(lg, user, WR))
+        EXPECT_EQ(lg.players[static_cast<std::size_t>(i)][PR::Attitude], 47);
+    EXPECT_EQ(lg.players[static_cast<std::size_t>(squad[0])][PR::Attitude], 50);
+    // ... and this week's violations, found by the grading step at the end, wait for the next
+    // week's update.
+    int pending = 0;
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
+        const int32_t* m = lg.header.mail(slot);
+        if (m[MailEntry::Type] == kMailTeamViolation) pending += m[MailEntry::Arg3] == 0 ? 1 : 100;
+    }
+    EXPECT_EQ(pending, users);
+}
+
+TEST(WeekSimulatorPass, AWeekWithoutGamesMovesOnWithItsWeeklyStepsAndAWeekWithGamesDoesNot) {
+    test::WeekWorld w;
+    League& lg = w.world.league;
+    WeekSimulator& sim = w.Simulator();
+    sim.OnInitDialog();
+    EXPECT_FALSE(sim.PassWeekWithoutGames());  // week 1 has games
+    EXPECT_EQ(lg.header[CLeagueHeader::Week], 1);
+    // Weeks after the fixture's round robin have nobody scheduled.
+    for (int s = 0; s < lg.num_schools(); ++s)
+        for (int week = 1; week <= kLastGameWeek; ++week) {
+            ScheduleEntry& e = lg.schedule_entry(s, week);
+            e[ScheduleEntry::Site] = e[ScheduleEntry::Opponent] = kOpenWeek;
+        }
+    for (PlayerRecord& p : lg.players) p[PR::ExpectedToPlay] = 0;
+    lg.header[CLeagueHeader::Week] = 4;
+    sim.OnInitDialog();
+    ASSERT_TRUE(sim.PassWeekWithoutGames());
+    EXPECT_EQ(lg.header[CLeagueHeader::Week], 5);
+    EXPECT_EQ(lg.header[CLeagueHeader::RecruitingWeek], 4);
+    EXPECT_EQ(Flagged(lg, 1, QB), 2);  // the weekly update ran
+    // Passing week 20 ends the season with its awards.
+    lg.header[CLeagueHeader::Week] = 20;
+    sim.OnInitDialog();
+    ASSERT_TRUE(sim.PassWeekWithoutGames());
+    EXPECT_EQ(lg.header[CLeagueHeader::Week], 21);
+    EXPECT_NE(lg.awards_history.at(0).entries[0][AwardsEntry::LastName], 0);
+    EXPECT_FALSE(sim.PassWeekWithoutGames());  // nothing after week 21
 }
 
 }  // namespace
