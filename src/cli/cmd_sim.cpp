@@ -1,5 +1,6 @@
 // elmsworth-cli sim: plays whole weeks of a saved game as Simulate Entire Week does, with the
-// user's team left to his assistants, and saves the league under its key.
+// user's team left to his assistants, and carries the year on through its later stages as the
+// Progress commands do; saves the league under its key.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
+#include "cli/year_run.h"
 #include "files/settings_file.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -15,26 +17,9 @@
 namespace elm::cli {
 namespace {
 
-constexpr const char* kUsage = "sim KEY --weeks N|--to end-season [--no-logs] [--no-save]";
+constexpr const char* kUsage =
+    "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V] [--stop-when-fired]";
 constexpr const char* kSimulateCaption = "Simulate Games";
-
-// The user's record over his played weeks: "W-L", or "W-L-T" with ties.
-std::string UserRecord(League& league) {
-    const int user = league.header[CLeagueHeader::UserSchool];
-    if (user < 0 || user >= league.num_schools()) return "0-0";
-    int wins = 0, losses = 0, ties = 0;
-    for (int w = 1; w <= kWeeksPerSeason; ++w) {
-        const ScheduleEntry& e = league.schedule_entry(user, w);
-        if (!e.played()) continue;
-        const int result = e[ScheduleEntry::Result];
-        wins += result == ScheduleEntry::kWin;
-        losses += result == ScheduleEntry::kLoss;
-        ties += result == ScheduleEntry::kTie;
-    }
-    std::string text = std::to_string(wins) + "-" + std::to_string(losses);
-    if (ties > 0) text += "-" + std::to_string(ties);
-    return text;
-}
 
 bool UserPlaysIn(League& league, int week) {
     const int user = league.header[CLeagueHeader::UserSchool];
@@ -42,29 +27,52 @@ bool UserPlaysIn(League& league, int week) {
            league.schedule_entry(user, week)[ScheduleEntry::Opponent] < kOpenWeek;
 }
 
-// What the command line asked for. `weeks` counts the weeks to play; `to_end_season` plays
-// every week left and closes the season.
+// What the command line asked for. `weeks` counts the weeks to play; `to` runs on to a stage
+// of the year; `seasons` runs whole league years.
 struct SimOptions {
     int weeks = -1;
-    bool to_end_season = false;
+    std::optional<SimStop> to;
+    int seasons = -1;
     bool logs = true;
     bool save = true;
+    OffSeasonOptions off_season;
+    bool to_end_season() const { return to == SimStop::EndSeason; }
+    bool has_mode() const { return weeks > 0 || to || seasons > 0; }
 };
 
-bool ParseWeeks(const CliArgs& args, std::size_t& i, SimOptions& options) {
-    if (i + 1 >= args.size() || options.weeks > 0 || options.to_end_season) return false;
+bool ParseNumber(const std::string& text, long low, long high, int& out) {
     char* end = nullptr;
-    const long value = std::strtol(args[i + 1].c_str(), &end, 10);
-    if (args[i + 1].empty() || *end != '\0' || value < 1 || value > kSeasonOverWeek) return false;
-    options.weeks = static_cast<int>(value);
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ParseWeeks(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.has_mode()) return false;
+    if (!ParseNumber(args[i + 1], 1, kSeasonOverWeek, options.weeks)) return false;
     ++i;
     return true;
 }
 
 bool ParseTo(const CliArgs& args, std::size_t& i, SimOptions& options) {
-    if (i + 1 >= args.size() || options.weeks > 0 || options.to_end_season) return false;
-    if (args[i + 1] != "end-season") return false;
-    options.to_end_season = true;
+    if (i + 1 >= args.size() || options.has_mode()) return false;
+    options.to = ParseSimStop(args[i + 1]);
+    if (!options.to) return false;
+    ++i;
+    return true;
+}
+
+bool ParseSeasons(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.has_mode()) return false;
+    if (!ParseNumber(args[i + 1], 1, 1000, options.seasons)) return false;
+    ++i;
+    return true;
+}
+
+bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.off_season.draft_version > 0) return false;
+    if (!ParseNumber(args[i + 1], 1, kDraftVersions, options.off_season.draft_version)) return false;
     ++i;
     return true;
 }
@@ -78,6 +86,12 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
             ok = ParseWeeks(args, i, options);
         else if (a == "--to")
             ok = ParseTo(args, i, options);
+        else if (a == "--seasons")
+            ok = ParseSeasons(args, i, options);
+        else if (a == "--draft")
+            ok = ParseDraft(args, i, options);
+        else if (a == "--stop-when-fired")
+            options.off_season.stop_when_fired = true;
         else if (a == "--no-logs")
             options.logs = false;
         else if (a == "--no-save")
@@ -86,7 +100,7 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
             ok = false;
         if (!ok) return std::nullopt;
     }
-    if (options.weeks < 1 && !options.to_end_season) return std::nullopt;
+    if (!options.has_mode()) return std::nullopt;
     return options;
 }
 
@@ -109,7 +123,7 @@ void PrintWeekLine(League& league, const WeekSimulator& week, int played_week, i
     const bool playoffs = league.header.option(GameOptions::PostSeason) == 1;
     std::printf("%d\t%s\t%d\t%s\t%s\n", league.header[CLeagueHeader::Year],
                 WeekRoundName(displayed, playoffs).c_str(), week.games_played_in_command(),
-                UserRecord(league).c_str(),
+                UserRecordText(league).c_str(),
                 UserPlaysIn(league, played_week) ? week.user_game_description().c_str() : "open");
     std::fflush(stdout);
 }
@@ -154,6 +168,78 @@ std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_
     return {};
 }
 
+// One opening of the week screen: the weeks asked for (every week left when `weeks` is 0), then
+// what the view takes back when the screen closes: the stage, mail 32 and the file counters.
+std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
+                          int weeks) {
+    HeadlessWeekPrompt prompt(game.prompt());
+    WeekSimulator week(league, setup, LoadWeekNames(game, league), *context.rng, prompt, game.progress());
+    // The take-back after the week screen closes counts a passed week like a played one, so a
+    // season whose last weeks held no game still comes to its end.
+    bool advanced_any = false;
+    week.OnInitDialog();
+    const std::string failure = weeks > 0 ? PlayWeeks(league, week, weeks, advanced_any)
+                                          : PlayToEndSeason(league, week, advanced_any);
+    FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
+    const WeekSetup& after = week.setup();
+    setup.game_log_counter = after.game_log_counter;
+    setup.box_score_counter = after.box_score_counter;
+    setup.game_log_count = after.game_log_count;
+    setup.box_score_count = after.box_score_count;
+    return failure;
+}
+
+// True once a run told to stop at `stop` has got there; `year_ended` says that the last step
+// was year-end processing (coach hiring, or staff hiring when coach hiring is skipped).
+bool Reached(const League& league, SimStop stop, bool year_ended) {
+    const int stage = league.header[CLeagueHeader::Stage];
+    switch (stop) {
+        case SimStop::EndSeason:
+            return stage == EndSeason;
+        case SimStop::CoachHiring:
+            return stage == CoachHiring || year_ended;
+        case SimStop::StaffHiring:
+            return stage == StaffHiring;
+        case SimStop::Scheduling:
+            return stage == Scheduling;
+        case SimStop::NextSeason:
+            return stage == SeasonBegins && league.header[CLeagueHeader::Week] == 1;
+    }
+    return false;
+}
+
+// --to STAGE past the season's end, and --seasons N: the weeks and the year's stages in turn.
+std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
+                    const SimOptions& options, OffSeasonRun& off_season) {
+    const CLeagueHeader& h = league.header;
+    // A league year runs from its weeks to the next season's first week; in the stages after
+    // End Season the calendar already shows the coming season.
+    const int target_year =
+        h[CLeagueHeader::Year] + options.seasons - (h[CLeagueHeader::Stage] >= CoachHiring ? 1 : 0);
+    bool done = options.to && *options.to != SimStop::NextSeason && Reached(league, *options.to, false);
+    while (!done) {
+        std::string failure;
+        if (h[CLeagueHeader::Stage] <= RegularSeason) {
+            failure = RunWeekScreen(game, league, setup, context, 0);
+            if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
+        } else {
+            failure = off_season.RunStep().failure;
+        }
+        if (!failure.empty()) return failure;
+        const bool year_ended = off_season.TakeYearEnded();
+        if (options.seasons > 0)
+            done = Reached(league, SimStop::NextSeason, false) && h[CLeagueHeader::Year] >= target_year;
+        else
+            done = Reached(league, *options.to, year_ended);
+    }
+    return {};
+}
+
+// The user's team is his assistants' for the run; the settings file keeps his own choices.
+constexpr GameOptions::Word kAssistantWords[] = {
+    GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
+    GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan, GameOptions::PresidentHiresStaff};
+
 int RunSim(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
     const std::optional<SimOptions> options = ParseSimOptions(args);
@@ -163,14 +249,13 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     const auto league = game.Load(args[0]);
     if (!league) return 1;
     Settings& settings = game.startup().settings;
+    CLeagueHeader& header = league->header;
 
     WeekSetup setup;
-    // The assistants run the user's team for the run; the settings file keeps his own choices.
     setup.options = settings.options;
-    for (const auto word :
-         {GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
-          GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan, GameOptions::PresidentHiresStaff})
-        setup.options[word] = 1;
+    // The year's rules read the game's own copy of the options; it is put back before the save.
+    const CLeagueHeader own_options = header;
+    for (const auto word : kAssistantWords) setup.options[word] = header.option(word) = 1;
     if (!options->logs)
         setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
     setup.game_log_counter = settings.game_log_counter;
@@ -180,30 +265,28 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
 
-    HeadlessWeekPrompt prompt(game.prompt());
-    WeekSimulator week(*league, setup, LoadWeekNames(game, *league), *context.rng, prompt, game.progress());
     std::string failure;
-    // The take-back after the week screen closes counts a passed week like a played one, so a
-    // season whose last weeks held no game still comes to its end.
-    bool advanced_any = false;
-    if (league->header[CLeagueHeader::Stage] > RegularSeason ||
-        league->header[CLeagueHeader::Week] > kLastGameWeek) {
+    const int stage = header[CLeagueHeader::Stage];
+    const bool season_over = stage > RegularSeason || header[CLeagueHeader::Week] > kLastGameWeek;
+    if (options->weeks > 0) {
+        failure = season_over ? SeasonOver() : RunWeekScreen(game, *league, setup, context, options->weeks);
+    } else if (options->to_end_season() && season_over && stage <= EndSeason) {
         failure = SeasonOver();
     } else {
-        week.OnInitDialog();
-        failure = options->to_end_season ? PlayToEndSeason(*league, week, advanced_any)
-                                         : PlayWeeks(*league, week, options->weeks, advanced_any);
+        const TeamNames schools = LoadWeekNames(game, *league).schools;
+        OffSeasonRun off_season(game, *league, args[0], setup.options, schools, options->off_season);
+        failure = RunYear(game, *league, setup, context, *options, off_season);
     }
 
-    CLeagueEngine& engine = week.engine();
-    FinishSimulateGames(*league, engine, advanced_any || week.game_played());
-    const WeekSetup& after = week.setup();
-    if (after.game_log_counter != settings.game_log_counter ||
-        after.box_score_counter != settings.box_score_counter) {
-        settings.game_log_counter = after.game_log_counter;
-        settings.box_score_counter = after.box_score_counter;
+    CLeagueEngine& engine = game.engine();
+    engine.Bind(league.get());
+    if (setup.game_log_counter != settings.game_log_counter ||
+        setup.box_score_counter != settings.box_score_counter) {
+        settings.game_log_counter = setup.game_log_counter;
+        settings.box_score_counter = setup.box_score_counter;
         WriteSettingsFile(settings, game.commands().settings_path(), engine);
     }
+    for (const auto word : kAssistantWords) header.option(word) = own_options.option(word);
     bool saved = true;
     if (options->save) {
         const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
@@ -218,12 +301,20 @@ int RunSim(const CliContext& context, const CliArgs& args) {
 
 const CliRegistration kRegistration(
     "sim",
-    "sim KEY --weeks N|--to end-season [--no-logs] [--no-save]\n"
-    "      play N weeks of a saved game as Simulate Entire Week, or every week left to the\n"
-    "      season's end (week 21, its awards given, End Season), the user's team left to the\n"
-    "      assistants; one tab-separated line per week (year, round, games, the user's\n"
-    "      record, his game or 'open'); game logs and box scores by the options unless\n"
-    "      --no-logs; the league is saved under KEY at the end unless --no-save",
+    "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V]\n"
+    "        [--stop-when-fired]\n"
+    "      carry a saved game forward, the user's team left to the assistants: --weeks N\n"
+    "      plays N weeks as Simulate Entire Week; --to STAGE runs on to end-season (every\n"
+    "      week left, its awards given), coach-hiring (staff hiring when coach hiring is\n"
+    "      skipped), staff-hiring, scheduling or next-season (week 1 of the coming season);\n"
+    "      --seasons N runs N whole league years: the weeks, End Season, coach hiring, staff\n"
+    "      hiring, every scheduling stage skipped and Pre-Season Processing. A dismissed\n"
+    "      coach takes the best post offered (with --stop-when-fired the run ends there, exit\n"
+    "      code 1). --draft V (1-5) writes each year end's draft file bkwVYYYY.faf into the\n"
+    "      universe folder. One tab-separated line per week (year, round, games, the user's\n"
+    "      record, his game or 'open') and per stage step (year, stage, what ran, the user's\n"
+    "      school, his record); game logs and box scores by the options unless --no-logs;\n"
+    "      the league is saved under KEY at the end unless --no-save",
     &RunSim);
 
 }  // namespace

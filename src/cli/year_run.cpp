@@ -1,0 +1,199 @@
+#include "cli/year_run.h"
+
+#include <cstdio>
+
+#include "career/coaching_opportunities.h"
+#include "files/name_library.h"
+#include "files/new_league_files.h"
+#include "files/settings_file.h"
+#include "platform/fatal_error.h"
+
+namespace elm::cli {
+namespace {
+
+struct StopWord {
+    const char* word;
+    SimStop stop;
+};
+constexpr StopWord kStopWords[] = {{"end-season", SimStop::EndSeason},
+                                   {"coach-hiring", SimStop::CoachHiring},
+                                   {"staff-hiring", SimStop::StaffHiring},
+                                   {"scheduling", SimStop::Scheduling},
+                                   {"next-season", SimStop::NextSeason}};
+
+std::shared_ptr<NameLibrary> TryLibrary(const std::filesystem::path& path) {
+    try {
+        return std::make_shared<NameLibrary>(NameLibrary::Load(path));
+    } catch (const FatalError&) {
+        return nullptr;
+    }
+}
+
+DraftNameLookup::Lookup LibraryLookup(const std::filesystem::path& path) {
+    const auto library = TryLibrary(path);
+    if (!library) return [](int) { return std::optional<std::string>(); };
+    return [library](int id) -> std::optional<std::string> {
+        std::string text = library->String(id);
+        if (text.empty()) return std::nullopt;
+        return text;
+    };
+}
+
+std::string Failure(const StageResult& r) { return r.caption + ": " + r.text; }
+
+}  // namespace
+
+std::optional<SimStop> ParseSimStop(const std::string& word) {
+    for (const StopWord& w : kStopWords)
+        if (word == w.word) return w.stop;
+    return std::nullopt;
+}
+
+const char* StageWord(int stage) {
+    switch (stage) {
+        case SeasonBegins:
+            return "season-begins";
+        case RegularSeason:
+            return "regular-season";
+        case EndSeason:
+            return "end-season";
+        case CoachHiring:
+            return "coach-hiring";
+        case StaffHiring:
+            return "staff-hiring";
+        case Scheduling:
+            return "scheduling";
+        default:
+            return "unknown";
+    }
+}
+
+std::string UserRecordText(const League& league) {
+    const int user = league.header[CLeagueHeader::UserSchool];
+    if (user < 0 || user >= league.num_schools()) return "0-0";
+    int wins = 0, losses = 0, ties = 0;
+    for (int w = 1; w <= kWeeksPerSeason; ++w) {
+        const ScheduleEntry& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(user, w))];
+        if (!e.played()) continue;
+        const int result = e[ScheduleEntry::Result];
+        wins += result == ScheduleEntry::kWin;
+        losses += result == ScheduleEntry::kLoss;
+        ties += result == ScheduleEntry::kTie;
+    }
+    std::string text = std::to_string(wins) + "-" + std::to_string(losses);
+    if (ties > 0) text += "-" + std::to_string(ties);
+    return text;
+}
+
+OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key, const GameOptions& options,
+                           const TeamNames& school_names, const OffSeasonOptions& run_options)
+    : game_(game),
+      league_(league),
+      school_names_(school_names),
+      run_options_(run_options),
+      grades_([this](const YearEndGrades& grades) {
+          if (run_options_.draft_version < 1) return DraftRequest{};
+          return DraftRequest{
+              run_options_.draft_version,
+              game_.folders().universe / DraftDefaultFileName(run_options_.draft_version, grades.year)};
+      }),
+      services_{.engine = game.engine(),
+                .prompt = game.prompt(),
+                .progress = game.progress(),
+                .clock = game.clock(),
+                .options = options,
+                .settings = &game.startup().settings,
+                .data_folder = game.folders().install,
+                .school_names = &school_names_,
+                .grades = &grades_},
+      people_names_(game.startup().name_counts) {
+    services_.people_names = &people_names_;
+    services_.game_number = GameKeyNumber(key);
+    game.startup().names.game_number = services_.game_number;
+    game.engine().Bind(&league);
+    const auto install = game.folders().install;
+    services_.draft_names.last_name = LibraryLookup(install / kLastNamesLibrary);
+    services_.draft_names.first_name = LibraryLookup(install / kFirstNamesLibrary);
+    // The autosave is the Game menu's Save Game of the game open under its key.
+    game.startup().state.game_open = true;
+    game.startup().state.named = true;
+    game.startup().names.current_base = game.commands().BaseOf(key);
+    services_.save_game = [&game](const League& l) { game.commands().SaveGame(&l); };
+    services_.write_settings = [&game](const Settings& settings) {
+        WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
+    };
+}
+
+void OffSeasonRun::PrintLine(const std::string& what) const {
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    const std::string school = user >= 0 && user < school_names_.count()
+                                   ? school_names_.names[static_cast<std::size_t>(user)]
+                                   : std::to_string(user);
+    std::printf("%d\t%s\t%s\t%s\t%s\n", league_.header[CLeagueHeader::Year],
+                StageWord(league_.header[CLeagueHeader::Stage]), what.c_str(), school.c_str(),
+                UserRecordText(league_).c_str());
+    std::fflush(stdout);
+}
+
+bool OffSeasonRun::TakeOfferedPost() {
+    const int school = FirstCoachingOpportunity(league_);
+    if (school < 0) return false;
+    // The run's answer is the player's: Yes to "Confirm Decision".
+    ScriptedPrompt yes;
+    yes.SetDefaultAnswer(PromptAnswer::Yes);
+    return CoachingOpportunities(league_).AcceptJob(school, yes) == AcceptJobOutcome::Accepted;
+}
+
+OffSeasonRun::Step OffSeasonRun::RunStep() {
+    switch (league_.header[CLeagueHeader::Stage]) {
+        case elm::EndSeason:
+            return EndSeason();
+        case CoachHiring:
+            return BeginStaffHiring();
+        case StaffHiring:
+            return BeginScheduling();
+        case elm::Scheduling:
+            return Scheduling();
+        default:
+            return {"", "Progress: the season's weeks come first"};
+    }
+}
+
+OffSeasonRun::Step OffSeasonRun::EndSeason() {
+    const StageResult r = OnEndSeason(league_, services_);
+    if (!r.ran) return {"", "Confirm Season End: the season did not end"};
+    year_ended_ = true;
+    PrintLine("End Season");
+    return {"End Season", ""};
+}
+
+OffSeasonRun::Step OffSeasonRun::BeginStaffHiring() {
+    StageResult r = OnBeginStaffHiring(league_, services_);
+    if (r.refused() && r.caption == kUnemployedCaption && !run_options_.stop_when_fired) {
+        // Dismissed: take the best post offered, as accept-job does without a school.
+        if (TakeOfferedPost()) {
+            PrintLine("New Coaching Opportunities");
+            r = OnBeginStaffHiring(league_, services_);
+        }
+    }
+    if (!r.ran) return {"", r.refused() ? Failure(r) : "Begin Staff Hiring: not open"};
+    PrintLine("Begin Staff Hiring");
+    return {"Begin Staff Hiring", ""};
+}
+
+OffSeasonRun::Step OffSeasonRun::BeginScheduling() {
+    const StageResult r = OnBeginScheduling(league_, services_);
+    if (!r.ran) return {"", r.refused() ? Failure(r) : "Begin Scheduling: not open"};
+    PrintLine("Begin Scheduling");
+    return {"Begin Scheduling", ""};
+}
+
+OffSeasonRun::Step OffSeasonRun::Scheduling() {
+    const StageResult r = OnScheduleRequest(league_, services_, scheduling_);
+    if (!r.ran || league_.header[CLeagueHeader::Stage] != SeasonBegins)
+        return {"", "Schedule Request: the scheduling phase did not finish"};
+    PrintLine("Pre-Season Processing");
+    return {"Pre-Season Processing", ""};
+}
+
+}  // namespace elm::cli

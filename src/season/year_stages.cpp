@@ -1,0 +1,310 @@
+#include "season/year_stages.h"
+
+#include <algorithm>
+
+#include "career/career_rules.h"
+#include "career/user_coach.h"
+#include "files/new_league_names.h"
+#include "files/settings_file.h"
+#include "files/ticket_demand.h"
+#include "season/coach_carousel.h"
+#include "season/schedule_template.h"
+#include "season/scheduling_phase.h"
+#include "season/year_end.h"
+
+namespace elm {
+namespace {
+
+constexpr std::array<const char*, kRegions> kRegionNames = {"Mid-Atlantic", "Northeast",  "Great Lakes",
+                                                            "Southeast",    "Deep South", "Mid-West",
+                                                            "Southwest",    "Northwest"};
+
+int Year(const League& league) { return league.header[CLeagueHeader::Year]; }
+int UserSchool(const League& league) { return league.header[CLeagueHeader::UserSchool]; }
+int SchoolCount(const League& league) { return std::clamp(league.num_schools(), 0, JobOfferMatrix::kDim); }
+bool ValidSchool(const League& league, int school) { return school >= 0 && school < SchoolCount(league); }
+
+void RefreshWindows(YearServices& s) {
+    if (s.refresh_windows) s.refresh_windows();
+}
+
+bool OffersItsPost(const League& league, int school) {
+    for (int k = 0; k < SchoolCount(league); ++k)
+        if (league.job_offers.at(school, k) == 1) return true;
+    return false;
+}
+
+const SeasonHistoryRecord* FinishedSeason(const League& league) {
+    return league.season_history.size() > 1 ? &league.season_history[1] : nullptr;
+}
+
+// Steps 2 to 7 of Begin Staff Hiring, once the user may take them.
+void StaffHiringSteps(League& league, YearServices& s) {
+    CLeagueEngine& engine = s.engine;
+    RefreshWindows(s);  // the user's school may have changed through New Coaching Opportunities
+    if (league.header[CLeagueHeader::Stage] == CoachHiring) {
+        engine.PurgeMail();
+        FinishCoachCarousel(league, engine);
+    }
+    engine.AddMail(kMailStaffHiring, 0, 0, Year(league), 0);
+    league.header[CLeagueHeader::Stage] = StaffHiring;
+    HireComputerStaff(league, engine, false);
+    ProcessPlayerTransfers(league, engine);
+    RefreshWindows(s);
+}
+
+void SchoolSteps(League& league, YearServices& s, int school) {
+    CLeagueEngine& engine = s.engine;
+    const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    if (city >= 1 && city <= static_cast<int>(league.fixed.cities.size()))
+        engine.default_region = league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+    const bool computer = school != UserSchool(league);
+    engine.FillRosterNeeds(school);
+    engine.AutoDepthChart(school);
+    if (computer || s.options[GameOptions::ScoutsSetGamePlan] == 1) {
+        engine.RecommendGamePlan(school);
+        engine.SetDefensePlan(school);
+    }
+    if (computer || s.options[GameOptions::ScoutsManageDepthCharts] == 1) engine.AutoRedshirt(school);
+    if (computer || s.options[GameOptions::AssistantsMinorDecisions] == 1) engine.AwardScholarships(school);
+    engine.SetComputerTeamSettings(school);
+    engine.CountScholarshipsEx(school);
+}
+
+}  // namespace
+
+// --- rules -------------------------------------------------------------------------------
+
+YearEndGrades GradesOf(const League& league) {
+    YearEndGrades g;
+    g.year = Year(league);
+    if (const SeasonHistoryRecord* season = FinishedSeason(league)) {
+        const SeasonHistoryRecord& h = *season;
+        g.performance = h[SeasonHistoryRecord::UserPerformanceGrade];
+        g.academics = h[SeasonHistoryRecord::UserAcademicGrade];
+        g.recruiting = h[SeasonHistoryRecord::UserRecruitingGrade];
+        g.television = h[SeasonHistoryRecord::UserTvGrade];
+        g.donations = h[SeasonHistoryRecord::UserDonationsGrade];
+        g.tickets = h[SeasonHistoryRecord::UserTicketGrade];
+    }
+    g.overall = (8 * g.performance + 6 * g.academics + 2 * g.recruiting + 3 * g.television + 5 * g.donations +
+                 4 * g.tickets) /
+                28;
+    return g;
+}
+
+bool CoachHiringSkipped(const League& league, const GameOptions& options) {
+    return league.season_history.size() < 4 || options[GameOptions::JobSecurity] != 0;
+}
+
+bool UserUnemployed(const League& league) {
+    const int user = UserSchool(league);
+    if (ValidSchool(league, user) && OffersItsPost(league, user)) return true;
+    const int coach = UserHeadCoach(league);
+    return coach >= 0 && league.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Fired] == 1;
+}
+
+std::string IncompleteStaffText(const League& league) {
+    const int user = UserSchool(league);
+    if (!ValidSchool(league, user)) return {};
+    const TeamStaffSlots& slots = league.staff_slots[static_cast<std::size_t>(user)];
+    std::string text =
+        "You can not proceed to the next level until you have a full staff of assistants in place.";
+    bool vacant = false;
+    for (int post = 1; post <= kRegions; ++post) {
+        if (slots.scout(post) != TeamStaffSlots::kVacant) continue;
+        text += std::string(" You do not have a scout from the ") +
+                kRegionNames[static_cast<std::size_t>(post - 1)] + " region.";
+        vacant = true;
+    }
+    const std::array<std::pair<TeamStaffSlots::Field, const char*>, 3> coordinators = {{
+        {TeamStaffSlots::OffensiveCoord, " You do not have an offensive coordinator."},
+        {TeamStaffSlots::DefensiveCoord, " You do not have a defensive coordinator."},
+        {TeamStaffSlots::SyndicateCoord, " You do not have a syndicate coordinator."},
+    }};
+    for (const auto& [post, missing] : coordinators) {
+        if (slots[post] != TeamStaffSlots::kVacant) continue;
+        text += missing;
+        vacant = true;
+    }
+    return vacant ? text : std::string();
+}
+
+// --- commands ----------------------------------------------------------------------------
+
+StageResult OnEndSeason(League& league, YearServices& s) {
+    if (league.header[CLeagueHeader::Stage] != EndSeason) return StageResult::NotNow();
+    if (!s.prompt.YesNo(kConfirmSeasonEndText, kConfirmSeasonEndCaption)) return StageResult::NotNow();
+    YearEndProcessing(league, s);
+    return StageResult::Done();
+}
+
+void YearEndProcessing(League& league, YearServices& s) {
+    CLeagueEngine& engine = s.engine;
+    CLeagueHeader& h = league.header;
+    engine.PurgeMail();
+    EvaluateSeason(league, engine, s.progress);
+
+    const YearEndGrades grades = GradesOf(league);
+    DraftRequest draft = s.grades ? s.grades->Show(grades) : DraftRequest{};
+
+    s.progress.Begin(kYearEndProgressName);
+    s.progress.Set(0);
+    CountingNameSource counting;  // a run without the name libraries numbers its new people
+    NameSource& names = s.people_names ? *s.people_names : counting;
+    if (s.settings) {
+        GMRecordOwner owner;
+        owner.game_number = s.game_number;
+        const int school = UserSchool(league);
+        if (s.school_names && school >= 0 && school < s.school_names->count())
+            owner.school_name = s.school_names->names[static_cast<std::size_t>(school)];
+        if (UpdateGMRecords(league, *s.settings, s.clock, owner) && s.write_settings)
+            s.write_settings(*s.settings);
+    }
+    ProcessPlayerDepartures(league, engine, s.progress);
+    // The draft file holds the players who leave, so it is written after they are decided and
+    // before the rebuilt table drops them.
+    if (draft.requested()) {
+        const DraftExportResult result = ExportDraftFile(league, engine, draft, s.draft_names);
+        if (!result.ok() && !result.message.empty())
+            s.prompt.Message(result.message, result.caption, PromptIcon::Error);
+        draft = DraftRequest{};
+    }
+    RebuildPlayerTable(league, engine, s.progress, names);
+    LoadScheduleTemplate(league, s.data_folder);  // chosen by the year that is ending
+    AgeAndRetireStaff(league, engine, names);
+    h[CLeagueHeader::Year] += 1;
+    h[CLeagueHeader::Week] = 1;
+    h[CLeagueHeader::SchedulingStage] = 0;
+    h[CLeagueHeader::Stage] = StaffHiring;
+    s.progress.Set(0);
+    s.progress.End();
+
+    const int user = UserSchool(league);
+    const int n = SchoolCount(league);
+    if (CoachHiringSkipped(league, s.options)) {
+        // No offer of this year exists. Offers left from an earlier coach hiring would refuse
+        // the user and leave staff hiring, transfers and mail 34 undone for the whole year.
+        league.job_offers.Clear();
+        StaffHiringSteps(league, s);
+    } else {
+        h[CLeagueHeader::Stage] = CoachHiring;
+        MakeJobOffers(league, engine);
+        if (ValidSchool(league, user) && OffersItsPost(league, user)) {
+            const int coach = UserHeadCoach(league);
+            if (coach >= 0) league.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Fired] = 1;
+            engine.AddMail(kMailDismissed, 0, 0, user, 0);
+        }
+        if (ValidSchool(league, user))
+            for (int i = 0; i < n; ++i)
+                if (league.job_offers.at(i, user) == 1) engine.AddMail(kMailJobOffer, 0, 0, i, 0);
+        engine.AddMail(kMailCoachHiring, 0, 0, Year(league), 0);
+        StartCoachCarousel(league, engine);
+    }
+
+    const int autosave = s.options[GameOptions::AutosaveAndMovement];
+    if ((autosave == 1 || autosave == 3) && s.save_game) s.save_game(league);
+    if (const SeasonHistoryRecord* season = FinishedSeason(league)) {
+        engine.AddMail(kMailCoachOfTheYear, (*season)[SeasonHistoryRecord::CoachOfYearLastName],
+                       (*season)[SeasonHistoryRecord::CoachOfYearFirstName],
+                       (*season)[SeasonHistoryRecord::CoachOfYearSchool], user);
+    }
+    RefreshWindows(s);
+}
+
+StageResult OnBeginStaffHiring(League& league, YearServices& s) {
+    const int stage = league.header[CLeagueHeader::Stage];
+    if (stage != CoachHiring && stage != StaffHiring) return StageResult::NotNow();
+    if (UserUnemployed(league)) return StageResult::Refusal(kUnemployedText, kUnemployedCaption);
+    StaffHiringSteps(league, s);
+    return StageResult::Done();
+}
+
+StageResult OnBeginScheduling(League& league, YearServices& s) {
+    if (league.header[CLeagueHeader::Stage] != StaffHiring) return StageResult::NotNow();
+    std::string refusal = IncompleteStaffText(league);
+    if (!refusal.empty()) return StageResult::Refusal(std::move(refusal), kIncompleteStaffCaption);
+
+    CLeagueEngine& engine = s.engine;
+    HireComputerStaff(league, engine, true);
+    const int n = SchoolCount(league);
+    for (int i = 0; i < n; ++i) {
+        const int coordinator =
+            league.staff_slots[static_cast<std::size_t>(i)][TeamStaffSlots::OffensiveCoord];
+        if (coordinator >= 0 && coordinator < static_cast<int>(league.offensive_coords.size()))
+            league.offensive_coords[static_cast<std::size_t>(coordinator)]
+                                   [OffensiveCoordRecord::YearsWithFormation] += 1;
+    }
+    league.header[CLeagueHeader::Stage] = Scheduling;
+    league.header[CLeagueHeader::SchedulingStage] = 1;
+    engine.PurgeMail();
+    engine.AddMail(kMailScheduling, 0, 0, Year(league), 0);
+    RefreshWindows(s);
+    for (int i = 0; i < n; ++i)
+        for (const auto base : {CLeagueHeader::TvRevenue, CLeagueHeader::StadiumRevenue,
+                                CLeagueHeader::SuiteRevenue, CLeagueHeader::AlumniDonations}) {
+            league.header.revenue_previous(base, i) = league.header.revenue_current(base, i);
+            league.header.revenue_current(base, i) = 0;
+        }
+    return StageResult::Done();
+}
+
+void SkipRemainingStages::Run(SchedulingPhase& phase) {
+    phase.OnInitDialog();
+    phase.OnSkipRemainingStages();
+}
+
+StageResult OnScheduleRequest(League& league, YearServices& s, SchedulingScreen& screen) {
+    if (league.header[CLeagueHeader::Stage] != Scheduling) return StageResult::NotNow();
+    static const TeamNames kNoNames;
+    SchedulingPhase phase(league, s.engine, s.prompt, s.school_names ? *s.school_names : kNoNames);
+    screen.Run(phase);
+    s.progress.Begin(kPreSeasonProgressName);
+    s.progress.Set(0);
+    if (league.header[CLeagueHeader::SchedulingStage] == kSchedulingDone) PreSeasonProcessing(league, s);
+    s.progress.Set(0);
+    s.progress.End();
+    return StageResult::Done();
+}
+
+void PreSeasonProcessing(League& league, YearServices& s) {
+    CLeagueEngine& engine = s.engine;
+    ResetScheduleRequests(league);
+    engine.PurgeMail();
+    league.header[CLeagueHeader::Stage] = SeasonBegins;
+    league.header[CLeagueHeader::SchedulingStage] = 0;
+    engine.AddMail(kMailPreSeason, 0, 0, Year(league), 0);
+    RefreshWindows(s);
+
+    const int n = SchoolCount(league);
+    for (int i = 0; i < n; ++i) {
+        s.progress.Set(400 * i / n);
+        SchoolSteps(league, s, i);
+    }
+    engine.AssignCourses();
+    ProjectTicketDemand(league);
+    engine.RankSchools();
+    const int recruits = static_cast<int>(league.recruits.size());
+    for (int i = 0; i < recruits; ++i) {
+        s.progress.Set(400 + 600 * i / recruits);
+        engine.RecruitSchoolInterest(i);
+        engine.RankSchoolsForRecruit(i);
+    }
+    RefreshWindows(s);
+}
+
+StageResult OnNewCoachingOpportunities(League& league, YearServices& s, CoachingOpportunitiesScreen& screen) {
+    if (league.header[CLeagueHeader::Stage] != CoachHiring) return StageResult::NotNow();
+    if (screen.Show(league) < 0) return StageResult::NotNow();
+    RefreshWindows(s);
+    return StageResult::Done();
+}
+
+void OnDiversionInVegas(League& league, YearServices& s, BlackjackTable& table) {
+    (void)league;
+    const int winnings = table.Visit();
+    s.engine.AddMail(kMailBlackjackLetter, 0, 0, winnings, 0);
+    RefreshWindows(s);
+}
+
+}  // namespace elm
