@@ -174,7 +174,7 @@ std::vector<Record> ReadRows(DataFileReader& r, int count) {
 
 void ReadPlayers(DataFileReader& r, League& league, Progress& progress) {
     Expect(r.ReadTag() == kPlayerSectionTag, kPlayersCorrupted);
-    const int p = ReadCount(r, kPlayerTableSize, kPlayersCorrupted);
+    const int p = ReadCount(r, kMaxSavedCount, kPlayersCorrupted);
     if (static_cast<std::size_t>(p) * PlayerRecord::kSize * 2 > r.size() - r.position())
         throw LoadFailure{kPlayersCorrupted};
     league.players.assign(static_cast<std::size_t>(p), PlayerRecord{});
@@ -360,9 +360,26 @@ std::size_t SavedGameBytesBound(const League& lg) {
 
 }  // namespace
 
+bool TablesFitSavedGame(const League& league) {
+    const std::size_t counts[] = {league.players.size(),          league.player_seasons.size(),
+                                  league.head_coaches.size(),     league.scouts.size(),
+                                  league.offensive_coords.size(), league.defensive_coords.size(),
+                                  league.syndicate_coords.size(), league.high_schools.size(),
+                                  league.season_history.size(),   league.hall_of_fame.size()};
+    for (const std::size_t count : counts)
+        if (count > static_cast<std::size_t>(kMaxSavedCount)) return false;
+    return true;
+}
+
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
                          Progress& progress) {
     SaveOutcome outcome;
+    // A table too long for its count word would be saved as a file no load accepts: refuse
+    // the save and leave the game saved before as it is.
+    if (!TablesFitSavedGame(league)) {
+        prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+        return outcome;
+    }
     // Each save that was killed half-way left a whole game's worth of temporary file behind.
     RemoveStaleTemporaries(base.parent_path());
     AtomicFile game(SavedGamePath(base, ".fga"));

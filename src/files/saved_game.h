@@ -48,8 +48,11 @@ inline constexpr const char* kBoxScoreIndexCorrupted =
     "Unable to load box score manager data file. Saved game is corrupted.";
 inline constexpr const char* kCannotSaveGame = "Unable to save game data file. Please restart system.";
 
-// Capacities of the tables the game keeps at fixed size.
+// Capacities of the tables the game keeps at fixed size. The player table starts a new league
+// at kPlayerTableSize and may grow at each year end; every table's count is saved as one
+// packed word, so kMaxSavedCount is the most rows any table can hold in a saved game.
 constexpr int kPlayerTableSize = 10412;
+constexpr int kMaxSavedCount = 32767;
 constexpr int kRecordBookFileBytes = 1946016;
 constexpr int kIndexEntryBytes = 44;  // eight-digit file number, 36-byte description
 
@@ -65,6 +68,9 @@ struct SaveOutcome {
     bool game_written = false;         // base.fga replaced
     bool record_book_written = false;  // base.frc replaced
 };
+
+// True when every table's count fits its count word (kMaxSavedCount).
+bool TablesFitSavedGame(const League& league);
 
 // `CFootball::SaveGameFile`: base.fga, then base.frc. Each file replaces the old one only
 // when all of it was written. A file that cannot be created shows "Unable to save game data

@@ -141,6 +141,30 @@ TEST_F(CliSimTest, ToEndSeasonPlaysTheYearOutGivesTheAwardsAndEndsTheSeason) {
             << ext;
 }
 
+// Two whole league years, headless: the third season's first week, a game that loads and
+// saves back byte for byte (the player table has outgrown a new league's by then), and the
+// same files from the same seed.
+TEST_F(CliSimTest, TwoSeasonsReachTheThirdSeasonAndSaveAGameThatLoads) {
+    for (const std::string home : {"a", "b"}) {
+        NewLeague(home);
+        const auto run = Cli(home, "--seed 5 sim 00000001 --seasons 2 --no-logs");
+        ASSERT_EQ(run.code, 0) << run.err;
+        const auto header = test::TabRows(Cli(home, "show 00000001 header").out);
+        ASSERT_GE(header.size(), 2u);
+        EXPECT_EQ(header[1][1], "2006");  // Year
+        EXPECT_EQ(header[1][2], "0");     // Stage: the season begins
+        EXPECT_EQ(header[1][3], "1");     // Week
+        const auto saved = test::FileBytes(Universe(home) / "00000001.fga");
+        const auto resave = Cli(home, "resave 00000001");
+        ASSERT_EQ(resave.code, 0) << resave.err;
+        EXPECT_EQ(test::FileBytes(Universe(home) / "00000001.fga"), saved);
+    }
+    for (const char* ext : {".fga", ".frc"})
+        EXPECT_EQ(test::FileBytes(Universe("a") / (std::string("00000001") + ext)),
+                  test::FileBytes(Universe("b") / (std::string("00000001") + ext)))
+            << ext;
+}
+
 TEST_F(CliSimTest, PlayGameAndSimNeverReuseAFileNumber) {
     NewLeague("a");
     const auto single = Cli("a", "--seed 3 play-game 00000001 5 6 --log --box");

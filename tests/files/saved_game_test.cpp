@@ -97,6 +97,27 @@ TEST_F(SavedGameTest, FullSizeFixtureLeagueComesBack) {
     ExpectSameLeague(league, *loaded.league);
 }
 
+// The player table outgrows a new league's 10,412 at the first year end (uncommitted recruits
+// join it without a school): such a game saves and loads. A table past its count word is
+// refused on saving, and the game saved before stays.
+TEST_F(SavedGameTest, PlayerTableBeyondANewLeaguesSizeComesBackAndOneTooLongIsRefused) {
+    League league =
+        PatternedLeague(test::LeagueShape{.players = kPlayerTableSize + 1500, .player_seasons = 3000});
+    ASSERT_TRUE(Save(league).game_written);
+    const auto loaded = Load(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    ExpectSameLeague(league, *loaded.league);
+
+    const auto before = FileBytes(Fga());
+    league.players.resize(static_cast<std::size_t>(kMaxSavedCount) + 1);
+    EXPECT_FALSE(TablesFitSavedGame(league));
+    const auto outcome = Save(league);
+    EXPECT_FALSE(outcome.game_written);
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text, kCannotSaveGame);
+    EXPECT_EQ(FileBytes(Fga()), before);
+}
+
 TEST_F(SavedGameTest, RecordBookFileHasItsFixedSize) {
     Save(PatternedLeague());
     EXPECT_EQ(std::filesystem::file_size(SavedGamePath(Base(), ".frc")), 1946016u);
