@@ -42,11 +42,7 @@ test::FixtureOptions Options() {
 class CliCareerTest : public test::CliTest {
 protected:
     CliCareerTest() {
-        fs::create_directories(Universe());
-        fs::create_directories(Install());
-        test::CopyShippedFiles(Install());
-        test::WriteMatchingHighSchoolFile(Install(), league_);
-        const StartupResult startup = StartupLoader(RunFolders{Install(), Universe()}).Load();
+        const StartupResult startup = InstallFor("home", league_);
         league_.fixed = startup.fixed;
         names_ = startup.universe.schools;
         NameEliteSchoolsAfterCities(league_, startup.universe.cities, names_);
@@ -88,14 +84,7 @@ protected:
         league_.header[CLeagueHeader::Stage] = StaffHiring;
         Save("00000002");
     }
-    void Save(const std::string& key) {
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        SaveGameFile(league_, Universe() / key, engine, prompt, progress);
-        AddSavedGameEntry(Universe() / "zebrun.fff", key, "career " + key, engine);
-    }
+    void Save(const std::string& key) { SaveListed("home", league_, key, "career " + key); }
     std::unique_ptr<League> Load(const std::string& key) const {
         NullProgress progress;
         auto loaded = ReadSavedGame(Universe() / key, Install(), league_.fixed, progress);

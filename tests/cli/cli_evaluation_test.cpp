@@ -24,19 +24,10 @@ namespace fs = std::filesystem;
 class CliEvaluationTest : public test::CliTest {
 protected:
     CliEvaluationTest() {
-        fs::create_directories(Universe());
-        fs::create_directories(Install());
-        test::CopyShippedFiles(Install());
-        test::WriteMatchingHighSchoolFile(Install(), league_);
-        const StartupResult startup = StartupLoader(RunFolders{Install(), Universe()}).Load();
+        const StartupResult startup = InstallFor("home", league_);
         league_.fixed = startup.fixed;
         test::FinishFixtureSeason(league_);
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        SaveGameFile(league_, Universe() / "00000001", engine, prompt, progress);
-        AddSavedGameEntry(Universe() / "zebrun.fff", "00000001", "fixture", engine);
+        SaveListed("home", league_, "00000001", "fixture");
     }
     fs::path Universe() const { return CliTest::Universe("home"); }
     test::CliRun Cli(const std::string& arguments) const {

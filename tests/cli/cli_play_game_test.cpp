@@ -21,23 +21,14 @@ namespace fs = std::filesystem;
 class CliPlayGameTest : public test::CliTest {
 protected:
     CliPlayGameTest() {
-        fs::create_directories(Universe());
-        fs::create_directories(Install());
-        test::CopyShippedFiles(Install());
-        test::WriteMatchingHighSchoolFile(Install(), league_);
-        const StartupResult startup = StartupLoader(RunFolders{Install(), Universe()}).Load();
+        const StartupResult startup = InstallFor("home", league_);
         league_.fixed = startup.fixed;
         // The CLI names the schools as a loaded game does (elite schools after their cities).
         TeamNames names = startup.universe.schools;
         NameEliteSchoolsAfterCities(league_, startup.universe.cities, names);
         visitor_ = names.names[3];
         home_ = names.names[2];
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        SaveGameFile(league_, Universe() / "00000001", engine, prompt, progress);
-        AddSavedGameEntry(Universe() / "zebrun.fff", "00000001", "fixture", engine);
+        SaveListed("home", league_, "00000001", "fixture");
     }
     fs::path Universe() const { return CliTest::Universe("home"); }
     test::CliRun Cli(const std::string& arguments) const {

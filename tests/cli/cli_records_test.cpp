@@ -28,11 +28,7 @@ using Rows = std::vector<std::vector<std::string>>;
 class CliRecordsTest : public test::CliTest {
 protected:
     CliRecordsTest() {
-        fs::create_directories(Universe());
-        fs::create_directories(Install());
-        test::CopyShippedFiles(Install());
-        test::WriteMatchingHighSchoolFile(Install(), league_);
-        const StartupResult startup = StartupLoader(RunFolders{Install(), Universe()}).Load();
+        const StartupResult startup = InstallFor("home", league_);
         league_.fixed = startup.fixed;
         names_ = startup.universe.schools;
         NameEliteSchoolsAfterCities(league_, startup.universe.cities, names_);
@@ -47,12 +43,7 @@ protected:
         h.SetSchool(SchoolBlock::GradePointAverage, 1, 312);
         RecordPostSeasonGame(league_, 1, {3, 6, 28, 24});
 
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        SaveGameFile(league_, Universe() / "00000001", engine, prompt, progress);
-        AddSavedGameEntry(Universe() / "zebrun.fff", "00000001", "fixture", engine);
+        SaveListed("home", league_, "00000001", "fixture");
     }
     fs::path Universe() const { return CliTest::Universe("home"); }
     test::CliRun Cli(const std::string& arguments) const {

@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/league_engine.h"
 #include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "files/saved_game_list.h"
+#include "files/startup_loader.h"
+#include "platform/progress.h"
+#include "platform/prompt.h"
+#include "platform/random.h"
 #include "support/cli_run.h"
 
 namespace elm::test {
@@ -31,6 +38,28 @@ protected:
     CliRun Cli(const std::string& home, const std::string& arguments) const {
         return RunCli("--home " + Home(home).string() + " " + arguments, folder_.path() / "stderr.txt");
     }
+    // Fills Install() with the shipped files and a high-school file that matches `league`, and
+    // returns what the program reads at start-up from there and `home`'s universe.
+    StartupResult InstallFor(const std::string& home, const League& league) const {
+        std::filesystem::create_directories(Universe(home));
+        std::filesystem::create_directories(Install());
+        CopyShippedFiles(Install());
+        WriteMatchingHighSchoolFile(Install(), league);
+        return StartupLoader(RunFolders{Install(), Universe(home)}).Load();
+    }
+    // Saves `league` in `home`'s universe as `key` and lists it as `description`; true when
+    // both files and the list entry were written.
+    bool SaveListed(const std::string& home, const League& league, const std::string& key,
+                    const std::string& description) const {
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        NullProgress progress;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        const bool saved =
+            SaveGameFile(league, Universe(home) / key, engine, prompt, progress).record_book_written;
+        return AddSavedGameEntry(Universe(home) / "zebrun.fff", key, description, engine).ok && saved;
+    }
+
     // What the last run wrote to standard error.
     std::string Err() const {
         const std::vector<uint8_t> bytes = FileBytes(folder_.path() / "stderr.txt");
