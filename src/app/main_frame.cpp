@@ -12,15 +12,23 @@
 #include <QWhatsThis>
 
 #include "app/about_dlg.h"
+#include "app/career_screen_commands.h"
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/game_screen_commands.h"
 #include "app/game_screens.h"
 #include "app/help_viewer.h"
+#include "app/honours_commands.h"
 #include "app/kestrel_doc.h"
 #include "app/name_editor_handlers.h"
+#include "app/progress_commands.h"
 #include "app/record_book_commands.h"
+#include "app/recruiting_screen_commands.h"
+#include "app/roster_commands.h"
+#include "app/school_screen_commands.h"
+#include "app/season_list_commands.h"
 #include "app/status_progress.h"
+#include "app/team_plan_commands.h"
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
 #include "ui/artwork.h"
@@ -77,6 +85,14 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     screens_ = new GameScreens(*this);
     InstallGameScreenHandlers(*this);
     InstallRecordBookHandler(*this);
+    InstallProgressHandlers(*this);
+    InstallSeasonListHandlers(*this);
+    InstallTeamPlanHandlers(*this);
+    InstallRosterHandlers(*this);
+    InstallHonoursHandlers(*this);
+    InstallCareerScreenHandlers(*this);
+    InstallRecruitingScreenHandlers(*this);
+    InstallSchoolScreenHandlers(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "app/screen_links.h"
 #include "files/startup_loader.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -44,6 +45,8 @@ public:
     Prompt& prompt() { return *prompt_; }
     GameFileCommands& game_files() { return *game_files_; }
     GameScreens& screens() { return *screens_; }
+    // How one subsystem's screen opens another's (see screen_links.h).
+    ScreenLinks& links() { return links_; }
 
     // Gives a command its handler, which makes it available when its rule allows.
     void SetHandler(int id, std::function<void()> handler);
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<StatusProgress> progress_;
     std::unique_ptr<GameFileCommands> game_files_;
     GameScreens* screens_ = nullptr;  // owned as a child
+    ScreenLinks links_;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     int fatal_exit_code_ = 0;

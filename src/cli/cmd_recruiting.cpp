@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/recruiting_session.h"
+#include "cli/views.h"
 #include "files/saved_game.h"
 #include "platform/random.h"
 
@@ -138,11 +139,10 @@ const CliRegistration kRecruit(
         "index\n      from 0); prints CAPTION: text and saves; a refused action "
         "changes nothing\n      and exits 1; --yes confirms a bribe (the default is No)",
     &RunRecruit);
-const CliRegistration kReport(
-    "report",
-    std::string(kReportUsage) +
-        "\n      the printed list of the recruiting board under the same options as "
-        "'board'",
+const ReportViewRegistration kReport(
+    "recruiting",
+    "recruiting [board options]\n"
+    "  the printed list of the recruiting board under the same options as 'board'",
     &RunReport);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cli/show_evaluation.h"
 #include "cli/show_records.h"
 #include "cli/show_views.h"
+#include "cli/views.h"
 #include "files/league_tables.h"
 
 namespace elm::cli {
@@ -21,6 +22,8 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     if (args.size() < 2) return UsageError(kUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
     const std::string& table = args[1];
+    // The screens' own views register themselves (cli/views.h).
+    if (const CliView* view = FindView(ShowViews(), args)) return view->run(context, args);
     // Views the engine computes (standings, power, recruits, staff SCHOOL) live in show_views.cpp.
     if (IsShowView(table)) return RunShowView(context, args);
     if (table == "offers") return RunShowOffers(context, args);
@@ -52,8 +55,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     return 0;
 }
 
-const CliRegistration kRegistration(
-    "show",
+constexpr const char* kShowHelp =
     "show KEY TABLE\n"
     "      print a table of a saved game as tab-separated rows under a heading line\n"
     "      (named fields first, then 'int N' columns); TABLE is header, schools,\n"
@@ -75,8 +77,16 @@ const CliRegistration kRegistration(
     "      on a copy: the saved game is not changed;\n"
     "      'offers': per school its head coach's three season scores (newest first) and\n"
     "      combined score (lower is better, -1 not eligible), and the schools it offers its\n"
-    "      head-coach post to ('##' marks the user's school)",
-    &RunShow);
+    "      head-coach post to ('##' marks the user's school)";
+
+std::string ShowUsage() {
+    std::string text = kShowHelp;
+    if (!ShowViews().empty()) text += "\n      the screens' views:\n" + ViewUsage(ShowViews());
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+const CliRegistration kRegistration("show", "", &RunShow, &ShowUsage);
 
 }  // namespace
 }  // namespace elm::cli

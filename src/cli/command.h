@@ -28,13 +28,15 @@ struct CliCommand {
     std::string name;
     std::string usage;  // one line: "name ARGS   what it does"
     CliRun run;
+    // Usage text built when it is printed, for commands whose views register themselves.
+    std::string (*usage_text)() = nullptr;
 };
 
 std::vector<CliCommand>& Commands();
 
 struct CliRegistration {
-    CliRegistration(std::string name, std::string usage, CliRun run) {
-        Commands().push_back({std::move(name), std::move(usage), run});
+    CliRegistration(std::string name, std::string usage, CliRun run, std::string (*usage_text)() = nullptr) {
+        Commands().push_back({std::move(name), std::move(usage), run, usage_text});
     }
 };
 

@@ -43,7 +43,8 @@ void Usage(std::FILE* out) {
     auto commands = Commands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
-    for (const auto& c : commands) std::fprintf(out, "  %s\n", c.usage.c_str());
+    for (const auto& c : commands)
+        std::fprintf(out, "  %s\n", (c.usage_text != nullptr ? c.usage_text() : c.usage).c_str());
 }
 }  // namespace
 

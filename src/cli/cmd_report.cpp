@@ -1,0 +1,76 @@
+// elmsworth-cli report: the lines a screen's Print button sends to the printer, on standard
+// output. The screens register their report names in cli/views.h.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/cli_game.h"
+#include "cli/views.h"
+
+namespace elm::cli {
+
+std::vector<CliView>& ShowViews() {
+    static std::vector<CliView> views;
+    return views;
+}
+
+std::vector<CliView>& ReportViews() {
+    static std::vector<CliView> views;
+    return views;
+}
+
+std::string ViewUsage(const std::vector<CliView>& views) {
+    std::vector<const CliView*> sorted;
+    for (const auto& v : views) sorted.push_back(&v);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const CliView* a, const CliView* b) { return a->name < b->name; });
+    std::string text;
+    for (const CliView* v : sorted) {
+        std::size_t start = 0;
+        while (start <= v->usage.size()) {
+            const std::size_t end = v->usage.find('\n', start);
+            text += "      " + v->usage.substr(start, end == std::string::npos ? end : end - start) + "\n";
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    return text;
+}
+
+const CliView* FindView(const std::vector<CliView>& views, const CliArgs& args) {
+    if (args.size() < 2) return nullptr;
+    for (const auto& v : views)
+        if (v.name == args[1]) return &v;
+    return nullptr;
+}
+
+namespace {
+
+constexpr const char* kUsage = "report KEY NAME [OPTIONS]";
+
+int RunReport(const CliContext& context, const CliArgs& args) {
+    if (args.size() < 2) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    const CliView* view = FindView(ReportViews(), args);
+    if (view == nullptr) {
+        std::fprintf(stderr, "elmsworth-cli: no report named '%s'; the reports are:\n%s", args[1].c_str(),
+                     ViewUsage(ReportViews()).c_str());
+        return kExitUsage;
+    }
+    return view->run(context, args);
+}
+
+std::string ReportUsage() {
+    std::string text =
+        "report KEY NAME [OPTIONS]\n"
+        "      print a screen's report, the lines its Print button sends to the printer (or\n"
+        "      its list rows where the screen has no Print); NAME is one of:\n" +
+        ViewUsage(ReportViews());
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+const CliRegistration kRegistration("report", "", &RunReport, &ReportUsage);
+
+}  // namespace
+}  // namespace elm::cli
