@@ -144,6 +144,11 @@ struct YearServices {
 
 // --- the Progress commands -------------------------------------------------------------------
 
+// The user's letters from this year's offers: when his own school wants another head coach he
+// is let go (his record's fired flag, e-mail 2 once), and every school that offers him its post
+// sends e-mail 1.
+void ReadOffersForTheUser(League& league, CLeagueEngine& engine);
+
 // End Season (stage 2): asks, and on Yes runs year-end processing.
 StageResult OnEndSeason(League& league, YearServices& services);
 // Closes the year: evaluation, grades, departures, the draft file, the new player table, the
