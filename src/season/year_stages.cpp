@@ -304,7 +304,7 @@ StageResult OnNewCoachingOpportunities(League& league, YearServices& s, Coaching
     return StageResult::Done();
 }
 
-void OnDiversionInVegas(League& league, YearServices& s, BlackjackTable& table) {
+void OnDiversionInVegas(League& league, YearServices& s, BlackjackScreen& table) {
     (void)league;
     const int winnings = table.Visit();
     s.engine.AddMail(kMailBlackjackLetter, 0, 0, winnings, 0);

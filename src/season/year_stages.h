@@ -89,9 +89,9 @@ public:
 };
 
 // Diversion in Vegas: the money won or lost at the table during the visit.
-class BlackjackTable {
+class BlackjackScreen {
 public:
-    virtual ~BlackjackTable() = default;
+    virtual ~BlackjackScreen() = default;
     virtual int Visit() = 0;
 };
 
@@ -169,7 +169,7 @@ void PreSeasonProcessing(League& league, YearServices& services);
 StageResult OnNewCoachingOpportunities(League& league, YearServices& services,
                                        CoachingOpportunitiesScreen& screen);
 // Diversion in Vegas: the table, then the Syndicate's letter whatever happened there.
-void OnDiversionInVegas(League& league, YearServices& services, BlackjackTable& table);
+void OnDiversionInVegas(League& league, YearServices& services, BlackjackScreen& table);
 
 // --- the rules the commands use ----------------------------------------------------------
 

@@ -358,7 +358,7 @@ TEST_F(YearStagesTest, DraftFileThatCannotBeWrittenIsReportedAndTheYearGoesOn) {
     EXPECT_TRUE(reported);
 }
 
-class FixedWinnings final : public BlackjackTable {
+class FixedWinnings final : public BlackjackScreen {
 public:
     explicit FixedWinnings(int w) : w_(w) {}
     int Visit() override { return w_; }
