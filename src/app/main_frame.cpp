@@ -29,6 +29,7 @@
 #include "app/season_list_commands.h"
 #include "app/status_progress.h"
 #include "app/team_plan_commands.h"
+#include "app/vegas_commands.h"
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
 #include "ui/artwork.h"
@@ -93,6 +94,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     InstallCareerScreenHandlers(*this);
     InstallRecruitingScreenHandlers(*this);
     InstallSchoolScreenHandlers(*this);
+    InstallVegasHandler(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();
