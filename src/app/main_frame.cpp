@@ -13,6 +13,7 @@
 
 #include "app/about_dlg.h"
 #include "app/career_screen_commands.h"
+#include "app/champions_commands.h"
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/game_screen_commands.h"
@@ -95,6 +96,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     InstallRecruitingScreenHandlers(*this);
     InstallSchoolScreenHandlers(*this);
     InstallVegasHandler(*this);
+    InstallChampionsHandler(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();
