@@ -3,6 +3,7 @@
 #include "app/football_view.h"
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
+#include "records/dialogs/team_stats_dlg.h"
 #include "records/dialogs/team_vs_team_dlg.h"
 #include "shell/command_table.h"
 
@@ -18,6 +19,18 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
         CTeamVsTeamDlg dlg(*league, schools.names, view.universe().conferences.names, &view.color_scheme(),
                            f);
+        dlg.on_open_schedule = [f, &dlg](int school) {
+            if (f->links().schedule) f->links().schedule(&dlg, school);
+        };
+        dlg.exec();
+    });
+    frame.SetHandler(cmd::kTeamStats, [f] {
+        CFootball& view = *f->view();
+        const League* league = view.league();
+        if (league == nullptr) return;
+        TeamNames schools = view.universe().schools;
+        NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
+        CTeamStatsDlg dlg(*league, schools.names, view.universe().conferences.names, &view.color_scheme(), f);
         dlg.on_open_schedule = [f, &dlg](int school) {
             if (f->links().schedule) f->links().schedule(&dlg, school);
         };

@@ -90,6 +90,15 @@ int CTarnListModel::InsertColumn(int column, const QString& heading, Qt::Alignme
     return column;
 }
 
+void CTarnListModel::DeleteColumn(int column) {
+    if (column < 0 || column >= columnCount()) return;
+    beginRemoveColumns({}, column, column);
+    columns_.erase(columns_.begin() + column);
+    for (Row& r : rows_)
+        if (static_cast<std::size_t>(column) < r.cells.size()) r.cells.erase(r.cells.begin() + column);
+    endRemoveColumns();
+}
+
 int CTarnListModel::InsertItem(int row, const QString& text, int image) {
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row);
