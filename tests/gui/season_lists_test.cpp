@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -162,6 +163,39 @@ TEST(StandingsDlg, ChoosersAndADoubleClickOnASchool) {
     });
     dlg.OnDblClkTeam();
     EXPECT_EQ(shown, school);
+}
+
+// Whether any pixel of the cell differs from the first one (a cell only in its stripe is uniform).
+bool CellHasDrawing(CTarnList& list, int row, int column) {
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect cell = list.visualRect(list.list_model().index(row, column)).intersected(image.rect());
+    const QRgb stripe = image.pixel(cell.topLeft());
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (image.pixel(x, y) != stripe) return true;
+    return false;
+}
+
+TEST(SeasonListCells, UntelevisedGamesShowNoSetAndBadgesOnlyForRankedRows) {
+    CColorScheme scheme;
+    CTarnList list;
+    list.SetColorScheme(&scheme);
+    list.resize(300, 120);
+    list.InsertColumn(0, QStringLiteral("Week"));
+    list.InsertColumn(1, QStringLiteral("TV"), Qt::AlignLeft, 80);
+    list.InsertColumn(2, QStringLiteral("Opponent"), Qt::AlignLeft, 24);  // room for the badge only
+    list.column_kinds[1] = kTvPicture;
+    list.column_kinds[2] = kRankedText;
+    for (int r = 0; r < 2; ++r) list.InsertItem(r, QStringLiteral("1"));
+    list.SetItemText(0, 1, QStringLiteral("0"));
+    list.SetItemText(1, 1, QStringLiteral("501"));
+    list.SetItemData(0, 0);
+    list.SetItemData(1, 12);
+    list.show();
+    EXPECT_FALSE(CellHasDrawing(list, 0, 1));
+    EXPECT_TRUE(CellHasDrawing(list, 1, 1));
+    EXPECT_FALSE(CellHasDrawing(list, 0, 2));
+    EXPECT_TRUE(CellHasDrawing(list, 1, 2));
 }
 
 // Answers the saved-game questions: a new game's coach, a description, the game to load.
