@@ -36,6 +36,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     int InsertColumn(int column, const QString& heading, Qt::Alignment align);
+    // A screen that shows another figure in a column renames it.
+    void SetColumnHeading(int column, const QString& heading);
     int InsertItem(int row, const QString& text, int image);
     void SetItemText(int row, int column, const QString& text);
     QString ItemText(int row, int column) const;
