@@ -41,6 +41,14 @@ std::string GameLine(const TeamNames& names, int s, int o, const ScheduleEntry& 
     return e[SE::PointsFor] > e[SE::PointsAgainst] ? own + ", " + other : other + ", " + own;
 }
 
+// The window may be refreshed while a new league is still being built: its count of schools
+// is set before its tables are filled.
+bool TablesHold(const League& league, int n) {
+    const auto at_least = [](std::size_t size, int rows) { return size >= static_cast<std::size_t>(rows); };
+    return n > 0 && n <= kMaxSchools && at_least(league.schools.size(), n) &&
+           at_least(league.schedule.size(), n * kWeeksPerSeason) && at_least(league.team_histories.size(), n);
+}
+
 }  // namespace
 
 std::string RecordText(int wins, int losses, int ties) {
@@ -54,7 +62,7 @@ std::vector<ConferenceGameLine> ConferenceGameLines(const League& league, const 
     std::vector<ConferenceGameLine> lines;
     const int n = league.num_schools();
     const int user = league.header[CLeagueHeader::UserSchool];
-    if (week < 1 || week > kWeeksPerSeason) return lines;
+    if (week < 1 || week > kWeeksPerSeason || !TablesHold(league, n)) return lines;
     for (int s = 0; s < n; ++s) {
         const ScheduleEntry& e = EntryOf(league, s, week);
         const int o = e[SE::Opponent] - 1;
@@ -73,7 +81,7 @@ ConferenceWindowContent BuildConferenceWindow(const League& league, CLeagueEngin
     const CLeagueHeader& h = league.header;
     const int n = league.num_schools();
     const int user = h[CLeagueHeader::UserSchool];
-    if (user < 0 || user >= n) return c;
+    if (user < 0 || user >= n || !TablesHold(league, n)) return c;
     engine.ComputeStandings();
     const int conference = ConferenceOf(league, user);
     const std::string year = std::to_string(h[CLeagueHeader::Year]);

@@ -26,7 +26,7 @@ std::vector<ConferenceGameLine> ConferenceGameLines(const League& league, const 
                                                     int conference, int icon);
 
 // The window's whole content. `engine` is bound to `league` and gets its standings recomputed.
-// Without a user school the content is empty.
+// Without a user school, or while the league's tables are not yet built, the content is empty.
 ConferenceWindowContent BuildConferenceWindow(const League& league, CLeagueEngine& engine,
                                               const TeamNames& names);
 

@@ -32,6 +32,7 @@ CTarnList* MakeList(QWidget* parent, const char* id, bool header) {
     list->suppress_highlight = true;
     list->setFocusPolicy(Qt::NoFocus);
     list->setHeaderHidden(!header);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
@@ -113,6 +114,9 @@ void CConferenceInfoWindow::SizeColumns() {
     standings_->SetColumnShare(1, kRecordShare, kStandingsWhole, true);
     // The Conference column takes its contents' and heading's width.
     standings_->resizeColumnToContents(2);
+    const int heading =
+        standings_->header()->fontMetrics().horizontalAdvance(QStringLiteral("Conference")) + 32;
+    standings_->setColumnWidth(2, std::max(standings_->columnWidth(2), heading));
     for (CTarnList* list : {results_, coming_}) {
         list->SetColumnShare(0, kGameShare, kGameWhole, true);
         list->resizeColumnToContents(0);

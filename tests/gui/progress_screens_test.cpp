@@ -25,6 +25,7 @@
 #include "support/main_window_shell.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
+#include "ui/saved_game_dlgs.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -186,7 +187,16 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
     // End Season: asked, then the year closes. In a first season coach hiring is skipped and
     // staff hiring begins at once.
     shell.prompt.Clear();
+    // The season's autosave asks for a description of a game never saved; it is declined.
+    bool autosave_asked = false;
+    test::WhenOpen<CSaveGameDlg>(
+        [&autosave_asked](CSaveGameDlg& d) {
+            autosave_asked = true;
+            d.reject();
+        },
+        60000);
     frame.RunCommand(cmd::kEndSeason);
+    EXPECT_EQ(autosave_asked, shell.view().settings().options[GameOptions::AutosaveAndMovement] % 2 == 1);
     ASSERT_FALSE(shell.prompt.asked().empty());
     EXPECT_EQ(shell.prompt.asked()[0].caption, "Confirm Season End");
     EXPECT_EQ(header[CLeagueHeader::Year], 2005);

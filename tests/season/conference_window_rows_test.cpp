@@ -160,6 +160,20 @@ TEST_F(ConferenceWindowTest, StandingsOfTheConferenceWithMarksAndRecords) {
     }
 }
 
+TEST_F(ConferenceWindowTest, ALeagueStillBeingBuiltGivesAnEmptyWindow) {
+    // A new league sets its count of schools before it fills its tables.
+    League building;
+    building.header = lg().header;
+    building.header[CLeagueHeader::NumSchools] = 117;
+    world_.engine.Bind(&building);
+    const ConferenceWindowContent c = BuildConferenceWindow(building, world_.engine, names_);
+    EXPECT_TRUE(c.standings.empty());
+    EXPECT_TRUE(c.results.empty());
+    EXPECT_TRUE(c.coming.empty());
+    EXPECT_TRUE(ConferenceGameLines(building, names_, 1, 0, 84).empty());
+    world_.engine.Bind(&lg());
+}
+
 TEST(ConferenceWindowRecord, TiesOnlyWhenThereAreAny) {
     EXPECT_EQ(RecordText(5, 2, 0), "5-2");
     EXPECT_EQ(RecordText(5, 2, 1), "5-2-1");
