@@ -67,12 +67,13 @@ CConferenceInfoWindow::CConferenceInfoWindow(const CColorScheme& scheme, QWidget
     }
     for (CTarnList* list : {standings_, results_, coming_})
         for (int c = 0; c < list->list_model().columnCount(); ++c) list->SetHeaderItemOwnerDraw(c);
-    // Sized to its three lists: a conference of up to twelve members and a week of its games
-    // fit without scrolling.
-    standings_->setMinimumSize(340, 200);
-    results_->setMinimumSize(340, 110);
-    coming_->setMinimumSize(340, 110);
+    // Sized to its three lists: a conference's members and a week of its games show with
+    // little scrolling, and the window still fits beside the e-mail window on a small screen.
+    standings_->setMinimumSize(300, 150);
+    results_->setMinimumSize(300, 70);
+    coming_->setMinimumSize(300, 70);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(standings_, 2);
     layout->addWidget(results_heading_);
     layout->addWidget(results_, 1);

@@ -31,6 +31,8 @@ public:
     // Refills the window from the game it was handed.
     void Refresh();
     void ApplyColors();
+    // The window first opens at its lists' own sizes.
+    QSize sizeHint() const override { return minimumSizeHint(); }
     // Releases what the window drew with; nothing to release while it draws through its palette.
     void ReleaseBrush() {}
 
