@@ -78,6 +78,12 @@ QVariant CTarnListModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
+void CTarnListModel::SetColumnHeading(int column, const QString& heading) {
+    if (column < 0 || column >= columnCount()) return;
+    columns_[static_cast<std::size_t>(column)].heading = heading;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 int CTarnListModel::InsertColumn(int column, const QString& heading, Qt::Alignment align) {
     column = std::clamp(column, 0, columnCount());
     beginInsertColumns({}, column, column);

@@ -38,6 +38,8 @@ public:
     int InsertColumn(int column, const QString& heading, Qt::Alignment align);
     // Removes one column (a screen that changes its columns by mode); false when there is none.
     bool DeleteColumn(int column);
+    // A screen that shows another figure in a column renames it.
+    void SetColumnHeading(int column, const QString& heading);
     int InsertItem(int row, const QString& text, int image);
     void SetItemText(int row, int column, const QString& text);
     QString ItemText(int row, int column) const;
