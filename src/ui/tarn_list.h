@@ -49,6 +49,8 @@ public:
 
     const Row& row(int r) const { return rows_[static_cast<std::size_t>(r)]; }
     Qt::Alignment ColumnAlignment(int column) const;
+    // Renames a column's heading (a screen whose column shows another measure after a choice).
+    void SetColumnHeading(int column, const QString& heading);
 
 private:
     struct Column {
