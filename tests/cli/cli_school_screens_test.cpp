@@ -69,7 +69,10 @@ TEST_F(CliSchoolScreensTest, PrintedReportsMatchTheKeptFiles) {
         {"bowl_history_unbeaten.txt", "bowl-history 'Yarrowbrook State'"},
         {"ticket_prices.txt", "ticket-prices Renton"},
     };
-    const fs::path golden = fs::path(__FILE__).parent_path() / "golden" / "school_screens";
+    // The compiler may name this file relative to the build folder; ctest runs elsewhere.
+    fs::path source(__FILE__);
+    if (source.is_relative()) source = fs::path(ELMSWORTH_BUILD_DIR) / source;
+    const fs::path golden = source.parent_path() / "golden" / "school_screens";
     const bool update = std::getenv("ELMSWORTH_UPDATE_GOLDEN") != nullptr;
     for (const auto& c : cases) {
         const auto run = Report(c.arguments);
