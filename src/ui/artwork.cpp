@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "shell/command_table.h"
+#include "ui/artwork_grades.h"
 
 namespace elm::art {
 namespace {
@@ -463,6 +464,10 @@ QPixmap Make(int id) {
             return AboutSide(true);
         case kAboutRight:
             return AboutSide(false);
+        case kGradeSheet:
+            return GradeSheetPicture();
+        case kGradeDigits:
+            return GradeDigitsPicture();
         default:
             return {};
     }

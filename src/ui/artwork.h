@@ -20,6 +20,8 @@ inline constexpr int kNoGameBackground = 221;    // 700 x 494
 inline constexpr int kAboutPicture = 223;
 inline constexpr int kAboutLeft = 225;
 inline constexpr int kAboutRight = 226;
+inline constexpr int kGradeSheet = 3104;   // vurorur.bmp, 530 x 350
+inline constexpr int kGradeDigits = 3105;  // numref.bmp, ten digits in six colour bands
 
 inline constexpr int kIconCount = 101;
 inline constexpr int kIconSize = 12;
