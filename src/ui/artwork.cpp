@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "shell/command_table.h"
+#include "ui/artwork_formations.h"
 
 namespace elm::art {
 namespace {
@@ -451,6 +452,10 @@ QPixmap Make(int id) {
         case kSmallStrip:
         case kWeatherStrip:
             return SmallStrip(id);
+        case kFormationSheet:
+            return FormationSheet();
+        case kFormationBackground:
+            return FormationBackground();
         case kPositionStrip:
             return PositionStrip();
         case kClassStrip:
