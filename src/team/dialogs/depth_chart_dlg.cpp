@@ -164,8 +164,7 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
     report_->InsertColumn(0, tr("Attribute"));
     report_->InsertColumn(1, tr("Rating"));
     report_->column_kinds[1] = kTwoPartBar;
-    report_->SetColumnShare(0, 110, 235, false);
-    report_->SetColumnShare(1, 125, 235, false);
+    report_->setMinimumSize(240, 170);
     report_->SetHeaderItemOwnerDraw(0);
     report_->SetHeaderItemOwnerDraw(1);
     side->addWidget(report_, 1);
@@ -206,6 +205,13 @@ void CDepthChartDlg::ShowHeader() {
         ++row;
     }
     report_->UpdateStripeBackground();
+}
+
+void CDepthChartDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The shares are of the list's width, known only once it is laid out.
+    report_->SetColumnShare(0, 110, 235, false);
+    report_->SetColumnShare(1, 125, 235, false);
 }
 
 bool CDepthChartDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -29,6 +29,7 @@ QWidget* FieldCell(QLineEdit* edit, QToolButton* up, QToolButton* down) {
     arrows->addWidget(down);
     row->addWidget(edit);
     row->addLayout(arrows);
+    row->addStretch();
     return cell;
 }
 

@@ -32,7 +32,6 @@ CSelectScreenDlg::CSelectScreenDlg(TeamPlanEditing& editing, SelectScreenInputs 
     list_->setHeaderHidden(true);
     list_->InsertColumn(0, QStringLiteral("1"));
     list_->InsertColumn(1, QStringLiteral("2"));
-    list_->SetColumnShare(0, 95, 100, true);
     list_->SetHeaderItemOwnerDraw(0);
     list_->SetHeaderItemOwnerDraw(1);
     for (const SelectScreenRow& row : SelectScreenRows()) {
@@ -51,6 +50,12 @@ CSelectScreenDlg::CSelectScreenDlg(TeamPlanEditing& editing, SelectScreenInputs 
     top->addLayout(RightAlignedRow({ok_}));
 
     editing_.OpenSelectScreen();
+}
+
+void CSelectScreenDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // 95 parts of 100 of the list's width, with room kept for a scroll bar.
+    list_->SetColumnShare(0, 95, 100, true);
 }
 
 void CSelectScreenDlg::OnClickList() {

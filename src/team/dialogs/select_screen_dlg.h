@@ -42,6 +42,9 @@ public:
     // A name library that could not be read ends the screen; the opener rethrows it.
     void ThrowIfFailed() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool RunEditor(PlanEditorKind kind, TeamPlanRecord& working);
 
