@@ -1,6 +1,9 @@
 #include "team/dialogs/select_screen_dlg.h"
 
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "files/name_library.h"
 #include "team/dialogs/depth_chart_dlg.h"
@@ -84,28 +87,58 @@ bool CSelectScreenDlg::EditPlanB(int kind) {
 
 bool CSelectScreenDlg::RunEditor(PlanEditorKind kind, TeamPlanRecord& working) {
     // The editors are large; each lives only for its own run.
-    if (const PercentEditorSpec* spec = PercentSpecOf(kind)) {
-        auto dlg = std::make_unique<CPercentPlanDlg>(*spec, editing_, working, inputs_.school_name,
-                                                     inputs_.scheme, prompt_, this);
-        dlg->exec();
-        return dlg->accepted_flag();
+    const CColorScheme* scheme = inputs_.scheme;
+    const std::string& school = inputs_.school_name;
+    std::unique_ptr<QDialog> dlg;
+    std::function<bool()> accepted;
+    std::optional<NameLibrary> first, last;
+    const auto names = [&] {
+        first = NameLibrary::Load(inputs_.first_names);
+        last = NameLibrary::Load(inputs_.last_names);
+        return LibraryNames(*first, *last);
+    };
+    const auto hold = [&](auto editor) {
+        auto* raw = editor.get();
+        accepted = [raw] { return raw->accepted_flag(); };
+        dlg = std::move(editor);
+    };
+    switch (kind) {
+        case PlanEditorKind::OffensivePlan:
+            hold(std::make_unique<COffensePlanDlg>(editing_, working, school, scheme, prompt_, this));
+            break;
+        case PlanEditorKind::DefensivePlan:
+            hold(std::make_unique<CDefensePlanDlg>(editing_, working, school, scheme, prompt_, this));
+            break;
+        case PlanEditorKind::RunDetails:
+            hold(std::make_unique<CRunDetailsDlg>(editing_, working, school, scheme, prompt_, this));
+            break;
+        case PlanEditorKind::DepthQbRbRcv:
+            hold(std::make_unique<CDepthChartQbRbRcvDlg>(editing_, working, names(), scheme, prompt_, this));
+            break;
+        case PlanEditorKind::DepthOlKicking:
+            hold(std::make_unique<CDepthChartOlKickDlg>(editing_, working, names(), scheme, prompt_, this));
+            break;
+        case PlanEditorKind::DepthDlLb:
+            hold(std::make_unique<CDepthChartDlLbDlg>(editing_, working, names(), scheme, prompt_, this));
+            break;
+        case PlanEditorKind::DepthSecondary:
+            hold(
+                std::make_unique<CDepthChartSecondaryDlg>(editing_, working, names(), scheme, prompt_, this));
+            break;
+        case PlanEditorKind::PrimaryFormations: {
+            auto f = std::make_unique<CPrimaryFormationsDlg>(
+                working[TeamPlanRecord::PrimaryOffense], working[TeamPlanRecord::PrimaryDefense],
+                editing_.league().header[CLeagueHeader::Stage], school, scheme, this);
+            f->exec();
+            if (!f->accepted_flag()) return false;
+            working[TeamPlanRecord::PrimaryOffense] = f->offense();
+            working[TeamPlanRecord::PrimaryDefense] = f->defense();
+            return true;
+        }
     }
-    if (const DepthUnitSpec* unit = DepthUnitOf(kind)) {
-        const NameLibrary first = NameLibrary::Load(inputs_.first_names);
-        const NameLibrary last = NameLibrary::Load(inputs_.last_names);
-        auto dlg = std::make_unique<CDepthChartDlg>(*unit, editing_, working, LibraryNames(first, last),
-                                                    inputs_.scheme, prompt_, this);
-        dlg->exec();
-        return dlg->accepted_flag();
-    }
-    auto dlg = std::make_unique<CPrimaryFormationsDlg>(
-        working[TeamPlanRecord::PrimaryOffense], working[TeamPlanRecord::PrimaryDefense],
-        editing_.league().header[CLeagueHeader::Stage], inputs_.school_name, inputs_.scheme, this);
+    if (!dlg) return false;
     dlg->exec();
-    if (!dlg->accepted_flag()) return false;
-    working[TeamPlanRecord::PrimaryOffense] = dlg->offense();
-    working[TeamPlanRecord::PrimaryDefense] = dlg->defense();
-    return true;
+    return accepted();
 }
 
 void CSelectScreenDlg::ThrowIfFailed() const {
