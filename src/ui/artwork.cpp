@@ -10,6 +10,7 @@
 
 #include "shell/command_table.h"
 #include "ui/artwork_grades.h"
+#include "ui/artwork_formations.h"
 
 namespace elm::art {
 namespace {
@@ -452,6 +453,10 @@ QPixmap Make(int id) {
         case kSmallStrip:
         case kWeatherStrip:
             return SmallStrip(id);
+        case kFormationSheet:
+            return FormationSheet();
+        case kFormationBackground:
+            return FormationBackground();
         case kPositionStrip:
             return PositionStrip();
         case kClassStrip:
