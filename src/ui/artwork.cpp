@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "shell/command_table.h"
+#include "ui/artwork_recruiting.h"
 
 namespace elm::art {
 namespace {
@@ -463,6 +464,10 @@ QPixmap Make(int id) {
             return AboutSide(true);
         case kAboutRight:
             return AboutSide(false);
+        case kTopHighSchoolsBanner:
+            return TopHighSchoolsBanner();
+        case kHighSchoolMarker:
+            return HighSchoolMarker();
         default:
             return {};
     }

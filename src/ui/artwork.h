@@ -20,6 +20,8 @@ inline constexpr int kNoGameBackground = 221;    // 700 x 494
 inline constexpr int kAboutPicture = 223;
 inline constexpr int kAboutLeft = 225;
 inline constexpr int kAboutRight = 226;
+inline constexpr int kTopHighSchoolsBanner = 261;  // 450 x 60
+inline constexpr int kHighSchoolMarker = 264;      // 8 frames of 20 x 20 at a pitch of 21, 83 x 41
 
 inline constexpr int kIconCount = 101;
 inline constexpr int kIconSize = 12;
