@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "recruiting/dialogs/column_shares.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
 #include "ui/tarn_list.h"
@@ -84,8 +85,7 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     colleges_->InsertColumn(1, QStringLiteral("Dist."), Qt::AlignRight);
     colleges_->SetHeaderItemOwnerDraw(0);
     colleges_->SetHeaderItemOwnerDraw(1);
-    colleges_->SetColumnShare(0, 75, 100, true);
-    colleges_->SetColumnShare(1, 25, 100, true);
+    KeepColumnShares(*colleges_, {{75, 100, true}, {25, 100, true}});
     connect(colleges_, &CTarnList::columnClicked, this, &CHighSchoolDlg::OnColumnClickColleges);
     rows_ = page_.Colleges();
     FillColleges();
@@ -103,8 +103,7 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     information_->InsertColumn(1, QString());
     information_->header()->hide();
     information_->column_kinds[1] = kRatingSwatch;
-    information_->SetColumnShare(0, 50, 100, true);
-    information_->SetColumnShare(1, 50, 100, true);
+    KeepColumnShares(*information_, {{50, 100, true}, {50, 100, true}});
     int r = 0;
     for (const InfoRow& row : page_.Information()) {
         const int at = information_->InsertItem(r++, QStr(row.label), row.icon);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "recruiting/dialogs/column_shares.h"
 #include "recruiting/dialogs/high_school_dlg.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
@@ -134,8 +135,7 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
     // Biography columns (35 and 65 of 100) and the school list's (of 530).
     biography_->InsertColumn(0, QString());
     biography_->InsertColumn(1, QString());
-    biography_->SetColumnShare(0, 35, 100, false);
-    biography_->SetColumnShare(1, 65, 100, false);
+    KeepColumnShares(*biography_, {{35, 100, false}, {65, 100, false}});
     prev_->setEnabled(browser_.can_prev());
     next_->setEnabled(browser_.can_next());
     ShowRecruit();
@@ -166,13 +166,15 @@ void CRecruitInfoDlg::ShowRecruit() {
     } kSchoolColumns[7] = {{"School", 110, false},   {"Dist.", 40, true},    {"Major", 110, false},
                            {"Prestige", 110, false}, {"From HS", 50, false}, {"Offer", 40, false},
                            {"Status", 70, false}};
+    std::vector<ColumnShare> school_shares;
     for (int c = 0; c < 7; ++c) {
+        school_shares.push_back({kSchoolColumns[c].width, 530, true});
         schools_->InsertColumn(
             c, c == 2 ? QStr(info_.MajorName(recruit)) : QString::fromLatin1(kSchoolColumns[c].heading),
             kSchoolColumns[c].right ? Qt::AlignRight : Qt::AlignLeft);
         schools_->SetHeaderItemOwnerDraw(c);
-        schools_->SetColumnShare(c, kSchoolColumns[c].width, 530, true);
     }
+    KeepColumnShares(*schools_, school_shares);
 
     schools_->column_kinds[2] = kRatingSwatch;
     schools_->column_kinds[3] = kRatingSwatch;
@@ -214,12 +216,14 @@ void CRecruitInfoDlg::ShowStatisticsPage(int page) {
     const StatsTable table = info_.Statistics(browser_.recruit(), page);
     statistics_ = Remake(statistics_, context_.scheme, true);
     int c = 0;
+    std::vector<ColumnShare> shares;
     for (const StatsColumn& column : table.columns) {
         statistics_->InsertColumn(c, QStr(column.heading), Qt::AlignRight);
         statistics_->SetHeaderItemOwnerDraw(c);
-        statistics_->SetColumnShare(c, column.width, 540, false);
+        shares.push_back({column.width, 540, false});
         ++c;
     }
+    KeepColumnShares(*statistics_, shares);
     const int at =
         statistics_->InsertItem(0, QStr(table.values.empty() ? std::string() : table.values[0]), 80);
     for (std::size_t v = 1; v < table.values.size(); ++v)
@@ -248,8 +252,7 @@ void CRecruitInfoDlg::FillInformation() {
     information_->InsertColumn(0, QString());
     information_->InsertColumn(1, QString());
     const bool additional = info_page_ == AdditionalInfoPage;
-    information_->SetColumnShare(0, additional ? 50 : 85, 100, false);
-    information_->SetColumnShare(1, additional ? 50 : 15, 100, false);
+    KeepColumnShares(*information_, {{additional ? 50 : 85, 100, false}, {additional ? 50 : 15, 100, false}});
     const int recruit = browser_.recruit();
     FillRows(*information_, additional ? info_.AdditionalInfo(recruit) : info_.ScoutsOpinion(recruit));
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "recruiting/dialogs/column_shares.h"
 #include "recruiting/dialogs/recruit_info_dlg.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
@@ -274,17 +275,15 @@ void CRecruitingDlg::FillList() {
         list_holder_->addWidget(list);
     }
     list_ = list;
-    int total_share = 0;
-    for (const BoardColumn& c : rows.columns) total_share += c.share;
+    std::vector<ColumnShare> shares;
     for (std::size_t c = 0; c < rows.columns.size(); ++c) {
         const BoardColumn& column = rows.columns[c];
         list_->InsertColumn(static_cast<int>(c), QStr(column.heading), AlignOf(column.align));
         list_->SetHeaderItemOwnerDraw(static_cast<int>(c));
-        list_->SetColumnShare(static_cast<int>(c), column.share, 655, true);
+        shares.push_back({column.share, 655, true});
         if (column.position_tile && c >= 1)
             list_->column_kinds[std::min<std::size_t>(c, kColumnKindSlots - 1)] = kWidePicture;
     }
-    (void)total_share;
     int r = 0;
     for (const BoardListRow& row : rows.rows) {
         const int at =
@@ -294,11 +293,7 @@ void CRecruitingDlg::FillList() {
         list_->SetItemData(at, row.recruit);
     }
     // The last column is widened to fill the list.
-    int used = 0;
-    for (int c = 0; c + 1 < static_cast<int>(rows.columns.size()); ++c) used += list_->columnWidth(c);
-    if (!rows.columns.empty())
-        list_->SetColumnWidth(static_cast<int>(rows.columns.size()) - 1,
-                              std::max(list_->ClientWidth() - used, 20));
+    KeepColumnShares(*list_, shares, LastColumn::FillsTheList);
     list_->UpdateStripeBackground();
     connect(list_, &CTarnList::columnClicked, this, &CRecruitingDlg::OnColumnClick);
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OnDblClkList(); });

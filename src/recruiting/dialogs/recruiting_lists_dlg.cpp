@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "recruiting/dialogs/column_shares.h"
 #include "recruiting/dialogs/high_school_dlg.h"
 #include "recruiting/dialogs/recruit_info_dlg.h"
 #include "ui/artwork.h"
@@ -30,13 +31,6 @@ CTarnBtn* ExitButton(QDialog* dialog, const CColorScheme* scheme, const QString&
     return exit;
 }
 
-// Widens the last column to what the others leave of the list.
-void FillLastColumn(CTarnList& list, int columns) {
-    int used = 0;
-    for (int c = 0; c + 1 < columns; ++c) used += list.columnWidth(c);
-    list.SetColumnWidth(columns - 1, std::max(list.ClientWidth() - used, 20));
-}
-
 }  // namespace
 
 CAllCountryTeamDlg::CAllCountryTeamDlg(const RecruitingScreenContext& context, QWidget* parent)
@@ -56,8 +50,8 @@ CAllCountryTeamDlg::CAllCountryTeamDlg(const RecruitingScreenContext& context, Q
     for (int c = 0; c < 3; ++c) {
         list_->InsertColumn(c, QString::fromLatin1(kColumns[c].heading));
         list_->SetHeaderItemOwnerDraw(c);
-        list_->SetColumnShare(c, kColumns[c].share, 600, false);
     }
+    KeepColumnShares(*list_, {{140, 600, false}, {240, 600, false}, {220, 600, false}});
     int r = 0;
     for (const AllCountryRow& row : AllCountryTeam(*context_.league, context_.names)) {
         const int at = list_->InsertItem(r++, QStr(row.player), row.icon);
@@ -95,8 +89,8 @@ CRecruitRankingsDlg::CRecruitRankingsDlg(const RecruitingScreenContext& context,
     resize(321, 390);  // 214 x 240 dialog units
     list_->InsertColumn(0, QStringLiteral("Rank"));
     list_->InsertColumn(1, QStringLiteral("Team"));
-    list_->SetColumnShare(0, 100, 600, false);
-    list_->SetColumnShare(1, 500, 600, false);
+    // The Team column is widened to fill the list.
+    KeepColumnShares(*list_, {{100, 600, false}, {500, 600, false}}, LastColumn::FillsTheList);
     const ClassRanking ranking = RankRecruitingClasses(*context.league);
     for (std::size_t k = 0; k < ranking.order.size(); ++k) {
         const int rank = static_cast<int>(k) + 1;
@@ -108,7 +102,6 @@ CRecruitRankingsDlg::CRecruitRankingsDlg(const RecruitingScreenContext& context,
                                : QString());
         list_->SetItemData(at, school);
     }
-    FillLastColumn(*list_, 2);
     list_->UpdateStripeBackground();
 }
 
@@ -128,9 +121,8 @@ CTopHighSchoolsDlg::CTopHighSchoolsDlg(const RecruitingScreenContext& context, Q
     list_->InsertColumn(0, QStringLiteral("High School"));
     list_->InsertColumn(1, QStringLiteral("Rank"), Qt::AlignHCenter);
     list_->InsertColumn(2, QStringLiteral("Home City"));
-    list_->SetColumnShare(0, 40, 100, true);
-    list_->SetColumnShare(1, 10, 100, true);
-    list_->SetColumnShare(2, 50, 100, true);
+    // The Home City column is widened to fill the list.
+    KeepColumnShares(*list_, {{40, 100, true}, {10, 100, true}, {50, 100, true}}, LastColumn::FillsTheList);
     HighSchoolNames names;
     names.name = context_.names.high_school;
     names.home_town = context_.names.home_town;
@@ -142,7 +134,6 @@ CTopHighSchoolsDlg::CTopHighSchoolsDlg(const RecruitingScreenContext& context, Q
         list_->SetItemText(at, 2, QStr(row.home_city));
         list_->SetItemData(at, row.high_school);
     }
-    FillLastColumn(*list_, 3);
     list_->UpdateStripeBackground();
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OnDblClkList(); });
 }
