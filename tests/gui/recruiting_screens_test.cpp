@@ -48,6 +48,9 @@ struct RecruitingShell : test::Shell {
             s[SchoolRecord::VisitPointsLeft] = 3000;
             s[SchoolRecord::VisitInvitationsLeft] = 8;
         }
+        // The state maps live in the install folder's pictures.
+        std::filesystem::copy(InstallFolder() / "pictures", folders.install / "pictures",
+                              std::filesystem::copy_options::recursive);
         context = MakeRecruitingScreenContext(*frame);
     }
     League& league() { return *view().league(); }
@@ -138,6 +141,7 @@ TEST(RecruitingBoardDlg, HeaderClickSortsAndKeepsTheSelectionInView) {
     const int recruit = static_cast<int>(dlg.list()->GetItemData(last_row));
     dlg.SelectRecruit(recruit);
     dlg.OnColumnClick(5);  // national rank
+    QApplication::processEvents();
     EXPECT_EQ(dlg.settings().sort_column, 5);
     EXPECT_EQ(dlg.SelectedRecruit(), recruit);
     EXPECT_TRUE(SelectionInView(*dlg.list()));
@@ -212,22 +216,22 @@ TEST(RecruitInfoDlg, PagesFollowThePositionAndScoutReportOpensStaffMember) {
         EXPECT_EQ(index, 0);
         return false;
     };
-    // A recruit whose region has the user's scout, and one whose has not.
-    shell.context = MakeRecruitingScreenContext(*shell.frame);
+    // A recruit whose region has the user's scout, and one of another region whose post is empty.
     const int user = lg.header[CLeagueHeader::UserSchool];
-    int with_scout = -1, without = -1;
     RecruitInfo rules(lg, shell.view().engine(), shell.context->names);
-    for (int i = 0; i < static_cast<int>(lg.recruits.size()) && (with_scout < 0 || without < 0); ++i)
-        (rules.ReportingScout(i) >= 0 ? with_scout : without) = i;
+    auto region_of = [&](int recruit) {
+        const int hs = lg.recruits[static_cast<std::size_t>(recruit)][R::HighSchool];
+        return lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::Region];
+    };
+    int with_scout = -1, without = -1;
+    for (int i = 0; i < static_cast<int>(lg.recruits.size()) && with_scout < 0; ++i)
+        if (rules.ReportingScout(i) >= 0) with_scout = i;
     ASSERT_GE(with_scout, 0);
-    if (without < 0) {
-        // Every post is filled: empty the post of the last recruit's region.
-        without = static_cast<int>(lg.recruits.size()) - 1;
-        const int hs = lg.recruits[static_cast<std::size_t>(without)][R::HighSchool];
-        const int region = lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::Region];
-        lg.staff_slots[static_cast<std::size_t>(user)].scout(region + 1) = TeamStaffSlots::kVacant;
-        if (rules.ReportingScout(with_scout) < 0) GTEST_SKIP() << "one region only";
-    }
+    for (int i = 0; i < static_cast<int>(lg.recruits.size()) && without < 0; ++i)
+        if (region_of(i) != region_of(with_scout)) without = i;
+    ASSERT_GE(without, 0);
+    lg.staff_slots[static_cast<std::size_t>(user)].scout(region_of(without) + 1) = TeamStaffSlots::kVacant;
+    ASSERT_LT(rules.ReportingScout(without), 0);
 
     CRecruitInfoDlg one(*shell.context, {without}, 0);
     EXPECT_FALSE(one.prev_button()->isEnabled());

@@ -271,7 +271,7 @@ TEST(RecruitInfoScout, ReportRowsFromTheScoutsSkillAndSeed) {
     for (int k = 1; k <= 41; ++k) r.attribute(k) = 50;
     r.attribute(3) = 80;   // slot 2, Medium Passing
     r.attribute(8) = 20;   // slot 7, Avoiding Interceptions
-    r.attribute(7) = 120;  // slot 6: 40, likes to run about average
+    r.attribute(7) = 120;  // rating slot 6: 40, likes to run about average
     const auto rows = w.Info().ScoutsOpinion(0);
     // g = 40 / 4 + 2 = 12; (40 x 7) mod 12 = 4; 47 is odd: 96 percent of 180 = 172, 57 of 100.
     ASSERT_GE(rows.size(), 8u);

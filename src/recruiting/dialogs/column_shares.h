@@ -14,6 +14,7 @@ struct ColumnShare {
     int part = 0;
     int whole = 100;
     bool keep_scroll_room = true;
+    bool fit_contents = false;  // sized to its widest text instead of its share
 };
 
 enum class LastColumn {
@@ -21,8 +22,11 @@ enum class LastColumn {
     FillsTheList  // the last column takes what the others leave
 };
 
-// Applies the shares now and after every resize of the list.
+// Applies the shares now and after every resize (and, for a column sized to its contents,
+// every refill) of the list.
 void KeepColumnShares(CTarnList& list, std::vector<ColumnShare> shares,
                       LastColumn last = LastColumn::AsShared);
+// The width of a column's widest text (its heading included), with the cell's margins.
+int ContentsWidth(const CTarnList& list, int column);
 
 }  // namespace elm

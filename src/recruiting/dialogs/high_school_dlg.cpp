@@ -85,7 +85,7 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     colleges_->InsertColumn(1, QStringLiteral("Dist."), Qt::AlignRight);
     colleges_->SetHeaderItemOwnerDraw(0);
     colleges_->SetHeaderItemOwnerDraw(1);
-    KeepColumnShares(*colleges_, {{75, 100, true}, {25, 100, true}});
+    KeepColumnShares(*colleges_, {{75, 100, true}, {25, 100, true, true}});
     connect(colleges_, &CTarnList::columnClicked, this, &CHighSchoolDlg::OnColumnClickColleges);
     rows_ = page_.Colleges();
     FillColleges();

@@ -32,8 +32,10 @@ CTarnList* Remake(CTarnList* old, const CColorScheme* scheme, bool header) {
     QWidget* holder = old->parentWidget();
     auto* list = MakeList(holder, old->objectName().toLatin1().constData(), scheme, header);
     list->setMaximumHeight(old->maximumHeight());
+    list->setMinimumHeight(old->minimumHeight());
     holder->layout()->replaceWidget(old, list);
     delete old;
+    list->show();  // a child made after its window is up starts hidden
     return list;
 }
 
@@ -54,7 +56,6 @@ void FillRows(CTarnList& list, const std::vector<InfoRow>& rows) {
         list.SetItemText(at, 1, QStr(row.value));
         list.SetItemData(at, row.data);
     }
-    list.resizeColumnToContents(1);
     list.UpdateStripeBackground();
 }
 
@@ -128,14 +129,18 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
     group_layout->addLayout(stats_row);
     group_layout->addWidget(statistics_holder);
     statistics_->setMaximumHeight(60);
+    // The biography and the information page show their ten rows without scrolling.
+    biography_->setMinimumHeight(180);
+    information_->setMinimumHeight(180);
+    layout->setRowStretch(1, 1);
     layout->addWidget(group, 2, 0, 1, 2);
     layout->addLayout(RightAlignedRow({high_school_, prev_, next_, exit_}), 3, 0, 1, 2);
-    resize(651, 425);  // 434 x 262 dialog units
+    resize(651, 480);  // 434 x 262 dialog units, and room for the ten-row pages
 
     // Biography columns (35 and 65 of 100) and the school list's (of 530).
     biography_->InsertColumn(0, QString());
     biography_->InsertColumn(1, QString());
-    KeepColumnShares(*biography_, {{35, 100, false}, {65, 100, false}});
+    KeepColumnShares(*biography_, {{35, 100, false}, {65, 100, false, true}});
     prev_->setEnabled(browser_.can_prev());
     next_->setEnabled(browser_.can_next());
     ShowRecruit();
@@ -168,7 +173,7 @@ void CRecruitInfoDlg::ShowRecruit() {
                            {"Status", 70, false}};
     std::vector<ColumnShare> school_shares;
     for (int c = 0; c < 7; ++c) {
-        school_shares.push_back({kSchoolColumns[c].width, 530, true});
+        school_shares.push_back({kSchoolColumns[c].width, 530, true, c == 6});
         schools_->InsertColumn(
             c, c == 2 ? QStr(info_.MajorName(recruit)) : QString::fromLatin1(kSchoolColumns[c].heading),
             kSchoolColumns[c].right ? Qt::AlignRight : Qt::AlignLeft);
@@ -196,7 +201,6 @@ void CRecruitInfoDlg::FillSchools() {
             schools_->SetItemText(at, static_cast<int>(c), QStr(cells[c]));
         schools_->SetItemData(at, row.school);
     }
-    schools_->resizeColumnToContents(6);
     schools_->UpdateStripeBackground();
 }
 
@@ -220,7 +224,7 @@ void CRecruitInfoDlg::ShowStatisticsPage(int page) {
     for (const StatsColumn& column : table.columns) {
         statistics_->InsertColumn(c, QStr(column.heading), Qt::AlignRight);
         statistics_->SetHeaderItemOwnerDraw(c);
-        shares.push_back({column.width, 540, false});
+        shares.push_back({column.width, 540, false, c + 1 == static_cast<int>(table.columns.size())});
         ++c;
     }
     KeepColumnShares(*statistics_, shares);
@@ -228,7 +232,6 @@ void CRecruitInfoDlg::ShowStatisticsPage(int page) {
         statistics_->InsertItem(0, QStr(table.values.empty() ? std::string() : table.values[0]), 80);
     for (std::size_t v = 1; v < table.values.size(); ++v)
         statistics_->SetItemText(at, static_cast<int>(v), QStr(table.values[v]));
-    statistics_->resizeColumnToContents(c - 1);
     statistics_->UpdateStripeBackground();
 }
 
@@ -252,7 +255,8 @@ void CRecruitInfoDlg::FillInformation() {
     information_->InsertColumn(0, QString());
     information_->InsertColumn(1, QString());
     const bool additional = info_page_ == AdditionalInfoPage;
-    KeepColumnShares(*information_, {{additional ? 50 : 85, 100, false}, {additional ? 50 : 15, 100, false}});
+    KeepColumnShares(*information_,
+                     {{additional ? 50 : 85, 100, false}, {additional ? 50 : 15, 100, false, true}});
     const int recruit = browser_.recruit();
     FillRows(*information_, additional ? info_.AdditionalInfo(recruit) : info_.ScoutsOpinion(recruit));
 }

@@ -269,8 +269,9 @@ void CRecruitingDlg::FillList() {
     list->SetSmallImages(art::Picture(art::kIconStrip));
     if (list_) {
         list_holder_->replaceWidget(list_, list);
-        list_->deleteLater();
         list_->hide();
+        list_->deleteLater();
+        list->show();  // a child made after its window is up starts hidden
     } else {
         list_holder_->addWidget(list);
     }
@@ -301,6 +302,8 @@ void CRecruitingDlg::FillList() {
         selected_ = SelectedRecruit();
         UpdateActionButtons();
     });
+    // The new list takes its place at once, so the selection scrolls into its real view.
+    if (layout() != nullptr) layout()->activate();
     selected_ = -1;
     SelectRecruit(keep);
     ShowRemaining();
