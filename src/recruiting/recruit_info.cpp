@@ -348,6 +348,13 @@ std::vector<RecruitSchoolRow> RecruitInfo::Schools(int recruit) const {
     const int user = league_.header[CLeagueHeader::UserSchool];
     const MajorRanking ranking = RankMajor(league_, r[R::FieldOfStudy]);
     const int hs = r[R::HighSchool];
+    // One pass over the players counts his high-school teammates at every school.
+    std::vector<int> from_high_school(static_cast<std::size_t>(std::max(n, 0)), 0);
+    for (const PlayerRecord& p : league_.players) {
+        const int school = p[PlayerRecord::School];
+        if (school >= 0 && school < n && p[PlayerRecord::HomeTown] == hs)
+            ++from_high_school[static_cast<std::size_t>(school)];
+    }
     std::vector<RecruitSchoolRow> rows;
     for (int s = 0; s < n && s < RecruitRecord::kMaxSchools; ++s) {
         const int standing = r.standing(s);
@@ -363,8 +370,7 @@ std::vector<RecruitSchoolRow> RecruitInfo::Schools(int recruit) const {
                         ? (n - ranking.rank[static_cast<std::size_t>(s)]) * 100 / n
                         : 0;
         row.prestige = league_.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
-        for (const PlayerRecord& p : league_.players)
-            if (p[PlayerRecord::School] == s && p[PlayerRecord::HomeTown] == hs) ++row.from_high_school;
+        row.from_high_school = from_high_school[static_cast<std::size_t>(s)];
         row.offer = (standing >= RS::kOffered && standing < RS::kCommitted) ||
                     (standing == RS::kCommitted && r[R::Commitment] == 2);
         const int m = standing % 1000;

@@ -105,6 +105,13 @@ TEST(RecruitInfoSchools, ContactedSchoolsWithOfferAndStatus) {
     r[R::Commitment] = 2;
     r.standing(3) = -1;
     w.names.school_names = {"beta", "Alpha", "gamma", "Delta"};
+    // Two of gamma's players and one of Delta's came from his high school (1); one of gamma's did not.
+    for (const auto& [school, hs] : std::vector<std::pair<int, int>>{{2, 1}, {2, 1}, {3, 1}, {2, 5}}) {
+        PlayerRecord p;
+        p[PlayerRecord::School] = school;
+        p[PlayerRecord::HomeTown] = hs;
+        w.league.players.push_back(p);
+    }
     const auto rows = w.Info().Schools(0);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].name, "Alpha");
@@ -115,6 +122,8 @@ TEST(RecruitInfoSchools, ContactedSchoolsWithOfferAndStatus) {
     EXPECT_EQ(rows[1].Cells()[6], "Visiting");
     EXPECT_EQ(rows[2].Cells()[5], "Yes");  // committed on a scholarship
     EXPECT_EQ(rows[2].Cells()[6], "Committed");
+    EXPECT_EQ(rows[2].from_high_school, 2);
+    EXPECT_EQ(rows[0].from_high_school, 0);
     // Number columns sort larger first.
     auto by_status = rows;
     RecruitInfo::SortSchools(by_status, 6);
