@@ -11,6 +11,7 @@
 #include "shell/command_table.h"
 #include "ui/artwork_grades.h"
 #include "ui/artwork_formations.h"
+#include "ui/artwork_recruiting.h"
 
 namespace elm::art {
 namespace {
@@ -473,6 +474,10 @@ QPixmap Make(int id) {
             return GradeSheetPicture();
         case kGradeDigits:
             return GradeDigitsPicture();
+        case kTopHighSchoolsBanner:
+            return TopHighSchoolsBanner();
+        case kHighSchoolMarker:
+            return HighSchoolMarker();
         default:
             return {};
     }
