@@ -5,9 +5,13 @@
 // read it, so a missing name shows as an empty text rather than stopping anything.
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/league.h"
+#include "files/startup_loader.h"
 
 namespace elm {
 
@@ -48,5 +52,15 @@ inline std::string PrintCell(const std::string& text, std::size_t width) {
     cell.resize(width, ' ');
     return cell;
 }
+
+// Which name libraries a screen reads.
+enum HonoursLibraries : int { kNoLibraries = 0, kPeopleNames = 1, kStateNames = 2 };
+
+// The names of the open game: its school-name table (elite schools named after their cities),
+// the universe's conference, bowl and city names, the user's coach name, and the libraries
+// asked for, loaded whole (a library that cannot be loaded is the fatal "Unable to Load
+// Library" error, as on the screens).
+HonoursNames MakeHonoursNames(const League& league, const UniverseNames& universe,
+                              const std::filesystem::path& install, int libraries);
 
 }  // namespace elm

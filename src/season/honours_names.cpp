@@ -1,0 +1,39 @@
+#include "season/honours_names.h"
+
+#include <memory>
+
+#include "files/name_library.h"
+#include "files/new_league_files.h"
+
+namespace elm {
+
+namespace {
+// State k (1-based) is string k + 51 of the state-names library.
+constexpr int kStateNameIdOffset = 51;
+
+std::function<std::string(int)> Reader(const std::filesystem::path& path, int offset = 0) {
+    auto library = std::make_shared<NameLibrary>(NameLibrary::Load(path));
+    return [library, offset](int id) { return library->String(id + offset); };
+}
+}  // namespace
+
+HonoursNames MakeHonoursNames(const League& league, const UniverseNames& universe,
+                              const std::filesystem::path& install, int libraries) {
+    HonoursNames names;
+    const TeamNames schools = SchoolNameTable(league, universe.schools, universe.cities);
+    names.schools = schools.names;
+    names.school_abbrevs = schools.abbrevs;
+    names.conferences = universe.conferences.names;
+    names.conference_abbrevs = universe.conferences.abbrevs;
+    names.bowls = universe.bowls.names;
+    names.cities = universe.cities.names;
+    names.coach_name = league.coach_name.str();
+    if (libraries & kPeopleNames) {
+        names.first_name = Reader(install / kFirstNamesLibrary);
+        names.last_name = Reader(install / kLastNamesLibrary);
+    }
+    if (libraries & kStateNames) names.state_name = Reader(install / kStateNamesLibrary, kStateNameIdOffset);
+    return names;
+}
+
+}  // namespace elm
