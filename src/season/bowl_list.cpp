@@ -59,7 +59,7 @@ std::string Cut(std::string text, int chars) {
 std::string LocationText(const League& league, const HonoursNames& names, int city) {
     if (city < 1 || city > static_cast<int>(league.fixed.cities.size())) return kNoLocation;
     const int state = league.fixed.cities[At(city - 1)][CityRecord::State];
-    return Cut(names.City(city) + ", " + names.State(state), kLocationChars);
+    return Cut(names.City(city) + ", " + names.StateShort(state), kLocationChars);
 }
 
 std::string TieInSide(int tie_in, int place, const std::array<int, 13>& order, const HonoursNames& names) {

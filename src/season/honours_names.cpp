@@ -8,12 +8,9 @@
 namespace elm {
 
 namespace {
-// State k (1-based) is string k + 51 of the state-names library.
-constexpr int kStateNameIdOffset = 51;
-
-std::function<std::string(int)> Reader(const std::filesystem::path& path, int offset = 0) {
+std::function<std::string(int)> Reader(const std::filesystem::path& path) {
     auto library = std::make_shared<NameLibrary>(NameLibrary::Load(path));
-    return [library, offset](int id) { return library->String(id + offset); };
+    return [library](int id) { return library->String(id); };
 }
 }  // namespace
 
@@ -32,7 +29,7 @@ HonoursNames MakeHonoursNames(const League& league, const UniverseNames& univers
         names.first_name = Reader(install / kFirstNamesLibrary);
         names.last_name = Reader(install / kLastNamesLibrary);
     }
-    if (libraries & kStateNames) names.state_name = Reader(install / kStateNamesLibrary, kStateNameIdOffset);
+    if (libraries & kStateNames) names.state_name = Reader(install / kStateNamesLibrary);
     return names;
 }
 

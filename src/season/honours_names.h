@@ -16,6 +16,8 @@
 namespace elm {
 
 struct HonoursNames {
+    // The state-names library holds each state's name at its number and its short form 51 later.
+    static constexpr int kStateShortOffset = 51;
     std::vector<std::string> schools;  // every school, by school index
     std::vector<std::string> school_abbrevs;
     std::vector<std::string> conferences;  // conference-name order
@@ -24,7 +26,7 @@ struct HonoursNames {
     std::vector<std::string> cities;             // city k (1-based) at k - 1
     std::function<std::string(int)> first_name;  // FNames id
     std::function<std::string(int)> last_name;   // LNames id
-    std::function<std::string(int)> state_name;  // 1-based state
+    std::function<std::string(int)> state_name;  // SNames id
     std::string coach_name;                      // the user's: first name, a blank, last name
 
     std::string School(int school) const { return At(schools, school); }
@@ -35,7 +37,11 @@ struct HonoursNames {
     std::string City(int city) const { return At(cities, city - 1); }
     std::string First(int id) const { return first_name ? first_name(id) : std::string(); }
     std::string Last(int id) const { return last_name ? last_name(id) : std::string(); }
+    // A 1-based state's full name, and its short form (the postal code).
     std::string State(int state) const { return state_name ? state_name(state) : std::string(); }
+    std::string StateShort(int state) const {
+        return state_name ? state_name(state + kStateShortOffset) : std::string();
+    }
 
 private:
     static std::string At(const std::vector<std::string>& names, int i) {

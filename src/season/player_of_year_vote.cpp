@@ -141,6 +141,10 @@ std::string PlayerOfYearVote::StatisticsLine(const PlayerRecord& p) {
            " Sck, " + s(PS::Interceptions) + " Int, " + s(PS::Defence50) + " Defn";
 }
 
+std::string PlayerOfYearVote::StateHeading(int state, const HonoursNames& names) {
+    return state >= 0 && state < kNeutralState ? names.State(state + 1) : std::string("State");
+}
+
 std::string PlayerOfYearVote::CandidateName(int seed, const HonoursNames& names) const {
     const PlayerRecord* p = Candidate(seed);
     if (p == nullptr) return {};

@@ -56,6 +56,8 @@ public:
     // Milliseconds between two states with the speed slider at `position` (0 to 10).
     static int IntervalMs(int position);
 
+    // The state column's heading: the state counted last by its full name, or "State".
+    static std::string StateHeading(int state, const HonoursNames& names);
     // What a row shows of a candidate.
     static std::string StatisticsLine(const PlayerRecord& player);
     std::string CandidateName(int seed, const HonoursNames& names) const;

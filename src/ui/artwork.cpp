@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "shell/command_table.h"
+#include "ui/artwork_honours.h"
 
 namespace elm::art {
 namespace {
@@ -463,6 +464,12 @@ QPixmap Make(int id) {
             return AboutSide(true);
         case kAboutRight:
             return AboutSide(false);
+        case kTrophy2:
+            return PlayerOfYearTrophy();
+        case kTrophy4:
+            return CoachOfYearTrophy();
+        case kLetters:
+            return LetteringSheet();
         default:
             return {};
     }

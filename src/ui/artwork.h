@@ -20,6 +20,9 @@ inline constexpr int kNoGameBackground = 221;    // 700 x 494
 inline constexpr int kAboutPicture = 223;
 inline constexpr int kAboutLeft = 225;
 inline constexpr int kAboutRight = 226;
+inline constexpr int kTrophy2 = 902;  // trophy2.bmp, Player of the Year, 530 x 350
+inline constexpr int kTrophy4 = 904;  // trophy4.bmp, Coach of the Year, 530 x 350
+inline constexpr int kLetters = 905;  // letters.bmp, the lettering sheet, 231 x 214
 
 inline constexpr int kIconCount = 101;
 inline constexpr int kIconSize = 12;

@@ -90,6 +90,12 @@ int CTarnListModel::InsertColumn(int column, const QString& heading, Qt::Alignme
     return column;
 }
 
+void CTarnListModel::SetColumnHeading(int column, const QString& heading) {
+    if (column < 0 || column >= columnCount()) return;
+    columns_[static_cast<std::size_t>(column)].heading = heading;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 int CTarnListModel::InsertItem(int row, const QString& text, int image) {
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row);

@@ -36,6 +36,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     int InsertColumn(int column, const QString& heading, Qt::Alignment align);
+    // A new heading for an existing column (a screen whose column changes meaning as it runs).
+    void SetColumnHeading(int column, const QString& heading);
     int InsertItem(int row, const QString& text, int image);
     void SetItemText(int row, int column, const QString& text);
     QString ItemText(int row, int column) const;

@@ -73,7 +73,7 @@ TEST_F(BowlListTest, BeforeWeekSixteenBowlsShowTheirTieInsAndPlayoffsNoMatchup) 
     EXPECT_EQ(bowls.rows[0].matchup, "Final Ranking #1 vs At-Large Team");
     EXPECT_EQ(bowls.rows[4].matchup, "Final Ranking #5 vs At-Large Team");
     EXPECT_EQ(bowls.rows[0].description, "Played at City 1, State " +
-                                             std::to_string(league.fixed.cities[0][CityRecord::State]) +
+                                             std::to_string(league.fixed.cities[0][CityRecord::State] + 51) +
                                              ": Final Ranking #1 vs At-Large Team.");
     Playoffs(true);
     const BowlList playoffs = List();

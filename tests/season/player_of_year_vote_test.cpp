@@ -164,6 +164,15 @@ TEST(BallotStatistics, EachPositionGroupHasItsLine) {
     EXPECT_EQ(PlayerOfYearVote::StatisticsLine(k), "18-22 FG, 51 Lg");
 }
 
+TEST(BallotHeading, TheStateColumnNamesTheStateCountedLast) {
+    HonoursNames names;
+    names.state_name = [](int id) { return "S" + std::to_string(id); };
+    EXPECT_EQ(PlayerOfYearVote::StateHeading(0, names), "S1");
+    EXPECT_EQ(PlayerOfYearVote::StateHeading(50, names), "S51");
+    EXPECT_EQ(PlayerOfYearVote::StateHeading(PlayerOfYearVote::kNeutralState, names), "State");
+    EXPECT_EQ(PlayerOfYearVote::StateHeading(150, names), "State");
+}
+
 TEST_F(BallotTest, ACandidatesNameCarriesJrWhenHeDoes) {
     PlayerRecord& p = world.league.players[static_cast<std::size_t>(candidates[2])];
     p[PR::Junior] = 1;
