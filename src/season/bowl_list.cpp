@@ -260,8 +260,8 @@ std::vector<std::string> BowlListPrintLines(const BowlList& list) {
     return lines;
 }
 
-std::vector<BowlHistoryRow> BowlHistoryRows(const League& league, int game, const HonoursNames& names) {
-    std::vector<BowlHistoryRow> rows;
+std::vector<BowlGameHistoryRow> BowlHistoryRows(const League& league, int game, const HonoursNames& names) {
+    std::vector<BowlGameHistoryRow> rows;
     if (game < 0 || game >= kPostSeasonGames) return rows;
     const int year = league.header[CLeagueHeader::Year];
     for (int s = 0; s < static_cast<int>(league.season_history.size()); ++s) {
@@ -283,12 +283,12 @@ std::string BowlHistoryCaption(bool playoffs) {
 }
 
 std::vector<std::string> BowlHistoryPrintLines(bool playoffs, const std::string& game_name,
-                                               const std::vector<BowlHistoryRow>& rows) {
+                                               const std::vector<BowlGameHistoryRow>& rows) {
     std::vector<std::string> lines;
     lines.push_back(BowlHistoryCaption(playoffs) + ", " + game_name);
     lines.push_back("   ");
     lines.push_back("Year      Result\r\n");
-    for (const BowlHistoryRow& r : rows)
+    for (const BowlGameHistoryRow& r : rows)
         lines.push_back(PrintCell(std::to_string(r.year), 10) + PrintCell(r.result, 50) + "\r\n");
     return lines;
 }

@@ -54,14 +54,14 @@ BowlList BuildBowlList(const League& league, const HonoursNames& names);
 std::vector<std::string> BowlListPrintLines(const BowlList& list);
 
 // One season's result of a game in the history screen.
-struct BowlHistoryRow {
+struct BowlGameHistoryRow {
     int season = 0;  // 0 the season in progress
     int year = 0;
     std::string result;
 };
-std::vector<BowlHistoryRow> BowlHistoryRows(const League& league, int game, const HonoursNames& names);
+std::vector<BowlGameHistoryRow> BowlHistoryRows(const League& league, int game, const HonoursNames& names);
 std::string BowlHistoryCaption(bool playoffs);
 std::vector<std::string> BowlHistoryPrintLines(bool playoffs, const std::string& game_name,
-                                               const std::vector<BowlHistoryRow>& rows);
+                                               const std::vector<BowlGameHistoryRow>& rows);
 
 }  // namespace elm

@@ -45,7 +45,7 @@ private:
     const HonoursScreenInputs& in_;
     const BowlList& games_;
     int game_ = 0;
-    std::vector<BowlHistoryRow> rows_;
+    std::vector<BowlGameHistoryRow> rows_;
     QComboBox* combo_ = nullptr;
     QLabel* description_ = nullptr;
 };
