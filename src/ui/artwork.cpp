@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "shell/command_table.h"
-#include "ui/artwork_grades.h"
 #include "ui/artwork_formations.h"
-#include "ui/artwork_recruiting.h"
+#include "ui/artwork_grades.h"
 #include "ui/artwork_honours.h"
+#include "ui/artwork_recruiting.h"
 
 namespace elm::art {
 namespace {
