@@ -1,12 +1,17 @@
 // A season on a full-size league, logs off: weeks 1 to 21 whole (the awards included), each
-// single week, and the weekly steps alone: the weekly update, the grading and the awards.
+// single week, and the weekly steps alone: the weekly update, the grading and the awards; then
+// the year after its games: year-end processing alone, and a whole year from week 1 to the next
+// season's week 1.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "season/week_rules.h"
 #include "season/week_world.h"
+#include "season/year_stages.h"
 #include "support/recruiting_class.h"
 
 namespace {
@@ -126,5 +131,68 @@ void BM_RunSeasonAwards(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunSeasonAwards)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Schedule templates with every week open, so the bench needs no install folder.
+std::filesystem::path OpenTemplates(int schools) {
+    const auto folder = std::filesystem::temp_directory_path() / "elm-season-bench-templates";
+    std::filesystem::create_directories(folder);
+    for (int k = 1; k <= 6; ++k) {
+        std::ofstream out(folder / ("msched0" + std::to_string(k) + ".fdt"), std::ios::binary);
+        out << "ScheduDataFile11";
+        for (int i = 0; i < schools * 13 * 3; ++i)
+            out.put(static_cast<char>(999 & 0xFF)).put(static_cast<char>(999 >> 8));
+    }
+    return folder;
+}
+
+struct OffSeason {
+    RecordingProgress progress;
+    FixedClock clock{0};
+    TeamNames names;
+    YearServices services;
+    SkipRemainingStages skip;
+
+    explicit OffSeason(test::FixtureWorld& world)
+        : services{.engine = world.engine, .prompt = world.prompt, .progress = progress, .clock = clock} {
+        services.data_folder = OpenTemplates(world.league.num_schools());
+        services.school_names = &names;
+        world.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    }
+    // Year end to the next season's first week, every stage skipped as Skip Remaining Stages does.
+    void Run(League& league) {
+        YearEndProcessing(league, services);
+        if (league.header[CLeagueHeader::Stage] == CoachHiring) OnBeginStaffHiring(league, services);
+        OnBeginScheduling(league, services);
+        OnScheduleRequest(league, services, skip);
+    }
+};
+
+void BM_YearEndProcessing(benchmark::State& state) {
+    SeasonBenchWorld& b = World();
+    const League& finished = b.AtWeek(kLastGameWeek + 1);
+    OffSeason off(b.w.world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.league() = finished;
+        state.ResumeTiming();
+        YearEndProcessing(b.league(), off.services);
+        benchmark::DoNotOptimize(b.league().players.data());
+    }
+}
+BENCHMARK(BM_YearEndProcessing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
+
+void BM_WholeYear(benchmark::State& state) {
+    SeasonBenchWorld& b = World();
+    OffSeason off(b.w.world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WeekSimulator& sim = b.Fresh(b.start);
+        state.ResumeTiming();
+        while (Week(b.league()) <= kLastGameWeek) PlayWeek(sim, b.league());
+        off.Run(b.league());
+        benchmark::DoNotOptimize(b.league().players.data());
+    }
+}
+BENCHMARK(BM_WholeYear)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/about_dlg.h"
 #include "app/career_screen_commands.h"
+#include "app/champions_commands.h"
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/game_screen_commands.h"
@@ -29,6 +30,7 @@
 #include "app/season_list_commands.h"
 #include "app/status_progress.h"
 #include "app/team_plan_commands.h"
+#include "app/vegas_commands.h"
 #include "platform/fatal_error.h"
 #include "shell/command_table.h"
 #include "ui/artwork.h"
@@ -93,6 +95,8 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     InstallCareerScreenHandlers(*this);
     InstallRecruitingScreenHandlers(*this);
     InstallSchoolScreenHandlers(*this);
+    InstallVegasHandler(*this);
+    InstallChampionsHandler(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();

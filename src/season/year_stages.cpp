@@ -132,6 +132,18 @@ std::string IncompleteStaffText(const League& league) {
 
 // --- commands ----------------------------------------------------------------------------
 
+void ReadOffersForTheUser(League& league, CLeagueEngine& engine) {
+    const int user = UserSchool(league);
+    if (!ValidSchool(league, user)) return;
+    if (OffersItsPost(league, user)) {
+        const int coach = UserHeadCoach(league);
+        if (coach >= 0) league.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Fired] = 1;
+        engine.AddMail(kMailDismissed, 0, 0, user, 0);
+    }
+    for (int i = 0; i < SchoolCount(league); ++i)
+        if (league.job_offers.at(i, user) == 1) engine.AddMail(kMailJobOffer, 0, 0, i, 0);
+}
+
 StageResult OnEndSeason(League& league, YearServices& s) {
     if (league.header[CLeagueHeader::Stage] != EndSeason) return StageResult::NotNow();
     if (!s.prompt.YesNo(kConfirmSeasonEndText, kConfirmSeasonEndCaption)) return StageResult::NotNow();
@@ -181,7 +193,6 @@ void YearEndProcessing(League& league, YearServices& s) {
     s.progress.End();
 
     const int user = UserSchool(league);
-    const int n = SchoolCount(league);
     if (CoachHiringSkipped(league, s.options)) {
         // No offer of this year exists. Offers left from an earlier coach hiring would refuse
         // the user and leave staff hiring, transfers and mail 34 undone for the whole year.
@@ -190,14 +201,7 @@ void YearEndProcessing(League& league, YearServices& s) {
     } else {
         h[CLeagueHeader::Stage] = CoachHiring;
         MakeJobOffers(league, engine);
-        if (ValidSchool(league, user) && OffersItsPost(league, user)) {
-            const int coach = UserHeadCoach(league);
-            if (coach >= 0) league.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Fired] = 1;
-            engine.AddMail(kMailDismissed, 0, 0, user, 0);
-        }
-        if (ValidSchool(league, user))
-            for (int i = 0; i < n; ++i)
-                if (league.job_offers.at(i, user) == 1) engine.AddMail(kMailJobOffer, 0, 0, i, 0);
+        ReadOffersForTheUser(league, engine);
         engine.AddMail(kMailCoachHiring, 0, 0, Year(league), 0);
         StartCoachCarousel(league, engine);
     }
@@ -300,7 +304,7 @@ StageResult OnNewCoachingOpportunities(League& league, YearServices& s, Coaching
     return StageResult::Done();
 }
 
-void OnDiversionInVegas(League& league, YearServices& s, BlackjackTable& table) {
+void OnDiversionInVegas(League& league, YearServices& s, BlackjackScreen& table) {
     (void)league;
     const int winnings = table.Visit();
     s.engine.AddMail(kMailBlackjackLetter, 0, 0, winnings, 0);

@@ -89,9 +89,9 @@ public:
 };
 
 // Diversion in Vegas: the money won or lost at the table during the visit.
-class BlackjackTable {
+class BlackjackScreen {
 public:
-    virtual ~BlackjackTable() = default;
+    virtual ~BlackjackScreen() = default;
     virtual int Visit() = 0;
 };
 
@@ -144,6 +144,11 @@ struct YearServices {
 
 // --- the Progress commands -------------------------------------------------------------------
 
+// The user's letters from this year's offers: when his own school wants another head coach he
+// is let go (his record's fired flag, e-mail 2 once), and every school that offers him its post
+// sends e-mail 1.
+void ReadOffersForTheUser(League& league, CLeagueEngine& engine);
+
 // End Season (stage 2): asks, and on Yes runs year-end processing.
 StageResult OnEndSeason(League& league, YearServices& services);
 // Closes the year: evaluation, grades, departures, the draft file, the new player table, the
@@ -164,7 +169,7 @@ void PreSeasonProcessing(League& league, YearServices& services);
 StageResult OnNewCoachingOpportunities(League& league, YearServices& services,
                                        CoachingOpportunitiesScreen& screen);
 // Diversion in Vegas: the table, then the Syndicate's letter whatever happened there.
-void OnDiversionInVegas(League& league, YearServices& services, BlackjackTable& table);
+void OnDiversionInVegas(League& league, YearServices& services, BlackjackScreen& table);
 
 // --- the rules the commands use ----------------------------------------------------------
 

@@ -358,7 +358,7 @@ TEST_F(YearStagesTest, DraftFileThatCannotBeWrittenIsReportedAndTheYearGoesOn) {
     EXPECT_TRUE(reported);
 }
 
-class FixedWinnings final : public BlackjackTable {
+class FixedWinnings final : public BlackjackScreen {
 public:
     explicit FixedWinnings(int w) : w_(w) {}
     int Visit() override { return w_; }
@@ -402,6 +402,30 @@ TEST_F(YearStagesTest, DismissedCoachTakesAPostAndMayBeginStaffHiring) {
     EXPECT_EQ(lg.header[CLeagueHeader::UserSchool], 5);
     EXPECT_TRUE(OnBeginStaffHiring(lg, services_).ran);
     EXPECT_EQ(lg.header[CLeagueHeader::Stage], StaffHiring);
+}
+
+TEST_F(YearStagesTest, AUserLetGoAndWantedElsewhereGetsOneDismissalAndALetterPerSchool) {
+    League& lg = league();
+    lg.job_offers.Clear();
+    lg.job_offers.at(2, 4) = 1;  // his school wants two other coaches
+    lg.job_offers.at(2, 6) = 1;
+    lg.job_offers.at(5, 2) = 1;  // and two schools want him
+    lg.job_offers.at(7, 2) = 1;
+    lg.job_offers.at(7, 3) = 1;  // an offer to somebody else is none of his business
+    ReadOffersForTheUser(lg, world_.engine);
+    EXPECT_EQ(MailOf(lg, kMailDismissed).size(), 1u);
+    const auto offers = MailOf(lg, kMailJobOffer);
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0].c + offers[1].c, 5 + 7);
+    EXPECT_EQ(lg.head_coaches[static_cast<std::size_t>(UserCoach())][HeadCoachRecord::Fired], 1);
+
+    // Kept on and courted by nobody: no letter at all.
+    test::FixtureWorld calm;
+    calm.league.header[CLeagueHeader::UserSchool] = 2;
+    calm.league.job_offers.Clear();
+    ReadOffersForTheUser(calm.league, calm.engine);
+    EXPECT_TRUE(MailOf(calm.league, kMailDismissed).empty());
+    EXPECT_TRUE(MailOf(calm.league, kMailJobOffer).empty());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The blackjack table: ten thousand seeded rounds played by the advice, four decks, counting.
+
+#include <benchmark/benchmark.h>
+
+#include "blackjack/blackjack_table.h"
+#include "engine/league_engine.h"
+
+namespace {
+
+using namespace elm;
+using namespace elm::blackjack;
+
+void Run(BlackjackTable& t) {
+    for (int k = 0; k < 100 && t.TimerRunning; ++k) t.OnTimer();
+}
+
+void BM_TenThousandAdvisedRounds(benchmark::State& state) {
+    for (auto _ : state) {
+        LcgRandom rng(17);
+        ScriptedPrompt prompt;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        BlackjackTable table(engine);
+        table.OnInitDialog();
+        table.OnDeckCount(4);
+        Run(table);
+        for (int round = 0; round < 10000; ++round) {
+            table.OnBet(10 + 10 * (round % 5));
+            Run(table);
+            for (int k = 0; k < 100 && table.TableState != 5; ++k) {
+                if (table.TableState == 2)
+                    table.OnPlay(table.CountIndex() > 2 ? kBuyInsurance : kRejectInsurance);
+                if (table.TableState == 3)
+                    table.OnPlay(
+                        static_cast<Play>(table.HandAdvice[static_cast<std::size_t>(table.CurrentHand)]));
+                Run(table);
+            }
+        }
+        benchmark::DoNotOptimize(table.Winnings);
+    }
+}
+BENCHMARK(BM_TenThousandAdvisedRounds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace

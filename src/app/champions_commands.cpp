@@ -1,0 +1,24 @@
+#include "app/champions_commands.h"
+
+#include "app/football_view.h"
+#include "app/main_frame.h"
+#include "files/saved_game_commands.h"
+#include "records/dialogs/national_champion_dlg.h"
+#include "shell/command_table.h"
+
+namespace elm {
+
+void InstallChampionsHandler(CMainFrame& frame) {
+    CMainFrame* f = &frame;
+    frame.SetHandler(cmd::kChampions, [f] {
+        CFootball& view = *f->view();
+        const League* league = view.league();
+        if (league == nullptr) return;
+        TeamNames schools = view.universe().schools;
+        NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
+        CNationalChampionDlg dlg(*league, schools.names, &view.color_scheme(), QPixmap(), f);
+        dlg.exec();
+    });
+}
+
+}  // namespace elm

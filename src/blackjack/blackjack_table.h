@@ -1,0 +1,155 @@
+#pragma once
+// The blackjack table of Diversion in Vegas: the shoe, the hands, the dealer's rule, the money,
+// the card count and the advice, and the table's step-by-step play. The dialog owns one table,
+// calls OnTimer on every tick of its timer while TimerRunning is set, forwards its buttons to
+// the handlers and paints what the members say. Nothing here is stored anywhere.
+
+#include <array>
+#include <string>
+
+namespace elm {
+
+class CLeagueEngine;
+
+namespace blackjack {
+
+inline constexpr int kMaxShoeCards = 208;
+inline constexpr int kMaxHandCards = 19;  // a hand never holds more; the container is bounded
+inline constexpr int kHands = 4;
+inline constexpr int kPlayerHand = 0;
+inline constexpr int kSplitHand1 = 1;
+inline constexpr int kSplitHand2 = 2;
+inline constexpr int kDealerHand = 3;
+inline constexpr int kNoCard = -1;
+
+constexpr int Rank(int card) { return card / 4; }
+constexpr int Suit(int card) { return card % 4; }
+constexpr int CardValue(int card) { return Rank(card) + 1 < 10 ? Rank(card) + 1 : 10; }
+
+// The table's buttons by control id.
+enum Button : int {
+    kExitButton = 1,
+    kOneDeckButton = 1394,
+    kFourDecksButton = 1395,
+    kCardCountButton = 1396,
+    kNoCountButton = 1397,
+    kGiveAdviceButton = 1398,
+    kHideAdviceButton = 1399,
+    kHitButton = 1400,
+    kStandButton = 1401,
+    kDoubleButton = 1402,
+    kSplitPairButton = 1403,
+    kBuyInsuranceButton = 1404,
+    kRejectInsuranceButton = 1405,
+    kBet10Button = 1407,
+    kBet50Button = 1411,
+    kEarlyReshuffleButton = 1412,
+    kMediumReshuffleButton = 1413,
+    kLateReshuffleButton = 1414,
+};
+
+enum Play : int {
+    kNoAction = 0,
+    kHit = 1,
+    kStand = 2,
+    kDouble = 3,
+    kSplit = 4,
+    kBuyInsurance = 5,
+    kRejectInsurance = 6
+};
+
+// How a hand came out; the painter shows the matching word and label rows.
+enum class HandOutcome { Open, Over21, Push, Win, Loss };
+
+inline constexpr int kNever = 999;
+inline constexpr int kAlways = -999;
+
+class BlackjackTable {
+public:
+    explicit BlackjackTable(CLeagueEngine& engine) : engine_(engine) {}
+
+    // --- the rules -----------------------------------------------------------------------
+    void ShuffleShoe();
+    void StartRound();
+    int DrawCard();
+    void ScoreHand(int h);
+    void CountCard(int card);
+    void AdvisePlay();
+    void AdviseInsurance();
+    // Pays every decided hand and the insurance, writes the summary and ends the round.
+    void SettleRound();
+    // The running count per half deck left, truncated towards zero; 0 with no cards left.
+    int CountIndex() const;
+    std::string SummaryText() const;
+
+    // --- the table ------------------------------------------------------------------------
+    // The settings and counters of a fresh visit, a new shoe, state 0; the timer starts.
+    void OnInitDialog();
+    // One step of the table; stops the timer in the waiting states.
+    void OnTimer();
+    // Button handlers. A play press only records the action for the next step; the first
+    // press before a step holds, so a second Double or a Double then Hit never doubles twice.
+    void OnReshuffleSetting(int setting);
+    void OnDeckCount(int decks);
+    void OnCountMode(int mode);
+    void OnAdviceMode(int mode);
+    void OnPlay(Play action);
+    void OnBet(int amount);
+    bool ButtonEnabled(int id) const;
+    // 2 for the held-down button of an option group, 1 for the others, 0 for a plain button.
+    int ButtonState(int id) const;
+
+    // --- the members the dialog and the tests read ------------------------------------------
+    int DeckCount = 1;
+    std::array<int, kMaxShoeCards> Shoe{};
+    int ShoeIndex = 0;
+    int ReshuffleSetting = 2;  // 1 Early, 2 Medium, 3 Late
+    int ReshufflePoint = 0;
+    int RunningCount = 0;
+    int CountMode = 1;  // 1 Card Count, 2 No Count
+
+    std::array<std::array<int, kMaxHandCards>, kHands> HandCards{};
+    std::array<int, kHands> HandCardCount{};
+    std::array<int, kHands> HandTotal{};
+    std::array<int, kHands> HandSoft{};
+    std::array<HandOutcome, kHands> HandResult{};
+    int HoleCardHidden = 1;
+    int CurrentHand = 0;
+
+    int Bet = 0;
+    int InsuranceTaken = 0;
+    int InsuranceStake = 0;
+    int Winnings = 0;
+    int BetsWon = 0, BetsLost = 0, BetsPushed = 0, InsuranceWon = 0, InsuranceLost = 0;
+
+    int AdviceMode = 1;  // 1 Give Advice, 2 Hide Advice
+    std::string AdviceText;
+    std::array<int, 3> HandAdvice{};
+    std::array<int, 3> HandFollowed{1, 1, 1};
+    int FollowedHands = 0, FollowedWins = 0, FollowedPushes = 0;
+    int IgnoredHands = 0, IgnoredWins = 0, IgnoredPushes = 0;
+
+    int PlayAction = kNoAction;
+    int TableState = 0;
+    bool TimerRunning = false;
+
+    // Deals one card face up to hand h: drawn, counted and scored. A full hand takes no more.
+    void DealTo(int h);
+
+private:
+    void AddCard(int h, int card);
+    bool IsBlackjack(int h) const { return HandCardCount[h] == 2 && HandTotal[h] == 21; }
+    bool Split() const { return HandCardCount[kSplitHand1] > 0; }
+    // Ends the current hand's turn; the state that follows (+10).
+    int NextHandOrDealer();
+    int PlayStep();
+    // The dealer's turn: the hole card in state 4, one card in state 7. True once settled.
+    bool DealerStep(bool hole_card);
+    bool EvaluateDealer();
+    void Decide(int h, HandOutcome outcome);
+
+    CLeagueEngine& engine_;
+};
+
+}  // namespace blackjack
+}  // namespace elm

@@ -1,0 +1,59 @@
+// Where the table paints: card places as hands grow, the soft total, the winnings' marks.
+
+#include "blackjack/table_sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/league_engine.h"
+
+namespace elm::blackjack {
+namespace {
+
+bool Has(const std::vector<SpriteCopy>& sprites, SpriteCopy s) {
+    return std::find(sprites.begin(), sprites.end(), s) != sprites.end();
+}
+
+TEST(TableSprites, CardsCloseUpAsAHandGrows) {
+    EXPECT_EQ(CardX(kPlayerHand, 2, 5), 156 + 102);
+    EXPECT_EQ(CardX(kPlayerHand, 2, 6), 258);
+    EXPECT_EQ(CardX(kPlayerHand, 3, 6), 258 + 34);
+    EXPECT_EQ(CardX(kDealerHand, 5, 7), 258 + 25 * 3);
+    EXPECT_EQ(CardX(kSplitHand1, 2, 3), 98 + 58);
+    EXPECT_EQ(CardX(kSplitHand1, 3, 4), 98 + 14 * 3);
+    EXPECT_EQ(CardX(kSplitHand2, 1, 5), 258 + 11);
+}
+
+TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    BlackjackTable t(engine);
+    t.OnInitDialog();
+    // Fresh shoe between rounds, winnings of -35: "($", 3, 5, ")".
+    t.Winnings = -35;
+    auto sprites = TableSprites(t);
+    EXPECT_TRUE(Has(sprites, {59, 212, 73, 8, 258, 19}));
+    EXPECT_TRUE(Has(sprites, {108, 167, 10, 10, 274, 238}));
+    EXPECT_TRUE(Has(sprites, {69 + 18, 157, 5, 8, 285, 239}));
+    EXPECT_TRUE(Has(sprites, {69 + 30, 157, 5, 8, 291, 239}));
+    EXPECT_TRUE(Has(sprites, {118, 167, 3, 10, 297, 238}));
+
+    // Ace and six in the player's turn read 7/17 after the total label.
+    t.TableState = 3;
+    t.HandCardCount[0] = 2;
+    t.HandCards[0][0] = 0;
+    t.HandCards[0][1] = 5 * 4;
+    t.ScoreHand(0);
+    sprites = TableSprites(t);
+    EXPECT_TRUE(Has(sprites, {96, 178, 34, 10, 164, 138}));
+    EXPECT_TRUE(Has(sprites, {1 + 42, 157, 5, 8, 199, 139}));  // 7
+    EXPECT_TRUE(Has(sprites, {61, 157, 5, 8, 205, 139}));      // slash
+    EXPECT_TRUE(Has(sprites, {1 + 6, 157, 5, 8, 211, 139}));   // 1
+    EXPECT_TRUE(Has(sprites, {1 + 42, 157, 5, 8, 217, 139}));  // 7
+    EXPECT_FALSE(Has(sprites, {59, 212, 73, 8, 258, 19}));
+}
+
+}  // namespace
+}  // namespace elm::blackjack

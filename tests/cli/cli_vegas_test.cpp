@@ -1,0 +1,53 @@
+// elmsworth-cli vegas: a visit played by the advice, reported by the letter with its winnings.
+
+#include <gtest/gtest.h>
+
+#include "files/patterned_league.h"
+#include "support/cli_run.h"
+#include "support/tab_rows.h"
+
+namespace elm {
+namespace {
+
+class CliVegasTest : public ::testing::Test {
+protected:
+    test::CliRun Cli(const std::string& arguments, const std::string& home = "home") const {
+        return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
+    }
+    test::TempFolder folder_;
+};
+
+TEST_F(CliVegasTest, AVisitPostsItsNetWinningsAndIsRepeatable) {
+    ASSERT_EQ(Cli("--seed 3 new --first A --last B").code, 0);
+    const auto visit = Cli("--seed 8 vegas 00000001 --rounds 40 --bet 30 --decks 4 --count");
+    ASSERT_EQ(visit.code, 0) << visit.err;
+    const auto rows = test::TabRows(visit.out);
+    ASSERT_GE(rows.size(), 42u);
+    EXPECT_EQ(rows[0][0], "round");
+    EXPECT_EQ(rows[40][0], "40");
+    EXPECT_NE(visit.out.find("You've won "), std::string::npos);
+    const std::string winnings = rows[40][5];
+
+    int letters = 0;
+    for (const auto& row : test::TabRows(Cli("show 00000001 mail").out))
+        if (row.size() > 4 && row[1] == "30") {
+            ++letters;
+            EXPECT_EQ(row[4], winnings);
+        }
+    EXPECT_EQ(letters, 1);
+
+    // The same seed deals the same night.
+    ASSERT_EQ(Cli("--seed 3 new --first A --last B", "again").code, 0);
+    EXPECT_EQ(Cli("--seed 8 vegas 00000001 --rounds 40 --bet 30 --decks 4 --count", "again").out, visit.out);
+}
+
+TEST_F(CliVegasTest, OptionsOutsideTheTableAreUsageErrors) {
+    ASSERT_EQ(Cli("--seed 3 new --first A --last B").code, 0);
+    for (const char* args : {"vegas 00000001 --bet 25", "vegas 00000001 --bet 60", "vegas 00000001 --decks 2",
+                             "vegas 00000001 --rounds 0", "vegas 00000001 --bogus", "vegas 123"})
+        EXPECT_EQ(Cli(args).code, 2) << args;
+}
+
+}  // namespace
+}  // namespace elm
