@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "app/game_file_commands.h"
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
 #include "shell/command_table.h"
