@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "team/dialogs/manage_player_dlg.h"
@@ -133,10 +135,6 @@ CPlayerInfoDlg::CPlayerInfoDlg(PlayerInfoSources sources, QWidget* parent)
     view_list_->InsertColumn(1, QString(), Qt::AlignLeft);
     for (CTarnList* list : {bio_list_, view_list_})
         for (int c = 0; c < 2; ++c) list->SetHeaderItemOwnerDraw(c);
-    bio_list_->SetColumnShare(0, 35, 100, false);
-    bio_list_->SetColumnShare(1, 65, 100, false);
-    view_list_->SetColumnShare(0, 45, 100, false);
-    view_list_->SetColumnShare(1, 55, 100, false);
 
     prev_->setEnabled(walk_.prev_enabled());
     next_->setEnabled(walk_.next_enabled());
@@ -151,6 +149,22 @@ CPlayerInfoDlg::CPlayerInfoDlg(PlayerInfoSources sources, QWidget* parent)
 }
 
 CPlayerInfoDlg::~CPlayerInfoDlg() = default;
+
+void CPlayerInfoDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The lists take their new size when the layout runs, after this event.
+    QTimer::singleShot(0, this, [this] { SizeColumns(); });
+}
+
+void CPlayerInfoDlg::SizeColumns() {
+    bio_list_->SetColumnShare(0, 35, 100, false);
+    bio_list_->SetColumnShare(1, 65, 100, false);
+    view_list_->SetColumnShare(0, 45, 100, false);
+    view_list_->SetColumnShare(1, 55, 100, false);
+    for (std::size_t c = 0; c < stat_columns_.size(); ++c)
+        stats_list_->SetColumnShare(static_cast<int>(c), stat_columns_[c].share, stat_columns_[c].whole,
+                                    false);
+}
 
 void CPlayerInfoDlg::SetLamps() {
     for (std::size_t v = 0; v < view_buttons_.size(); ++v) {
@@ -172,7 +186,6 @@ void CPlayerInfoDlg::FillInfoList(CTarnList& list, const std::vector<InfoRow>& r
         list.SetItemText(row, 1, QString::fromStdString(r.value));
         list.SetItemData(row, r.data);
     }
-    list.resizeColumnToContents(1);
     list.UpdateStripeBackground();
 }
 
@@ -193,16 +206,18 @@ void CPlayerInfoDlg::ShowStatistics() {
     // Each category has its own columns: the list is made afresh.
     auto* fresh = MakeList(this, 1051, sources_.scheme);
     stats_box_->replaceWidget(stats_list_, fresh);
+    stats_list_->hide();
     stats_list_->deleteLater();
     stats_list_ = fresh;
     const StatTable table = pages_.Statistics(category_);
+    stat_columns_ = table.columns;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const StatColumn& col = table.columns[c];
         stats_list_->InsertColumn(static_cast<int>(c), QString::fromStdString(col.header),
                                   AlignOf(col.align));
         stats_list_->SetHeaderItemOwnerDraw(static_cast<int>(c));
-        stats_list_->SetColumnShare(static_cast<int>(c), col.share, col.whole, false);
     }
+    QTimer::singleShot(0, this, [this] { SizeColumns(); });
     for (const StatRow& r : table.rows) {
         const int row =
             stats_list_->InsertItem(stats_list_->GetItemCount(), QString::fromStdString(r.cells[0]), r.icon);

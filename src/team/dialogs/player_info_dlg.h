@@ -60,7 +60,12 @@ public:
     void OnManagePlayer();
     void OnViewHighSchool();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Gives every column its share of its list's width (again once the lists have their size).
+    void SizeColumns();
     void ShowPlayer();
     void ShowStatistics();
     void SetLamps();
@@ -72,6 +77,7 @@ private:
     int view_ = PlayerInfoPages::kScout;
     int category_ = PlayerInfoPages::kPassing;
     bool changed_ = false;
+    std::vector<StatColumn> stat_columns_;
 
     QLineEdit* banner_ = nullptr;
     CTarnList* bio_list_ = nullptr;

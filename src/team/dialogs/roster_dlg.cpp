@@ -4,8 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "team/induce_transfer.h"
 #include "ui/artwork.h"
@@ -122,10 +125,10 @@ void CRosterDlg::FillList() {
         if (c > 0) fresh->column_kinds[c] = columns[c].kind;
         fresh->InsertColumn(static_cast<int>(c), QString::fromStdString(columns[c].header), Qt::AlignLeft);
         fresh->SetHeaderItemOwnerDraw(static_cast<int>(c));
-        fresh->SetColumnShare(static_cast<int>(c), columns[c].width, RosterView::kColumnWhole, true);
     }
     if (list_ != nullptr) {
         list_box_->replaceWidget(list_, fresh);
+        list_->hide();
         list_->deleteLater();
     } else {
         list_box_->addWidget(fresh);
@@ -154,9 +157,26 @@ void CRosterDlg::FillList() {
     }
     sort_column_ = RosterView::ClampSortColumn(sort_column_, view_);
     induce_->setEnabled(false);
-    list_->resizeColumnToContents(static_cast<int>(columns.size()) - 1);
+    SizeColumns();
     list_->UpdateStripeBackground();
     OnColumnClick(sort_column_);
+}
+
+void CRosterDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The lists take their new size when the layout runs, after this event.
+    QTimer::singleShot(0, this, [this] { SizeColumns(); });
+}
+
+void CRosterDlg::SizeColumns() {
+    if (list_ == nullptr) return;
+    const auto columns = RosterView::Columns(view_);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        list_->SetColumnShare(static_cast<int>(c), columns[c].width, RosterView::kColumnWhole, true);
+    const int last = static_cast<int>(columns.size()) - 1;
+    int used = 0;
+    for (int c = 0; c < last; ++c) used += list_->columnWidth(c);
+    list_->setColumnWidth(last, std::max(list_->columnWidth(last), list_->ClientWidth() - used));
 }
 
 void CRosterDlg::OnView(int view) {

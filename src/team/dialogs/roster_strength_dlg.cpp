@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/artwork.h"
@@ -75,6 +77,15 @@ CRosterStrengthDlg::CRosterStrengthDlg(const League& league, CLeagueEngine& engi
         FillList();
     });
     FillList();
+}
+
+void CRosterStrengthDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The list takes its new size when the layout runs, after this event.
+    QTimer::singleShot(0, this, [this] {
+        const int shares[] = {140, 110, 110};
+        for (int c = 0; c < 3; ++c) list_->SetColumnShare(c, shares[c], 360, true);
+    });
 }
 
 void CRosterStrengthDlg::FillList() {

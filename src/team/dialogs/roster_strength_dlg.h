@@ -31,6 +31,9 @@ public:
     void OnColumnClick(int column);
     void OnPrint();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     const League& league_;
     CLeagueEngine& engine_;
