@@ -1,9 +1,209 @@
 #include "app/career_screen_commands.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QThread>
+#include <optional>
+
+#include "app/football_view.h"
 #include "app/main_frame.h"
+#include "app/status_progress.h"
+#include "career/dialogs/coach_list_dlgs.h"
+#include "career/dialogs/coaching_opportunities_dlg.h"
+#include "career/dialogs/grades_dlg.h"
+#include "career/dialogs/hall_of_fame_dlgs.h"
+#include "career/dialogs/staff_dlgs.h"
+#include "career/head_coach_hall_of_fame.h"
+#include "files/name_library.h"
+#include "files/saved_game_commands.h"
+#include "platform/fatal_error.h"
+#include "season/year_stages.h"
+#include "shell/command_table.h"
+#include "ui/qt_print_device.h"
 
 namespace elm {
 
-void InstallCareerScreenHandlers(CMainFrame& frame) { (void)frame; }
+namespace {
+
+// This game's school names: the start-up names with the elite schools named after their cities.
+std::vector<std::string> SchoolNames(CFootball& view, const League& league) {
+    TeamNames schools = view.universe().schools;
+    NameEliteSchoolsAfterCities(league, view.universe().cities, schools);
+    return schools.names;
+}
+
+// The name libraries a screen reads, loaded before it opens and freed when it has closed. A
+// missing one is fatal; loading first means the error leaves before any dialog is up.
+struct Libraries {
+    std::optional<NameLibrary> first, last, states, majors, high_school_names, high_school_towns;
+
+    static std::function<std::string(int)> Reader(const std::optional<NameLibrary>& library) {
+        return [&library](int id) { return library ? library->String(id) : std::string(); };
+    }
+};
+
+Libraries LoadPeople(const CFootball& view) {
+    Libraries l;
+    l.first = NameLibrary::Load(view.folders().install / kFirstNamesLibrary);
+    l.last = NameLibrary::Load(view.folders().install / kLastNamesLibrary);
+    return l;
+}
+
+StaffNames StaffNamesOf(const Libraries& l, std::vector<std::string> schools) {
+    return {Libraries::Reader(l.first), Libraries::Reader(l.last), std::move(schools)};
+}
+
+// A fatal error inside another screen's event loop cannot travel through Qt: it is shown here
+// and every event loop ends with the fatal exit code, as the command handlers' guard does.
+void EndOnFatal(CMainFrame& frame, const FatalError& e) {
+    frame.prompt().Message(e.message(), e.caption(), PromptIcon::Error);
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(kFatalExitCode);
+}
+
+class GradesDialogScreen final : public GradesScreen {
+public:
+    GradesDialogScreen(QWidget* parent, const CColorScheme* scheme, std::filesystem::path install)
+        : parent_(parent), scheme_(scheme), install_(std::move(install)) {}
+    DraftRequest Show(const YearEndGrades& g) override {
+        CGradesDlg dlg(
+            {g.performance, g.academics, g.recruiting, g.television, g.donations, g.tickets, g.overall},
+            g.year, scheme_, install_, parent_);
+        dlg.exec();
+        return dlg.request();
+    }
+
+private:
+    QWidget* parent_;
+    const CColorScheme* scheme_;
+    std::filesystem::path install_;
+};
+
+class OpportunitiesDialogScreen final : public CoachingOpportunitiesScreen {
+public:
+    OpportunitiesDialogScreen(QWidget* parent, CMainFrame& frame) : parent_(parent), frame_(frame) {}
+    int Show(League& league) override {
+        CFootball& view = *frame_.view();
+        CCoachingOpportunitiesDlg dlg(league, SchoolNames(view, league), &view.color_scheme(),
+                                      frame_.prompt(), parent_);
+        dlg.exec();
+        return dlg.former_school();
+    }
+
+private:
+    QWidget* parent_;
+    CMainFrame& frame_;
+};
+
+void OpenCoachingOpportunities(CMainFrame& frame) {
+    CFootball& view = *frame.view();
+    League* league = view.league();
+    if (league == nullptr) return;
+    YearServices services{view.engine(), frame.prompt(), frame.progress(), view.clock()};
+    services.options = view.settings().options;
+    // Taking a post posts no e-mail, so the side windows have nothing new to show.
+    OpportunitiesDialogScreen screen(&frame, frame);
+    if (OnNewCoachingOpportunities(*league, services, screen).ran) view.StateChanged();
+}
+
+void OpenStaffOverview(CMainFrame& frame) {
+    CFootball& view = *frame.view();
+    League* league = view.league();
+    if (league == nullptr) return;
+    const Libraries libraries = LoadPeople(view);
+    const StaffNames names = StaffNamesOf(libraries, SchoolNames(view, *league));
+    CStaffListDlg dlg(*league, names, &view.color_scheme(), frame.prompt(), &frame);
+    dlg.exec();
+}
+
+bool OpenStaffMember(CMainFrame& frame, QWidget* parent, const std::vector<StaffRef>& people, int index) {
+    CFootball& view = *frame.view();
+    League* league = view.league();
+    if (league == nullptr || people.empty()) return false;
+    std::optional<Libraries> libraries;
+    try {
+        libraries = LoadPeople(view);
+    } catch (const FatalError& e) {
+        EndOnFatal(frame, e);
+        return false;
+    }
+    const StaffNames names = StaffNamesOf(*libraries, SchoolNames(view, *league));
+    CStaffMemberDlg dlg(*league, names, people, index, &view.color_scheme(), frame.prompt(), parent);
+    dlg.exec();
+    return dlg.hired();
+}
+
+void OpenCoachingPerformances(CMainFrame& frame) {
+    CFootball& view = *frame.view();
+    const League* league = view.league();
+    if (league == nullptr) return;
+    const Libraries libraries = LoadPeople(view);
+    const CoachNames names{Libraries::Reader(libraries.first), Libraries::Reader(libraries.last),
+                           SchoolNames(view, *league), league->coach_name.str()};
+    CCoachListDlg dlg(*league, names, &view.color_scheme(), &frame);
+    dlg.exec();
+}
+
+void OpenHeadCoachHall(CMainFrame& frame) {
+    CFootball& view = *frame.view();
+    CCoachHallOfFameDlg dlg(view.settings(), &view.color_scheme(), frame.prompt(), &frame);
+    dlg.exec();
+    if (!dlg.erase_requested()) return;
+    HeadCoachHallOfFame::EraseAll(view.settings());
+    SavedGameCommands commands(view.folders(), view.settings(), view.view_state(), view.names(), view.fixed(),
+                               view.engine(), frame.prompt(), frame.progress());
+    commands.WriteSettings();
+}
+
+void OpenHallOfFame(CMainFrame& frame) {
+    CFootball& view = *frame.view();
+    const League* league = view.league();
+    if (league == nullptr) return;
+    const auto& install = view.folders().install;
+    Libraries l = LoadPeople(view);
+    l.high_school_names = NameLibrary::Load(install / kHighSchoolNamesLibrary);
+    l.high_school_towns = NameLibrary::Load(install / kHighSchoolTownsLibrary);
+    l.states = NameLibrary::Load(install / kStateNamesLibrary);
+    l.majors = NameLibrary::Load(install / kMajorNamesLibrary);
+    const HallOfFameNames names{Libraries::Reader(l.first),
+                                Libraries::Reader(l.last),
+                                Libraries::Reader(l.high_school_names),
+                                Libraries::Reader(l.high_school_towns),
+                                Libraries::Reader(l.states),
+                                Libraries::Reader(l.majors),
+                                SchoolNames(view, *league)};
+    CHallOfFameDlg dlg(
+        *league, names, &view.color_scheme(),
+        [&frame](const std::vector<std::string>& lines) {
+            QStringList printed;
+            for (const std::string& line : lines) printed << QString::fromStdString(line);
+            PrintReport(&frame, printed);
+        },
+        &frame);
+    dlg.exec();
+}
+
+}  // namespace
+
+void InstallCareerScreenHandlers(CMainFrame& frame) {
+    CMainFrame* f = &frame;
+    frame.SetHandler(cmd::kCoachingOpportunities, [f] { OpenCoachingOpportunities(*f); });
+    frame.SetHandler(cmd::kStaffOverview, [f] { OpenStaffOverview(*f); });
+    frame.SetHandler(cmd::kCoachingPerformances, [f] { OpenCoachingPerformances(*f); });
+    frame.SetHandler(cmd::kHeadCoach, [f] { OpenHeadCoachHall(*f); });
+    frame.SetHandler(cmd::kHallOfFame, [f] { OpenHallOfFame(*f); });
+
+    frame.links().staff_member = [f](QWidget* parent, const std::vector<StaffRef>& people, int index) {
+        return OpenStaffMember(*f, parent, people, index);
+    };
+    frame.links().grades = [f](QWidget* parent) -> std::unique_ptr<GradesScreen> {
+        CFootball& view = *f->view();
+        return std::make_unique<GradesDialogScreen>(parent ? parent : f, &view.color_scheme(),
+                                                    view.folders().install);
+    };
+    frame.links().coaching_opportunities =
+        [f](QWidget* parent) -> std::unique_ptr<CoachingOpportunitiesScreen> {
+        return std::make_unique<OpportunitiesDialogScreen>(parent ? parent : f, *f);
+    };
+}
 
 }  // namespace elm

@@ -28,6 +28,7 @@
 #include "app/roster_commands.h"
 #include "app/school_screen_commands.h"
 #include "app/season_list_commands.h"
+#include "app/statistics_commands.h"
 #include "app/status_progress.h"
 #include "app/team_plan_commands.h"
 #include "app/vegas_commands.h"
@@ -97,6 +98,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     InstallSchoolScreenHandlers(*this);
     InstallVegasHandler(*this);
     InstallChampionsHandler(*this);
+    InstallStatisticsHandlers(*this);
     connect(view_, &CFootball::stateChanged, this, &CMainFrame::UpdateCommandUI);
     resize(800, 600);
     UpdateCommandUI();

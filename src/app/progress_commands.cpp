@@ -1,9 +1,241 @@
 #include "app/progress_commands.h"
 
+#include <memory>
+#include <optional>
+
+#include "app/football_view.h"
+#include "app/game_file_commands.h"
+#include "app/game_screens.h"
 #include "app/main_frame.h"
+#include "app/status_progress.h"
+#include "files/name_library.h"
+#include "files/new_league_files.h"
+#include "files/saved_game_commands.h"
+#include "platform/fatal_error.h"
+#include "season/conference_window_rows.h"
+#include "season/dialogs/scheduling_dlg.h"
+#include "season/dialogs/week_dlg.h"
+#include "season/season_awards.h"
+#include "season/week_list.h"
+#include "season/year_stages.h"
+#include "shell/command_table.h"
+#include "sim/dialogs/game_dlg.h"
+#include "ui/conference_info_window.h"
 
 namespace elm {
 
-void InstallProgressHandlers(CMainFrame& frame) { (void)frame; }
+namespace {
+
+DraftNameLookup::Lookup LibraryLookup(const std::filesystem::path& path) {
+    std::shared_ptr<NameLibrary> library;
+    try {
+        library = std::make_shared<NameLibrary>(NameLibrary::Load(path));
+    } catch (const FatalError&) {
+        // The draft file then carries the name ids; the export reports nothing more.
+        return [](int) { return std::optional<std::string>(); };
+    }
+    return [library](int id) -> std::optional<std::string> {
+        std::string text = library->String(id);
+        if (text.empty()) return std::nullopt;
+        return text;
+    };
+}
+
+// Everything one Progress command hands the year's rules, alive for the command.
+class YearCommand {
+public:
+    explicit YearCommand(CMainFrame& frame)
+        : frame_(frame),
+          view_(*frame.view()),
+          names_(view_.startup().game_schools),
+          people_(view_.startup().name_counts),
+          services_{.engine = view_.engine(),
+                    .prompt = frame.prompt(),
+                    .progress = frame.progress(),
+                    .clock = view_.clock(),
+                    .options = view_.settings().options,
+                    .settings = &view_.settings(),
+                    .data_folder = view_.folders().install,
+                    .school_names = &names_} {
+        view_.engine().Bind(view_.league());
+        services_.people_names = &people_;
+        services_.game_number = view_.names().game_number;
+        const auto install = view_.folders().install;
+        services_.draft_names.last_name = LibraryLookup(install / kLastNamesLibrary);
+        services_.draft_names.first_name = LibraryLookup(install / kFirstNamesLibrary);
+        CMainFrame* f = &frame;
+        services_.save_game = [f](const League&) { f->game_files().Save(); };
+        services_.write_settings = [f](const Settings&) { WriteSettings(*f); };
+        services_.refresh_windows = [f] { RefreshWindows(*f); };
+        if (frame.links().grades) {
+            grades_ = frame.links().grades(&frame);
+            services_.grades = grades_.get();
+        }
+    }
+
+    YearServices& services() { return services_; }
+    const TeamNames& names() const { return names_; }
+
+    static void WriteSettings(CMainFrame& frame) {
+        CFootball& view = *frame.view();
+        SavedGameCommands commands(view.folders(), view.settings(), view.view_state(), view.names(),
+                                   view.fixed(), view.engine(), frame.prompt(), frame.progress());
+        commands.WriteSettings();
+    }
+
+    // The e-mail and conference windows, when they are up, with the menu and the status bar.
+    static void RefreshWindows(CMainFrame& frame) { frame.view()->StateChanged(); }
+
+private:
+    CMainFrame& frame_;
+    CFootball& view_;
+    TeamNames names_;
+    LibraryNameSource people_;
+    std::unique_ptr<GradesScreen> grades_;
+    YearServices services_;
+};
+
+// A refusal is the game's message box; the stage stays where it was.
+void ShowRefusal(CMainFrame& frame, const StageResult& result) {
+    if (result.refused()) frame.prompt().Message(result.text, result.caption, PromptIcon::Exclamation);
+}
+
+// The stage moved: the menu's enabling, the status bar and both side windows follow.
+void StageChanged(CMainFrame& frame) { frame.view()->StateChanged(); }
+
+void RunSimulateGames(CMainFrame& frame) {
+    CFootball& view = *frame.view();
+    League* league = view.league();
+    if (league == nullptr) return;
+    Settings& settings = view.settings();
+    ViewState& state = view.view_state();
+    WeekDialogMemory& memory = view.startup().week_memory;
+    WeekSetup setup;
+    setup.options = settings.options;
+    setup.game_log_counter = settings.game_log_counter;
+    setup.box_score_counter = settings.box_score_counter;
+    setup.game_log_count = state.game_log_count;
+    setup.box_score_count = state.box_score_count;
+    // A game never saved has no index files yet: its game logs are written but not indexed.
+    if (state.named) setup.base = view.names().current_base;
+    setup.folder = view.folders().universe;
+    setup.watched = memory.extra_a != 0;
+    setup.game_speed = memory.extra_b;
+
+    CWeekDlg dialog(*league, setup, MakeWeekNames(*league, view.universe(), view.folders().install),
+                    view.rng(), frame.prompt(), view.color_scheme(), &frame);
+    CMainFrame* f = &frame;
+    CWeekDlg* screen = &dialog;
+    const CColorScheme* scheme = &view.color_scheme();
+    dialog.play_game_day = [screen, scheme](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
+        return PlayGameDay(l, e, p, in, *scheme, screen);
+    };
+    dialog.on_refresh_conference = [f] { f->screens().conference_window()->Refresh(); };
+    if (frame.links().recruiting_board) dialog.on_recruit_players = frame.links().recruiting_board;
+    std::unique_ptr<PlayerOfYearBallot> ballot;
+    if (frame.links().player_of_year_ballot) ballot = frame.links().player_of_year_ballot(&dialog);
+    dialog.week().SetBallot(ballot.get());
+    dialog.exec();
+
+    // What the view takes back: the file counters (the settings file only when they moved),
+    // the scoreboard and speed, and the stage.
+    const WeekSetup& after = dialog.week().setup();
+    if (after.game_log_counter != settings.game_log_counter ||
+        after.box_score_counter != settings.box_score_counter) {
+        settings.game_log_counter = after.game_log_counter;
+        settings.box_score_counter = after.box_score_counter;
+        state.game_log_count = after.game_log_count;
+        state.box_score_count = after.box_score_count;
+        YearCommand::WriteSettings(frame);
+    }
+    memory.extra_a = dialog.scoreboard() ? 1 : 0;
+    memory.extra_b = dialog.game_speed();
+    view.engine().Bind(league);
+    FinishSimulateGames(*league, view.engine(), dialog.week().game_played());
+    StageChanged(frame);
+}
+
+void RunEndSeason(CMainFrame& frame) {
+    League* league = frame.view()->league();
+    if (league == nullptr) return;
+    YearCommand command(frame);
+    const StageResult result = OnEndSeason(*league, command.services());
+    ShowRefusal(frame, result);
+    if (result.ran) StageChanged(frame);
+}
+
+void RunBeginStaffHiring(CMainFrame& frame) {
+    League* league = frame.view()->league();
+    if (league == nullptr) return;
+    YearCommand command(frame);
+    const StageResult result = OnBeginStaffHiring(*league, command.services());
+    ShowRefusal(frame, result);
+    // The user's school may have changed with a new post: the conference window's caption
+    // follows when the view re-points its windows.
+    if (result.ran) StageChanged(frame);
+}
+
+void RunBeginScheduling(CMainFrame& frame) {
+    League* league = frame.view()->league();
+    if (league == nullptr) return;
+    YearCommand command(frame);
+    const StageResult result = OnBeginScheduling(*league, command.services());
+    ShowRefusal(frame, result);
+    if (result.ran) StageChanged(frame);
+}
+
+void RunScheduleRequest(CMainFrame& frame, const QtSchedulingScreen::Runner& runner) {
+    CFootball& view = *frame.view();
+    League* league = view.league();
+    if (league == nullptr) return;
+    YearCommand command(frame);
+    QtSchedulingScreen screen(*league, command.names(), frame.prompt(), view.color_scheme(), &frame, runner);
+    screen.on_view_schedule = frame.links().schedule;
+    const StageResult result = OnScheduleRequest(*league, command.services(), screen);
+    ShowRefusal(frame, result);
+    StageChanged(frame);
+}
+
+void RunCoachingOpportunities(CMainFrame& frame) {
+    League* league = frame.view()->league();
+    if (league == nullptr || !frame.links().coaching_opportunities) return;
+    YearCommand command(frame);
+    const std::unique_ptr<CoachingOpportunitiesScreen> screen = frame.links().coaching_opportunities(&frame);
+    if (screen == nullptr) return;
+    if (OnNewCoachingOpportunities(*league, command.services(), *screen).ran) StageChanged(frame);
+}
+
+ConferenceWindowContent ConferenceContent(CFootball& view, CLeagueEngine& engine, League& league) {
+    engine.Bind(&league);
+    return BuildConferenceWindow(league, engine, view.startup().game_schools);
+}
+
+}  // namespace
+
+void InstallProgressHandlers(CMainFrame& frame) {
+    CMainFrame* f = &frame;
+    frame.SetHandler(cmd::kSimulateGames, [f] { RunSimulateGames(*f); });
+    frame.SetHandler(cmd::kEndSeason, [f] { RunEndSeason(*f); });
+    frame.SetHandler(cmd::kBeginStaffHiring, [f] { RunBeginStaffHiring(*f); });
+    frame.SetHandler(cmd::kBeginScheduling, [f] { RunBeginScheduling(*f); });
+    frame.SetHandler(cmd::kScheduleRequest, [f] { RunScheduleRequest(*f, {}); });
+    // New Coaching Opportunities runs once its screen exists: the link is set by a later
+    // installer, so the command is given its handler when the first game opens.
+    QObject::connect(frame.view(), &CFootball::stateChanged, &frame, [f] {
+        if (f->links().coaching_opportunities && !f->HasHandler(cmd::kCoachingOpportunities))
+            f->SetHandler(cmd::kCoachingOpportunities, [f] { RunCoachingOpportunities(*f); });
+    });
+
+    // The conference window keeps its own standings: an engine of its own, which draws nothing
+    // and asks nothing.
+    struct WindowEngine {
+        LcgRandom rng{1};
+        ScriptedPrompt prompt;
+        CLeagueEngine engine{nullptr, rng, prompt};
+    };
+    auto own = std::make_shared<WindowEngine>();
+    frame.screens().conference_window()->SetContentSource(
+        [f, own](League& league) { return ConferenceContent(*f->view(), own->engine, league); });
+}
 
 }  // namespace elm

@@ -26,7 +26,8 @@ struct ScreenLinks {
     std::function<void(QWidget* parent, int school)> schedule;
     // Staff Member walking `people`, opened at `index`. True when a hire changed the staff.
     std::function<bool(QWidget* parent, const std::vector<StaffRef>& people, int index)> staff_member;
-    // High School `high_school` and Recruit Information on recruit `recruit`.
+    // High School `high_school` (1-based, as player and recruit records name it) and Recruit
+    // Information on recruit `recruit` (recruit-table index).
     std::function<void(QWidget* parent, int high_school)> high_school;
     std::function<void(QWidget* parent, int recruit)> recruit_info;
     // The week dialog's Re&cruit Players: the recruiting board over the view's settings.

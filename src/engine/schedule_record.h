@@ -49,6 +49,8 @@ struct TeamHistoryRecord : IntRecord<429> {
         ThirdDownAttempts = 9,
         Touchdowns = 10,
         Points = 11,
+        Penalties = 12,
+        PenaltyYards = 13,
         OpponentStats = 13,  // opponents' statistic k at 13 + k
         OpponentTouchdowns = 23,
         AllTimeWins = 27,

@@ -33,10 +33,15 @@ struct HeadCoachRecord : IntRecord<22> {
         ELM_STAFF_HEAD,
         Fired = 5,                // 1 while the user's coach is dismissed and without a new post
         Ratings = 7,              // six ratings 0..100, ints 7..12
+        Motivation = 7,           // the Coaching Record's traits: ints 7..10 and 12
         Tendency = 8,             // 50-based; sets the team's share of the week and the line plan
+        Discipline = 8,           // (trait)
         RecruitingEye = 9,        // how much his recruiting leans on talent over fit
+        Academics = 9,            // (trait)
         RecruitingScruples = 10,  // low or very high values risk improper inducements
+        Integrity = 10,           // (trait)
         Temperament = 11,         // 0..100: how readily he agrees to a proposed game
+        RunUpScore = 12,          // (trait)
         Wins = 13,
         Losses = 14,
         Ties = 15,

@@ -45,10 +45,10 @@ constexpr CommandInfo kCommands[] = {
     {cmd::kInstantReplay, "&View", "&Instant Replay", 0, "Watch the replay of a recent play",
      "Instant Replay", R::GameOpen, C::None, true},
     // Records
-    {cmd::kHeadCoach, "&Records", "&Head Coach...", 0, "View the best head coaching careers and seasons",
+    {cmd::kHeadCoach, "&Records", "Hea&d Coach...", 0, "View all-time top coaching performances",
      "Head Coach", R::Always},
-    {cmd::kHallOfFame, "&Records", "Hall of &Fame...", 0, "View the Hall of Fame", "Hall of Fame",
-     R::SeasonsAbove5},
+    {cmd::kHallOfFame, "&Records", "Hall of &Fame...", 0, "View team, conference and college Halls of Fame",
+     "Hall of Fame", R::SeasonsAbove5},
     {cmd::kYearlyAwards, "&Records", "&Yearly Awards...", 0, "View the awards of past seasons",
      "Yearly Awards", R::WeekAbove20OrTwoSeasons},
     {cmd::kAllCountry, "&Records", "All-Country &List...", 0,

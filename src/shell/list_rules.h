@@ -60,6 +60,7 @@ enum CellKind : int {
     kGridPicture = 10,
     kTenStepRating = 11,
     kBarAfterFirstRow = 12,
+    kRankedText = 13,  // the row's item data 1..50 as a rank badge, then the text
 };
 inline constexpr int kColumnKindSlots = 20;
 

@@ -9,6 +9,9 @@
 #include <cmath>
 
 #include "shell/command_table.h"
+#include "ui/artwork_grades.h"
+#include "ui/artwork_formations.h"
+#include "ui/artwork_recruiting.h"
 
 namespace elm::art {
 namespace {
@@ -451,6 +454,10 @@ QPixmap Make(int id) {
         case kSmallStrip:
         case kWeatherStrip:
             return SmallStrip(id);
+        case kFormationSheet:
+            return FormationSheet();
+        case kFormationBackground:
+            return FormationBackground();
         case kPositionStrip:
             return PositionStrip();
         case kClassStrip:
@@ -463,6 +470,14 @@ QPixmap Make(int id) {
             return AboutSide(true);
         case kAboutRight:
             return AboutSide(false);
+        case kGradeSheet:
+            return GradeSheetPicture();
+        case kGradeDigits:
+            return GradeDigitsPicture();
+        case kTopHighSchoolsBanner:
+            return TopHighSchoolsBanner();
+        case kHighSchoolMarker:
+            return HighSchoolMarker();
         default:
             return {};
     }

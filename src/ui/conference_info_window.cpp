@@ -1,36 +1,145 @@
 #include "ui/conference_info_window.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "ui/artwork.h"
 #include "ui/dialog_colors.h"
+#include "ui/tarn_list.h"
 
 namespace elm {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Shares of the standings list: Team 180, Record 80, Conference 80 of 340.
+constexpr int kStandingsWhole = 340;
+constexpr int kTeamShare = 180;
+constexpr int kRecordShare = 80;
+// The game lists show their text in a first column of 95 of 100.
+constexpr int kGameShare = 95;
+constexpr int kGameWhole = 100;
+
+CTarnList* MakeList(QWidget* parent, const char* id, bool header) {
+    auto* list = new CTarnList(parent);
+    list->setObjectName(QString::fromLatin1(id));
+    list->SetSmallImages(art::Picture(art::kIconStrip));
+    list->suppress_highlight = true;
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setHeaderHidden(!header);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+void FillGames(CTarnList& list, const std::vector<ConferenceGameLine>& lines) {
+    list.DeleteAllItems();
+    for (const ConferenceGameLine& line : lines)
+        list.InsertItem(list.GetItemCount(), Q(line.text), line.icon);
+}
+
+}  // namespace
 
 CConferenceInfoWindow::CConferenceInfoWindow(const CColorScheme& scheme, QWidget* parent)
     : QDialog(parent), scheme_(scheme) {
     setModal(false);
+    setWindowTitle(QStringLiteral("Conference Information Window"));
     // Shown beside the main window as a game opens; the keys stay with the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    standings_ = MakeList(this, "1051", true);
+    standings_->InsertColumn(0, QStringLiteral("Team"), Qt::AlignLeft);
+    standings_->InsertColumn(1, QStringLiteral("Record"), Qt::AlignCenter);
+    standings_->InsertColumn(2, QStringLiteral("Conference"), Qt::AlignCenter);
+    results_heading_ = new QLabel(QStringLiteral("Week 1"), this);
+    results_heading_->setObjectName(QStringLiteral("1462"));
+    results_ = MakeList(this, "1052", false);
+    coming_heading_ = new QLabel(QStringLiteral("Week 2"), this);
+    coming_heading_->setObjectName(QStringLiteral("1463"));
+    coming_ = MakeList(this, "1054", false);
+    for (CTarnList* list : {results_, coming_}) {
+        list->InsertColumn(0, QStringLiteral("1"), Qt::AlignLeft);
+        list->InsertColumn(1, QStringLiteral("2"), Qt::AlignLeft, 0);
+    }
+    for (CTarnList* list : {standings_, results_, coming_})
+        for (int c = 0; c < list->list_model().columnCount(); ++c) list->SetHeaderItemOwnerDraw(c);
+    // Sized to its three lists: a conference's members and a week of its games show with
+    // little scrolling, and the window still fits beside the e-mail window on a small screen.
+    standings_->setMinimumSize(300, 150);
+    results_->setMinimumSize(300, 70);
+    coming_->setMinimumSize(300, 70);
     auto* layout = new QVBoxLayout(this);
-    placeholder_ = new QLabel(this);
-    placeholder_->setMinimumSize(260, 180);
-    layout->addWidget(placeholder_);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(standings_, 2);
+    layout->addWidget(results_heading_);
+    layout->addWidget(results_, 1);
+    layout->addWidget(coming_heading_);
+    layout->addWidget(coming_, 1);
     ApplyColors();
 }
 
-void CConferenceInfoWindow::SetGame(const League* league, const QString& caption) {
+CConferenceInfoWindow::~CConferenceInfoWindow() = default;
+
+void CConferenceInfoWindow::SetGame(League* league, const QString& caption) {
     league_ = league;
     setWindowTitle(caption);
 }
 
-void CConferenceInfoWindow::Refresh() { update(); }
+void CConferenceInfoWindow::Refresh() {
+    standings_->DeleteAllItems();
+    results_->DeleteAllItems();
+    coming_->DeleteAllItems();
+    if (league_ != nullptr && source_) {
+        const ConferenceWindowContent content = source_(*league_);
+        for (const ConferenceStandingRow& r : content.standings) {
+            const int row = standings_->InsertItem(standings_->GetItemCount(), Q(r.team), r.icon);
+            standings_->SetItemText(row, 1, Q(r.record));
+            standings_->SetItemText(row, 2, Q(r.conference));
+            standings_->SetItemData(row, r.school);
+        }
+        results_heading_->setText(Q(content.results_heading));
+        FillGames(*results_, content.results);
+        coming_heading_->setText(Q(content.coming_heading));
+        FillGames(*coming_, content.coming);
+    }
+    SizeColumns();
+    update();
+}
+
+void CConferenceInfoWindow::SizeColumns() {
+    standings_->SetColumnShare(0, kTeamShare, kStandingsWhole, true);
+    standings_->SetColumnShare(1, kRecordShare, kStandingsWhole, true);
+    // The Conference column takes its contents' and heading's width.
+    standings_->resizeColumnToContents(2);
+    const int heading =
+        standings_->header()->fontMetrics().horizontalAdvance(QStringLiteral("Conference")) + 32;
+    standings_->setColumnWidth(2, std::max(standings_->columnWidth(2), heading));
+    for (CTarnList* list : {results_, coming_}) {
+        list->SetColumnShare(0, kGameShare, kGameWhole, true);
+        list->resizeColumnToContents(0);
+        list->setColumnWidth(0,
+                             std::max(list->columnWidth(0), list->ClientWidth() * kGameShare / kGameWhole));
+    }
+    for (CTarnList* list : {standings_, results_, coming_}) list->UpdateStripeBackground();
+}
 
 void CConferenceInfoWindow::ApplyColors() {
     ApplyDialogColors(*this, scheme_);
+    for (CTarnList* list : {standings_, results_, coming_}) {
+        list->SetColorScheme(&scheme_);
+        for (int c = 0; c < list->list_model().columnCount(); ++c) list->SetHeaderItemOwnerDraw(c);
+    }
+    SizeColumns();
     update();
+}
+
+void CConferenceInfoWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SizeColumns();
 }
 
 void CConferenceInfoWindow::closeEvent(QCloseEvent* event) {

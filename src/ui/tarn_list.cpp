@@ -78,6 +78,12 @@ QVariant CTarnListModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
+void CTarnListModel::SetColumnHeading(int column, const QString& heading) {
+    if (column < 0 || column >= columnCount()) return;
+    columns_[static_cast<std::size_t>(column)].heading = heading;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 int CTarnListModel::InsertColumn(int column, const QString& heading, Qt::Alignment align) {
     column = std::clamp(column, 0, columnCount());
     beginInsertColumns({}, column, column);
@@ -88,6 +94,17 @@ int CTarnListModel::InsertColumn(int column, const QString& heading, Qt::Alignme
     }
     endInsertColumns();
     return column;
+}
+
+bool CTarnListModel::DeleteColumn(int column) {
+    if (column < 0 || column >= columnCount()) return false;
+    beginRemoveColumns({}, column, column);
+    columns_.erase(columns_.begin() + column);
+    for (Row& r : rows_) {
+        if (static_cast<std::size_t>(column) < r.cells.size()) r.cells.erase(r.cells.begin() + column);
+    }
+    endRemoveColumns();
+    return true;
 }
 
 int CTarnListModel::InsertItem(int row, const QString& text, int image) {
@@ -330,10 +347,12 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
         }
         case kTvPicture: {
             // The screen's convention: picture index times 100 plus the rank.
+            // Picture 0 is a game nobody televises: no set is drawn for it.
             const int picture = v / 100;
+            if (picture <= 0) break;
             p.drawPixmap(CenteredBox(cell, 6, kCellPictureSize, kCellPictureSize),
                          art::StripPicture(art::kTvStrip, picture));
-            if (picture > 0) DrawTextFrom(p, cell, 22, QStringLiteral("TV %1").arg(v % 100));
+            DrawTextFrom(p, cell, 22, QStringLiteral("TV %1").arg(v % 100));
             break;
         }
         case kWeather: {
@@ -362,6 +381,16 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             if (v > 0) p.drawPixmap(CenteredBox(cell, 2, 23, 11), art::StripPicture(art::kGridStrip, v - 1));
             DrawTextFrom(p, cell, 28, s);
             break;
+        case kRankedText: {
+            // Names start after the badge's place whether or not the row has one, so they line up.
+            const qint64 rank = list_->GetItemData(row);
+            if (rank >= 1 && rank <= 50)
+                p.drawPixmap(CenteredBox(cell, 2, 23, 11),
+                             art::StripPicture(art::kGridStrip, static_cast<int>(rank) - 1));
+            const QRect area = cell.adjusted(28, 0, -6, 0);
+            if (area.width() > 0) DrawFitted(p, area, s, area.width(), 0, Qt::AlignLeft);
+            break;
+        }
         case kTenStepRating: {
             const QRect box = CenteredBox(cell, 6, 12, 12);
             p.fillRect(box, Palette(TenStepPaletteEntry(v)));

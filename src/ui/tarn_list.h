@@ -36,6 +36,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     int InsertColumn(int column, const QString& heading, Qt::Alignment align);
+    // Removes one column (a screen that changes its columns by mode); false when there is none.
+    bool DeleteColumn(int column);
+    // A screen that shows another figure in a column renames it.
+    void SetColumnHeading(int column, const QString& heading);
     int InsertItem(int row, const QString& text, int image);
     void SetItemText(int row, int column, const QString& text);
     QString ItemText(int row, int column) const;
@@ -106,6 +110,7 @@ public:
 
     int InsertColumn(int column, const QString& heading, Qt::Alignment align = Qt::AlignLeft, int width = 80);
     void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+    bool DeleteColumn(int column) { return model_.DeleteColumn(column); }
     int InsertItem(int row, const QString& text, int image = -1);
     void SetItemText(int row, int column, const QString& text) { model_.SetItemText(row, column, text); }
     QString GetItemText(int row, int column) const { return model_.ItemText(row, column); }

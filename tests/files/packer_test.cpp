@@ -13,7 +13,7 @@ namespace elm {
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path kSourceData = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+const fs::path kSourceData = fs::path(ELMSWORTH_SOURCE_DIR) / "data";
 const fs::path kPacker = fs::path(ELMSWORTH_BUILD_DIR) / "data" / "elmsworth-packer";
 
 std::vector<std::string> ReadLines(const fs::path& p) {

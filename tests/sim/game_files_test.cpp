@@ -190,7 +190,7 @@ TEST(GameFileText, SmallSectionsLeaveOutTheThousandsUpTo900) {
 // afresh after a deliberate change to the game, and read the new files before committing.
 TEST(GoldenGame, LogAndBoxScoreMatchTheKeptFiles) {
     const SingleGameResult game = GoldenGame();
-    const fs::path folder = fs::path(__FILE__).parent_path() / "golden";
+    const fs::path folder = fs::path(ELMSWORTH_SOURCE_DIR) / "tests" / "sim" / "golden";
     if (std::getenv("ELMSWORTH_UPDATE_GOLDEN")) {
         ASSERT_TRUE(WriteGameTextFile(folder / "golden_game.flg", game.game_log));
         ASSERT_TRUE(WriteGameTextFile(folder / "golden_game.fbx", game.box_score));

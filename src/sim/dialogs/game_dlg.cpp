@@ -304,7 +304,9 @@ GameDayResult PlayGameDay(League& league, CLeagueEngine& engine, Prompt& prompt,
                           const CColorScheme& scheme, QWidget* parent) {
     auto read = [](const GameEngine& game) {
         const GameState& s = game.state();
-        return GameDayResult{{s.Score[0], s.Score[1]}, s.StopRequested, s.TimerInterval, s.MvpPlayer};
+        return GameDayResult{
+            {s.Score[0], s.Score[1]}, s.StopRequested,          s.TimerInterval,          s.MvpPlayer,
+            s.GameFinished != 0,      game.setup().game_log_on, game.setup().box_score_on};
     };
     if (!inputs.setup.watched) {
         GameDay day(league, engine, prompt);

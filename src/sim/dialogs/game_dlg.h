@@ -92,6 +92,10 @@ struct GameDayResult {
     int stop_requested = 0;
     int timer_interval = 1000;
     int mvp_player = 0;
+    // A watched window closed before the final whistle leaves the game unplayed.
+    bool finished = false;
+    bool game_log_written = false;
+    bool box_score_written = false;
 };
 
 // Plays one game of the week: watched in the window, otherwise straight through without one.

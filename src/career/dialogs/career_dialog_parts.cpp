@@ -1,0 +1,70 @@
+#include "career/dialogs/career_dialog_parts.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "ui/artwork.h"
+#include "ui/dialog_look.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+
+int DialogUnitsX(int units) { return units * 3 / 2; }
+int DialogUnitsY(int units) { return units * 13 / 8; }
+
+CTarnBtn* MakeCareerButton(const QString& text, int id, const CColorScheme* scheme, QWidget* parent) {
+    auto* button = new CTarnBtn(text, parent);
+    button->setObjectName(QString::number(id));
+    StyleTarnButton(*button, scheme);
+    button->setAutoDefault(false);
+    return button;
+}
+
+CTarnList* MakeCareerList(int id, const CColorScheme* scheme, QWidget* parent) {
+    auto* list = new CTarnList(parent);
+    list->setObjectName(QString::number(id));
+    if (scheme != nullptr) list->SetColorScheme(scheme);
+    list->SetSmallImages(art::Picture(art::kIconStrip));
+    return list;
+}
+
+void AddColumns(CTarnList& list, const std::vector<ColumnSpec>& columns) {
+    int c = 0;
+    for (const ColumnSpec& spec : columns) {
+        const Qt::Alignment align = spec.right     ? Qt::AlignRight
+                                    : spec.centred ? Qt::AlignHCenter
+                                                   : Qt::AlignLeft;
+        list.InsertColumn(c, QString::fromLatin1(spec.heading), align);
+        list.SetHeaderItemOwnerDraw(c);
+        ++c;
+    }
+}
+
+void SizeColumns(CTarnList& list, const std::vector<ColumnSpec>& columns, int whole, bool keep_scroll_room) {
+    int used = 0;
+    for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
+        list.SetColumnShare(static_cast<int>(c), columns[c].share, whole, keep_scroll_room);
+        used += list.columnWidth(static_cast<int>(c));
+    }
+    if (columns.empty()) return;
+    const int last = static_cast<int>(columns.size()) - 1;
+    list.SetColumnWidth(last, std::max(list.ClientWidth() - used, 10));
+}
+
+QLineEdit* MakeNameField(int id, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::number(id));
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(14);
+    field->setFont(font);
+    // Nothing to type here: the caret would only suggest otherwise.
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setCursor(Qt::ArrowCursor);
+    return field;
+}
+
+}  // namespace elm

@@ -1,0 +1,200 @@
+#include "career/dialogs/coach_list_dlgs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "career/dialogs/career_dialog_parts.h"
+#include "ui/dialog_look.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+
+namespace {
+
+const std::vector<ColumnSpec> kListColumns = {
+    {"Coach", 145},     {"Team", 135},        {"Record", 70, false, true}, {"Pct.", 50, true},
+    {"Post", 45, true}, {"Titles", 45, true}, {"Since", 50, true}};
+constexpr int kListWhole = 540;
+const std::vector<ColumnSpec> kTraitColumns = {{"", 50}, {"", 50}};
+const std::vector<ColumnSpec> kSeasonColumns = {{"Year", 60},  {"Team", 120}, {"Record", 60},
+                                                {"Post.", 50}, {"Rank", 50},  {"Score", 50}};
+constexpr int kSeasonWhole = 440;
+
+}  // namespace
+
+CCoachingRecordDlg::CCoachingRecordDlg(const League& league, const CoachNames& names,
+                                       std::vector<int> coaches, int index, const CColorScheme* scheme,
+                                       QWidget* parent)
+    : QDialog(parent),
+      league_(league),
+      names_(names),
+      coaches_(std::move(coaches)),
+      name_(MakeNameField(1057, this)),
+      traits_(MakeCareerList(1052, scheme, this)),
+      seasons_(MakeCareerList(1051, scheme, this)),
+      prev_(MakeCareerButton(tr("&Prev"), 1072, scheme, this)),
+      next_(MakeCareerButton(tr("&Next"), 1071, scheme, this)),
+      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+    setWindowTitle(QStringLiteral("Coaching Record"));
+    ApplyDialogColors(*this, scheme);
+    position_ = coaches_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(coaches_.size()) - 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name_);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(traits_, 150);
+    lists->addWidget(seasons_, 250);
+    layout->addLayout(lists, 1);
+    auto* buttons = new QHBoxLayout;
+    for (CTarnBtn* b : {prev_, next_, exit_}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    resize(DialogUnitsX(422), DialogUnitsY(216));
+
+    AddColumns(*traits_, kTraitColumns);
+    traits_->header()->hide();
+    traits_->column_kinds[1] = kTenStepRating;
+    AddColumns(*seasons_, kSeasonColumns);
+    connect(prev_, &QPushButton::clicked, this, &CCoachingRecordDlg::OnPrev);
+    connect(next_, &QPushButton::clicked, this, &CCoachingRecordDlg::OnNext);
+    connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
+    UpdateButtons();
+    ShowCoach();
+}
+
+void CCoachingRecordDlg::UpdateButtons() {
+    prev_->setEnabled(position_ > 0);
+    next_->setEnabled(position_ + 1 < static_cast<int>(coaches_.size()));
+}
+
+void CCoachingRecordDlg::Size() {
+    SizeColumns(*traits_, kTraitColumns, 100, false);
+    SizeColumns(*seasons_, kSeasonColumns, kSeasonWhole, true);
+}
+
+void CCoachingRecordDlg::ShowCoach() {
+    traits_->DeleteAllItems();
+    seasons_->DeleteAllItems();
+    name_->clear();
+    if (coaches_.empty()) return;
+    const int coach = coaches_[static_cast<std::size_t>(position_)];
+    name_->setText(QStr(CoachList::FullName(league_, coach, names_)));
+    int r = 0;
+    for (const CoachTraitRow& row : CoachList::TraitRows(league_, coach, names_)) {
+        traits_->InsertItem(r, QStr(row.label));
+        traits_->SetItemText(r, 1, QStr(row.value));
+        traits_->SetItemData(r, r);
+        ++r;
+    }
+    r = 0;
+    for (const CoachSeasonRow& row : CoachList::SeasonRows(league_, coach, names_)) {
+        seasons_->InsertItem(r, QStr(row.year), CoachSeasonRow::kIcon);
+        seasons_->SetItemText(r, 1, QStr(row.team));
+        seasons_->SetItemText(r, 2, QStr(row.record));
+        seasons_->SetItemText(r, 3, QStr(row.post));
+        seasons_->SetItemText(r, 4, QStr(row.rank));
+        seasons_->SetItemText(r, 5, QStr(row.score));
+        seasons_->SetItemData(r, row.entry);
+        ++r;
+    }
+    Size();
+    traits_->UpdateStripeBackground();
+    seasons_->UpdateStripeBackground();
+}
+
+void CCoachingRecordDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Size();
+}
+
+void CCoachingRecordDlg::OnNext() {
+    if (position_ + 1 >= static_cast<int>(coaches_.size())) return;
+    ++position_;
+    UpdateButtons();
+    ShowCoach();
+}
+
+void CCoachingRecordDlg::OnPrev() {
+    if (position_ <= 0) return;
+    --position_;
+    UpdateButtons();
+    ShowCoach();
+}
+
+CCoachListDlg::CCoachListDlg(const League& league, const CoachNames& names, const CColorScheme* scheme,
+                             QWidget* parent)
+    : QDialog(parent),
+      league_(league),
+      names_(names),
+      scheme_(scheme),
+      list_(MakeCareerList(1051, scheme, this)),
+      exit_(MakeCareerButton(tr("Exit"), 1, scheme, this)) {
+    setWindowTitle(QStringLiteral("Coach List"));
+    ApplyDialogColors(*this, scheme);
+    auto* note =
+        new QLabel(tr("Double-click entry to view a coach's individual record. Post = Post-Season "
+                      "Appearances, Titles = Tarnwick National Championships, Since = Coached team since "
+                      "specified year."),
+                   this);
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(note, 1);
+    bottom->addWidget(exit_);
+    layout->addLayout(bottom);
+    resize(DialogUnitsX(348), DialogUnitsY(226));
+
+    AddColumns(*list_, kListColumns);
+    connect(list_, &CTarnList::columnClicked, this, &CCoachListDlg::OnColumnClick);
+    connect(list_, &CTarnList::rowActivated, this, &CCoachListDlg::OnDoubleClick);
+    connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
+    rows_ = CoachList::Rows(league_, names_);
+    CoachList::Sort(rows_, CoachList::kInitialSort);
+    Fill();
+}
+
+void CCoachListDlg::Fill() {
+    list_->DeleteAllItems();
+    int r = 0;
+    for (const CoachListRow& row : rows_) {
+        list_->InsertItem(r, QStr(row.name), CoachListRow::kIcon);
+        list_->SetItemText(r, 1, QStr(row.team));
+        list_->SetItemText(r, 2, QStr(row.record));
+        list_->SetItemText(r, 3, QStr(row.pct));
+        list_->SetItemText(r, 4, QStr(row.post));
+        list_->SetItemText(r, 5, QStr(row.titles));
+        list_->SetItemText(r, 6, QStr(row.since));
+        list_->SetItemData(r, row.coach);
+        ++r;
+    }
+    SizeColumns(*list_, kListColumns, kListWhole, true);
+    list_->UpdateStripeBackground();
+}
+
+std::vector<int> CCoachListDlg::ShownCoaches() const {
+    std::vector<int> coaches;
+    for (int r = 0; r < list_->GetItemCount(); ++r)
+        coaches.push_back(static_cast<int>(list_->GetItemData(r)));
+    return coaches;
+}
+
+void CCoachListDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SizeColumns(*list_, kListColumns, kListWhole, true);
+}
+
+void CCoachListDlg::OnColumnClick(int column) {
+    CoachList::Sort(rows_, column);
+    Fill();
+}
+
+void CCoachListDlg::OnDoubleClick(int row) {
+    if (row < 0 || row >= list_->GetItemCount()) return;
+    CCoachingRecordDlg record(league_, names_, ShownCoaches(), row, scheme_, this);
+    record.exec();
+}
+
+}  // namespace elm

@@ -1,0 +1,300 @@
+#include "career/dialogs/hall_of_fame_dlgs.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "career/dialogs/career_dialog_parts.h"
+#include "engine/league.h"
+#include "platform/prompt.h"
+#include "ui/dialog_look.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+
+namespace {
+
+std::vector<ColumnSpec> CoachHallColumns(bool career) {
+    return {{career ? "Career" : "Single Season", 120},
+            {career ? "Last Team" : "Team", 100},
+            {"Rating", 40},
+            {"Season", 50},
+            {"Record", 80},
+            {"Date", 180}};
+}
+constexpr int kCoachHallWhole = 570;
+
+const std::vector<ColumnSpec> kHallColumns = {
+    {"Name", 120}, {"Pos", 40}, {"Team", 100}, {"Year", 50}, {"Vote", 50}};
+constexpr int kHallWhole = 360;
+const std::vector<ColumnSpec> kProfileColumns = {{"", 50}, {"", 50}};
+const std::vector<ColumnSpec> kStatisticsColumns = {{"", 65}, {"", 35}};
+
+void FillCoachHall(CTarnList& list, const std::vector<CoachHallRow>& rows, int icon) {
+    int r = 0;
+    for (const CoachHallRow& row : rows) {
+        list.InsertItem(r, QStr(row.name), icon);
+        list.SetItemText(r, 1, QStr(row.team));
+        list.SetItemText(r, 2, QStr(row.rating));
+        list.SetItemText(r, 3, QStr(row.season));
+        list.SetItemText(r, 4, QStr(row.record));
+        list.SetItemText(r, 5, QStr(row.date));
+        list.SetItemData(r, r);
+        ++r;
+    }
+    list.UpdateStripeBackground();
+}
+
+void FillLines(CTarnList& list, const std::vector<HallOfFameLine>& lines, int icon) {
+    list.DeleteAllItems();
+    int r = 0;
+    for (const HallOfFameLine& line : lines) {
+        list.InsertItem(r, QStr(line.label), icon);
+        list.SetItemText(r, 1, QStr(line.value));
+        list.SetItemData(r, r);
+        ++r;
+    }
+    list.UpdateStripeBackground();
+}
+
+}  // namespace
+
+CCoachHallOfFameDlg::CCoachHallOfFameDlg(const Settings& settings, const CColorScheme* scheme, Prompt& prompt,
+                                         QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      seasons_(MakeCareerList(1051, scheme, this)),
+      careers_(MakeCareerList(1052, scheme, this)),
+      erase_button_(MakeCareerButton(tr("&Erase All Records"), 1451, scheme, this)),
+      exit_(MakeCareerButton(tr("Exit"), 1, scheme, this)) {
+    setWindowTitle(QStringLiteral("Elmsworth Head Coach Hall of Fame"));
+    ApplyDialogColors(*this, scheme);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(seasons_, 1);
+    layout->addWidget(careers_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(erase_button_);
+    buttons->addStretch();
+    buttons->addWidget(exit_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    resize(DialogUnitsX(422), DialogUnitsY(238));
+
+    AddColumns(*seasons_, CoachHallColumns(false));
+    AddColumns(*careers_, CoachHallColumns(true));
+    // Two short fixed lists: nothing to sort, open or print.
+    for (CTarnList* list : {seasons_, careers_}) list->header()->setSectionsClickable(false);
+    FillCoachHall(*seasons_, HeadCoachHallOfFame::SeasonRows(settings), CoachHallRow::kSeasonIcon);
+    FillCoachHall(*careers_, HeadCoachHallOfFame::CareerRows(settings), CoachHallRow::kCareerIcon);
+    connect(erase_button_, &QPushButton::clicked, this, &CCoachHallOfFameDlg::OnEraseRecords);
+    connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CCoachHallOfFameDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SizeColumns(*seasons_, CoachHallColumns(false), kCoachHallWhole, false);
+    SizeColumns(*careers_, CoachHallColumns(true), kCoachHallWhole, false);
+}
+
+void CCoachHallOfFameDlg::OnEraseRecords() {
+    if (!prompt_.YesNo(kEraseGMRecordsText, kEraseGMRecordsCaption, PromptIcon::Exclamation)) return;
+    erase_ = true;
+    accept();
+}
+
+CHallOfFamePlayerDlg::CHallOfFamePlayerDlg(const League& league, const HallOfFameNames& names,
+                                           std::vector<int> records, int index, const CColorScheme* scheme,
+                                           QWidget* parent)
+    : QDialog(parent),
+      league_(league),
+      names_(names),
+      records_(std::move(records)),
+      name_(MakeNameField(1057, this)),
+      profile_(MakeCareerList(1051, scheme, this)),
+      statistics_(MakeCareerList(1052, scheme, this)),
+      prev_(MakeCareerButton(tr("&Prev"), 1072, scheme, this)),
+      next_(MakeCareerButton(tr("&Next"), 1071, scheme, this)),
+      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+    setWindowTitle(QStringLiteral("Hall of Fame Player"));
+    ApplyDialogColors(*this, scheme);
+    position_ = records_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(records_.size()) - 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name_);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(profile_);
+    lists->addWidget(statistics_);
+    layout->addLayout(lists, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(exit_);
+    buttons->addStretch();
+    buttons->addWidget(prev_);
+    buttons->addWidget(next_);
+    layout->addLayout(buttons);
+    resize(DialogUnitsX(370), DialogUnitsY(176));
+
+    AddColumns(*profile_, kProfileColumns);
+    AddColumns(*statistics_, kStatisticsColumns);
+    profile_->header()->hide();
+    statistics_->header()->hide();
+    connect(prev_, &QPushButton::clicked, this, &CHallOfFamePlayerDlg::OnPrev);
+    connect(next_, &QPushButton::clicked, this, &CHallOfFamePlayerDlg::OnNext);
+    connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
+    UpdateButtons();
+    ShowPlayer();
+}
+
+void CHallOfFamePlayerDlg::UpdateButtons() {
+    prev_->setEnabled(position_ > 0);
+    next_->setEnabled(position_ + 1 < static_cast<int>(records_.size()));
+}
+
+void CHallOfFamePlayerDlg::Size() {
+    SizeColumns(*profile_, kProfileColumns, 100, false);
+    SizeColumns(*statistics_, kStatisticsColumns, 100, true);
+}
+
+void CHallOfFamePlayerDlg::ShowPlayer() {
+    name_->clear();
+    profile_->DeleteAllItems();
+    statistics_->DeleteAllItems();
+    if (records_.empty()) return;
+    const int i = records_[static_cast<std::size_t>(position_)];
+    if (i < 0 || i >= static_cast<int>(league_.hall_of_fame.size())) return;
+    const HallOfFameRecord& r = league_.hall_of_fame[static_cast<std::size_t>(i)];
+    name_->setText(QStr(HallOfFame::FullName(r, names_)));
+    FillLines(*profile_, HallOfFame::ProfileRows(league_, r, names_), HallOfFame::kProfileIcon);
+    FillLines(*statistics_, HallOfFame::StatisticsRows(r), HallOfFame::kStatisticsIcon);
+    Size();
+}
+
+void CHallOfFamePlayerDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Size();
+}
+
+void CHallOfFamePlayerDlg::OnNext() {
+    if (position_ + 1 >= static_cast<int>(records_.size())) return;
+    ++position_;
+    UpdateButtons();
+    ShowPlayer();
+}
+
+void CHallOfFamePlayerDlg::OnPrev() {
+    if (position_ <= 0) return;
+    --position_;
+    UpdateButtons();
+    ShowPlayer();
+}
+
+CHallOfFameDlg::CHallOfFameDlg(const League& league, const HallOfFameNames& names, const CColorScheme* scheme,
+                               PrintFn print, QWidget* parent)
+    : QDialog(parent),
+      league_(league),
+      names_(names),
+      scheme_(scheme),
+      print_(std::move(print)),
+      combo_(new QComboBox(this)),
+      list_(MakeCareerList(1051, scheme, this)),
+      print_button_(MakeCareerButton(tr("&Print"), 1360, scheme, this)),
+      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+    setWindowTitle(QStringLiteral("Hall of Fame"));
+    ApplyDialogColors(*this, scheme);
+    combo_->setObjectName(QStringLiteral("1373"));
+    combo_->setMaxVisibleItems(20);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(combo_, 0, Qt::AlignHCenter);
+    layout->addWidget(list_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print_button_);
+    buttons->addStretch();
+    buttons->addWidget(exit_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    resize(DialogUnitsX(330), DialogUnitsY(238));
+
+    AddColumns(*list_, kHallColumns);
+    filling_ = true;
+    for (const std::string& choice : HallOfFame::HallChoices(names_.school_names))
+        combo_->addItem(QStr(choice));
+    combo_->setCurrentIndex(0);
+    filling_ = false;
+    connect(combo_, &QComboBox::currentIndexChanged, this, &CHallOfFameDlg::OnHallChanged);
+    connect(list_, &CTarnList::columnClicked, this, &CHallOfFameDlg::OnColumnClick);
+    connect(list_, &CTarnList::rowActivated, this, &CHallOfFameDlg::OnDoubleClick);
+    connect(print_button_, &QPushButton::clicked, this, &CHallOfFameDlg::PrintReport);
+    connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
+    FillList();
+}
+
+void CHallOfFameDlg::FillList() {
+    rows_ = HallOfFame::Rows(league_, hall_, names_);
+    HallOfFame::Sort(rows_, sort_column_);
+    ShowRows();
+}
+
+void CHallOfFameDlg::ShowRows() {
+    list_->DeleteAllItems();
+    int r = 0;
+    for (const HallOfFameRow& row : rows_) {
+        list_->InsertItem(r, QStr(row.name), HallOfFameRow::kIcon);
+        list_->SetItemText(r, 1, QStr(row.pos));
+        list_->SetItemText(r, 2, QStr(row.team));
+        list_->SetItemText(r, 3, QStr(row.year));
+        list_->SetItemText(r, 4, QStr(row.vote));
+        list_->SetItemData(r, row.record);
+        ++r;
+    }
+    SizeColumns(*list_, kHallColumns, kHallWhole, true);
+    list_->UpdateStripeBackground();
+}
+
+std::vector<int> CHallOfFameDlg::ShownRecords() const {
+    std::vector<int> records;
+    for (const HallOfFameRow& row : rows_) records.push_back(row.record);
+    return records;
+}
+
+std::vector<std::string> CHallOfFameDlg::PrintedLines() const {
+    return HallOfFame::PrintedLines(rows_, hall_, names_.school_names);
+}
+
+void CHallOfFameDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SizeColumns(*list_, kHallColumns, kHallWhole, true);
+}
+
+void CHallOfFameDlg::OnHallChanged(int index) {
+    if (filling_ || index < 0) return;
+    const int hall = HallOfFame::HallOf(StdStr(combo_->itemText(index)), names_.school_names);
+    if (hall == hall_) return;
+    hall_ = hall;
+    FillList();
+}
+
+void CHallOfFameDlg::OnColumnClick(int column) {
+    sort_column_ = column;
+    HallOfFame::Sort(rows_, sort_column_);
+    ShowRows();
+}
+
+void CHallOfFameDlg::OnDoubleClick(int row) {
+    if (row < 0 || row >= list_->GetItemCount()) return;
+    CHallOfFamePlayerDlg player(league_, names_, ShownRecords(), row, scheme_, this);
+    player.exec();
+}
+
+void CHallOfFameDlg::PrintReport() {
+    if (!print_) return;
+    // A failing printer must not take the game with it.
+    try {
+        print_(PrintedLines());
+    } catch (...) {
+    }
+}
+
+}  // namespace elm

@@ -1,0 +1,291 @@
+#include "career/hall_of_fame.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/league.h"
+#include "files/name_library.h"
+
+namespace elm {
+
+namespace {
+
+using HF = HallOfFameRecord;
+
+constexpr std::array<const char*, 17> kAbbrevs = {"",  "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
+                                                  "P", "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
+constexpr std::array<const char*, 17> kPositionNames = {"",
+                                                        "Quarterback",
+                                                        "Running Back",
+                                                        "Fullback",
+                                                        "Tight End",
+                                                        "Wide Receiver",
+                                                        "Center",
+                                                        "Offensive Guard",
+                                                        "Offensive Tackle",
+                                                        "Punter",
+                                                        "Kicker",
+                                                        "Defensive End",
+                                                        "Defensive Tackle",
+                                                        "Inside Linebacker",
+                                                        "Outside Linebacker",
+                                                        "Cornerback",
+                                                        "Safety"};
+
+// The state-name library keeps the short forms of states 1..51 at ids 52..102; a high school's
+// 0-based state lands on its own short form.
+constexpr int kHomeStateStringOffset = kStateShortNameOffset + 1;
+
+constexpr std::array<int, 5> kPrintWidths = {25, 8, 25, 10, 10};
+constexpr const char* kPrintHeading =
+    "  Player                 Pos     Team                     Year      Vote\r\n";
+
+std::string Lookup(const std::function<std::string(int)>& f, int id) { return f ? f(id) : std::string(); }
+
+std::string SchoolName(const std::vector<std::string>& names, int school) {
+    return school >= 0 && school < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(school)]
+                                                                  : std::string();
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A ratio of two counts, 0 when the count below is 0 or less.
+long long Ratio(long long above, long long below) { return below <= 0 ? 0 : above / below; }
+
+std::string Decimals(long long value, int places) {
+    const long long scale = places == 1 ? 10 : 100;
+    const long long a = value < 0 ? -value : value;
+    std::string fraction = std::to_string(a % scale);
+    if (places == 2 && a % scale < 10) fraction = "0" + fraction;
+    return (value < 0 ? "-" : "") + std::to_string(a / scale) + "." + fraction;
+}
+
+std::string Tenths(long long above, long long below, long long scale) {
+    return Decimals(Ratio(above * scale, below), 1);
+}
+std::string Hundredths(long long above, long long below) { return Decimals(Ratio(above * 100, below), 2); }
+
+std::string Cell(const std::string& text, int width) {
+    std::string cell = text.substr(0, static_cast<std::size_t>(width));
+    cell.resize(static_cast<std::size_t>(width), ' ');
+    return cell;
+}
+
+enum class Family { Passer, Back, Receiver, Lineman, Kicker, Defender, None };
+
+Family FamilyOf(int position) {
+    switch (position) {
+        case 1:
+            return Family::Passer;
+        case 2:
+        case 3:
+            return Family::Back;
+        case 4:
+        case 5:
+            return Family::Receiver;
+        case 6:
+        case 7:
+        case 8:
+            return Family::Lineman;
+        case 9:
+        case 10:
+            return Family::Kicker;
+        default:
+            return position >= 11 && position <= 16 ? Family::Defender : Family::None;
+    }
+}
+
+constexpr int kFullbackCode = 3;
+constexpr int kWideReceiverCode = 5;
+
+}  // namespace
+
+const char* HallOfFame::PositionAbbrev(int position) {
+    return position >= 1 && position <= 16 ? kAbbrevs[static_cast<std::size_t>(position)] : "";
+}
+const char* HallOfFame::PositionName(int position) {
+    return position >= 1 && position <= 16 ? kPositionNames[static_cast<std::size_t>(position)] : "";
+}
+
+std::vector<std::string> HallOfFame::HallChoices(const std::vector<std::string>& school_names) {
+    std::vector<std::string> choices = school_names;
+    choices.emplace_back(kOverallChoice);
+    std::sort(choices.begin(), choices.end());
+    return choices;
+}
+
+int HallOfFame::HallOf(const std::string& choice, const std::vector<std::string>& school_names) {
+    for (std::size_t s = 0; s < school_names.size(); ++s)
+        if (school_names[s] == choice) return static_cast<int>(s);
+    return kOverallHall;
+}
+
+std::string HallOfFame::FullName(const HallOfFameRecord& r, const HallOfFameNames& names) {
+    std::string name =
+        Lookup(names.first_name, r[HF::FirstName]) + " " + Lookup(names.last_name, r[HF::LastName]);
+    if (r[HF::Junior] == 1) name += " Jr.";
+    return name;
+}
+
+std::vector<HallOfFameRow> HallOfFame::Rows(const League& league, int hall, const HallOfFameNames& names) {
+    std::vector<HallOfFameRow> rows;
+    const int year = league.header[CLeagueHeader::Year];
+    const bool overall = hall == kOverallHall;
+    for (int i = 0; i < static_cast<int>(league.hall_of_fame.size()); ++i) {
+        const HallOfFameRecord& r = league.hall_of_fame[static_cast<std::size_t>(i)];
+        if (r[HF::Year] > year) continue;  // chosen already, inducted in a later year
+        if (overall ? r[HF::National] != 1 : r[HF::School] != hall) continue;
+        HallOfFameRow row;
+        row.record = i;
+        row.name = FullName(r, names);
+        row.position = r[HF::Position];
+        row.pos = PositionAbbrev(row.position);
+        row.team = SchoolName(names.school_names, r[HF::School]);
+        row.year_value = r[HF::Year];
+        row.year = std::to_string(row.year_value);
+        row.vote_value = overall ? r[HF::Vote] : 0;
+        row.vote = overall ? std::to_string(r[HF::Vote]) + "%" : "---";
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void HallOfFame::Sort(std::vector<HallOfFameRow>& rows, int column) {
+    auto sort = [&rows](auto less) { std::stable_sort(rows.begin(), rows.end(), less); };
+    switch (column) {
+        case NameColumn:
+            sort(
+                [](const HallOfFameRow& a, const HallOfFameRow& b) { return Lower(a.name) < Lower(b.name); });
+            break;
+        case PosColumn:
+            sort([](const HallOfFameRow& a, const HallOfFameRow& b) { return a.position < b.position; });
+            break;
+        case TeamColumn:
+            sort(
+                [](const HallOfFameRow& a, const HallOfFameRow& b) { return Lower(a.team) < Lower(b.team); });
+            break;
+        case YearColumn:
+            sort([](const HallOfFameRow& a, const HallOfFameRow& b) { return a.year_value > b.year_value; });
+            break;
+        case VoteColumn:
+            sort([](const HallOfFameRow& a, const HallOfFameRow& b) { return a.vote_value > b.vote_value; });
+            break;
+        default:
+            break;
+    }
+}
+
+std::vector<std::string> HallOfFame::PrintedLines(const std::vector<HallOfFameRow>& rows, int hall,
+                                                  const std::vector<std::string>& school_names) {
+    std::vector<std::string> lines;
+    lines.push_back((hall == kOverallHall ? std::string("Tarnwick ") : SchoolName(school_names, hall)) +
+                    " Hall of Fame\r\n");
+    lines.emplace_back("   \r\n");
+    lines.emplace_back(kPrintHeading);
+    for (const HallOfFameRow& r : rows) {
+        const std::array<const std::string*, 5> cells = {&r.name, &r.pos, &r.team, &r.year, &r.vote};
+        std::string line;
+        for (std::size_t c = 0; c < cells.size(); ++c) line += Cell(*cells[c], kPrintWidths[c]);
+        lines.push_back(line + "\r\n");
+    }
+    return lines;
+}
+
+std::vector<HallOfFameLine> HallOfFame::ProfileRows(const League& league, const HallOfFameRecord& r,
+                                                    const HallOfFameNames& names) {
+    const int high_school = r[HF::HomeTown];  // 1-based
+    int state = 0;
+    if (high_school >= 1 && high_school <= static_cast<int>(league.high_schools.size()))
+        state = league.high_schools[static_cast<std::size_t>(high_school - 1)][HighSchoolRecord::State];
+    const bool overall = r[HF::National] == 1;
+    std::vector<HallOfFameLine> rows = {
+        {"Position", PositionName(r[HF::Position])},
+        {"Year Inducted", std::to_string(r[HF::Year])},
+        {"College", SchoolName(names.school_names, r[HF::School])},
+        {"Major", Lookup(names.major, r[HF::Major])},
+        {"Home Town", Lookup(names.high_school_town, high_school) + ", " +
+                          Lookup(names.state_name, state + kHomeStateStringOffset)},
+        {"High School", Lookup(names.high_school_name, high_school)},
+        {"In Overall Hall", overall ? "Yes" : "No"},
+    };
+    if (overall) rows.push_back({"Pct. of Vote", std::to_string(r[HF::Vote]) + "%"});
+    return rows;
+}
+
+std::vector<HallOfFameLine> HallOfFame::StatisticsRows(const HallOfFameRecord& r) {
+    std::array<long long, 8> s{};
+    for (int k = 0; k < HF::kFigures; ++k) s[static_cast<std::size_t>(k)] = r.figure(k);
+    auto n = [&s](int k) { return std::to_string(s[static_cast<std::size_t>(k - 10)]); };
+    auto v = [&s](int k) { return s[static_cast<std::size_t>(k - 10)]; };
+    const int position = r[HF::Position];
+    switch (FamilyOf(position)) {
+        case Family::Passer:
+            return {{"Pass Attempts", n(10)},
+                    {"Completions", n(11)},
+                    {"Pct. Complete", Tenths(v(11), v(10), 1000)},
+                    {"Passing Yards", n(12)},
+                    {"Yards per Attempt", Hundredths(v(12), v(10))},
+                    {"Passing Touchdowns", n(13)},
+                    {"Intercepted", n(14)},
+                    {"Rushing Attempts", n(15)},
+                    {"Rushing Yards", n(16)},
+                    {"Rushing Touchdowns", n(17)}};
+        case Family::Back: {
+            const bool fullback = position == kFullbackCode;
+            return {{"Rushing Attempts", n(10)},
+                    {"Rushing Yards", n(11)},
+                    {"Yards per Carry", Hundredths(v(11), v(10))},
+                    {"Rushing Touchdowns", n(12)},
+                    {"Receptions", n(13)},
+                    {"Receiving Yards", n(14)},
+                    {"Yards per Catch", Hundredths(v(14), v(13))},
+                    {"Receiving Touchdowns", n(15)},
+                    {fullback ? "Key Run Blocks" : "Targeted Passes", n(16)},
+                    {fullback ? "Block Opportunities" : "Points Scored", n(17)}};
+        }
+        case Family::Receiver: {
+            std::vector<HallOfFameLine> rows = {{"Receptions", n(10)},
+                                                {"Receiving Yards", n(11)},
+                                                {"Yards per Catch", Hundredths(v(11), v(10))},
+                                                {"Receiving Touchdowns", n(12)},
+                                                {"Targeted Passes", n(13)},
+                                                {"Passes Dropped", n(14)},
+                                                {"Catch Percentage", Tenths(v(10), v(13), 1000)},
+                                                {"Points Scored", n(15)}};
+            if (position == kWideReceiverCode) {
+                rows.push_back({"Punt Return TDs", n(16)});
+                rows.push_back({"Kick Return TDs", n(17)});
+            }
+            return rows;
+        }
+        case Family::Lineman:
+            return {{"Key Run Blocks", n(10)},
+                    {"Block Opportunities", n(11)},
+                    {"Block Percentage", Tenths(v(10), v(11), 1000)},
+                    {"Sacks Allowed", n(12)}};
+        case Family::Kicker:
+            return {{"Field Goals", n(10)},
+                    {"Field Goal Attempts", n(11)},
+                    {"Field Goal Pct.", Tenths(v(10), v(11), 1000)},
+                    {"Long Field Goal", n(12)},
+                    {"PAT Made", n(13)},
+                    {"PAT Attempted", n(14)},
+                    {"Punts", n(15)},
+                    {"Punt Yardage", n(16)},
+                    {"Yards per Punt", Tenths(v(16), v(15), 10)},
+                    {"Punts Inside 20", n(17)}};
+        case Family::Defender:
+            return {{"Tackles", n(10)},       {"Assists", n(11)},          {"Sacks", Decimals(v(12), 1)},
+                    {"Interceptions", n(13)}, {"Tackles for Loss", n(14)}, {"Passes Defensed", n(15)},
+                    {"QB Hurries", n(16)},    {"Fumbles Forced", n(17)}};
+        case Family::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace elm

@@ -1,0 +1,220 @@
+// The coaching screens on the command line: the year-end grades as the sheet paints them, and
+// the lists of the staff, coach and hall-of-fame screens.
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "career/coach_list.h"
+#include "career/grades_sheet.h"
+#include "career/hall_of_fame.h"
+#include "career/head_coach_hall_of_fame.h"
+#include "career/staff_hiring.h"
+#include "cli/cli_game.h"
+#include "cli/views.h"
+#include "engine/league.h"
+#include "files/name_library.h"
+#include "season/year_stages.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kGradesUsage = "show KEY grades";
+constexpr const char* kStaffUsage = "report KEY staff-list [--job J]";
+constexpr const char* kCoachListUsage = "report KEY coach-list [--sort C]";
+constexpr const char* kCoachingRecordUsage = "report KEY coaching-record COACH";
+constexpr const char* kHallUsage = "report KEY hall-of-fame [--sort C]";
+constexpr const char* kCoachHallUsage = "report KEY coach-hall";
+
+std::optional<int> Number(const std::string& text, int lo, int hi) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < lo || value > hi) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// One "--name N" option after KEY and NAME; `value` keeps its default without it.
+bool OneOption(const CliArgs& args, const char* name, int lo, int hi, int& value) {
+    if (args.size() == 2) return true;
+    if (args.size() != 4 || args[2] != name) return false;
+    const auto n = Number(args[3], lo, hi);
+    if (!n) return false;
+    value = *n;
+    return true;
+}
+
+std::vector<std::string> SchoolNames(CliGame& game, const League& league) {
+    TeamNames schools = game.startup().universe.schools;
+    NameEliteSchoolsAfterCities(league, game.startup().universe.cities, schools);
+    return schools.names;
+}
+
+// The people's names, loaded as the screens load them; a missing library is fatal.
+struct People {
+    NameLibrary first, last;
+    explicit People(CliGame& game)
+        : first(NameLibrary::Load(game.folders().install / kFirstNamesLibrary)),
+          last(NameLibrary::Load(game.folders().install / kLastNamesLibrary)) {}
+    std::function<std::string(int)> First() const {
+        return [this](int id) { return first.String(id); };
+    }
+    std::function<std::string(int)> Last() const {
+        return [this](int id) { return last.String(id); };
+    }
+};
+
+void PrintRow(std::initializer_list<std::string> cells) {
+    std::string line;
+    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
+    std::printf("%s\n", line.c_str());
+}
+
+int RunGrades(const CliContext& context, const CliArgs& args) {
+    if (args.size() != 2) return UsageError(kGradesUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const YearEndGrades g = GradesOf(*league);
+    const std::array<int, GradesSheet::kGrades> grades = {
+        g.performance, g.academics, g.recruiting, g.television, g.donations, g.tickets, g.overall};
+    std::printf("%s\n", GradesSheet::Caption(g.year).c_str());
+    for (int i = 0; i < GradesSheet::kGrades; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto glyphs = GradesSheet::Glyphs(grades[k], GradesSheet::kRows[k]);
+        std::string placed;
+        for (const GradeGlyph& gl : glyphs)
+            placed += (placed.empty() ? "" : " ") + std::to_string(gl.digit) + "@" + std::to_string(gl.x);
+        PrintRow({GradesSheet::kLabels[k], std::to_string(grades[k]),
+                  "y " + std::to_string(GradesSheet::kRows[k]),
+                  "band " + std::to_string(glyphs.front().band_row), placed});
+    }
+    return 0;
+}
+
+int RunStaffList(const CliContext& context, const CliArgs& args) {
+    int job = 0;
+    if (!OneOption(args, "--job", 0, static_cast<int>(JobFilterNames().size()) - 1, job))
+        return UsageError(kStaffUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const People people(game);
+    const StaffNames names{people.First(), people.Last(), SchoolNames(game, *league)};
+    StaffListFilter filter;
+    filter.by_job = true;
+    filter.job = job;
+    auto rows = StaffHiring::ListRows(*league, filter, names);
+    StaffHiring::SortRows(rows, 2);  // the by-job view sorts by school
+    std::printf("%s\n", JobFilterNames()[static_cast<std::size_t>(job)].c_str());
+    PrintRow({"Name", "Position", "School", "Amenable"});
+    for (const StaffListRow& r : rows) PrintRow({r.name, r.position, r.school, AmenabilityText(r.amenable)});
+    return 0;
+}
+
+CoachNames CoachNamesOf(CliGame& game, const League& league, const People& people) {
+    return {people.First(), people.Last(), SchoolNames(game, league), league.coach_name.str()};
+}
+
+int RunCoachList(const CliContext& context, const CliArgs& args) {
+    int sort = CoachList::kInitialSort;
+    if (!OneOption(args, "--sort", 0, CoachList::SinceColumn, sort)) return UsageError(kCoachListUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const People people(game);
+    auto rows = CoachList::Rows(*league, CoachNamesOf(game, *league, people));
+    CoachList::Sort(rows, sort);
+    PrintRow({"Coach", "Team", "Record", "Pct.", "Post", "Titles", "Since"});
+    for (const CoachListRow& r : rows) PrintRow({r.name, r.team, r.record, r.pct, r.post, r.titles, r.since});
+    return 0;
+}
+
+int RunCoachingRecord(const CliContext& context, const CliArgs& args) {
+    if (args.size() != 3) return UsageError(kCoachingRecordUsage);
+    const auto coach = Number(args[2], 0, 32767);
+    if (!coach) return UsageError(kCoachingRecordUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (*coach >= static_cast<int>(league->head_coaches.size())) {
+        std::fprintf(stderr, "elmsworth-cli: the game has head coaches 0 to %d\n",
+                     static_cast<int>(league->head_coaches.size()) - 1);
+        return kExitUsage;
+    }
+    const People people(game);
+    const CoachNames names = CoachNamesOf(game, *league, people);
+    std::printf("%s\n", CoachList::FullName(*league, *coach, names).c_str());
+    for (const CoachTraitRow& t : CoachList::TraitRows(*league, *coach, names)) PrintRow({t.label, t.value});
+    PrintRow({"Year", "Team", "Record", "Post.", "Rank", "Score"});
+    for (const CoachSeasonRow& s : CoachList::SeasonRows(*league, *coach, names))
+        PrintRow({s.year, s.team, s.record, s.post, s.rank, s.score});
+    return 0;
+}
+
+int RunHallOfFame(const CliContext& context, const CliArgs& args) {
+    int sort = HallOfFame::kInitialSort;
+    if (!OneOption(args, "--sort", 0, HallOfFame::VoteColumn, sort)) return UsageError(kHallUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const People people(game);
+    HallOfFameNames names;
+    names.first_name = people.First();
+    names.last_name = people.Last();
+    names.school_names = SchoolNames(game, *league);
+    auto rows = HallOfFame::Rows(*league, HallOfFame::kOverallHall, names);
+    HallOfFame::Sort(rows, sort);
+    for (std::string line : HallOfFame::PrintedLines(rows, HallOfFame::kOverallHall, names.school_names)) {
+        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+int RunCoachHall(const CliContext& context, const CliArgs& args) {
+    if (args.size() != 2) return UsageError(kCoachHallUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    CliGame game(context);
+    const Settings& settings = game.startup().settings;
+    const auto print = [](const char* first, const char* team, const std::vector<CoachHallRow>& rows) {
+        PrintRow({first, team, "Rating", "Season", "Record", "Date"});
+        for (const CoachHallRow& r : rows) PrintRow({r.name, r.team, r.rating, r.season, r.record, r.date});
+    };
+    print("Single Season", "Team", HeadCoachHallOfFame::SeasonRows(settings));
+    print("Career", "Last Team", HeadCoachHallOfFame::CareerRows(settings));
+    return 0;
+}
+
+const ShowViewRegistration kGrades(
+    "grades",
+    std::string("grades") +
+        "\n  the finished season's six grades and the overall grade, each with "
+        "its row, colour band\n  and the digits' x positions on the sheet",
+    &RunGrades);
+const ReportViewRegistration kStaffList(
+    "staff-list",
+    "staff-list [--job J]\n  every assistant of job J (0 all jobs, 1-8 the "
+    "regional scouts, 9-11 the\n  coordinators) as the Staff List shows them",
+    &RunStaffList);
+const ReportViewRegistration kCoachList(
+    "coach-list",
+    "coach-list [--sort C]\n  every head coach who has coached a game, sorted "
+    "by column C (0-6, default 2)",
+    &RunCoachList);
+const ReportViewRegistration kCoachingRecord(
+    "coaching-record", "coaching-record COACH\n  head coach COACH's traits and his seasons, newest first",
+    &RunCoachingRecord);
+const ReportViewRegistration kHallOfFame(
+    "hall-of-fame",
+    "hall-of-fame [--sort C]\n  the printed list of the overall Hall of Fame, "
+    "sorted by column C (0-4, default 3)",
+    &RunHallOfFame);
+const ReportViewRegistration kCoachHall(
+    "coach-hall",
+    "coach-hall\n  the head-coach records of the settings file: best seasons, "
+    "then best careers",
+    &RunCoachHall);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,249 @@
+// elmsworth-cli edit-plan: one of the Select Screen's eight editors on the user's school, from
+// the command line. The editor opens on a copy of the plan, takes the given values (or its
+// scouts' recommendations), and OK either refuses with the editor's own message or writes the
+// editor's integers back and the league is saved.
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/cli_game.h"
+#include "engine/league.h"
+#include "files/name_library.h"
+#include "team/depth_chart_editor.h"
+#include "team/percent_plan_editor.h"
+#include "team/primary_formations.h"
+#include "team/team_plan_editing.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "edit-plan KEY EDITOR [INT=VALUE ...] [--recommend]";
+
+struct EditorName {
+    const char* name;
+    PlanEditorKind kind;
+};
+constexpr std::array<EditorName, kPlanEditors> kEditors = {{
+    {"offense", PlanEditorKind::OffensivePlan},
+    {"defense", PlanEditorKind::DefensivePlan},
+    {"qb-rb-rcv", PlanEditorKind::DepthQbRbRcv},
+    {"line-kicking", PlanEditorKind::DepthOlKicking},
+    {"dl-lb", PlanEditorKind::DepthDlLb},
+    {"secondary", PlanEditorKind::DepthSecondary},
+    {"run-details", PlanEditorKind::RunDetails},
+    {"formations", PlanEditorKind::PrimaryFormations},
+}};
+
+struct Assignment {
+    int field;
+    std::string value;
+};
+
+bool Digits(const std::string& text, std::size_t most) {
+    return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool ParseAssignment(const std::string& arg, Assignment& out) {
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string field = arg.substr(0, eq);
+    out.value = arg.substr(eq + 1);
+    if (!Digits(field, 3)) return false;
+    out.field = std::stoi(field);
+    return out.field < TeamPlanRecord::kSize;
+}
+
+// What the command line could not hand to the editor.
+struct Refusal {
+    std::string text;
+};
+
+std::optional<Refusal> Bad(int field, const char* why) {
+    return Refusal{"int " + std::to_string(field) + ": " + why};
+}
+
+std::optional<Refusal> ApplyPercent(PercentPlanEditor& editor, const Assignment& a) {
+    const int f = editor.FieldOf(a.field);
+    if (f < 0) return Bad(a.field, "not a field of this editor");
+    const auto max = static_cast<std::size_t>(editor.spec().fields[static_cast<std::size_t>(f)].max_chars);
+    // The field takes digits only, as many as it has room for; an empty field counts as 0.
+    if (!a.value.empty() && !Digits(a.value, max))
+        return Bad(a.field, "the field takes up to its width in digits");
+    editor.SetText(f, a.value);
+    return std::nullopt;
+}
+
+std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const Assignment& a) {
+    const DepthUnitSpec& unit = editor.unit();
+    if (const int slot = editor.SlotOf(a.field); slot >= 0) {
+        if (!Digits(a.value, 9) && a.value != "-1") return Bad(a.field, "a slot takes a player id");
+        if (!editor.ChoosePlayer(slot, std::stoi(a.value)))
+            return Bad(a.field, "the slot does not offer that player");
+        return std::nullopt;
+    }
+    for (std::size_t k = 0; k < unit.playing_time.size(); ++k) {
+        if (unit.playing_time[k].plan_int != a.field) continue;
+        if (!Digits(a.value, 1) || a.value == "0") return Bad(a.field, "playing time runs from 1 to 9");
+        editor.SetPlayingTimeItem(static_cast<int>(k), 9 - std::stoi(a.value));
+        return std::nullopt;
+    }
+    for (std::size_t k = 0; k < unit.settings.size(); ++k) {
+        const DepthSettingSpec& s = unit.settings[k];
+        if (s.plan_int != a.field) continue;
+        if (s.kind == DepthSettingKind::Number) {
+            if (!a.value.empty() && !Digits(a.value, 2))
+                return Bad(a.field, "the field takes up to 2 digits");
+            editor.SetSettingText(static_cast<int>(k), a.value);
+        } else {
+            if (a.value != "0" && a.value != "1") return Bad(a.field, "the choice is 0 or 1");
+            editor.SetSettingValue(static_cast<int>(k), std::stoi(a.value));
+        }
+        return std::nullopt;
+    }
+    return Bad(a.field, "not a field of this editor");
+}
+
+std::optional<Refusal> ApplyFormations(PrimaryFormationsEditor& editor, const Assignment& a) {
+    if (!Digits(a.value, 2)) return Bad(a.field, "a formation is a number");
+    const int v = std::stoi(a.value);
+    if (a.field == TeamPlanRecord::PrimaryOffense) {
+        if (!editor.offense_enabled())
+            return Bad(a.field, "the offensive formation may only be changed before the season");
+        if (v >= kOffensiveFormations) return Bad(a.field, "formations run from 0 to 11");
+        editor.ChooseOffense(v);
+    } else if (a.field == TeamPlanRecord::PrimaryDefense) {
+        if (v >= kDefensiveFronts) return Bad(a.field, "fronts run from 0 to 3");
+        editor.ChooseDefense(v);
+    } else {
+        return Bad(a.field, "not a field of this editor");
+    }
+    return std::nullopt;
+}
+
+struct Outcome {
+    std::optional<Refusal> refusal;       // the command line's own
+    std::vector<EditorMessage> messages;  // what OK said
+    std::optional<std::string> warning;   // the depth charts' roster warning
+};
+
+// Runs the editor over the frame's working copy; true when OK accepted it.
+bool RunEditor(TeamPlanEditing& editing, PlanEditorKind kind, TeamPlanRecord& working,
+               const std::vector<Assignment>& sets, bool recommend, const std::filesystem::path& install,
+               Outcome& out) {
+    if (const PercentEditorSpec* spec = PercentSpecOf(kind)) {
+        PercentPlanEditor editor(*spec, working);
+        if (recommend) editor.ScoutRecommendations(editing);
+        for (const Assignment& a : sets)
+            if ((out.refusal = ApplyPercent(editor, a))) return false;
+        out.messages = editor.Ok();
+        if (!editor.accepted()) return false;
+        working = editor.working();
+        return true;
+    }
+    if (const DepthUnitSpec* unit = DepthUnitOf(kind)) {
+        const NameLibrary first = NameLibrary::Load(install / kFirstNamesLibrary);
+        const NameLibrary last = NameLibrary::Load(install / kLastNamesLibrary);
+        DepthChartEditor editor(*unit, editing, working, LibraryNames(first, last));
+        out.warning = editor.roster_warning();
+        if (recommend) editor.ScoutRecommendations();
+        for (const Assignment& a : sets)
+            if ((out.refusal = ApplyDepth(editor, a))) return false;
+        if (auto m = editor.Ok()) {
+            out.messages.push_back(*m);
+            return false;
+        }
+        working = editor.working();
+        return true;
+    }
+    if (recommend) {
+        out.refusal = Refusal{"Primary Formations has no scout recommendations"};
+        return false;
+    }
+    PrimaryFormationsEditor editor(working[TeamPlanRecord::PrimaryOffense],
+                                   working[TeamPlanRecord::PrimaryDefense],
+                                   editing.league().header[CLeagueHeader::Stage]);
+    for (const Assignment& a : sets)
+        if ((out.refusal = ApplyFormations(editor, a))) return false;
+    editor.Ok();
+    working[TeamPlanRecord::PrimaryOffense] = editor.offense();
+    working[TeamPlanRecord::PrimaryDefense] = editor.defense();
+    return true;
+}
+
+int Run(const CliContext& context, const CliArgs& args) {
+    if (args.size() < 2) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    const EditorName* editor = nullptr;
+    for (const EditorName& e : kEditors)
+        if (args[1] == e.name) editor = &e;
+    if (editor == nullptr) return UsageError(kUsage);
+    bool recommend = false;
+    std::vector<Assignment> sets;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        Assignment a;
+        if (args[i] == "--recommend")
+            recommend = true;
+        else if (ParseAssignment(args[i], a))
+            sets.push_back(a);
+        else
+            return UsageError(kUsage);
+    }
+
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const int user = league->header[CLeagueHeader::UserSchool];
+    if (user < 0 || static_cast<std::size_t>(user) >= league->team_plans.size()) {
+        std::fprintf(stderr, "edit-plan: the saved game has no user's school\n");
+        return 1;
+    }
+    CLeagueEngine& engine = game.engine();
+    engine.Bind(league.get());
+    TeamPlanEditing editing(*league, engine);
+    editing.OpenSelectScreen();
+    const TeamPlanRecord before = editing.shared();
+    const auto coord_post =
+        league->staff_slots[static_cast<std::size_t>(user)][TeamStaffSlots::OffensiveCoord];
+
+    Outcome out;
+    const auto run = [&](PlanEditorKind kind, TeamPlanRecord& working) {
+        return RunEditor(editing, kind, working, sets, recommend, game.folders().install, out);
+    };
+    const int kind = static_cast<int>(editor->kind);
+    const bool accepted = kind <= 3 ? editing.EditPlanA(kind, run) : editing.EditPlanB(kind, run);
+    if (out.warning) std::fprintf(stderr, "%s: %s\n", kDepthEditorErrorCaption, out.warning->c_str());
+    if (out.refusal) {
+        std::fprintf(stderr, "edit-plan: %s\n", out.refusal->text.c_str());
+        return kExitUsage;
+    }
+    for (const EditorMessage& m : out.messages) std::printf("%s\t%s\n", m.caption.c_str(), m.text.c_str());
+    if (!accepted) return 1;
+
+    const TeamPlanRecord& after = editing.shared();
+    for (int i = 0; i < TeamPlanRecord::kSize; ++i)
+        if (before.v[static_cast<std::size_t>(i)] != after.v[static_cast<std::size_t>(i)])
+            std::printf("%d\t%d\t%d\n", i, before.v[static_cast<std::size_t>(i)],
+                        after.v[static_cast<std::size_t>(i)]);
+    if (coord_post >= 0 && before[TeamPlanRecord::PrimaryOffense] != after[TeamPlanRecord::PrimaryOffense])
+        std::printf("offensive coordinator %d\tformation %d\tyears 1\n", coord_post,
+                    after[TeamPlanRecord::PrimaryOffense]);
+    const auto saved =
+        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
+    engine.Bind(nullptr);
+    return saved.game_written && saved.record_book_written ? 0 : 1;
+}
+
+const CliRegistration kEditPlan(
+    "edit-plan",
+    "edit-plan KEY EDITOR [INT=VALUE ...] [--recommend]\n"
+    "      open a Select Screen editor on the user's school (EDITOR: offense, defense, run-details,\n"
+    "      formations, qb-rb-rcv, line-kicking, dl-lb, secondary), take the scouts' recommendations\n"
+    "      with --recommend, set plan integers (a depth slot takes a player id, 0 for blank; playing\n"
+    "      time 1-9) and press OK: prints OK's caption and message when it refuses (nothing saved),\n"
+    "      else each changed integer (int, old, new) and saves the league",
+    &Run);
+
+}  // namespace
+}  // namespace elm::cli

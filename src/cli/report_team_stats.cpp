@@ -1,0 +1,57 @@
+// elmsworth-cli report KEY team-stats CATEGORY [--conference N]: the season's team statistics
+// of one category as Team Statistics prints them.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/cli_game.h"
+#include "cli/views.h"
+#include "files/saved_game_commands.h"
+#include "records/team_statistics.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "report KEY team-stats CATEGORY [--conference N]";
+
+bool Number(const std::string& text, long low, long high, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < low || v > high) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+int RunTeamStats(const CliContext& context, const CliArgs& args) {
+    int category = 1, conference = -1;
+    if (args.size() != 3u && args.size() != 5u) return UsageError(kUsage);
+    if (!Number(args[2], 1, kTeamStatCategories, category)) return UsageError(kUsage);
+    if (args.size() == 5u && (args[3] != "--conference" || !Number(args[4], 0, 12, conference)))
+        return UsageError(kUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    TeamNames schools = game.startup().universe.schools;
+    NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
+    const std::vector<std::string>& conferences = game.startup().universe.conferences.names;
+    TeamStatistics screen(*league, schools.names, conferences);
+    screen.OnCategory(category);
+    if (conference >= 0 && conference < static_cast<int>(conferences.size()))
+        screen.OnSelectConference(conferences[static_cast<std::size_t>(conference)]);
+    for (std::string line : screen.PrintReport(screen.FillList())) {
+        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+const ReportViewRegistration kTeamStats(
+    "team-stats",
+    "team-stats CATEGORY [--conference N]\n"
+    "  the season's team statistics: CATEGORY 1 rushing offense, 2 rushing defense, 3 scoring and\n"
+    "  turnovers, 4 third downs and penalties, 5 red zone, 6 passing offense, 7 passing defense;\n"
+    "  N a conference's name index 0-12 (default all schools)",
+    &RunTeamStats);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,60 @@
+// elmsworth-cli report KEY team-vs-team SCHOOL [--conference N]: a school's all-time record
+// against the others as Team vs Team Records prints it.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/cli_game.h"
+#include "cli/views.h"
+#include "files/saved_game_commands.h"
+#include "records/team_vs_team.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "report KEY team-vs-team SCHOOL [--conference N]";
+
+bool Number(const std::string& text, long high, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < 0 || v > high) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+int RunTeamVsTeam(const CliContext& context, const CliArgs& args) {
+    int school = 0, conference = -1;
+    if (args.size() != 3u && args.size() != 5u) return UsageError(kUsage);
+    if (!Number(args[2], kMaxSchools - 1, school)) return UsageError(kUsage);
+    if (args.size() == 5u && (args[3] != "--conference" || !Number(args[4], 12, conference)))
+        return UsageError(kUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (school >= league->num_schools()) {
+        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
+        return kExitUsage;
+    }
+    TeamNames schools = game.startup().universe.schools;
+    NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
+    const std::vector<std::string>& conferences = game.startup().universe.conferences.names;
+    TeamVsTeam screen(*league, schools.names, conferences);
+    screen.OnSelectTeam(schools.names[static_cast<std::size_t>(school)]);
+    if (conference >= 0 && conference < static_cast<int>(conferences.size()))
+        screen.OnSelectConference(conferences[static_cast<std::size_t>(conference)]);
+    for (std::string line : screen.PrintReport(screen.FillList())) {
+        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+const ReportViewRegistration kTeamVsTeam(
+    "team-vs-team",
+    "team-vs-team SCHOOL [--conference N]\n"
+    "  SCHOOL's all-time record against every other school (index from 0), or\n"
+    "  against conference N's schools (its name index 0-12), sorted by Pct.",
+    &RunTeamVsTeam);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,58 @@
+// elmsworth-cli show KEY week [--week W]: the week screen's rows of a saved game.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/cli_game.h"
+#include "cli/views.h"
+#include "season/week_list.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "show KEY week [--week W]";
+
+// The week asked for, 1..20; 0 when none was given; -1 when the options are not understood.
+int ParseWeek(const CliArgs& args) {
+    if (args.size() == 2u) return 0;
+    if (args.size() != 4u || args[2] != "--week") return -1;
+    char* end = nullptr;
+    const long value = std::strtol(args[3].c_str(), &end, 10);
+    if (args[3].empty() || *end != '\0' || value < 1 || value > kWeeksPerSeason) return -1;
+    return static_cast<int>(value);
+}
+
+int RunShowWeek(const CliContext& context, const CliArgs& args) {
+    const int wanted = ParseWeek(args);
+    if (wanted < 0) return UsageError(kUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    // The screen is opened on a copy of the game's state; nothing is saved, so the first
+    // week's weather it may prepare is shown and then forgotten.
+    WeekSetup setup;
+    setup.options = game.startup().settings.options;
+    NullProgress progress;
+    WeekSimulator week(*league, setup,
+                       MakeWeekNames(*league, game.startup().universe, game.folders().install), *context.rng,
+                       game.prompt(), progress);
+    week.OnInitDialog();
+    if (wanted > 0) {
+        while (week.displayed_week() + 1 > wanted) week.OnPreviousWeek();
+        while (week.displayed_week() + 1 < wanted) week.OnNextWeek();
+    }
+    std::printf("%s\n", week.caption().c_str());
+    std::fputs(WeekListText(*league, week).c_str(), stdout);
+    return 0;
+}
+
+const ShowViewRegistration kWeek(
+    "week",
+    "week [--week W]\n"
+    "  the week screen's rows for week W (1-20, default the current week) under the\n"
+    "  screen's caption: Sim state (0, 1, or 2 played or not playable), the game text,\n"
+    "  the site (away or neutral), the television level and the conference column",
+    &RunShowWeek);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,132 @@
+#include "records/dialogs/team_stats_dlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/artwork.h"
+#include "ui/dialog_look.h"
+#include "ui/qt_print_device.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+// The category buttons left to right: their ids and categories.
+struct CategoryButton {
+    int id;
+    int category;
+};
+constexpr CategoryButton kButtons[] = {{1062, 1}, {1063, 2}, {1067, 6}, {1068, 7},
+                                       {1064, 3}, {1065, 4}, {1066, 5}};
+
+}  // namespace
+
+CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> school_names,
+                             std::vector<std::string> conference_names, const CColorScheme* scheme,
+                             QWidget* parent)
+    : QDialog(parent),
+      rules_(league, std::move(school_names), conference_names),
+      conference_(new QComboBox(this)),
+      list_(new CTarnList(this)) {
+    setWindowTitle(QStringLiteral("Team Statistics"));
+    setObjectName(QStringLiteral("214"));
+    ApplyDialogColors(*this, scheme);
+    resize(820, 480);
+    conference_->setObjectName(QStringLiteral("1355"));
+    list_->setObjectName(QStringLiteral("1051"));
+    if (scheme != nullptr) list_->SetColorScheme(scheme);
+    list_->SetSmallImages(art::Picture(art::kIconStrip));
+    list_->InsertColumn(0, QStringLiteral("Team"), Qt::AlignLeft);
+    list_->SetHeaderItemOwnerDraw(0);
+
+    auto* categories = new QHBoxLayout;
+    for (const CategoryButton& b : kButtons) {
+        auto* button = new CTarnBtn(QString::fromUtf8(TeamStatCategory(b.category).button), this);
+        button->setObjectName(QString::number(b.id));
+        StyleTarnButton(*button, scheme);
+        button->style = CTarnBtn::GreyLamp;
+        buttons_[b.category] = button;
+        categories->addWidget(button);
+        const int category = b.category;
+        connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });
+    }
+    conference_->addItem(QStringLiteral("All Conferences"));
+    for (int k = 0; k < 13 && k < static_cast<int>(conference_names.size()); ++k)
+        conference_->addItem(QStr(conference_names[static_cast<std::size_t>(k)]));
+
+    auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
+    print->setObjectName(QStringLiteral("1360"));
+    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
+    exit->setObjectName(QStringLiteral("1"));
+    StyleTarnButton(*print, scheme);
+    StyleTarnButton(*exit, scheme);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(conference_);
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addWidget(exit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(categories);
+    layout->addWidget(list_, 1);
+    layout->addLayout(bottom);
+
+    connect(conference_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (rules_.OnSelectConference(StdStr(text))) FillList();
+    });
+    connect(list_, &CTarnList::columnClicked, this, [this](int column) {
+        rules_.OnColumnClick(column);
+        FillList();
+    });
+    connect(list_, &CTarnList::rowActivated, this, &CTeamStatsDlg::OnDblClk);
+    connect(print, &QPushButton::clicked, this, [this] {
+        QStringList lines;
+        for (const std::string& l : rules_.PrintReport(rows_)) lines << QStr(l);
+        PrintReport(this, lines);
+    });
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    for (auto& [category, button] : buttons_)
+        button->state = category == 1 ? CTarnBtn::Pressed : CTarnBtn::Lit;
+    FillList();
+}
+
+void CTeamStatsDlg::OnCategory(int category) {
+    for (auto& [c, button] : buttons_) {
+        button->state = c == category ? CTarnBtn::Pressed : CTarnBtn::Lit;
+        button->update();
+    }
+    if (rules_.OnCategory(category)) FillList();
+}
+
+void CTeamStatsDlg::FillList() {
+    rows_ = rules_.FillList();
+    const teamstat::Category& cat = TeamStatCategory(rules_.category());
+    list_->DeleteAllItems();
+    while (list_->list_model().columnCount() > 1) list_->DeleteColumn(list_->list_model().columnCount() - 1);
+    int c = 1;
+    for (const teamstat::Column& col : cat.columns) {
+        list_->InsertColumn(c, QString::fromLatin1(col.heading), Qt::AlignRight);
+        list_->SetHeaderItemOwnerDraw(c);
+        ++c;
+    }
+    list_->SetColumnShare(0, 130, 546, true);
+    c = 1;
+    for (const teamstat::Column& col : cat.columns) list_->SetColumnShare(c++, col.share, cat.whole, true);
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        const TeamStatistics::Row& row = rows_[static_cast<std::size_t>(r)];
+        list_->InsertItem(r, QStr(row.cells[0]), row.icon);
+        for (std::size_t k = 1; k < row.cells.size(); ++k)
+            list_->SetItemText(r, static_cast<int>(k), QStr(row.cells[k]));
+        list_->SetItemData(r, row.data);
+    }
+    list_->UpdateStripeBackground();
+}
+
+void CTeamStatsDlg::OnDblClk(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const int school = rules_.ScheduleSchool(rows_[static_cast<std::size_t>(row)]);
+    if (school >= 0 && on_open_schedule) on_open_schedule(school);
+}
+
+}  // namespace elm

@@ -1,0 +1,50 @@
+#include "season/dialogs/season_list_dlg_common.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
+
+#include "ui/artwork.h"
+#include "ui/dialog_colors.h"
+#include "ui/qt_print_device.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+
+CTarnBtn* MakeListScreenButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
+    auto* button = new CTarnBtn(text, parent);
+    ApplyButtonColors(*button, scheme);
+    button->setMinimumSize(90, 26);
+    return button;
+}
+
+CTarnList* MakeListScreenList(const CColorScheme& scheme, bool highlight, QWidget* parent) {
+    auto* list = new CTarnList(parent);
+    list->SetColorScheme(&scheme);
+    list->SetSmallImages(art::Picture(art::kIconStrip));
+    list->suppress_highlight = !highlight;
+    return list;
+}
+
+void PrintListReport(QWidget* parent, const std::vector<std::string>& lines) {
+    try {
+        QStringList list;
+        for (const std::string& line : lines) list << QString::fromStdString(line);
+        PrintReport(parent, list);
+    } catch (...) {
+    }
+}
+
+int ColumnFitWidth(const CTarnList& list, int column) {
+    const QFontMetrics fm = list.fontMetrics();
+    const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+    int width = fm.horizontalAdvance(
+                    list.list_model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                4 * blank;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+        width = std::max(width, fm.horizontalAdvance(list.GetItemText(r, column)) + 4 * blank);
+    return width;
+}
+
+}  // namespace elm

@@ -1,0 +1,310 @@
+#include "season/dialogs/week_dlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "season/week_list.h"
+#include "shell/list_rules.h"
+#include "ui/artwork.h"
+#include "ui/dialog_colors.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The recruiting pass counts in tenths of a percent; the bar shows percent.
+constexpr int kBarSteps = 100;
+
+}  // namespace
+
+void WeekBarProgress::Begin(std::string_view) {
+    if (bar_ == nullptr) return;
+    bar_->setRange(0, kBarSteps);
+    bar_->setValue(0);
+}
+
+void WeekBarProgress::Set(int position) {
+    if (bar_ == nullptr) return;
+    bar_->setValue(position * kBarSteps / Progress::kMax);
+    bar_->repaint();
+}
+
+void WeekBarProgress::End() {
+    if (bar_ != nullptr) bar_->setValue(0);
+}
+
+CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng, Prompt& prompt,
+                   const CColorScheme& scheme, QWidget* parent)
+    : QDialog(parent),
+      scheme_(scheme),
+      week_(league, setup, std::move(names), rng, prompt, progress_),
+      game_speed_(setup.game_speed) {
+    setWindowTitle(QStringLiteral("Week 1, 2000 Season"));
+    list_ = new CTarnList(this);
+    list_->setObjectName(QString::number(kList));
+    list_->SetColorScheme(&scheme_);
+    list_->SetSmallImages(art::Picture(art::kIconStrip));
+    list_->setMinimumSize(620, 320);
+    list_->column_kinds[3] = kPlainText;
+
+    auto* buttons_top = new QHBoxLayout;
+    buttons_top->addWidget(AddButton(kPreviousWeek, "&Previous Week"));
+    buttons_top->addWidget(AddButton(kNextWeek, "&Next Week"));
+    buttons_top->addStretch(1);
+    buttons_top->addWidget(AddButton(kViewWeather, "View &Weather"));
+    buttons_top->addWidget(AddButton(kViewTelevision, "View &Television"));
+
+    scoreboard_ = new QCheckBox(QStringLiteral("&View Scoreboard when Simulating"), this);
+    scoreboard_->setObjectName(QString::number(kViewScoreboard));
+    scoreboard_->setChecked(setup.watched);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(AddButton(kSimulateWeek, "Simulate &Entire Week"), 0, 0);
+    grid->addWidget(AddButton(kSimulateSelected, "Simulate &Selected Games"), 0, 1);
+    grid->addWidget(AddButton(kSelectAll, "Select &All"), 0, 2);
+    grid->addWidget(AddButton(kSimulateUntil, UntilButtonText(league)), 1, 0);
+    grid->addWidget(AddButton(kSimulateYear, "Simulate Entire &Year"), 1, 1);
+    grid->addWidget(AddButton(kRemoveSelections, "&Remove Selections"), 1, 2);
+
+    progress_bar_ = new QProgressBar(this);
+    progress_bar_->setObjectName(QString::number(kRecruitingProgress));
+    progress_bar_->setTextVisible(false);
+    progress_bar_->setRange(0, kBarSteps);
+    progress_bar_->setValue(0);
+    progress_.Attach(progress_bar_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Recruiting Progress"), this));
+    bottom->addWidget(progress_bar_, 1);
+    bottom->addWidget(AddButton(kRecruitPlayers, "Re&cruit Players"));
+    bottom->addWidget(AddButton(kExit, "E&xit"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons_top);
+    layout->addWidget(scoreboard_);
+    layout->addLayout(grid);
+    layout->addLayout(bottom);
+
+    connect(list_, &CTarnList::columnClicked, this, &CWeekDlg::OnColumnClick);
+    connect(list_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { OnClickGame(i.row()); });
+    const std::pair<int, void (CWeekDlg::*)()> handlers[] = {
+        {kPreviousWeek, &CWeekDlg::OnPreviousWeek},
+        {kNextWeek, &CWeekDlg::OnNextWeek},
+        {kViewWeather, &CWeekDlg::OnViewWeather},
+        {kViewTelevision, &CWeekDlg::OnViewTelevision},
+        {kSimulateWeek, &CWeekDlg::OnSimulateEntireWeek},
+        {kSimulateSelected, &CWeekDlg::OnSimulateSelectedGames},
+        {kSimulateYear, &CWeekDlg::OnSimulateEntireYear},
+        {kSimulateUntil, &CWeekDlg::OnSimulateUntilPlayoffs},
+        {kSelectAll, &CWeekDlg::OnSelectAll},
+        {kRemoveSelections, &CWeekDlg::OnRemoveSelections},
+        {kRecruitPlayers, &CWeekDlg::OnRecruitPlayers},
+    };
+    for (const auto& [id, handler] : handlers) connect(button(id), &QPushButton::clicked, this, handler);
+    connect(button(kExit), &QPushButton::clicked, this, &QDialog::accept);
+    ApplyDialogColors(*this, scheme_);
+
+    week_.SetGameRunner([this](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
+        return PlayWatchedOrNot(l, e, p, in);
+    });
+    week_.OnInitDialog();
+    button(kViewTelevision)->state = CTarnBtn::Pressed;
+    button(kViewWeather)->state = CTarnBtn::Lit;
+    ShowRows();
+}
+
+CWeekDlg::~CWeekDlg() = default;
+
+CTarnBtn* CWeekDlg::AddButton(int id, const char* text) {
+    auto* b = new CTarnBtn(QString::fromUtf8(text), this);
+    b->setObjectName(QString::number(id));
+    b->setAutoDefault(false);
+    ApplyButtonColors(*b, scheme_);
+    buttons_[id] = b;
+    return b;
+}
+
+CTarnBtn* CWeekDlg::button(int id) const {
+    const auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+bool CWeekDlg::scoreboard() const { return scoreboard_->isChecked(); }
+
+GameRunResult CWeekDlg::PlayWatchedOrNot(League& league, CLeagueEngine& engine, Prompt& prompt,
+                                         const GameDayInputs& in) {
+    // A run shows each new week before its first game is played.
+    if (week_.displayed_week() != shown_week_) {
+        ShowRows();
+        list_->repaint();
+        RefreshConference();
+    }
+    GameDayInputs inputs = in;
+    inputs.setup.watched = scoreboard();
+    inputs.setup.timer_interval = game_speed_;
+    if (!play_game_day) return RunGameUnwatched(league, engine, prompt, inputs);
+    const GameDayResult r = play_game_day(league, engine, prompt, inputs);
+    if (inputs.setup.watched) game_speed_ = r.timer_interval;
+    GameRunResult run;
+    run.played = r.finished;
+    run.score = r.score;
+    run.stop_requested = r.stop_requested;
+    run.timer_interval = r.timer_interval;
+    run.game_log_written = r.game_log_written;
+    run.box_score_written = r.box_score_written;
+    return run;
+}
+
+void CWeekDlg::ShowRows() {
+    const bool weather = week_.weather_view();
+    const auto columns = WeekListColumns(weather);
+    if (list_->list_model().columnCount() == 0) {
+        list_->InsertColumn(0, QString::fromLatin1(columns[0].heading), Qt::AlignLeft);
+        list_->InsertColumn(1, QString::fromLatin1(columns[1].heading), Qt::AlignLeft);
+        list_->InsertColumn(2, QString::fromLatin1(columns[2].heading), Qt::AlignLeft);
+        list_->InsertColumn(3, QString::fromLatin1(columns[3].heading), Qt::AlignCenter);
+        for (int c = 0; c < 4; ++c) list_->SetHeaderItemOwnerDraw(c);
+    }
+    list_->list_model().SetColumnHeading(2, QString::fromLatin1(columns[2].heading));
+    list_->column_kinds[2] = weather ? kWeather : kTvPicture;
+    list_->DeleteAllItems();
+    int n = 0;
+    for (const int r : week_.order()) {
+        const WeekGameRow& row = week_.rows()[static_cast<std::size_t>(r)];
+        const int item = list_->InsertItem(n++, Q(row.conference_text), row.icon);
+        list_->SetItemText(item, 1, Q(row.game_text));
+        list_->SetItemText(item, 2, QString::number(ThirdColumnCell(row, weather)));
+        list_->SetItemText(item, 3, QString::number(row.sim_state));
+        list_->SetItemData(item, r);
+    }
+    shown_week_ = week_.displayed_week();
+    setWindowTitle(Q(week_.caption()));
+    SizeColumns();
+    list_->UpdateStripeBackground();
+    ShowEnabling();
+}
+
+void CWeekDlg::ShowEnabling() {
+    const WeekButtons b = week_.buttons();
+    button(kPreviousWeek)->setEnabled(b.previous);
+    button(kNextWeek)->setEnabled(b.next);
+    button(kSelectAll)->setEnabled(b.select_all);
+    button(kRemoveSelections)->setEnabled(b.remove_selections);
+    button(kSimulateWeek)->setEnabled(b.entire_week);
+    button(kSimulateYear)->setEnabled(b.entire_year);
+    button(kSimulateUntil)->setEnabled(b.until_playoffs);
+    button(kSimulateSelected)->setEnabled(b.selected_games);
+    button(kRecruitPlayers)->setEnabled(b.recruit && static_cast<bool>(on_recruit_players));
+}
+
+void CWeekDlg::SizeColumns() {
+    const auto columns = WeekListColumns(week_.weather_view());
+    for (int c = 0; c < 4; ++c)
+        list_->SetColumnShare(c, columns[static_cast<std::size_t>(c)].share, kWeekListWhole, true);
+}
+
+void CWeekDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Recruit Players depends on a link set after the screen was built.
+    ShowEnabling();
+    SizeColumns();
+}
+
+void CWeekDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SizeColumns();
+}
+
+void CWeekDlg::RefreshConference() {
+    if (on_refresh_conference) on_refresh_conference();
+}
+
+void CWeekDlg::OnClickGame(int list_row) {
+    if (list_row < 0 || list_row >= list_->GetItemCount()) return;
+    const int r = static_cast<int>(list_->GetItemData(list_row));
+    week_.OnClickGame(r);
+    list_->SetItemText(list_row, 3, QString::number(week_.rows()[static_cast<std::size_t>(r)].sim_state));
+    ShowEnabling();
+}
+
+void CWeekDlg::OnColumnClick(int column) {
+    week_.OnColumnClick(column);
+    ShowRows();
+}
+
+void CWeekDlg::OnPreviousWeek() {
+    week_.OnPreviousWeek();
+    ShowRows();
+}
+
+void CWeekDlg::OnNextWeek() {
+    week_.OnNextWeek();
+    ShowRows();
+}
+
+void CWeekDlg::OnSelectAll() {
+    week_.OnSelectAll();
+    ShowRows();
+}
+
+void CWeekDlg::OnRemoveSelections() {
+    week_.OnRemoveSelections();
+    ShowRows();
+}
+
+void CWeekDlg::OnViewWeather() {
+    week_.OnViewWeather();
+    button(kViewWeather)->state = CTarnBtn::Pressed;
+    button(kViewTelevision)->state = CTarnBtn::Lit;
+    ShowRows();
+    update();
+}
+
+void CWeekDlg::OnViewTelevision() {
+    week_.OnViewTelevision();
+    button(kViewTelevision)->state = CTarnBtn::Pressed;
+    button(kViewWeather)->state = CTarnBtn::Lit;
+    ShowRows();
+    update();
+}
+
+void CWeekDlg::AfterSimulate() {
+    // The rows show the finished games with their results and the records they leave.
+    week_.FillGameList();
+    ShowRows();
+    RefreshConference();
+}
+
+void CWeekDlg::OnSimulateEntireWeek() {
+    week_.OnSimulateEntireWeek();
+    AfterSimulate();
+}
+
+void CWeekDlg::OnSimulateSelectedGames() {
+    week_.OnSimulateSelectedGames();
+    AfterSimulate();
+}
+
+void CWeekDlg::OnSimulateEntireYear() {
+    week_.OnSimulateEntireYear();
+    AfterSimulate();
+}
+
+void CWeekDlg::OnSimulateUntilPlayoffs() {
+    week_.OnSimulateUntilPlayoffs();
+    AfterSimulate();
+}
+
+void CWeekDlg::OnRecruitPlayers() {
+    if (on_recruit_players) on_recruit_players(this);
+}
+
+}  // namespace elm

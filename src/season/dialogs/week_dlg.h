@@ -1,0 +1,121 @@
+#pragma once
+// The week screen: the games of any week of the season, the choice of the current week's games
+// to play, and the commands that play one week, a run of weeks or the rest of the season. It owns
+// the week (WeekSimulator) and shows its rows; a watched game opens the game-day window.
+
+#include <QDialog>
+#include <functional>
+#include <map>
+
+#include "files/game_options.h"
+#include "platform/progress.h"
+#include "season/week_simulator.h"
+#include "sim/dialogs/game_dlg.h"
+
+class QCheckBox;
+class QProgressBar;
+
+namespace elm {
+
+class CTarnBtn;
+class CTarnList;
+
+// The recruiting pass's progress on the screen's own bar (0 to 100).
+class WeekBarProgress final : public Progress {
+public:
+    void Attach(QProgressBar* bar) { bar_ = bar; }
+    void Begin(std::string_view name) override;
+    void Set(int position) override;
+    void End() override;
+
+private:
+    QProgressBar* bar_ = nullptr;
+};
+
+class CWeekDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Id : int {
+        kList = 1051,
+        kPreviousWeek = 1109,
+        kNextWeek = 1110,
+        kViewScoreboard = 1111,
+        kSimulateSelected = 1112,
+        kSimulateYear = 1113,
+        kSimulateUntil = 1114,
+        kSimulateWeek = 1115,
+        kSelectAll = 1116,
+        kRemoveSelections = 1117,
+        kRecruitPlayers = 1118,
+        kViewWeather = 1375,
+        kViewTelevision = 1376,
+        kRecruitingProgress = 1428,
+        kExit = 1,
+    };
+
+    // `watched` is the scoreboard flag and `game_speed` the timer interval of the last watched game.
+    CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng, Prompt& prompt,
+             const CColorScheme& scheme, QWidget* parent = nullptr);
+    ~CWeekDlg() override;
+
+    WeekSimulator& week() { return week_; }
+    // Plays one game: the game-day window for a watched game, straight through otherwise.
+    // Unset, every game is played unwatched.
+    using GamePlayer = std::function<GameDayResult(League&, CLeagueEngine&, Prompt&, const GameDayInputs&)>;
+    GamePlayer play_game_day;
+    // After each simulate command (and each week of a run): the conference window.
+    std::function<void()> on_refresh_conference;
+    // Re&cruit Players; without a recruiting screen the button stays off.
+    std::function<void(QWidget* parent)> on_recruit_players;
+
+    // What the view takes back.
+    bool scoreboard() const;
+    int game_speed() const { return game_speed_; }
+
+    CTarnList* list() const { return list_; }
+    CTarnBtn* button(int id) const;
+    QCheckBox* scoreboard_box() const { return scoreboard_; }
+    QProgressBar* recruiting_progress() const { return progress_bar_; }
+
+    // The screen's handlers, public so that the tests can drive them.
+    void OnClickGame(int list_row);
+    void OnColumnClick(int column);
+    void OnPreviousWeek();
+    void OnNextWeek();
+    void OnSelectAll();
+    void OnRemoveSelections();
+    void OnViewWeather();
+    void OnViewTelevision();
+    void OnSimulateEntireWeek();
+    void OnSimulateSelectedGames();
+    void OnSimulateEntireYear();
+    void OnSimulateUntilPlayoffs();
+    void OnRecruitPlayers();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    GameRunResult PlayWatchedOrNot(League& league, CLeagueEngine& engine, Prompt& prompt,
+                                   const GameDayInputs& inputs);
+    // Puts the week's rows, caption and enabling on the screen.
+    void ShowRows();
+    void ShowEnabling();
+    void SizeColumns();
+    void RefreshConference();
+    void AfterSimulate();
+    CTarnBtn* AddButton(int id, const char* text);
+
+    const CColorScheme& scheme_;
+    WeekBarProgress progress_;
+    WeekSimulator week_;
+    int game_speed_;
+    int shown_week_ = -1;
+    CTarnList* list_ = nullptr;
+    QCheckBox* scoreboard_ = nullptr;
+    QProgressBar* progress_bar_ = nullptr;
+    std::map<int, CTarnBtn*> buttons_;
+};
+
+}  // namespace elm

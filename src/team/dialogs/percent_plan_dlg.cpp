@@ -1,0 +1,164 @@
+#include "team/dialogs/percent_plan_dlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "ui/dialog_look.h"
+#include "ui/tarn_btn.h"
+
+namespace elm {
+namespace {
+
+// The edit and its two spin arrows in one cell.
+QWidget* FieldCell(QLineEdit* edit, QToolButton* up, QToolButton* down) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    auto* arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    arrows->addWidget(up);
+    arrows->addWidget(down);
+    row->addWidget(edit);
+    row->addLayout(arrows);
+    row->addStretch();
+    return cell;
+}
+
+}  // namespace
+
+CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing& editing,
+                                 TeamPlanRecord& working, const std::string& school_name,
+                                 const CColorScheme* scheme, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), editor_(spec, working), editing_(editing), working_(working), prompt_(prompt) {
+    setObjectName(QString::fromLatin1(spec.caption));
+    ApplyDialogColors(*this, scheme);
+    auto* top = new QVBoxLayout(this);
+    // Typing is limited to the field's digits; a longer value already in the plan still shows whole
+    // (a length limit on the edit would cut it when the field is written).
+    QRegularExpressionValidator* validators[4] = {};
+    for (int chars = 1; chars <= 3; ++chars)
+        validators[chars] = new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(chars)), this);
+
+    const int n = static_cast<int>(spec.fields.size());
+    QGroupBox* box = nullptr;
+    QGridLayout* grid = nullptr;
+    int row = 0;
+    for (int k = 0; k < n; ++k) {
+        const PercentField& f = spec.fields[static_cast<std::size_t>(k)];
+        if (box == nullptr || box->title() != QString::fromLatin1(f.group)) {
+            box = new QGroupBox(QString::fromLatin1(f.group), this);
+            grid = new QGridLayout(box);
+            top->addWidget(box);
+            row = 0;
+            if (f.row != nullptr)  // the distance bands head the grid's columns
+                for (int b = 0; b < 4; ++b)
+                    grid->addWidget(
+                        new QLabel(QString::fromLatin1(spec.fields[static_cast<std::size_t>(k + b)].label)),
+                        0, b + 1);
+        }
+        auto* edit = new QLineEdit(box);
+        edit->setObjectName(QStringLiteral("edit%1").arg(f.edit_id));
+        edit->setValidator(validators[f.max_chars >= 1 && f.max_chars <= 3 ? f.max_chars : 3]);
+        edit->setFixedWidth(40);
+        auto* up = new QToolButton(box);
+        auto* down = new QToolButton(box);
+        up->setArrowType(Qt::UpArrow);
+        down->setArrowType(Qt::DownArrow);
+        up->setObjectName(QStringLiteral("spin%1up").arg(f.spin_id));
+        down->setObjectName(QStringLiteral("spin%1down").arg(f.spin_id));
+        up->setFixedSize(16, 11);
+        down->setFixedSize(16, 11);
+        connect(up, &QToolButton::clicked, this, [this, k] { OnSpin(k, true); });
+        connect(down, &QToolButton::clicked, this, [this, k] { OnSpin(k, false); });
+        edits_.push_back(edit);
+        ups_.push_back(up);
+        downs_.push_back(down);
+        if (f.row != nullptr) {
+            const int cell = f.plan_int - spec.fields[0].plan_int;
+            if (cell % 4 == 0) grid->addWidget(new QLabel(QString::fromLatin1(f.row)), 1 + cell / 4, 0);
+            grid->addWidget(FieldCell(edit, up, down), 1 + cell / 4, 1 + cell % 4);
+        } else {
+            grid->addWidget(new QLabel(QString::fromLatin1(f.label)), row, 0);
+            grid->addWidget(FieldCell(edit, up, down), row, 1);
+            ++row;
+        }
+        for (std::size_t g = 0; g < spec.groups.size(); ++g) {
+            const ShareGroup& group = spec.groups[g];
+            if (k != group.first + group.count - 1) continue;
+            auto* button = new CTarnBtn(tr("Rebalance"), box);
+            button->setObjectName(QStringLiteral("rebalance%1").arg(group.button_id));
+            StyleTarnButton(*button, scheme);
+            connect(button, &QPushButton::clicked, this, [this, g] { OnRebalance(static_cast<int>(g)); });
+            grid->addWidget(button, row++, 1);
+            rebalance_.push_back(button);
+        }
+    }
+
+    recommend_ = new CTarnBtn(tr("Scout Recommendations"), this);
+    ok_ = new CTarnBtn(tr("OK"), this);
+    cancel_ = new CTarnBtn(tr("Cancel"), this);
+    for (CTarnBtn* b : {recommend_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+    ok_->setDefault(true);
+    connect(recommend_, &QPushButton::clicked, this, &CPercentPlanDlg::OnScoutRecommendations);
+    connect(ok_, &QPushButton::clicked, this, &CPercentPlanDlg::OnOK);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    top->addLayout(RightAlignedRow({recommend_, ok_, cancel_}));
+
+    WriteFields();
+    setWindowTitle(QString::fromLatin1(spec.title_prefix) + QStr(school_name));
+}
+
+QLineEdit* CPercentPlanDlg::FieldOfInt(int plan_int) const {
+    const int k = editor_.FieldOf(plan_int);
+    return k < 0 ? nullptr : field(k);
+}
+
+void CPercentPlanDlg::ReadFields() {
+    for (std::size_t k = 0; k < edits_.size(); ++k)
+        editor_.SetText(static_cast<int>(k), StdStr(edits_[k]->text()));
+}
+
+void CPercentPlanDlg::WriteFields() {
+    for (std::size_t k = 0; k < edits_.size(); ++k)
+        edits_[k]->setText(QStr(editor_.text(static_cast<int>(k))));
+}
+
+void CPercentPlanDlg::OnSpin(int field, bool up) {
+    ReadFields();
+    editor_.Spin(field, up);
+    edits_[static_cast<std::size_t>(field)]->setText(QStr(editor_.text(field)));
+}
+
+void CPercentPlanDlg::OnRebalance(int group) {
+    ReadFields();
+    if (const auto m = editor_.RebalanceGroup(group))
+        prompt_.Message(m->text, m->caption, PromptIcon::Exclamation);
+    WriteFields();
+}
+
+void CPercentPlanDlg::OnScoutRecommendations() {
+    editor_.ScoutRecommendations(editing_);
+    WriteFields();
+}
+
+void CPercentPlanDlg::OnOK() {
+    ReadFields();
+    const std::vector<EditorMessage> messages = editor_.Ok();
+    for (const EditorMessage& m : messages) prompt_.Message(m.text, m.caption, PromptIcon::Exclamation);
+    WriteFields();
+    if (!editor_.accepted()) return;
+    working_ = editor_.working();
+    accept();
+}
+
+}  // namespace elm

@@ -1,0 +1,98 @@
+#include "team/dialogs/primary_formations_dlg.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/artwork.h"
+#include "ui/dialog_look.h"
+#include "ui/tarn_btn.h"
+
+namespace elm {
+
+CFormationPicture::CFormationPicture(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kTileWidth, kTileHeight);
+}
+
+void CFormationPicture::SetTile(TileOrigin tile) {
+    tile_ = tile;
+    update();
+}
+
+void CFormationPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, art::Picture(art::kFormationBackground), 0, 0, kTileWidth, kTileHeight);
+    p.drawPixmap(0, 0, art::Picture(art::kFormationSheet), tile_.x, tile_.y, kTileWidth, kTileHeight);
+}
+
+CPrimaryFormationsDlg::CPrimaryFormationsDlg(int offense, int defense, int game_stage,
+                                             const std::string& school_name, const CColorScheme* scheme,
+                                             QWidget* parent)
+    : QDialog(parent), editor_(offense, defense, game_stage) {
+    setObjectName(QStringLiteral("PrimaryFormations"));
+    ApplyDialogColors(*this, scheme);
+    auto* top = new QVBoxLayout(this);
+    for (const char* line : PrimaryFormationsExplanation())
+        top->addWidget(new QLabel(QString::fromLatin1(line), this));
+
+    const auto group = [&](const char* title, CFormationPicture*& picture, QLabel*& text, QComboBox*& combo) {
+        auto* box = new QGroupBox(QString::fromLatin1(title), this);
+        auto* row = new QHBoxLayout(box);
+        picture = new CFormationPicture(box);
+        text = new QLabel(box);
+        text->setWordWrap(true);
+        combo = new QComboBox(box);
+        row->addWidget(picture);
+        row->addWidget(text, 1);
+        row->addWidget(combo);
+        top->addWidget(box);
+    };
+    group("Primary Offensive Formation", offense_picture_, offense_text_, offense_combo_);
+    group("Primary Defensive Formation", defense_picture_, defense_text_, defense_combo_);
+    for (const FormationChoice& c : OffensiveFormationChoices())
+        offense_combo_->addItem(QString::fromLatin1(c.text));
+    for (const FormationChoice& c : DefensiveFrontChoices())
+        defense_combo_->addItem(QString::fromLatin1(c.text));
+    offense_combo_->setCurrentIndex(editor_.offense());
+    defense_combo_->setCurrentIndex(editor_.defense());
+    // Outside the start of the year the formation can be seen but not changed.
+    offense_combo_->setEnabled(editor_.offense_enabled());
+    connect(offense_combo_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        editor_.ChooseOffense(i);
+        GetFormationDescription();
+    });
+    connect(defense_combo_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        editor_.ChooseDefense(i);
+        GetFormationDescription();
+    });
+
+    ok_ = new CTarnBtn(tr("OK"), this);
+    cancel_ = new CTarnBtn(tr("Cancel"), this);
+    StyleTarnButton(*ok_, scheme);
+    StyleTarnButton(*cancel_, scheme);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &CPrimaryFormationsDlg::OnOK);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    top->addLayout(RightAlignedRow({ok_, cancel_}));
+
+    setWindowTitle(QStringLiteral("Primary Formations - ") + QStr(school_name));
+    GetFormationDescription();
+}
+
+void CPrimaryFormationsDlg::GetFormationDescription() {
+    offense_text_->setText(QString::fromLatin1(editor_.OffenseDescription()));
+    defense_text_->setText(QString::fromLatin1(editor_.DefenseDescription()));
+    offense_picture_->SetTile(FormationTile(editor_.offense()));
+    defense_picture_->SetTile(FrontTile(editor_.defense()));
+    update();
+}
+
+void CPrimaryFormationsDlg::OnOK() {
+    editor_.Ok();
+    accept();
+}
+
+}  // namespace elm

@@ -1,0 +1,202 @@
+#include "team/team_plan_editing.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "shell/command_rules.h"
+
+namespace elm {
+namespace {
+
+using Plan = TeamPlanRecord;
+constexpr int kOffense = static_cast<int>(PlanEditorKind::OffensivePlan);
+constexpr int kDefense = static_cast<int>(PlanEditorKind::DefensivePlan);
+constexpr int kQbRbRcv = static_cast<int>(PlanEditorKind::DepthQbRbRcv);
+constexpr int kOlKick = static_cast<int>(PlanEditorKind::DepthOlKicking);
+constexpr int kDlLb = static_cast<int>(PlanEditorKind::DepthDlLb);
+constexpr int kSecondary = static_cast<int>(PlanEditorKind::DepthSecondary);
+constexpr int kRunDetails = static_cast<int>(PlanEditorKind::RunDetails);
+constexpr int kFormations = static_cast<int>(PlanEditorKind::PrimaryFormations);
+
+constexpr std::array<PlanOwnership, 26> kOwnership = {{
+    {0, 15, kOffense},        // run percentage grid
+    {16, 31, kRunDetails},    // finesse runs grid
+    {32, 47, kDefense},       // run expectation grid
+    {48, 49, kOffense},       // fourth-down and red-zone willingness
+    {50, 50, kNoPlanEditor},  // cleared by the recommended plan
+    {51, 55, kRunDetails},    // carries and option runs
+    {56, 67, kOffense},       // pass distance and run direction
+    {68, 71, kNoPlanEditor},  // set by the recommended plan
+    {72, 72, kDefense},       // goal-line package
+    {73, 73, kDlLb},          // linebacker orientation
+    {74, 74, kSecondary},     // cornerback orientation
+    {75, 84, kDefense},       // packages, coverage, blitzing
+    {85, 86, kSecondary},     // double coverage
+    {87, 94, kDefense},       // blitz shares
+    {95, 111, kQbRbRcv},     {112, 128, kOlKick},       {129, 148, kDlLb},
+    {149, 157, kSecondary},  {158, 158, kQbRbRcv},  // third and short
+    {159, 164, kQbRbRcv},    {165, 169, kOlKick},       {170, 177, kDlLb},
+    {178, 181, kSecondary},  {182, 182, kNoPlanEditor},  // the roster top-up's time split
+    {183, 184, kQbRbRcv},                                // the two willingness values
+    {185, 186, kFormations},
+}};
+
+constexpr std::array<SelectScreenRow, kPlanEditors> kRows = {{
+    {PlanEditorKind::OffensivePlan, "Offensive Game Plan", "Offensive Game Plan - "},
+    {PlanEditorKind::DefensivePlan, "Defensive Game Plan", "Defensive Game Plan - "},
+    {PlanEditorKind::DepthQbRbRcv, "Depth Chart - QB/RB/Rcv", nullptr},
+    {PlanEditorKind::DepthOlKicking, "Depth Chart - OL/Kicking", nullptr},
+    {PlanEditorKind::DepthDlLb, "Depth Chart - DL/LB", nullptr},
+    {PlanEditorKind::DepthSecondary, "Depth Chart - Secondary", nullptr},
+    {PlanEditorKind::RunDetails, "Run Details", "Run Details - "},
+    {PlanEditorKind::PrimaryFormations, "Primary Formations", "Primary Formations - "},
+}};
+
+}  // namespace
+
+const std::array<SelectScreenRow, kPlanEditors>& SelectScreenRows() { return kRows; }
+
+std::span<const PlanOwnership> PlanOwnershipMap() { return kOwnership; }
+
+int PlanOwnerOf(int field) {
+    for (const PlanOwnership& o : kOwnership)
+        if (field >= o.first && field <= o.last) return o.owner;
+    return kNoPlanEditor;
+}
+
+std::vector<int> OwnedInts(PlanEditorKind kind) {
+    std::vector<int> ints;
+    for (const PlanOwnership& o : kOwnership)
+        if (o.owner == static_cast<int>(kind))
+            for (int i = o.first; i <= o.last; ++i) ints.push_back(i);
+    return ints;
+}
+
+int FieldValue(std::string_view text) {
+    int64_t v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') break;
+        v = v * 10 + (c - '0');
+        if (v > 999999999) break;  // no field holds more than a few digits; never overflow
+    }
+    return static_cast<int>(v);
+}
+
+int SpinStep(int value, bool up) {
+    if (up) return value + 1 >= 100 ? 99 : value + 1;
+    return value - 1 < 0 ? 0 : value - 1;
+}
+
+bool Rebalance(std::span<int> values) {
+    const int n = static_cast<int>(values.size());
+    const int64_t sum = std::accumulate(values.begin(), values.end(), int64_t{0});
+    if (sum < 1 || n == 0) return false;
+    for (int& v : values) v = static_cast<int>((100 * static_cast<int64_t>(v) + sum / n) / sum);
+    const int d = 100 - std::accumulate(values.begin(), values.end(), 0);
+    if (d > 0) {
+        for (int k = 0; k < d && k < n; ++k) ++values[static_cast<std::size_t>(k)];
+    } else if (d < 0) {
+        // The excess comes off the first fields; a field at 0 passes its share to field E + 1.
+        const int e = -d;
+        for (int k = 0; k < e && k < n; ++k) {
+            int& v = values[static_cast<std::size_t>(k)];
+            if (v > 0)
+                --v;
+            else if (e < n && values[static_cast<std::size_t>(e)] > 0)
+                --values[static_cast<std::size_t>(e)];
+        }
+    }
+    return true;
+}
+
+TeamPlanEditing::TeamPlanEditing(League& league, CLeagueEngine& engine) : league_(league), engine_(engine) {}
+
+int TeamPlanEditing::school() const { return league_.header[CLeagueHeader::UserSchool]; }
+
+TeamPlanRecord& TeamPlanEditing::shared() { return league_.team_plans[static_cast<std::size_t>(school())]; }
+
+std::optional<std::string_view> TeamPlanEditing::Notice(const GameOptions& options) {
+    return DepthChartWarning(options);
+}
+
+void TeamPlanEditing::OpenSelectScreen() {
+    SetRegion();
+    engine_.FillRosterNeeds(school());
+}
+
+TeamPlanRecord TeamPlanEditing::WorkingCopy() const {
+    return league_.team_plans[static_cast<std::size_t>(school())];
+}
+
+bool TeamPlanEditing::EditPlanA(int kind, const RunEditor& run) {
+    if (kind < 0 || kind > 3) return false;
+    return Edit(static_cast<PlanEditorKind>(kind), run);
+}
+
+bool TeamPlanEditing::EditPlanB(int kind, const RunEditor& run) {
+    if (kind < 4 || kind >= kPlanEditors) return false;
+    return Edit(static_cast<PlanEditorKind>(kind), run);
+}
+
+bool TeamPlanEditing::Edit(PlanEditorKind kind, const RunEditor& run) {
+    TeamPlanRecord working = WorkingCopy();
+    if (!run(kind, working)) return false;
+    if (kind == PlanEditorKind::PrimaryFormations)
+        StorePrimaryFormations(working[Plan::PrimaryOffense], working[Plan::PrimaryDefense]);
+    else
+        WriteBack(kind, working);
+    return true;
+}
+
+void TeamPlanEditing::WriteBack(PlanEditorKind kind, const TeamPlanRecord& working) {
+    TeamPlanRecord& plan = shared();
+    for (const int i : OwnedInts(kind))
+        plan.v[static_cast<std::size_t>(i)] = working.v[static_cast<std::size_t>(i)];
+}
+
+void TeamPlanEditing::StorePrimaryFormations(int offense, int defense) {
+    TeamPlanRecord& plan = shared();
+    if (offense != plan[Plan::PrimaryOffense]) {
+        plan[Plan::PrimaryOffense] = offense;
+        const auto s = static_cast<std::size_t>(school());
+        const int coord = s < league_.staff_slots.size()
+                              ? league_.staff_slots[s][TeamStaffSlots::OffensiveCoord]
+                              : TeamStaffSlots::kVacant;
+        // A vacant post has nobody whose experience could start again.
+        if (coord >= 0 && static_cast<std::size_t>(coord) < league_.offensive_coords.size()) {
+            OffensiveCoordRecord& oc = league_.offensive_coords[static_cast<std::size_t>(coord)];
+            oc[OffensiveCoordRecord::Formation] = offense;
+            oc[OffensiveCoordRecord::YearsWithFormation] = 1;
+        }
+    }
+    plan[Plan::PrimaryDefense] = defense;
+}
+
+void TeamPlanEditing::SetRegion() {
+    const auto s = static_cast<std::size_t>(school());
+    if (s >= league_.schools.size()) return;
+    const int city = league_.schools[s][SchoolRecord::HomeCity];
+    if (city >= 1 && static_cast<std::size_t>(city) <= league_.fixed.cities.size())
+        engine_.default_region = league_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+}
+
+void TeamPlanEditing::RecommendPlan(PlanEditorKind kind, TeamPlanRecord& working) {
+    const int s = school();
+    const TeamPlanRecord saved = shared();
+    SetRegion();
+    // The recommendation reads the depth chart; one that names another school's players
+    // is rebuilt first (and undone with the rest below).
+    bool foreign = false;
+    for (int k = 0; k < Plan::kDepthSlots && !foreign; ++k) {
+        const int i = league_.PlayerIndexById(saved.slot(k));
+        foreign = i >= 0 && league_.players[static_cast<std::size_t>(i)][PlayerRecord::School] != s;
+    }
+    if (foreign) engine_.AutoDepthChart(s);
+    engine_.RecommendGamePlan(s);
+    const TeamPlanRecord& recommended = shared();
+    for (const int i : OwnedInts(kind))
+        working.v[static_cast<std::size_t>(i)] = recommended.v[static_cast<std::size_t>(i)];
+    shared() = saved;
+}
+
+}  // namespace elm

@@ -1,0 +1,57 @@
+#include "ui/report_screen.h"
+
+#include <algorithm>
+
+#include "ui/artwork.h"
+#include "ui/dialog_look.h"
+#include "ui/qt_print_device.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+
+ReportPrinter DefaultReportPrinter() {
+    return [](QWidget* parent, const QStringList& lines) { PrintReport(parent, lines); };
+}
+
+CTarnBtn* MakeReportButton(const QString& text, const CColorScheme* scheme, QWidget* parent) {
+    auto* button = new CTarnBtn(text, parent);
+    StyleTarnButton(*button, scheme);
+    button->setMinimumSize(80, 26);
+    return button;
+}
+
+void PrepareReportList(CTarnList& list, const CColorScheme* scheme) {
+    list.SetSmallImages(art::Picture(art::kIconStrip));
+    if (scheme != nullptr) list.SetColorScheme(scheme);
+}
+
+void SizeReportColumns(CTarnList& list, const std::vector<int>& parts, int whole) {
+    int used = 0;
+    for (std::size_t c = 0; c + 1 < parts.size(); ++c) {
+        list.SetColumnShare(static_cast<int>(c), parts[c], whole, true);
+        used += list.columnWidth(static_cast<int>(c));
+    }
+    if (!parts.empty())
+        list.SetColumnWidth(static_cast<int>(parts.size()) - 1, std::max(list.ClientWidth() - used, 10));
+}
+
+QStringList ReportLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) {
+        // The printer ends every line itself.
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        out << QString::fromStdString(text);
+    }
+    return out;
+}
+
+void PrintGuarded(const ReportPrinter& printer, QWidget* parent, const std::vector<std::string>& lines) {
+    try {
+        if (printer) printer(parent, ReportLines(lines));
+    } catch (...) {
+    }
+}
+
+}  // namespace elm

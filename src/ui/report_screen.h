@@ -1,0 +1,32 @@
+#pragma once
+// Parts the read-only report screens share: their buttons, their report list and the Print
+// button's path from the core's lines to the printer.
+
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/game_options.h"
+
+class QWidget;
+
+namespace elm {
+
+class CTarnBtn;
+class CTarnList;
+
+// Where a screen's Print button sends its lines; the print dialog and printer by default.
+using ReportPrinter = std::function<void(QWidget* parent, const QStringList& lines)>;
+ReportPrinter DefaultReportPrinter();
+
+CTarnBtn* MakeReportButton(const QString& text, const CColorScheme* scheme, QWidget* parent);
+// The shared 12 x 12 icon strip and the scheme's colours.
+void PrepareReportList(CTarnList& list, const CColorScheme* scheme);
+// Gives every column but the last its part of `whole`; the last takes what is left.
+void SizeReportColumns(CTarnList& list, const std::vector<int>& parts, int whole);
+QStringList ReportLines(const std::vector<std::string>& lines);
+// Prints inside a guard: a failing printer never takes the screen down.
+void PrintGuarded(const ReportPrinter& printer, QWidget* parent, const std::vector<std::string>& lines);
+
+}  // namespace elm

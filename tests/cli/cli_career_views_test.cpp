@@ -1,0 +1,144 @@
+// elmsworth-cli's views of the coaching screens on a league built from the shipped data: the
+// grades as the sheet paints them and the staff, coach and hall-of-fame lists.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "files/settings_file.h"
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "platform/progress.h"
+#include "support/cli_run.h"
+
+namespace elm {
+namespace {
+
+using test::CliRun;
+
+constexpr const char* kKey = "00000001";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class CliCareerViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const CliRun made = Cli("--seed 5 new --first Avery --last Quill --team 40");
+        ASSERT_EQ(made.code, 0) << made.err;
+    }
+    CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
+    }
+    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
+    std::unique_ptr<League> Load() const {
+        const RunFolders folders = Folders();
+        const StartupResult startup = StartupLoader(folders).Load();
+        NullProgress progress;
+        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
+    }
+    void Save(const League& league) const {
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        NullProgress progress;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        ASSERT_TRUE(
+            SaveGameFile(league, Folders().universe / kKey, engine, prompt, progress).record_book_written);
+    }
+    std::string Report(const std::string& view) const {
+        const CliRun run = Cli(std::string("report ") + kKey + " " + view);
+        EXPECT_EQ(run.code, 0) << view << ": " << run.err;
+        return run.out;
+    }
+
+    test::TempFolder folder_;
+};
+
+TEST_F(CliCareerViewsTest, GradesWithTheirGlyphPlacements) {
+    auto league = Load();
+    ASSERT_TRUE(league);
+    league->season_history.resize(2);
+    league->awards_history.resize(2);
+    SeasonHistoryRecord& h = league->season_history[1];
+    h[SeasonHistoryRecord::UserPerformanceGrade] = 58;
+    h[SeasonHistoryRecord::UserAcademicGrade] = 100;
+    h[SeasonHistoryRecord::UserRecruitingGrade] = 7;
+    Save(*league);
+    const CliRun run = Cli(std::string("show ") + kKey + " grades");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0],
+              std::to_string(league->header[CLeagueHeader::Year]) + " Grades from Professor Vurorur");
+    EXPECT_EQ(lines[1], "Team Performance\t58\ty 36\tband 65\t8@289 5@279");
+    EXPECT_EQ(lines[2], "Academic Performance\t100\ty 66\tband 35\t0@287 0@275 1@269");
+    EXPECT_EQ(lines[3], "Recruiting\t7\ty 96\tband 95\t7@287");
+    EXPECT_EQ(lines[7].substr(0, 8), "Overall\t");
+    EXPECT_EQ(Cli(std::string("show ") + kKey + " grades extra").code, 2);
+}
+
+TEST_F(CliCareerViewsTest, StaffAndCoachLists) {
+    const auto league = Load();
+    ASSERT_TRUE(league);
+    const auto all = Lines(Report("staff-list"));
+    const std::size_t everybody = league->scouts.size() + league->offensive_coords.size() +
+                                  league->defensive_coords.size() + league->syndicate_coords.size();
+    ASSERT_EQ(all.size(), everybody + 2);
+    EXPECT_EQ(all[0], "All Jobs");
+    EXPECT_EQ(all[1], "Name\tPosition\tSchool\tAmenable");
+    const auto syndicate = Lines(Report("staff-list --job 11"));
+    EXPECT_EQ(syndicate.size(), league->syndicate_coords.size() + 2);
+    for (std::size_t i = 2; i < syndicate.size(); ++i)
+        EXPECT_NE(syndicate[i].find("\tSynd. Coord.\t"), std::string::npos) << syndicate[i];
+
+    const auto coaches = Lines(Report("coach-list --sort 6"));
+    ASSERT_GE(coaches.size(), 1u);
+    EXPECT_EQ(coaches[0], "Coach\tTeam\tRecord\tPct.\tPost\tTitles\tSince");
+
+    const auto record = Lines(Report("coaching-record 3"));
+    ASSERT_GE(record.size(), 5u);
+    EXPECT_EQ(record[1].substr(0, 13), "Current Team\t");
+
+    for (const char* bad : {"coach-list --sort 7", "coach-list --sort", "staff-list --job 12",
+                            "coaching-record x", "coaching-record", "hall-of-fame --sort 5"})
+        EXPECT_EQ(Cli(std::string("report ") + kKey + " " + bad).code, 2) << bad;
+    EXPECT_EQ(Cli(std::string("report ") + kKey + " coaching-record 999").code, 2);
+}
+
+TEST_F(CliCareerViewsTest, HallsOfFame) {
+    auto league = Load();
+    ASSERT_TRUE(league);
+    const int year = league->header[CLeagueHeader::Year];
+    HallOfFameRecord r{};
+    r[HallOfFameRecord::Position] = 1;
+    r[HallOfFameRecord::Year] = year;
+    r[HallOfFameRecord::Vote] = 77;
+    r[HallOfFameRecord::School] = 0;
+    r[HallOfFameRecord::National] = 1;
+    HallOfFameRecord later = r;
+    later[HallOfFameRecord::Year] = year + 1;
+    league->hall_of_fame = {r, later};
+    Save(*league);
+    const auto lines = Lines(Report("hall-of-fame"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Tarnwick  Hall of Fame");
+    EXPECT_EQ(lines[3].size(), 78u);
+    EXPECT_EQ(lines[3].substr(25, 8), "QB      ");
+    EXPECT_EQ(lines[3].substr(68), "77%       ");
+
+    const auto hall = Lines(Report("coach-hall"));
+    ASSERT_EQ(hall.size(), 2u);  // a new universe keeps no records yet
+    EXPECT_EQ(hall[0], "Single Season\tTeam\tRating\tSeason\tRecord\tDate");
+    EXPECT_EQ(hall[1], "Career\tLast Team\tRating\tSeason\tRecord\tDate");
+}
+
+}  // namespace
+}  // namespace elm

@@ -1,0 +1,269 @@
+// The season through the real main window: the week screen with an unwatched and a watched
+// game, the conference window after each step, and End Season, Begin Staff Hiring, Begin
+// Scheduling and Schedule Request in turn, with the menu's enabling and the status bar
+// following the stage. Message boxes are answered by the scripted prompt.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include "app/football_view.h"
+#include "app/game_screens.h"
+#include "app/main_frame.h"
+#include "app/status_progress.h"
+#include "season/dialogs/scheduling_dlg.h"
+#include "season/dialogs/week_dlg.h"
+#include "shell/command_table.h"
+#include "sim/dialogs/game_dlg.h"
+#include "support/dialog_actions.h"
+#include "support/main_window_shell.h"
+#include "ui/begin_new_game_dlg.h"
+#include "ui/conference_info_window.h"
+#include "ui/saved_game_dlgs.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+using test::Shell;
+
+void StartNewGame(CMainFrame& frame) {
+    test::WhenOpen<CBeginNewGameDlg>(
+        [](CBeginNewGameDlg& d) {
+            QTest::keyClicks(d.first_name_edit(), QStringLiteral("Pat"));
+            QTest::keyClicks(d.last_name_edit(), QStringLiteral("Whitfield"));
+            QTest::mouseClick(d.ok_button(), Qt::LeftButton);
+        },
+        30000);
+    frame.Action(cmd::kNewGame)->trigger();
+}
+
+// The week screen's rows as the list shows them, one string per row (all columns).
+QStringList ListTexts(const CTarnList& list) {
+    QStringList rows;
+    for (int r = 0; r < list.GetItemCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < list.list_model().columnCount(); ++c) cells << list.GetItemText(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+bool Enabled(CMainFrame& frame, int id) { return frame.Action(id)->isEnabled(); }
+
+// Runs `act` on the week screen once the Simulate Games command has it up.
+void OnWeekScreen(CMainFrame& frame, const std::function<void(CWeekDlg&)>& act) {
+    test::WhenOpen<CWeekDlg>(
+        [act](CWeekDlg& d) {
+            act(d);
+            d.accept();
+        },
+        60000);
+    frame.RunCommand(cmd::kSimulateGames);
+}
+
+TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    // Every question of the season is answered Yes: the recruiting confirmation, the vote
+    // (with no ballot screen the vote closes without a choice), End Season and the skips.
+    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    StartNewGame(frame);
+    ASSERT_TRUE(shell.view().game_open());
+    CLeagueHeader& header = shell.view().league()->header;
+    // The user's staff is hired by the president, so Begin Scheduling finds it complete.
+    header.option(GameOptions::PresidentHiresStaff) = 1;
+    CConferenceInfoWindow& conference = *frame.screens().conference_window();
+    EXPECT_EQ(conference.results_heading()->text(), QStringLiteral("2004"));
+    ASSERT_EQ(conference.results()->GetItemCount(), 1);
+    EXPECT_EQ(conference.results()->GetItemText(0, 0), QStringLiteral("Welcome to the 2004 season"));
+    EXPECT_GT(conference.standings()->GetItemCount(), 3);
+    EXPECT_TRUE(Enabled(frame, cmd::kSimulateGames));
+    EXPECT_FALSE(Enabled(frame, cmd::kEndSeason));
+
+    // An elite school is listed under the name the screens give it.
+    const TeamNames& schools = shell.view().startup().game_schools;
+    const int elite_first = shell.view().universe().schools.count();
+    ASSERT_LT(elite_first, schools.count());
+
+    // Week 1, unwatched: the list, the views, then Simulate Entire Week.
+    OnWeekScreen(frame, [&](CWeekDlg& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("2004 Season, Week 1"));
+        EXPECT_EQ(d.button(CWeekDlg::kSimulateUntil)->text(), QStringLiteral("Simulate &Until Bowls"));
+        EXPECT_FALSE(d.button(CWeekDlg::kPreviousWeek)->isEnabled());
+        EXPECT_TRUE(d.button(CWeekDlg::kSimulateWeek)->isEnabled());
+        EXPECT_FALSE(d.button(CWeekDlg::kRecruitPlayers)->isEnabled()) << "no recruiting screen yet";
+        const int games = d.list()->GetItemCount();
+        EXPECT_GT(games, 40);
+        EXPECT_EQ(d.list()->list_model().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QStringLiteral("TV"));
+        d.OnViewWeather();
+        EXPECT_EQ(d.list()->list_model().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QStringLiteral("Weather"));
+        EXPECT_EQ(d.button(CWeekDlg::kViewWeather)->state, CTarnBtn::Pressed);
+        EXPECT_EQ(d.button(CWeekDlg::kViewTelevision)->state, CTarnBtn::Lit);
+        d.OnViewTelevision();
+
+        bool elite_listed = false;
+        for (int week = 0; week < 14 && !elite_listed; ++week) {
+            const QString text = ListTexts(*d.list()).join(QLatin1Char('\n'));
+            for (int s = elite_first; s < schools.count(); ++s)
+                elite_listed = elite_listed || text.contains(QString::fromStdString(schools.names[s]));
+            d.OnNextWeek();
+        }
+        EXPECT_TRUE(elite_listed);
+        while (d.button(CWeekDlg::kPreviousWeek)->isEnabled()) d.OnPreviousWeek();
+        EXPECT_EQ(d.list()->GetItemCount(), games);
+
+        d.resize(760, 560);
+        QDir().mkpath(QStringLiteral("artifacts"));
+        EXPECT_TRUE(d.grab().save(QStringLiteral("artifacts/week_dialog.png")));
+
+        d.OnSimulateEntireWeek();
+        EXPECT_EQ(header[CLeagueHeader::Week], 2);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("2004 Season, Week 1")) << "the finished week stays up";
+        for (int r = 0; r < d.list()->GetItemCount(); ++r)
+            EXPECT_EQ(d.list()->GetItemText(r, 3), QStringLiteral("2")) << r;
+        EXPECT_FALSE(d.button(CWeekDlg::kSimulateWeek)->isEnabled());
+        EXPECT_FALSE(d.button(CWeekDlg::kSelectAll)->isEnabled());
+        // The conference window was refreshed by the command itself.
+        EXPECT_EQ(conference.results_heading()->text(), QStringLiteral("Week 1, 2004"));
+    });
+    EXPECT_EQ(header[CLeagueHeader::Stage], RegularSeason);
+    EXPECT_TRUE(frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2004, Week: 2")))
+        << frame.stage_pane()->text().toStdString();
+    EXPECT_EQ(conference.coming_heading()->text(), QStringLiteral("Week 2, 2004"));
+
+    // Week 2, one watched game: it opens the game-day window, and the list shows its result.
+    OnWeekScreen(frame, [&](CWeekDlg& d) {
+        d.scoreboard_box()->setChecked(true);
+        d.OnClickGame(0);
+        EXPECT_EQ(d.list()->GetItemText(0, 3), QStringLiteral("1"));
+        EXPECT_TRUE(d.button(CWeekDlg::kSimulateSelected)->isEnabled());
+        const int row = static_cast<int>(d.list()->GetItemData(0));
+        bool window_opened = false;
+        test::WhenOpen<CGameDlg>(
+            [&window_opened](CGameDlg& g) {
+                window_opened = true;
+                // The clock's ticks, without waiting for the clock.
+                for (int tick = 0; tick < 100000 && g.game().state().GameFinished == 0; ++tick) g.OnTimer();
+                if (g.isVisible()) g.OnOK();
+            },
+            20000);
+        d.OnSimulateSelectedGames();
+        EXPECT_TRUE(window_opened);
+        bool shown = false;
+        for (int r = 0; r < d.list()->GetItemCount(); ++r) {
+            if (static_cast<int>(d.list()->GetItemData(r)) != row) continue;
+            shown = true;
+            EXPECT_EQ(d.list()->GetItemText(r, 3), QStringLiteral("2"));
+            EXPECT_NE(d.list()->list_model().row(r).image, 80) << "the result's picture";
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(header[CLeagueHeader::Week], 2) << "the rest of the week is still to play";
+        // The rest unwatched, then the whole season.
+        d.scoreboard_box()->setChecked(false);
+        d.OnSimulateEntireYear();
+        EXPECT_EQ(header[CLeagueHeader::Week], 21);
+        EXPECT_FALSE(d.button(CWeekDlg::kSimulateYear)->isEnabled());
+    });
+    EXPECT_EQ(header[CLeagueHeader::Stage], EndSeason);
+    EXPECT_TRUE(frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2004, End Season")));
+    EXPECT_EQ(conference.coming()->GetItemText(0, 0), QStringLiteral("2004 season complete"));
+    EXPECT_EQ(conference.results_heading()->text(), QStringLiteral("Week 20, 2004"));
+    EXPECT_TRUE(Enabled(frame, cmd::kEndSeason));
+    EXPECT_FALSE(Enabled(frame, cmd::kBeginStaffHiring));
+    QDir().mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(conference.grab().save(QStringLiteral("artifacts/conference_window.png")));
+
+    // End Season: asked, then the year closes. In a first season coach hiring is skipped and
+    // staff hiring begins at once.
+    shell.prompt.Clear();
+    // The season's autosave asks for a description of a game never saved; it is declined.
+    bool autosave_asked = false;
+    test::WhenOpen<CSaveGameDlg>(
+        [&autosave_asked](CSaveGameDlg& d) {
+            autosave_asked = true;
+            d.reject();
+        },
+        60000);
+    frame.RunCommand(cmd::kEndSeason);
+    EXPECT_EQ(autosave_asked, shell.view().settings().options[GameOptions::AutosaveAndMovement] % 2 == 1);
+    ASSERT_FALSE(shell.prompt.asked().empty());
+    EXPECT_EQ(shell.prompt.asked()[0].caption, "Confirm Season End");
+    EXPECT_EQ(header[CLeagueHeader::Year], 2005);
+    EXPECT_EQ(header[CLeagueHeader::Stage], StaffHiring);
+    EXPECT_TRUE(frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2005, Staff Hiring")));
+    EXPECT_FALSE(frame.progress().active());
+    EXPECT_EQ(conference.results_heading()->text(), QStringLiteral("2005"));
+    EXPECT_EQ(conference.results()->GetItemText(0, 0), QStringLiteral("Welcome to the 2005 season"));
+    EXPECT_FALSE(Enabled(frame, cmd::kEndSeason));
+    EXPECT_TRUE(Enabled(frame, cmd::kBeginScheduling));
+
+    // Coach hiring as a later season opens it: Begin Staff Hiring moves on to staff hiring.
+    header[CLeagueHeader::Stage] = CoachHiring;
+    shell.view().StateChanged();
+    EXPECT_TRUE(Enabled(frame, cmd::kBeginStaffHiring));
+    EXPECT_FALSE(Enabled(frame, cmd::kBeginScheduling));
+    frame.RunCommand(cmd::kBeginStaffHiring);
+    EXPECT_EQ(header[CLeagueHeader::Stage], StaffHiring);
+    EXPECT_FALSE(Enabled(frame, cmd::kBeginStaffHiring));
+
+    frame.RunCommand(cmd::kBeginScheduling);
+    ASSERT_EQ(header[CLeagueHeader::Stage], Scheduling)
+        << (shell.prompt.asked().empty() ? std::string() : shell.prompt.asked().back().text);
+    EXPECT_EQ(header[CLeagueHeader::SchedulingStage], 1);
+    EXPECT_TRUE(frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2005, Scheduling: 1")));
+    EXPECT_TRUE(Enabled(frame, cmd::kScheduleRequest));
+
+    // Schedule Request: one request through the form, then Skip Remaining Stages.
+    test::WhenOpen<CSchedulingDlg>(
+        [&](CSchedulingDlg& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Scheduling for 2005 season, stage 1"));
+            EXPECT_EQ(d.list()->GetItemCount(), 15);
+            EXPECT_FALSE(d.week_combo()->isEnabled());
+            if (d.school_combo()->isEnabled() && d.school_combo()->count() > 0) {
+                d.OnSelectSchool(0);
+                EXPECT_FALSE(d.school_combo()->isEnabled());
+                EXPECT_TRUE(d.button(CSchedulingDlg::kViewSchedule)->isEnabled());
+                ASSERT_GT(d.week_combo()->count(), 0);
+                d.OnSelectWeek(0);
+                ASSERT_EQ(d.site_combo()->count(), 4);
+                EXPECT_EQ(d.site_combo()->itemText(0), QStringLiteral("Home 2005"));
+                EXPECT_EQ(d.site_combo()->itemText(3), QStringLiteral("Away 2005, Home 2006"));
+                EXPECT_FALSE(d.button(CSchedulingDlg::kSubmitRequest)->isEnabled());
+                d.OnSelectSite(1);
+                EXPECT_TRUE(d.button(CSchedulingDlg::kSubmitRequest)->isEnabled());
+                d.OnSubmitRequest();
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("Scheduling for 2005 season, stage 2"));
+                EXPECT_TRUE(d.notes()->text().contains(QStringLiteral(" your offer.")))
+                    << d.notes()->text().toStdString();
+            }
+            EXPECT_FALSE(d.button(CSchedulingDlg::kPeek)->isVisible());
+            d.OnSkipRemainingStages();
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Scheduling for 2005 season complete"));
+            EXPECT_FALSE(d.button(CSchedulingDlg::kSkipStage)->isEnabled());
+            d.accept();
+        },
+        60000);
+    frame.RunCommand(cmd::kScheduleRequest);
+    EXPECT_EQ(header[CLeagueHeader::Stage], SeasonBegins);
+    EXPECT_EQ(header[CLeagueHeader::SchedulingStage], 0);
+    EXPECT_TRUE(frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2005, Season Begins")))
+        << frame.stage_pane()->text().toStdString();
+    EXPECT_FALSE(frame.progress().active());
+    EXPECT_FALSE(Enabled(frame, cmd::kScheduleRequest));
+    EXPECT_TRUE(Enabled(frame, cmd::kSimulateGames));
+    EXPECT_EQ(conference.coming_heading()->text(), QStringLiteral("Week 1, 2005"));
+}
+
+}  // namespace
+}  // namespace elm

@@ -1,0 +1,108 @@
+// Team Statistics: derived values and their texts, totals from sums, categories and sorting.
+
+#include "records/team_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/list_rules.h"
+
+namespace elm {
+namespace {
+
+using H = TeamHistoryRecord;
+
+// Three schools of one conference (name index 0); school 1 is the user's.
+League StatsLeague() {
+    League lg;
+    lg.header[CLeagueHeader::NumSchools] = 3;
+    lg.header[CLeagueHeader::UserSchool] = 1;
+    lg.schools.resize(3);
+    lg.team_histories.resize(3);
+    for (auto& s : lg.schools) s[SchoolRecord::Conference] = 1;
+    H& a = lg.team_histories[0];
+    a[H::GamesPlayed] = 4;
+    a[H::RedZoneVisits] = 10;
+    a[H::RedZoneTouchdowns] = 6;
+    a[H::RedZoneFieldGoals] = 2;
+    a[H::PassAttempts] = 20;
+    a[H::Completions] = 20;
+    a.raw(H::OpponentStats + H::TurnoversA) = 3;  // three fumbles recovered
+    H& b = lg.team_histories[1];
+    b[H::GamesPlayed] = 4;
+    b[H::PassAttempts] = 1000;
+    b[H::Completions] = 45;
+    b[H::TurnoversA] = 1;
+    b[H::TurnoversB] = 1;
+    b[H::RedZoneVisits] = 2;
+    b[H::RedZoneTouchdowns] = 2;
+    return lg;
+}
+
+const std::vector<std::string> kSchools = {"Aspen", "Bayou", "Cliff"};
+const std::vector<std::string> kConferences = {"Gulf", "C2", "C3",  "C4",  "C5",  "C6", "C7",
+                                               "C8",   "C9", "C10", "C11", "C12", "C13"};
+
+TEST(TeamStatistics, ValueTexts) {
+    EXPECT_EQ(TenthsText(48), "4.8");
+    EXPECT_EQ(TenthsText(-5), "-0.5");
+    EXPECT_EQ(TenthsText(-25), "-2.5");
+    EXPECT_EQ(TenthsText(0), "0.0");
+    EXPECT_EQ(ThousandthsText(45), ".045");
+    EXPECT_EQ(ThousandthsText(1000), "1.000");
+    EXPECT_EQ(ThousandthsText(0), ".000");
+}
+
+TEST(TeamStatistics, RatesOfTotalsComeFromSums) {
+    const League lg = StatsLeague();
+    TeamStatistics t(lg, kSchools, kConferences);
+    EXPECT_EQ(t.values(0)[teamstat::RedZonePoints], 48);
+    EXPECT_EQ(t.values(0)[teamstat::CompletionRate], 1000);
+    EXPECT_EQ(t.values(1)[teamstat::CompletionRate], 45);
+    EXPECT_EQ(t.values(2)[teamstat::CompletionRate], 0);  // no games: no rate
+    // (20 + 45) x 1000 / 1020, not the average of the two rates.
+    EXPECT_EQ(t.values(kTeamStatDivisionRow)[teamstat::CompletionRate], kTeamStatTotalsOffset + 63);
+    EXPECT_EQ(t.values(kTeamStatDivisionRow)[teamstat::RedZonePoints],
+              kTeamStatTotalsOffset + (70 * 8 + 60) / 12);
+}
+
+TEST(TeamStatistics, CategoriesRowsAndTheTotalsRowLast) {
+    const League lg = StatsLeague();
+    TeamStatistics t(lg, kSchools, kConferences);
+    EXPECT_TRUE(t.OnCategory(3));  // Scoring/Turnovers sorts by the margin
+    EXPECT_EQ(t.sort_column(), 9);
+    auto rows = t.FillList();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].cells[0], "Aspen");
+    EXPECT_EQ(rows[0].cells[9], "+3");
+    EXPECT_EQ(rows[1].cells[9], "0");
+    EXPECT_EQ(rows[2].cells[0], "**Bayou");
+    EXPECT_EQ(rows[2].cells[9], "-2");
+    EXPECT_EQ(rows[3].cells[0], "$$Division Totals");
+    EXPECT_EQ(rows[3].cells[9], "+1");
+    EXPECT_EQ(t.ScheduleSchool(rows[3]), -1);
+
+    t.OnColumnClick(0);
+    EXPECT_FALSE(t.OnCategory(3));  // the category shown keeps its sort
+    EXPECT_EQ(t.sort_column(), 0);
+    for (int column = 0; column <= 9; ++column) {
+        t.OnColumnClick(column);
+        EXPECT_EQ(t.FillList().back().cells[0], "$$Division Totals") << column;
+    }
+    EXPECT_TRUE(t.OnSelectConference("Gulf"));
+    EXPECT_EQ(t.FillList().back().cells[0], "$$Gulf");
+
+    t.OnCategory(5);
+    const auto lines = t.PrintReport(t.FillList());
+    EXPECT_EQ(lines[0], "Team Statistics - Red Zone");
+    EXPECT_EQ(lines[2],
+              "  Team                  RZone TD    FG    Pt/Visit OppRZn  TD    FG    Pt/Visit\r\n");
+    // Sorted by points per visit; the user's line keeps its marker on paper.
+    EXPECT_EQ(lines[3],
+              "**Bayou                 2     2     0     7.0      0       0     0     0.0      \r\n");
+    EXPECT_EQ(lines[4],
+              "Aspen                   10    6     2     4.8      0       0     0     0.0      \r\n");
+    EXPECT_EQ(lines.back(), "Opponents' Red Zone Visit.\r\n");
+}
+
+}  // namespace
+}  // namespace elm
