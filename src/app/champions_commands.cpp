@@ -5,6 +5,8 @@
 #include "files/saved_game_commands.h"
 #include "records/dialogs/national_champion_dlg.h"
 #include "shell/command_table.h"
+#include "ui/artwork.h"
+#include "ui/artwork_honours.h"
 
 namespace elm {
 
@@ -16,7 +18,9 @@ void InstallChampionsHandler(CMainFrame& frame) {
         if (league == nullptr) return;
         TeamNames schools = view.universe().schools;
         NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
-        CNationalChampionDlg dlg(*league, schools.names, &view.color_scheme(), QPixmap(), f);
+        const QPixmap letters =
+            QPixmap::fromImage(art::PictureFile(view.folders().install, "letters.bmp", art::kLetters));
+        CNationalChampionDlg dlg(*league, schools.names, &view.color_scheme(), letters, f);
         dlg.exec();
     });
 }

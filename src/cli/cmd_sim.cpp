@@ -11,6 +11,7 @@
 #include "cli/cli_names.h"
 #include "cli/year_run.h"
 #include "files/settings_file.h"
+#include "season/player_of_year_vote.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
 
@@ -18,7 +19,8 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V] [--stop-when-fired]";
+    "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V] [--stop-when-fired]"
+    " [--vote SEED]";
 constexpr const char* kSimulateCaption = "Simulate Games";
 
 bool UserPlaysIn(League& league, int week) {
@@ -35,6 +37,7 @@ struct SimOptions {
     int seasons = -1;
     bool logs = true;
     bool save = true;
+    int vote = -1;  // the seed the user votes for in the Player of the Year ballot; -1 no vote
     OffSeasonOptions off_season;
     bool to_end_season() const { return to == SimStop::EndSeason; }
     bool has_mode() const { return weeks > 0 || to || seasons > 0; }
@@ -77,6 +80,13 @@ bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options) {
     return true;
 }
 
+bool ParseVote(const CliArgs& args, std::size_t& i, SimOptions& options) {
+    if (i + 1 >= args.size() || options.vote >= 0) return false;
+    if (!ParseNumber(args[i + 1], 0, PlayerOfYearVote::kSeeds - 1, options.vote)) return false;
+    ++i;
+    return true;
+}
+
 std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
     SimOptions options;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -90,6 +100,8 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
             ok = ParseSeasons(args, i, options);
         else if (a == "--draft")
             ok = ParseDraft(args, i, options);
+        else if (a == "--vote")
+            ok = ParseVote(args, i, options);
         else if (a == "--stop-when-fired")
             options.off_season.stop_when_fired = true;
         else if (a == "--no-logs")
@@ -104,18 +116,20 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
     return options;
 }
 
-// Headless nobody takes part in the Player of the Year vote: the vote question is answered No
-// without a word; every other message goes to standard error as usual.
+// Headless the vote question is answered without a word: Yes when the run votes (--vote),
+// else No; every other message goes to standard error as usual.
 class HeadlessWeekPrompt final : public Prompt {
 public:
-    explicit HeadlessWeekPrompt(Prompt& inner) : inner_(inner) {}
+    HeadlessWeekPrompt(Prompt& inner, bool vote) : inner_(inner), vote_(vote) {}
     PromptAnswer Ask(const PromptRequest& request) override {
-        if (request.caption == kVoteCaption && request.text == kVoteQuestion) return PromptAnswer::No;
+        if (request.caption == kVoteCaption && request.text == kVoteQuestion)
+            return vote_ ? PromptAnswer::Yes : PromptAnswer::No;
         return inner_.Ask(request);
     }
 
 private:
     Prompt& inner_;
+    bool vote_;
 };
 
 // One tab-separated line for a finished week: year, round, games, the user's record, his game.
@@ -171,9 +185,12 @@ std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_
 // One opening of the week screen: the weeks asked for (every week left when `weeks` is 0), then
 // what the view takes back when the screen closes: the stage, mail 32 and the file counters.
 std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
-                          int weeks) {
-    HeadlessWeekPrompt prompt(game.prompt());
+                          int weeks, int vote) {
+    HeadlessWeekPrompt prompt(game.prompt(), vote >= 0);
     WeekSimulator week(league, setup, LoadWeekNames(game, league), *context.rng, prompt, game.progress());
+    // The user's vote goes to seed `vote`, and the count runs to its end.
+    CountedBallot ballot(week.engine(), vote);
+    if (vote >= 0) week.SetBallot(&ballot);
     // The take-back after the week screen closes counts a passed week like a played one, so a
     // season whose last weeks held no game still comes to its end.
     bool advanced_any = false;
@@ -220,7 +237,7 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
     while (!done) {
         std::string failure;
         if (h[CLeagueHeader::Stage] <= RegularSeason) {
-            failure = RunWeekScreen(game, league, setup, context, 0);
+            failure = RunWeekScreen(game, league, setup, context, 0, options.vote);
             if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
         } else {
             failure = off_season.RunStep().failure;
@@ -269,7 +286,8 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     const int stage = header[CLeagueHeader::Stage];
     const bool season_over = stage > RegularSeason || header[CLeagueHeader::Week] > kLastGameWeek;
     if (options->weeks > 0) {
-        failure = season_over ? SeasonOver() : RunWeekScreen(game, *league, setup, context, options->weeks);
+        failure = season_over ? SeasonOver()
+                              : RunWeekScreen(game, *league, setup, context, options->weeks, options->vote);
     } else if (options->to_end_season() && season_over && stage <= EndSeason) {
         failure = SeasonOver();
     } else {
@@ -302,7 +320,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
 const CliRegistration kRegistration(
     "sim",
     "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V]\n"
-    "        [--stop-when-fired]\n"
+    "        [--stop-when-fired] [--vote SEED]\n"
     "      carry a saved game forward, the user's team left to the assistants: --weeks N\n"
     "      plays N weeks as Simulate Entire Week; --to STAGE runs on to end-season (every\n"
     "      week left, its awards given), coach-hiring (staff hiring when coach hiring is\n"
@@ -314,7 +332,9 @@ const CliRegistration kRegistration(
     "      universe folder. One tab-separated line per week (year, round, games, the user's\n"
     "      record, his game or 'open') and per stage step (year, stage, what ran, the user's\n"
     "      school, his record); game logs and box scores by the options unless --no-logs;\n"
-    "      the league is saved under KEY at the end unless --no-save",
+    "      the league is saved under KEY at the end unless --no-save. --vote SEED (0-9) answers\n"
+    "      Yes to the week-20 Player of the Year question, votes for that seed and counts\n"
+    "      every state; without it the answer is No",
     &RunSim);
 
 }  // namespace

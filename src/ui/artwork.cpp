@@ -9,8 +9,9 @@
 #include <cmath>
 
 #include "shell/command_table.h"
-#include "ui/artwork_grades.h"
 #include "ui/artwork_formations.h"
+#include "ui/artwork_grades.h"
+#include "ui/artwork_honours.h"
 #include "ui/artwork_recruiting.h"
 
 namespace elm::art {
@@ -478,6 +479,12 @@ QPixmap Make(int id) {
             return TopHighSchoolsBanner();
         case kHighSchoolMarker:
             return HighSchoolMarker();
+        case kTrophy2:
+            return PlayerOfYearTrophy();
+        case kTrophy4:
+            return CoachOfYearTrophy();
+        case kLetters:
+            return LetteringSheet();
         default:
             return {};
     }

@@ -22,10 +22,13 @@ inline constexpr int kNoGameBackground = 221;     // 700 x 494
 inline constexpr int kAboutPicture = 223;
 inline constexpr int kAboutLeft = 225;
 inline constexpr int kAboutRight = 226;
-inline constexpr int kGradeSheet = 3104;   // vurorur.bmp, 530 x 350
-inline constexpr int kGradeDigits = 3105;  // numref.bmp, ten digits in six colour bands
+inline constexpr int kGradeSheet = 3104;           // vurorur.bmp, 530 x 350
+inline constexpr int kGradeDigits = 3105;          // numref.bmp, ten digits in six colour bands
 inline constexpr int kTopHighSchoolsBanner = 261;  // 450 x 60
 inline constexpr int kHighSchoolMarker = 264;      // 8 frames of 20 x 20 at a pitch of 21, 83 x 41
+inline constexpr int kTrophy2 = 902;               // trophy2.bmp, Player of the Year, 530 x 350
+inline constexpr int kTrophy4 = 904;               // trophy4.bmp, Coach of the Year, 530 x 350
+inline constexpr int kLetters = 905;               // letters.bmp, the lettering sheet, 231 x 214
 
 inline constexpr int kIconCount = 101;
 inline constexpr int kIconSize = 12;

@@ -9,6 +9,8 @@
 #include <QImage>
 
 #include "support/dialog_actions.h"
+#include "ui/artwork.h"
+#include "ui/artwork_honours.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -25,7 +27,7 @@ TEST(ChampionWindows, TheTrophyShowsTheLatestChampionAndItsListEveryOne) {
         e[SeasonHistoryRecord::NationalChampion] = champion;
         lg.season_history.push_back(e);
     }
-    CNationalChampionDlg dlg(lg, {"Oak Ridge State", "Harbour Tech"}, nullptr, QPixmap());
+    CNationalChampionDlg dlg(lg, {"Oak Ridge State", "Harbour Tech"}, nullptr, art::LetteringSheet());
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Tarnwick National Champion"));
     EXPECT_EQ(dlg.trophy().year, 2007);

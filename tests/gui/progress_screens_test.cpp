@@ -17,7 +17,9 @@
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
+#include "career/dialogs/grades_dlg.h"
 #include "season/dialogs/scheduling_dlg.h"
+#include "season/dialogs/vote_player_of_year_dlg.h"
 #include "season/dialogs/week_dlg.h"
 #include "shell/command_table.h"
 #include "sim/dialogs/game_dlg.h"
@@ -74,7 +76,7 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
     CMainFrame& frame = *shell.frame;
     frame.show();
     // Every question of the season is answered Yes: the recruiting confirmation, the vote
-    // (with no ballot screen the vote closes without a choice), End Season and the skips.
+    // (its ballot is closed without a choice), End Season and the skips.
     shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
     StartNewGame(frame);
     ASSERT_TRUE(shell.view().game_open());
@@ -100,7 +102,7 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
         EXPECT_EQ(d.button(CWeekDlg::kSimulateUntil)->text(), QStringLiteral("Simulate &Until Bowls"));
         EXPECT_FALSE(d.button(CWeekDlg::kPreviousWeek)->isEnabled());
         EXPECT_TRUE(d.button(CWeekDlg::kSimulateWeek)->isEnabled());
-        EXPECT_FALSE(d.button(CWeekDlg::kRecruitPlayers)->isEnabled()) << "no recruiting screen yet";
+        EXPECT_TRUE(d.button(CWeekDlg::kRecruitPlayers)->isEnabled()) << "the recruiting board is linked";
         const int games = d.list()->GetItemCount();
         EXPECT_GT(games, 40);
         EXPECT_EQ(d.list()->list_model().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -171,7 +173,15 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
         EXPECT_EQ(header[CLeagueHeader::Week], 2) << "the rest of the week is still to play";
         // The rest unwatched, then the whole season.
         d.scoreboard_box()->setChecked(false);
+        bool ballot_shown = false;
+        test::WhenOpen<CVotePlayerOfYearDlg>(
+            [&ballot_shown](CVotePlayerOfYearDlg& ballot) {
+                ballot_shown = true;
+                ballot.reject();
+            },
+            120000);
         d.OnSimulateEntireYear();
+        EXPECT_TRUE(ballot_shown);
         EXPECT_EQ(header[CLeagueHeader::Week], 21);
         EXPECT_FALSE(d.button(CWeekDlg::kSimulateYear)->isEnabled());
     });
@@ -188,14 +198,23 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
     // staff hiring begins at once.
     shell.prompt.Clear();
     // The season's autosave asks for a description of a game never saved; it is declined.
+    // The year-end grades come first; Continue closes them.
     bool autosave_asked = false;
-    test::WhenOpen<CSaveGameDlg>(
-        [&autosave_asked](CSaveGameDlg& d) {
-            autosave_asked = true;
-            d.reject();
+    bool graded = false;
+    test::WhenOpen<CGradesDlg>(
+        [&autosave_asked, &graded](CGradesDlg& grades) {
+            graded = true;
+            test::WhenOpen<CSaveGameDlg>(
+                [&autosave_asked](CSaveGameDlg& d) {
+                    autosave_asked = true;
+                    d.reject();
+                },
+                60000);
+            grades.continue_button()->click();
         },
         60000);
     frame.RunCommand(cmd::kEndSeason);
+    EXPECT_TRUE(graded);
     EXPECT_EQ(autosave_asked, shell.view().settings().options[GameOptions::AutosaveAndMovement] % 2 == 1);
     ASSERT_FALSE(shell.prompt.asked().empty());
     EXPECT_EQ(shell.prompt.asked()[0].caption, "Confirm Season End");
