@@ -73,6 +73,8 @@ struct PlayerSeasonRecord : IntRecord<73> {
         Spare = 2,  // always 0
         GamesPlayed = 3,
         GamesStarted = 4,
+        PassPlays = 6,  // plays on the field
+        RunPlays = 7,
         PassAttempts = 8,
         PassCompletions = 9,
         PassYards = 10,
@@ -84,20 +86,28 @@ struct PlayerSeasonRecord : IntRecord<73> {
         Courses = 63,  // five (course, grade x 10) pairs, ints 63..72
         Rushes = 16,
         RushYards = 17,
+        RushLongest = 18,
         RushTouchdowns = 19,
+        RushStuffed = 20,
+        RushYardsLost = 21,
         Catches = 22,
         ReceivingYards = 23,
         ReceivingTouchdowns = 26,
         YardsAfterCatch = 24,
+        ReceivingLongest = 25,
         Receiving27 = 27,
+        Targets = 27,
         Drops = 28,
+        PuntReturns = 29,
         PuntReturnYards = 30,
         PuntReturnTouchdowns = 31,
+        KickReturns = 32,
         KickReturnYards = 33,
         KickReturnTouchdowns = 34,
         Fumbles = 35,
         FumblesRecovered = 36,
         FumbleReturnTouchdowns = 37,
+        FumblesForced = 38,
         KeyRunBlocks = 39,
         BlockingChances = 40,
         SacksAllowed = 41,
@@ -108,7 +118,11 @@ struct PlayerSeasonRecord : IntRecord<73> {
         Interceptions = 46,
         InterceptionReturnYards = 47,
         InterceptionReturnTouchdowns = 48,
+        BlockedKicks = 49,
         Defence50 = 50,
+        PassesDefended = 50,
+        CatchesAllowed = 51,
+        Hurries = 52,
         FieldGoals = 53,
         FieldGoalAttempts = 54,
         LongestFieldGoal = 55,
@@ -116,7 +130,9 @@ struct PlayerSeasonRecord : IntRecord<73> {
         ExtraPointAttempts = 57,
         Punts = 58,
         PuntYards = 59,
+        PuntLongest = 60,
         PuntsInside20 = 61,
+        PointsScored = 62,
     };
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
 };
@@ -136,7 +152,9 @@ struct PlayerRecord : IntRecord<210> {
         BirthYear = 9,
         Class = 10,     // 1 freshman .. 4 senior
         HomeTown = 11,  // 1-based city
-        Status = 12,    // PlayerStatus
+        // 1-based high school; also the id of its name and town strings.
+        HighSchool = 11,
+        Status = 12,  // PlayerStatus
         Scholarship = 13,
         DepartureReason = 13,  // once he leaves (status 99): why, 0..6
         EligibilityLeft = 14,
@@ -148,6 +166,7 @@ struct PlayerRecord : IntRecord<210> {
         Generated19 = 19,
         DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
         InjuryLength = 20,     // weeks the current injury lasted when it began
+        LateHeroics = 31,      // shown on the honours page of a quarterback
         Attribute41 = 61,
         PotentialBase = 62,  // attribute k (1..40) at 62 + k
         Hidden103 = 103,
@@ -157,7 +176,9 @@ struct PlayerRecord : IntRecord<210> {
         PotentialOverall = 107,
         Hidden108 = 108,
         Hidden109 = 109,
+        TransferDrawA = 109,  // fixed draws 0..199 made with the player, read by a transfer request
         Hidden110 = 110,
+        TransferDrawB = 110,
         AcademicSeed = 110,     // spreads the grades of one player's courses
         AwardCount = 111,       // placements in the season awards
         Popularity = 112,       // 0..100
@@ -175,6 +196,7 @@ struct PlayerRecord : IntRecord<210> {
         RecruitNationalRank = 121,  // his rank as a recruit, -1 when not ranked
         Attitude = 122,
         SocialLife = 122,  // 0..99
+        Happiness = 122,
         Unset123 = 123,
         RecruitPositionRank = 123,
         TimeSplit = 124,  // four percent shares, ints 124..127
@@ -196,6 +218,7 @@ struct PlayerRecord : IntRecord<210> {
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
         CareerCount = 118,  // raised by every game the player takes part in
+        Stokes = 118,       // the same count as the honours page names it
         InjuryCount = 19,   // injuries so far
         KickingValue = 52,  // attribute 32
         Attribute40 = 60,

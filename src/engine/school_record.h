@@ -39,6 +39,7 @@ struct SchoolRecord : IntRecord<205> {
         ImproperInducements = 87,  // violation points from recruiting inducements
         Probation = 88,
         TutoringBudget = 89,
+        TimeBlockPool = 89,         // the coaching staff's extra time blocks for the players
         DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
         Departments = 93,           // department d (30..77) at d + 63
         UndergraduateAverage = 141,

@@ -147,6 +147,7 @@ struct TeamPlanRecord : IntRecord<187> {
         PlayingTimeSS = 180,
         PlayingTimeFS = 181,
         PlayersWeekShare = 182,
+        PracticeShare = 182,           // the team's share of the players' week on the practice field
         StartersOnSpecialTeams = 183,  // willingness, 50 average
         DepthWeighting = 184,
         PrimaryOffense = 185,  // OffensiveFormation

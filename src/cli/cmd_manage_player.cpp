@@ -1,0 +1,134 @@
+// elmsworth-cli manage-player: one action of the Manage Player screen on a player of the user's
+// school, answered Yes to its confirmation; prints what the screen would say and the change,
+// and saves the league after a change.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "cli/team_views.h"
+#include "team/manage_player.h"
+#include "team/player_names.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "manage-player KEY ID release|scholarship|time-block|redshirt|number N|position P|time S H W B R";
+
+int PositionArg(const std::string& text) {
+    for (int p = 1; p <= kPositionCount; ++p)
+        if (text == PositionLabel(p)) return p;
+    int p = 0;
+    return ParseNumber(text, 1, kPositionCount, p) ? p : 0;
+}
+
+bool Save(CliGame& game, const League& league, const std::string& key) {
+    const auto outcome =
+        SaveGameFile(league, game.folders().universe / key, game.engine(), game.prompt(), game.progress());
+    return outcome.game_written && outcome.record_book_written;
+}
+
+int RunManagePlayer(const CliContext& context, const CliArgs& args) {
+    if (args.size() < 3) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    const std::string& action = args[2];
+    const std::size_t operands = action == "number" || action == "position" ? 1 : action == "time" ? 5 : 0;
+    if (args.size() != 3 + operands) return UsageError(kUsage);
+    int number = 0, position = 0;
+    std::array<int, PlayerManagement::kShares> shares{};
+    if (action == "number" && !ParseNumber(args[3], 1, 99, number)) return UsageError(kUsage);
+    if (action == "position" && (position = PositionArg(args[3])) == 0) return UsageError(kUsage);
+    if (action == "time") {
+        int total = 0;
+        for (std::size_t k = 0; k < shares.size(); ++k) {
+            if (!ParseNumber(args[3 + k], 0, 100, shares[k])) return UsageError(kUsage);
+            total += shares[k];
+        }
+        if (total != 100) {
+            std::fprintf(stderr, "elmsworth-cli: the five shares must total 100\n");
+            return kExitUsage;
+        }
+    }
+    const bool known = action == "release" || action == "scholarship" || action == "time-block" ||
+                       action == "redshirt" || operands > 0;
+    if (!known) return UsageError(kUsage);
+
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const int player = FindPlayerArg(*league, args[1]);
+    if (player < 0) return kExitUsage;
+    const int user = league->header[CLeagueHeader::UserSchool];
+    if (league->players[static_cast<std::size_t>(player)][PlayerRecord::School] != user) {
+        std::fprintf(stderr, "elmsworth-cli: Manage Player is only for players of the user's school\n");
+        return 1;
+    }
+    CLeagueEngine& engine = game.engine();
+    engine.Bind(league.get());
+    PrintingPrompt prompt(true);
+    PlayerManagement manage(*league, engine, player);
+    const ManageControls controls = manage.Controls();
+    const PlayerRecord& p = league->players[static_cast<std::size_t>(player)];
+    bool allowed = true;
+    if (action == "release") {
+        allowed = controls.release;
+        if (allowed) manage.OnReleasePlayer(prompt);
+    } else if (action == "scholarship") {
+        allowed = controls.scholarship;
+        if (allowed) manage.OnGiveScholarship(prompt);
+    } else if (action == "time-block") {
+        allowed = controls.time_block;
+        if (allowed) manage.OnGiveTimeBlock();
+    } else if (action == "redshirt") {
+        allowed = controls.redshirt;
+        if (allowed) manage.OnRedshirt(prompt);
+    } else if (action == "number") {
+        const auto list = manage.NumberList();
+        allowed = std::find(list.begin(), list.end(), number) != list.end();
+        if (allowed) manage.OnChangeNumber(number);
+    } else if (action == "position") {
+        const auto list = manage.PositionList();
+        allowed = std::find(list.begin(), list.end(), position) != list.end();
+        if (allowed) manage.OnChangePosition(position, prompt);
+    } else {
+        allowed =
+            controls.locks[PlayerManagement::kStudyHall];  // the time split is open before the season only
+        if (allowed) {
+            manage.SetShares(shares);
+            manage.OnOK(prompt);
+        }
+    }
+    engine.Bind(nullptr);
+    if (!allowed) {
+        std::fprintf(stderr, "elmsworth-cli: Manage Player does not offer '%s' for this player now\n",
+                     action.c_str());
+        return 1;
+    }
+    std::printf("player\t%d\tschool\t%d\tnumber\t%d\tposition\t%s\tstatus\t%d\tscholarship\t%d\n",
+                p[PlayerRecord::Id], p[PlayerRecord::School], p[PlayerRecord::Uniform],
+                std::string(PositionLabel(p[PlayerRecord::Position])).c_str(), p[PlayerRecord::Status],
+                p[PlayerRecord::Scholarship]);
+    std::printf("time\t%d\t%d\t%d\t%d\t%d\tblocks\t%d\tpool\t%d\n",
+                user < static_cast<int>(league->team_plans.size())
+                    ? league->team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PracticeShare]
+                    : 0,
+                p[PlayerRecord::StudyShare], p[PlayerRecord::TrainingShare],
+                p[PlayerRecord::FootballStudyShare], p[PlayerRecord::RelaxationShare],
+                p[PlayerRecord::Tutoring], manage.BlocksAvailable());
+    if (!manage.changed()) return 0;
+    return Save(game, *league, args[0]) ? 0 : 1;
+}
+
+const CliRegistration kManagePlayer(
+    "manage-player",
+    std::string(kUsage) +
+        "\n      one Manage Player action on the user's player with id ID, confirmed Yes: release him,\n"
+        "      give a scholarship or a time block, place or remove the red-shirt marker, change his\n"
+        "      number or position (a label such as WR or 1-16), or set the week's five shares\n"
+        "      (practice, study hall, weights, football study, relaxation; they total 100, and the\n"
+        "      practice share is the whole team's); prints the messages and the player, and saves",
+    &RunManagePlayer);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,109 @@
+// elmsworth-cli report KEY roster SCHOOL and report KEY roster-strength: the printed reports of
+// the Roster and Roster Strength screens.
+
+#include <cstdio>
+
+#include "cli/team_views.h"
+#include "cli/views.h"
+#include "team/roster_strength.h"
+#include "team/roster_view.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kRosterUsage = "report KEY roster SCHOOL [--view V] [--sort C]";
+constexpr const char* kStrengthUsage = "report KEY roster-strength [--position P] [--sort C]";
+
+void PrintLines(const std::vector<std::string>& lines) {
+    for (std::string line : lines) {
+        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
+        std::printf("%s\n", line.c_str());
+    }
+}
+
+// Reads "--NAME VALUE" pairs from args[first] on; false on anything it does not know.
+struct Options {
+    int view = 0;
+    int sort = -1;
+    int position = 1;
+};
+
+bool ParseOptions(const CliArgs& args, std::size_t first, bool roster, Options& o) {
+    for (std::size_t i = first; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return false;
+        const std::string& name = args[i];
+        const std::string& value = args[i + 1];
+        if (roster && name == "--view") {
+            if (!ParseNumber(value, 0, RosterView::kViews - 1, o.view)) return false;
+        } else if (name == "--sort") {
+            if (!ParseNumber(value, 0, 9, o.sort)) return false;
+        } else if (!roster && name == "--position") {
+            if (!ParseNumber(value, 1, kPositionCount, o.position)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunRoster(const CliContext& context, const CliArgs& args) {
+    Options o;
+    int school = 0;
+    if (args.size() < 3 || !ParseNumber(args[2], 0, kMaxSchools - 1, school) ||
+        !ParseOptions(args, 3, true, o))
+        return UsageError(kRosterUsage);
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (school >= league->num_schools()) {
+        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
+        return kExitUsage;
+    }
+    const PlayerNameBook names = LoadTeamNames(game, *league);
+    CLeagueEngine& engine = game.engine();
+    engine.Bind(league.get());
+    const RosterView roster(*league, engine, names);
+    RosterFill fill = roster.FillList(school, o.view, league->header[CLeagueHeader::UserSchool]);
+    // The screen opens sorted by the player's name and keeps a column that the view has.
+    RosterView::Sort(fill.rows, RosterView::ClampSortColumn(o.sort < 0 ? 0 : o.sort, o.view), o.view);
+    PrintLines(roster.PrintRoster(fill, school, o.view));
+    engine.Bind(nullptr);
+    return 0;
+}
+
+int RunStrength(const CliContext& context, const CliArgs& args) {
+    Options o;
+    if (args.size() < 2 || !ParseOptions(args, 2, false, o) || o.sort > 2) return UsageError(kStrengthUsage);
+    CliGame game(context);
+    auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (RosterStrength::NoScout(*league, RosterStrength::UserRegion(*league))) {
+        std::printf("%s: %s\n", RosterStrength::kNoScoutCaption, RosterStrength::kNoScout);
+        return 1;
+    }
+    const PlayerNameBook names = LoadTeamNames(game, *league);
+    CLeagueEngine& engine = game.engine();
+    engine.Bind(league.get());
+    auto rows = RosterStrength::FillList(*league, engine, names.school_names, o.position);
+    RosterStrength::Sort(rows, o.sort < 0 ? 1 : o.sort);
+    PrintLines(RosterStrength::PrintReport(rows, o.position));
+    engine.Bind(nullptr);
+    return 0;
+}
+
+const ReportViewRegistration kRoster(
+    "roster",
+    "roster SCHOOL [--view V] [--sort C]\n"
+    "  the printed Roster of school SCHOOL in view V (0 Standard, 1 Scout Overview, 2 Academic,\n"
+    "  3 Injury Report, 4 Time Management, 5 Attitude Advisory), sorted by column C (default 0)",
+    &RunRoster);
+
+const ReportViewRegistration kStrength(
+    "roster-strength",
+    "roster-strength [--position P] [--sort C]\n"
+    "  the printed Roster Strength of position P (1 Quarterbacks .. 16 Safeties, default 1),\n"
+    "  sorted by column C (0 Team, 1 Starters, the default, 2 Reserves)",
+    &RunStrength);
+
+}  // namespace
+}  // namespace elm::cli

@@ -1,0 +1,46 @@
+#include "cli/team_views.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "files/new_league_files.h"
+
+namespace elm::cli {
+
+PlayerNameBook LoadTeamNames(CliGame& game, const League& league) {
+    const UniverseNames& universe = game.startup().universe;
+    TeamNames schools = SchoolNameTable(league, universe.schools, universe.cities);
+    return LoadPlayerNameBook(game.folders().install, schools.names, schools.abbrevs,
+                              universe.conferences.abbrevs);
+}
+
+bool ParseNumber(const std::string& text, long lo, long hi, int& out) {
+    if (text.empty() || text.size() > 10) return false;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || value < lo || value > hi) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+int FindPlayerArg(const League& league, const std::string& text) {
+    int id = 0;
+    if (!ParseNumber(text, 1, 2147483647L, id)) {
+        std::fprintf(stderr, "elmsworth-cli: a player id is a whole number above 0\n");
+        return -1;
+    }
+    const int index = league.PlayerIndexById(id);
+    if (index < 0) std::fprintf(stderr, "elmsworth-cli: no player has the id %d\n", id);
+    return index;
+}
+
+PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {
+    std::printf("%s: %s\n", request.caption.c_str(), request.text.c_str());
+    if (request.buttons == PromptButtons::YesNo || request.buttons == PromptButtons::YesNoCancel) {
+        std::printf("answer\t%s\n", yes_ ? "Yes" : "No");
+        return yes_ ? PromptAnswer::Yes : PromptAnswer::No;
+    }
+    return PromptAnswer::Ok;
+}
+
+}  // namespace elm::cli

@@ -1,0 +1,133 @@
+// elmsworth-cli's player and roster views and the Manage Player and Induce Transfer commands,
+// end to end on a league built from the shipped data.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/league_engine.h"
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "files/startup_loader.h"
+#include "platform/paths.h"
+#include "platform/progress.h"
+#include "support/cli_run.h"
+
+namespace elm {
+namespace {
+
+using test::CliRun;
+using PR = PlayerRecord;
+
+constexpr const char* kKey = "00000001";
+
+class CliRosterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const CliRun made = Cli("--seed 21 new --first Avery --last Quill --team 40");
+        ASSERT_EQ(made.code, 0) << made.err;
+    }
+    CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
+                            folder_.path() / "stderr.txt");
+    }
+    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
+    std::unique_ptr<League> Load() const {
+        const RunFolders folders = Folders();
+        const StartupResult startup = StartupLoader(folders).Load();
+        NullProgress progress;
+        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
+    }
+    void Save(const League& league) const {
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        NullProgress progress;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        ASSERT_TRUE(
+            SaveGameFile(league, Folders().universe / kKey, engine, prompt, progress).record_book_written);
+    }
+    static std::size_t Lines(const std::string& text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+    test::TempFolder folder_;
+};
+
+TEST_F(CliRosterTest, ShowPlayerPrintsBannerBiographyAndStatistics) {
+    const auto league = Load();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const PlayerRecord& p = league->players[static_cast<std::size_t>(league->RosterOf(user).front())];
+    const CliRun run = Cli("show " + std::string(kKey) + " player " + std::to_string(p[PR::Id]));
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(std::to_string(p[PR::Uniform]) + "  ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nHeight\t" + std::to_string(p[PR::Height] / 100) + "-"), std::string::npos);
+    EXPECT_NE(run.out.find("\nYear\tTeam\tGP\tGS\t"), std::string::npos);
+    EXPECT_EQ(Cli("show " + std::string(kKey) + " player 0").code, 2);
+}
+
+TEST_F(CliRosterTest, RosterAndRosterStrengthReports) {
+    const auto league = Load();
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const CliRun run =
+        Cli("report " + std::string(kKey) + " roster " + std::to_string(user) + " --view 4 --sort 9");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(" Roster, Time Management\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Pos  Elig  Prc   Std   Wei   Ply   Rlx   Attention\n"), std::string::npos);
+    EXPECT_EQ(Lines(run.out), league->RosterOf(user).size() + 9);
+
+    const CliRun strength = Cli("report " + std::string(kKey) + " roster-strength --position 5 --sort 0");
+    ASSERT_EQ(strength.code, 0) << strength.err;
+    EXPECT_EQ(strength.out.rfind("Roster Strength, Wide Receivers\n", 0), 0u);
+    EXPECT_EQ(Lines(strength.out), static_cast<std::size_t>(league->num_schools()) + 3);
+    EXPECT_EQ(Cli("report " + std::string(kKey) + " roster 999").code, 2);
+    EXPECT_EQ(Cli("report " + std::string(kKey) + " roster 0 --view 6").code, 2);
+}
+
+TEST_F(CliRosterTest, ManagePlayerChangesAndSaves) {
+    auto league = Load();
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const int index = league->RosterOf(user).front();
+    const int id = league->players[static_cast<std::size_t>(index)][PR::Id];
+    const std::string base = "manage-player " + std::string(kKey) + " " + std::to_string(id) + " ";
+
+    const CliRun time = Cli(base + "time 20 20 20 20 20");
+    ASSERT_EQ(time.code, 0) << time.err;
+    EXPECT_NE(time.out.find("Confirm Practice Time Change: "), std::string::npos);
+    league = Load();
+    EXPECT_EQ(league->team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PracticeShare], 20);
+    for (const int32_t i : league->RosterOf(user)) {
+        const PlayerRecord& p = league->players[static_cast<std::size_t>(i)];
+        EXPECT_EQ(
+            p[PR::StudyShare] + p[PR::TrainingShare] + p[PR::FootballStudyShare] + p[PR::RelaxationShare],
+            80);
+    }
+    EXPECT_EQ(Cli(base + "time 20 20 20 20 21").code, 2);
+
+    const CliRun release = Cli(base + "release");
+    ASSERT_EQ(release.code, 0) << release.err;
+    EXPECT_NE(release.out.find("Confirm Release: "), std::string::npos);
+    league = Load();
+    EXPECT_EQ(league->players[static_cast<std::size_t>(index)][PR::School], kNoSchool);
+    EXPECT_EQ(Cli(base + "release").code, 1);  // no longer the user's player
+}
+
+TEST_F(CliRosterTest, InduceTransferOnlyDuringStaffHiring) {
+    auto league = Load();
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const int other = (user + 1) % league->num_schools();
+    const int index = league->RosterOf(other).front();
+    const std::string id = std::to_string(league->players[static_cast<std::size_t>(index)][PR::Id]);
+    EXPECT_EQ(Cli("induce-transfer " + std::string(kKey) + " " + id).code, 1);
+
+    league->header[CLeagueHeader::Stage] = StaffHiring;
+    league->players[static_cast<std::size_t>(index)][PR::EligibilityLeft] = 1;
+    Save(*league);
+    const CliRun run = Cli("induce-transfer " + std::string(kKey) + " " + id + " --yes");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Transfer Declined: This player does not have enough eligibility"),
+              std::string::npos)
+        << run.out;
+}
+
+}  // namespace
+}  // namespace elm

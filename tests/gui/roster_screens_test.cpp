@@ -1,0 +1,136 @@
+// The roster and player screens in the main window: the roster of a new game, a double-click
+// into Player Information, Manage Player and a release, after which the roster refills without
+// him; and Roster Strength's columns.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "app/game_file_commands.h"
+#include "app/main_frame.h"
+#include "files/saved_game_commands.h"
+#include "shell/command_table.h"
+#include "support/dialog_actions.h"
+#include "support/main_window_shell.h"
+#include "team/dialogs/manage_player_dlg.h"
+#include "team/dialogs/player_info_dlg.h"
+#include "team/dialogs/roster_dlg.h"
+#include "team/dialogs/roster_strength_dlg.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+// Answers New Game with a coach, so the window builds a whole league.
+class NewGameChooser final : public GameFileChooser {
+public:
+    std::optional<NewGameChoices> NewGame(QWidget*, const NewGameChoices& offered) override {
+        NewGameChoices c = offered;
+        c.first_name = "Dale";
+        c.last_name = "Hemming";
+        return c;
+    }
+    std::optional<std::string> Description(QWidget*) override { return std::nullopt; }
+    std::optional<std::string> PickGame(QWidget*, const QString&,
+                                        const std::vector<SavedGameEntry>&) override {
+        return std::nullopt;
+    }
+};
+
+void Grab(QWidget& w, const char* name) {
+    QDir().mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(w.grab().save(QStringLiteral("artifacts/") + QString::fromLatin1(name)));
+}
+
+struct NewGameWindow : ::testing::Test {
+    NewGameWindow() {
+        shell.frame->game_files().SetChooser(std::make_unique<NewGameChooser>());
+        shell.frame->show();
+        shell.frame->Action(cmd::kNewGame)->trigger();
+    }
+    League& league() { return *shell.frame->view()->league(); }
+    test::Shell shell;
+};
+
+TEST_F(NewGameWindow, RosterDoubleClickManagePlayerReleaseRefillsWithoutHim) {
+    ASSERT_TRUE(shell.frame->view()->game_open());
+    const int user = league().header[CLeagueHeader::UserSchool];
+    const std::size_t before = league().RosterOf(user).size();
+    ASSERT_GT(before, 1u);
+    bool reached_release = false;
+
+    test::WhenOpen<CRosterDlg>([&](CRosterDlg& roster) {
+        EXPECT_EQ(static_cast<std::size_t>(roster.list()->GetItemCount()), before);
+        EXPECT_FALSE(roster.induce_button()->isEnabled());
+        Grab(roster, "roster_standard.png");
+        roster.list()->SelectRow(1);
+        const int player = roster.PlayerAtRow(1);
+        test::WhenOpen<CPlayerInfoDlg>([&](CPlayerInfoDlg& info) {
+            EXPECT_EQ(info.current_player(), player);
+            EXPECT_EQ(info.windowTitle(), QStringLiteral("Player Information"));
+            EXPECT_FALSE(info.banner()->text().isEmpty());
+            EXPECT_GT(info.biography_list()->GetItemCount(), 8);
+            EXPECT_GE(info.statistics_list()->GetItemCount(), 1);
+            Grab(info, "player_information.png");
+            test::WhenOpen<CManagePlayerDlg>([&](CManagePlayerDlg& manage) {
+                Grab(manage, "manage_player.png");
+                test::WhenOpen<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+                manage.OnReleasePlayer();
+                reached_release = true;
+                EXPECT_FALSE(manage.release_button()->isEnabled());
+                manage.accept();
+            });
+            info.OnManagePlayer();
+            EXPECT_TRUE(info.changed());
+            info.accept();
+        });
+        roster.OnDblClkPlayer();
+        EXPECT_EQ(static_cast<std::size_t>(roster.list()->GetItemCount()), before - 1);
+        for (int r = 0; r < roster.list()->GetItemCount(); ++r) EXPECT_NE(roster.PlayerAtRow(r), player);
+        roster.accept();
+    });
+    shell.frame->RunCommand(cmd::kTeamRoster);
+    EXPECT_TRUE(reached_release);
+    EXPECT_EQ(league().RosterOf(user).size(), before - 1);
+}
+
+TEST_F(NewGameWindow, RosterViewsKeepTheSortColumnWithinTheView) {
+    ASSERT_TRUE(shell.frame->view()->game_open());
+    test::WhenOpen<CRosterDlg>([&](CRosterDlg& roster) {
+        roster.OnView(RosterView::kTimeManagement);
+        EXPECT_EQ(roster.list()->list_model().columnCount(), 10);
+        roster.OnColumnClick(9);
+        roster.OnView(RosterView::kScoutOverview);
+        EXPECT_EQ(roster.sort_column(), 5);
+        EXPECT_EQ(roster.list()->list_model().columnCount(), 6);
+        const int other = (roster.shown_school() + 1) % league().num_schools();
+        roster.OnSelChangeTeam(other);
+        EXPECT_EQ(roster.shown_school(), other);
+        EXPECT_FALSE(roster.induce_button()->isEnabled());
+        roster.accept();
+    });
+    shell.frame->RunCommand(cmd::kTeamRoster);
+}
+
+TEST_F(NewGameWindow, RosterStrengthRunsFromZeroToHundred) {
+    ASSERT_TRUE(shell.frame->view()->game_open());
+    test::WhenOpen<CRosterStrengthDlg>([&](CRosterStrengthDlg& dlg) {
+        CTarnList* list = dlg.list();
+        EXPECT_EQ(list->GetItemCount(), league().num_schools());
+        EXPECT_EQ(list->GetItemText(0, 1), QStringLiteral("100"));  // sorted by starters
+        EXPECT_EQ(list->GetItemText(list->GetItemCount() - 1, 1), QStringLiteral("0"));
+        dlg.positions()->setCurrentIndex(4);
+        EXPECT_EQ(dlg.position(), WR);
+        Grab(dlg, "roster_strength.png");
+        dlg.accept();
+    });
+    shell.frame->RunCommand(cmd::kRosterStrength);
+}
+
+}  // namespace
+}  // namespace elm
