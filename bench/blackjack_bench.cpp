@@ -1,9 +1,11 @@
-// The blackjack table: ten thousand seeded rounds played by the advice, four decks, counting.
+// The blackjack table: ten thousand seeded rounds played by the advice, four decks, counting;
+// and the national champion's trophy lettered with a long school name.
 
 #include <benchmark/benchmark.h>
 
 #include "blackjack/blackjack_table.h"
 #include "engine/league_engine.h"
+#include "records/champion_trophy.h"
 
 namespace {
 
@@ -39,5 +41,16 @@ void BM_TenThousandAdvisedRounds(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TenThousandAdvisedRounds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_ChampionTrophyEngraving(benchmark::State& state) {
+    League league;
+    league.header[CLeagueHeader::Year] = 2010;
+    league.header[CLeagueHeader::Stage] = EndSeason;
+    league.season_history.resize(1);
+    league.season_history[0][SeasonHistoryRecord::NationalChampion] = 0;
+    const std::vector<std::string> names = {"Northern Mountain State University of Wrenvale"};
+    for (auto _ : state) benchmark::DoNotOptimize(EngraveChampionTrophy(league, names).glyphs.data());
+}
+BENCHMARK(BM_ChampionTrophyEngraving)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
