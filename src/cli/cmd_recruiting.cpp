@@ -75,10 +75,7 @@ int RunReport(const CliContext& context, const CliArgs& args) {
     RecruitingBoard board(*league, game.engine().rng(), game.prompt(), LoadRecruitingNames(game, *league),
                           settings);
     board.Open();
-    for (std::string line : board.PrintReport(board.FillList())) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
+    PrintReportLines(board.PrintReport(board.FillList()));
     return 0;
 }
 

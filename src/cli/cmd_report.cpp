@@ -37,6 +37,13 @@ std::string ViewUsage(const std::vector<CliView>& views) {
     return text;
 }
 
+void PrintReportLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const bool crlf = line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0;
+        std::printf("%.*s\n", static_cast<int>(crlf ? line.size() - 2 : line.size()), line.c_str());
+    }
+}
+
 const CliView* FindView(const std::vector<CliView>& views, const CliArgs& args) {
     if (args.size() < 2) return nullptr;
     for (const auto& v : views)

@@ -17,10 +17,7 @@ int RunChampions(const CliContext& context, const CliArgs& args) {
     if (!league) return 1;
     TeamNames schools = game.startup().universe.schools;
     NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
-    for (std::string line : ChampionPrintLines(ChampionRows(*league, schools.names))) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
+    PrintReportLines(ChampionPrintLines(ChampionRows(*league, schools.names)));
     return 0;
 }
 

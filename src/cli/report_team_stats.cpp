@@ -38,10 +38,7 @@ int RunTeamStats(const CliContext& context, const CliArgs& args) {
     screen.OnCategory(category);
     if (conference >= 0 && conference < static_cast<int>(conferences.size()))
         screen.OnSelectConference(conferences[static_cast<std::size_t>(conference)]);
-    for (std::string line : screen.PrintReport(screen.FillList())) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
+    PrintReportLines(screen.PrintReport(screen.FillList()));
     return 0;
 }
 

@@ -42,10 +42,7 @@ int RunTeamVsTeam(const CliContext& context, const CliArgs& args) {
     screen.OnSelectTeam(schools.names[static_cast<std::size_t>(school)]);
     if (conference >= 0 && conference < static_cast<int>(conferences.size()))
         screen.OnSelectConference(conferences[static_cast<std::size_t>(conference)]);
-    for (std::string line : screen.PrintReport(screen.FillList())) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
+    PrintReportLines(screen.PrintReport(screen.FillList()));
     return 0;
 }
 

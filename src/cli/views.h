@@ -34,6 +34,9 @@ struct ReportViewRegistration {
 
 // The registered views' usage lines, sorted by name, each indented by six spaces.
 std::string ViewUsage(const std::vector<CliView>& views);
+// Prints a report's lines on standard output, each without the printer's CR LF.
+void PrintReportLines(const std::vector<std::string>& lines);
+
 // The view registered under args[1], or null.
 const CliView* FindView(const std::vector<CliView>& views, const CliArgs& args);
 

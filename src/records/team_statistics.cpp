@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "records/team_vs_team.h"
 #include "shell/list_rules.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 
@@ -206,12 +208,6 @@ const std::array<Category, kTeamStatCategories>& Categories() {
     return categories;
 }
 
-std::string Fit(std::string text, std::size_t width) {
-    if (text.empty()) return text;
-    text.resize(width, ' ');
-    return text;
-}
-
 int CompareNoCase(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -228,13 +224,7 @@ const Category& TeamStatCategory(int category) {
     return Categories()[static_cast<std::size_t>(std::clamp(category, 1, kTeamStatCategories) - 1)];
 }
 
-std::string ThousandthsText(int v) {
-    std::string text = v >= 1000 ? "1." : ".";
-    const int rest = v % 1000;
-    if (rest < 100) text += "0";
-    if (rest < 10) text += "0";
-    return text + std::to_string(rest);
-}
+std::string ThousandthsText(int v) { return PercentText(v); }
 
 TeamStatistics::TeamStatistics(const League& league, std::vector<std::string> school_names,
                                std::vector<std::string> conference_names)
@@ -351,9 +341,9 @@ std::vector<std::string> TeamStatistics::PrintReport(const std::vector<Row>& row
     std::vector<std::string> lines = {cat.title, "   ",
                                       std::string("  Team                  ") + cat.heading_line};
     for (const Row& r : rows) {
-        std::string line = Fit(r.cells[0], 24);
+        std::string line = ReportCell(r.cells[0], 24);
         for (std::size_t c = 0; c < cat.columns.size(); ++c)
-            line += Fit(r.cells[c + 1], static_cast<std::size_t>(cat.columns[c].print_width));
+            line += ReportCell(r.cells[c + 1], static_cast<std::size_t>(cat.columns[c].print_width));
         lines.push_back(line + "\r\n");
     }
     lines.push_back("   ");
