@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/recruiting_tables.h"
+#include "shell/list_rules.h"
 
 namespace elm {
 
@@ -139,22 +140,6 @@ constexpr int kDefaultSortColumn[kBoardViews] = {0, 6, 6, 7, 8, 5};
 std::string Dashes(int value, int above) { return value > above ? "---" : std::to_string(value); }
 
 const char* HonourText(int value) { return value == 0 ? "No" : (value == 1 ? "Yes" : "*"); }
-
-// Names and places are plain ASCII; folding by hand keeps a sort of the whole class quick.
-constexpr int Fold(char c) {
-    const int u = static_cast<unsigned char>(c);
-    return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
-}
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = Fold(a[i]);
-        const int y = Fold(b[i]);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 // The printed report's cells: what and how wide.
 struct PrintCell {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/list_rules.h"  // CompareNoCase, which the list screens sort names with
+
 namespace elm {
 
 // A count kept in hundreds as the screens write it: "52,300" for 523, "700" for 7, "0" for 0.
@@ -19,8 +21,5 @@ const std::string& SchoolNameOf(const std::vector<std::string>& names, int schoo
 
 // ASCII upper case, as the home opponents' names are shown.
 std::string UpperCase(std::string_view text);
-
-// -1, 0 or 1 as `a` sorts before, with or after `b` ignoring ASCII case.
-int CompareNoCase(std::string_view a, std::string_view b);
 
 }  // namespace elm

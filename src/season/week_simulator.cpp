@@ -6,6 +6,7 @@
 
 #include "season/week_preparation.h"
 #include "season/week_rules.h"
+#include "shell/list_rules.h"
 
 namespace elm {
 
@@ -24,16 +25,6 @@ int ConferenceGroup(const League& league, int school) {
     const int conference = league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return -1;
     return league.conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::NameIndex];
-}
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace elm {
 int ColumnWidth(int part, int whole, int client_left, int client_right, bool keep_scroll_room,
                 int scroll_bar_width);
 
+// -1, 0 or 1 as `a` sorts before, with or after `b` ignoring ASCII case. Names and places are
+// plain ASCII, so folding by hand keeps the sort of a whole list quick.
+int CompareNoCase(std::string_view a, std::string_view b);
+
 // Measures the drawn width of a text in pixels.
 using TextWidthFn = std::function<int(std::string_view)>;
 

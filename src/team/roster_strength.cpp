@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "shell/list_rules.h"
+
 namespace elm {
 
 namespace {
@@ -30,16 +32,6 @@ constexpr std::array<const char*, 17> kGroupNames = {"",
                                                      "Outside Linebackers",
                                                      "Cornerbacks",
                                                      "Safeties"};
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 std::string Fitted(const std::string& text, std::size_t width) {
     if (text.empty()) return text;

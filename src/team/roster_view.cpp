@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "shell/list_rules.h"
+
 namespace elm {
 
 namespace {
@@ -13,16 +15,6 @@ using PR = PlayerRecord;
 
 std::string Str(int v) { return std::to_string(v); }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 int CompareCase(const std::string& a, const std::string& b) {
     const int c = a.compare(b);

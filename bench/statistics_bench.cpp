@@ -1,0 +1,66 @@
+// The statistics screens on a full-size league after a played season (weeks 1 to 20 played for
+// real, logs off): what each screen does when it opens or switches category, its list fill
+// included.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "records/team_statistics.h"
+#include "records/team_vs_team.h"
+#include "season/week_rules.h"
+#include "season/week_world.h"
+#include "support/recruiting_class.h"
+
+namespace {
+
+using namespace elm;
+
+struct PlayedSeason {
+    test::WeekWorld w{test::BigLeague(5)};
+    std::vector<std::string> school_names;
+    std::vector<std::string> conference_names;
+
+    PlayedSeason() {
+        League& lg = w.world.league;
+        test::PrepareRecruitingClass(w.world.engine, lg);
+        WeekSimulator& sim = w.Simulator();
+        sim.SetGameRunner(RunGameUnwatched);
+        sim.OnInitDialog();
+        while (lg.header[CLeagueHeader::Week] <= kLastGameWeek) {
+            if (!sim.PassWeekWithoutGames()) sim.OnSimulateEntireWeek();
+            if (lg.header[CLeagueHeader::Week] <= kLastGameWeek) sim.OnNextWeek();
+        }
+        for (int s = 0; s < lg.num_schools(); ++s) school_names.push_back("School " + std::to_string(s));
+        for (int c = 0; c < kConferences; ++c) conference_names.push_back("Conference " + std::to_string(c));
+    }
+    const League& league() const { return w.world.league; }
+};
+
+PlayedSeason& Season() {
+    static PlayedSeason season;
+    return season;
+}
+
+// Team vs Team opened on a school under All Conferences: the record table and the list.
+void BM_TeamVsTeam(benchmark::State& state) {
+    PlayedSeason& p = Season();
+    for (auto _ : state) {
+        TeamVsTeam screen(p.league(), p.school_names, p.conference_names);
+        benchmark::DoNotOptimize(screen.FillList().data());
+    }
+}
+BENCHMARK(BM_TeamVsTeam)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// Team Statistics: the 139-row table with its derived values and totals, then one category's list.
+void BM_TeamStatistics(benchmark::State& state) {
+    PlayedSeason& p = Season();
+    for (auto _ : state) {
+        TeamStatistics screen(p.league(), p.school_names, p.conference_names);
+        benchmark::DoNotOptimize(screen.FillList().data());
+    }
+}
+BENCHMARK(BM_TeamStatistics)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+}  // namespace
