@@ -27,18 +27,11 @@ constexpr const char* kCoachingRecordUsage = "report KEY coaching-record COACH";
 constexpr const char* kHallUsage = "report KEY hall-of-fame [--sort C]";
 constexpr const char* kCoachHallUsage = "report KEY coach-hall";
 
-std::optional<int> Number(const std::string& text, int lo, int hi) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < lo || value > hi) return std::nullopt;
-    return static_cast<int>(value);
-}
-
 // One "--name N" option after KEY and NAME; `value` keeps its default without it.
 bool OneOption(const CliArgs& args, const char* name, int lo, int hi, int& value) {
     if (args.size() == 2) return true;
     if (args.size() != 4 || args[2] != name) return false;
-    const auto n = Number(args[3], lo, hi);
+    const auto n = ParseNumber(args[3], lo, hi);
     if (!n) return false;
     value = *n;
     return true;
@@ -132,7 +125,7 @@ int RunCoachList(const CliContext& context, const CliArgs& args) {
 
 int RunCoachingRecord(const CliContext& context, const CliArgs& args) {
     if (args.size() != 3) return UsageError(kCoachingRecordUsage);
-    const auto coach = Number(args[2], 0, 32767);
+    const auto coach = ParseNumber(args[2], 0, 32767);
     if (!coach) return UsageError(kCoachingRecordUsage);
     CliGame game(context);
     const auto league = game.Load(args[0]);
@@ -165,10 +158,7 @@ int RunHallOfFame(const CliContext& context, const CliArgs& args) {
     names.school_names = SchoolNames(game, *league);
     auto rows = HallOfFame::Rows(*league, HallOfFame::kOverallHall, names);
     HallOfFame::Sort(rows, sort);
-    for (std::string line : HallOfFame::PrintedLines(rows, HallOfFame::kOverallHall, names.school_names)) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
+    PrintReportLines(HallOfFame::PrintedLines(rows, HallOfFame::kOverallHall, names.school_names));
     return 0;
 }
 

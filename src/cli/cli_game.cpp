@@ -1,6 +1,8 @@
 #include "cli/cli_game.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "career/career_rules.h"
 #include "files/saved_game_list.h"
@@ -40,6 +42,20 @@ bool CheckGameKey(const std::string& key) {
     if (IsGameKey(key)) return true;
     std::fprintf(stderr, "elmsworth-cli: a KEY is the eight digits of a saved game (see 'list')\n");
     return false;
+}
+
+std::optional<int> ParseNumber(const std::string& text, long low, long high) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || value < low || value > high) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+bool ParseNumber(const std::string& text, long low, long high, int& out) {
+    const std::optional<int> value = ParseNumber(text, low, high);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 }  // namespace elm::cli

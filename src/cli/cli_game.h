@@ -4,7 +4,9 @@
 // operations.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/command.h"
 #include "engine/league_engine.h"
@@ -55,5 +57,10 @@ int UsageError(const char* usage);
 // True when `key` is a saved game's eight-digit key; otherwise says so on standard error, so
 // the command can stop with the usage exit code before it reads or writes anything.
 bool CheckGameKey(const std::string& key);
+
+// A whole decimal number within [low, high] as typed on the command line; nothing (or false)
+// for an empty word, trailing characters or a value outside the range.
+std::optional<int> ParseNumber(const std::string& text, long low, long high);
+bool ParseNumber(const std::string& text, long low, long high, int& out);
 
 }  // namespace elm::cli

@@ -18,14 +18,6 @@ namespace {
 
 constexpr const char* kUsage = "play-game KEY VISITOR HOME [--neutral] [--week N] [--log] [--box] [--save]";
 
-bool ParseNumber(const std::string& text, long lo, long hi, int& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < lo || value > hi) return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
 // The files take the settings' counters, as the week's games do, so that neither ever writes
 // over the other's. A failed file shows the game's message; the game itself stands.
 void WriteText(const std::filesystem::path& folder, const char* extension, int32_t& counter,

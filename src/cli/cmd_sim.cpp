@@ -43,14 +43,6 @@ struct SimOptions {
     bool has_mode() const { return weeks > 0 || to || seasons > 0; }
 };
 
-bool ParseNumber(const std::string& text, long low, long high, int& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < low || value > high) return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
 bool ParseWeeks(const CliArgs& args, std::size_t& i, SimOptions& options) {
     if (i + 1 >= args.size() || options.has_mode()) return false;
     if (!ParseNumber(args[i + 1], 1, kSeasonOverWeek, options.weeks)) return false;

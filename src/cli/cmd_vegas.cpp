@@ -24,14 +24,6 @@ struct VegasOptions {
     bool count = false;
 };
 
-bool ParseNumber(const std::string& text, long low, long high, int& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < low || value > high) return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
 std::string CardText(int card) {
     static constexpr const char* kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
                                              "8", "9", "10", "J", "Q", "K"};

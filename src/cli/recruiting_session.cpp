@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "cli/cli_game.h"
 #include "files/name_library.h"
 #include "files/saved_game_commands.h"
 
@@ -15,14 +16,6 @@ std::function<std::string(int)> LibraryLookup(const std::filesystem::path& path,
                                               int buffer = kLibraryReadBuffer) {
     auto library = std::make_shared<NameLibrary>(NameLibrary::Load(path));
     return [library, buffer](int id) { return library->String(id, buffer); };
-}
-
-bool Number(const std::string& text, long lo, long hi, int& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < lo || value > hi) return false;
-    out = static_cast<int>(value);
-    return true;
 }
 
 bool Bad(const char* why) {
@@ -68,20 +61,21 @@ bool ParseBoardOptions(const CliArgs& args, std::size_t first, RecruitingBoardSe
         const bool more = i + 1 < args.size();
         if (a == "--view" && more) {
             int view = 0;
-            if (!Number(args[++i], 0, kBoardViews - 1, view)) return Bad("--view takes a view from 0 to 5");
+            if (!ParseNumber(args[++i], 0, kBoardViews - 1, view))
+                return Bad("--view takes a view from 0 to 5");
             s.column_view = view;
             s.sort_column = RecruitingBoard::DefaultSortColumn(view);
         } else if (a == "--mode" && more) {
-            if (!Number(args[++i], 0, 2, s.view_mode))
+            if (!ParseNumber(args[++i], 0, 2, s.view_mode))
                 return Bad("--mode takes 0 (all), 1 (top 100) or 2 (contacted)");
         } else if (a == "--committed") {
             s.committed = 1;
         } else if (a == "--state" && more) {
-            if (!Number(args[++i], 0, kStates, s.state))
+            if (!ParseNumber(args[++i], 0, kStates, s.state))
                 return Bad("--state takes a state from 1 to 51, or 0 for all");
             s.state_filter = s.state > 0 ? 1 : 0;
         } else if (a == "--position" && more) {
-            if (!Number(args[++i], 0, kPositionCount, s.position))
+            if (!ParseNumber(args[++i], 0, kPositionCount, s.position))
                 return Bad("--position takes a position from 1 to 16, or 0 for all");
             s.position_filter = s.position > 0 ? 1 : 0;
         } else if (a == "--hide" && more) {
@@ -90,12 +84,13 @@ bool ParseBoardOptions(const CliArgs& args, std::size_t first, RecruitingBoardSe
                 s.hide[static_cast<std::size_t>(c - '0')] = 1;
             }
         } else if (a == "--test" && i + 2 < args.size()) {
-            if (!Number(args[i + 1], -99999999, 99999999, s.lowest_test) ||
-                !Number(args[i + 2], -99999999, 99999999, s.highest_test))
+            if (!ParseNumber(args[i + 1], -99999999, 99999999, s.lowest_test) ||
+                !ParseNumber(args[i + 2], -99999999, 99999999, s.highest_test))
                 return Bad("--test takes the lowest and the highest test score");
             i += 2;
         } else if (a == "--sort" && more) {
-            if (!Number(args[++i], 0, 99, s.sort_column)) return Bad("--sort takes a column number from 0");
+            if (!ParseNumber(args[++i], 0, 99, s.sort_column))
+                return Bad("--sort takes a column number from 0");
         } else {
             return Bad(("unknown board option '" + a + "'").c_str());
         }

@@ -27,21 +27,6 @@ constexpr const char* kWeekUsage = "report KEY players-of-week [--sort COLUMN]";
 constexpr const char* kTeamWords[kAwardCategories] = {"major",    "first",    "second",
                                                       "academic", "freshman", "senior"};
 
-std::optional<int> Number(const std::string& text, int low, int high) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < low || value > high) return std::nullopt;
-    return static_cast<int>(value);
-}
-
-// The printed report's lines, each on its own output line.
-void PrintLines(const std::vector<std::string>& lines) {
-    for (std::string line : lines) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
-}
-
 // Loads the game and its names; null (after the message) when the game does not load.
 struct Loaded {
     std::unique_ptr<League> league;
@@ -61,7 +46,7 @@ int RunBowls(const CliContext& context, const CliArgs& args) {
     if (args.size() != 2) return UsageError(kBowlsUsage);
     const auto loaded = Load(context, args[0], kStateNames);
     if (!loaded) return 1;
-    PrintLines(BowlListPrintLines(BuildBowlList(*loaded->league, loaded->names)));
+    PrintReportLines(BowlListPrintLines(BuildBowlList(*loaded->league, loaded->names)));
     return 0;
 }
 
@@ -71,14 +56,14 @@ int RunAwards(const CliContext& context, const CliArgs& args) {
         if (i + 1 >= args.size()) return UsageError(kAwardsUsage);
         const std::string& value = args[i + 1];
         if (args[i] == "--season" && !season) {
-            season = Number(value, 0, 32767);
+            season = ParseNumber(value, 0, 32767);
             if (!season) return UsageError(kAwardsUsage);
         } else if (args[i] == "--team" && !team) {
             for (int t = 0; t < kAwardCategories; ++t)
                 if (value == kTeamWords[t]) team = t;
             if (!team) return UsageError(kAwardsUsage);
         } else if (args[i] == "--conference" && !conference) {
-            conference = Number(value, 0, 32767);
+            conference = ParseNumber(value, 0, 32767);
             if (!conference) return UsageError(kAwardsUsage);
         } else {
             return UsageError(kAwardsUsage);
@@ -101,7 +86,7 @@ int RunAwards(const CliContext& context, const CliArgs& args) {
     if (season) view.OnSelectYear(*season);
     if (conference) view.OnSelectConference(*conference);
     view.OnCategory(team.value_or(kMajorAwards));
-    PrintLines(view.PrintLines(loaded->names));
+    PrintReportLines(view.PrintLines(loaded->names));
     return 0;
 }
 
@@ -109,7 +94,7 @@ int RunCoachOfYear(const CliContext& context, const CliArgs& args) {
     if (args.size() != 2) return UsageError(kCoachUsage);
     const auto loaded = Load(context, args[0], kPeopleNames);
     if (!loaded) return 1;
-    PrintLines(CoachOfYearPrintLines(CoachOfYearRows(*loaded->league, loaded->names)));
+    PrintReportLines(CoachOfYearPrintLines(CoachOfYearRows(*loaded->league, loaded->names)));
     return 0;
 }
 
@@ -117,14 +102,14 @@ int RunPlayerOfYear(const CliContext& context, const CliArgs& args) {
     if (args.size() != 2) return UsageError(kPlayerUsage);
     const auto loaded = Load(context, args[0], kPeopleNames);
     if (!loaded) return 1;
-    PrintLines(PlayerOfYearPrintLines(PlayerOfYearRows(*loaded->league, loaded->names)));
+    PrintReportLines(PlayerOfYearPrintLines(PlayerOfYearRows(*loaded->league, loaded->names)));
     return 0;
 }
 
 int RunPlayersOfWeek(const CliContext& context, const CliArgs& args) {
     int column = kPlayersOfWeekFirstSort;
     if (args.size() == 4 && args[2] == "--sort") {
-        const auto value = Number(args[3], 0, kPlayersOfWeekColumns - 1);
+        const auto value = ParseNumber(args[3], 0, kPlayersOfWeekColumns - 1);
         if (!value) return UsageError(kWeekUsage);
         column = *value;
     } else if (args.size() != 2) {

@@ -14,13 +14,6 @@ namespace {
 constexpr const char* kRosterUsage = "report KEY roster SCHOOL [--view V] [--sort C]";
 constexpr const char* kStrengthUsage = "report KEY roster-strength [--position P] [--sort C]";
 
-void PrintLines(const std::vector<std::string>& lines) {
-    for (std::string line : lines) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
-}
-
 // Reads "--NAME VALUE" pairs from args[first] on; false on anything it does not know.
 struct Options {
     int view = 0;
@@ -66,7 +59,7 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
     RosterFill fill = roster.FillList(school, o.view, league->header[CLeagueHeader::UserSchool]);
     // The screen opens sorted by the player's name and keeps a column that the view has.
     RosterView::Sort(fill.rows, RosterView::ClampSortColumn(o.sort < 0 ? 0 : o.sort, o.view), o.view);
-    PrintLines(roster.PrintRoster(fill, school, o.view));
+    PrintReportLines(roster.PrintRoster(fill, school, o.view));
     engine.Bind(nullptr);
     return 0;
 }
@@ -86,7 +79,7 @@ int RunStrength(const CliContext& context, const CliArgs& args) {
     engine.Bind(league.get());
     auto rows = RosterStrength::FillList(*league, engine, names.school_names, o.position);
     RosterStrength::Sort(rows, o.sort < 0 ? 1 : o.sort);
-    PrintLines(RosterStrength::PrintReport(rows, o.position));
+    PrintReportLines(RosterStrength::PrintReport(rows, o.position));
     engine.Bind(nullptr);
     return 0;
 }

@@ -23,22 +23,6 @@
 namespace elm::cli {
 namespace {
 
-void PrintLines(const std::vector<std::string>& lines) {
-    for (std::string line : lines) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
-}
-
-// A whole number within [low, high]; false for anything else.
-bool ParseNumber(const std::string& text, int low, int high, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < low || v > high) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
 // A school by its index or its exact name (the last school of that name).
 int ParseSchool(const std::string& text, const std::vector<std::string>& names, int schools) {
     int index = -1;
@@ -81,7 +65,7 @@ int RunRevenueSummary(const CliContext& context, const CliArgs& args) {
     if (!Load(game, args[0], g)) return 1;
     auto rows = RevenueReport::SummaryRows(*g.league, g.schools);
     RevenueReport::SortSummary(rows, column);
-    PrintLines(RevenueReport::SummaryLines(*g.league, rows));
+    PrintReportLines(RevenueReport::SummaryLines(*g.league, rows));
     return 0;
 }
 
@@ -93,8 +77,8 @@ int RunSchoolRevenue(const CliContext& context, const CliArgs& args) {
     if (!Load(game, args[0], g)) return 1;
     const int school = ParseSchool(args[2], g.schools, g.league->num_schools());
     if (school < 0) return NoSchool(args[2], g.league->num_schools());
-    PrintLines(RevenueReport::SchoolLines(*g.league, g.schools[static_cast<std::size_t>(school)],
-                                          RevenueReport::SchoolRows(*g.league, school)));
+    PrintReportLines(RevenueReport::SchoolLines(*g.league, g.schools[static_cast<std::size_t>(school)],
+                                                RevenueReport::SchoolRows(*g.league, school)));
     return 0;
 }
 
@@ -134,7 +118,7 @@ int RunAcademic(const CliContext& context, const CliArgs& args) {
         rules.ChooseSubject(subject);
     }
     if (sort >= 0) rules.SetSortColumn(sort);
-    PrintLines(rules.PrintLines(rules.Rows()));
+    PrintReportLines(rules.PrintLines(rules.Rows()));
     return 0;
 }
 
@@ -145,7 +129,7 @@ int RunYourRecord(const CliContext& context, const CliArgs& args) {
     Loaded g;
     if (!Load(game, args[0], g)) return 1;
     const std::string coach = g.league->coach_name.str();
-    PrintLines(CoachingBreakdown::PrintLines(coach, CoachingBreakdown::Rows(*g.league, g.schools)));
+    PrintReportLines(CoachingBreakdown::PrintLines(coach, CoachingBreakdown::Rows(*g.league, g.schools)));
     return 0;
 }
 
@@ -163,8 +147,8 @@ int RunPastRankings(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "elmsworth-cli: the history holds seasons 0 to %d\n", seasons - 1);
         return kExitUsage;
     }
-    PrintLines(PastRankings::PrintLines(*g.league, measure, season,
-                                        PastRankings::Rows(*g.league, g.schools, measure, season)));
+    PrintReportLines(PastRankings::PrintLines(*g.league, measure, season,
+                                              PastRankings::Rows(*g.league, g.schools, measure, season)));
     return 0;
 }
 
@@ -180,7 +164,7 @@ int RunTeamHistory(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     Loaded g;
     if (!Load(game, args[0], g)) return 1;
-    PrintLines(TeamHistory::PrintLines(*g.league, TeamHistory::Rows(*g.league, g.schools, column)));
+    PrintReportLines(TeamHistory::PrintLines(*g.league, TeamHistory::Rows(*g.league, g.schools, column)));
     return 0;
 }
 
@@ -193,7 +177,7 @@ int RunBowlHistory(const CliContext& context, const CliArgs& args) {
     const int school = ParseSchool(args[2], g.schools, g.league->num_schools());
     if (school < 0) return NoSchool(args[2], g.league->num_schools());
     const BowlHistory history(*g.league, g.schools, game.startup().universe.bowls.names, school);
-    PrintLines(history.PrintLines(history.Rows()));
+    PrintReportLines(history.PrintLines(history.Rows()));
     return 0;
 }
 

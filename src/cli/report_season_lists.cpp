@@ -27,13 +27,6 @@ std::optional<int> Number(const std::string& text) {
     return static_cast<int>(value);
 }
 
-void PrintLines(const std::vector<std::string>& lines) {
-    for (std::string line : lines) {
-        if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.erase(line.size() - 2);
-        std::printf("%s\n", line.c_str());
-    }
-}
-
 // A loaded league with the standings and power ratings the screens are opened with.
 struct RankedLeague {
     std::unique_ptr<League> league;
@@ -85,7 +78,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
                      args[2].c_str(), view.schools() - 1);
         return kExitUsage;
     }
-    PrintLines(view.PrintLines());
+    PrintReportLines(view.PrintLines());
     return 0;
 }
 
@@ -122,7 +115,7 @@ int RunStandings(const CliContext& context, const CliArgs& args) {
         }
     }
     if (conference) view.SelectConference(*conference);
-    PrintLines(view.PrintLines());
+    PrintReportLines(view.PrintLines());
     return 0;
 }
 
@@ -147,7 +140,7 @@ int RunPower(const CliContext& context, const CliArgs& args) {
     PowerRatingsView view(league, PowerRatingRows(game.engine(), league.num_schools()), ranked->schools.names,
                           game.startup().universe.conferences.abbrevs);
     view.SetMode(mode);
-    PrintLines(view.PrintLines());
+    PrintReportLines(view.PrintLines());
     return 0;
 }
 

@@ -16,13 +16,6 @@ constexpr const char* kRecordsUsage =
     "show KEY records career|season|game|team-season|team-game [--scope N] [--category C]";
 constexpr const char* kHistoryUsage = "show KEY history [ENTRY]";
 
-std::optional<int> Number(const std::string& text, int lo, int hi) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < lo || value > hi) return std::nullopt;
-    return static_cast<int>(value);
-}
-
 int RunRecords(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kRecordsUsage);
     const auto table = RecordTableNamed(args[2]);
@@ -34,10 +27,10 @@ int RunRecords(const CliContext& context, const CliArgs& args) {
         if (i + 1 >= args.size()) return UsageError(kRecordsUsage);
         std::optional<int> value;
         if (args[i] == "--scope") {
-            value = Number(args[i + 1], 0, RecordBook::kScopes - 1);
+            value = ParseNumber(args[i + 1], 0, RecordBook::kScopes - 1);
             if (value) scope = *value;
         } else if (args[i] == "--category") {
-            value = Number(args[i + 1], 0, page.CategoryCount() - 1);
+            value = ParseNumber(args[i + 1], 0, page.CategoryCount() - 1);
             if (value) category = *value;
         }
         if (!value) return UsageError(kRecordsUsage);
@@ -65,7 +58,7 @@ int RunHistory(const CliContext& context, const CliArgs& args) {
     if (args.size() > 3) return UsageError(kHistoryUsage);
     int entry = 0;
     if (args.size() == 3) {
-        const auto value = Number(args[2], 0, 32767);
+        const auto value = ParseNumber(args[2], 0, 32767);
         if (!value) return UsageError(kHistoryUsage);
         entry = *value;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/cli_game.h"
 #include "files/new_league_files.h"
 
 namespace elm::cli {
@@ -12,15 +13,6 @@ PlayerNameBook LoadTeamNames(CliGame& game, const League& league) {
     TeamNames schools = SchoolNameTable(league, universe.schools, universe.cities);
     return LoadPlayerNameBook(game.folders().install, schools.names, schools.abbrevs,
                               universe.conferences.abbrevs);
-}
-
-bool ParseNumber(const std::string& text, long lo, long hi, int& out) {
-    if (text.empty() || text.size() > 10) return false;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || value < lo || value > hi) return false;
-    out = static_cast<int>(value);
-    return true;
 }
 
 int FindPlayerArg(const League& league, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 
 namespace elm {
@@ -28,38 +29,16 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-class CliCareerViewsTest : public ::testing::Test {
+class CliCareerViewsTest : public test::CliGameTest {
 protected:
-    void SetUp() override {
-        const CliRun made = Cli("--seed 5 new --first Avery --last Quill --team 40");
-        ASSERT_EQ(made.code, 0) << made.err;
-    }
-    CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
-    std::unique_ptr<League> Load() const {
-        const RunFolders folders = Folders();
-        const StartupResult startup = StartupLoader(folders).Load();
-        NullProgress progress;
-        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
-    }
-    void Save(const League& league) const {
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(
-            SaveGameFile(league, Folders().universe / kKey, engine, prompt, progress).record_book_written);
+    std::string NewLeagueArguments() const override {
+        return "--seed 5 new --first Avery --last Quill --team 40";
     }
     std::string Report(const std::string& view) const {
         const CliRun run = Cli(std::string("report ") + kKey + " " + view);
         EXPECT_EQ(run.code, 0) << view << ": " << run.err;
         return run.out;
     }
-
-    test::TempFolder folder_;
 };
 
 TEST_F(CliCareerViewsTest, GradesWithTheirGlyphPlacements) {

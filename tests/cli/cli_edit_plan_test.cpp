@@ -9,6 +9,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 #include "team/team_plan_editing.h"
 
@@ -20,31 +21,14 @@ using Plan = TeamPlanRecord;
 
 constexpr const char* kKey = "00000001";
 
-class CliEditPlanTest : public ::testing::Test {
+class CliEditPlanTest : public test::CliGameTest {
 protected:
-    void SetUp() override {
-        const CliRun made = Cli("--seed 21 new --first Avery --last Quill --team 40");
-        ASSERT_EQ(made.code, 0) << made.err;
-    }
-    CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
-    std::unique_ptr<League> Load() const {
-        const RunFolders folders = Folders();
-        const StartupResult startup = StartupLoader(folders).Load();
-        NullProgress progress;
-        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
-    }
     std::vector<uint8_t> SavedBytes() const {
         return test::FileBytes(Folders().universe / (std::string(kKey) + ".fga"));
     }
     static const Plan& UserPlan(const League& league) {
         return league.team_plans[static_cast<std::size_t>(league.header[CLeagueHeader::UserSchool])];
     }
-
-    test::TempFolder folder_;
 };
 
 TEST_F(CliEditPlanTest, ShowPlanListsTheNamedFieldsAndEverySlot) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/patterned_league.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 
 namespace elm {
@@ -13,18 +14,7 @@ using test::CliRun;
 
 constexpr const char* kKey = "00000001";
 
-class CliRecruitPagesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const CliRun made = Cli("--seed 21 new --first Avery --last Quill --team 40");
-        ASSERT_EQ(made.code, 0) << made.err;
-    }
-    CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    test::TempFolder folder_;
-};
+class CliRecruitPagesTest : public test::CliGameTest {};
 
 TEST_F(CliRecruitPagesTest, RecruitPageShowsEveryPage) {
     const CliRun run = Cli(std::string("show ") + kKey + " recruit 0");

@@ -10,6 +10,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 #include "support/tab_rows.h"
 
@@ -21,22 +22,8 @@ using test::CliRun;
 
 constexpr const char* kKey = "00000001";
 
-class CliRecruitingTest : public ::testing::Test {
+class CliRecruitingTest : public test::CliGameTest {
 protected:
-    void SetUp() override {
-        const CliRun made = Cli("--seed 21 new --first Avery --last Quill --team 40");
-        ASSERT_EQ(made.code, 0) << made.err;
-    }
-    CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    std::unique_ptr<League> Load() const {
-        const RunFolders folders = ResolveRunFolders((folder_.path() / "home").string());
-        const StartupResult startup = StartupLoader(folders).Load();
-        NullProgress progress;
-        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
-    }
     static bool KnowsCommand(const std::string& name) {
         const CliRun help = test::RunCli("--help", fs::temp_directory_path() / "elmsworth-help-stderr.txt");
         return help.out.find("\n  " + name + " ") != std::string::npos;
@@ -63,8 +50,6 @@ protected:
         for (std::size_t r = 1; r < rows.size(); ++r) ids.push_back(std::stoi(rows[r][0]));
         return ids;
     }
-
-    test::TempFolder folder_;
 };
 
 TEST_F(CliRecruitingTest, BoardReportAndRankingLists) {

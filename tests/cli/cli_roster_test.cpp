@@ -11,6 +11,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 
 namespace elm {
@@ -21,35 +22,11 @@ using PR = PlayerRecord;
 
 constexpr const char* kKey = "00000001";
 
-class CliRosterTest : public ::testing::Test {
+class CliRosterTest : public test::CliGameTest {
 protected:
-    void SetUp() override {
-        const CliRun made = Cli("--seed 21 new --first Avery --last Quill --team 40");
-        ASSERT_EQ(made.code, 0) << made.err;
-    }
-    CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
-    std::unique_ptr<League> Load() const {
-        const RunFolders folders = Folders();
-        const StartupResult startup = StartupLoader(folders).Load();
-        NullProgress progress;
-        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
-    }
-    void Save(const League& league) const {
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(
-            SaveGameFile(league, Folders().universe / kKey, engine, prompt, progress).record_book_written);
-    }
     static std::size_t Lines(const std::string& text) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     }
-    test::TempFolder folder_;
 };
 
 TEST_F(CliRosterTest, ShowPlayerPrintsBannerBiographyAndStatistics) {

@@ -11,6 +11,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 
 namespace elm {
@@ -21,31 +22,8 @@ using test::CliRun;
 
 constexpr const char* kKey = "00000001";
 
-class CliStaffTest : public ::testing::Test {
+class CliStaffTest : public test::CliGameTest {
 protected:
-    void SetUp() override {
-        const CliRun made = Cli("--seed 21 new --first Avery --last Quill --team 40");
-        ASSERT_EQ(made.code, 0) << made.err;
-    }
-    CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
-    std::unique_ptr<League> Load() const {
-        const RunFolders folders = Folders();
-        const StartupResult startup = StartupLoader(folders).Load();
-        NullProgress progress;
-        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
-    }
-    void Save(const League& league) const {
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(
-            SaveGameFile(league, Folders().universe / kKey, engine, prompt, progress).record_book_written);
-    }
     // The saved game at staff hiring, nobody of the user's staff hired this year.
     std::unique_ptr<League> AtStaffHiring() const {
         auto league = Load();
@@ -58,8 +36,6 @@ protected:
     std::vector<uint8_t> SavedBytes() const {
         return test::FileBytes(Folders().universe / (std::string(kKey) + ".fga"));
     }
-
-    test::TempFolder folder_;
 };
 
 TEST_F(CliStaffTest, HireAFreeScoutThenThePostIsClosed) {

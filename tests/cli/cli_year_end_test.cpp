@@ -14,6 +14,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "support/cli_fixture.h"
 #include "support/cli_run.h"
 #include "support/tab_rows.h"
 
@@ -35,28 +36,10 @@ PlayerMark MarkOf(const PlayerRecord& p) {
             p[PlayerRecord::BirthYear]};
 }
 
-class CliYearEndTest : public ::testing::Test {
+// Each test makes its own league.
+class CliYearEndTest : public test::CliGameTest {
 protected:
-    test::CliRun Cli(const std::string& arguments) const {
-        return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
-                            folder_.path() / "stderr.txt");
-    }
-    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
-    std::unique_ptr<League> Load() const {
-        const RunFolders folders = Folders();
-        const StartupResult startup = StartupLoader(folders).Load();
-        NullProgress progress;
-        return ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
-    }
-    void Save(const League& league) const {
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(
-            SaveGameFile(league, Folders().universe / kKey, engine, prompt, progress).record_book_written);
-    }
-    test::TempFolder folder_;
+    std::string NewLeagueArguments() const override { return ""; }
 };
 
 // The third year end is the first that judges coaches. Two dreadful seasons before it leave

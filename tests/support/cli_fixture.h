@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "files/startup_loader.h"
+#include "platform/paths.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
@@ -64,6 +66,50 @@ protected:
     std::string Err() const {
         const std::vector<uint8_t> bytes = FileBytes(folder_.path() / "stderr.txt");
         return std::string(bytes.begin(), bytes.end());
+    }
+
+    TempFolder folder_;
+};
+
+// The fixture of the commands that work on one saved game: the home "home" whose universe holds
+// the game kGameKey, made in SetUp by `new` with NewLeagueArguments() (none when that is empty).
+//
+//   class CliRosterTest : public test::CliGameTest {};
+//   const test::CliRun run = Cli("show 00000001 roster");   // --home <folder>/home show ...
+class CliGameTest : public ::testing::Test {
+protected:
+    static constexpr const char* kGameKey = "00000001";
+
+    void SetUp() override {
+        const std::string arguments = NewLeagueArguments();
+        if (arguments.empty()) return;
+        const CliRun made = Cli(arguments);
+        ASSERT_EQ(made.code, 0) << made.err;
+    }
+    virtual std::string NewLeagueArguments() const {
+        return "--seed 21 new --first Avery --last Quill --team 40";
+    }
+
+    CliRun Cli(const std::string& arguments) const {
+        return RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
+                      folder_.path() / "stderr.txt");
+    }
+    RunFolders Folders() const { return ResolveRunFolders((folder_.path() / "home").string()); }
+    // The saved game as the program would load it.
+    std::unique_ptr<League> Load() const {
+        const RunFolders folders = Folders();
+        const StartupResult startup = StartupLoader(folders).Load();
+        NullProgress progress;
+        return ReadSavedGame(folders.universe / kGameKey, folders.install, startup.fixed, progress).league;
+    }
+    // Writes `league` back over the saved game.
+    void Save(const League& league) const {
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        NullProgress progress;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        ASSERT_TRUE(SaveGameFile(league, Folders().universe / kGameKey, engine, prompt, progress)
+                        .record_book_written);
     }
 
     TempFolder folder_;
