@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/league_engine.h"
+#include "engine/power_tiers.h"
 #include "engine/small_divisor.h"
 
 namespace elm {
@@ -23,10 +24,17 @@ struct CLeagueEngine::PowerWork {
     std::array<int32_t, kMaxSchools> value{}, rank{};
     std::array<int, kMaxSchools> order{};
     // Tier of each matrix cell, kept beside the matrix so the passes need not decode values.
-    std::array<std::array<int8_t, kMaxSchools>, kMaxSchools> tiers{};
+    // Written with every cell the passes change. Rows are padded to whole eight-byte words so
+    // TierColumns can read them a word at a time.
+    static constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
+    std::array<std::array<int8_t, kTierRow>, kMaxSchools> tiers{};
 };
 
 namespace {
+
+using power_matrix::BuiltTier;
+using power_matrix::TierColumns;
+using power_matrix::TierOf;
 
 constexpr int kEvenScore = 152;
 
@@ -34,25 +42,6 @@ int Score(int v) { return v % 1000; }
 // The same for a value known to be positive (cheaper than the signed forms).
 int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
 int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
-
-// The tier of a value, or -1 when it is none: a tier-f value is above 0 and its part below
-// 10000 lies in [1000 f, 1000 f + 998].
-int8_t TierOf(int v) {
-    if (v <= 0) return -1;
-    const int t = v % 10000;
-    return t % 1000 == 999 ? -1 : static_cast<int8_t>(t / 1000);
-}
-
-// The columns of a matrix row that hold tier-f values, in index order. Built without
-// branches: which cells qualify is close to random, and the scan runs dozens of times.
-int TierColumns(const int8_t* tiers, int n, int f, int* out) {
-    int count = 0;
-    for (int G = 0; G < n; ++G) {
-        out[count] = G;
-        count += tiers[G] == f ? 1 : 0;
-    }
-    return count;
-}
 
 }  // namespace
 
@@ -215,30 +204,39 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int j = 0; j < n; ++j)
             w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = TierOf(M(u, j));
 
+    // Row u of the matrix, addressed by the other school.
+    auto row = [&](int u) { return &power(u, PwMatrix); };
+
     // Links through opponents of opponents, up to seven steps away.
     for (int f = 0; f <= 6; ++f) {
         for (int u = 0; u < n; ++u) {
             int columns[kMaxSchools + 1];
             int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+            int32_t* const Mu = row(u);
             const int tiered = TierColumns(tier_row, n, f, columns);
             for (int c = 0; c < tiered; ++c) {
                 const int G = columns[c];
-                const int x = M(u, G);
+                const int x = Mu[G];
+                // x's part of every average along G's row.
+                const int x_steps = PSteps(x), x_weighted = (x_steps + 1) * PScore(x);
+                const int32_t* const MG = row(G);
+                const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
                 const int count = w.opponent_count[static_cast<std::size_t>(G)];
                 for (int i = 0; i < count; ++i) {
-                    const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+                    const int k = opponents[i];
                     if (k == u) continue;
-                    const int y = M(G, k);
-                    int32_t& z = M(u, k);
+                    int32_t& z = Mu[k];
                     const int zt = tier_row[k];
                     if (zt == f + 1) {
                         // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
-                        const int P = PSteps(x) + PSteps(z) + 3;
+                        const int P = x_steps + PSteps(z) + 3;
                         const int avg = SmallDivisor::Divide(
-                            P / 2 + (PSteps(x) + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) + Score(y), P);
-                        z = static_cast<int32_t>(avg + int64_t{10000} * (P - 2) + 1000 * (f + 1));
-                        tier_row[k] = TierOf(z);
+                            P / 2 + x_weighted + (PSteps(z) + 1) * PScore(z) + Score(MG[k]), P);
+                        const int64_t built = avg + int64_t{10000} * (P - 2) + 1000 * (f + 1);
+                        z = static_cast<int32_t>(built);
+                        tier_row[k] = BuiltTier(avg, built, f + 1);
                     } else if (z == 0) {
+                        const int y = MG[k];
                         int s = PScore(x) + Score(y) - kEvenScore;
                         if (s >= 850 || s < 1)
                             s = 1;
@@ -258,22 +256,24 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             for (int u = 0; u < n; ++u) {
                 int columns[kMaxSchools + 1];
                 int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+                int32_t* const Mu = row(u);
                 const int tiered = TierColumns(tier_row, n, f, columns);
                 for (int c = 0; c < tiered; ++c) {
                     const int G = columns[c];
-                    const int x = M(u, G);
+                    const int x_score = PScore(Mu[G]);
+                    const int32_t* const MG = row(G);
+                    const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
                     const int count = w.opponent_count[static_cast<std::size_t>(G)];
                     for (int i = 0; i < count; ++i) {
-                        const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
-                        if (k == u) continue;
-                        int32_t& z = M(u, k);
-                        if (tier_row[k] != f - 1) continue;
-                        const int y = M(G, k);
+                        const int k = opponents[i];
+                        if (k == u || tier_row[k] != f - 1) continue;
+                        int32_t& z = Mu[k];
                         const int O = PSteps(z) + 3;
                         const int avg = SmallDivisor::Divide(
-                            O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x), O);
-                        z = static_cast<int32_t>(avg + int64_t{10000} * (O - 2) + 1000 * (f - 1));
-                        tier_row[k] = TierOf(z);
+                            O / 2 + Score(MG[k]) + (PSteps(z) + 1) * PScore(z) + x_score, O);
+                        const int64_t built = avg + int64_t{10000} * (O - 2) + 1000 * (f - 1);
+                        z = static_cast<int32_t>(built);
+                        tier_row[k] = BuiltTier(avg, built, f - 1);
                     }
                 }
             }

@@ -42,25 +42,46 @@ void AtomicFile::Discard() {
     }
 }
 
-bool AtomicFile::Commit(bool write_ok, Sync sync) {
+// Sends the data on its way to the disk without waiting for it.
+bool AtomicFile::StartWriting() {
+    if (!file_ || std::fflush(file_) != 0) return false;
+    // Only a head start for the fsync in Close, which reports any failure.
+    sync_file_range(fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
+bool AtomicFile::Close(Sync sync) {
     if (!file_) return false;
-    bool ok = write_ok && std::fflush(file_) == 0 && (sync == Sync::Later || fsync(fileno(file_)) == 0);
+    bool ok = std::fflush(file_) == 0 && (sync == Sync::Later || fsync(fileno(file_)) == 0);
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
-    if (!ok) {
-        Discard();
-        return false;
-    }
+    return ok;
+}
+
+bool AtomicFile::Rename() {
     // mkstemp creates the file 0600; a game file is an ordinary user file.
     chmod(temp_.c_str(), 0644);
     std::error_code ec;
     fs::rename(temp_, target_, ec);
-    if (ec) {
-        Discard();
-        return false;
-    }
+    if (ec) return false;
     temp_.clear();
     return true;
+}
+
+bool AtomicFile::Commit(bool write_ok, Sync sync) {
+    const bool ok = write_ok && Close(sync) && Rename();
+    Discard();
+    return ok;
+}
+
+bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
+    bool ok = true;
+    for (const Pending& p : files) ok = ok && p.write_ok && p.file.StartWriting();
+    for (const Pending& p : files) ok = ok && p.file.Close(Sync::Now);
+    for (const Pending& p : files) ok = ok && p.file.Rename();
+    // Whatever was not renamed goes.
+    for (const Pending& p : files) p.file.Discard();
+    return ok;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 
 namespace elm {
@@ -28,7 +29,23 @@ public:
     bool Commit(bool write_ok, Sync sync = Sync::Now);
     void Discard();
 
+    // Replaces the targets of files that belong together (a saved game and its record book)
+    // as one. Every file's data is sent to the disk before any is waited for, so the disk
+    // writes them in one go instead of one sync after another; and no target is replaced
+    // unless every file was written (`write_ok`), closed and synced. Returns true when every
+    // target now holds its new data. Otherwise every temporary file is removed and the old
+    // targets are untouched, unless a rename itself failed after all were on the disk.
+    struct Pending {
+        AtomicFile& file;
+        bool write_ok;
+    };
+    static bool CommitTogether(std::initializer_list<Pending> files);
+
 private:
+    bool StartWriting();
+    bool Close(Sync sync);
+    bool Rename();
+
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;

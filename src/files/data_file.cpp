@@ -1,10 +1,28 @@
 #include "files/data_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/league_engine.h"
 
 namespace elm {
+
+void DataFileWriter::Reallocate(std::size_t capacity) {
+    auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    if (size_ > 0) std::memcpy(larger.get(), buffer_.get(), size_);
+    buffer_ = std::move(larger);
+    capacity_ = capacity;
+}
+
+void DataFileWriter::Reserve(std::size_t bytes) {
+    if (bytes > capacity_ - size_) Reallocate(size_ + bytes);
+}
+
+void DataFileWriter::Enlarge(std::size_t n) {
+    // Doubling keeps a file of unknown length to a few moves.
+    constexpr std::size_t kFirstCapacity = 4096;
+    Reallocate(std::max({2 * capacity_, size_ + n, kFirstCapacity}));
+}
 
 void DataFileWriter::Bytes(const char* data, std::size_t n) {
     if (n > 0) std::memcpy(Grow(n), data, n);
@@ -28,10 +46,10 @@ void DataFileWriter::String(std::string_view text) {
 }
 
 void DataFileWriter::Flush() {
-    if (!buffer_.empty()) {
+    if (size_ > 0) {
         // After a failed write the rest is not tried: the file is to be discarded anyway.
-        if (ok_ && !engine_.PutBytesChecked(buffer_.data(), buffer_.size(), file_)) ok_ = false;
-        buffer_.clear();
+        if (ok_ && !engine_.PutBytesChecked(buffer_.get(), size_, file_)) ok_ = false;
+        size_ = 0;
     }
     if (!engine_.FlushChecked(file_)) ok_ = false;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,7 +52,7 @@ public:
     DataFileWriter(CLeagueEngine& engine, std::FILE* file) : engine_(engine), file_(file) {}
 
     // Room for `bytes` more, so a large file is built without the buffer moving.
-    void Reserve(std::size_t bytes) { buffer_.reserve(buffer_.size() + bytes); }
+    void Reserve(std::size_t bytes);
 
     void Tag(std::string_view tag);  // exactly 16 bytes
     void Word(int32_t value) { PutPackedWord(Grow(2), value); }
@@ -70,17 +71,26 @@ public:
     void Flush();
     bool ok() const { return ok_; }
 
-    // `n` more bytes at the end of the buffer for the caller to fill.
+    // `n` more bytes at the end of the buffer for the caller to fill: every one of them, as
+    // they hold whatever the memory held before.
     uint8_t* Grow(std::size_t n) {
-        const std::size_t at = buffer_.size();
-        buffer_.resize(at + n);
-        return buffer_.data() + at;
+        if (n > capacity_ - size_) Enlarge(n);
+        uint8_t* at = buffer_.get() + size_;
+        size_ += n;
+        return at;
     }
 
 private:
+    void Reallocate(std::size_t capacity);
+    void Enlarge(std::size_t n);
+
     CLeagueEngine& engine_;
     std::FILE* file_;
-    std::vector<uint8_t> buffer_;
+    // The encoded bytes, size_ of them so far. The room past them is left uninitialised: each
+    // word is written over it at once, and clearing it first cost a memset per word.
+    std::unique_ptr<uint8_t[]> buffer_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     bool ok_ = true;
 };
 

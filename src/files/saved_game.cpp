@@ -393,8 +393,10 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
     WriteSavedGame(w, league, progress);
     w.Flush();
     progress.Set(0);
-    outcome.game_written = game.Commit(w.ok());
-    if (outcome.game_written) {
+    // The record book is written once the whole game is, and the two replace the pair saved
+    // before together: a save that fails part-way keeps both old files, never a new game
+    // beside an old record book.
+    if (w.ok()) {
         AtomicFile book(SavedGamePath(base, ".frc"));
         if (!book.is_open()) {
             prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
@@ -402,7 +404,8 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
             DataFileWriter bw(engine, book.file());
             WriteRecordBook(bw, league.record_book);
             bw.Flush();
-            outcome.record_book_written = book.Commit(bw.ok());
+            const bool both = AtomicFile::CommitTogether({{game, true}, {book, bw.ok()}});
+            outcome.game_written = outcome.record_book_written = both;
         }
     }
     progress.End();

@@ -72,10 +72,11 @@ struct SaveOutcome {
 // True when every table's count fits its count word (kMaxSavedCount).
 bool TablesFitSavedGame(const League& league);
 
-// `CFootball::SaveGameFile`: base.fga, then base.frc. Each file replaces the old one only
-// when all of it was written. A file that cannot be created shows "Unable to save game data
-// file. Please restart system."; a failed write shows "Disk Full" once per engine. When the
-// game file fails the record book is not attempted.
+// `CFootball::SaveGameFile`: base.fga, then base.frc. The two replace the old pair together,
+// and only when all of both was written: a failed save leaves both old files as they were. A
+// file that cannot be created shows "Unable to save game data file. Please restart system.";
+// a failed write shows "Disk Full" once per engine. When the game file fails the record book
+// is not attempted.
 SaveOutcome SaveGameFile(const League& league, const std::filesystem::path& base, CLeagueEngine& engine,
                          Prompt& prompt, Progress& progress);
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/league_engine.h"
+#include "engine/power_tiers.h"
 #include "engine/small_divisor.h"
 #include "ranking_league.h"
 
@@ -269,6 +271,46 @@ TEST(SmallDivisor, DividesAsTheBuiltInDivision) {
             EXPECT_EQ(SmallDivisor::Divide(num, d), num / d) << num << " / " << d;
     }
     for (int d : {-7, 64, 1000}) EXPECT_EQ(SmallDivisor::Divide(99999, d), 99999 / d);
+}
+
+// The tier of a value the linking passes just built, taken without decoding it, against the
+// tier of the value itself: ordinary averages, the 999 mark, averages outside a score, and
+// steps large enough that the value no longer fits in 32 bits.
+TEST(PowerMatrixTiers, BuiltTierIsTheTierOfTheBuiltValue) {
+    struct Case {
+        int avg;
+        int64_t steps;
+    };
+    const Case cases[] = {{0, 1},      {1, 1},        {500, 7},       {998, 1},
+                          {999, 1},    {1000, 3},     {-1, 2},        {-999, 1},
+                          {152, 4000}, {998, 214746}, {998, 214747},  {0, 214748},
+                          {5, 214749}, {300, 300000}, {-500, 214750}, {999, 100000}};
+    for (const Case& c : cases)
+        for (int tier = 0; tier <= 7; ++tier) {
+            const int64_t built = c.avg + 10000 * c.steps + 1000 * tier;
+            EXPECT_EQ(power_matrix::BuiltTier(c.avg, built, tier),
+                      power_matrix::TierOf(static_cast<int32_t>(built)))
+                << c.avg << " " << c.steps << " " << tier;
+        }
+}
+
+// The word-at-a-time column scan against a plain scan, on rows of every length the table can
+// hold, with every tier, no tier, and the padding past the row set to the tier looked for.
+TEST(PowerMatrixTiers, TierColumnsFindsWhatAPlainScanFinds) {
+    LcgRandom rng(77);
+    for (int n = 1; n <= kMaxSchools; ++n) {
+        alignas(8) int8_t row[kMaxSchools + 8];
+        for (int i = 0; i < n; ++i) row[i] = static_cast<int8_t>(rng.Rand() % 10 - 1);
+        for (int f = -1; f <= 8; ++f) {
+            std::fill(row + n, row + kMaxSchools + 8, static_cast<int8_t>(f));
+            int found[kMaxSchools + 1];
+            const int count = power_matrix::TierColumns(row, n, f, found);
+            std::vector<int> plain;
+            for (int i = 0; i < n; ++i)
+                if (row[i] == f) plain.push_back(i);
+            ASSERT_EQ(std::vector<int>(found, found + count), plain) << "n " << n << " tier " << f;
+        }
+    }
 }
 
 }  // namespace

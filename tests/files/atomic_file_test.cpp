@@ -75,5 +75,26 @@ TEST(AtomicFileTemporaries, StaleOnesAreRemovedAndNothingElse) {
     EXPECT_EQ(RemoveStaleTemporaries(dir / "absent"), 0);
 }
 
+// Files committed together replace their targets all or none: one that was not written
+// keeps every old target and leaves no temporary file.
+TEST(AtomicFileTogether, ReplacesEveryTargetOrNone) {
+    for (const bool second_written : {true, false}) {
+        test::TempFolder folder;
+        const fs::path a = folder.path() / "a", b = folder.path() / "b";
+        test::WriteBytes(a, {1});
+        test::WriteBytes(b, {2});
+        AtomicFile new_a(a), new_b(b);
+        ASSERT_TRUE(new_a.is_open() && new_b.is_open());
+        std::fputc(3, new_a.file());
+        std::fputc(4, new_b.file());
+        EXPECT_EQ(AtomicFile::CommitTogether({{new_a, true}, {new_b, second_written}}), second_written);
+        const auto expected_a = second_written ? std::vector<uint8_t>{3} : std::vector<uint8_t>{1};
+        const auto expected_b = second_written ? std::vector<uint8_t>{4} : std::vector<uint8_t>{2};
+        EXPECT_EQ(test::FileBytes(a), expected_a) << second_written;
+        EXPECT_EQ(test::FileBytes(b), expected_b) << second_written;
+        EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"a", "b"})) << second_written;
+    }
+}
+
 }  // namespace
 }  // namespace elm

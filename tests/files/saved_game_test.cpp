@@ -63,6 +63,25 @@ protected:
         return ReadSavedGame(Base(), folder_.path(), fixed, progress_);
     }
     std::filesystem::path Fga() const { return SavedGamePath(Base(), ".fga"); }
+    SaveOutcome SaveWithin(std::size_t file_size_limit, const League& league) {
+        test::FileSizeLimit cut(file_size_limit);
+        return Save(league);
+    }
+    // After a save the full disk stopped: reported once, neither file replaced, the pair saved
+    // before byte for byte and no temporary file left.
+    void ExpectPreviousPairKept(const SaveOutcome& outcome, const std::vector<uint8_t>& fga,
+                                const std::vector<uint8_t>& frc) const {
+        EXPECT_FALSE(outcome.game_written);
+        EXPECT_FALSE(outcome.record_book_written);
+        ASSERT_EQ(prompt_.asked().size(), 1u);
+        EXPECT_EQ(prompt_.asked()[0].caption, "Disk Full");
+        EXPECT_EQ(FileBytes(Fga()), fga);
+        EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), frc);
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            ++files;
+        EXPECT_EQ(files, 2);
+    }
 
     test::TempFolder folder_;
     LcgRandom rng_;
@@ -425,8 +444,6 @@ TEST_F(SavedGameTest, ShippedHighSchoolFileProblemsAreFatal) {
     }
 }
 
-using test::FileSizeLimit;
-
 TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
     League league = PatternedLeague();
     Save(league);
@@ -434,30 +451,13 @@ TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
     const auto old_frc = FileBytes(SavedGamePath(Base(), ".frc"));
 
     league.header[CLeagueHeader::Year] = 2010;
-    SaveOutcome outcome;
-    {
-        FileSizeLimit limit(50000);
-        outcome = Save(league);
-    }
-    EXPECT_FALSE(outcome.game_written);
-    EXPECT_FALSE(outcome.record_book_written);
-    ASSERT_EQ(prompt_.asked().size(), 1u);
-    EXPECT_EQ(prompt_.asked()[0].caption, "Disk Full");
-    EXPECT_EQ(FileBytes(Fga()), old_fga);
-    EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), old_frc);
-    // No temporary file is left behind.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++files;
-    EXPECT_EQ(files, 2);
+    ExpectPreviousPairKept(SaveWithin(50000, league), old_fga, old_frc);
     const auto loaded = Load(PatternedLeague());
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     EXPECT_NE(loaded.league->header[CLeagueHeader::Year], 2010);
 
     // The full disk is reported once per engine.
-    {
-        FileSizeLimit limit(50000);
-        Save(league);
-    }
+    SaveWithin(50000, league);
     EXPECT_EQ(prompt_.asked().size(), 1u);
 }
 
@@ -472,22 +472,23 @@ TEST_F(SavedGameTest, SaveCutAtEveryMegabyteLeavesThePreviousGame) {
 
     league.header[CLeagueHeader::Year] = 2010;
     for (std::size_t limit = 1u << 20; limit < old_fga.size(); limit += 1u << 20) {
-        SaveOutcome outcome;
-        {
-            FileSizeLimit cut(limit);
-            outcome = Save(league);
-        }
-        EXPECT_FALSE(outcome.game_written) << limit;
-        EXPECT_FALSE(outcome.record_book_written) << limit;
-        EXPECT_EQ(FileBytes(Fga()), old_fga) << limit;
-        EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), old_frc) << limit;
-        int files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-            ++files;
-        EXPECT_EQ(files, 2) << limit;
+        SCOPED_TRACE(limit);
+        ExpectPreviousPairKept(SaveWithin(limit, league), old_fga, old_frc);
     }
-    ASSERT_EQ(prompt_.asked().size(), 1u);
-    EXPECT_EQ(prompt_.asked()[0].caption, "Disk Full");
+}
+
+// A small game's file is shorter than the record book: a disk that fills while the book is
+// written must not leave the new game beside the old record book.
+TEST_F(SavedGameTest, RecordBookThatCannotBeWrittenKeepsThePreviousGameToo) {
+    League league = PatternedLeague();
+    ASSERT_TRUE(Save(league).game_written);
+    const auto old_fga = FileBytes(Fga());
+    const auto old_frc = FileBytes(SavedGamePath(Base(), ".frc"));
+    const std::size_t limit = kRecordBookFileBytes - 1;
+    ASSERT_LT(old_fga.size(), limit);
+
+    league.header[CLeagueHeader::Year] = 2010;
+    ExpectPreviousPairKept(SaveWithin(limit, league), old_fga, old_frc);
 }
 
 TEST_F(SavedGameTest, UncreatableFileIsReported) {
