@@ -107,6 +107,9 @@ public:
     void CareerStatTotals(int player);
     static constexpr int kCareerRows = 5;
     const std::array<PlayerSeasonRecord, kCareerRows>& career_totals() const { return career_totals_; }
+    // The career line alone (row 0 of CareerStatTotals), read straight from the season table:
+    // for the record book, which wants it for every player every week.
+    void CareerLine(int player, PlayerSeasonRecord& line) const;
 
     // Table index of the last player with this id, -1 when none (ids 0 and -1 are empty).
     int FindPlayerById(int32_t id) const;
@@ -334,9 +337,10 @@ public:
     void RateRecruits();
 
     // A recruiting pass: while one is open the rules may keep what does not change inside it
-    // (distances, former classmates, each recruit's interest in every school). Open one around
-    // a run of recruiting calls that changes no player, school ranking or staff post, such as
-    // the week's RecruitForSchool calls; the rules open their own when none is.
+    // (distances, former classmates, each recruit's interest in every school, a copy of the
+    // class's standings). Open one around a run of recruiting calls that changes no player,
+    // school ranking or staff post and leaves the standings to these rules, such as the week's
+    // RecruitForSchool calls; the rules open their own when none is.
     class RecruitingPass {
     public:
         explicit RecruitingPass(CLeagueEngine& engine);
@@ -353,23 +357,55 @@ private:
         int depth = 0;
         int schools = 0;
         int recruits = 0;
-        std::vector<int32_t> distance;    // school x high school, -1 until measured
-        std::vector<int32_t> classmates;  // school x home-town key
+        // Both tables run high school by high school, so that one recruit's row of schools is
+        // read in one stretch.
+        std::vector<int32_t> distance;    // high school x school, -1 until measured
+        std::vector<int32_t> classmates;  // home-town key x school
         int classmate_keys = 0;
         std::vector<int32_t> interest;           // recruit x school, then reason
         std::vector<uint8_t> interest_ready;     // per recruit
         std::vector<int8_t> likes_any;           // per recruit: -1 unknown, else 0 or 1
         std::vector<std::vector<int>> by_state;  // recruits by home state (1-based)
+        // What each school brings to every recruit's interest, read once when the pass opens.
+        struct SchoolTerms {
+            int32_t offense_skill;  // recruiting skill of the offensive coordinator (0 vacant)
+            int32_t defense_skill;
+            int32_t state;   // the school's recruiting state
+            int32_t region;  // of that state, -1 when out of range
+            int32_t probation;
+        };
+        std::vector<SchoolTerms> school_terms;
+        // The class as RecruitForSchool walks it once for every school: the few fields each
+        // walk reads, packed so that it does not pull in whole 1.3 KB records, and every
+        // standing school by school (school x recruit). Copied from the records by the first
+        // RecruitForSchool of the pass; the rules write each standing to both (SetStanding),
+        // and the weekly answer, which commits recruits, drops the copy.
+        struct ClassRow {
+            int32_t national_rank;
+            int32_t field;     // field of study
+            int32_t position;  // 1..16, 0 when out of range
+            int32_t commitment;
+        };
+        bool class_ready = false;
+        std::vector<ClassRow> class_rows;
+        std::vector<int32_t> standings;
+        // Per school, the recruits who gave it a preference of 200 when the copy was made, in
+        // table order. A preference only drops to 0 in a pass, so a reader checks the record.
+        std::vector<std::vector<int>> favoured_by;
     };
     RecruitingCache recruiting_;
     int CachedSchoolDistance(int school, int high_school);
     int ClassmateCount(int school, int high_school) const;
     void ComputeInterest(int recruit);
+    RecruitingCache::SchoolTerms SchoolTermsOf(int school) const;
     int RecruitStateOfSchool(int school) const;
     // Whether the recruit still gives any school a preference above 0.
     bool RecruitLikesAnySchool(int recruit);
     void ForgetRecruitPreferences(int recruit);
     void ContactRecruit(int school, int recruit, bool visit);
+    void CopyClassForPass();
+    // A recruit's standing with a school, written to the record and to the pass's copy.
+    void SetStanding(int recruit, int school, int32_t value);
     // ==== end of recruiting engine ========================================================
 
 private:

@@ -358,11 +358,9 @@ int CLeagueEngine::CanPlaySlot(int kind, int position) {
 }
 
 void CLeagueEngine::CareerStatTotals(int player) {
-    // The record book's weekly update runs this for every player of the league: rows are
-    // cleared only where no season is copied in, and the sums run over whole rows before the
-    // few longest-gain fields are put right.
+    // The record book's weekly update used to run this for every player of the league; it
+    // now takes CareerLine, which this builds row 0 with.
     const PlayerRecord* p = PlayerAt(player);
-    career_totals_[0].Clear();
     for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
         PlayerSeasonRecord& row = career_totals_[static_cast<std::size_t>(n + 1)];
         const int index = p == nullptr ? -1 : p->earlier_season(n);
@@ -371,23 +369,41 @@ void CLeagueEngine::CareerStatTotals(int player) {
         else
             row.Clear();
     }
+    CareerLine(player, career_totals_[0]);
+}
+
+void CLeagueEngine::CareerLine(int player, PlayerSeasonRecord& line) const {
+    const PlayerRecord* p = PlayerAt(player);
+    line.Clear();
     if (p == nullptr) return;
+    // The earlier seasons on file; a season the player has none for counts as a row of zeros.
+    std::array<const PlayerSeasonRecord*, PlayerRecord::kEarlierSeasons> earlier{};
+    int rows = 0;
+    bool missing = false;
+    for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
+        const int index = p->earlier_season(n);
+        if (index >= 0 && static_cast<std::size_t>(index) < league_->player_seasons.size())
+            earlier[static_cast<std::size_t>(rows++)] =
+                &league_->player_seasons[static_cast<std::size_t>(index)];
+        else
+            missing = true;
+    }
     // A local sum that nothing else can point into lets the additions run a row at a time.
     std::array<int32_t, PlayerSeasonRecord::kSize> sum{};
     for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) sum[static_cast<std::size_t>(i)] = p->season(i);
-    for (int row = 1; row < kCareerRows; ++row) {
-        const auto& earlier = career_totals_[static_cast<std::size_t>(row)].v;
-        for (std::size_t i = 3; i < sum.size(); ++i) sum[i] += earlier[i];
+    for (int row = 0; row < rows; ++row) {
+        const auto& v = earlier[static_cast<std::size_t>(row)]->v;
+        for (std::size_t i = 3; i < sum.size(); ++i) sum[i] += v[i];
     }
-    int32_t* const total = career_totals_[0].v.data();
-    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) total[i] = sum[static_cast<std::size_t>(i)];
-    // Longest gains: the career line takes the best, not the sum.
+    // Longest gains: the career line takes the best, not the sum (a missing season's 0 too).
     for (const int f : kLongestFields) {
         int value = p->season(f);
-        for (int row = 1; row < kCareerRows; ++row)
-            value = std::max(value, career_totals_[static_cast<std::size_t>(row)].raw(f));
-        total[f] = value;
+        if (missing) value = std::max(value, 0);
+        for (int row = 0; row < rows; ++row)
+            value = std::max(value, earlier[static_cast<std::size_t>(row)]->raw(f));
+        sum[static_cast<std::size_t>(f)] = value;
     }
+    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) line.raw(i) = sum[static_cast<std::size_t>(i)];
 }
 
 }  // namespace elm

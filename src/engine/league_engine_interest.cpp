@@ -31,23 +31,27 @@ constexpr int kUserInterestWeight[] = {108, 103, 100, 97, 88};
 CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(engine) {
     RecruitingCache& c = engine_.recruiting_;
     if (c.depth++ > 0) return;
+    c.class_ready = false;
     const League& lg = *engine_.league_;
     c.schools = std::clamp(lg.num_schools(), 0, kMaxSchools);
     c.recruits = static_cast<int>(lg.recruits.size());
     const int high_schools = static_cast<int>(lg.high_schools.size());
-    c.distance.assign(static_cast<std::size_t>(c.schools) * static_cast<std::size_t>(high_schools + 1), -1);
+    c.distance.assign(static_cast<std::size_t>(high_schools + 1) * static_cast<std::size_t>(c.schools), -1);
 
     // Former classmates: players of each school by home town, counted once for the pass.
     int keys = high_schools + 1;
     for (const PlayerRecord& p : lg.players) keys = std::max(keys, p[PlayerRecord::HomeTown] + 1);
     c.classmate_keys = keys;
-    c.classmates.assign(static_cast<std::size_t>(c.schools) * static_cast<std::size_t>(keys), 0);
+    c.classmates.assign(static_cast<std::size_t>(keys) * static_cast<std::size_t>(c.schools), 0);
     for (const PlayerRecord& p : lg.players) {
         const int s = p[PlayerRecord::School], town = p[PlayerRecord::HomeTown];
         if (s < 0 || s >= c.schools || town < 0) continue;
-        ++c.classmates[static_cast<std::size_t>(s) * static_cast<std::size_t>(keys) +
-                       static_cast<std::size_t>(town)];
+        ++c.classmates[static_cast<std::size_t>(town) * static_cast<std::size_t>(c.schools) +
+                       static_cast<std::size_t>(s)];
     }
+    c.school_terms.resize(static_cast<std::size_t>(c.schools));
+    for (int s = 0; s < c.schools; ++s)
+        c.school_terms[static_cast<std::size_t>(s)] = engine_.SchoolTermsOf(s);
     c.interest.resize(static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools);
     c.interest_ready.assign(static_cast<std::size_t>(c.recruits), 0);
     c.likes_any.assign(static_cast<std::size_t>(c.recruits), -1);
@@ -77,7 +81,7 @@ void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
     League& lg = *league_;
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
-    for (int s = 0; s < n; ++s) r.standing(s) = RecruitStanding::kOut, r.preference(s) = 0;
+    for (int s = 0; s < n; ++s) SetStanding(recruit, s, RecruitStanding::kOut), r.preference(s) = 0;
     if (recruiting_.depth > 0 && recruit < recruiting_.recruits)
         recruiting_.likes_any[static_cast<std::size_t>(recruit)] = 0;
 }
@@ -93,8 +97,8 @@ int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
     const int lon = hs ? (*hs)[HighSchoolRecord::Longitude] : 0;
     RecruitingCache& c = recruiting_;
     if (c.depth == 0 || !hs || school >= c.schools) return SchoolDistance(school, lat, lon);
-    int32_t& d = c.distance[static_cast<std::size_t>(school) * (lg.high_schools.size() + 1) +
-                            static_cast<std::size_t>(high_school)];
+    int32_t& d = c.distance[static_cast<std::size_t>(high_school) * static_cast<std::size_t>(c.schools) +
+                            static_cast<std::size_t>(school)];
     if (d < 0) d = SchoolDistance(school, lat, lon);
     return d;
 }
@@ -194,33 +198,28 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         }
     }
     const int x_mates = (r[R::PlayingTimeInput] * high_school) % 29;
+    // The schools' own terms: the pass's, or read here for this recruit alone.
+    std::array<RecruitingCache::SchoolTerms, kMaxSchools> own_terms;
+    const RecruitingCache::SchoolTerms* terms = own_terms.data();
+    if (cached && static_cast<int>(recruiting_.school_terms.size()) >= n)
+        terms = recruiting_.school_terms.data();
+    else
+        for (int i = 0; i < n; ++i) own_terms[static_cast<std::size_t>(i)] = SchoolTermsOf(i);
 
     std::array<int, kMaxSchools> distance{};
     for (int i = 0; i < n; ++i) {
         const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(i)];
-        const TeamStaffSlots& slots = lg.staff_slots[static_cast<std::size_t>(i)];
+        const RecruitingCache::SchoolTerms& school = terms[i];
         // 1. Coordinator.
-        int skill = 0;
-        if (position > 10) {
-            const int k = slots[TeamStaffSlots::DefensiveCoord];
-            if (k >= 0 && k < static_cast<int>(lg.defensive_coords.size()))
-                skill =
-                    lg.defensive_coords[static_cast<std::size_t>(k)][DefensiveCoordRecord::RecruitingSkill];
-        } else {
-            const int k = slots[TeamStaffSlots::OffensiveCoord];
-            if (k >= 0 && k < static_cast<int>(lg.offensive_coords.size()))
-                skill =
-                    lg.offensive_coords[static_cast<std::size_t>(k)][OffensiveCoordRecord::RecruitingSkill];
-        }
+        const int skill = position > 10 ? school.defense_skill : school.offense_skill;
         const int K = sway > 40 ? 80 + (TruncMul(0.667, 100 - sway) * skill) / 100 : 100;
         // 2, 3. Distance and location.
         const int D = CachedSchoolDistance(i, high_school);
         distance[static_cast<std::size_t>(i)] = D;
         const int t = std::min(D / 20, 100);
         int c = recruiting::LocationScore(wish, t);
-        const int school_state = RecruitStateOfSchool(i);
-        if (wish > 24 && school_state == home_state) c += 10;
-        if (wish > 34 && home_region >= 0 && region_of_state(school_state) == home_region) c += 8;
+        if (wish > 24 && school.state == home_state) c += 10;
+        if (wish > 34 && home_region >= 0 && school.region == home_region) c += 8;
         c = std::min(c, 100);
         // 4. Academics.
         const int F = m_SchoolRanks[static_cast<std::size_t>(table)][static_cast<std::size_t>(i)];
@@ -253,7 +252,7 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         const int wa = S != 0 ? Wa * 150 / S : 0;
         const int Rv = ((c * wl + (150 - wa - wl) * v + wa * A) / 100) * K / 100;
         int g = i == user ? kUserInterestWeight[difficulty] : 100;
-        if (sc[SchoolRecord::Probation] == 1) g /= 2;
+        if (school.probation == 1) g /= 2;
         m_Interest[static_cast<std::size_t>(i)] = std::clamp(Rv * g / 100, 0, 150);
         // 8. Reason.
         int priority = 0, grade = 0;
@@ -298,11 +297,31 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     }
 }
 
+CLeagueEngine::RecruitingCache::SchoolTerms CLeagueEngine::SchoolTermsOf(int school) const {
+    const League& lg = *league_;
+    const TeamStaffSlots& slots = lg.staff_slots[static_cast<std::size_t>(school)];
+    RecruitingCache::SchoolTerms t{};
+    const int offense = slots[TeamStaffSlots::OffensiveCoord];
+    if (offense >= 0 && offense < static_cast<int>(lg.offensive_coords.size()))
+        t.offense_skill =
+            lg.offensive_coords[static_cast<std::size_t>(offense)][OffensiveCoordRecord::RecruitingSkill];
+    const int defense = slots[TeamStaffSlots::DefensiveCoord];
+    if (defense >= 0 && defense < static_cast<int>(lg.defensive_coords.size()))
+        t.defense_skill =
+            lg.defensive_coords[static_cast<std::size_t>(defense)][DefensiveCoordRecord::RecruitingSkill];
+    t.state = RecruitStateOfSchool(school);
+    t.region = (t.state >= 1 && t.state <= static_cast<int>(lg.fixed.states.size()))
+                   ? lg.fixed.states[static_cast<std::size_t>(t.state - 1)][StateRecord::Region]
+                   : -1;
+    t.probation = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Probation];
+    return t;
+}
+
 int CLeagueEngine::ClassmateCount(int school, int high_school) const {
     const RecruitingCache& c = recruiting_;
     if (high_school < 0 || high_school >= c.classmate_keys || school >= c.schools) return 0;
-    return c.classmates[static_cast<std::size_t>(school) * static_cast<std::size_t>(c.classmate_keys) +
-                        static_cast<std::size_t>(high_school)];
+    return c.classmates[static_cast<std::size_t>(high_school) * static_cast<std::size_t>(c.schools) +
+                        static_cast<std::size_t>(school)];
 }
 
 namespace {
@@ -352,6 +371,7 @@ int PreferenceFromBand(int d, int f) {
 
 void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
     League& lg = *league_;
+    recruiting_.class_ready = false;  // new preferences: a pass's copy of the class is stale
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     // One sortable key per school: interest, then prestige (both higher first), then the

@@ -30,7 +30,7 @@ void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit) {
     const int I = m_Interest[static_cast<std::size_t>(school)];
     const int C = m_Reason[static_cast<std::size_t>(school)];
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
-    int32_t& standing = r.standing(school);
+    int32_t standing = r.standing(school);
     // A recruit who has dropped the school (or committed) is not talked back round.
     if (standing < 0 || standing == RS::kCommitted) return;
     if (standing == RS::kNotContacted) standing = I == 299 ? 199 : I;
@@ -40,6 +40,7 @@ void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit) {
         if (I + 25 < interest) g = 0;
         standing += std::min(interest + g, 199) - interest;
     }
+    SetStanding(recruit, school, standing);
     if (school == lg.header[CLeagueHeader::UserSchool]) ++r[visit ? R::UserHomeVisits : R::UserPhoneCalls];
 }
 
@@ -96,6 +97,38 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The pass's copy of the class.
+
+void CLeagueEngine::CopyClassForPass() {
+    RecruitingCache& c = recruiting_;
+    if (c.class_ready) return;
+    const League& lg = *league_;
+    const auto recruits = static_cast<std::size_t>(c.recruits);
+    c.class_rows.resize(recruits);
+    c.standings.resize(static_cast<std::size_t>(c.schools) * recruits);
+    c.favoured_by.assign(static_cast<std::size_t>(c.schools), {});
+    for (std::size_t i = 0; i < recruits; ++i) {
+        const R& r = lg.recruits[i];
+        c.class_rows[i] = {r[R::NationalRank], r[R::FieldOfStudy], ValidPosition(r[R::Position]),
+                           r[R::Commitment]};
+        for (int s = 0; s < c.schools; ++s) {
+            c.standings[static_cast<std::size_t>(s) * recruits + i] = r.standing(s);
+            if (r.preference(s) == 200)
+                c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
+        }
+    }
+    c.class_ready = true;
+}
+
+void CLeagueEngine::SetStanding(int recruit, int school, int32_t value) {
+    league_->recruits[static_cast<std::size_t>(recruit)].standing(school) = value;
+    RecruitingCache& c = recruiting_;
+    if (c.depth > 0 && c.class_ready && school < c.schools && recruit < c.recruits)
+        c.standings[static_cast<std::size_t>(school) * static_cast<std::size_t>(c.recruits) +
+                    static_cast<std::size_t>(recruit)] = value;
+}
+
+// ---------------------------------------------------------------------------------------
 // The school's recruiting week.
 
 namespace {
@@ -143,18 +176,28 @@ void CLeagueEngine::RecruitForSchool(int school) {
     };
     const int school_region = region_of_state(school_state);
 
+    // The walks over the whole class read the pass's copy rather than the records.
+    CopyClassForPass();
+    const std::vector<RecruitingCache::ClassRow>& rows = recruiting_.class_rows;
+    const int32_t* const standings =
+        recruiting_.standings.data() + static_cast<std::size_t>(school) * static_cast<std::size_t>(recruits);
+    auto row_of = [&](int i) -> const RecruitingCache::ClassRow& {
+        return rows[static_cast<std::size_t>(i)];
+    };
+    auto standing_of = [&](int i) { return static_cast<int>(standings[i]); };
+
     // Bookkeeping over the class.
     PositionTable commits{}, offers{}, contacts{}, invitations{};
     int total_offers = 0, total_commits = 0;
     std::vector<int> contacted;  // standing 1..9998, open
     for (int i = 0; i < recruits; ++i) {
-        const R& r = lg.recruits[static_cast<std::size_t>(i)];
-        const int st = r.standing(school);
-        const int pos = ValidPosition(r[R::Position]);
-        if (st == RS::kCommitted && r[R::Commitment] > 0) {
+        const RecruitingCache::ClassRow& row = row_of(i);
+        const int st = standing_of(i);
+        const int pos = row.position;
+        if (st == RS::kCommitted && row.commitment > 0) {
             ++commits[static_cast<std::size_t>(pos)];
             ++total_commits;
-        } else if (st >= 1 && st < RS::kCommitted && r[R::Commitment] == 0) {
+        } else if (st >= 1 && st < RS::kCommitted && row.commitment == 0) {
             contacted.push_back(i);
             if (RS::Offered(st)) {
                 ++offers[static_cast<std::size_t>(pos)];
@@ -173,10 +216,10 @@ void CLeagueEngine::RecruitForSchool(int school) {
     auto room = [&](int pos) { return contact_room(pos) && !full(pos); };
 
     auto eligible = [&](int i) {
-        const R& r = lg.recruits[static_cast<std::size_t>(i)];
-        if (r[R::Commitment] != 0 || r.standing(school) == RS::kOut) return false;
-        if (r[R::NationalRank] > 13 * P + 2310) return false;
-        const int field = r[R::FieldOfStudy];
+        const RecruitingCache::ClassRow& row = row_of(i);
+        if (row.commitment != 0 || standing_of(i) == RS::kOut) return false;
+        if (row.national_rank > 13 * P + 2310) return false;
+        const int field = row.field;
         if (field < 14 || field > 61 || sc.course_value(field) == -1) return false;
         return RecruitLikesAnySchool(i);  // one who likes no school at all is left alone
     };
@@ -229,7 +272,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
     std::vector<uint8_t> touched(static_cast<std::size_t>(recruits), 0);
     std::vector<int> touched_list;
     auto note_contact = [&](int i) {
-        const int pos = ValidPosition(lg.recruits[static_cast<std::size_t>(i)][R::Position]);
+        const int pos = row_of(i).position;
         ++contacts[static_cast<std::size_t>(pos)];
         if (!touched[static_cast<std::size_t>(i)]) {
             touched[static_cast<std::size_t>(i)] = 1;
@@ -238,20 +281,15 @@ void CLeagueEngine::RecruitForSchool(int school) {
     };
     auto interest_allows = [&](int i) {
         RecruitSchoolInterest(i);
-        const int st = lg.recruits[static_cast<std::size_t>(i)].standing(school);
-        return RS::Interest(st) < m_Interest[static_cast<std::size_t>(school)] + 25;
+        return RS::Interest(standing_of(i)) < m_Interest[static_cast<std::size_t>(school)] + 25;
     };
     auto call = [&](int i) {
         PhoneCallRecruit(school, i);
         --sc[SchoolRecord::PhoneCallsLeft];
         note_contact(i);
     };
-    auto position_of = [&](int i) {
-        return ValidPosition(lg.recruits[static_cast<std::size_t>(i)][R::Position]);
-    };
-    auto rank_of = [&](int i) {
-        return static_cast<int>(lg.recruits[static_cast<std::size_t>(i)][R::NationalRank]);
-    };
+    auto position_of = [&](int i) { return static_cast<int>(row_of(i).position); };
+    auto rank_of = [&](int i) { return static_cast<int>(row_of(i).national_rank); };
 
     // 5. Follow-up calls, more as the season goes on.
     {
@@ -276,8 +314,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
 
     // 6. First contacts.
     auto untouched = [&](int i) {
-        return lg.recruits[static_cast<std::size_t>(i)].standing(school) == RS::kNotContacted &&
-               !touched[static_cast<std::size_t>(i)] && eligible(i);
+        return standing_of(i) == RS::kNotContacted && !touched[static_cast<std::size_t>(i)] && eligible(i);
     };
     auto random_open_position = [&]() {
         int open[kPositionCount];
@@ -325,11 +362,11 @@ void CLeagueEngine::RecruitForSchool(int school) {
         }
     }
     if (week < kFavouriteCallBeforeWeek && sc[SchoolRecord::PhoneCallsLeft] > 0 && RandInt(0, 3) == 1) {
-        const int pick = best_of(
-            [&](int i) {
-                return lg.recruits[static_cast<std::size_t>(i)].preference(school) == 200 && untouched(i);
-            },
-            by_view);
+        int pick = -1;
+        for (const int i : recruiting_.favoured_by[static_cast<std::size_t>(school)])
+            if (lg.recruits[static_cast<std::size_t>(i)].preference(school) == 200 && untouched(i) &&
+                (pick < 0 || by_view(i, pick)))
+                pick = i;
         if (pick >= 0) call(pick);
     }
     // Then random calls for as long as calls are left: the class is walked in an order drawn
@@ -370,7 +407,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
             for (std::size_t j = 0; j < pool.size(); ++j) {
                 if (visits >= kVisitsPerState || sc[SchoolRecord::VisitPointsLeft] < kMinVisitPoints) break;
                 const int i = pool[(static_cast<std::size_t>(start) + j) % pool.size()];
-                const int st = lg.recruits[static_cast<std::size_t>(i)].standing(school);
+                const int st = standing_of(i);
                 if (touched[static_cast<std::size_t>(i)] || st < 0 || st == RS::kCommitted ||
                     !room(position_of(i)))
                     continue;
@@ -392,7 +429,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
     while (sc[SchoolRecord::VisitInvitationsLeft] > 0) {
         int best = -1, best_value = 0;
         for (const int i : touched_list) {
-            const int st = lg.recruits[static_cast<std::size_t>(i)].standing(school);
+            const int st = standing_of(i);
             const int pos = position_of(i);
             if (st < 1 || st >= RS::kCommitted || RS::VisitState(st) >= 200 || full(pos) ||
                 invitations[static_cast<std::size_t>(pos)] >= limits.contact[static_cast<std::size_t>(pos)])
@@ -401,7 +438,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
             if (best < 0 || value > best_value) best = i, best_value = value;
         }
         if (best < 0) break;
-        lg.recruits[static_cast<std::size_t>(best)].standing(school) += RS::kVisitAsked;
+        SetStanding(best, school, standing_of(best) + RS::kVisitAsked);
         ++invitations[static_cast<std::size_t>(position_of(best))];
         --sc[SchoolRecord::VisitInvitationsLeft];
     }
@@ -415,7 +452,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
             for (const int i : touched_list) {
                 if (position_of(i) != pos) continue;
                 R& r = lg.recruits[static_cast<std::size_t>(i)];
-                r.standing(school) = RS::kOut;
+                SetStanding(i, school, RS::kOut);
                 bool any = false;
                 for (int s = 0; s < n; ++s) any = any || r.standing(s) > 0;
                 if (any) continue;
@@ -425,7 +462,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
                 for (int s = 0; s < n; ++s)
                     if (field >= 14 && field <= 61 &&
                         lg.schools[static_cast<std::size_t>(s)].course_value(field) != -1)
-                        r.standing(s) = RS::kNotContacted;
+                        SetStanding(i, s, RS::kNotContacted);
                 if (week > r[R::NationalRank] / 500 + 9) ForgetRecruitPreferences(i);
             }
             continue;
@@ -436,7 +473,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
             int best = -1, best_rank = 0;
             for (const int i : pursued) {
                 const R& r = lg.recruits[static_cast<std::size_t>(i)];
-                const int st = r.standing(school);
+                const int st = standing_of(i);
                 if (position_of(i) != pos || r[R::Commitment] != 0 || st < RS::kVisitAsked ||
                     st >= RS::kOffered)
                     continue;
@@ -445,7 +482,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
                     best = i, best_rank = rank;
             }
             if (best < 0) break;
-            lg.recruits[static_cast<std::size_t>(best)].standing(school) += RS::kOffered;
+            SetStanding(best, school, standing_of(best) + RS::kOffered);
             ++offers[static_cast<std::size_t>(pos)];
             ++total_offers;
         }
@@ -459,7 +496,7 @@ void CLeagueEngine::RecruitForSchool(int school) {
         int best = -1;
         for (const int i : pursued) {
             const R& r = lg.recruits[static_cast<std::size_t>(i)];
-            const int st = r.standing(school);
+            const int st = standing_of(i);
             if (r[R::Commitment] != 0 || st < 0 || st >= RS::kCommitted || !RS::VisitGranted(st) ||
                 r[R::CoordinatorSway] <= 20)
                 continue;
@@ -470,14 +507,14 @@ void CLeagueEngine::RecruitForSchool(int school) {
             sc[SchoolRecord::ImproperInducements] += 2;
             const int sway = r[R::CoordinatorSway] / 15;
             const int x = RandInt(sway - 7, sway + 13);
-            int32_t& st = r.standing(school);
+            const int st = standing_of(best);
             if (x > 0) {
                 const int interest = RS::Interest(st);
-                st += std::min(interest + x + 8, 199) - interest;
+                SetStanding(best, school, st + std::min(interest + x + 8, 199) - interest);
             } else if (x == 0) {
                 sc[SchoolRecord::ImproperInducements] += 1;
             } else {
-                st = RS::kOut;
+                SetStanding(best, school, RS::kOut);
                 sc[SchoolRecord::ImproperInducements] += RandInt(0, 2) == 1 ? 3 : 1;
             }
         }

@@ -36,6 +36,8 @@ void CLeagueEngine::ResolveRecruitingWeek() {
     const int recruits = static_cast<int>(lg.recruits.size());
     const int threshold = VisitThreshold(week);
 
+    // Commitments and standings change below: a pass's copy of the class would be stale.
+    recruiting_.class_ready = false;
     PurgeMail();
     m_Commitments.fill(0);
     for (auto& row : m_CommittedThisWeek) row.fill(0);
@@ -87,9 +89,9 @@ void CLeagueEngine::ResolveRecruitingWeek() {
         std::vector<int> requests;
         for (int s = 0; s < n; ++s) {
             int32_t& st = r.standing(s);
-            const bool has_field = field >= 14 && field <= 61 &&
-                                   lg.schools[static_cast<std::size_t>(s)].course_value(field) != -1;
-            if (st > 0 && !has_field) st = RS::kOut;
+            if (st > 0 && !(field >= 14 && field <= 61 &&
+                            lg.schools[static_cast<std::size_t>(s)].course_value(field) != -1))
+                st = RS::kOut;
             if (HostedVisit(st)) ++visits;
             if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold) requests.push_back(s);
         }

@@ -20,9 +20,9 @@ bool BeatsLast(std::vector<int32_t>& table, int scope, int category, int value) 
 void OfferCareers(League& league, CLeagueEngine& engine, int year) {
     RecordBook& book = league.record_book;
     const int players = static_cast<int>(league.players.size());
+    PlayerSeasonRecord career;
     for (int i = 0; i < players; ++i) {
-        engine.CareerStatTotals(i);
-        const PlayerSeasonRecord& career = engine.career_totals()[0];
+        engine.CareerLine(i, career);
         const PlayerRecord& p = league.players[static_cast<std::size_t>(i)];
         const int school = p[PlayerRecord::School];
         std::array<int, CareerRecordShape::kCategories> values;

@@ -289,6 +289,9 @@ void PreSeasonProcessing(League& league, YearServices& s) {
     ProjectTicketDemand(league);
     engine.RankSchools();
     const int recruits = static_cast<int>(league.recruits.size());
+    // Ranking the schools for each recruit changes nothing his interest rests on: the pass
+    // counts former classmates once instead of once for every recruit.
+    const CLeagueEngine::RecruitingPass pass(engine);
     for (int i = 0; i < recruits; ++i) {
         s.progress.Set(400 + 600 * i / recruits);
         engine.RecruitSchoolInterest(i);

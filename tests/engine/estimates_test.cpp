@@ -279,6 +279,39 @@ TEST(CareerStatTotals, SumsSeasonsAndKeepsTheLongestGain) {
     EXPECT_EQ(rows[3][PlayerSeasonRecord::GamesPlayed], 12);
 }
 
+// The record book reads the career line alone: it must be row 0 of the full totals, a
+// missing season's zero in the longest gains included.
+TEST(CareerLine, IsRowZeroOfTheCareerTotals) {
+    FixtureWorld w;
+    League& lg = w.league;
+    PlayerRecord& p = lg.players[0];
+    PlayerSeasonRecord a{};
+    for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) a.raw(i) = 3 * i + 1;
+    lg.player_seasons.push_back(a);
+    const auto a_index = static_cast<int32_t>(lg.player_seasons.size() - 1);
+    for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) p.season(i) = i % 7 - 2;  // negative longest gains
+    struct Case {
+        const char* name;
+        std::array<int32_t, 4> earlier;
+    };
+    const Case cases[] = {{"no earlier season", {-1, -1, -1, -1}},
+                          {"every season on file", {a_index, a_index, a_index, a_index}},
+                          {"one season on file", {-1, a_index, -1, -1}},
+                          {"an index past the table", {a_index, 1 << 30, -1, -1}}};
+    for (const Case& c : cases) {
+        for (int n = 0; n < 4; ++n) p.earlier_season(n) = c.earlier[static_cast<std::size_t>(n)];
+        w.engine.CareerStatTotals(0);
+        PlayerSeasonRecord line;
+        line.v.fill(77);
+        w.engine.CareerLine(0, line);
+        EXPECT_EQ(line, w.engine.career_totals()[0]) << c.name;
+    }
+    PlayerSeasonRecord line;
+    line.v.fill(77);
+    w.engine.CareerLine(-1, line);
+    EXPECT_EQ(line, PlayerSeasonRecord{}) << "no such player";
+}
+
 TEST(FixtureLeague, BigLeagueHasTheFullSize) {
     const League lg = test::BuildFixtureLeague(test::BigLeague());
     EXPECT_EQ(lg.num_schools(), 125);

@@ -318,5 +318,33 @@ TEST(RecruitingSeason, TwentyOneWeeksKeepTheLimits) {
     EXPECT_GT(total, 500) << "schools sign a real class";
 }
 
+// The week's pass keeps a copy of the class's standings for all the schools' weeks; each
+// school's week run in a pass of its own reads the records afresh. Both must leave the same
+// class, schools and generator behind, week after week.
+TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
+    test::FixtureWorld shared(test::BigLeague(4), 11);
+    test::FixtureWorld own(test::BigLeague(4), 11);
+    for (test::FixtureWorld* w : {&shared, &own}) test::PrepareRecruitingClass(w->engine, w->league);
+    const int n = shared.league.num_schools();
+    for (int week = 1; week <= 12; ++week) {
+        for (test::FixtureWorld* w : {&shared, &own}) {
+            w->league.header[CLeagueHeader::Week] = week;
+            test::ResetRecruitingBudgets(w->league);
+        }
+        {
+            CLeagueEngine::RecruitingPass pass(shared.engine);
+            for (int s = 0; s < n; ++s) shared.engine.RecruitForSchool(s);
+        }
+        for (int s = 0; s < n; ++s) own.engine.RecruitForSchool(s);
+        for (test::FixtureWorld* w : {&shared, &own}) {
+            w->engine.RankSchools();
+            w->engine.ResolveRecruitingWeek();
+        }
+        ASSERT_TRUE(shared.league.recruits == own.league.recruits) << "week " << week;
+        ASSERT_TRUE(shared.league.schools == own.league.schools) << "week " << week;
+        ASSERT_EQ(shared.engine.RandInt(0, 32767), own.engine.RandInt(0, 32767)) << "week " << week;
+    }
+}
+
 }  // namespace
 }  // namespace elm
