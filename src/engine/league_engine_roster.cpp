@@ -42,10 +42,10 @@ struct Ranked {
 using PositionLists = std::array<std::vector<Ranked>, kPositionCount + 1>;
 
 // Players of the school passing `keep`, grouped by position (at most `limit` each, in table
-// order) and ranked by the staff's estimate, best first; equal estimates keep table order.
+// order), not yet ranked: a rule ranks only the positions it looks at, since the staff's
+// estimate of every player is the dear part.
 template <typename Keep>
-PositionLists RankSchoolPlayers(const CLeagueEngine& eng, const League& lg, int school, std::size_t limit,
-                                Keep keep) {
+PositionLists GroupSchoolPlayers(const League& lg, int school, std::size_t limit, Keep keep) {
     PositionLists lists;
     for (const int32_t index : lg.RosterOf(school)) {
         const auto i = static_cast<std::size_t>(index);
@@ -53,13 +53,17 @@ PositionLists RankSchoolPlayers(const CLeagueEngine& eng, const League& lg, int 
         const int pos = p[PlayerRecord::Position];
         if (pos < 1 || pos > kPositionCount || !keep(p)) continue;
         auto& list = lists[At(pos)];
-        if (list.size() < limit)
-            list.push_back({static_cast<int>(i), eng.EstimatedRating(school, static_cast<int>(i))});
+        if (list.size() < limit) list.push_back({static_cast<int>(i), 0});
     }
-    for (auto& list : lists)
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Ranked& a, const Ranked& b) { return a.estimate > b.estimate; });
     return lists;
+}
+
+// Ranks one position's players by the staff's estimate, best first; equal estimates keep
+// table order.
+void RankByEstimate(const CLeagueEngine& eng, int school, std::vector<Ranked>& list) {
+    for (Ranked& r : list) r.estimate = eng.EstimatedRating(school, r.player);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.estimate > b.estimate; });
 }
 
 }  // namespace
@@ -179,14 +183,15 @@ void CLeagueEngine::FillRosterNeeds(int school) {
 
 void CLeagueEngine::AutoRedshirt(int school) {
     League& lg = *league_;
-    const PositionLists lists =
-        RankSchoolPlayers(*this, lg, school, kMaxRankedPerPosition, [](const PlayerRecord& p) {
-            const int status = p[PlayerRecord::Status];
-            return (status == Active || status == Redshirted) && p[PlayerRecord::InjuryWeeks] < 4;
-        });
+    PositionLists lists = GroupSchoolPlayers(lg, school, kMaxRankedPerPosition, [](const PlayerRecord& p) {
+        const int status = p[PlayerRecord::Status];
+        return (status == Active || status == Redshirted) && p[PlayerRecord::InjuryWeeks] < 4;
+    });
     for (int pos = 1; pos <= kPositionCount; ++pos) {
-        const auto& list = lists[At(pos)];
+        auto& list = lists[At(pos)];
         int surplus = static_cast<int>(list.size()) - kRosterQuota[At(pos)];
+        if (surplus <= 0) continue;
+        RankByEstimate(*this, school, list);
         for (std::size_t i = 0; i < list.size() && surplus > 0; ++i) {
             PlayerRecord& p = lg.players[At(list[i].player)];
             const int year = p[PlayerRecord::Class];
@@ -206,16 +211,18 @@ void CLeagueEngine::RecallRedshirts(int school) {
     League& lg = *league_;
     const std::size_t all = lg.players.size();
     auto healthy = [](const PlayerRecord& p) { return p[PlayerRecord::InjuryWeeks] < 5; };
-    const PositionLists active = RankSchoolPlayers(*this, lg, school, all, [&](const PlayerRecord& p) {
+    PositionLists active = GroupSchoolPlayers(lg, school, all, [&](const PlayerRecord& p) {
         return healthy(p) && p[PlayerRecord::Status] == Active;
     });
-    const PositionLists redshirted = RankSchoolPlayers(*this, lg, school, all, [&](const PlayerRecord& p) {
+    PositionLists redshirted = GroupSchoolPlayers(lg, school, all, [&](const PlayerRecord& p) {
         return healthy(p) && p[PlayerRecord::Status] == Redshirted;
     });
     for (int pos = 1; pos <= kPositionCount; ++pos) {
-        const auto& on = active[At(pos)];
-        const auto& off = redshirted[At(pos)];
+        auto& on = active[At(pos)];
+        auto& off = redshirted[At(pos)];
         if (static_cast<int>(on.size()) >= kRosterQuota[At(pos)] || off.empty()) continue;
+        RankByEstimate(*this, school, on);
+        RankByEstimate(*this, school, off);
         const std::size_t u = At(kUpperclassProtection[At(pos)]);
         const int bar = u < on.size() ? on[u].estimate : -1;
         const PlayerRecord& best = lg.players[At(off[0].player)];

@@ -42,15 +42,18 @@ int StadiumSetting(League& league, int home, int k) {
     return league.schedule_entry(home, k + 2)[SE::SeasonValue];
 }
 
+// Read through the two rosters rather than the whole player table; a school playing itself
+// counts its stars once.
 int StarPlayers(const League& league, int visitor, int home) {
-    int stars = 0;
-    for (const PlayerRecord& p : league.players) {
-        const int school = p[PlayerRecord::School];
-        if ((school == visitor || school == home) && p[PlayerRecord::Status] == Active &&
-            p[PlayerRecord::Popularity] > 83)
-            ++stars;
-    }
-    return stars;
+    auto count = [&league](int school) {
+        int stars = 0;
+        for (const int32_t i : league.RosterOf(school)) {
+            const PlayerRecord& p = league.players[static_cast<std::size_t>(i)];
+            if (p[PlayerRecord::Status] == Active && p[PlayerRecord::Popularity] > 83) ++stars;
+        }
+        return stars;
+    };
+    return count(visitor) + (home == visitor ? 0 : count(home));
 }
 
 int WeatherPenalty(int temperature, int condition) {

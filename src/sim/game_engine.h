@@ -258,6 +258,29 @@ private:
     ScoreboardLook look_{};
     std::array<int16_t, kGameSlots> slot_percent_{};
     std::array<int32_t, kGameSlots> slot_percent_of_{};  // the player index each was kept for
+    // What a slot's player brings to every rating, kept because the plays rate the same few
+    // dozen players thousands of times a game: for each developed attribute the base value
+    // (development and potential at the slot's playing percentage), his attitude and, for a
+    // quarterback, his late heroics. A row is worked out on the slot's first rating and again
+    // when the slot's player or percentage changes (an injury); DressTeam empties every row.
+    struct SlotRatingRow {
+        int32_t player = -1;  // the player index the row was worked out for; -1 empty
+        int32_t percent = -1;
+        int32_t attitude = 0;
+        bool quarterback = false;
+        int32_t late_heroics = 0;
+        std::array<int32_t, kDevelopedAttributes> base{};
+    };
+    const SlotRatingRow& RatingRow(int slot) const;
+    mutable std::array<SlotRatingRow, kGameSlots> rating_rows_{};
+    // The substitute searches ask for the first suitable player of a group of positions many
+    // times a play. For each side and position this holds the side's dressed slots of that
+    // position as a bit set (bit k for the side's k-th slot), so a search visits only
+    // players of the group, still in slot order. Filled by DressTeam; no one changes position
+    // during a game.
+    using SlotSet = std::array<uint64_t, 2>;
+    static_assert(kSlotsPerSide <= 128);
+    std::array<std::array<SlotSet, kPositionCount + 1>, kSides> position_slots_{};
     std::array<std::array<char, 24>, kGameSlots> first_names_{};
     std::array<std::array<char, 24>, kGameSlots> last_names_{};
     std::string log_line_;

@@ -49,7 +49,10 @@ void GameEngine::DressTeam(int side) {
         gp[GamePlayer::PlayerIndex] = -1;
         slot_percent_[static_cast<std::size_t>(base + k)] = 0;
         slot_percent_of_[static_cast<std::size_t>(base + k)] = -1;
+        rating_rows_[static_cast<std::size_t>(base + k)].player = -1;
     }
+    auto& by_position = position_slots_[static_cast<std::size_t>(side)];
+    by_position.fill(SlotSet{});
     const int school = s_.SideTeam[side];
     int next = 0;
     for (const int32_t i : league_.RosterOf(school)) {
@@ -66,6 +69,10 @@ void GameEngine::DressTeam(int side) {
         gp[GamePlayer::Condition] = percent;
         slot_percent_[static_cast<std::size_t>(base + next)] = static_cast<int16_t>(percent);
         slot_percent_of_[static_cast<std::size_t>(base + next)] = i;
+        const int pos = p[PlayerRecord::Position];
+        if (pos >= 1 && pos <= kPositionCount)
+            by_position[static_cast<std::size_t>(pos)][static_cast<std::size_t>(next / 64)] |= uint64_t{1}
+                                                                                               << (next % 64);
         ++next;
     }
 

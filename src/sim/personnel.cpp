@@ -3,6 +3,7 @@
 // school's playing-time values, the player's rating and his condition in this game.
 
 #include <algorithm>
+#include <bit>
 
 #include "sim/game_engine.h"
 
@@ -667,17 +668,24 @@ int GameEngine::PickDefensiveBack() { return RunPickerSpec(kPickDefensiveBack); 
 
 int GameEngine::FirstInGroup(uint32_t group, int limit, bool need_fresh, bool unlisted_only) const {
     if (group == 0) return -1;
-    const int base = SideBase(s_.Possession);
-    for (int k = 0; k < kSlotsPerSide; ++k) {
-        const int slot = base + k;
-        const GamePlayer& gp = s_.players[static_cast<std::size_t>(slot)];
-        if (gp[GamePlayer::PlayerIndex] < 0) continue;
-        const int pos = gp[GamePlayer::Position];
-        if (pos < 1 || pos > kPositionCount || !(group & Bit(pos))) continue;
-        if (unlisted_only && gp[GamePlayer::InDepthList] != 0) continue;
-        if (gp[GamePlayer::OnFieldFlag] != 0) continue;
-        if (need_fresh && gp[GamePlayer::Condition] <= limit) continue;
-        return slot;
+    const int side = s_.Possession;
+    const int base = SideBase(side);
+    SlotSet candidates{};
+    for (int pos = 1; pos <= kPositionCount; ++pos) {
+        if (!(group & Bit(pos))) continue;
+        const SlotSet& of = position_slots_[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
+        candidates[0] |= of[0];
+        candidates[1] |= of[1];
+    }
+    for (std::size_t word = 0; word < candidates.size(); ++word) {
+        for (uint64_t bits = candidates[word]; bits != 0; bits &= bits - 1) {
+            const int slot = base + static_cast<int>(word * 64) + std::countr_zero(bits);
+            const GamePlayer& gp = s_.players[static_cast<std::size_t>(slot)];
+            if (unlisted_only && gp[GamePlayer::InDepthList] != 0) continue;
+            if (gp[GamePlayer::OnFieldFlag] != 0) continue;
+            if (need_fresh && gp[GamePlayer::Condition] <= limit) continue;
+            return slot;
+        }
     }
     return -1;
 }

@@ -186,18 +186,34 @@ void GameEngine::MarkScrimmageParticipants() {
 
 // --- ratings --------------------------------------------------------------------------------
 
+const GameEngine::SlotRatingRow& GameEngine::RatingRow(int slot) const {
+    SlotRatingRow& row = rating_rows_[static_cast<std::size_t>(slot)];
+    const int32_t index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+    const int g = SlotPercent(slot);
+    if (row.player == index && row.percent == g) return row;
+    const PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+    row.player = index;
+    row.percent = g;
+    row.attitude = p[PlayerRecord::Attitude];
+    row.quarterback = p[PlayerRecord::Position] == QB;
+    row.late_heroics = p.development(LateHeroics);
+    for (int k = 1; k <= kDevelopedAttributes; ++k) {
+        const int e = p.development(k);
+        const int f = p.potential(k);
+        row.base[static_cast<std::size_t>(k - 1)] = (100 - (100 - e) / 2) * f / 100 * g / 100;
+    }
+    return row;
+}
+
 int GameEngine::GetSlotPlayerRating(int unit, int position, int attribute) const {
     if (unit < 0 || unit > 1 || position < 0 || position >= kUnitSize) return 0;
     const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
-    const PlayerRecord* p = SlotPlayer(slot);
     const int k = attribute - PlayerRecord::DevelopmentBase;
-    if (!p || k < 1 || k > kDevelopedAttributes) return 0;
+    if (!SlotValid(slot) || k < 1 || k > kDevelopedAttributes) return 0;
+    const SlotRatingRow& row = RatingRow(slot);
     const int side = unit == 0 ? s_.Possession : 1 - s_.Possession;
-    const int e = p->development(k);
-    const int f = p->potential(k);
-    const int g = SlotPercent(slot);
-    int m = (100 - (100 - e) / 2) * f / 100 * g / 100;
-    const int h = (*p)[PlayerRecord::Attitude];
+    int m = row.base[static_cast<std::size_t>(k - 1)];
+    const int h = row.attitude;
     const int l = h <= 30 ? h : (h <= 74 ? h + 10 : 100);
     m += l * s_.CoachingBonus[side] / 100 + (side == 0 ? s_.HomeEdge : -s_.HomeEdge);
 
@@ -208,8 +224,7 @@ int GameEngine::GetSlotPlayerRating(int unit, int position, int attribute) const
     int v = m * (h > 34 ? 100 : h + 60) / 100;
     if (unit == 0) v = v * s_.OffenseScale / 100;
     int w = u * v / 100;
-    if ((*p)[PlayerRecord::Position] == QB && s_.Period == 4 && s_.Score[side] < s_.Score[1 - side])
-        w += 2 * p->development(LateHeroics);
+    if (row.quarterback && s_.Period == 4 && s_.Score[side] < s_.Score[1 - side]) w += 2 * row.late_heroics;
     return std::clamp(w, 0, 300);
 }
 

@@ -156,6 +156,38 @@ TEST_F(AttendanceTest, WeatherPenaltyOfARainyColdDay) {
     EXPECT_EQ(largest_draw(5, 3), 12 + 2 + 5 + 4 - 13);
 }
 
+TEST_F(AttendanceTest, StarsOfEitherSchoolDrawACrowdAndOthersDoNot) {
+    // Each active star (popularity above 83) of the two schools adds 3 to the interest; the
+    // draw is replayed from one seed so that only the stars differ.
+    League& lg = Lg();
+    for (PlayerRecord& p : lg.players) p[PlayerRecord::Popularity] = 50;
+    auto crowd = [&] {
+        w.world.rng.Seed(11);
+        return ComputeAttendance(lg, w.world.engine, visitor, home, week)[AttendanceBlock::Total];
+    };
+    auto make_stars = [&](int school, int count, int status) {
+        for (const int32_t i : lg.RosterOf(school)) {
+            if (count == 0) break;
+            PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+            p[PlayerRecord::Popularity] = 90;
+            p[PlayerRecord::Status] = status;
+            --count;
+        }
+    };
+    const int none = crowd();
+    make_stars(2, 10, Active);         // another school's stars
+    make_stars(home, 10, Active + 1);  // stars who are not active
+    EXPECT_EQ(crowd(), none);
+    make_stars(visitor, 10, Active);
+    const int visiting_stars = crowd();
+    EXPECT_GT(visiting_stars, none);
+    // A player who joins the home school in place counts for it once the roster knows.
+    const int32_t star = lg.RosterOf(visitor).front();
+    lg.players[static_cast<std::size_t>(star)][PlayerRecord::School] = home;
+    lg.PlayerSchoolChanged(star);
+    EXPECT_EQ(crowd(), visiting_stars);
+}
+
 TEST_F(AttendanceTest, NeutralSiteInACityWithoutAStadium) {
     CityRecord& city = Lg().fixed.cities[40];
     city[CityRecord::SizeTier] = 8;

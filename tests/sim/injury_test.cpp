@@ -47,6 +47,27 @@ TEST(CheckInjury, LastingInjuryTakesWeeksAndLowersCondition) {
     EXPECT_EQ(h.sink.log.find("serious"), std::string::npos);
 }
 
+TEST(CheckInjury, ARatingTakenBeforeTheInjuryIsNotKeptAfterIt) {
+    InjuryGame h;
+    PlayerRecord& qb = h.Quarterback();
+    qb.development(10) = 80;
+    qb.potential(10) = 90;
+    qb[PlayerRecord::Attitude] = 50;
+    GameState& s = h.game.state();
+    s.OffenseStyle = 0;
+    s.Period = 1;
+    const int healthy = h.game.GetSlotPlayerRating(0, 0, 30);
+    EXPECT_EQ(healthy, 95);
+    // The sprain of the case above: the quarterback plays on at 60 percent, and every rating
+    // of his from now on is taken at 60 percent.
+    h.rng.Push({0, 0, 32767, 32767, 0, 0});
+    h.game.CheckInjury();
+    ASSERT_EQ(s.players[s.OnField[0]][GamePlayer::Condition], 60);
+    // m = (100 - 10) x 90 / 100 x 60 / 100 = 48, plus the home edge 7; the week share's 108.
+    EXPECT_EQ(h.game.GetSlotPlayerRating(0, 0, 30), 108 * 55 / 100);
+    EXPECT_LT(h.game.GetSlotPlayerRating(0, 0, 30), healthy);
+}
+
 TEST(CheckInjury, MostPlaysHurtNobody) {
     InjuryGame h;
     h.rng.Push(32767);  // above both units' weights
