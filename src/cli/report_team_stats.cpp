@@ -2,9 +2,9 @@
 // of one category as Team Statistics prints them.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/cli_game.h"
-#include "cli/team_views.h"
 #include "cli/views.h"
 #include "files/saved_game_commands.h"
 #include "records/team_statistics.h"
@@ -14,11 +14,19 @@ namespace {
 
 constexpr const char* kUsage = "report KEY team-stats CATEGORY [--conference N]";
 
+bool Number(const std::string& text, long low, long high, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < low || v > high) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 int RunTeamStats(const CliContext& context, const CliArgs& args) {
     int category = 1, conference = -1;
     if (args.size() != 3u && args.size() != 5u) return UsageError(kUsage);
-    if (!ParseNumber(args[2], 1, kTeamStatCategories, category)) return UsageError(kUsage);
-    if (args.size() == 5u && (args[3] != "--conference" || !ParseNumber(args[4], 0, 12, conference)))
+    if (!Number(args[2], 1, kTeamStatCategories, category)) return UsageError(kUsage);
+    if (args.size() == 5u && (args[3] != "--conference" || !Number(args[4], 0, 12, conference)))
         return UsageError(kUsage);
     CliGame game(context);
     const auto league = game.Load(args[0]);

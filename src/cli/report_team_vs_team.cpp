@@ -2,9 +2,9 @@
 // against the others as Team vs Team Records prints it.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/cli_game.h"
-#include "cli/team_views.h"
 #include "cli/views.h"
 #include "files/saved_game_commands.h"
 #include "records/team_vs_team.h"
@@ -14,11 +14,19 @@ namespace {
 
 constexpr const char* kUsage = "report KEY team-vs-team SCHOOL [--conference N]";
 
+bool Number(const std::string& text, long high, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < 0 || v > high) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 int RunTeamVsTeam(const CliContext& context, const CliArgs& args) {
     int school = 0, conference = -1;
     if (args.size() != 3u && args.size() != 5u) return UsageError(kUsage);
-    if (!ParseNumber(args[2], 0, kMaxSchools - 1, school)) return UsageError(kUsage);
-    if (args.size() == 5u && (args[3] != "--conference" || !ParseNumber(args[4], 0, 12, conference)))
+    if (!Number(args[2], kMaxSchools - 1, school)) return UsageError(kUsage);
+    if (args.size() == 5u && (args[3] != "--conference" || !Number(args[4], 12, conference)))
         return UsageError(kUsage);
     CliGame game(context);
     const auto league = game.Load(args[0]);
