@@ -53,18 +53,10 @@ TEST_F(CliSchoolScreensTest, ReportsAfterTwoSeasonsHoldTheirSeasons) {
 }
 
 TEST_F(CliSchoolScreensTest, BadArgumentsAreRefusedWithUsage) {
-    const char* bad[] = {"past-rankings 9 1",      "past-rankings 0",
-                         "past-rankings 0 3",      "school-revenue",
-                         "school-revenue Nowhere", "bowl-history 999",
-                         "academic --subject 49",  "academic --subject 1 --school 2",
-                         "team-history --sort 9",  "revenue-summary --sort 3",
-                         "ticket-prices -1"};
-    for (const char* arguments : bad) {
-        const auto run = Report(arguments);
-        EXPECT_EQ(run.code, 2) << arguments;
-        EXPECT_TRUE(run.out.empty()) << arguments;
-        EXPECT_FALSE(run.err.empty()) << arguments;
-    }
+    ExpectUsageErrors({"past-rankings 9 1", "past-rankings 0", "past-rankings 0 3", "school-revenue",
+                       "school-revenue Nowhere", "bowl-history 999", "academic --subject 49",
+                       "academic --subject 1 --school 2", "team-history --sort 9", "revenue-summary --sort 3",
+                       "ticket-prices -1"});
 }
 
 }  // namespace

@@ -30,15 +30,8 @@ TEST_F(CliTeamStatsTest, PrintedReportsMatchTheKeptFiles) {
 }
 
 TEST_F(CliTeamStatsTest, BadArgumentsAreRefusedWithUsage) {
-    const char* bad[] = {"team-stats",   "team-stats 0",
-                         "team-stats 8", "team-stats 1 --conference 13",
-                         "team-stats x", "team-stats 1 --sort 2"};
-    for (const char* arguments : bad) {
-        const auto run = Report(arguments);
-        EXPECT_EQ(run.code, 2) << arguments;
-        EXPECT_TRUE(run.out.empty()) << arguments;
-        EXPECT_FALSE(run.err.empty()) << arguments;
-    }
+    ExpectUsageErrors({"team-stats", "team-stats 0", "team-stats 8", "team-stats 1 --conference 13",
+                       "team-stats x", "team-stats 1 --sort 2"});
 }
 
 }  // namespace

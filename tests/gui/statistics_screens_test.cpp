@@ -138,12 +138,33 @@ TEST(TeamStatsWindow, DoubleClickAfterASortOpensTheRowsSchoolAndTotalsOpenNothin
     EXPECT_EQ(opened.schools, (std::vector<int>{2, 3}));
 }
 
+// Runs `command` from the main window; once its screen `Dlg` is up, notes whether `ranked` holds
+// and whether a double-click on its first row opens the schedule viewer on that row's school.
+template <typename Dlg>
+void OpenAndDoubleClickFirstRow(CMainFrame& frame, int command, void (Dlg::*double_click)(int),
+                                const std::function<bool()>& ranked) {
+    bool was_ranked = false, opened = false;
+    test::WhenOpen<Dlg>([&](Dlg& dlg) {
+        was_ranked = ranked();
+        int shown = -1;
+        test::WhenOpen<CScheduleDlg>([&shown](CScheduleDlg& schedule) {
+            shown = schedule.rules().team();
+            schedule.accept();
+        });
+        (dlg.*double_click)(0);
+        opened = shown == static_cast<int>(dlg.list()->GetItemData(0));
+        dlg.accept();
+    });
+    frame.Action(command)->trigger();
+    EXPECT_TRUE(was_ranked) << command;
+    EXPECT_TRUE(opened) << command;
+}
+
 // Each opener ranks the league before its screen opens (the schedule a double-click opens shows
 // those ranks), and the screen's double-click reaches the schedule viewer.
 TEST(StatisticsCommands, OpenersRankTheLeagueAndADoubleClickOpensTheSchedule) {
     test::Shell shell;
     shell.view().OpenGame(std::make_unique<League>(test::BuildFixtureLeague()));
-    CMainFrame& frame = *shell.frame;
     CLeagueEngine& engine = shell.view().engine();
     const int schools = shell.view().league()->num_schools();
     const auto ranked = [&engine, schools] {
@@ -151,37 +172,14 @@ TEST(StatisticsCommands, OpenersRankTheLeagueAndADoubleClickOpensTheSchedule) {
             if (engine.OverallRank(s) < 1 || engine.OverallRank(s) > schools) return false;
         return engine.m_Standings[1][CLeagueEngine::StConference] == 1;
     };
-    const auto open_first_school = [](CTarnList& list, const std::function<void(int)>& double_click) {
-        int shown = -1;
-        test::WhenOpen<CScheduleDlg>([&shown](CScheduleDlg& schedule) {
-            shown = schedule.rules().team();
-            schedule.accept();
-        });
-        double_click(0);
-        return shown == static_cast<int>(list.GetItemData(0));
-    };
-
-    for (const int command : {cmd::kTeamVsTeam, cmd::kTeamStats}) {
+    const auto unranked = [&engine] {
         engine.m_Standings = {};
         engine.m_PowerMatrix = {};
-        bool was_ranked = false, opened = false;
-        if (command == cmd::kTeamVsTeam) {
-            test::WhenOpen<CTeamVsTeamDlg>([&](CTeamVsTeamDlg& dlg) {
-                was_ranked = ranked();
-                opened = open_first_school(*dlg.list(), [&dlg](int row) { dlg.OnDblClkTeam(row); });
-                dlg.accept();
-            });
-        } else {
-            test::WhenOpen<CTeamStatsDlg>([&](CTeamStatsDlg& dlg) {
-                was_ranked = ranked();
-                opened = open_first_school(*dlg.list(), [&dlg](int row) { dlg.OnDblClk(row); });
-                dlg.accept();
-            });
-        }
-        frame.Action(command)->trigger();
-        EXPECT_TRUE(was_ranked) << command;
-        EXPECT_TRUE(opened) << command;
-    }
+    };
+    unranked();
+    OpenAndDoubleClickFirstRow(*shell.frame, cmd::kTeamVsTeam, &CTeamVsTeamDlg::OnDblClkTeam, ranked);
+    unranked();
+    OpenAndDoubleClickFirstRow(*shell.frame, cmd::kTeamStats, &CTeamStatsDlg::OnDblClk, ranked);
 }
 
 }  // namespace

@@ -77,6 +77,16 @@ protected:
         }
     }
 
+    // Each report refused as a usage error: exit code 2, nothing printed, a message on standard error.
+    static void ExpectUsageErrors(const std::vector<const char*>& reports) {
+        for (const char* arguments : reports) {
+            const CliRun run = Report(arguments);
+            EXPECT_EQ(run.code, 2) << arguments;
+            EXPECT_TRUE(run.out.empty()) << arguments;
+            EXPECT_FALSE(run.err.empty()) << arguments;
+        }
+    }
+
     static inline TempFolder* folder_ = nullptr;
 };
 
