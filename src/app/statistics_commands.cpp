@@ -15,6 +15,9 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         CFootball& view = *f->view();
         const League* league = view.league();
         if (league == nullptr) return;
+        // The schedule a double-click opens shows the standings and power ratings of now.
+        view.engine().ComputeStandings();
+        view.engine().ComputePowerRatings();
         TeamNames schools = view.universe().schools;
         NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
         CTeamVsTeamDlg dlg(*league, schools.names, view.universe().conferences.names, &view.color_scheme(),
@@ -28,6 +31,9 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         CFootball& view = *f->view();
         const League* league = view.league();
         if (league == nullptr) return;
+        // The schedule a double-click opens shows the standings and power ratings of now.
+        view.engine().ComputeStandings();
+        view.engine().ComputePowerRatings();
         TeamNames schools = view.universe().schools;
         NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
         CTeamStatsDlg dlg(*league, schools.names, view.universe().conferences.names, &view.color_scheme(), f);

@@ -220,22 +220,16 @@ TeamStatistics::TeamStatistics(const League& league, std::vector<std::string> sc
                                std::vector<std::string> conference_names)
     : school_names_(std::move(school_names)),
       conference_names_(std::move(conference_names)),
-      schools_(std::clamp(league.num_schools(), 0, kTeamStatFirstTotal)),
+      conference_of_(ConferenceNameIndexes(league, std::clamp(league.num_schools(), 0, kTeamStatFirstTotal))),
+      schools_(static_cast<int>(conference_of_.size())),
       user_(league.header[CLeagueHeader::UserSchool]) {
     school_names_.resize(static_cast<std::size_t>(schools_));
     conference_names_.resize(13);
-    conference_of_.assign(static_cast<std::size_t>(schools_), -1);
     for (int k = 0; k < 13; ++k)
         labels_[static_cast<std::size_t>(kTeamStatFirstTotal + k)] =
             "$$" + conference_names_[static_cast<std::size_t>(k)];
     labels_[kTeamStatDivisionRow] = "$$Division Totals";
     for (int s = 0; s < schools_; ++s) {
-        const int conf = league.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference];
-        if (conf >= 1 && conf <= kConferences) {
-            const int name =
-                league.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
-            if (name >= 0 && name < 13) conference_of_[static_cast<std::size_t>(s)] = name;
-        }
         labels_[static_cast<std::size_t>(s)] =
             (s == user_ ? "**" : "") + school_names_[static_cast<std::size_t>(s)];
         if (s >= static_cast<int>(league.team_histories.size())) continue;
@@ -322,8 +316,7 @@ int TeamStatistics::CompareRows(int a, int b, int column) const {
         columns[static_cast<std::size_t>(std::min<int>(column, static_cast<int>(columns.size())) - 1)].value;
     const int x = table_[static_cast<std::size_t>(a)][static_cast<std::size_t>(value)];
     const int y = table_[static_cast<std::size_t>(b)][static_cast<std::size_t>(value)];
-    if (x < 990000 && y < 990000) return x > y ? -1 : (x < y ? 1 : 0);
-    return x < y ? -1 : (x > y ? 1 : 0);
+    return CompareTotalsLast(x, y);
 }
 
 std::vector<std::string> TeamStatistics::PrintReport(const std::vector<Row>& rows) const {

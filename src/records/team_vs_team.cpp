@@ -25,24 +25,34 @@ std::string PercentText(int v) {
     return text + std::to_string(rest);
 }
 
+std::vector<int> ConferenceNameIndexes(const League& league, int schools) {
+    std::vector<int> names(static_cast<std::size_t>(std::max(schools, 0)), -1);
+    for (int s = 0; s < schools; ++s) {
+        const int conf = league.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference];
+        if (conf < 1 || conf > kConferences) continue;
+        const int name = league.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
+        if (name >= 0 && name < 13) names[static_cast<std::size_t>(s)] = name;
+    }
+    return names;
+}
+
+int CompareTotalsLast(int x, int y) {
+    if (x < 990000 && y < 990000) return x > y ? -1 : (x < y ? 1 : 0);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
 TeamVsTeam::TeamVsTeam(const League& league, std::vector<std::string> school_names,
                        std::vector<std::string> conference_names)
     : league_(league),
       school_names_(std::move(school_names)),
       conference_names_(std::move(conference_names)),
-      schools_(std::clamp(league.num_schools(), 0, kFirstConferenceTotalRow)) {
+      conference_of_(
+          ConferenceNameIndexes(league, std::clamp(league.num_schools(), 0, kFirstConferenceTotalRow))),
+      schools_(static_cast<int>(conference_of_.size())) {
     school_names_.resize(static_cast<std::size_t>(schools_));
     conference_names_.resize(13);
-    conference_of_.assign(static_cast<std::size_t>(schools_), -1);
-    for (int s = 0; s < schools_; ++s) {
-        const int conf = league.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference];
-        if (conf >= 1 && conf <= kConferences) {
-            const int name =
-                league.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
-            if (name >= 0 && name < 13) conference_of_[static_cast<std::size_t>(s)] = name;
-        }
+    for (int s = 0; s < schools_; ++s)
         sort_names_[static_cast<std::size_t>(s)] = school_names_[static_cast<std::size_t>(s)];
-    }
     for (int r = schools_; r < kTeamVsTeamRows; ++r) sort_names_[static_cast<std::size_t>(r)] = "ZZZ";
     const int user = league.header[CLeagueHeader::UserSchool];
     chosen_ = user >= 0 && user < schools_ ? user : 0;
@@ -128,8 +138,7 @@ int TeamVsTeam::CompareRows(int a, int b, int column) const {
     const int k = std::min(column, 4) - 1;
     const int x = records_[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
     const int y = records_[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
-    if (x < 990000 && y < 990000) return x > y ? -1 : (x < y ? 1 : 0);
-    return x < y ? -1 : (x > y ? 1 : 0);
+    return CompareTotalsLast(x, y);
 }
 
 std::vector<std::string> TeamVsTeam::PrintReport(const std::vector<Row>& rows) const {

@@ -75,7 +75,8 @@ TEST(TeamVsTeam, EveryOtherSchoolIsListedAndTheTotalsRowStaysLast) {
 }
 
 TEST(TeamVsTeam, OneConferenceListsItsSchoolsAndItsTotalWithoutTheChosenSchool) {
-    const League lg = SmallLeague();
+    League lg = SmallLeague();
+    lg.team_histories[0].raw(H::WinsVs + 0) = 5;  // a count in the school's own slot counts nowhere
     TeamVsTeam t(lg, kSchools, kConferences);
     EXPECT_TRUE(t.OnSelectConference("South"));  // the user's own conference, name index 3
     auto rows = t.FillList();
@@ -83,6 +84,7 @@ TEST(TeamVsTeam, OneConferenceListsItsSchoolsAndItsTotalWithoutTheChosenSchool) 
     EXPECT_EQ(rows[0].cells[0], "Birch");
     EXPECT_EQ(rows[1].cells[0], "**South");
     EXPECT_EQ(rows[1].cells[1], "2");
+    EXPECT_EQ(rows[1].cells[4], ".667");
     EXPECT_TRUE(t.OnSelectConference("East"));
     rows = t.FillList();
     ASSERT_EQ(rows.size(), 4u);
