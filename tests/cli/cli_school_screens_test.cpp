@@ -3,83 +3,38 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
-#include "files/patterned_league.h"
-#include "support/cli_run.h"
+#include "support/cli_suite.h"
 #include "support/tab_rows.h"
 
 namespace elm {
 namespace {
 
-namespace fs = std::filesystem;
-
 // One league for every test of the suite: two seasons take a while to play.
-class CliSchoolScreensTest : public ::testing::Test {
+class CliSchoolScreensTest : public test::SharedLeagueSuite {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new test::TempFolder;
-        const auto made = Cli("--seed 5 new --first Pat --last Doe");
-        ASSERT_EQ(made.code, 0) << made.err;
-        const auto run = Cli("--seed 5 sim 00000001 --seasons 2 --no-logs");
-        ASSERT_EQ(run.code, 0) << run.err;
+        MakeLeague({"--seed 5 new --first Pat --last Doe", "--seed 5 sim 00000001 --seasons 2 --no-logs"});
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    static test::CliRun Cli(const std::string& arguments) {
-        return test::RunCli("--home " + (folder_->path() / "home").string() + " " + arguments,
-                            folder_->path() / "stderr.txt");
-    }
-    static test::CliRun Report(const std::string& arguments) { return Cli("report 00000001 " + arguments); }
-
-    static test::TempFolder* folder_;
 };
 
-test::TempFolder* CliSchoolScreensTest::folder_ = nullptr;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Each report as printed after two seasons. Set ELMSWORTH_UPDATE_GOLDEN=1 to write the files
-// afresh after a deliberate change, and read the new files before committing them.
+// Each report as printed after two seasons.
 TEST_F(CliSchoolScreensTest, PrintedReportsMatchTheKeptFiles) {
-    const struct {
-        const char* file;
-        const char* arguments;
-    } cases[] = {
-        {"revenue_summary.txt", "revenue-summary"},
-        {"school_revenue.txt", "school-revenue Renton"},
-        {"academic_by_subject.txt", "academic"},
-        {"academic_by_school.txt", "academic --school Renton"},
-        {"your_record.txt", "your-record"},
-        {"past_rankings_performance.txt", "past-rankings 0 1"},
-        {"past_rankings_gpa.txt", "past-rankings 6 1"},
-        {"past_rankings_attendance.txt", "past-rankings 7 1"},
-        {"past_rankings_percent.txt", "past-rankings 8 2"},
-        {"team_history.txt", "team-history"},
-        {"bowl_history.txt", "bowl-history Renton"},
-        {"bowl_history_unbeaten.txt", "bowl-history 'Yarrowbrook State'"},
-        {"ticket_prices.txt", "ticket-prices Renton"},
-    };
-    // The compiler may name this file relative to the build folder; ctest runs elsewhere.
-    fs::path source(__FILE__);
-    if (source.is_relative()) source = fs::path(ELMSWORTH_BUILD_DIR) / source;
-    const fs::path golden = source.parent_path() / "golden" / "school_screens";
-    const bool update = std::getenv("ELMSWORTH_UPDATE_GOLDEN") != nullptr;
-    for (const auto& c : cases) {
-        const auto run = Report(c.arguments);
-        ASSERT_EQ(run.code, 0) << c.arguments << ": " << run.err;
-        if (update) std::ofstream(golden / c.file, std::ios::binary) << run.out;
-        EXPECT_EQ(run.out, ReadText(golden / c.file)) << c.arguments;
-    }
+    ExpectGoldenReports(test::GoldenFolder(__FILE__, "school_screens"),
+                        {
+                            {"revenue_summary.txt", "revenue-summary"},
+                            {"school_revenue.txt", "school-revenue Renton"},
+                            {"academic_by_subject.txt", "academic"},
+                            {"academic_by_school.txt", "academic --school Renton"},
+                            {"your_record.txt", "your-record"},
+                            {"past_rankings_performance.txt", "past-rankings 0 1"},
+                            {"past_rankings_gpa.txt", "past-rankings 6 1"},
+                            {"past_rankings_attendance.txt", "past-rankings 7 1"},
+                            {"past_rankings_percent.txt", "past-rankings 8 2"},
+                            {"team_history.txt", "team-history"},
+                            {"bowl_history.txt", "bowl-history Renton"},
+                            {"bowl_history_unbeaten.txt", "bowl-history 'Yarrowbrook State'"},
+                            {"ticket_prices.txt", "ticket-prices Renton"},
+                        });
 }
 
 TEST_F(CliSchoolScreensTest, ReportsAfterTwoSeasonsHoldTheirSeasons) {
@@ -101,18 +56,10 @@ TEST_F(CliSchoolScreensTest, ReportsAfterTwoSeasonsHoldTheirSeasons) {
 }
 
 TEST_F(CliSchoolScreensTest, BadArgumentsAreRefusedWithUsage) {
-    const char* bad[] = {"past-rankings 9 1",      "past-rankings 0",
-                         "past-rankings 0 3",      "school-revenue",
-                         "school-revenue Nowhere", "bowl-history 999",
-                         "academic --subject 49",  "academic --subject 1 --school 2",
-                         "team-history --sort 9",  "revenue-summary --sort 3",
-                         "ticket-prices -1"};
-    for (const char* arguments : bad) {
-        const auto run = Report(arguments);
-        EXPECT_EQ(run.code, 2) << arguments;
-        EXPECT_TRUE(run.out.empty()) << arguments;
-        EXPECT_FALSE(run.err.empty()) << arguments;
-    }
+    ExpectUsageRefusals({"past-rankings 9 1", "past-rankings 0", "past-rankings 0 3", "school-revenue",
+                         "school-revenue Nowhere", "bowl-history 999", "academic --subject 49",
+                         "academic --subject 1 --school 2", "team-history --sort 9",
+                         "revenue-summary --sort 3", "ticket-prices -1"});
 }
 
 }  // namespace
