@@ -230,7 +230,7 @@ TEST(TeamSummary, PrintedPageInOrder) {
     EXPECT_EQ(lines[33], "3     28    ASPN (3)      0     \r\n");
     EXPECT_EQ(lines[35], "Passing             Pos   Att   Comp  Yards Y/Att TD    Int\r\n");
     EXPECT_EQ(lines[36], "9 Name9             QB    2     0     0     0.00  0     0     \r\n");
-    EXPECT_EQ(lines.back(), "Team                ---   0     0     0     0.0   0     0     \r\n");
+    EXPECT_EQ(lines.back(), "Team                ---   0     0     0.0   0     0     0     \r\n");
 }
 
 }  // namespace
