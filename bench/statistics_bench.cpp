@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/team_statistics.h"
+#include "records/team_summary.h"
 #include "records/team_vs_team.h"
 #include "season/week_rules.h"
 #include "season/week_world.h"
@@ -62,5 +63,20 @@ void BM_TeamStatistics(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TeamStatistics)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// Team Summary opened on the user's school: every player of the school, the four leader lists,
+// the schedule and the summary's national ranks over every school.
+void BM_TeamSummary(benchmark::State& state) {
+    PlayedSeason& p = Season();
+    const std::vector<std::string> abbrevs(p.school_names.size(), "ABCD");
+    const std::vector<int> ranks(p.school_names.size(), 1);
+    const auto last_name = [](int id) { return "Name " + std::to_string(id); };
+    for (auto _ : state) {
+        TeamSummary screen(p.league(), p.school_names, abbrevs, ranks, last_name);
+        screen.Fill();
+        benchmark::DoNotOptimize(screen.summary().data());
+    }
+}
+BENCHMARK(BM_TeamSummary)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
+#include "files/name_library.h"
 #include "files/saved_game_commands.h"
 #include "records/dialogs/team_stats_dlg.h"
+#include "records/dialogs/team_summary_dlg.h"
 #include "records/dialogs/team_vs_team_dlg.h"
+#include "season/power_ratings_view.h"
 #include "shell/command_table.h"
 
 namespace elm {
@@ -39,6 +42,33 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         CTeamStatsDlg dlg(*league, schools.names, view.universe().conferences.names, &view.color_scheme(), f);
         dlg.on_open_schedule = [f, &dlg](int school) {
             if (f->links().schedule) f->links().schedule(&dlg, school);
+        };
+        dlg.exec();
+    });
+    frame.SetHandler(cmd::kTeamSummary, [f] {
+        CFootball& view = *f->view();
+        League* league = view.league();
+        if (league == nullptr) return;
+        TeamNames schools = view.universe().schools;
+        NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
+        // The ranks shown are the power ratings as they stand when the screen opens.
+        CLeagueEngine& engine = view.engine();
+        engine.Bind(league);
+        engine.ComputeStandings();
+        engine.ComputePowerRatings();
+        std::vector<int> ranks;
+        for (const PowerRatingRow& r : PowerRatingRows(engine, league->num_schools()))
+            ranks.push_back(r.coach_place);
+        // Loaded before the screen opens, so a missing library ends the program from here.
+        const NameLibrary last = NameLibrary::Load(view.folders().install / kLastNamesLibrary);
+        CTeamSummaryDlg dlg(
+            *league, schools.names, schools.abbrevs, std::move(ranks),
+            [&last](int id) { return last.String(id); }, view.color_scheme(), f);
+        dlg.on_open_player = [f](QWidget* parent, const std::vector<int>& players, int index) {
+            return f->links().player_info ? f->links().player_info(parent, players, index) : false;
+        };
+        dlg.on_open_schedule = [f](QWidget* parent, int school) {
+            if (f->links().schedule) f->links().schedule(parent, school);
         };
         dlg.exec();
     });

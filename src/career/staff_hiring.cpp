@@ -28,19 +28,6 @@ constexpr std::array<const char*, 12> kPostTitles = {"",
 constexpr std::array<const char*, 12> kPostShortNames = {
     "",           "Scout (MA)", "Scout (NE)", "Scout (GL)",  "Scout (SE)",  "Scout (DS)",
     "Scout (MW)", "Scout (SW)", "Scout (NW)", "Off. Coord.", "Def. Coord.", "Synd. Coord."};
-constexpr std::array<const char*, 13> kFormationNames = {"I-Formation",
-                                                         "Pro Formation",
-                                                         "Wing-T Formation",
-                                                         "Veer Formation",
-                                                         "Single-Back Formation",
-                                                         "Trips Formation",
-                                                         "Run and Shoot Formation",
-                                                         "Wishbone Formation",
-                                                         "Flexbone Formation",
-                                                         "Double-Wing Formation",
-                                                         "T-Formation",
-                                                         "Power-I Formation",
-                                                         "None"};
 constexpr int kNoFormation = 12;
 
 // How far below the user's school a person's school must be, and the draw's modulus, by kind.
@@ -193,8 +180,9 @@ const std::vector<std::string>& JobFilterNames() {
 }
 
 const char* FormationName(int formation) {
-    return formation >= 0 && formation < kNoFormation ? kFormationNames[static_cast<std::size_t>(formation)]
-                                                      : kFormationNames[kNoFormation];
+    return formation >= 0 && formation < kNoFormation
+               ? kOffensiveFormationNames[static_cast<std::size_t>(formation)]
+               : "None";
 }
 
 int StaffHiring::Count(const League& lg, StaffKind kind) {

@@ -38,6 +38,12 @@ int UsageError(const char* usage) {
     return kExitUsage;
 }
 
+bool CheckSchoolArg(const League& league, int school) {
+    if (school < league.num_schools()) return true;
+    std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league.num_schools() - 1);
+    return false;
+}
+
 bool CheckGameKey(const std::string& key) {
     if (IsGameKey(key)) return true;
     std::fprintf(stderr, "elmsworth-cli: a KEY is the eight digits of a saved game (see 'list')\n");

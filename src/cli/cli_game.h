@@ -54,6 +54,10 @@ private:
 // Prints "usage: elmsworth-cli USAGE" to standard error and gives the usage exit code.
 int UsageError(const char* usage);
 
+// True when `school` is one of the league's schools; otherwise says which there are on standard
+// error, so the command can stop with the usage exit code.
+bool CheckSchoolArg(const League& league, int school);
+
 // True when `key` is a saved game's eight-digit key; otherwise says so on standard error, so
 // the command can stop with the usage exit code before it reads or writes anything.
 bool CheckGameKey(const std::string& key);

@@ -40,10 +40,7 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (chosen >= league->num_schools()) {
-        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
-        return kExitUsage;
-    }
+    if (!CheckSchoolArg(*league, chosen)) return kExitUsage;
     const int stage = league->header[CLeagueHeader::Stage];
     if (stage != CoachHiring)
         return Refuse(

@@ -47,10 +47,7 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (school >= league->num_schools()) {
-        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
-        return kExitUsage;
-    }
+    if (!CheckSchoolArg(*league, school)) return kExitUsage;
     std::fputs(LeagueTableText(*league, table, school)->c_str(), stdout);
     return 0;
 }

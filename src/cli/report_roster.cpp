@@ -48,10 +48,7 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (school >= league->num_schools()) {
-        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
-        return kExitUsage;
-    }
+    if (!CheckSchoolArg(*league, school)) return kExitUsage;
     const PlayerNameBook names = LoadTeamNames(game, *league);
     CLeagueEngine& engine = game.engine();
     engine.Bind(league.get());

@@ -23,10 +23,7 @@ int RunTeamVsTeam(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (school >= league->num_schools()) {
-        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
-        return kExitUsage;
-    }
+    if (!CheckSchoolArg(*league, school)) return kExitUsage;
     TeamNames schools = game.startup().universe.schools;
     NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
     const std::vector<std::string>& conferences = game.startup().universe.conferences.names;

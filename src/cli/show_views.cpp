@@ -71,10 +71,7 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (with_school && school >= league->num_schools()) {
-        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
-        return kExitUsage;
-    }
+    if (with_school && !CheckSchoolArg(*league, school)) return kExitUsage;
     CLeagueEngine& engine = game.engine();
     engine.Bind(league.get());
     const auto text = LeagueViewText(engine, view, school);

@@ -2,6 +2,8 @@
 // Everything a team takes onto the field: game plan, 64 depth-chart slots, playing-time
 // values and primary formations.
 
+#include <array>
+
 #include "engine/int_record.h"
 
 namespace elm {
@@ -20,6 +22,19 @@ enum OffensiveFormation : int {
     TFormation = 10,
     PowerI = 11,
 };
+// The offensive formations' names, by formation value.
+inline constexpr std::array<const char*, 12> kOffensiveFormationNames = {"I-Formation",
+                                                                         "Pro Formation",
+                                                                         "Wing-T Formation",
+                                                                         "Veer Formation",
+                                                                         "Single-Back Formation",
+                                                                         "Trips Formation",
+                                                                         "Run and Shoot Formation",
+                                                                         "Wishbone Formation",
+                                                                         "Flexbone Formation",
+                                                                         "Double-Wing Formation",
+                                                                         "T-Formation",
+                                                                         "Power-I Formation"};
 enum DefensiveFormation : int { Defense50 = 0, Defense43 = 1, Defense34 = 2, Defense46 = 3 };
 
 struct TeamPlanRecord : IntRecord<187> {

@@ -16,6 +16,7 @@
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/new_game_window.h"
 #include "team/dialogs/manage_player_dlg.h"
 #include "team/dialogs/player_info_dlg.h"
 #include "team/dialogs/roster_dlg.h"
@@ -26,36 +27,12 @@
 namespace elm {
 namespace {
 
-// Answers New Game with a coach, so the window builds a whole league.
-class NewGameChooser final : public GameFileChooser {
-public:
-    std::optional<NewGameChoices> NewGame(QWidget*, const NewGameChoices& offered) override {
-        NewGameChoices c = offered;
-        c.first_name = "Dale";
-        c.last_name = "Hemming";
-        return c;
-    }
-    std::optional<std::string> Description(QWidget*) override { return std::nullopt; }
-    std::optional<std::string> PickGame(QWidget*, const QString&,
-                                        const std::vector<SavedGameEntry>&) override {
-        return std::nullopt;
-    }
-};
-
 void Grab(QWidget& w, const char* name) {
     QDir().mkpath(QStringLiteral("artifacts"));
     EXPECT_TRUE(w.grab().save(QStringLiteral("artifacts/") + QString::fromLatin1(name)));
 }
 
-struct NewGameWindow : ::testing::Test {
-    NewGameWindow() {
-        shell.frame->game_files().SetChooser(std::make_unique<NewGameChooser>());
-        shell.frame->show();
-        shell.frame->Action(cmd::kNewGame)->trigger();
-    }
-    League& league() { return *shell.frame->view()->league(); }
-    test::Shell shell;
-};
+using test::NewGameWindow;
 
 TEST_F(NewGameWindow, RosterDoubleClickManagePlayerReleaseRefillsWithoutHim) {
     ASSERT_TRUE(shell.frame->view()->game_open());

@@ -19,6 +19,7 @@
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/new_game_window.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -198,23 +199,6 @@ TEST(SeasonListCells, UntelevisedGamesShowNoSetAndBadgesOnlyForRankedRows) {
     EXPECT_TRUE(CellHasDrawing(list, 1, 2));
 }
 
-// Answers the saved-game questions: a new game's coach, a description, the game to load.
-class Chooser final : public GameFileChooser {
-public:
-    std::optional<NewGameChoices> NewGame(QWidget*, const NewGameChoices& offered) override {
-        NewGameChoices c = offered;
-        c.first_name = "Dale";
-        c.last_name = "Hemming";
-        return c;
-    }
-    std::optional<std::string> Description(QWidget*) override { return std::string("Season lists"); }
-    std::optional<std::string> PickGame(QWidget*, const QString&,
-                                        const std::vector<SavedGameEntry>& entries) override {
-        if (entries.empty()) return std::nullopt;
-        return entries[0].key;
-    }
-};
-
 class SeasonListsWindow : public ::testing::Test {
 protected:
     CMainFrame& frame() { return *shell.frame; }
@@ -283,7 +267,7 @@ protected:
 };
 
 TEST_F(SeasonListsWindow, EveryScreenOpensOverANewGameAndALoadedOne) {
-    frame().game_files().SetChooser(std::make_unique<Chooser>());
+    frame().game_files().SetChooser(std::make_unique<test::NewGameChooser>());
     frame().show();
     EXPECT_TRUE(frame().HasHandler(cmd::kSchedules));
     EXPECT_TRUE(frame().HasHandler(cmd::kStandings));

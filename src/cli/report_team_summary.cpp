@@ -1,0 +1,50 @@
+// elmsworth-cli report KEY team-summary SCHOOL: one school's season on one page as Team
+// Summary prints it.
+
+#include "cli/cli_game.h"
+#include "cli/team_views.h"
+#include "cli/views.h"
+#include "files/name_library.h"
+#include "files/new_league_files.h"
+#include "records/team_summary.h"
+#include "season/power_ratings_view.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "report KEY team-summary SCHOOL";
+
+int RunTeamSummary(const CliContext& context, const CliArgs& args) {
+    int school = 0;
+    if (args.size() != 3u || !ParseNumber(args[2], 0, kMaxSchools - 1, school)) return UsageError(kUsage);
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    if (!CheckSchoolArg(*league, school)) return kExitUsage;
+    const UniverseNames& universe = game.startup().universe;
+    const TeamNames schools = SchoolNameTable(*league, universe.schools, universe.cities);
+    // The ranks are the power ratings as they stand, as the screen opens with them.
+    game.engine().Bind(league.get());
+    game.engine().ComputeStandings();
+    game.engine().ComputePowerRatings();
+    std::vector<int> ranks;
+    for (const PowerRatingRow& r : PowerRatingRows(game.engine(), league->num_schools()))
+        ranks.push_back(r.coach_place);
+    const NameLibrary last = NameLibrary::Load(game.folders().install / kLastNamesLibrary);
+    TeamSummary screen(*league, schools.names, schools.abbrevs, std::move(ranks),
+                       [&last](int id) { return last.String(id); });
+    screen.ChooseSchool(school);
+    screen.Fill();
+    PrintReportLines(screen.PrintReport());
+    return 0;
+}
+
+const ReportViewRegistration kTeamSummary(
+    "team-summary",
+    "team-summary SCHOOL\n"
+    "  SCHOOL's season on one page (index from 0): record, rank, team and opponents' statistics\n"
+    "  with national ranks, schedule and the passing, rushing, receiving and defense leaders",
+    &RunTeamSummary);
+
+}  // namespace
+}  // namespace elm::cli
