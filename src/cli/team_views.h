@@ -13,9 +13,6 @@ namespace elm::cli {
 // conference abbreviations. A library that cannot be loaded is the game's fatal error.
 PlayerNameBook LoadTeamNames(CliGame& game, const League& league);
 
-// A whole number in [lo, hi]; false for anything else.
-bool ParseNumber(const std::string& text, long lo, long hi, int& out);
-
 // The table index of the player with id `text`; prints why and gives -1 when there is none.
 int FindPlayerArg(const League& league, const std::string& text);
 
