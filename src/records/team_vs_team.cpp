@@ -128,8 +128,7 @@ int TeamVsTeam::CompareRows(int a, int b, int column) const {
     const int k = std::min(column, 4) - 1;
     const int x = records_[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
     const int y = records_[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
-    if (x < 990000 && y < 990000) return x > y ? -1 : (x < y ? 1 : 0);
-    return x < y ? -1 : (x > y ? 1 : 0);
+    return CompareListNumbers(x, y);
 }
 
 std::vector<std::string> TeamVsTeam::PrintReport(const std::vector<Row>& rows) const {
