@@ -346,6 +346,14 @@ std::string Cell(int v, Format format) {
     }
 }
 
+// A combo's choice: the first entry named `text` becomes `chosen`; true when that changed it.
+bool ChooseByName(const std::vector<std::string>& names, const std::string& text, int& chosen) {
+    const auto it = std::find(names.begin(), names.end(), text);
+    if (it == names.end() || static_cast<int>(it - names.begin()) == chosen) return false;
+    chosen = static_cast<int>(it - names.begin());
+    return true;
+}
+
 template <typename T>
 const T& At(const std::vector<T>& table, int i) {
     return table[static_cast<std::size_t>(i)];
@@ -429,21 +437,11 @@ bool IndividualStatistics::OnScope(IndStatScope scope) {
 }
 
 bool IndividualStatistics::OnSelectConference(const std::string& text) {
-    const auto it = std::find(conference_names_.begin(), conference_names_.end(), text);
-    if (it == conference_names_.end()) return false;
-    const int conference = static_cast<int>(it - conference_names_.begin());
-    if (conference == conference_) return false;
-    conference_ = conference;
-    return true;
+    return ChooseByName(conference_names_, text, conference_);
 }
 
 bool IndividualStatistics::OnSelectTeam(const std::string& text) {
-    const auto it = std::find(school_names_.begin(), school_names_.end(), text);
-    if (it == school_names_.end()) return false;
-    const int school = static_cast<int>(it - school_names_.begin());
-    if (school == school_) return false;
-    school_ = school;
-    return true;
+    return ChooseByName(school_names_, text, school_);
 }
 
 bool IndividualStatistics::OnQualifiersOnly() {
