@@ -1,6 +1,7 @@
 // elmsworth-cli report KEY individual CATEGORY [--conference N | --team S] [--all]: the season's
 // leaders of one category as Individual Statistics prints them.
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -52,10 +53,18 @@ int RunIndividual(const CliContext& context, const CliArgs& args) {
     if (!league) return 1;
     TeamNames schools = game.startup().universe.schools;
     NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
+    // S is a school's index or its name, as the screen's team list names it.
+    const int count = std::min(league->num_schools(), static_cast<int>(schools.names.size()));
     int school = -1;
-    if (c.team) {
-        school = ParseSchool(*c.team, schools.names, league->num_schools());
-        if (school < 0) return NoSchool(*c.team, league->num_schools());
+    if (c.team && !ParseNumber(*c.team, 0, count - 1, school)) {
+        const auto end = schools.names.begin() + std::max(count, 0);
+        const auto named = std::find(schools.names.begin(), end, *c.team);
+        if (named == end) {
+            std::fprintf(stderr, "elmsworth-cli: no school '%s'; give a school index 0 to %d or its name\n",
+                         c.team->c_str(), count - 1);
+            return kExitUsage;
+        }
+        school = static_cast<int>(named - schools.names.begin());
     }
     const std::vector<std::string>& conferences = game.startup().universe.conferences.names;
     std::optional<IndividualStatistics> screen;

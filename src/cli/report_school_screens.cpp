@@ -12,7 +12,6 @@
 #include "career/revenue_report.h"
 #include "career/ticket_pricing.h"
 #include "cli/cli_game.h"
-#include "cli/team_views.h"
 #include "cli/views.h"
 #include "files/name_library.h"
 #include "files/new_league_files.h"
@@ -38,6 +37,21 @@ bool ParseNumber(const std::string& text, int low, int high, int& out) {
     if (text.empty() || *end != '\0' || v < low || v > high) return false;
     out = static_cast<int>(v);
     return true;
+}
+
+// A school by its index or its exact name (the last school of that name).
+int ParseSchool(const std::string& text, const std::vector<std::string>& names, int schools) {
+    int index = -1;
+    if (ParseNumber(text, 0, schools - 1, index)) return index;
+    for (int s = 0; s < schools && s < static_cast<int>(names.size()); ++s)
+        if (names[static_cast<std::size_t>(s)] == text) index = s;
+    return index;
+}
+
+int NoSchool(const std::string& text, int schools) {
+    std::fprintf(stderr, "elmsworth-cli: no school '%s'; give a school index 0 to %d or its name\n",
+                 text.c_str(), schools - 1);
+    return kExitUsage;
 }
 
 // What every view starts from: the loaded game and its school names.

@@ -23,20 +23,6 @@ bool ParseNumber(const std::string& text, long lo, long hi, int& out) {
     return true;
 }
 
-int ParseSchool(const std::string& text, const std::vector<std::string>& names, int schools) {
-    int index = -1;
-    if (ParseNumber(text, 0, schools - 1, index)) return index;
-    for (int s = 0; s < schools && s < static_cast<int>(names.size()); ++s)
-        if (names[static_cast<std::size_t>(s)] == text) index = s;
-    return index;
-}
-
-int NoSchool(const std::string& text, int schools) {
-    std::fprintf(stderr, "elmsworth-cli: no school '%s'; give a school index 0 to %d or its name\n",
-                 text.c_str(), schools - 1);
-    return kExitUsage;
-}
-
 int FindPlayerArg(const League& league, const std::string& text) {
     int id = 0;
     if (!ParseNumber(text, 1, 2147483647L, id)) {

@@ -3,7 +3,6 @@
 // parsing of their numbers.
 
 #include <string>
-#include <vector>
 
 #include "cli/cli_game.h"
 #include "team/player_names.h"
@@ -16,11 +15,6 @@ PlayerNameBook LoadTeamNames(CliGame& game, const League& league);
 
 // A whole number in [lo, hi]; false for anything else.
 bool ParseNumber(const std::string& text, long lo, long hi, int& out);
-
-// A school by its index or its exact name (the last school of that name); -1 when neither.
-int ParseSchool(const std::string& text, const std::vector<std::string>& names, int schools);
-// Says that `text` names no school and gives the usage exit code.
-int NoSchool(const std::string& text, int schools);
 
 // The table index of the player with id `text`; prints why and gives -1 when there is none.
 int FindPlayerArg(const League& league, const std::string& text);
