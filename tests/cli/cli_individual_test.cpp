@@ -9,6 +9,7 @@
 
 #include "files/patterned_league.h"
 #include "support/cli_run.h"
+#include "support/golden_files.h"
 
 namespace elm {
 namespace {
@@ -42,13 +43,6 @@ protected:
 
 test::TempFolder* CliIndividualTest::folder_ = nullptr;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Each category's leaders after the season. Set ELMSWORTH_UPDATE_GOLDEN=1 to write the files
 // afresh after a deliberate change, and read the new files before committing them.
 TEST_F(CliIndividualTest, PrintedReportsMatchTheKeptFiles) {
@@ -68,17 +62,11 @@ TEST_F(CliIndividualTest, PrintedReportsMatchTheKeptFiles) {
         {"defense_conference.txt", "6 --conference 2"},
         {"receiving_team_all.txt", "3 --team 0 --all"},
     };
-    // The compiler may name this file relative to the build folder; ctest runs elsewhere.
-    fs::path source(__FILE__);
-    if (source.is_relative()) source = fs::path(ELMSWORTH_BUILD_DIR) / source;
-    const fs::path golden = source.parent_path() / "golden" / "individual";
-    const bool update = std::getenv("ELMSWORTH_UPDATE_GOLDEN") != nullptr;
-    if (update) fs::create_directories(golden);
+    const fs::path golden = test::GoldenFolder(__FILE__, "individual");
     for (const auto& c : cases) {
         const auto run = Report(c.arguments);
         ASSERT_EQ(run.code, 0) << c.arguments << ": " << run.err;
-        if (update) std::ofstream(golden / c.file, std::ios::binary) << run.out;
-        EXPECT_EQ(run.out, ReadText(golden / c.file)) << c.arguments;
+        test::ExpectGolden(golden / c.file, run.out, c.arguments);
     }
 }
 

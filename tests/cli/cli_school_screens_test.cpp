@@ -9,6 +9,7 @@
 
 #include "files/patterned_league.h"
 #include "support/cli_run.h"
+#include "support/golden_files.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -41,13 +42,6 @@ protected:
 
 test::TempFolder* CliSchoolScreensTest::folder_ = nullptr;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Each report as printed after two seasons. Set ELMSWORTH_UPDATE_GOLDEN=1 to write the files
 // afresh after a deliberate change, and read the new files before committing them.
 TEST_F(CliSchoolScreensTest, PrintedReportsMatchTheKeptFiles) {
@@ -69,16 +63,11 @@ TEST_F(CliSchoolScreensTest, PrintedReportsMatchTheKeptFiles) {
         {"bowl_history_unbeaten.txt", "bowl-history 'Yarrowbrook State'"},
         {"ticket_prices.txt", "ticket-prices Renton"},
     };
-    // The compiler may name this file relative to the build folder; ctest runs elsewhere.
-    fs::path source(__FILE__);
-    if (source.is_relative()) source = fs::path(ELMSWORTH_BUILD_DIR) / source;
-    const fs::path golden = source.parent_path() / "golden" / "school_screens";
-    const bool update = std::getenv("ELMSWORTH_UPDATE_GOLDEN") != nullptr;
+    const fs::path golden = test::GoldenFolder(__FILE__, "school_screens");
     for (const auto& c : cases) {
         const auto run = Report(c.arguments);
         ASSERT_EQ(run.code, 0) << c.arguments << ": " << run.err;
-        if (update) std::ofstream(golden / c.file, std::ios::binary) << run.out;
-        EXPECT_EQ(run.out, ReadText(golden / c.file)) << c.arguments;
+        test::ExpectGolden(golden / c.file, run.out, c.arguments);
     }
 }
 
