@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "records/individual_statistics.h"
 #include "records/team_statistics.h"
 #include "records/team_summary.h"
 #include "records/team_vs_team.h"
@@ -78,5 +79,20 @@ void BM_TeamSummary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TeamSummary)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+// Individual Statistics: one category's fill over the whole player table (All Teams, qualifiers
+// only), the derived values and the sort included. The display names are built once, at opening.
+void BM_IndividualCategory(benchmark::State& state) {
+    PlayedSeason& p = Season();
+    IndividualStatsNames names{p.school_names, std::vector<std::string>(p.school_names.size(), "ABC "),
+                               p.conference_names, [](int id) { return "First" + std::to_string(id); },
+                               [](int id) { return "Last" + std::to_string(id); }};
+    IndividualStatistics screen(p.league(), names);
+    screen.OnCategory(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(screen.FillList().data());
+}
+BENCHMARK(BM_IndividualCategory)
+    ->DenseRange(1, kIndStatCategories)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

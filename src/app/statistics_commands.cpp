@@ -1,9 +1,12 @@
 #include "app/statistics_commands.h"
 
+#include <optional>
+
 #include "app/football_view.h"
 #include "app/main_frame.h"
 #include "files/name_library.h"
 #include "files/saved_game_commands.h"
+#include "records/dialogs/individual_stats_dlg.h"
 #include "records/dialogs/team_stats_dlg.h"
 #include "records/dialogs/team_summary_dlg.h"
 #include "records/dialogs/team_vs_team_dlg.h"
@@ -11,6 +14,37 @@
 #include "shell/command_table.h"
 
 namespace elm {
+
+namespace {
+
+// Individual Statistics over the rankings of now. The name libraries are read while the screen
+// builds its display names and freed before it shows; one that cannot be loaded is fatal.
+void OpenIndividualStats(CMainFrame* f) {
+    CFootball& view = *f->view();
+    const League* league = view.league();
+    if (league == nullptr) return;
+    CLeagueEngine& engine = view.engine();
+    engine.Bind(view.league());
+    engine.ComputeStandings();
+    engine.ComputePowerRatings();
+    TeamNames schools = view.universe().schools;
+    NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
+    std::optional<CIndividualStatsDlg> dlg;
+    {
+        const NameLibrary first = NameLibrary::Load(view.folders().install / kFirstNamesLibrary);
+        const NameLibrary last = NameLibrary::Load(view.folders().install / kLastNamesLibrary);
+        IndividualStatsNames names{schools.names, schools.abbrevs, view.universe().conferences.names,
+                                   [&first](int id) { return first.String(id); },
+                                   [&last](int id) { return last.String(id); }};
+        dlg.emplace(*league, names, &view.color_scheme(), f);
+    }
+    dlg->on_open_player = [f](QWidget* parent, const std::vector<int>& players, int index) {
+        return f->links().player_info ? f->links().player_info(parent, players, index) : false;
+    };
+    dlg->exec();
+}
+
+}  // namespace
 
 void InstallStatisticsHandlers(CMainFrame& frame) {
     CMainFrame* f = &frame;
@@ -72,6 +106,7 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         };
         dlg.exec();
     });
+    frame.SetHandler(cmd::kIndividualStats, [f] { OpenIndividualStats(f); });
 }
 
 }  // namespace elm

@@ -1,5 +1,5 @@
 #pragma once
-// Records menu statistics: Team vs Team (and the season statistics screens as they come).
+// The statistics screens: Team vs Team Records, Team Statistics and Individual Statistics.
 
 namespace elm {
 

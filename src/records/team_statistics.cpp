@@ -316,7 +316,7 @@ int TeamStatistics::CompareRows(int a, int b, int column) const {
         columns[static_cast<std::size_t>(std::min<int>(column, static_cast<int>(columns.size())) - 1)].value;
     const int x = table_[static_cast<std::size_t>(a)][static_cast<std::size_t>(value)];
     const int y = table_[static_cast<std::size_t>(b)][static_cast<std::size_t>(value)];
-    return CompareTotalsLast(x, y);
+    return CompareListNumbers(x, y);
 }
 
 std::vector<std::string> TeamStatistics::PrintReport(const std::vector<Row>& rows) const {

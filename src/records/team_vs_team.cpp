@@ -36,11 +36,6 @@ std::vector<int> ConferenceNameIndexes(const League& league, int schools) {
     return names;
 }
 
-int CompareTotalsLast(int x, int y) {
-    if (x < 990000 && y < 990000) return x > y ? -1 : (x < y ? 1 : 0);
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
 TeamVsTeam::TeamVsTeam(const League& league, std::vector<std::string> school_names,
                        std::vector<std::string> conference_names)
     : league_(league),
@@ -138,7 +133,7 @@ int TeamVsTeam::CompareRows(int a, int b, int column) const {
     const int k = std::min(column, 4) - 1;
     const int x = records_[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
     const int y = records_[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
-    return CompareTotalsLast(x, y);
+    return CompareListNumbers(x, y);
 }
 
 std::vector<std::string> TeamVsTeam::PrintReport(const std::vector<Row>& rows) const {

@@ -25,11 +25,6 @@ std::string PercentText(int thousandths);
 // school outside the 13 named conferences.
 std::vector<int> ConferenceNameIndexes(const League& league, int schools);
 
-// -1, 0 or 1: how two values of a number column order in the statistics lists. The larger comes
-// first, but a totals row's value (990,000 or more, its 1,000,000 still on) comes after every
-// school row's.
-int CompareTotalsLast(int x, int y);
-
 class TeamVsTeam {
 public:
     struct Row {

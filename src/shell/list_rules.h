@@ -19,6 +19,13 @@ int ColumnWidth(int part, int whole, int client_left, int client_right, bool kee
 // plain ASCII, so folding by hand keeps the sort of a whole list quick.
 int CompareNoCase(std::string_view a, std::string_view b);
 
+// -1, 0 or 1 as number cell `a` sorts before, with or after `b`: larger first, except that a
+// value of 990,000 or more (a totals row) sorts after every ordinary row.
+constexpr int CompareListNumbers(int a, int b) {
+    if (a < 990000 && b < 990000) return a > b ? -1 : (a < b ? 1 : 0);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 // Measures the drawn width of a text in pixels.
 using TextWidthFn = std::function<int(std::string_view)>;
 

@@ -95,5 +95,14 @@ TEST(OtherCells, PipsAndWeather) {
     EXPECT_EQ(CellValue("abc"), 0);
 }
 
+TEST(NumberColumns, LargerFirstAndTotalsAfterEveryRow) {
+    EXPECT_EQ(CompareListNumbers(5, 3), -1);
+    EXPECT_EQ(CompareListNumbers(-2000, 3), 1);
+    EXPECT_EQ(CompareListNumbers(7, 7), 0);
+    EXPECT_EQ(CompareListNumbers(1000004, 3), 1);  // a totals row below a larger ordinary value
+    EXPECT_EQ(CompareListNumbers(989999, 990000), -1);
+    EXPECT_EQ(CompareListNumbers(1000001, 1000009), -1);  // totals among themselves: smaller first
+}
+
 }  // namespace
 }  // namespace elm

@@ -1,0 +1,210 @@
+#include "records/dialogs/individual_stats_dlg.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/artwork.h"
+#include "ui/dialog_colors.h"
+#include "ui/dialog_look.h"
+#include "ui/qt_print_device.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+constexpr int kFirstCategoryButton = 1062;
+
+struct ScopeButton {
+    int id;
+    const char* text;
+    IndStatScope scope;
+};
+constexpr ScopeButton kScopes[] = {{1352, "&All Teams", IndStatScope::AllTeams},
+                                   {1353, "&One Conference", IndStatScope::OneConference},
+                                   {1354, "One &Team", IndStatScope::OneTeam}};
+
+QRadioButton* Radio(const char* text, int id, QWidget* parent) {
+    auto* radio = new QRadioButton(QString::fromLatin1(text), parent);
+    radio->setObjectName(QString::number(id));
+    return radio;
+}
+
+// The names of a combo box, sorted alphabetically.
+void FillSorted(QComboBox& combo, std::vector<std::string> names) {
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return QString::compare(QStr(a), QStr(b), Qt::CaseInsensitive) < 0;
+    });
+    for (const std::string& name : names) combo.addItem(QStr(name));
+}
+
+}  // namespace
+
+CIndividualStatsDlg::CIndividualStatsDlg(const League& league, const IndividualStatsNames& names,
+                                         const CColorScheme* scheme, QWidget* parent)
+    : QDialog(parent),
+      rules_(league, names),
+      qualifiers_(Radio("View &Qualifiers Only", 1357, this)),
+      all_players_(Radio("View All &Players", 1358, this)),
+      conference_(new QComboBox(this)),
+      team_(new QComboBox(this)),
+      list_(new CTarnList(this)) {
+    setWindowTitle(QStringLiteral("Individual Statistics"));
+    setObjectName(QStringLiteral("213"));
+    ApplyDialogColors(*this, scheme);
+    resize(900, 560);
+    conference_->setObjectName(QStringLiteral("1355"));
+    team_->setObjectName(QStringLiteral("1356"));
+    list_->setObjectName(QStringLiteral("1051"));
+    if (scheme != nullptr) list_->SetColorScheme(scheme);
+    list_->SetSmallImages(art::Picture(art::kIconStrip));
+
+    auto* categories = new QHBoxLayout;
+    for (int category = 1; category <= kIndStatCategories; ++category) {
+        auto* button = new CTarnBtn(QString::fromUtf8(IndStatCategory(category).button), this);
+        button->setObjectName(QString::number(kFirstCategoryButton + category - 1));
+        StyleTarnButton(*button, scheme);
+        button->style = CTarnBtn::GreyLamp;
+        buttons_[category] = button;
+        categories->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });
+    }
+
+    // The combos list the names alphabetically and start on the user's school and conference.
+    FillSorted(*conference_, rules_.conference_names());
+    FillSorted(*team_, rules_.school_names());
+    conference_->setCurrentText(
+        QStr(rules_.conference_names()[static_cast<std::size_t>(rules_.chosen_conference())]));
+    if (rules_.chosen_school() < static_cast<int>(rules_.school_names().size()))
+        team_->setCurrentText(QStr(rules_.school_names()[static_cast<std::size_t>(rules_.chosen_school())]));
+    conference_->setEnabled(false);
+    team_->setEnabled(false);
+
+    auto* scope_box = new QGroupBox(this);
+    auto* scope_layout = new QHBoxLayout(scope_box);
+    for (const ScopeButton& s : kScopes) {
+        QRadioButton* radio = Radio(s.text, s.id, scope_box);
+        scopes_[s.scope] = radio;
+        scope_layout->addWidget(radio);
+        if (s.scope == IndStatScope::OneConference) scope_layout->addWidget(conference_);
+        if (s.scope == IndStatScope::OneTeam) scope_layout->addWidget(team_);
+        const IndStatScope scope = s.scope;
+        connect(radio, &QRadioButton::clicked, this, [this, scope] { OnScope(scope); });
+    }
+    scopes_[IndStatScope::AllTeams]->setChecked(true);
+    // Each of the two stands in a group of its own; the screen keeps them exclusive.
+    qualifiers_->setAutoExclusive(false);
+    all_players_->setAutoExclusive(false);
+    qualifiers_->setChecked(true);
+    all_players_->setEnabled(false);
+    connect(qualifiers_, &QRadioButton::clicked, this, [this] { OnQualifiers(true); });
+    connect(all_players_, &QRadioButton::clicked, this, [this] { OnQualifiers(false); });
+
+    auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
+    print->setObjectName(QStringLiteral("1360"));
+    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
+    exit->setObjectName(QStringLiteral("1"));
+    StyleTarnButton(*print, scheme);
+    StyleTarnButton(*exit, scheme);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(qualifiers_);
+    bottom->addWidget(all_players_);
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addWidget(exit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(categories);
+    layout->addWidget(scope_box);
+    layout->addWidget(list_, 1);
+    layout->addLayout(bottom);
+
+    connect(conference_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (rules_.OnSelectConference(StdStr(text))) FillList();
+    });
+    connect(team_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (rules_.OnSelectTeam(StdStr(text))) FillList();
+    });
+    connect(list_, &CTarnList::columnClicked, this, [this](int column) {
+        rules_.OnColumnClick(column);
+        FillList();
+    });
+    connect(list_, &CTarnList::rowActivated, this, &CIndividualStatsDlg::OnDblClkPlayer);
+    connect(print, &QPushButton::clicked, this, [this] {
+        // A printer that fails leaves the screen open and says nothing.
+        try {
+            QStringList lines;
+            for (const std::string& l : rules_.PrintReport(rows_)) lines << QStr(l);
+            PrintReport(this, lines);
+        } catch (...) {
+        }
+    });
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    for (auto& [category, button] : buttons_) SetLamp(*button, category == 1);
+    FillList();
+}
+
+void CIndividualStatsDlg::OnCategory(int category) {
+    for (auto& [c, button] : buttons_) SetLamp(*button, c == category);
+    if (rules_.OnCategory(category)) FillList();
+}
+
+void CIndividualStatsDlg::OnScope(IndStatScope scope) {
+    scopes_.at(scope)->setChecked(true);
+    if (!rules_.OnScope(scope)) return;
+    conference_->setEnabled(scope == IndStatScope::OneConference);
+    team_->setEnabled(scope == IndStatScope::OneTeam);
+    all_players_->setEnabled(scope == IndStatScope::OneTeam);
+    qualifiers_->setChecked(rules_.qualifiers_only());
+    all_players_->setChecked(!rules_.qualifiers_only());
+    FillList();
+}
+
+void CIndividualStatsDlg::OnQualifiers(bool only) {
+    const bool changed = only ? rules_.OnQualifiersOnly() : rules_.OnAllPlayers();
+    qualifiers_->setChecked(rules_.qualifiers_only());
+    all_players_->setChecked(!rules_.qualifiers_only());
+    if (changed) FillList();
+}
+
+void CIndividualStatsDlg::FillList() {
+    rows_ = rules_.FillList();
+    const indstat::Category& cat = IndStatCategory(rules_.category());
+    list_->DeleteAllItems();
+    while (list_->list_model().columnCount() > 0) list_->DeleteColumn(list_->list_model().columnCount() - 1);
+    list_->InsertColumn(0, QStringLiteral("Player"), Qt::AlignLeft);
+    list_->InsertColumn(1, QStringLiteral("Team"), Qt::AlignLeft);
+    list_->InsertColumn(2, QStringLiteral("GP"), Qt::AlignRight);
+    list_->InsertColumn(3, QStringLiteral("GS"), Qt::AlignRight);
+    int c = kIndStatFixedColumns;
+    for (const indstat::Column& col : cat.columns)
+        list_->InsertColumn(c++, QString::fromLatin1(col.heading), Qt::AlignRight);
+    list_->SetColumnShare(0, cat.player_share, cat.whole, true);
+    list_->SetColumnShare(1, cat.team_share, cat.whole, true);
+    list_->SetColumnShare(2, 30, cat.whole, true);
+    list_->SetColumnShare(3, 30, cat.whole, true);
+    c = kIndStatFixedColumns;
+    for (const indstat::Column& col : cat.columns) list_->SetColumnShare(c++, col.share, cat.whole, true);
+    for (int k = 0; k < c; ++k) list_->SetHeaderItemOwnerDraw(k);
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        const IndividualStatistics::Row& row = rows_[static_cast<std::size_t>(r)];
+        list_->InsertItem(r, QStr(row.cells[0]), row.icon);
+        for (std::size_t k = 1; k < row.cells.size(); ++k)
+            list_->SetItemText(r, static_cast<int>(k), QStr(row.cells[k]));
+        list_->SetItemData(r, row.data);
+    }
+    list_->UpdateStripeBackground();
+}
+
+void CIndividualStatsDlg::OnDblClkPlayer(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || !on_open_player) return;
+    std::vector<int> players;
+    players.reserve(rows_.size());
+    for (const IndividualStatistics::Row& r : rows_) players.push_back(r.data);
+    if (on_open_player(this, players, row)) FillList();
+}
+
+}  // namespace elm
