@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "records/dialogs/list_rows.h"
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
 #include "ui/dialog_look.h"
@@ -189,13 +190,7 @@ void CIndividualStatsDlg::FillList() {
     c = kIndStatFixedColumns;
     for (const indstat::Column& col : cat.columns) list_->SetColumnShare(c++, col.share, cat.whole, true);
     for (int k = 0; k < c; ++k) list_->SetHeaderItemOwnerDraw(k);
-    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
-        const IndividualStatistics::Row& row = rows_[static_cast<std::size_t>(r)];
-        list_->InsertItem(r, QStr(row.cells[0]), row.icon);
-        for (std::size_t k = 1; k < row.cells.size(); ++k)
-            list_->SetItemText(r, static_cast<int>(k), QStr(row.cells[k]));
-        list_->SetItemData(r, row.data);
-    }
+    InsertListRows(*list_, rows_);
     list_->UpdateStripeBackground();
 }
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "records/dialogs/list_rows.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
 #include "ui/qt_print_device.h"
@@ -113,13 +114,7 @@ void CTeamStatsDlg::FillList() {
     list_->SetColumnShare(0, 130, 546, true);
     c = 1;
     for (const teamstat::Column& col : cat.columns) list_->SetColumnShare(c++, col.share, cat.whole, true);
-    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
-        const TeamStatistics::Row& row = rows_[static_cast<std::size_t>(r)];
-        list_->InsertItem(r, QStr(row.cells[0]), row.icon);
-        for (std::size_t k = 1; k < row.cells.size(); ++k)
-            list_->SetItemText(r, static_cast<int>(k), QStr(row.cells[k]));
-        list_->SetItemData(r, row.data);
-    }
+    InsertListRows(*list_, rows_);
     list_->UpdateStripeBackground();
 }
 

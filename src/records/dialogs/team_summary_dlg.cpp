@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "records/dialogs/list_rows.h"
 #include "ui/dialog_look.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -63,13 +64,7 @@ CTarnList* MakeList(const ListLayout& layout, const CColorScheme& scheme, QWidge
 
 void ShowRows(CTarnList& list, const std::vector<TeamSummary::Row>& rows) {
     list.DeleteAllItems();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const TeamSummary::Row& row = rows[static_cast<std::size_t>(r)];
-        list.InsertItem(r, QStr(row.cells[0]), row.icon);
-        for (std::size_t c = 1; c < row.cells.size(); ++c)
-            list.SetItemText(r, static_cast<int>(c), QStr(row.cells[c]));
-        list.SetItemData(r, row.data);
-    }
+    InsertListRows(list, rows);
 }
 
 void SizeList(CTarnList& list, const ListLayout& layout) {

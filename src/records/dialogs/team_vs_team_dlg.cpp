@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "records/dialogs/list_rows.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
 #include "ui/qt_print_device.h"
@@ -117,12 +118,7 @@ CTeamVsTeamDlg::CTeamVsTeamDlg(const League& league, std::vector<std::string> sc
 void CTeamVsTeamDlg::FillList() {
     rows_ = rules_.FillList();
     list_->DeleteAllItems();
-    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
-        const TeamVsTeam::Row& row = rows_[static_cast<std::size_t>(r)];
-        list_->InsertItem(r, QStr(row.cells[0]), row.icon);
-        for (int c = 1; c < 5; ++c) list_->SetItemText(r, c, QStr(row.cells[static_cast<std::size_t>(c)]));
-        list_->SetItemData(r, row.data);
-    }
+    InsertListRows(*list_, rows_);
     for (int c = 0; c < 5; ++c) list_->SetColumnShare(c, kColumns[c].share, 380, true);
     list_->UpdateStripeBackground();
 }
