@@ -17,18 +17,26 @@ namespace elm {
 
 namespace {
 
+// Every statistics screen shows the standings and power ratings as they stand when it opens,
+// and names the elite schools after their cities; returns the school names to show.
+TeamNames RankLeagueAndNameSchools(CFootball& view) {
+    League& league = *view.league();
+    CLeagueEngine& engine = view.engine();
+    engine.Bind(&league);
+    engine.ComputeStandings();
+    engine.ComputePowerRatings();
+    TeamNames schools = view.universe().schools;
+    NameEliteSchoolsAfterCities(league, view.universe().cities, schools);
+    return schools;
+}
+
 // Individual Statistics over the rankings of now. The name libraries are read while the screen
 // builds its display names and freed before it shows; one that cannot be loaded is fatal.
 void OpenIndividualStats(CMainFrame* f) {
     CFootball& view = *f->view();
     const League* league = view.league();
     if (league == nullptr) return;
-    CLeagueEngine& engine = view.engine();
-    engine.Bind(view.league());
-    engine.ComputeStandings();
-    engine.ComputePowerRatings();
-    TeamNames schools = view.universe().schools;
-    NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
+    const TeamNames schools = RankLeagueAndNameSchools(view);
     std::optional<CIndividualStatsDlg> dlg;
     {
         const NameLibrary first = NameLibrary::Load(view.folders().install / kFirstNamesLibrary);
@@ -53,10 +61,7 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         const League* league = view.league();
         if (league == nullptr) return;
         // The schedule a double-click opens shows the standings and power ratings of now.
-        view.engine().ComputeStandings();
-        view.engine().ComputePowerRatings();
-        TeamNames schools = view.universe().schools;
-        NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
+        const TeamNames schools = RankLeagueAndNameSchools(view);
         CTeamVsTeamDlg dlg(*league, schools.names, view.universe().conferences.names, &view.color_scheme(),
                            f);
         dlg.on_open_schedule = [f, &dlg](int school) {
@@ -69,10 +74,7 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         const League* league = view.league();
         if (league == nullptr) return;
         // The schedule a double-click opens shows the standings and power ratings of now.
-        view.engine().ComputeStandings();
-        view.engine().ComputePowerRatings();
-        TeamNames schools = view.universe().schools;
-        NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
+        const TeamNames schools = RankLeagueAndNameSchools(view);
         CTeamStatsDlg dlg(*league, schools.names, view.universe().conferences.names, &view.color_scheme(), f);
         dlg.on_open_schedule = [f, &dlg](int school) {
             if (f->links().schedule) f->links().schedule(&dlg, school);
@@ -83,15 +85,10 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         CFootball& view = *f->view();
         League* league = view.league();
         if (league == nullptr) return;
-        TeamNames schools = view.universe().schools;
-        NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
         // The ranks shown are the power ratings as they stand when the screen opens.
-        CLeagueEngine& engine = view.engine();
-        engine.Bind(league);
-        engine.ComputeStandings();
-        engine.ComputePowerRatings();
+        const TeamNames schools = RankLeagueAndNameSchools(view);
         std::vector<int> ranks;
-        for (const PowerRatingRow& r : PowerRatingRows(engine, league->num_schools()))
+        for (const PowerRatingRow& r : PowerRatingRows(view.engine(), league->num_schools()))
             ranks.push_back(r.coach_place);
         // Loaded before the screen opens, so a missing library ends the program from here.
         const NameLibrary last = NameLibrary::Load(view.folders().install / kLastNamesLibrary);

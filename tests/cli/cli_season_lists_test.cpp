@@ -12,13 +12,12 @@
 #include "platform/paths.h"
 #include "platform/progress.h"
 #include "support/cli_run.h"
+#include "support/cli_suite.h"
 
 namespace elm {
 namespace {
 
 using test::CliRun;
-
-constexpr const char* kKey = "00000001";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -27,24 +26,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-class CliSeasonListsTest : public ::testing::Test {
+class CliSeasonListsTest : public test::CliSuite {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new test::TempFolder;
-        const CliRun made = Cli("--seed 5 new --first Avery --last Quill --team 40");
-        ASSERT_EQ(made.code, 0) << made.err;
-        const CliRun played = Cli(std::string("--seed 5 sim ") + kKey + " --weeks 1 --no-logs");
-        ASSERT_EQ(played.code, 0) << played.err;
+        Play({"--seed 5 new --first Avery --last Quill --team 40",
+              std::string("--seed 5 sim ") + kKey + " --weeks 1 --no-logs"});
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    static CliRun Cli(const std::string& arguments) {
-        return test::RunCli("--home " + (folder_->path() / "home").string() + " " + arguments,
-                            folder_->path() / "stderr.txt");
-    }
-    static CliRun Report(const std::string& name) { return Cli(std::string("report ") + kKey + " " + name); }
     // The saved league and every school's name as the lists give them.
     static TeamNames SchoolNames(std::unique_ptr<League>& league) {
         const RunFolders folders = ResolveRunFolders((folder_->path() / "home").string());
@@ -53,11 +40,7 @@ protected:
         league = ReadSavedGame(folders.universe / kKey, folders.install, startup.fixed, progress).league;
         return SchoolNameTable(*league, startup.universe.schools, startup.universe.cities);
     }
-
-    static test::TempFolder* folder_;
 };
-
-test::TempFolder* CliSeasonListsTest::folder_ = nullptr;
 
 TEST_F(CliSeasonListsTest, ScheduleOfTheUsersSchoolAfterItsFirstWeek) {
     std::unique_ptr<League> league;
