@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -28,6 +29,10 @@ struct CLeagueEngine::PowerWork {
     // TierColumns can read them a word at a time.
     static constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
     std::array<std::array<int8_t, kTierRow>, kMaxSchools> tiers{};
+    // The schools whose counted opponents include school k: listed_by[listed_by_begin[k]] up
+    // to listed_by_begin[k + 1], in school order, once per game.
+    std::array<int, kMaxSchools + 1> listed_by_begin{};
+    std::array<int, kMaxSchools * kWeeksPerSeason> listed_by{};
 };
 
 namespace {
@@ -207,75 +212,135 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // Row u of the matrix, addressed by the other school.
     auto row = [&](int u) { return &power(u, PwMatrix); };
 
-    // Links through opponents of opponents, up to seven steps away.
-    for (int f = 0; f <= 6; ++f) {
-        for (int u = 0; u < n; ++u) {
-            int columns[kMaxSchools + 1];
-            int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-            int32_t* const Mu = row(u);
-            const int tiered = TierColumns(tier_row, n, f, columns);
-            for (int c = 0; c < tiered; ++c) {
+    // Which schools have school k among their counted opponents, in index order and once per
+    // game: the linking passes can walk a row from its few cells that can change rather than
+    // from its many linking columns. Rebuilt for each rating, as the counted games differ.
+    w.listed_by_begin.fill(0);
+    for (int G = 0; G < n; ++G)
+        for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i)
+            ++w.listed_by_begin[static_cast<std::size_t>(
+                w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)])];
+    int at = 0;
+    for (int k = 0; k < n; ++k) {
+        const int count = w.listed_by_begin[static_cast<std::size_t>(k)];
+        w.listed_by_begin[static_cast<std::size_t>(k)] = at;
+        at += count;
+    }
+    w.listed_by_begin[static_cast<std::size_t>(n)] = at;
+    {
+        std::array<int, kMaxSchools> next{};
+        for (int k = 0; k < n; ++k)
+            next[static_cast<std::size_t>(k)] = w.listed_by_begin[static_cast<std::size_t>(k)];
+        for (int G = 0; G < n; ++G)
+            for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i) {
+                const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+                w.listed_by[static_cast<std::size_t>(next[static_cast<std::size_t>(k)]++)] = G;
+            }
+    }
+
+    // Each pass below changes cell k of row u once for every game of a linking school G
+    // against k, in the order of G and of G's games. Cells of a row are independent within a
+    // pass (a change reads the cell, the linking cell u-G, which never changes in the pass,
+    // and row G), so a row can be walked by its linking columns and their opponents, or by
+    // its cells that can change and the schools that list them, whichever is shorter.
+    // `sources` holds the tiers of row u as the pass began, to tell the linking columns.
+    auto walk = [&](int u, int f, const int* columns, int column_count, const int* cells, int cell_count,
+                    auto&& change) {
+        int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+        int32_t* const Mu = row(u);
+        if (column_count <= cell_count) {
+            for (int c = 0; c < column_count; ++c) {
                 const int G = columns[c];
                 const int x = Mu[G];
-                // x's part of every average along G's row.
-                const int x_steps = PSteps(x), x_weighted = (x_steps + 1) * PScore(x);
                 const int32_t* const MG = row(G);
                 const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
                 const int count = w.opponent_count[static_cast<std::size_t>(G)];
                 for (int i = 0; i < count; ++i) {
                     const int k = opponents[i];
                     if (k == u) continue;
-                    int32_t& z = Mu[k];
-                    const int zt = tier_row[k];
-                    if (zt == f + 1) {
-                        // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
-                        const int P = x_steps + PSteps(z) + 3;
-                        const int avg = SmallDivisor::Divide(
-                            P / 2 + x_weighted + (PSteps(z) + 1) * PScore(z) + Score(MG[k]), P);
-                        const int64_t built = avg + int64_t{10000} * (P - 2) + 1000 * (f + 1);
-                        z = static_cast<int32_t>(built);
-                        tier_row[k] = BuiltTier(avg, built, f + 1);
-                    } else if (z == 0) {
-                        const int y = MG[k];
-                        int s = PScore(x) + Score(y) - kEvenScore;
-                        if (s >= 850 || s < 1)
-                            s = 1;
-                        else if (s >= 304)
-                            s = 303;
-                        z = 1000 * (f + 1) + s;
-                        tier_row[k] = static_cast<int8_t>(f + 1);
-                    }
+                    change(Mu[k], tier_row[k], x, MG[k]);
                 }
             }
+            return;
+        }
+        alignas(8) int8_t sources[PowerWork::kTierRow];
+        std::memcpy(sources, tier_row, sizeof sources);
+        for (int t = 0; t < cell_count; ++t) {
+            const int k = cells[t];
+            int32_t z = Mu[k];
+            int8_t zt = tier_row[k];
+            const int end = w.listed_by_begin[static_cast<std::size_t>(k) + 1];
+            for (int i = w.listed_by_begin[static_cast<std::size_t>(k)]; i < end; ++i) {
+                const int G = w.listed_by[static_cast<std::size_t>(i)];
+                if (sources[G] != f) continue;
+                change(z, zt, Mu[G], row(G)[k]);
+            }
+            Mu[k] = z;
+            tier_row[k] = zt;
+        }
+    };
+
+    // Links through opponents of opponents, up to seven steps away: a tier-f cell u-G links
+    // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
+    // of a tier f + 1 one.
+    for (int f = 0; f <= 6; ++f) {
+        auto change = [f](int32_t& z, int8_t& zt, int x, int y) {
+            if (zt == f + 1) {
+                // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
+                const int x_steps = PSteps(x);
+                const int P = x_steps + PSteps(z) + 3;
+                const int avg = SmallDivisor::Divide(
+                    P / 2 + (x_steps + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) + Score(y), P);
+                const int64_t built = avg + int64_t{10000} * (P - 2) + 1000 * (f + 1);
+                z = static_cast<int32_t>(built);
+                zt = BuiltTier(avg, built, f + 1);
+            } else if (z == 0) {
+                int s = PScore(x) + Score(y) - kEvenScore;
+                if (s >= 850 || s < 1)
+                    s = 1;
+                else if (s >= 304)
+                    s = 303;
+                z = 1000 * (f + 1) + s;
+                zt = static_cast<int8_t>(f + 1);
+            }
+        };
+        for (int u = 0; u < n; ++u) {
+            const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+            const int32_t* const Mu = row(u);
+            int columns[kMaxSchools + 1], cells[kMaxSchools + 1];
+            const int column_count = TierColumns(tier_row, n, f, columns);
+            if (column_count == 0) continue;
+            int cell_count = TierColumns(tier_row, n, f + 1, cells);
+            int none[kMaxSchools + 1];
+            const int none_count = TierColumns(tier_row, n, -1, none);
+            for (int i = 0; i < none_count; ++i)
+                if (Mu[none[i]] == 0 && none[i] != u) cells[cell_count++] = none[i];
+            if (cell_count == 0) continue;
+            walk(u, f, columns, column_count, cells, cell_count, change);
         }
     }
 
-    // Long links refine the shorter ones.
+    // Long links refine the shorter ones: a tier-f cell u-G joins G's tier f - 1 links into
+    // the averages of u's.
     auto refine = [&](int lowest_f) {
         for (int f = 6; f >= lowest_f; --f) {
+            auto change = [f](int32_t& z, int8_t& zt, int x, int y) {
+                if (zt != f - 1) return;
+                const int O = PSteps(z) + 3;
+                const int avg =
+                    SmallDivisor::Divide(O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x), O);
+                const int64_t built = avg + int64_t{10000} * (O - 2) + 1000 * (f - 1);
+                z = static_cast<int32_t>(built);
+                zt = BuiltTier(avg, built, f - 1);
+            };
             for (int u = 0; u < n; ++u) {
-                int columns[kMaxSchools + 1];
-                int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-                int32_t* const Mu = row(u);
-                const int tiered = TierColumns(tier_row, n, f, columns);
-                for (int c = 0; c < tiered; ++c) {
-                    const int G = columns[c];
-                    const int x_score = PScore(Mu[G]);
-                    const int32_t* const MG = row(G);
-                    const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
-                    const int count = w.opponent_count[static_cast<std::size_t>(G)];
-                    for (int i = 0; i < count; ++i) {
-                        const int k = opponents[i];
-                        if (k == u || tier_row[k] != f - 1) continue;
-                        int32_t& z = Mu[k];
-                        const int O = PSteps(z) + 3;
-                        const int avg = SmallDivisor::Divide(
-                            O / 2 + Score(MG[k]) + (PSteps(z) + 1) * PScore(z) + x_score, O);
-                        const int64_t built = avg + int64_t{10000} * (O - 2) + 1000 * (f - 1);
-                        z = static_cast<int32_t>(built);
-                        tier_row[k] = BuiltTier(avg, built, f - 1);
-                    }
-                }
+                const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+                int columns[kMaxSchools + 1], cells[kMaxSchools + 1];
+                const int column_count = TierColumns(tier_row, n, f, columns);
+                if (column_count == 0) continue;
+                const int cell_count = TierColumns(tier_row, n, f - 1, cells);
+                if (cell_count == 0) continue;
+                walk(u, f, columns, column_count, cells, cell_count, change);
             }
         }
     };
