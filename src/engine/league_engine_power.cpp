@@ -245,9 +245,12 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // its cells that can change and the schools that list them, whichever is shorter.
     // `sources` holds the tiers of row u as the pass began, to tell the linking columns.
     auto walk = [&](int u, int f, const int* columns, int column_count, const int* cells, int cell_count,
-                    auto&& change) {
+                    auto&& may_change, auto&& change) {
         int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
         int32_t* const Mu = row(u);
+        // Whether a cell or column qualifies is close to random, so each list of games is first
+        // cut down without branches to the ones that matter.
+        int kept[kMaxSchools * kWeeksPerSeason];
         if (column_count <= cell_count) {
             for (int c = 0; c < column_count; ++c) {
                 const int G = columns[c];
@@ -255,9 +258,14 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                 const int32_t* const MG = row(G);
                 const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
                 const int count = w.opponent_count[static_cast<std::size_t>(G)];
+                int kept_count = 0;
                 for (int i = 0; i < count; ++i) {
                     const int k = opponents[i];
-                    if (k == u) continue;
+                    kept[kept_count] = k;
+                    kept_count += (k != u) & may_change(Mu[k], tier_row[k]);
+                }
+                for (int i = 0; i < kept_count; ++i) {
+                    const int k = kept[i];
                     change(Mu[k], tier_row[k], x, MG[k]);
                 }
             }
@@ -267,12 +275,18 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         std::memcpy(sources, tier_row, sizeof sources);
         for (int t = 0; t < cell_count; ++t) {
             const int k = cells[t];
+            const int begin = w.listed_by_begin[static_cast<std::size_t>(k)];
+            const int end = w.listed_by_begin[static_cast<std::size_t>(k) + 1];
+            int kept_count = 0;
+            for (int i = begin; i < end; ++i) {
+                const int G = w.listed_by[static_cast<std::size_t>(i)];
+                kept[kept_count] = G;
+                kept_count += sources[G] == f;
+            }
             int32_t z = Mu[k];
             int8_t zt = tier_row[k];
-            const int end = w.listed_by_begin[static_cast<std::size_t>(k) + 1];
-            for (int i = w.listed_by_begin[static_cast<std::size_t>(k)]; i < end; ++i) {
-                const int G = w.listed_by[static_cast<std::size_t>(i)];
-                if (sources[G] != f) continue;
+            for (int i = 0; i < kept_count; ++i) {
+                const int G = kept[i];
                 change(z, zt, Mu[G], row(G)[k]);
             }
             Mu[k] = z;
@@ -284,6 +298,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
     // of a tier f + 1 one.
     for (int f = 0; f <= 6; ++f) {
+        auto may_change = [f](int32_t z, int8_t zt) { return zt == f + 1 || z == 0; };
         auto change = [f](int32_t& z, int8_t& zt, int x, int y) {
             if (zt == f + 1) {
                 // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
@@ -316,7 +331,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             for (int i = 0; i < none_count; ++i)
                 if (Mu[none[i]] == 0 && none[i] != u) cells[cell_count++] = none[i];
             if (cell_count == 0) continue;
-            walk(u, f, columns, column_count, cells, cell_count, change);
+            walk(u, f, columns, column_count, cells, cell_count, may_change, change);
         }
     }
 
@@ -324,6 +339,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // the averages of u's.
     auto refine = [&](int lowest_f) {
         for (int f = 6; f >= lowest_f; --f) {
+            auto may_change = [f](int32_t, int8_t zt) { return zt == f - 1; };
             auto change = [f](int32_t& z, int8_t& zt, int x, int y) {
                 if (zt != f - 1) return;
                 const int O = PSteps(z) + 3;
@@ -340,7 +356,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                 if (column_count == 0) continue;
                 const int cell_count = TierColumns(tier_row, n, f - 1, cells);
                 if (cell_count == 0) continue;
-                walk(u, f, columns, column_count, cells, cell_count, change);
+                walk(u, f, columns, column_count, cells, cell_count, may_change, change);
             }
         }
     };
