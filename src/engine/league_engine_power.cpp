@@ -366,13 +366,13 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     const int field = rating == 1 ? PwRating1 : (rating == 2 ? PwRating2 : PwRating3);
     for (int u = 0; u < n; ++u) {
         int tally = 0;
+        // Without branches: which way each cell leans is close to random.
         for (int j = 0; j < n; ++j) {
             const int v = M(u, j);
             const int s = Score(v);
-            if (s > kEvenScore && s < 560)
-                ++tally;
-            else if (v != 0 && (s < kEvenScore || s > 750))
-                --tally;
+            const bool ahead = s > kEvenScore && s < 560;
+            const bool behind = !ahead && v != 0 && (s < kEvenScore || s > 750);
+            tally += static_cast<int>(ahead) - static_cast<int>(behind);
         }
         power(u, field) = (tally + n) * 1000 / (2 * n);
     }
