@@ -33,6 +33,10 @@ struct CLeagueEngine::PowerWork {
     // to listed_by_begin[k + 1], in school order, once per game.
     std::array<int, kMaxSchools + 1> listed_by_begin{};
     std::array<int, kMaxSchools * kWeeksPerSeason> listed_by{};
+    // Score of the matrix cell of each counted game: game_score beside opponents,
+    // listed_by_score beside listed_by.
+    std::array<std::array<int, kWeeksPerSeason>, kMaxSchools> game_score{};
+    std::array<int, kMaxSchools * kWeeksPerSeason> listed_by_score{};
 };
 
 namespace {
@@ -47,6 +51,43 @@ int Score(int v) { return v % 1000; }
 // The same for a value known to be positive (cheaper than the signed forms).
 int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
 int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
+
+// A matrix cell as the linking passes work on it: its value and tier, and for a positive
+// value its steps (value / 10000) and score (value % 1000), so that a cell changed several
+// times in a row is decoded once.
+struct Cell {
+    int32_t value;
+    int8_t tier;
+    int steps, score;
+};
+
+Cell LoadCell(int32_t value, int8_t tier) { return {value, tier, PSteps(value), PScore(value)}; }
+
+// Sets a cell to avg + 10000 x steps + 1000 x tier (steps >= 1, tier 0..9), cut to 32 bits as
+// the value is stored: when the average is an ordinary score and the value fits, its parts
+// are the ones it was built from.
+inline void BuildCell(Cell& c, int avg, int steps, int tier) {
+    const int64_t built = avg + int64_t{10000} * steps + 1000 * tier;
+    c.value = static_cast<int32_t>(built);
+    c.tier = BuiltTier(avg, built, tier);
+    if (avg >= 0 && avg <= 998 && built <= INT32_MAX) {
+        c.steps = steps;
+        c.score = avg;
+    } else {
+        c.steps = PSteps(c.value);
+        c.score = PScore(c.value);
+    }
+}
+
+// A linking cell u-G, decoded: its steps, score and (steps + 1) x score.
+struct Link {
+    int steps, score, weighted;
+};
+
+Link LoadLink(int32_t value) {
+    const int steps = PSteps(value), score = PScore(value);
+    return {steps, score, (steps + 1) * score};
+}
 
 }  // namespace
 
@@ -238,6 +279,25 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             }
     }
 
+    // The score of each counted game's cell, beside the lists of games, for the passes read
+    // it with every change. Those cells never change when each holds a tier-0 value or
+    // another that no pass takes up (not empty); in any other league the passes read the
+    // matrix instead.
+    bool game_scores_fixed = true;
+    for (int G = 0; G < n; ++G)
+        for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i) {
+            const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+            const int32_t v = row(G)[k];
+            const int8_t t = w.tiers[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
+            game_scores_fixed = game_scores_fixed && (t == 0 || (t == -1 && v != 0));
+            w.game_score[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)] = Score(v);
+        }
+    for (int k = 0; k < n; ++k)
+        for (int i = w.listed_by_begin[static_cast<std::size_t>(k)];
+             i < w.listed_by_begin[static_cast<std::size_t>(k) + 1]; ++i)
+            w.listed_by_score[static_cast<std::size_t>(i)] =
+                Score(row(w.listed_by[static_cast<std::size_t>(i)])[k]);
+
     // Each pass below changes cell k of row u once for every game of a linking school G
     // against k, in the order of G and of G's games. Cells of a row are independent within a
     // pass (a change reads the cell, the linking cell u-G, which never changes in the pass,
@@ -254,43 +314,49 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         if (column_count <= cell_count) {
             for (int c = 0; c < column_count; ++c) {
                 const int G = columns[c];
-                const int x = Mu[G];
+                const Link x = LoadLink(Mu[G]);
                 const int32_t* const MG = row(G);
                 const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
+                const int* const scores = w.game_score[static_cast<std::size_t>(G)].data();
                 const int count = w.opponent_count[static_cast<std::size_t>(G)];
                 int kept_count = 0;
                 for (int i = 0; i < count; ++i) {
                     const int k = opponents[i];
-                    kept[kept_count] = k;
+                    kept[kept_count] = i;
                     kept_count += (k != u) & may_change(Mu[k], tier_row[k]);
                 }
                 for (int i = 0; i < kept_count; ++i) {
-                    const int k = kept[i];
-                    change(Mu[k], tier_row[k], x, MG[k]);
+                    const int k = opponents[kept[i]];
+                    Cell z = LoadCell(Mu[k], tier_row[k]);
+                    change(z, x, game_scores_fixed ? scores[kept[i]] : Score(MG[k]));
+                    Mu[k] = z.value;
+                    tier_row[k] = z.tier;
                 }
             }
             return;
         }
         alignas(8) int8_t sources[PowerWork::kTierRow];
         std::memcpy(sources, tier_row, sizeof sources);
+        Link links[kMaxSchools];
+        for (int c = 0; c < column_count; ++c) links[columns[c]] = LoadLink(Mu[columns[c]]);
         for (int t = 0; t < cell_count; ++t) {
             const int k = cells[t];
             const int begin = w.listed_by_begin[static_cast<std::size_t>(k)];
             const int end = w.listed_by_begin[static_cast<std::size_t>(k) + 1];
             int kept_count = 0;
             for (int i = begin; i < end; ++i) {
-                const int G = w.listed_by[static_cast<std::size_t>(i)];
-                kept[kept_count] = G;
-                kept_count += sources[G] == f;
+                kept[kept_count] = i;
+                kept_count += sources[w.listed_by[static_cast<std::size_t>(i)]] == f;
             }
-            int32_t z = Mu[k];
-            int8_t zt = tier_row[k];
+            Cell z = LoadCell(Mu[k], tier_row[k]);
             for (int i = 0; i < kept_count; ++i) {
-                const int G = kept[i];
-                change(z, zt, Mu[G], row(G)[k]);
+                const int G = w.listed_by[static_cast<std::size_t>(kept[i])];
+                change(z, links[G],
+                       game_scores_fixed ? w.listed_by_score[static_cast<std::size_t>(kept[i])]
+                                         : Score(row(G)[k]));
             }
-            Mu[k] = z;
-            tier_row[k] = zt;
+            Mu[k] = z.value;
+            tier_row[k] = z.tier;
         }
     };
 
@@ -299,24 +365,20 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // of a tier f + 1 one.
     for (int f = 0; f <= 6; ++f) {
         auto may_change = [f](int32_t z, int8_t zt) { return zt == f + 1 || z == 0; };
-        auto change = [f](int32_t& z, int8_t& zt, int x, int y) {
-            if (zt == f + 1) {
+        auto change = [f](Cell& z, const Link& x, int y_score) {
+            if (z.tier == f + 1) {
                 // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
-                const int x_steps = PSteps(x);
-                const int P = x_steps + PSteps(z) + 3;
-                const int avg = SmallDivisor::Divide(
-                    P / 2 + (x_steps + 1) * PScore(x) + (PSteps(z) + 1) * PScore(z) + Score(y), P);
-                const int64_t built = avg + int64_t{10000} * (P - 2) + 1000 * (f + 1);
-                z = static_cast<int32_t>(built);
-                zt = BuiltTier(avg, built, f + 1);
-            } else if (z == 0) {
-                int s = PScore(x) + Score(y) - kEvenScore;
+                const int P = x.steps + z.steps + 3;
+                const int avg =
+                    SmallDivisor::Divide(P / 2 + x.weighted + (z.steps + 1) * z.score + y_score, P);
+                BuildCell(z, avg, P - 2, f + 1);
+            } else if (z.value == 0) {
+                int s = x.score + y_score - kEvenScore;
                 if (s >= 850 || s < 1)
                     s = 1;
                 else if (s >= 304)
                     s = 303;
-                z = 1000 * (f + 1) + s;
-                zt = static_cast<int8_t>(f + 1);
+                z = {1000 * (f + 1) + s, static_cast<int8_t>(f + 1), 0, s};
             }
         };
         for (int u = 0; u < n; ++u) {
@@ -340,14 +402,11 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     auto refine = [&](int lowest_f) {
         for (int f = 6; f >= lowest_f; --f) {
             auto may_change = [f](int32_t, int8_t zt) { return zt == f - 1; };
-            auto change = [f](int32_t& z, int8_t& zt, int x, int y) {
-                if (zt != f - 1) return;
-                const int O = PSteps(z) + 3;
-                const int avg =
-                    SmallDivisor::Divide(O / 2 + Score(y) + (PSteps(z) + 1) * PScore(z) + PScore(x), O);
-                const int64_t built = avg + int64_t{10000} * (O - 2) + 1000 * (f - 1);
-                z = static_cast<int32_t>(built);
-                zt = BuiltTier(avg, built, f - 1);
+            auto change = [f](Cell& z, const Link& x, int y_score) {
+                if (z.tier != f - 1) return;
+                const int O = z.steps + 3;
+                const int avg = SmallDivisor::Divide(O / 2 + y_score + (z.steps + 1) * z.score + x.score, O);
+                BuildCell(z, avg, O - 2, f - 1);
             };
             for (int u = 0; u < n; ++u) {
                 const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
