@@ -29,6 +29,10 @@ struct CLeagueEngine::PowerWork {
     // TierColumns can read them a word at a time.
     static constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
     std::array<std::array<int8_t, kTierRow>, kMaxSchools> tiers{};
+    // The tiers each row may hold, as TierBit flags: set as cells are written, never cleared
+    // (a row rarely loses its last cell of a tier), so a pass can pass over a row without
+    // scanning it only when the row has never held a tier it needs.
+    std::array<uint32_t, kMaxSchools> tiers_present{};
     // The schools whose counted opponents include school k: listed_by[listed_by_begin[k]] up
     // to listed_by_begin[k + 1], in school order, once per game.
     std::array<int, kMaxSchools + 1> listed_by_begin{};
@@ -51,6 +55,9 @@ int Score(int v) { return v % 1000; }
 // The same for a value known to be positive (cheaper than the signed forms).
 int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
 int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
+
+// A flag for each tier (-1 to 9) in a word.
+uint32_t TierBit(int tier) { return uint32_t{1} << (tier + 1); }
 
 // A matrix cell as the linking passes work on it: its value and tier, and for a positive
 // value its steps (value / 10000) and score (value % 1000), so that a cell changed several
@@ -246,9 +253,15 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         }
     }
 
-    for (int u = 0; u < n; ++u)
-        for (int j = 0; j < n; ++j)
-            w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = TierOf(M(u, j));
+    for (int u = 0; u < n; ++u) {
+        uint32_t present = 0;
+        for (int j = 0; j < n; ++j) {
+            const int8_t t = TierOf(M(u, j));
+            w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = t;
+            present |= TierBit(t);
+        }
+        w.tiers_present[static_cast<std::size_t>(u)] = present;
+    }
 
     // Row u of the matrix, addressed by the other school.
     auto row = [&](int u) { return &power(u, PwMatrix); };
@@ -308,6 +321,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                     auto&& may_change, auto&& change) {
         int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
         int32_t* const Mu = row(u);
+        uint32_t present = w.tiers_present[static_cast<std::size_t>(u)];
         // Whether a cell or column qualifies is close to random, so each list of games is first
         // cut down without branches to the ones that matter.
         int kept[kMaxSchools * kWeeksPerSeason];
@@ -331,8 +345,10 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                     change(z, x, game_scores_fixed ? scores[kept[i]] : Score(MG[k]));
                     Mu[k] = z.value;
                     tier_row[k] = z.tier;
+                    present |= TierBit(z.tier);
                 }
             }
+            w.tiers_present[static_cast<std::size_t>(u)] = present;
             return;
         }
         alignas(8) int8_t sources[PowerWork::kTierRow];
@@ -357,7 +373,9 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             }
             Mu[k] = z.value;
             tier_row[k] = z.tier;
+            present |= TierBit(z.tier);
         }
+        w.tiers_present[static_cast<std::size_t>(u)] = present;
     };
 
     // Links through opponents of opponents, up to seven steps away: a tier-f cell u-G links
@@ -384,6 +402,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         for (int u = 0; u < n; ++u) {
             const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
             const int32_t* const Mu = row(u);
+            if ((w.tiers_present[static_cast<std::size_t>(u)] & TierBit(f)) == 0) continue;
             int columns[kMaxSchools + 1], cells[kMaxSchools + 1];
             const int column_count = TierColumns(tier_row, n, f, columns);
             if (column_count == 0) continue;
@@ -410,6 +429,8 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             };
             for (int u = 0; u < n; ++u) {
                 const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+                const uint32_t wanted = TierBit(f) | TierBit(f - 1);
+                if ((w.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
                 int columns[kMaxSchools + 1], cells[kMaxSchools + 1];
                 const int column_count = TierColumns(tier_row, n, f, columns);
                 if (column_count == 0) continue;
