@@ -102,15 +102,17 @@ Link LoadLink(int32_t value) {
 // go to the school with more net wins, then to the lower index.
 void CLeagueEngine::RankPowerValues(const PowerWork& w, const int32_t* values, int32_t* ranks,
                                     bool lowest_first) {
-    std::array<int, kMaxSchools> order{};
-    std::iota(order.begin(), order.begin() + w.n, 0);
-    std::sort(order.begin(), order.begin() + w.n, [&](int a, int b) {
-        if (values[a] != values[b]) return lowest_first ? values[a] < values[b] : values[a] > values[b];
-        if (w.net_wins[static_cast<std::size_t>(a)] != w.net_wins[static_cast<std::size_t>(b)])
-            return w.net_wins[static_cast<std::size_t>(a)] > w.net_wins[static_cast<std::size_t>(b)];
-        return a < b;
-    });
-    for (int i = 0; i < w.n; ++i) ranks[order[static_cast<std::size_t>(i)]] = i + 1;
+    // Each school as one key that sorts ascending in that order: the value (flipped for highest
+    // first), then net wins flipped, then the index. Net wins lie within +-kWeeksPerSeason.
+    std::array<uint64_t, kMaxSchools> keys{};
+    for (int s = 0; s < w.n; ++s) {
+        const uint32_t ordered = static_cast<uint32_t>(values[s]) ^ 0x80000000u;
+        const uint64_t value_part = lowest_first ? ordered : ~ordered;
+        const uint64_t wins_part = static_cast<uint64_t>(0x8000 - w.net_wins[static_cast<std::size_t>(s)]);
+        keys[static_cast<std::size_t>(s)] = value_part << 32 | wins_part << 16 | static_cast<uint64_t>(s);
+    }
+    std::sort(keys.begin(), keys.begin() + w.n);
+    for (int i = 0; i < w.n; ++i) ranks[keys[static_cast<std::size_t>(i)] & 0xFFFF] = i + 1;
 }
 
 void CLeagueEngine::ComputePowerRatings() {
