@@ -24,9 +24,10 @@ struct CLeagueEngine::PowerWork {
     // Scratch for one ranking: values in, ranks out.
     std::array<int32_t, kMaxSchools> value{}, rank{};
     std::array<int, kMaxSchools> order{};
-    // Tier of each matrix cell, kept beside the matrix so the passes need not decode values.
+    // Tier of each matrix cell (kEmpty for an empty one), kept beside the matrix so the passes
+    // need not decode values.
     // Written with every cell the passes change. Rows are padded to whole eight-byte words so
-    // TierColumns can read them a word at a time.
+    // TierMask can read them a word at a time.
     static constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
     std::array<std::array<int8_t, kTierRow>, kMaxSchools> tiers{};
     // The tiers each row may hold, as TierBit flags: set as cells are written, never cleared
@@ -46,7 +47,10 @@ struct CLeagueEngine::PowerWork {
 namespace {
 
 using power_matrix::BuiltTier;
-using power_matrix::TierColumns;
+using power_matrix::kEmpty;
+using power_matrix::RowMask;
+using power_matrix::TierMask;
+static_assert(kMaxSchools <= 128, "a RowMask holds a matrix row");
 using power_matrix::TierOf;
 
 constexpr int kEvenScore = 152;
@@ -56,8 +60,8 @@ int Score(int v) { return v % 1000; }
 int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
 int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
 
-// A flag for each tier (-1 to 9) in a word.
-uint32_t TierBit(int tier) { return uint32_t{1} << (tier + 1); }
+// A flag for each tier (kEmpty, -1 to 9) in a word.
+uint32_t TierBit(int tier) { return uint32_t{1} << (tier + 2); }
 
 // A matrix cell as the linking passes work on it: its value and tier, and for a positive
 // value its steps (value / 10000) and score (value % 1000), so that a cell changed several
@@ -76,11 +80,12 @@ Cell LoadCell(int32_t value, int8_t tier) { return {value, tier, PSteps(value), 
 inline void BuildCell(Cell& c, int avg, int steps, int tier) {
     const int64_t built = avg + int64_t{10000} * steps + 1000 * tier;
     c.value = static_cast<int32_t>(built);
-    c.tier = BuiltTier(avg, built, tier);
     if (avg >= 0 && avg <= 998 && built <= INT32_MAX) {
+        c.tier = static_cast<int8_t>(tier);
         c.steps = steps;
         c.score = avg;
     } else {
+        c.tier = c.value == 0 ? kEmpty : BuiltTier(avg, built, tier);
         c.steps = PSteps(c.value);
         c.score = PScore(c.value);
     }
@@ -258,7 +263,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     for (int u = 0; u < n; ++u) {
         uint32_t present = 0;
         for (int j = 0; j < n; ++j) {
-            const int8_t t = TierOf(M(u, j));
+            const int8_t t = M(u, j) == 0 ? kEmpty : TierOf(M(u, j));
             w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = t;
             present |= TierBit(t);
         }
@@ -304,7 +309,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
             const int32_t v = row(G)[k];
             const int8_t t = w.tiers[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
-            game_scores_fixed = game_scores_fixed && (t == 0 || (t == -1 && v != 0));
+            game_scores_fixed = game_scores_fixed && (t == 0 || t == -1);
             w.game_score[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)] = Score(v);
         }
     for (int k = 0; k < n; ++k)
@@ -318,18 +323,17 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // pass (a change reads the cell, the linking cell u-G, which never changes in the pass,
     // and row G), so a row can be walked by its linking columns and their opponents, or by
     // its cells that can change and the schools that list them, whichever is shorter.
-    // `sources` holds the tiers of row u as the pass began, to tell the linking columns.
-    auto walk = [&](int u, int f, const int* columns, int column_count, const int* cells, int cell_count,
-                    auto&& may_change, auto&& change) {
+    // `columns` and `cells` are taken as the pass reaches the row; cells only ever leave the
+    // set that can change, so `change` checks each cell again.
+    auto walk = [&](int u, const RowMask& columns, const RowMask& cells, auto&& change) {
         int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
         int32_t* const Mu = row(u);
         uint32_t present = w.tiers_present[static_cast<std::size_t>(u)];
         // Whether a cell or column qualifies is close to random, so each list of games is first
         // cut down without branches to the ones that matter.
         int kept[kMaxSchools * kWeeksPerSeason];
-        if (column_count <= cell_count) {
-            for (int c = 0; c < column_count; ++c) {
-                const int G = columns[c];
+        if (columns.count() <= cells.count()) {
+            columns.each([&](int G) {
                 const Link x = LoadLink(Mu[G]);
                 const int32_t* const MG = row(G);
                 const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
@@ -339,7 +343,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                 for (int i = 0; i < count; ++i) {
                     const int k = opponents[i];
                     kept[kept_count] = i;
-                    kept_count += (k != u) & may_change(Mu[k], tier_row[k]);
+                    kept_count += cells.has(k);
                 }
                 for (int i = 0; i < kept_count; ++i) {
                     const int k = opponents[kept[i]];
@@ -349,22 +353,19 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                     tier_row[k] = z.tier;
                     present |= TierBit(z.tier);
                 }
-            }
+            });
             w.tiers_present[static_cast<std::size_t>(u)] = present;
             return;
         }
-        alignas(8) int8_t sources[PowerWork::kTierRow];
-        std::memcpy(sources, tier_row, sizeof sources);
         Link links[kMaxSchools];
-        for (int c = 0; c < column_count; ++c) links[columns[c]] = LoadLink(Mu[columns[c]]);
-        for (int t = 0; t < cell_count; ++t) {
-            const int k = cells[t];
+        columns.each([&](int G) { links[G] = LoadLink(Mu[G]); });
+        cells.each([&](int k) {
             const int begin = w.listed_by_begin[static_cast<std::size_t>(k)];
             const int end = w.listed_by_begin[static_cast<std::size_t>(k) + 1];
             int kept_count = 0;
             for (int i = begin; i < end; ++i) {
                 kept[kept_count] = i;
-                kept_count += sources[w.listed_by[static_cast<std::size_t>(i)]] == f;
+                kept_count += columns.has(w.listed_by[static_cast<std::size_t>(i)]);
             }
             Cell z = LoadCell(Mu[k], tier_row[k]);
             for (int i = 0; i < kept_count; ++i) {
@@ -376,7 +377,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             Mu[k] = z.value;
             tier_row[k] = z.tier;
             present |= TierBit(z.tier);
-        }
+        });
         w.tiers_present[static_cast<std::size_t>(u)] = present;
     };
 
@@ -384,7 +385,6 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
     // of a tier f + 1 one.
     for (int f = 0; f <= 6; ++f) {
-        auto may_change = [f](int32_t z, int8_t zt) { return zt == f + 1 || z == 0; };
         auto change = [f](Cell& z, const Link& x, int y_score) {
             if (z.tier == f + 1) {
                 // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
@@ -403,18 +403,13 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         };
         for (int u = 0; u < n; ++u) {
             const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-            const int32_t* const Mu = row(u);
             if ((w.tiers_present[static_cast<std::size_t>(u)] & TierBit(f)) == 0) continue;
-            int columns[kMaxSchools + 1], cells[kMaxSchools + 1];
-            const int column_count = TierColumns(tier_row, n, f, columns);
-            if (column_count == 0) continue;
-            int cell_count = TierColumns(tier_row, n, f + 1, cells);
-            int none[kMaxSchools + 1];
-            const int none_count = TierColumns(tier_row, n, -1, none);
-            for (int i = 0; i < none_count; ++i)
-                if (Mu[none[i]] == 0 && none[i] != u) cells[cell_count++] = none[i];
-            if (cell_count == 0) continue;
-            walk(u, f, columns, column_count, cells, cell_count, may_change, change);
+            const RowMask columns = TierMask(tier_row, n, f);
+            if (columns.count() == 0) continue;
+            RowMask cells = TierMask(tier_row, n, f + 1) | TierMask(tier_row, n, kEmpty);
+            cells.remove(u);
+            if (cells.count() == 0) continue;
+            walk(u, columns, cells, change);
         }
     }
 
@@ -422,7 +417,6 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     // the averages of u's.
     auto refine = [&](int lowest_f) {
         for (int f = 6; f >= lowest_f; --f) {
-            auto may_change = [f](int32_t, int8_t zt) { return zt == f - 1; };
             auto change = [f](Cell& z, const Link& x, int y_score) {
                 if (z.tier != f - 1) return;
                 const int O = z.steps + 3;
@@ -433,12 +427,12 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                 const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
                 const uint32_t wanted = TierBit(f) | TierBit(f - 1);
                 if ((w.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
-                int columns[kMaxSchools + 1], cells[kMaxSchools + 1];
-                const int column_count = TierColumns(tier_row, n, f, columns);
-                if (column_count == 0) continue;
-                const int cell_count = TierColumns(tier_row, n, f - 1, cells);
-                if (cell_count == 0) continue;
-                walk(u, f, columns, column_count, cells, cell_count, may_change, change);
+                const RowMask columns = TierMask(tier_row, n, f);
+                if (columns.count() == 0) continue;
+                RowMask cells = TierMask(tier_row, n, f - 1);
+                cells.remove(u);
+                if (cells.count() == 0) continue;
+                walk(u, columns, cells, change);
             }
         }
     };

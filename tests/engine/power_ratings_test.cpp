@@ -353,21 +353,23 @@ TEST(PowerMatrixTiers, BuiltTierIsTheTierOfTheBuiltValue) {
         }
 }
 
-// The word-at-a-time column scan against a plain scan, on rows of every length the table can
-// hold, with every tier, no tier, and the padding past the row set to the tier looked for.
-TEST(PowerMatrixTiers, TierColumnsFindsWhatAPlainScanFinds) {
+// The word-at-a-time tier scan against a plain scan, on rows of every length the table can
+// hold, with every tier, the empty mark, no tier, and the padding past the row set to the
+// tier looked for; the cells come back in index order.
+TEST(PowerMatrixTiers, TierMaskFindsWhatAPlainScanFinds) {
     LcgRandom rng(77);
     for (int n = 1; n <= kMaxSchools; ++n) {
         alignas(8) int8_t row[kMaxSchools + 8];
-        for (int i = 0; i < n; ++i) row[i] = static_cast<int8_t>(rng.Rand() % 10 - 1);
-        for (int f = -1; f <= 8; ++f) {
+        for (int i = 0; i < n; ++i) row[i] = static_cast<int8_t>(rng.Rand() % 11 - 2);
+        for (int f = power_matrix::kEmpty; f <= 8; ++f) {
             std::fill(row + n, row + kMaxSchools + 8, static_cast<int8_t>(f));
-            int found[kMaxSchools + 1];
-            const int count = power_matrix::TierColumns(row, n, f, found);
-            std::vector<int> plain;
+            const power_matrix::RowMask mask = power_matrix::TierMask(row, n, f);
+            std::vector<int> found, plain;
+            mask.each([&](int j) { found.push_back(j); });
             for (int i = 0; i < n; ++i)
                 if (row[i] == f) plain.push_back(i);
-            ASSERT_EQ(std::vector<int>(found, found + count), plain) << "n " << n << " tier " << f;
+            ASSERT_EQ(found, plain) << "n " << n << " tier " << f;
+            ASSERT_EQ(mask.count(), static_cast<int>(plain.size()));
         }
     }
 }
