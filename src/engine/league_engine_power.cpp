@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -30,9 +29,9 @@ struct CLeagueEngine::PowerWork {
     // TierMask can read them a word at a time.
     static constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
     std::array<std::array<int8_t, kTierRow>, kMaxSchools> tiers{};
-    // The tiers each row may hold, as TierBit flags: set as cells are written, never cleared
-    // (a row rarely loses its last cell of a tier), so a pass can pass over a row without
-    // scanning it only when the row has never held a tier it needs.
+    // The tiers each row may hold, as TierBit flags: set as cells are written and never
+    // cleared (a row rarely loses its last cell of a tier). A pass skips a row without
+    // scanning it when the row has never held a tier the pass needs.
     std::array<uint32_t, kMaxSchools> tiers_present{};
     // The schools whose counted opponents include school k: listed_by[listed_by_begin[k]] up
     // to listed_by_begin[k + 1], in school order, once per game.
@@ -50,8 +49,8 @@ using power_matrix::BuiltTier;
 using power_matrix::kEmpty;
 using power_matrix::RowMask;
 using power_matrix::TierMask;
-static_assert(kMaxSchools <= 128, "a RowMask holds a matrix row");
 using power_matrix::TierOf;
+static_assert(kMaxSchools <= 128, "a RowMask holds a matrix row");
 
 constexpr int kEvenScore = 152;
 
@@ -300,9 +299,9 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     }
 
     // The score of each counted game's cell, beside the lists of games, for the passes read
-    // it with every change. Those cells never change when each holds a tier-0 value or
-    // another that no pass takes up (not empty); in any other league the passes read the
-    // matrix instead.
+    // it with every change. Those cells never change when each holds a tier-0 value or a
+    // non-empty value without a tier (no pass takes those up); in any other league the
+    // passes read the matrix instead.
     bool game_scores_fixed = true;
     for (int G = 0; G < n; ++G)
         for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i) {
