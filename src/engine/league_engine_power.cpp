@@ -23,18 +23,34 @@ struct CLeagueEngine::PowerWork {
     // Scratch for one ranking: values in, ranks out.
     std::array<int32_t, kMaxSchools> value{}, rank{};
     std::array<int, kMaxSchools> order{};
-    // Tier of each matrix cell, kept beside the matrix so the passes need not decode values.
+    // Tier of each matrix cell (kEmpty for an empty one), kept beside the matrix so the passes
+    // need not decode values.
     // Written with every cell the passes change. Rows are padded to whole eight-byte words so
-    // TierColumns can read them a word at a time.
+    // TierMask can read them a word at a time.
     static constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
     std::array<std::array<int8_t, kTierRow>, kMaxSchools> tiers{};
+    // The tiers each row may hold, as TierBit flags: set as cells are written and never
+    // cleared (a row rarely loses its last cell of a tier). A pass skips a row without
+    // scanning it when the row has never held a tier the pass needs.
+    std::array<uint32_t, kMaxSchools> tiers_present{};
+    // The schools whose counted opponents include school k: listed_by[listed_by_begin[k]] up
+    // to listed_by_begin[k + 1], in school order, once per game.
+    std::array<int, kMaxSchools + 1> listed_by_begin{};
+    std::array<int, kMaxSchools * kWeeksPerSeason> listed_by{};
+    // Score of the matrix cell of each counted game: game_score beside opponents,
+    // listed_by_score beside listed_by.
+    std::array<std::array<int, kWeeksPerSeason>, kMaxSchools> game_score{};
+    std::array<int, kMaxSchools * kWeeksPerSeason> listed_by_score{};
 };
 
 namespace {
 
 using power_matrix::BuiltTier;
-using power_matrix::TierColumns;
+using power_matrix::kEmpty;
+using power_matrix::RowMask;
+using power_matrix::TierMask;
 using power_matrix::TierOf;
+static_assert(kMaxSchools <= 128, "a RowMask holds a matrix row");
 
 constexpr int kEvenScore = 152;
 
@@ -43,21 +59,64 @@ int Score(int v) { return v % 1000; }
 int PSteps(int v) { return static_cast<int>(static_cast<unsigned>(v) / 10000u); }
 int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
 
+// A flag for each tier (kEmpty, -1 to 9) in a word.
+uint32_t TierBit(int tier) { return uint32_t{1} << (tier + 2); }
+
+// A matrix cell as the linking passes work on it: its value and tier, and for a positive
+// value its steps (value / 10000) and score (value % 1000), so that a cell changed several
+// times in a row is decoded once.
+struct Cell {
+    int32_t value;
+    int8_t tier;
+    int steps, score;
+};
+
+Cell LoadCell(int32_t value, int8_t tier) { return {value, tier, PSteps(value), PScore(value)}; }
+
+// Sets a cell to avg + 10000 x steps + 1000 x tier (steps >= 1, tier 0..9), cut to 32 bits as
+// the value is stored: when the average is an ordinary score and the value fits, its parts
+// are the ones it was built from.
+inline void BuildCell(Cell& c, int avg, int steps, int tier) {
+    const int64_t built = avg + int64_t{10000} * steps + 1000 * tier;
+    c.value = static_cast<int32_t>(built);
+    if (avg >= 0 && avg <= 998 && built <= INT32_MAX) {
+        c.tier = static_cast<int8_t>(tier);
+        c.steps = steps;
+        c.score = avg;
+    } else {
+        c.tier = c.value == 0 ? kEmpty : BuiltTier(avg, built, tier);
+        c.steps = PSteps(c.value);
+        c.score = PScore(c.value);
+    }
+}
+
+// A linking cell u-G, decoded: its steps, score and (steps + 1) x score.
+struct Link {
+    int steps, score, weighted;
+};
+
+Link LoadLink(int32_t value) {
+    const int steps = PSteps(value), score = PScore(value);
+    return {steps, score, (steps + 1) * score};
+}
+
 }  // namespace
 
 // Ranks rank 1..N by value (highest first, or lowest for the overall ranking); equal values
 // go to the school with more net wins, then to the lower index.
 void CLeagueEngine::RankPowerValues(const PowerWork& w, const int32_t* values, int32_t* ranks,
                                     bool lowest_first) {
-    std::array<int, kMaxSchools> order{};
-    std::iota(order.begin(), order.begin() + w.n, 0);
-    std::sort(order.begin(), order.begin() + w.n, [&](int a, int b) {
-        if (values[a] != values[b]) return lowest_first ? values[a] < values[b] : values[a] > values[b];
-        if (w.net_wins[static_cast<std::size_t>(a)] != w.net_wins[static_cast<std::size_t>(b)])
-            return w.net_wins[static_cast<std::size_t>(a)] > w.net_wins[static_cast<std::size_t>(b)];
-        return a < b;
-    });
-    for (int i = 0; i < w.n; ++i) ranks[order[static_cast<std::size_t>(i)]] = i + 1;
+    // Each school as one key that sorts ascending in that order: the value (flipped for highest
+    // first), then net wins flipped, then the index. Net wins lie within +-kWeeksPerSeason.
+    std::array<uint64_t, kMaxSchools> keys{};
+    for (int s = 0; s < w.n; ++s) {
+        const uint32_t ordered = static_cast<uint32_t>(values[s]) ^ 0x80000000u;
+        const uint64_t value_part = lowest_first ? ordered : ~ordered;
+        const uint64_t wins_part = static_cast<uint64_t>(0x8000 - w.net_wins[static_cast<std::size_t>(s)]);
+        keys[static_cast<std::size_t>(s)] = value_part << 32 | wins_part << 16 | static_cast<uint64_t>(s);
+    }
+    std::sort(keys.begin(), keys.begin() + w.n);
+    for (int i = 0; i < w.n; ++i) ranks[keys[static_cast<std::size_t>(i)] & 0xFFFF] = i + 1;
 }
 
 void CLeagueEngine::ComputePowerRatings() {
@@ -200,82 +259,179 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         }
     }
 
-    for (int u = 0; u < n; ++u)
-        for (int j = 0; j < n; ++j)
-            w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = TierOf(M(u, j));
+    for (int u = 0; u < n; ++u) {
+        uint32_t present = 0;
+        for (int j = 0; j < n; ++j) {
+            const int8_t t = M(u, j) == 0 ? kEmpty : TierOf(M(u, j));
+            w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = t;
+            present |= TierBit(t);
+        }
+        w.tiers_present[static_cast<std::size_t>(u)] = present;
+    }
 
     // Row u of the matrix, addressed by the other school.
     auto row = [&](int u) { return &power(u, PwMatrix); };
 
-    // Links through opponents of opponents, up to seven steps away.
-    for (int f = 0; f <= 6; ++f) {
-        for (int u = 0; u < n; ++u) {
-            int columns[kMaxSchools + 1];
-            int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-            int32_t* const Mu = row(u);
-            const int tiered = TierColumns(tier_row, n, f, columns);
-            for (int c = 0; c < tiered; ++c) {
-                const int G = columns[c];
-                const int x = Mu[G];
-                // x's part of every average along G's row.
-                const int x_steps = PSteps(x), x_weighted = (x_steps + 1) * PScore(x);
+    // Which schools have school k among their counted opponents, in index order and once per
+    // game: the linking passes can walk a row from its few cells that can change rather than
+    // from its many linking columns. Rebuilt for each rating, as the counted games differ.
+    w.listed_by_begin.fill(0);
+    for (int G = 0; G < n; ++G)
+        for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i)
+            ++w.listed_by_begin[static_cast<std::size_t>(
+                w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)])];
+    int at = 0;
+    for (int k = 0; k < n; ++k) {
+        const int count = w.listed_by_begin[static_cast<std::size_t>(k)];
+        w.listed_by_begin[static_cast<std::size_t>(k)] = at;
+        at += count;
+    }
+    w.listed_by_begin[static_cast<std::size_t>(n)] = at;
+    {
+        std::array<int, kMaxSchools> next{};
+        for (int k = 0; k < n; ++k)
+            next[static_cast<std::size_t>(k)] = w.listed_by_begin[static_cast<std::size_t>(k)];
+        for (int G = 0; G < n; ++G)
+            for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i) {
+                const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+                w.listed_by[static_cast<std::size_t>(next[static_cast<std::size_t>(k)]++)] = G;
+            }
+    }
+
+    // The score of each counted game's cell, beside the lists of games, for the passes read
+    // it with every change. Those cells never change when each holds a tier-0 value or a
+    // non-empty value without a tier (no pass takes those up); in any other league the
+    // passes read the matrix instead.
+    bool game_scores_fixed = true;
+    for (int G = 0; G < n; ++G)
+        for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i) {
+            const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+            const int32_t v = row(G)[k];
+            const int8_t t = w.tiers[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
+            game_scores_fixed = game_scores_fixed && (t == 0 || t == -1);
+            w.game_score[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)] = Score(v);
+        }
+    for (int k = 0; k < n; ++k)
+        for (int i = w.listed_by_begin[static_cast<std::size_t>(k)];
+             i < w.listed_by_begin[static_cast<std::size_t>(k) + 1]; ++i)
+            w.listed_by_score[static_cast<std::size_t>(i)] =
+                Score(row(w.listed_by[static_cast<std::size_t>(i)])[k]);
+
+    // Each pass below changes cell k of row u once for every game of a linking school G
+    // against k, in the order of G and of G's games. Cells of a row are independent within a
+    // pass (a change reads the cell, the linking cell u-G, which never changes in the pass,
+    // and row G), so a row can be walked by its linking columns and their opponents, or by
+    // its cells that can change and the schools that list them, whichever is shorter.
+    // `columns` and `cells` are taken as the pass reaches the row; cells only ever leave the
+    // set that can change, so `change` checks each cell again.
+    auto walk = [&](int u, const RowMask& columns, const RowMask& cells, auto&& change) {
+        int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+        int32_t* const Mu = row(u);
+        uint32_t present = w.tiers_present[static_cast<std::size_t>(u)];
+        // Whether a cell or column qualifies is close to random, so each list of games is first
+        // cut down without branches to the ones that matter.
+        int kept[kMaxSchools * kWeeksPerSeason];
+        if (columns.count() <= cells.count()) {
+            columns.each([&](int G) {
+                const Link x = LoadLink(Mu[G]);
                 const int32_t* const MG = row(G);
                 const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
+                const int* const scores = w.game_score[static_cast<std::size_t>(G)].data();
                 const int count = w.opponent_count[static_cast<std::size_t>(G)];
+                int kept_count = 0;
                 for (int i = 0; i < count; ++i) {
                     const int k = opponents[i];
-                    if (k == u) continue;
-                    int32_t& z = Mu[k];
-                    const int zt = tier_row[k];
-                    if (zt == f + 1) {
-                        // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
-                        const int P = x_steps + PSteps(z) + 3;
-                        const int avg = SmallDivisor::Divide(
-                            P / 2 + x_weighted + (PSteps(z) + 1) * PScore(z) + Score(MG[k]), P);
-                        const int64_t built = avg + int64_t{10000} * (P - 2) + 1000 * (f + 1);
-                        z = static_cast<int32_t>(built);
-                        tier_row[k] = BuiltTier(avg, built, f + 1);
-                    } else if (z == 0) {
-                        const int y = MG[k];
-                        int s = PScore(x) + Score(y) - kEvenScore;
-                        if (s >= 850 || s < 1)
-                            s = 1;
-                        else if (s >= 304)
-                            s = 303;
-                        z = 1000 * (f + 1) + s;
-                        tier_row[k] = static_cast<int8_t>(f + 1);
-                    }
+                    kept[kept_count] = i;
+                    kept_count += cells.has(k);
                 }
+                for (int i = 0; i < kept_count; ++i) {
+                    const int k = opponents[kept[i]];
+                    Cell z = LoadCell(Mu[k], tier_row[k]);
+                    change(z, x, game_scores_fixed ? scores[kept[i]] : Score(MG[k]));
+                    Mu[k] = z.value;
+                    tier_row[k] = z.tier;
+                    present |= TierBit(z.tier);
+                }
+            });
+            w.tiers_present[static_cast<std::size_t>(u)] = present;
+            return;
+        }
+        Link links[kMaxSchools];
+        columns.each([&](int G) { links[G] = LoadLink(Mu[G]); });
+        cells.each([&](int k) {
+            const int begin = w.listed_by_begin[static_cast<std::size_t>(k)];
+            const int end = w.listed_by_begin[static_cast<std::size_t>(k) + 1];
+            int kept_count = 0;
+            for (int i = begin; i < end; ++i) {
+                kept[kept_count] = i;
+                kept_count += columns.has(w.listed_by[static_cast<std::size_t>(i)]);
             }
+            Cell z = LoadCell(Mu[k], tier_row[k]);
+            for (int i = 0; i < kept_count; ++i) {
+                const int G = w.listed_by[static_cast<std::size_t>(kept[i])];
+                change(z, links[G],
+                       game_scores_fixed ? w.listed_by_score[static_cast<std::size_t>(kept[i])]
+                                         : Score(row(G)[k]));
+            }
+            Mu[k] = z.value;
+            tier_row[k] = z.tier;
+            present |= TierBit(z.tier);
+        });
+        w.tiers_present[static_cast<std::size_t>(u)] = present;
+    };
+
+    // Links through opponents of opponents, up to seven steps away: a tier-f cell u-G links
+    // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
+    // of a tier f + 1 one.
+    for (int f = 0; f <= 6; ++f) {
+        auto change = [f](Cell& z, const Link& x, int y_score) {
+            if (z.tier == f + 1) {
+                // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
+                const int P = x.steps + z.steps + 3;
+                const int avg =
+                    SmallDivisor::Divide(P / 2 + x.weighted + (z.steps + 1) * z.score + y_score, P);
+                BuildCell(z, avg, P - 2, f + 1);
+            } else if (z.value == 0) {
+                int s = x.score + y_score - kEvenScore;
+                if (s >= 850 || s < 1)
+                    s = 1;
+                else if (s >= 304)
+                    s = 303;
+                z = {1000 * (f + 1) + s, static_cast<int8_t>(f + 1), 0, s};
+            }
+        };
+        for (int u = 0; u < n; ++u) {
+            const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+            if ((w.tiers_present[static_cast<std::size_t>(u)] & TierBit(f)) == 0) continue;
+            const RowMask columns = TierMask(tier_row, n, f);
+            if (columns.count() == 0) continue;
+            RowMask cells = TierMask(tier_row, n, f + 1) | TierMask(tier_row, n, kEmpty);
+            cells.remove(u);
+            if (cells.count() == 0) continue;
+            walk(u, columns, cells, change);
         }
     }
 
-    // Long links refine the shorter ones.
+    // Long links refine the shorter ones: a tier-f cell u-G joins G's tier f - 1 links into
+    // the averages of u's.
     auto refine = [&](int lowest_f) {
         for (int f = 6; f >= lowest_f; --f) {
+            auto change = [f](Cell& z, const Link& x, int y_score) {
+                if (z.tier != f - 1) return;
+                const int O = z.steps + 3;
+                const int avg = SmallDivisor::Divide(O / 2 + y_score + (z.steps + 1) * z.score + x.score, O);
+                BuildCell(z, avg, O - 2, f - 1);
+            };
             for (int u = 0; u < n; ++u) {
-                int columns[kMaxSchools + 1];
-                int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-                int32_t* const Mu = row(u);
-                const int tiered = TierColumns(tier_row, n, f, columns);
-                for (int c = 0; c < tiered; ++c) {
-                    const int G = columns[c];
-                    const int x_score = PScore(Mu[G]);
-                    const int32_t* const MG = row(G);
-                    const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
-                    const int count = w.opponent_count[static_cast<std::size_t>(G)];
-                    for (int i = 0; i < count; ++i) {
-                        const int k = opponents[i];
-                        if (k == u || tier_row[k] != f - 1) continue;
-                        int32_t& z = Mu[k];
-                        const int O = PSteps(z) + 3;
-                        const int avg = SmallDivisor::Divide(
-                            O / 2 + Score(MG[k]) + (PSteps(z) + 1) * PScore(z) + x_score, O);
-                        const int64_t built = avg + int64_t{10000} * (O - 2) + 1000 * (f - 1);
-                        z = static_cast<int32_t>(built);
-                        tier_row[k] = BuiltTier(avg, built, f - 1);
-                    }
-                }
+                const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+                const uint32_t wanted = TierBit(f) | TierBit(f - 1);
+                if ((w.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
+                const RowMask columns = TierMask(tier_row, n, f);
+                if (columns.count() == 0) continue;
+                RowMask cells = TierMask(tier_row, n, f - 1);
+                cells.remove(u);
+                if (cells.count() == 0) continue;
+                walk(u, columns, cells, change);
             }
         }
     };
@@ -285,13 +441,13 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     const int field = rating == 1 ? PwRating1 : (rating == 2 ? PwRating2 : PwRating3);
     for (int u = 0; u < n; ++u) {
         int tally = 0;
+        // Without branches: which way each cell leans is close to random.
         for (int j = 0; j < n; ++j) {
             const int v = M(u, j);
             const int s = Score(v);
-            if (s > kEvenScore && s < 560)
-                ++tally;
-            else if (v != 0 && (s < kEvenScore || s > 750))
-                --tally;
+            const bool ahead = s > kEvenScore && s < 560;
+            const bool behind = !ahead && v != 0 && (s < kEvenScore || s > 750);
+            tally += static_cast<int>(ahead) - static_cast<int>(behind);
         }
         power(u, field) = (tally + n) * 1000 / (2 * n);
     }

@@ -25,24 +25,46 @@ inline int8_t BuiltTier(int avg, int64_t built, int tier) {
     return TierOf(static_cast<int32_t>(built));
 }
 
-// The columns of a matrix row that hold tier-f values, in index order; returns how many.
-// The row is read eight tiers at a time: which cells qualify is close to random, and the
-// scan runs dozens of times per rating. `tiers` holds n values and must be readable up to
-// the next multiple of eight.
-inline int TierColumns(const int8_t* tiers, int n, int f, int* out) {
+// The tier the linking passes keep for an empty cell (value 0), to find the empty cells
+// without reading values; TierOf gives it -1 as any other value without a tier.
+inline constexpr int8_t kEmpty = -2;
+
+// A set of cells of one matrix row, up to 128: cell j is bit j % 64 of word j / 64.
+struct RowMask {
+    uint64_t word[2] = {};
+
+    bool has(int j) const { return ((word[j >> 6] >> (j & 63)) & 1) != 0; }
+    void remove(int j) { word[j >> 6] &= ~(uint64_t{1} << (j & 63)); }
+    int count() const { return std::popcount(word[0]) + std::popcount(word[1]); }
+    RowMask operator|(const RowMask& o) const { return {{word[0] | o.word[0], word[1] | o.word[1]}}; }
+    // Calls visit(j) for each cell j in index order.
+    template <class Visit>
+    void each(Visit&& visit) const {
+        for (int h = 0; h < 2; ++h)
+            for (uint64_t bits = word[h]; bits != 0; bits &= bits - 1) visit(64 * h + std::countr_zero(bits));
+    }
+};
+
+// The cells of a row (n <= 128) that hold the given tier. The row is read eight tiers at a
+// time: which cells qualify is close to random, and the scan runs dozens of times per
+// rating. `tiers` must be readable up to the next multiple of eight.
+inline RowMask TierMask(const int8_t* tiers, int n, int tier) {
     constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t wanted = 0x0101010101010101ull * static_cast<uint8_t>(f);
-    int count = 0;
+    const uint64_t wanted = 0x0101010101010101ull * static_cast<uint8_t>(tier);
+    RowMask mask;
     for (int base = 0; base < n; base += 8) {
         uint64_t word = 0;
         std::memcpy(&word, tiers + base, sizeof word);
-        // The high bit of each byte that equals f (its xor is zero), and of no other.
+        // The high bit of each byte that equals the tier (its xor is zero), and of no other.
         const uint64_t x = word ^ wanted;
         uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7);
         if (n - base < 8) found &= (uint64_t{1} << (8 * (n - base))) - 1;
-        for (; found != 0; found &= found - 1) out[count++] = base + std::countr_zero(found) / 8;
+        // Gather the eight high bits into the low byte: byte i's bit lands on bit 56 + i of
+        // the product, with no carries between the partial products.
+        const uint64_t bits = ((found >> 7) * 0x0102040810204080ull) >> 56;
+        mask.word[base >> 6] |= bits << (base & 63);
     }
-    return count;
+    return mask;
 }
 
 }  // namespace elm::power_matrix

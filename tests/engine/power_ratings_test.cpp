@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -254,6 +255,64 @@ TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
     EXPECT_EQ(hash, 13315259003973240145ull);
 }
 
+// Whole tables of random leagues, pinned: big and small, deep links from few weeks, rematches,
+// games recorded for one side only, and odd scores (empty, from the 999 mark, above a tier,
+// large enough to overflow the built values). The linking passes may walk a row either way;
+// each must give these tables exactly.
+TEST(ComputePowerRatings, PinnedTablesOfRandomLeagues) {
+    struct Case {
+        int schools, weeks;
+        unsigned seed;
+        int one_sided_in_100, odd_in_100;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {125, 12, 1, 0, 0, 8951656877861367565ull}, {125, 20, 2, 0, 0, 1169442245990710478ull},
+        {40, 3, 3, 0, 0, 15102316880746752339ull},  {90, 5, 4, 10, 0, 16704291731258087197ull},
+        {125, 12, 5, 0, 8, 5018862338614328303ull}, {70, 8, 6, 15, 20, 4711608690586854239ull},
+        {12, 20, 7, 5, 10, 2299021237617926925ull}, {125, 2, 8, 0, 0, 14668805071234275973ull},
+    };
+    static constexpr int kOddScores[] = {1, 2, 3, 999, 1000, 1500, 10999, 1999999, 2000000000, 600};
+    for (const Case& c : cases) {
+        Power p(c.schools);
+        p.lg.header[CLeagueHeader::Week] = c.weeks + 1;
+        LcgRandom rng(c.seed);
+        for (int s = 0; s < c.schools; ++s) {
+            p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 30 + rng.Rand() % 70;
+            TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
+            h[TeamHistoryRecord::GamesPlayed] = c.weeks;
+            for (int k = 1; k <= 26; ++k) h.raw(k) = 10 + rng.Rand() % 2500;
+        }
+        std::vector<int> order(static_cast<std::size_t>(c.schools));
+        for (int w = 1; w <= c.weeks; ++w) {
+            std::iota(order.begin(), order.end(), 0);
+            for (int i = c.schools - 1; i > 0; --i)
+                std::swap(order[static_cast<std::size_t>(i)],
+                          order[static_cast<std::size_t>(rng.Rand() % (i + 1))]);
+            for (int i = 0; i + 1 < c.schools; i += 2) {
+                if (rng.Rand() % 10 == 0) continue;  // an open week for both
+                const int a = order[static_cast<std::size_t>(i)], b = order[static_cast<std::size_t>(i + 1)];
+                AddGame(p.lg, a, b, w, rng.Rand() % 50, rng.Rand() % 50, false);
+                if (rng.Rand() % 100 < c.one_sided_in_100) p.lg.schedule_entry(b, w) = ScheduleEntry{};
+                for (const int s : {a, b}) {
+                    if (rng.Rand() % 100 >= c.odd_in_100) continue;
+                    ScheduleEntry& e = p.lg.schedule_entry(s, w);
+                    const int odd = kOddScores[rng.Rand() % std::size(kOddScores)];
+                    e[rng.Rand() % 2 == 0 ? ScheduleEntry::GameScore : ScheduleEntry::Result] = odd;
+                }
+            }
+        }
+        p.engine->ComputePowerRatings();
+        uint64_t hash = 1469598103934665603ull;
+        for (int s = 0; s <= c.schools; ++s)
+            for (int i = 0; i < E::kPowerRowInts; ++i) {
+                hash ^= static_cast<uint32_t>(p.at(s, i));
+                hash *= 1099511628211ull;
+            }
+        EXPECT_EQ(hash, c.hash) << c.schools << " schools, " << c.weeks << " weeks, seed " << c.seed;
+    }
+}
+
 // The linking loops divide by a count of steps through a table of reciprocals; every divisor
 // the table holds, against the built-in division, at the numerators where a rounding error
 // would show first (each multiple of the divisor and one below it), up to past the table's
@@ -294,21 +353,23 @@ TEST(PowerMatrixTiers, BuiltTierIsTheTierOfTheBuiltValue) {
         }
 }
 
-// The word-at-a-time column scan against a plain scan, on rows of every length the table can
-// hold, with every tier, no tier, and the padding past the row set to the tier looked for.
-TEST(PowerMatrixTiers, TierColumnsFindsWhatAPlainScanFinds) {
+// The word-at-a-time tier scan against a plain scan, on rows of every length the table can
+// hold, with every tier, the empty mark, no tier, and the padding past the row set to the
+// tier looked for; the cells come back in index order.
+TEST(PowerMatrixTiers, TierMaskFindsWhatAPlainScanFinds) {
     LcgRandom rng(77);
     for (int n = 1; n <= kMaxSchools; ++n) {
         alignas(8) int8_t row[kMaxSchools + 8];
-        for (int i = 0; i < n; ++i) row[i] = static_cast<int8_t>(rng.Rand() % 10 - 1);
-        for (int f = -1; f <= 8; ++f) {
+        for (int i = 0; i < n; ++i) row[i] = static_cast<int8_t>(rng.Rand() % 11 - 2);
+        for (int f = power_matrix::kEmpty; f <= 8; ++f) {
             std::fill(row + n, row + kMaxSchools + 8, static_cast<int8_t>(f));
-            int found[kMaxSchools + 1];
-            const int count = power_matrix::TierColumns(row, n, f, found);
-            std::vector<int> plain;
+            const power_matrix::RowMask mask = power_matrix::TierMask(row, n, f);
+            std::vector<int> found, plain;
+            mask.each([&](int j) { found.push_back(j); });
             for (int i = 0; i < n; ++i)
                 if (row[i] == f) plain.push_back(i);
-            ASSERT_EQ(std::vector<int>(found, found + count), plain) << "n " << n << " tier " << f;
+            ASSERT_EQ(found, plain) << "n " << n << " tier " << f;
+            ASSERT_EQ(mask.count(), static_cast<int>(plain.size()));
         }
     }
 }
