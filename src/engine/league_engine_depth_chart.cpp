@@ -46,18 +46,32 @@ constexpr uint32_t Mask(std::initializer_list<int> positions) {
 class DepthChartBuilder {
 public:
     DepthChartBuilder(std::vector<Candidate> candidates, Plan& plan)
-        : c_(std::move(candidates)), plan_(plan) {}
+        : c_(std::move(candidates)), by_position_(c_.size()), plan_(plan) {
+        for (const Candidate& x : c_) ++first_[static_cast<std::size_t>(x.position) + 1];
+        for (std::size_t p = 1; p < first_.size(); ++p) first_[p] += first_[p - 1];
+        std::array<int, kPositionCount + 2> next = first_;
+        for (std::size_t i = 0; i < c_.size(); ++i)
+            by_position_[static_cast<std::size_t>(next[static_cast<std::size_t>(c_[i].position)]++)] =
+                static_cast<int>(i);
+    }
 
     // The candidate of a wanted position with the highest key; the earlier one on a tie.
     int Best(uint32_t positions, Key key, bool include_used, int exclude = -1) const {
         int best = -1;
-        for (std::size_t i = 0; i < c_.size(); ++i) {
-            const Candidate& x = c_[i];
-            if (!((positions >> x.position) & 1u) || (x.used && !include_used) ||
-                static_cast<int>(i) == exclude)
-                continue;
-            if (best < 0 || x.key(key) > c_[static_cast<std::size_t>(best)].key(key))
-                best = static_cast<int>(i);
+        int best_key = 0;
+        for (int position = 1; position <= kPositionCount; ++position) {
+            if (!((positions >> position) & 1u)) continue;
+            for (int at = first_[static_cast<std::size_t>(position)];
+                 at < first_[static_cast<std::size_t>(position) + 1]; ++at) {
+                const int i = by_position_[static_cast<std::size_t>(at)];
+                const Candidate& x = c_[static_cast<std::size_t>(i)];
+                if ((x.used && !include_used) || i == exclude) continue;
+                const int k = x.key(key);
+                if (best < 0 || k > best_key || (k == best_key && i < best)) {
+                    best = i;
+                    best_key = k;
+                }
+            }
         }
         return best;
     }
@@ -90,6 +104,10 @@ public:
 
 private:
     std::vector<Candidate> c_;
+    // Indexes into c_ grouped by position, each group in order, position p's group from
+    // first_[p] up to first_[p + 1]: a pick looks only at the positions it wants.
+    std::vector<int> by_position_;
+    std::array<int, kPositionCount + 2> first_{};
     Plan& plan_;
     std::array<int, Plan::kDepthSlots> picked_score_{};
 };
@@ -139,6 +157,7 @@ void CLeagueEngine::AutoDepthChart(int school) {
     Plan& plan = lg.team_plans[static_cast<std::size_t>(school)];
 
     const int factor = lg.header[CLeagueHeader::Week] < 2 ? 50 : plan[Plan::DepthWeighting] + 50;
+    const RosterJudge judge(*this, school, school);
     std::vector<Candidate> candidates;
     candidates.reserve(kMaxCandidates);
     for (const int32_t index : lg.RosterOf(school)) {
@@ -149,15 +168,15 @@ void CLeagueEngine::AutoDepthChart(int school) {
         if (percent <= 0) continue;
         const int position = p[PlayerRecord::Position];
         if (position < 1 || position > kPositionCount) continue;
-        const int e = EstimatedRating(school, index);
-        const int f = EstimatedCurrentAndFuture(school, index);
+        const int e = judge.Rating(p);
+        const int f = judge.CurrentAndFuture(p);
         const int score = static_cast<int>(0.71 * e + 0.29 * std::max(e, f));
         const int special =
             position == DE ? RushingThePasser : (position == K ? KickoffDistance : PuntReturning);
-        const int r1 = EstimatedAttribute(school, index, AttributeField(special));
-        const int r2 = EstimatedAttribute(school, index, AttributeField(KickReturning));
-        const int r3 = EstimatedAttribute(school, index, AttributeField(PowerRunning)) +
-                       EstimatedAttribute(school, index, AttributeField(ThirdDownRunning));
+        const int r1 = judge.Attribute(p, AttributeField(special));
+        const int r2 = judge.Attribute(p, AttributeField(KickReturning));
+        const int r3 = judge.Attribute(p, AttributeField(PowerRunning)) +
+                       judge.Attribute(p, AttributeField(ThirdDownRunning));
         const int m = factor * percent / 100;
         auto scale = [m](int v) { return std::max(m * v / 100, 2); };
         candidates.push_back(

@@ -64,6 +64,24 @@ void MoveStanding(int32_t& standing, int step) {
         standing -= std::max(0, std::min(-step, level - 1));
 }
 
+// "School (W-L)", or "School (W-L-T)" with ties, from the school's played games.
+std::string TeamRecordName(League& league, const WeekNames& names, int school) {
+    int wins = 0, losses = 0, ties = 0;
+    for (int w = 1; w <= kWeeksPerSeason; ++w) {
+        const ScheduleEntry& e = league.schedule_entry(school, w);
+        if (!e.played()) continue;
+        if (e[SE::PointsFor] > e[SE::PointsAgainst])
+            ++wins;
+        else if (e[SE::PointsFor] < e[SE::PointsAgainst])
+            ++losses;
+        else
+            ++ties;
+    }
+    std::string name = names.SchoolName(school) + " (" + std::to_string(wins) + "-" + std::to_string(losses);
+    if (ties > 0) name += "-" + std::to_string(ties);
+    return name + ")";
+}
+
 int GameOptionFlag(int word, bool user_game) { return word == 2 || (word == 1 && user_game) ? 1 : 0; }
 
 }  // namespace
@@ -88,22 +106,8 @@ GameRunResult RunGameUnwatched(League& league, CLeagueEngine& engine, Prompt& pr
 void WeekSimulator::BuildTeamRecordNames() {
     const int n = league_.num_schools();
     record_names_.resize(static_cast<std::size_t>(std::max(n, 0)));
-    for (int s = 0; s < n; ++s) {
-        int wins = 0, losses = 0, ties = 0;
-        for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            const ScheduleEntry& e = league_.schedule_entry(s, w);
-            if (!e.played()) continue;
-            if (e[SE::PointsFor] > e[SE::PointsAgainst])
-                ++wins;
-            else if (e[SE::PointsFor] < e[SE::PointsAgainst])
-                ++losses;
-            else
-                ++ties;
-        }
-        std::string name = names_.SchoolName(s) + " (" + std::to_string(wins) + "-" + std::to_string(losses);
-        if (ties > 0) name += "-" + std::to_string(ties);
-        record_names_[static_cast<std::size_t>(s)] = name + ")";
-    }
+    for (int s = 0; s < n; ++s)
+        record_names_[static_cast<std::size_t>(s)] = TeamRecordName(league_, names_, s);
 }
 
 void WeekSimulator::RunWeeklyRecruiting() {
@@ -447,7 +451,9 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
     // A post-season game goes into the season history's slot for its number.
     if (game > 0) RecordPostSeasonGame(league_, game, PostSeasonGame{visitor, home, v, hp});
 
-    BuildTeamRecordNames();
+    // A game changes the records of its two schools alone.
+    for (int s : {visitor, home})
+        record_names_[static_cast<std::size_t>(s)] = TeamRecordName(league_, names_, s);
     row.game_text = RankMark(visitor, "#") + record_names_[static_cast<std::size_t>(visitor)] + " " +
                     std::to_string(v) + ", " + (neutral ? " vs " : " at ") + RankMark(home, " #") +
                     record_names_[static_cast<std::size_t>(home)] + " " + std::to_string(hp);
