@@ -309,13 +309,17 @@ void WeekSimulator::PlayGame(int row_number) {
 
 void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points,
                                     int h_points, bool neutral) {
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    const bool user_game = visitor == user || home == user;
+    // The line is kept for the user's game and for the indexes of the files written; another
+    // game without them needs none.
+    const bool indexed = !setup_.base.empty() && (run.game_log_written || run.box_score_written);
+    if (!user_game && !indexed) return;
     const int week = league_.header[CLeagueHeader::Week];
     const std::string description =
         IndexDescription(week, playoffs(), league_.header[CLeagueHeader::Year], names_.Abbreviation(visitor),
                          v_points, names_.Abbreviation(home), h_points, neutral);
-    if (visitor == league_.header[CLeagueHeader::UserSchool] ||
-        home == league_.header[CLeagueHeader::UserSchool])
-        user_game_ = description;
+    if (user_game) user_game_ = description;
     if (setup_.base.empty()) return;
     struct Index {
         bool written;
@@ -438,9 +442,17 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
             (ws[SchoolRecord::AroundPrestige9] + 50) * c / 100 * unit;
         h.revenue_current(CLeagueHeader::AlumniDonations, l) +=
             (ls[SchoolRecord::AroundPrestige9] + 50) * d / 100 * unit;
-        for (RecruitRecord& r : league_.recruits) {
-            MoveStanding(r.standing(w), step);
-            MoveStanding(r.standing(l), -step);
+        // The two standings sit far apart in records far apart: ask for the records a few
+        // steps ahead so that the walk does not wait on memory at every recruit.
+        std::vector<RecruitRecord>& recruits = league_.recruits;
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < recruits.size(); ++i) {
+            if (i + kAhead < recruits.size()) {
+                __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
+                __builtin_prefetch(&recruits[i + kAhead].standing(l), 1);
+            }
+            MoveStanding(recruits[i].standing(w), step);
+            MoveStanding(recruits[i].standing(l), -step);
         }
     } else {
         vh[TH::WinStreak] = vh[TH::LoseStreak] = hh[TH::WinStreak] = hh[TH::LoseStreak] = 0;
