@@ -43,6 +43,16 @@ constexpr uint32_t Mask(std::initializer_list<int> positions) {
     return m;
 }
 
+// The positions whose candidates some pick ranks by a key other than the score: the kickoff
+// kicker, the pass rushers, the inside rushers and the punt returners by R1, the kick
+// returners by R2, the short-yardage back by R3. A candidate of another position never has
+// that key read, so it is not estimated.
+constexpr uint32_t kReturners = Mask({RB, WR, CB, S});
+constexpr uint32_t kShortYardageBacks = Mask({RB, FB});
+constexpr uint32_t kRankedByR1 = Mask({K, DE, DT}) | kReturners;
+constexpr uint32_t kRankedByR2 = kReturners;
+constexpr uint32_t kRankedByR3 = kShortYardageBacks;
+
 class DepthChartBuilder {
 public:
     DepthChartBuilder(std::vector<Candidate> candidates, Plan& plan)
@@ -171,16 +181,20 @@ void CLeagueEngine::AutoDepthChart(int school) {
         const int e = judge.Rating(p);
         const int f = judge.CurrentAndFuture(p);
         const int score = static_cast<int>(0.71 * e + 0.29 * std::max(e, f));
-        const int special =
-            position == DE ? RushingThePasser : (position == K ? KickoffDistance : PuntReturning);
-        const int r1 = judge.Attribute(p, AttributeField(special));
-        const int r2 = judge.Attribute(p, AttributeField(KickReturning));
-        const int r3 = judge.Attribute(p, AttributeField(PowerRunning)) +
-                       judge.Attribute(p, AttributeField(ThirdDownRunning));
         const int m = factor * percent / 100;
         auto scale = [m](int v) { return std::max(m * v / 100, 2); };
-        candidates.push_back(
-            {p[PlayerRecord::Id], position, false, scale(score), scale(r1), scale(r2), scale(r3)});
+        auto ranked_by = [position](uint32_t positions) { return ((positions >> position) & 1u) != 0; };
+        Candidate c{p[PlayerRecord::Id], position, false, scale(score), 0, 0, 0};
+        if (ranked_by(kRankedByR1)) {
+            const int special =
+                position == DE ? RushingThePasser : (position == K ? KickoffDistance : PuntReturning);
+            c.r1 = scale(judge.Attribute(p, AttributeField(special)));
+        }
+        if (ranked_by(kRankedByR2)) c.r2 = scale(judge.Attribute(p, AttributeField(KickReturning)));
+        if (ranked_by(kRankedByR3))
+            c.r3 = scale(judge.Attribute(p, AttributeField(PowerRunning)) +
+                         judge.Attribute(p, AttributeField(ThirdDownRunning)));
+        candidates.push_back(c);
     }
     DepthChartBuilder b(std::move(candidates), plan);
 
@@ -256,12 +270,11 @@ void CLeagueEngine::AutoDepthChart(int school) {
                    {Plan::FSBackup, Plan::CB2Backup}});
 
     // Returners come from the skill positions, whether they start elsewhere or not.
-    constexpr uint32_t returners = Mask({RB, WR, CB, S});
-    const int punt_returner = b.Pick(Plan::PuntReturner1, returners, Key::R1, true);
-    if (punt_returner >= 0) b.Pick(Plan::PuntReturner2, returners, Key::R1, true, punt_returner);
-    const int kick_returner = b.Pick(Plan::KickReturner1, returners, Key::R2, true);
-    if (kick_returner >= 0) b.Pick(Plan::KickReturner2, returners, Key::R2, true, kick_returner);
-    b.Pick(Plan::ShortYardageBack, Mask({RB, FB}), Key::R3, true);
+    const int punt_returner = b.Pick(Plan::PuntReturner1, kReturners, Key::R1, true);
+    if (punt_returner >= 0) b.Pick(Plan::PuntReturner2, kReturners, Key::R1, true, punt_returner);
+    const int kick_returner = b.Pick(Plan::KickReturner1, kReturners, Key::R2, true);
+    if (kick_returner >= 0) b.Pick(Plan::KickReturner2, kReturners, Key::R2, true, kick_returner);
+    b.Pick(Plan::ShortYardageBack, kShortYardageBacks, Key::R3, true);
 
     plan[Plan::PlayingTimeQB] = QuarterbackPlayingTime(b.ScoreIn(Plan::QB1) - b.ScoreIn(Plan::QB2));
     // Without a second fullback the third fullback pick, less 50, stands in for the backup:
