@@ -442,10 +442,11 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
             (ws[SchoolRecord::AroundPrestige9] + 50) * c / 100 * unit;
         h.revenue_current(CLeagueHeader::AlumniDonations, l) +=
             (ls[SchoolRecord::AroundPrestige9] + 50) * d / 100 * unit;
-        // The two standings sit far apart in records far apart: ask for the records a few
-        // steps ahead so that the walk does not wait on memory at every recruit.
+        // The two standings sit far apart in records far apart: ask for the records some way
+        // ahead so that the walk does not wait on memory at every recruit (48 measured best
+        // of 8, 24 and 48 on the shipped league).
         std::vector<RecruitRecord>& recruits = league_.recruits;
-        constexpr std::size_t kAhead = 8;
+        constexpr std::size_t kAhead = 48;
         for (std::size_t i = 0; i < recruits.size(); ++i) {
             if (i + kAhead < recruits.size()) {
                 __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
