@@ -89,6 +89,34 @@ public:
     int EstimatedAttributeById(int school, int32_t id, int field) const;
     int EstimatedAttributeFuture(int school, int player, int field) const;
 
+private:
+    struct ScoutView {
+        bool seen = false;  // false: no scout, every estimate is 0
+        int error = 0;
+        int seed = 0;
+    };
+
+public:
+    // The estimates one school's staff makes of the players of one school (the unsigned
+    // players' 999 with default_region), each the same as the Estimated* form gives: for a
+    // rule that judges a whole roster, since the scout is looked up once per position here
+    // instead of once per estimate. A player carrying another school is judged the long way.
+    // Holds the staff posts as they were when made: make one per rule run.
+    class RosterJudge {
+    public:
+        RosterJudge(const CLeagueEngine& engine, int school, int players_school);
+        int Rating(const PlayerRecord& player) const;
+        int CurrentAndFuture(const PlayerRecord& player) const;
+        int Attribute(const PlayerRecord& player, int field) const;
+
+    private:
+        ScoutView View(const PlayerRecord& player) const;
+        const CLeagueEngine& engine_;
+        int school_;
+        int players_school_;
+        std::array<ScoutView, kPositionCount + 1> views_;  // index 0: a position out of range
+    };
+
     // Position-weighted overall, 0..300 scale: mode 1 from potentials alone, any other mode
     // from the developed values.
     int OverallRating(int player, int mode) const;
@@ -409,12 +437,14 @@ private:
     // ==== end of recruiting engine ========================================================
 
 private:
-    struct ScoutView {
-        bool seen = false;  // false: no scout, every estimate is 0
-        int error = 0;
-        int seed = 0;
-    };
+    // The scout `school` sends to judge players of `players_school`; nullptr when the post is
+    // vacant. His view of one position of those players.
+    const ScoutRecord* ScoutJudging(int school, int players_school) const;
+    static ScoutView ScoutViewOf(const ScoutRecord* scout, int school, int players_school, int position);
     ScoutView JudgingScout(int school, const PlayerRecord& player) const;
+    static int RatingSeen(const PlayerRecord& player, const ScoutView& view);
+    static int CurrentAndFutureSeen(const PlayerRecord& player, const ScoutView& view);
+    static int AttributeSeen(const PlayerRecord& player, int field, const ScoutView& view);
     const PlayerRecord* PlayerAt(int player) const;
     const InjuryRecord* InjuryOf(const PlayerRecord& player) const;
     bool TakesCoursesOf(const PlayerRecord& player, int school) const;

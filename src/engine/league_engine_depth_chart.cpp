@@ -43,21 +43,45 @@ constexpr uint32_t Mask(std::initializer_list<int> positions) {
     return m;
 }
 
+// The positions whose candidates some pick ranks by a key other than the score: the kickoff
+// kicker, the pass rushers, the inside rushers and the punt returners by R1, the kick
+// returners by R2, the short-yardage back by R3. A candidate of another position never has
+// that key read, so it is not estimated.
+constexpr uint32_t kReturners = Mask({RB, WR, CB, S});
+constexpr uint32_t kShortYardageBacks = Mask({RB, FB});
+constexpr uint32_t kRankedByR1 = Mask({K, DE, DT}) | kReturners;
+constexpr uint32_t kRankedByR2 = kReturners;
+constexpr uint32_t kRankedByR3 = kShortYardageBacks;
+
 class DepthChartBuilder {
 public:
     DepthChartBuilder(std::vector<Candidate> candidates, Plan& plan)
-        : c_(std::move(candidates)), plan_(plan) {}
+        : c_(std::move(candidates)), by_position_(c_.size()), plan_(plan) {
+        for (const Candidate& x : c_) ++first_[static_cast<std::size_t>(x.position) + 1];
+        for (std::size_t p = 1; p < first_.size(); ++p) first_[p] += first_[p - 1];
+        std::array<int, kPositionCount + 2> next = first_;
+        for (std::size_t i = 0; i < c_.size(); ++i)
+            by_position_[static_cast<std::size_t>(next[static_cast<std::size_t>(c_[i].position)]++)] =
+                static_cast<int>(i);
+    }
 
     // The candidate of a wanted position with the highest key; the earlier one on a tie.
     int Best(uint32_t positions, Key key, bool include_used, int exclude = -1) const {
         int best = -1;
-        for (std::size_t i = 0; i < c_.size(); ++i) {
-            const Candidate& x = c_[i];
-            if (!((positions >> x.position) & 1u) || (x.used && !include_used) ||
-                static_cast<int>(i) == exclude)
-                continue;
-            if (best < 0 || x.key(key) > c_[static_cast<std::size_t>(best)].key(key))
-                best = static_cast<int>(i);
+        int best_key = 0;
+        for (int position = 1; position <= kPositionCount; ++position) {
+            if (!((positions >> position) & 1u)) continue;
+            for (int at = first_[static_cast<std::size_t>(position)];
+                 at < first_[static_cast<std::size_t>(position) + 1]; ++at) {
+                const int i = by_position_[static_cast<std::size_t>(at)];
+                const Candidate& x = c_[static_cast<std::size_t>(i)];
+                if ((x.used && !include_used) || i == exclude) continue;
+                const int k = x.key(key);
+                if (best < 0 || k > best_key || (k == best_key && i < best)) {
+                    best = i;
+                    best_key = k;
+                }
+            }
         }
         return best;
     }
@@ -90,6 +114,10 @@ public:
 
 private:
     std::vector<Candidate> c_;
+    // Indexes into c_ grouped by position, each group in order, position p's group from
+    // first_[p] up to first_[p + 1]: a pick looks only at the positions it wants.
+    std::vector<int> by_position_;
+    std::array<int, kPositionCount + 2> first_{};
     Plan& plan_;
     std::array<int, Plan::kDepthSlots> picked_score_{};
 };
@@ -139,6 +167,7 @@ void CLeagueEngine::AutoDepthChart(int school) {
     Plan& plan = lg.team_plans[static_cast<std::size_t>(school)];
 
     const int factor = lg.header[CLeagueHeader::Week] < 2 ? 50 : plan[Plan::DepthWeighting] + 50;
+    const RosterJudge judge(*this, school, school);
     std::vector<Candidate> candidates;
     candidates.reserve(kMaxCandidates);
     for (const int32_t index : lg.RosterOf(school)) {
@@ -149,19 +178,23 @@ void CLeagueEngine::AutoDepthChart(int school) {
         if (percent <= 0) continue;
         const int position = p[PlayerRecord::Position];
         if (position < 1 || position > kPositionCount) continue;
-        const int e = EstimatedRating(school, index);
-        const int f = EstimatedCurrentAndFuture(school, index);
+        const int e = judge.Rating(p);
+        const int f = judge.CurrentAndFuture(p);
         const int score = static_cast<int>(0.71 * e + 0.29 * std::max(e, f));
-        const int special =
-            position == DE ? RushingThePasser : (position == K ? KickoffDistance : PuntReturning);
-        const int r1 = EstimatedAttribute(school, index, AttributeField(special));
-        const int r2 = EstimatedAttribute(school, index, AttributeField(KickReturning));
-        const int r3 = EstimatedAttribute(school, index, AttributeField(PowerRunning)) +
-                       EstimatedAttribute(school, index, AttributeField(ThirdDownRunning));
         const int m = factor * percent / 100;
         auto scale = [m](int v) { return std::max(m * v / 100, 2); };
-        candidates.push_back(
-            {p[PlayerRecord::Id], position, false, scale(score), scale(r1), scale(r2), scale(r3)});
+        auto ranked_by = [position](uint32_t positions) { return ((positions >> position) & 1u) != 0; };
+        Candidate c{p[PlayerRecord::Id], position, false, scale(score), 0, 0, 0};
+        if (ranked_by(kRankedByR1)) {
+            const int special =
+                position == DE ? RushingThePasser : (position == K ? KickoffDistance : PuntReturning);
+            c.r1 = scale(judge.Attribute(p, AttributeField(special)));
+        }
+        if (ranked_by(kRankedByR2)) c.r2 = scale(judge.Attribute(p, AttributeField(KickReturning)));
+        if (ranked_by(kRankedByR3))
+            c.r3 = scale(judge.Attribute(p, AttributeField(PowerRunning)) +
+                         judge.Attribute(p, AttributeField(ThirdDownRunning)));
+        candidates.push_back(c);
     }
     DepthChartBuilder b(std::move(candidates), plan);
 
@@ -237,12 +270,11 @@ void CLeagueEngine::AutoDepthChart(int school) {
                    {Plan::FSBackup, Plan::CB2Backup}});
 
     // Returners come from the skill positions, whether they start elsewhere or not.
-    constexpr uint32_t returners = Mask({RB, WR, CB, S});
-    const int punt_returner = b.Pick(Plan::PuntReturner1, returners, Key::R1, true);
-    if (punt_returner >= 0) b.Pick(Plan::PuntReturner2, returners, Key::R1, true, punt_returner);
-    const int kick_returner = b.Pick(Plan::KickReturner1, returners, Key::R2, true);
-    if (kick_returner >= 0) b.Pick(Plan::KickReturner2, returners, Key::R2, true, kick_returner);
-    b.Pick(Plan::ShortYardageBack, Mask({RB, FB}), Key::R3, true);
+    const int punt_returner = b.Pick(Plan::PuntReturner1, kReturners, Key::R1, true);
+    if (punt_returner >= 0) b.Pick(Plan::PuntReturner2, kReturners, Key::R1, true, punt_returner);
+    const int kick_returner = b.Pick(Plan::KickReturner1, kReturners, Key::R2, true);
+    if (kick_returner >= 0) b.Pick(Plan::KickReturner2, kReturners, Key::R2, true, kick_returner);
+    b.Pick(Plan::ShortYardageBack, kShortYardageBacks, Key::R3, true);
 
     plan[Plan::PlayingTimeQB] = QuarterbackPlayingTime(b.ScoreIn(Plan::QB1) - b.ScoreIn(Plan::QB2));
     // Without a second fullback the third fullback pick, less 50, stands in for the backup:

@@ -199,33 +199,80 @@ const PlayerRecord* CLeagueEngine::PlayerAt(int player) const {
 
 int CLeagueEngine::FindPlayerById(int32_t id) const { return league_->PlayerIndexById(id); }
 
-CLeagueEngine::ScoutView CLeagueEngine::JudgingScout(int school, const PlayerRecord& player) const {
+const ScoutRecord* CLeagueEngine::ScoutJudging(int school, int players_school) const {
     const League& lg = *league_;
-    if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return {};
+    if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return nullptr;
     int region = default_region;
-    const int own = player[PlayerRecord::School];
+    const int own = players_school;
     if (own >= 0 && own < lg.num_schools() && static_cast<std::size_t>(own) < lg.schools.size()) {
         const int city = lg.schools[static_cast<std::size_t>(own)][SchoolRecord::HomeCity];
         if (city >= 1 && static_cast<std::size_t>(city) <= lg.fixed.cities.size())
             region = lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
     }
-    if (region < 0 || region >= kRegions) return {};
+    if (region < 0 || region >= kRegions) return nullptr;
     const int scout = lg.staff_slots[static_cast<std::size_t>(school)].scout(1 + region);
-    if (scout < 0 || static_cast<std::size_t>(scout) >= lg.scouts.size()) return {};
-    const ScoutRecord& s = lg.scouts[static_cast<std::size_t>(scout)];
-    const int position = player[PlayerRecord::Position];
-    const int skill = ValidPosition(position) ? s[ScoutSkillFor(position)] : 0;
+    if (scout < 0 || static_cast<std::size_t>(scout) >= lg.scouts.size()) return nullptr;
+    return &lg.scouts[static_cast<std::size_t>(scout)];
+}
+
+CLeagueEngine::ScoutView CLeagueEngine::ScoutViewOf(const ScoutRecord* s, int school, int players_school,
+                                                    int position) {
+    if (s == nullptr) return {};
+    const int skill = ValidPosition(position) ? (*s)[ScoutSkillFor(position)] : 0;
     int error = 100 - skill;
-    if (own == school) error /= 3;
-    return {true, error, s[ScoutRecord::NoiseSeed]};
+    if (players_school == school) error /= 3;
+    return {true, error, (*s)[ScoutRecord::NoiseSeed]};
+}
+
+CLeagueEngine::ScoutView CLeagueEngine::JudgingScout(int school, const PlayerRecord& player) const {
+    const int own = player[PlayerRecord::School];
+    return ScoutViewOf(ScoutJudging(school, own), school, own, player[PlayerRecord::Position]);
+}
+
+CLeagueEngine::RosterJudge::RosterJudge(const CLeagueEngine& engine, int school, int players_school)
+    : engine_(engine), school_(school), players_school_(players_school) {
+    const ScoutRecord* scout = engine.ScoutJudging(school, players_school);
+    for (int position = 0; position <= kPositionCount; ++position)
+        views_[static_cast<std::size_t>(position)] = ScoutViewOf(scout, school, players_school, position);
+}
+
+CLeagueEngine::ScoutView CLeagueEngine::RosterJudge::View(const PlayerRecord& p) const {
+    if (p[PlayerRecord::School] != players_school_) return engine_.JudgingScout(school_, p);
+    const int position = p[PlayerRecord::Position];
+    return views_[ValidPosition(position) ? static_cast<std::size_t>(position) : 0];
+}
+
+int CLeagueEngine::RosterJudge::Rating(const PlayerRecord& p) const { return RatingSeen(p, View(p)); }
+int CLeagueEngine::RosterJudge::CurrentAndFuture(const PlayerRecord& p) const {
+    return CurrentAndFutureSeen(p, View(p));
+}
+int CLeagueEngine::RosterJudge::Attribute(const PlayerRecord& p, int field) const {
+    return AttributeSeen(p, field, View(p));
+}
+
+int CLeagueEngine::RatingSeen(const PlayerRecord& r, const ScoutView& sv) {
+    if (!sv.seen) return 0;
+    return ToHundred(Misjudged(r[PlayerRecord::CurrentOverall], r, sv.seed, sv.error / 4, kOverallStray));
+}
+
+int CLeagueEngine::CurrentAndFutureSeen(const PlayerRecord& r, const ScoutView& sv) {
+    if (!sv.seen) return 0;
+    const int now = std::clamp(
+        Misjudged(r[PlayerRecord::CurrentOverall], r, sv.seed, sv.error / 4, kOverallStray), 0, 300);
+    const int future = std::min(
+        Misjudged(r[PlayerRecord::PotentialOverall], r, sv.seed, sv.error / 2, kPotentialStray), 300);
+    return std::max(now / 3, future / 3);
+}
+
+int CLeagueEngine::AttributeSeen(const PlayerRecord& r, int field, const ScoutView& sv) {
+    if (!ValidAttributeField(field) || !sv.seen) return 0;
+    const int v = CurrentAttribute(r, field);
+    return ToHundred(Misjudged(v, r, sv.seed, sv.error / 3, kAttributeStray));
 }
 
 int CLeagueEngine::EstimatedRating(int school, int player) const {
     const PlayerRecord* p = PlayerAt(player);
-    if (p == nullptr) return 0;
-    const ScoutView sv = JudgingScout(school, *p);
-    if (!sv.seen) return 0;
-    return ToHundred(Misjudged((*p)[PlayerRecord::CurrentOverall], *p, sv.seed, sv.error / 4, kOverallStray));
+    return p == nullptr ? 0 : RatingSeen(*p, JudgingScout(school, *p));
 }
 
 int CLeagueEngine::EstimatedRatingById(int school, int32_t id) const {
@@ -235,24 +282,13 @@ int CLeagueEngine::EstimatedRatingById(int school, int32_t id) const {
 
 int CLeagueEngine::EstimatedCurrentAndFuture(int school, int player) const {
     const PlayerRecord* p = PlayerAt(player);
-    if (p == nullptr) return 0;
-    const ScoutView sv = JudgingScout(school, *p);
-    if (!sv.seen) return 0;
-    const PlayerRecord& r = *p;
-    const int now = std::clamp(
-        Misjudged(r[PlayerRecord::CurrentOverall], r, sv.seed, sv.error / 4, kOverallStray), 0, 300);
-    const int future = std::min(
-        Misjudged(r[PlayerRecord::PotentialOverall], r, sv.seed, sv.error / 2, kPotentialStray), 300);
-    return std::max(now / 3, future / 3);
+    return p == nullptr ? 0 : CurrentAndFutureSeen(*p, JudgingScout(school, *p));
 }
 
 int CLeagueEngine::EstimatedAttribute(int school, int player, int field) const {
     const PlayerRecord* p = PlayerAt(player);
     if (p == nullptr || !ValidAttributeField(field)) return 0;
-    const ScoutView sv = JudgingScout(school, *p);
-    if (!sv.seen) return 0;
-    const int v = CurrentAttribute(*p, field);
-    return ToHundred(Misjudged(v, *p, sv.seed, sv.error / 3, kAttributeStray));
+    return AttributeSeen(*p, field, JudgingScout(school, *p));
 }
 
 int CLeagueEngine::EstimatedAttributeById(int school, int32_t id, int field) const {

@@ -3,6 +3,7 @@
 // red-shirts where a position runs short.
 
 #include <algorithm>
+#include <span>
 
 #include "engine/league_engine.h"
 
@@ -39,29 +40,48 @@ struct Ranked {
     int player;
     int estimate;
 };
-using PositionLists = std::array<std::vector<Ranked>, kPositionCount + 1>;
+
+// Players of a school grouped by position, each group in table order; one array holds every
+// group, position p's from first[p] up to first[p + 1].
+struct PositionLists {
+    std::vector<Ranked> all;
+    std::array<std::size_t, kPositionCount + 2> first{};
+    std::span<Ranked> operator[](std::size_t position) {
+        return {all.data() + first[position], first[position + 1] - first[position]};
+    }
+};
 
 // Players of the school passing `keep`, grouped by position (at most `limit` each, in table
 // order), not yet ranked: a rule ranks only the positions it looks at, since the staff's
 // estimate of every player is the dear part.
 template <typename Keep>
 PositionLists GroupSchoolPlayers(const League& lg, int school, std::size_t limit, Keep keep) {
-    PositionLists lists;
-    for (const int32_t index : lg.RosterOf(school)) {
-        const auto i = static_cast<std::size_t>(index);
-        const PlayerRecord& p = lg.players[i];
+    auto position_kept = [&](int32_t index) {
+        const PlayerRecord& p = lg.players[At(index)];
         const int pos = p[PlayerRecord::Position];
-        if (pos < 1 || pos > kPositionCount || !keep(p)) continue;
-        auto& list = lists[At(pos)];
-        if (list.size() < limit) list.push_back({static_cast<int>(i), 0});
+        return pos < 1 || pos > kPositionCount || !keep(p) ? 0 : pos;
+    };
+    PositionLists lists;
+    const std::vector<int32_t>& roster = lg.RosterOf(school);
+    std::array<std::size_t, kPositionCount + 1> size{};
+    for (const int32_t index : roster)
+        if (const int pos = position_kept(index); pos > 0 && size[At(pos)] < limit) ++size[At(pos)];
+    for (std::size_t pos = 1; pos <= kPositionCount; ++pos)
+        lists.first[pos + 1] = lists.first[pos] + size[pos];
+    lists.all.resize(lists.first[kPositionCount + 1]);
+    std::array<std::size_t, kPositionCount + 1> filled{};
+    for (const int32_t index : roster) {
+        const int pos = position_kept(index);
+        if (pos == 0 || filled[At(pos)] == size[At(pos)]) continue;
+        lists.all[lists.first[At(pos)] + filled[At(pos)]++] = {index, 0};
     }
     return lists;
 }
 
 // Ranks one position's players by the staff's estimate, best first; equal estimates keep
 // table order.
-void RankByEstimate(const CLeagueEngine& eng, int school, std::vector<Ranked>& list) {
-    for (Ranked& r : list) r.estimate = eng.EstimatedRating(school, r.player);
+void RankByEstimate(const League& lg, const CLeagueEngine::RosterJudge& judge, std::span<Ranked> list) {
+    for (Ranked& r : list) r.estimate = judge.Rating(lg.players[At(r.player)]);
     std::stable_sort(list.begin(), list.end(),
                      [](const Ranked& a, const Ranked& b) { return a.estimate > b.estimate; });
 }
@@ -187,19 +207,27 @@ void CLeagueEngine::AutoRedshirt(int school) {
         const int status = p[PlayerRecord::Status];
         return (status == Active || status == Redshirted) && p[PlayerRecord::InjuryWeeks] < 4;
     });
+    // Only an underclassman who has neither used his red-shirt year nor played this season
+    // can sit it out: a position without one is left unranked.
+    auto may_sit = [&lg](const Ranked& r) {
+        const PlayerRecord& p = lg.players[At(r.player)];
+        const int year = p[PlayerRecord::Class];
+        return year >= 1 && year <= 3 && p[PlayerRecord::RedshirtUsed] == 0 &&
+               p.season(PlayerSeasonRecord::GamesPlayed) == 0;
+    };
+    const RosterJudge judge(*this, school, school);
     for (int pos = 1; pos <= kPositionCount; ++pos) {
-        auto& list = lists[At(pos)];
+        const std::span<Ranked> list = lists[At(pos)];
         int surplus = static_cast<int>(list.size()) - kRosterQuota[At(pos)];
-        if (surplus <= 0) continue;
-        RankByEstimate(*this, school, list);
+        if (surplus <= 0 || std::none_of(list.begin(), list.end(), may_sit)) continue;
+        RankByEstimate(lg, judge, list);
         for (std::size_t i = 0; i < list.size() && surplus > 0; ++i) {
             PlayerRecord& p = lg.players[At(list[i].player)];
             const int year = p[PlayerRecord::Class];
             const int rank = static_cast<int>(i);
             const bool spare = (year == 1 && rank > kFreshmanProtection[At(pos)] + 1) ||
                                ((year == 2 || year == 3) && rank > kUpperclassProtection[At(pos)] + 1);
-            if (p[PlayerRecord::RedshirtUsed] == 0 && p.season(PlayerSeasonRecord::GamesPlayed) == 0 &&
-                spare) {
+            if (may_sit(list[i]) && spare) {
                 p[PlayerRecord::Status] = Redshirted;
                 --surplus;
             }
@@ -218,11 +246,12 @@ void CLeagueEngine::RecallRedshirts(int school) {
         return healthy(p) && p[PlayerRecord::Status] == Redshirted;
     });
     for (int pos = 1; pos <= kPositionCount; ++pos) {
-        auto& on = active[At(pos)];
-        auto& off = redshirted[At(pos)];
+        const std::span<Ranked> on = active[At(pos)];
+        const std::span<Ranked> off = redshirted[At(pos)];
         if (static_cast<int>(on.size()) >= kRosterQuota[At(pos)] || off.empty()) continue;
-        RankByEstimate(*this, school, on);
-        RankByEstimate(*this, school, off);
+        const RosterJudge judge(*this, school, school);
+        RankByEstimate(lg, judge, on);
+        RankByEstimate(lg, judge, off);
         const std::size_t u = At(kUpperclassProtection[At(pos)]);
         const int bar = u < on.size() ? on[u].estimate : -1;
         const PlayerRecord& best = lg.players[At(off[0].player)];

@@ -64,6 +64,24 @@ void MoveStanding(int32_t& standing, int step) {
         standing -= std::max(0, std::min(-step, level - 1));
 }
 
+// "School (W-L)", or "School (W-L-T)" with ties, from the school's played games.
+std::string TeamRecordName(League& league, const WeekNames& names, int school) {
+    int wins = 0, losses = 0, ties = 0;
+    for (int w = 1; w <= kWeeksPerSeason; ++w) {
+        const ScheduleEntry& e = league.schedule_entry(school, w);
+        if (!e.played()) continue;
+        if (e[SE::PointsFor] > e[SE::PointsAgainst])
+            ++wins;
+        else if (e[SE::PointsFor] < e[SE::PointsAgainst])
+            ++losses;
+        else
+            ++ties;
+    }
+    std::string name = names.SchoolName(school) + " (" + std::to_string(wins) + "-" + std::to_string(losses);
+    if (ties > 0) name += "-" + std::to_string(ties);
+    return name + ")";
+}
+
 int GameOptionFlag(int word, bool user_game) { return word == 2 || (word == 1 && user_game) ? 1 : 0; }
 
 }  // namespace
@@ -88,22 +106,8 @@ GameRunResult RunGameUnwatched(League& league, CLeagueEngine& engine, Prompt& pr
 void WeekSimulator::BuildTeamRecordNames() {
     const int n = league_.num_schools();
     record_names_.resize(static_cast<std::size_t>(std::max(n, 0)));
-    for (int s = 0; s < n; ++s) {
-        int wins = 0, losses = 0, ties = 0;
-        for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            const ScheduleEntry& e = league_.schedule_entry(s, w);
-            if (!e.played()) continue;
-            if (e[SE::PointsFor] > e[SE::PointsAgainst])
-                ++wins;
-            else if (e[SE::PointsFor] < e[SE::PointsAgainst])
-                ++losses;
-            else
-                ++ties;
-        }
-        std::string name = names_.SchoolName(s) + " (" + std::to_string(wins) + "-" + std::to_string(losses);
-        if (ties > 0) name += "-" + std::to_string(ties);
-        record_names_[static_cast<std::size_t>(s)] = name + ")";
-    }
+    for (int s = 0; s < n; ++s)
+        record_names_[static_cast<std::size_t>(s)] = TeamRecordName(league_, names_, s);
 }
 
 void WeekSimulator::RunWeeklyRecruiting() {
@@ -305,13 +309,17 @@ void WeekSimulator::PlayGame(int row_number) {
 
 void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points,
                                     int h_points, bool neutral) {
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    const bool user_game = visitor == user || home == user;
+    // The line is kept for the user's game and for the indexes of the files written; another
+    // game without them needs none.
+    const bool indexed = !setup_.base.empty() && (run.game_log_written || run.box_score_written);
+    if (!user_game && !indexed) return;
     const int week = league_.header[CLeagueHeader::Week];
     const std::string description =
         IndexDescription(week, playoffs(), league_.header[CLeagueHeader::Year], names_.Abbreviation(visitor),
                          v_points, names_.Abbreviation(home), h_points, neutral);
-    if (visitor == league_.header[CLeagueHeader::UserSchool] ||
-        home == league_.header[CLeagueHeader::UserSchool])
-        user_game_ = description;
+    if (user_game) user_game_ = description;
     if (setup_.base.empty()) return;
     struct Index {
         bool written;
@@ -434,9 +442,18 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
             (ws[SchoolRecord::AroundPrestige9] + 50) * c / 100 * unit;
         h.revenue_current(CLeagueHeader::AlumniDonations, l) +=
             (ls[SchoolRecord::AroundPrestige9] + 50) * d / 100 * unit;
-        for (RecruitRecord& r : league_.recruits) {
-            MoveStanding(r.standing(w), step);
-            MoveStanding(r.standing(l), -step);
+        // The two standings sit far apart in records far apart: ask for the records some way
+        // ahead so that the walk does not wait on memory at every recruit (48 measured best
+        // of 8, 24 and 48 on the shipped league).
+        std::vector<RecruitRecord>& recruits = league_.recruits;
+        constexpr std::size_t kAhead = 48;
+        for (std::size_t i = 0; i < recruits.size(); ++i) {
+            if (i + kAhead < recruits.size()) {
+                __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
+                __builtin_prefetch(&recruits[i + kAhead].standing(l), 1);
+            }
+            MoveStanding(recruits[i].standing(w), step);
+            MoveStanding(recruits[i].standing(l), -step);
         }
     } else {
         vh[TH::WinStreak] = vh[TH::LoseStreak] = hh[TH::WinStreak] = hh[TH::LoseStreak] = 0;
@@ -447,7 +464,9 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
     // A post-season game goes into the season history's slot for its number.
     if (game > 0) RecordPostSeasonGame(league_, game, PostSeasonGame{visitor, home, v, hp});
 
-    BuildTeamRecordNames();
+    // A game changes the records of its two schools alone.
+    for (int s : {visitor, home})
+        record_names_[static_cast<std::size_t>(s)] = TeamRecordName(league_, names_, s);
     row.game_text = RankMark(visitor, "#") + record_names_[static_cast<std::size_t>(visitor)] + " " +
                     std::to_string(v) + ", " + (neutral ? " vs " : " at ") + RankMark(home, " #") +
                     record_names_[static_cast<std::size_t>(home)] + " " + std::to_string(hp);

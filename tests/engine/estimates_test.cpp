@@ -64,9 +64,10 @@ struct EstimateWorld : FixtureWorld {
         player().raw(PlayerRecord::PotentialOverall) = 240;
     }
     PlayerRecord& player() { return league.players[0]; }
-    int region_of(int school) {
-        const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
-        return league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+    int region_of(int school) { return RegionOf(league, school); }
+    static int RegionOf(const League& lg, int school) {
+        const int city = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+        return lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
     }
     ScoutRecord& scout(int judging, int region) {
         return league.scouts[static_cast<std::size_t>(
@@ -145,6 +146,40 @@ TEST(EstimatedAttribute, CurrentAndFutureValues) {
     w.player()[PlayerRecord::Attribute41] = 90;
     EXPECT_EQ(w.engine.EstimatedAttribute(0, 0, 61), 100 / 3);
     EXPECT_EQ(w.engine.EstimatedAttribute(0, 0, 62), 0);
+}
+
+// The roster judge looks each scout up once per position; every estimate it gives must be the
+// one the per-player forms give, whoever judges whom.
+TEST(RosterJudge, GivesThePerPlayerEstimates) {
+    FixtureWorld w;
+    League& lg = w.league;
+    w.engine.default_region = 3;
+    lg.staff_slots[2].scout(1 + EstimateWorld::RegionOf(lg, 1)) = TeamStaffSlots::kVacant;
+    // Players the judge has not seen before: odd positions, and one who left for school 4.
+    const std::vector<int> ones = test::PlayersOf(lg, 1, QB);
+    lg.players[static_cast<std::size_t>(ones[0])][PlayerRecord::Position] = 0;
+    lg.players[static_cast<std::size_t>(ones[1])][PlayerRecord::Position] = kPositionCount + 1;
+    lg.players[static_cast<std::size_t>(ones[2])][PlayerRecord::School] = 4;
+    struct Case {
+        int judging, players_school;
+    };
+    const Case cases[] = {{1, 1}, {0, 1}, {2, 1}, {1, kNoSchool}, {-1, 1}, {lg.num_schools(), 1}};
+    for (const Case& c : cases) {
+        const CLeagueEngine::RosterJudge judge(w.engine, c.judging, c.players_school);
+        std::vector<int> judged;
+        for (int position = 1; position <= kPositionCount; ++position)
+            for (int i : test::PlayersOf(lg, c.players_school, position)) judged.push_back(i);
+        if (c.players_school == 1) judged.insert(judged.end(), ones.begin(), ones.begin() + 3);
+        for (int i : judged) {
+            const PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(testing::Message() << c.judging << " judges " << i << " of " << c.players_school);
+            EXPECT_EQ(judge.Rating(p), w.engine.EstimatedRating(c.judging, i));
+            EXPECT_EQ(judge.CurrentAndFuture(p), w.engine.EstimatedCurrentAndFuture(c.judging, i));
+            for (int field = 20; field <= 62; ++field)
+                EXPECT_EQ(judge.Attribute(p, field), w.engine.EstimatedAttribute(c.judging, i, field))
+                    << field;
+        }
+    }
 }
 
 TEST(PlayerById, EmptyIdsNeverMatchAndTheLastMatchWins) {
