@@ -52,15 +52,38 @@ int CLeagueEngine::SkewDraw(int lo, int hi, int steepness, int spread, int& S) {
     const int64_t w = static_cast<int64_t>(hi) - lo + 1;
     S = static_cast<int>(w * spread);
     if (w <= 0 || spread <= 0 || steepness <= 0) return -1;
-    const int64_t M = Trunc(std::pow(static_cast<double>(S), steepness * 0.1));
-    const double E = (100.0 / steepness) * 0.1;
+    const SkewTerms& terms = SkewTermsFor(w, steepness, spread, S);
     const int64_t floor_x = S - w;
     constexpr int kMaxRedraws = 100000;
     for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
-        const int64_t x = Trunc(std::pow(static_cast<double>((Rand() * M) / 32767), E));
+        const int64_t q = (Rand() * terms.M) / 32767;
+        if (q >= 0 && q < terms.lowest_kept) continue;
+        const int64_t x = Trunc(std::pow(static_cast<double>(q), terms.E));
         if (x >= floor_x) return static_cast<int>(x);
     }
     return static_cast<int>(floor_x);
+}
+
+const CLeagueEngine::SkewTerms& CLeagueEngine::SkewTermsFor(int64_t width, int steepness, int spread, int S) {
+    SkewTerms& t = skew_terms_[static_cast<std::size_t>((width * 31 + steepness * 7 + spread) & 127)];
+    if (t.width == width && t.steepness == steepness && t.spread == spread) return t;
+    t.width = width;
+    t.steepness = steepness;
+    t.spread = spread;
+    t.M = Trunc(std::pow(static_cast<double>(S), steepness * 0.1));
+    t.E = (100.0 / steepness) * 0.1;
+    // The first q in 0..M whose power is kept (M + 1 when none is).
+    const int64_t floor_x = S - width;
+    int64_t first = 0, past = t.M + 1;
+    while (first < past) {
+        const int64_t mid = first + (past - first) / 2;
+        if (Trunc(std::pow(static_cast<double>(mid), t.E)) >= floor_x)
+            past = mid;
+        else
+            first = mid + 1;
+    }
+    t.lowest_kept = first;
+    return t;
 }
 
 int CLeagueEngine::SkewHigh(int lo, int hi, int steepness, int spread) {
