@@ -1,5 +1,6 @@
 #include "engine/league_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -65,23 +66,22 @@ int CLeagueEngine::SkewDraw(int lo, int hi, int steepness, int spread, int& S) {
 }
 
 const CLeagueEngine::SkewTerms& CLeagueEngine::SkewTermsFor(int64_t width, int steepness, int spread, int S) {
-    SkewTerms& t = skew_terms_[static_cast<std::size_t>((width * 31 + steepness * 7 + spread) & 127)];
+    SkewTerms& t = skew_terms_[static_cast<std::size_t>((width * 31 + steepness * 7 + spread) & 255)];
     if (t.width == width && t.steepness == steepness && t.spread == spread) return t;
     t.width = width;
     t.steepness = steepness;
     t.spread = spread;
     t.M = Trunc(std::pow(static_cast<double>(S), steepness * 0.1));
     t.E = (100.0 / steepness) * 0.1;
-    // The first q in 0..M whose power is kept (M + 1 when none is).
+    // The first q in 0..M whose power is kept (M + 1 when none is): from the root of the kept
+    // bound, stepped until the power itself agrees.
     const int64_t floor_x = S - width;
-    int64_t first = 0, past = t.M + 1;
-    while (first < past) {
-        const int64_t mid = first + (past - first) / 2;
-        if (Trunc(std::pow(static_cast<double>(mid), t.E)) >= floor_x)
-            past = mid;
-        else
-            first = mid + 1;
-    }
+    const double E = t.E;
+    auto kept = [floor_x, E](int64_t q) { return Trunc(std::pow(static_cast<double>(q), E)) >= floor_x; };
+    const double root = std::ceil(std::pow(static_cast<double>(std::max<int64_t>(floor_x, 0)), 1.0 / E));
+    int64_t first = std::clamp<int64_t>(Trunc(root), 0, t.M + 1);
+    while (first > 0 && kept(first - 1)) --first;
+    while (first <= t.M && !kept(first)) ++first;
     t.lowest_kept = first;
     return t;
 }

@@ -437,7 +437,7 @@ private:
         int64_t lowest_kept = 0;
     };
     const SkewTerms& SkewTermsFor(int64_t width, int steepness, int spread, int S);
-    std::array<SkewTerms, 128> skew_terms_{};
+    std::array<SkewTerms, 256> skew_terms_{};
 
     int disk_full_ = 0;
     League* league_ = nullptr;
