@@ -1,5 +1,6 @@
 #include "engine/league_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -52,15 +53,37 @@ int CLeagueEngine::SkewDraw(int lo, int hi, int steepness, int spread, int& S) {
     const int64_t w = static_cast<int64_t>(hi) - lo + 1;
     S = static_cast<int>(w * spread);
     if (w <= 0 || spread <= 0 || steepness <= 0) return -1;
-    const int64_t M = Trunc(std::pow(static_cast<double>(S), steepness * 0.1));
-    const double E = (100.0 / steepness) * 0.1;
+    const SkewTerms& terms = SkewTermsFor(w, steepness, spread, S);
     const int64_t floor_x = S - w;
     constexpr int kMaxRedraws = 100000;
     for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
-        const int64_t x = Trunc(std::pow(static_cast<double>((Rand() * M) / 32767), E));
+        const int64_t q = (Rand() * terms.M) / 32767;
+        if (q >= 0 && q < terms.lowest_kept) continue;
+        const int64_t x = Trunc(std::pow(static_cast<double>(q), terms.E));
         if (x >= floor_x) return static_cast<int>(x);
     }
     return static_cast<int>(floor_x);
+}
+
+const CLeagueEngine::SkewTerms& CLeagueEngine::SkewTermsFor(int64_t width, int steepness, int spread, int S) {
+    SkewTerms& t = skew_terms_[static_cast<std::size_t>((width * 31 + steepness * 7 + spread) & 255)];
+    if (t.width == width && t.steepness == steepness && t.spread == spread) return t;
+    t.width = width;
+    t.steepness = steepness;
+    t.spread = spread;
+    t.M = Trunc(std::pow(static_cast<double>(S), steepness * 0.1));
+    t.E = (100.0 / steepness) * 0.1;
+    // The first q in 0..M whose power is kept (M + 1 when none is): from the root of the kept
+    // bound, stepped until the power itself agrees.
+    const int64_t floor_x = S - width;
+    const double E = t.E;
+    auto kept = [floor_x, E](int64_t q) { return Trunc(std::pow(static_cast<double>(q), E)) >= floor_x; };
+    const double root = std::ceil(std::pow(static_cast<double>(std::max<int64_t>(floor_x, 0)), 1.0 / E));
+    int64_t first = std::clamp<int64_t>(Trunc(root), 0, t.M + 1);
+    while (first > 0 && kept(first - 1)) --first;
+    while (first <= t.M && !kept(first)) ++first;
+    t.lowest_kept = first;
+    return t;
 }
 
 int CLeagueEngine::SkewHigh(int lo, int hi, int steepness, int spread) {

@@ -454,6 +454,20 @@ private:
 
     void ReportWriteFailure();
     int SkewDraw(int lo, int hi, int steepness, int spread, int& S);
+    // SkewDraw's fixed terms for one band width, steepness and spread, worked out on first use
+    // by the very same expressions: the draw's scale M, its power E and the smallest scaled
+    // draw whose power reaches the kept values (the power only grows with the draw, so every
+    // smaller one is turned down without working it out). One place per key in a small
+    // table; a key that lands on a taken place replaces it.
+    struct SkewTerms {
+        int64_t width = -1;
+        int32_t steepness = 0, spread = 0;
+        int64_t M = 0;
+        double E = 0;
+        int64_t lowest_kept = 0;
+    };
+    const SkewTerms& SkewTermsFor(int64_t width, int steepness, int spread, int S);
+    std::array<SkewTerms, 256> skew_terms_{};
 
     int disk_full_ = 0;
     League* league_ = nullptr;

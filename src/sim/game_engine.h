@@ -196,9 +196,22 @@ public:
     int YardsToGoal() const { return s_.Possession == 0 ? s_.BallSpot : 100 - s_.BallSpot; }
     int Margin() const { return s_.Score[s_.Possession] - s_.Score[1 - s_.Possession]; }
     int ClockSecondsLeft() const { return s_.ClockMinutes * 60 + s_.ClockSeconds; }
-    const TeamPlanRecord& PlanOf(int side) const;
-    const PlayerRecord* SlotPlayer(int slot) const;
-    bool SlotValid(int slot) const;
+    // The plan of a side's school (an empty plan for a school the league does not hold).
+    const TeamPlanRecord& PlanOf(int side) const {
+        const int school = s_.SideTeam[static_cast<std::size_t>(side)];
+        if (school < 0 || school >= static_cast<int>(league_.team_plans.size())) return kEmptyPlan;
+        return league_.team_plans[static_cast<std::size_t>(school)];
+    }
+    const PlayerRecord* SlotPlayer(int slot) const {
+        if (!SlotValid(slot)) return nullptr;
+        return &league_.players[static_cast<std::size_t>(
+            s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex])];
+    }
+    bool SlotValid(int slot) const {
+        if (slot < 0 || slot >= kGameSlots) return false;
+        const int idx = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+        return idx >= 0 && idx < static_cast<int>(league_.players.size());
+    }
 
     struct RolledPosition;
 
@@ -249,6 +262,7 @@ private:
     bool OvertimeFourthDown();
     bool RegulationFourthDown(bool running_out_clock);
 
+    static inline const TeamPlanRecord kEmptyPlan{};
     League& league_;
     CLeagueEngine& engine_;
     GameTextSink& sink_;
@@ -258,21 +272,73 @@ private:
     ScoreboardLook look_{};
     std::array<int16_t, kGameSlots> slot_percent_{};
     std::array<int32_t, kGameSlots> slot_percent_of_{};  // the player index each was kept for
-    // What a slot's player brings to every rating, kept because the plays rate the same few
-    // dozen players thousands of times a game: for each developed attribute the base value
-    // (development and potential at the slot's playing percentage), his attitude and, for a
-    // quarterback, his late heroics. A row is worked out on the slot's first rating and again
-    // when the slot's player or percentage changes (an injury); DressTeam empties every row.
+    // The finished ratings of a slot's player, kept because the plays rate the same few dozen
+    // players thousands of times a game while each uses only a few of his forty attributes.
+    // Each attribute's rating is worked out on its first use and kept with the number of the
+    // rating context (below) it was worked out under (0 for none). The row also holds what
+    // every rating of the player takes: his attitude and, for a quarterback, his late
+    // heroics. A row starts afresh, with no ratings, on the slot's first rating and whenever
+    // the slot's player or playing percentage changes (an injury); DressTeam empties every row.
     struct SlotRatingRow {
         int32_t player = -1;  // the player index the row was worked out for; -1 empty
         int32_t percent = -1;
         int32_t attitude = 0;
         bool quarterback = false;
         int32_t late_heroics = 0;
-        std::array<int32_t, kDevelopedAttributes> base{};
+        std::array<int16_t, kDevelopedAttributes> rated{};
+        std::array<uint32_t, kDevelopedAttributes> rated_in{};
     };
-    const SlotRatingRow& RatingRow(int slot) const;
     mutable std::array<SlotRatingRow, kGameSlots> rating_rows_{};
+    // Everything a rating takes from the game rather than from the player, for each side as
+    // offense (unit 0) and as defence (unit 1), at [side * 2 + unit]. While a context stays the
+    // same, the finished ratings worked out under its number stay good, so a side's ratings
+    // outlive the other side's drives. Every rating compares its context with the state
+    // afresh: a change made anywhere (a coaching bonus, a score, a test setting the state)
+    // gives the context a new number.
+    struct RatingContext {
+        uint32_t number = 0;
+        int32_t coaching_bonus = 0;
+        int32_t home_edge = 0;
+        int32_t style = 0;  // the offense's style; not used by the defence
+        int32_t week_share = 0;
+        int32_t offense_scale = 0;  // not used by the defence
+        bool trailing_in_fourth = false;
+    };
+    const RatingContext& CurrentRatingContext(int unit, int side) const;
+    int RateSlot(const SlotRatingRow& row, int unit, int side, const RatingContext& context, int k) const;
+    // Works out the rating of attribute k of a valid slot under `context` and keeps it,
+    // starting the slot's row afresh first when its player or percentage has changed.
+    int RateAndKeep(int slot, int unit, int side, const RatingContext& context, int k) const;
+    // The ratings of one unit's players under the state as it stands, with the unit's rating
+    // context looked up once: a play rating a whole unit pays for that once. Keep one only
+    // while the state stays as it is (within one step of a play).
+    class UnitRatings {
+    public:
+        UnitRatings(const GameEngine& game, int unit);
+        // GetSlotPlayerRating of this unit.
+        int operator()(int position, int attribute) const {
+            if (context_ == nullptr || position < 0 || position >= kUnitSize) return 0;
+            const int slot = game_.s_.OnField[static_cast<std::size_t>(unit_ * kUnitSize + position)];
+            const int k = attribute - PlayerRecord::DevelopmentBase;
+            if (!game_.SlotValid(slot) || k < 1 || k > kDevelopedAttributes) return 0;
+            const SlotRatingRow& row = game_.rating_rows_[static_cast<std::size_t>(slot)];
+            const auto a = static_cast<std::size_t>(k - 1);
+            if (row.rated_in[a] == context_->number &&
+                row.player == game_.s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex] &&
+                row.percent == game_.SlotPercent(slot))
+                return row.rated[a];
+            return game_.RateAndKeep(slot, unit_, side_, *context_, k);
+        }
+
+    private:
+        const GameEngine& game_;
+        int unit_;
+        int side_ = 0;
+        const RatingContext* context_ = nullptr;  // null for a unit out of range
+    };
+    UnitRatings RatingsOf(int unit) const { return UnitRatings(*this, unit); }
+    mutable std::array<RatingContext, 2 * kSides> rating_contexts_{};
+    mutable uint32_t rating_contexts_made_ = 0;
     // The substitute searches ask for the first suitable player of a group of positions many
     // times a play. For each side and position this holds the side's dressed slots of that
     // position as a bit set (bit k for the side's k-th slot), so a search visits only
@@ -281,6 +347,10 @@ private:
     using SlotSet = std::array<uint64_t, 2>;
     static_assert(kSlotsPerSide <= 128);
     std::array<std::array<SlotSet, kPositionCount + 1>, kSides> position_slots_{};
+    // Per side, every slot PutOnField has marked as on the field since the side was last
+    // cleared (a slot may have left since): clearing a side visits these few slots instead of
+    // all hundred. Only PutOnField sets the flag during a game.
+    std::array<SlotSet, kSides> marked_on_field_{};
     std::array<std::array<char, 24>, kGameSlots> first_names_{};
     std::array<std::array<char, 24>, kGameSlots> last_names_{};
     std::string log_line_;

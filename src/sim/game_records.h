@@ -1,6 +1,7 @@
 #pragma once
 // Offering a game's figures to the record book's single-game tables.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -35,11 +36,14 @@ bool OfferRecord(std::vector<int32_t>& table, int scope, int category,
     const int32_t value = entry[static_cast<std::size_t>(value_field)];
     if (value <= at(value_field, last)) return false;
     int pos = last;
-    while (pos > 0 && at(value_field, pos - 1) < value) {
-        for (int f = 0; f < Shape::kFields; ++f) at(f, pos) = at(f, pos - 1);
-        --pos;
+    while (pos > 0 && at(value_field, pos - 1) < value) --pos;
+    // Each field's entries lie in a row: those from `pos` on move down one place (the last
+    // drops out) and the new entry takes `pos`.
+    for (int f = 0; f < Shape::kFields; ++f) {
+        int32_t* row = &at(f, 0);
+        std::copy_backward(row + pos, row + last, row + last + 1);
+        row[pos] = entry[static_cast<std::size_t>(f)];
     }
-    for (int f = 0; f < Shape::kFields; ++f) at(f, pos) = entry[static_cast<std::size_t>(f)];
     return true;
 }
 

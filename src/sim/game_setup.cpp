@@ -53,6 +53,7 @@ void GameEngine::DressTeam(int side) {
     }
     auto& by_position = position_slots_[static_cast<std::size_t>(side)];
     by_position.fill(SlotSet{});
+    marked_on_field_[static_cast<std::size_t>(side)] = SlotSet{};
     const int school = s_.SideTeam[side];
     int next = 0;
     for (const int32_t i : league_.RosterOf(school)) {

@@ -131,10 +131,11 @@ void GameEngine::PassRatings(PassWork& w) {
     const int align = s_.DefensiveAlignment;
     const bool zone = s_.CoverageScheme >= 2;
     auto dcode = [this](int pos) { return UnitPositionCode(1, pos); };
+    const UnitRatings defence = RatingsOf(1);
     for (int j = 0; j < kUnitSize; ++j) {
-        At(w.V, j) = GetSlotPlayerRating(1, j, zone ? 58 : 57);
-        At(w.U, j) = GetSlotPlayerRating(1, j, 56);
-        At(w.K, j) = GetSlotPlayerRating(1, j, 59);
+        At(w.V, j) = defence(j, zone ? 58 : 57);
+        At(w.U, j) = defence(j, 56);
+        At(w.K, j) = defence(j, 59);
     }
     if (dcode(0) != DE) w.U[0] -= 60;
     if (dcode(1) != DT) w.U[1] -= 30;
@@ -154,24 +155,26 @@ void GameEngine::PassRatings(PassWork& w) {
         At(w.V, j) = std::max(0, At(w.V, j));
     }
 
-    for (int k = 0; k < 5; ++k) At(w.B, k) = GetSlotPlayerRating(0, 6 + k, 54);
-    w.B[5] = GetSlotPlayerRating(0, 2, 54);
+    const UnitRatings offense = RatingsOf(0);
+    for (int k = 0; k < 5; ++k) At(w.B, k) = offense(6 + k, 54);
+    w.B[5] = offense(2, 54);
     if (UnitPositionCode(0, 6) != T) w.B[0] -= 50;
     if (UnitPositionCode(0, 10) != T) w.B[4] -= 50;
     if (UnitPositionCode(0, 7) == C) w.B[1] -= 25;
     if (UnitPositionCode(0, 9) == C) w.B[3] -= 25;
     for (int& b : w.B) b = std::max(0, b);
 
-    for (int k = 0; k < 10; ++k) At(w.Q, k) = GetSlotPlayerRating(0, 0, 21 + k);
-    w.Q35 = GetSlotPlayerRating(0, 0, 35);
-    w.Q36 = GetSlotPlayerRating(0, 0, 36);
-    w.Q45 = GetSlotPlayerRating(0, 0, 45);
+    for (int k = 0; k < 10; ++k) At(w.Q, k) = offense(0, 21 + k);
+    w.Q35 = offense(0, 35);
+    w.Q36 = offense(0, 36);
+    w.Q45 = offense(0, 45);
 }
 
 void GameEngine::PassTarget(PassWork& w) {
     PlayResult& r = s_.result;
     std::array<int, 6> W{};
-    for (int m = 1; m <= 5; ++m) At(W, m) = GetSlotPlayerRating(0, m, 39) + 100;
+    const UnitRatings offense = RatingsOf(0);
+    for (int m = 1; m <= 5; ++m) At(W, m) = offense(m, 39) + 100;
 
     // The target.
     const int depth = w.depth;
@@ -224,12 +227,12 @@ void GameEngine::PassTarget(PassWork& w) {
     }
     r.PassTarget = target;
     r.Receiver = target;
-    w.T37 = GetSlotPlayerRating(0, target, 37);
-    w.T38 = GetSlotPlayerRating(0, target, 38);
-    w.T40 = GetSlotPlayerRating(0, target, 40);
-    w.T45 = GetSlotPlayerRating(0, target, 45);
-    w.T41 = GetSlotPlayerRating(0, target, 41);
-    w.T42 = GetSlotPlayerRating(0, target, 42);
+    w.T37 = offense(target, 37);
+    w.T38 = offense(target, 38);
+    w.T40 = offense(target, 40);
+    w.T45 = offense(target, 45);
+    w.T41 = offense(target, 41);
+    w.T42 = offense(target, 42);
 }
 
 void GameEngine::PassRead(PassWork& w) {

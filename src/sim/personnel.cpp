@@ -232,8 +232,14 @@ void GameEngine::ClearUnit(int unit) {
 
 void GameEngine::ClearSideOnField(int side) {
     const int base = SideBase(side);
-    for (int k = 0; k < kSlotsPerSide; ++k)
-        s_.players[static_cast<std::size_t>(base + k)][GamePlayer::OnFieldFlag] = 0;
+    SlotSet& marked = marked_on_field_[static_cast<std::size_t>(side)];
+    for (std::size_t word = 0; word < marked.size(); ++word) {
+        for (uint64_t bits = marked[word]; bits != 0; bits &= bits - 1) {
+            const int slot = base + static_cast<int>(word * 64) + std::countr_zero(bits);
+            s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 0;
+        }
+        marked[word] = 0;
+    }
 }
 
 // Puts a player at a unit position; whoever stood there leaves the field.
@@ -242,8 +248,13 @@ void GameEngine::PutOnField(int unit, int position, int slot) {
     if (at >= 0 && at < kGameSlots && at != slot)
         s_.players[static_cast<std::size_t>(at)][GamePlayer::OnFieldFlag] = 0;
     at = slot;
-    if (slot >= 0 && slot < kGameSlots)
+    if (slot >= 0 && slot < kGameSlots) {
         s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 1;
+        const int side = SideOfSlot(slot);
+        const int k = slot - SideBase(side);
+        marked_on_field_[static_cast<std::size_t>(side)][static_cast<std::size_t>(k / 64)] |= uint64_t{1}
+                                                                                              << (k % 64);
+    }
 }
 
 int GameEngine::FirstFreshFree(std::initializer_list<TeamPlanRecord::Field> entries, int limit) const {

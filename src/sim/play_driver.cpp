@@ -9,25 +9,6 @@
 
 namespace elm {
 
-const TeamPlanRecord& GameEngine::PlanOf(int side) const {
-    static const TeamPlanRecord kEmpty{};
-    const int school = s_.SideTeam[side];
-    if (school < 0 || school >= static_cast<int>(league_.team_plans.size())) return kEmpty;
-    return league_.team_plans[static_cast<std::size_t>(school)];
-}
-
-bool GameEngine::SlotValid(int slot) const {
-    if (slot < 0 || slot >= kGameSlots) return false;
-    const int idx = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-    return idx >= 0 && idx < static_cast<int>(league_.players.size());
-}
-
-const PlayerRecord* GameEngine::SlotPlayer(int slot) const {
-    if (!SlotValid(slot)) return nullptr;
-    const int idx = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-    return &league_.players[static_cast<std::size_t>(idx)];
-}
-
 int GameEngine::HeadCoachOf(int side) const {
     const int school = s_.SideTeam[side];
     if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return -1;
@@ -186,46 +167,73 @@ void GameEngine::MarkScrimmageParticipants() {
 
 // --- ratings --------------------------------------------------------------------------------
 
-const GameEngine::SlotRatingRow& GameEngine::RatingRow(int slot) const {
-    SlotRatingRow& row = rating_rows_[static_cast<std::size_t>(slot)];
-    const int32_t index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-    const int g = SlotPercent(slot);
-    if (row.player == index && row.percent == g) return row;
-    const PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
-    row.player = index;
-    row.percent = g;
-    row.attitude = p[PlayerRecord::Attitude];
-    row.quarterback = p[PlayerRecord::Position] == QB;
-    row.late_heroics = p.development(LateHeroics);
-    for (int k = 1; k <= kDevelopedAttributes; ++k) {
-        const int e = p.development(k);
-        const int f = p.potential(k);
-        row.base[static_cast<std::size_t>(k - 1)] = (100 - (100 - e) / 2) * f / 100 * g / 100;
+const GameEngine::RatingContext& GameEngine::CurrentRatingContext(int unit, int side) const {
+    RatingContext& c = rating_contexts_[static_cast<std::size_t>(side * 2 + unit)];
+    const int share = PlanOf(side)[TeamPlanRecord::PlayersWeekShare];
+    const bool trailing = s_.Period == 4 && s_.Score[side] < s_.Score[1 - side];
+    const bool offense_changed =
+        unit == 0 && (c.style != s_.OffenseStyle || c.offense_scale != s_.OffenseScale);
+    if (c.number == 0 || offense_changed || c.coaching_bonus != s_.CoachingBonus[side] ||
+        c.home_edge != s_.HomeEdge || c.week_share != share || c.trailing_in_fourth != trailing) {
+        c.number = ++rating_contexts_made_;
+        c.coaching_bonus = s_.CoachingBonus[side];
+        c.home_edge = s_.HomeEdge;
+        c.style = s_.OffenseStyle;
+        c.week_share = share;
+        c.offense_scale = s_.OffenseScale;
+        c.trailing_in_fourth = trailing;
     }
-    return row;
+    return c;
 }
 
-int GameEngine::GetSlotPlayerRating(int unit, int position, int attribute) const {
-    if (unit < 0 || unit > 1 || position < 0 || position >= kUnitSize) return 0;
-    const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
-    const int k = attribute - PlayerRecord::DevelopmentBase;
-    if (!SlotValid(slot) || k < 1 || k > kDevelopedAttributes) return 0;
-    const SlotRatingRow& row = RatingRow(slot);
-    const int side = unit == 0 ? s_.Possession : 1 - s_.Possession;
-    int m = row.base[static_cast<std::size_t>(k - 1)];
+int GameEngine::RateSlot(const SlotRatingRow& row, int unit, int side, const RatingContext& context,
+                         int k) const {
+    const PlayerRecord& p = league_.players[static_cast<std::size_t>(row.player)];
+    const int e = p.development(k);
+    const int f = p.potential(k);
+    int m = (100 - (100 - e) / 2) * f / 100 * row.percent / 100;
     const int h = row.attitude;
     const int l = h <= 30 ? h : (h <= 74 ? h + 10 : 100);
-    m += l * s_.CoachingBonus[side] / 100 + (side == 0 ? s_.HomeEdge : -s_.HomeEdge);
+    m += l * context.coaching_bonus / 100 + (side == 0 ? context.home_edge : -context.home_edge);
 
     static constexpr int kStyleDivisor[] = {13, 15, 17, 19, 16, 18, 20, 20, 19, 18, 13, 12};
     int t = 15;
-    if (unit == 0) t = std::max(10, kStyleDivisor[std::clamp(s_.OffenseStyle, 0, 11)]);
-    const int u = std::clamp(PlanOf(side)[TeamPlanRecord::PlayersWeekShare] * 100 / t, 35, 108);
+    if (unit == 0) t = std::max(10, kStyleDivisor[std::clamp(context.style, 0, 11)]);
+    const int u = std::clamp(context.week_share * 100 / t, 35, 108);
     int v = m * (h > 34 ? 100 : h + 60) / 100;
-    if (unit == 0) v = v * s_.OffenseScale / 100;
+    if (unit == 0) v = v * context.offense_scale / 100;
     int w = u * v / 100;
-    if (row.quarterback && s_.Period == 4 && s_.Score[side] < s_.Score[1 - side]) w += 2 * row.late_heroics;
+    if (row.quarterback && context.trailing_in_fourth) w += 2 * row.late_heroics;
     return std::clamp(w, 0, 300);
+}
+
+GameEngine::UnitRatings::UnitRatings(const GameEngine& game, int unit) : game_(game), unit_(unit) {
+    if (unit < 0 || unit > 1) return;
+    side_ = unit == 0 ? game.s_.Possession : 1 - game.s_.Possession;
+    context_ = &game.CurrentRatingContext(unit, side_);
+}
+
+int GameEngine::RateAndKeep(int slot, int unit, int side, const RatingContext& context, int k) const {
+    SlotRatingRow& row = rating_rows_[static_cast<std::size_t>(slot)];
+    const int32_t player = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+    const int percent = SlotPercent(slot);
+    if (row.player != player || row.percent != percent) {
+        const PlayerRecord& p = league_.players[static_cast<std::size_t>(player)];
+        row.player = player;
+        row.percent = percent;
+        row.attitude = p[PlayerRecord::Attitude];
+        row.quarterback = p[PlayerRecord::Position] == QB;
+        row.late_heroics = p.development(LateHeroics);
+        row.rated_in.fill(0);
+    }
+    const auto a = static_cast<std::size_t>(k - 1);
+    row.rated[a] = static_cast<int16_t>(RateSlot(row, unit, side, context, k));
+    row.rated_in[a] = context.number;
+    return row.rated[a];
+}
+
+int GameEngine::GetSlotPlayerRating(int unit, int position, int attribute) const {
+    return RatingsOf(unit)(position, attribute);
 }
 
 int GameEngine::ComputeUnitAdvantage() {

@@ -185,7 +185,8 @@ void GameEngine::AppendUnitFullName(std::string& out, int unit, int position) co
 void GameEngine::RunDefenseValues(RunWork& w) {
     const int align = s_.DefensiveAlignment;
     auto is = [this](int pos, int code) { return UnitPositionCode(1, pos) == code; };
-    for (int j = 0; j < kUnitSize; ++j) At(w.D, j) = GetSlotPlayerRating(1, j, 55);
+    const UnitRatings defence = RatingsOf(1);
+    for (int j = 0; j < kUnitSize; ++j) At(w.D, j) = defence(j, 55);
     if (!is(0, DE)) w.D[0] -= 50;
     const int end2 = align == Align43 ? 3 : 2;
     if (!is(end2, DE)) At(w.D, end2) -= 50;
@@ -197,9 +198,10 @@ void GameEngine::RunDefenseValues(RunWork& w) {
     if (!is(6, CB) && light) w.D[6] -= 35;
     for (int& v : w.D) v = std::max(v, 0);
 
-    for (int k = 0; k < 5; ++k) At(w.B, k) = GetSlotPlayerRating(0, 6 + k, 53);
-    w.B[5] = GetSlotPlayerRating(0, 2, 53);
-    w.B[6] = GetSlotPlayerRating(0, 3, 53);
+    const UnitRatings offense = RatingsOf(0);
+    for (int k = 0; k < 5; ++k) At(w.B, k) = offense(6 + k, 53);
+    w.B[5] = offense(2, 53);
+    w.B[6] = offense(3, 53);
     if (UnitPositionCode(0, 2) != FB) w.B[5] = -25;
     if (UnitPositionCode(0, 3) > TE) w.B[6] = -25;
     if (UnitPositionCode(0, 6) != T) w.B[0] -= 55;
@@ -273,8 +275,9 @@ void GameEngine::RunPointOfAttack(RunWork& w) {
     const int c = r.BallCarrier;
     const int carries = UnitPlayer(0, c)[GamePlayer::Carries];
     r.CarrierTired = carries > 20 ? 1 : 0;
-    for (int k = 0; k < 5; ++k) At(w.R, k) = GetSlotPlayerRating(0, c, 32 + k);
-    w.R[5] = GetSlotPlayerRating(0, c, 45);
+    const UnitRatings offense = RatingsOf(0);
+    for (int k = 0; k < 5; ++k) At(w.R, k) = offense(c, 32 + k);
+    w.R[5] = offense(c, 45);
     if (UnitPositionCode(0, 8) != C) w.R[5] -= 50;
     const int code = UnitPositionCode(0, c);
     if (code > RB) {

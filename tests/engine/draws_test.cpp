@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/league_engine.h"
 
 namespace elm {
@@ -70,6 +74,46 @@ TEST(SkewDraws, StayInRangeAndLeanTheRightWay) {
     }
     EXPECT_GT(high_sum / n, 52);
     EXPECT_LT(low_sum / n, 47);
+}
+
+// SkewHigh worked out with every power, on its own copy of the stream.
+int PlainSkewHigh(LcgRandom& rng, int lo, int hi, int steepness, int spread) {
+    const int64_t w = static_cast<int64_t>(hi) - lo + 1;
+    const auto S = static_cast<int>(w * spread);
+    if (w <= 0 || spread <= 0 || steepness <= 0) return lo;
+    const auto M = static_cast<int64_t>(std::pow(static_cast<double>(S), steepness * 0.1));
+    const double E = (100.0 / steepness) * 0.1;
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        const auto x =
+            static_cast<int64_t>(std::pow(static_cast<double>((int64_t{rng.Rand()} * M) / 32767), E));
+        if (x >= S - w) return std::max(lo, static_cast<int>(x) + hi - S + 1);
+    }
+    return std::max(lo, static_cast<int>(S - w) + hi - S + 1);
+}
+
+// The draws turned down without their power are exactly those the power turns down: the
+// values and the stream's position match the plain formula, steepness and widths at their
+// edges included, and again once each key's terms are kept.
+TEST(SkewDraws, KeptTermsGiveThePlainDraws) {
+    struct Case {
+        int lo, hi, steepness, spread;
+    };
+    const Case cases[] = {{0, 0, 18, 2},   {0, 1, 12, 2},   {-5, 5, 20, 2},  {0, 99, 18, 2},
+                          {0, 50, 1, 2},   {0, 50, 30, 2},  {10, 20, 14, 1}, {10, 20, 14, 3},
+                          {0, 200, 12, 2}, {-80, 0, 16, 2}, {0, 999, 19, 2}, {3, 9, 17, 2}};
+    LcgRandom rng(2004), plain(2004);
+    ScriptedPrompt prompt;
+    CLeagueEngine e(nullptr, rng, prompt);
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            for (int i = 0; i < 200; ++i) {
+                ASSERT_EQ(e.SkewHigh(c.lo, c.hi, c.steepness, c.spread),
+                          PlainSkewHigh(plain, c.lo, c.hi, c.steepness, c.spread))
+                    << c.lo << ".." << c.hi << " steepness " << c.steepness << " spread " << c.spread;
+                ASSERT_EQ(rng.state(), plain.state());
+            }
+        }
+    }
 }
 
 TEST(ShapedDraws, StayInRangeOverWideRanges) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "engine/rated_attribute.h"
 #include "game_harness.h"
 
 namespace elm::simtest {
@@ -75,6 +79,86 @@ TEST(GetSlotPlayerRating, TrailingQuarterbackInTheFourthAndBounds) {
     EXPECT_EQ(h.game.GetSlotPlayerRating(0, 11, 30), 0);
     EXPECT_EQ(h.game.GetSlotPlayerRating(2, 0, 30), 0);
     EXPECT_EQ(h.game.GetSlotPlayerRating(0, 0, 61), 0);
+}
+
+// The rating worked out afresh from the records and the state, as the plays define it.
+int PlainRating(const GameEngine& game, const League& league, int unit, int position, int attribute) {
+    const GameState& s = game.state();
+    const int slot = s.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
+    const int k = attribute - PlayerRecord::DevelopmentBase;
+    if (!game.SlotValid(slot) || k < 1 || k > kDevelopedAttributes) return 0;
+    const PlayerRecord& p =
+        league.players[static_cast<std::size_t>(s.players[slot][GamePlayer::PlayerIndex])];
+    const int side = unit == 0 ? s.Possession : 1 - s.Possession;
+    const int e = p.development(k), f = p.potential(k), g = game.SlotPercent(slot);
+    const int h = p[PlayerRecord::Attitude];
+    const int l = h <= 30 ? h : (h <= 74 ? h + 10 : 100);
+    const int m = (100 - (100 - e) / 2) * f / 100 * g / 100 + l * s.CoachingBonus[side] / 100 +
+                  (side == 0 ? s.HomeEdge : -s.HomeEdge);
+    static constexpr int kStyleDivisor[] = {13, 15, 17, 19, 16, 18, 20, 20, 19, 18, 13, 12};
+    const int t = unit == 0 ? kStyleDivisor[std::clamp(s.OffenseStyle, 0, 11)] : 15;
+    const int u = std::clamp(game.PlanOf(side)[TeamPlanRecord::PlayersWeekShare] * 100 / t, 35, 108);
+    int v = m * (h > 34 ? 100 : h + 60) / 100;
+    if (unit == 0) v = v * s.OffenseScale / 100;
+    int w = u * v / 100;
+    if (p[PlayerRecord::Position] == QB && s.Period == 4 && s.Score[side] < s.Score[1 - side])
+        w += 2 * p.development(LateHeroics);
+    return std::clamp(w, 0, 300);
+}
+
+// The game keeps finished ratings between calls; after every kind of change of the state each
+// rating of both units must still be the one worked out afresh.
+TEST(GetSlotPlayerRating, KeptRatingsFollowEveryChangeOfTheState) {
+    RatingGame h;
+    h.Start();
+    GameState& s = h.game.state();
+    s.Possession = 0;
+    h.game.SetDepthUsage();
+    s.OffenseStyle = 2;
+    h.game.SelectOffensePersonnel();
+    h.game.SelectDefense43Personnel();
+    h.At(0, 0)[PlayerRecord::Position] = QB;
+    h.At(0, 0).development(LateHeroics) = 35;
+    h.At(1, 3)[PlayerRecord::Attitude] = 20;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first ratings", [] {}},
+        {"coaching bonus", [&] { s.CoachingBonus[0] = 9; }},
+        {"the other side's bonus", [&] { s.CoachingBonus[1] = -4; }},
+        {"home edge", [&] { s.HomeEdge = 0; }},
+        {"offense style", [&] { s.OffenseStyle = 6; }},
+        {"offense scale", [&] { s.OffenseScale = 113; }},
+        {"fourth quarter, offense trailing",
+         [&] {
+             s.Period = 4, s.Score = {3, 10};
+         }},
+        {"the offense catches up",
+         [&] {
+             s.Score = {10, 10};
+         }},
+        {"week share", [&] { h.league.team_plans[0][TeamPlanRecord::PlayersWeekShare] = 19; }},
+        {"the ball changes sides", [&] { s.Possession = 1; }},
+        {"and back", [&] { s.Possession = 0; }},
+        {"another player in a slot",
+         [&] {
+             s.players[s.OnField[2]][GamePlayer::PlayerIndex] =
+                 s.players[s.OnField[3]][GamePlayer::PlayerIndex];
+         }},
+        {"a new game", [&] { h.Start(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (int unit = 0; unit < 2; ++unit)
+            for (int pos = 0; pos < kUnitSize; ++pos)
+                for (int attribute = 21; attribute <= 60; ++attribute)
+                    ASSERT_EQ(h.game.GetSlotPlayerRating(unit, pos, attribute),
+                              PlainRating(h.game, h.league, unit, pos, attribute))
+                        << "unit " << unit << " position " << pos << " attribute " << attribute;
+    }
 }
 
 TEST(UnitRatings, AdvantageAndMarginAreBounded) {
