@@ -380,6 +380,22 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         w.tiers_present[static_cast<std::size_t>(u)] = present;
     };
 
+    // Walks every row that has held all the tiers of `wanted` and now holds tier-`column_tier`
+    // linking cells and cells that can change (`cells_of` its tiers; the row's own cell left
+    // out); a row short of either is skipped.
+    auto walk_rows = [&](uint32_t wanted, int column_tier, auto&& cells_of, auto&& change) {
+        for (int u = 0; u < n; ++u) {
+            if ((w.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
+            const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
+            const RowMask columns = TierMask(tier_row, n, column_tier);
+            if (columns.count() == 0) continue;
+            RowMask cells = cells_of(tier_row);
+            cells.remove(u);
+            if (cells.count() == 0) continue;
+            walk(u, columns, cells, change);
+        }
+    };
+
     // Links through opponents of opponents, up to seven steps away: a tier-f cell u-G links
     // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
     // of a tier f + 1 one.
@@ -400,16 +416,12 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                 z = {1000 * (f + 1) + s, static_cast<int8_t>(f + 1), 0, s};
             }
         };
-        for (int u = 0; u < n; ++u) {
-            const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-            if ((w.tiers_present[static_cast<std::size_t>(u)] & TierBit(f)) == 0) continue;
-            const RowMask columns = TierMask(tier_row, n, f);
-            if (columns.count() == 0) continue;
-            RowMask cells = TierMask(tier_row, n, f + 1) | TierMask(tier_row, n, kEmpty);
-            cells.remove(u);
-            if (cells.count() == 0) continue;
-            walk(u, columns, cells, change);
-        }
+        walk_rows(
+            TierBit(f), f,
+            [&](const int8_t* tier_row) {
+                return TierMask(tier_row, n, f + 1) | TierMask(tier_row, n, kEmpty);
+            },
+            change);
     }
 
     // Long links refine the shorter ones: a tier-f cell u-G joins G's tier f - 1 links into
@@ -422,17 +434,9 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
                 const int avg = SmallDivisor::Divide(O / 2 + y_score + (z.steps + 1) * z.score + x.score, O);
                 BuildCell(z, avg, O - 2, f - 1);
             };
-            for (int u = 0; u < n; ++u) {
-                const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-                const uint32_t wanted = TierBit(f) | TierBit(f - 1);
-                if ((w.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
-                const RowMask columns = TierMask(tier_row, n, f);
-                if (columns.count() == 0) continue;
-                RowMask cells = TierMask(tier_row, n, f - 1);
-                cells.remove(u);
-                if (cells.count() == 0) continue;
-                walk(u, columns, cells, change);
-            }
+            walk_rows(
+                TierBit(f) | TierBit(f - 1), f,
+                [&](const int8_t* tier_row) { return TierMask(tier_row, n, f - 1); }, change);
         }
     };
     refine(2);
