@@ -1,6 +1,8 @@
 #include "engine/league_engine.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -23,6 +25,27 @@ int64_t Trunc(double x) {
     if (x >= 9.0e18) return INT64_C(9000000000000000000);
     if (x <= -9.0e18) return -INT64_C(9000000000000000000);
     return static_cast<int64_t>(x);
+}
+
+// Trunc(q^E) for a skewed draw. E follows from the steepness alone, and the draws of a game
+// ask for the same few steepnesses and small q again and again, so the powers are kept per
+// steepness as they are first worked out (each by the same pow call as before). The tables
+// are shared and hold power + 1, 0 for one not yet worked out; relaxed atomics keep two
+// threads that work out the same power at once well defined.
+int64_t SkewPower(int64_t q, int steepness, double E) {
+    constexpr int64_t kKept = 1 << 14;
+    constexpr int kMildest = 10, kSteepest = 24;  // E <= 1 here, so every power fits below kKept
+    if (q < 0 || q >= kKept || steepness < kMildest || steepness > kSteepest)
+        return Trunc(std::pow(static_cast<double>(q), E));
+    static std::array<std::array<std::atomic<int32_t>, kKept>, kSteepest - kMildest + 1> kept;
+    std::atomic<int32_t>& cell =
+        kept[static_cast<std::size_t>(steepness - kMildest)][static_cast<std::size_t>(q)];
+    int32_t power = cell.load(std::memory_order_relaxed);
+    if (power == 0) {
+        power = static_cast<int32_t>(Trunc(std::pow(static_cast<double>(q), E))) + 1;
+        cell.store(power, std::memory_order_relaxed);
+    }
+    return power - 1;
 }
 }  // namespace
 
@@ -59,7 +82,7 @@ int CLeagueEngine::SkewDraw(int lo, int hi, int steepness, int spread, int& S) {
     for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
         const int64_t q = (Rand() * terms.M) / 32767;
         if (q >= 0 && q < terms.lowest_kept) continue;
-        const int64_t x = Trunc(std::pow(static_cast<double>(q), terms.E));
+        const int64_t x = SkewPower(q, steepness, terms.E);
         if (x >= floor_x) return static_cast<int>(x);
     }
     return static_cast<int>(floor_x);

@@ -181,6 +181,8 @@ void GameEngine::FormatYardLine(std::string& out, int spot) const {
 
 void GameEngine::WritePlayHeader() {
     log_line_.clear();
+    play_header_size_ = 0;
+    if (!text_on_) return;
     AppendInt(log_line_, s_.Down);
     log_line_ += '-';
     AppendTwoDigits(log_line_, s_.ToGo);
@@ -193,7 +195,7 @@ void GameEngine::WritePlayHeader() {
 }
 
 void GameEngine::AppendPlayerRef(std::string& out, int slot) const {
-    if (slot < 0 || slot >= kGameSlots) return;
+    if (!text_on_ || slot < 0 || slot >= kGameSlots) return;
     out += setup_.abbreviations[static_cast<std::size_t>(SideOfSlot(slot))];
     out += ' ';
     AppendInt(out, s_.players[static_cast<std::size_t>(slot)][GamePlayer::Uniform]);
@@ -213,6 +215,7 @@ void GameEngine::DescribeDefense() {
                                                   "50 Alignment, "};
     static constexpr const char* kCoverages[] = {"Man-to-Man (Loose), ", "Man-to-Man (Bump & Run), ",
                                                  "2-Deep Zone, ", "3-Deep Zone, ", "4-Deep Zone, "};
+    if (!text_on_) return;
     play_text_ += "Defense: ";
     play_text_ += kAlignments[std::clamp(s_.DefensiveAlignment, 0, 6)];
     play_text_ += kCoverages[std::clamp(s_.CoverageScheme, 0, 4)];

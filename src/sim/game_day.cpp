@@ -47,6 +47,7 @@ void GameDay::SetUp(const GameDayInputs& inputs) {
 }
 
 void GameDay::NameSlots() {
+    if (!game_.text_on()) return;  // the names appear in the texts alone
     for (int slot = 0; slot < kGameSlots; ++slot) {
         const int idx = game_.state().players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
         if (idx < 0 || idx >= static_cast<int>(league_.players.size())) continue;

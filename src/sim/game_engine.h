@@ -166,6 +166,8 @@ public:
     const GameState& state() const { return s_; }
     const GameSetup& setup() const { return setup_; }
     const std::string& play_text() const { return play_text_; }
+    // Whether anyone reads this game's texts: it is watched, or keeps a log or a box score.
+    bool text_on() const { return text_on_; }
     // The names a slot plays under in the texts ("" for a slot out of range).
     const char* first_name(int slot) const {
         return slot >= 0 && slot < kGameSlots ? first_names_[static_cast<std::size_t>(slot)].data() : "";
@@ -190,6 +192,15 @@ public:
         const auto k = static_cast<std::size_t>(slot);
         const int32_t index = s_.players[k][GamePlayer::PlayerIndex];
         return index == slot_percent_of_[k] ? slot_percent_[k] : PlayingPercentOf(index);
+    }
+    // Attribute 41 of a valid slot's player, kept from the dressing of the teams (no play
+    // changes it): the position rolls of every play ask for it.
+    int SlotAttribute41(int slot) const {
+        const auto k = static_cast<std::size_t>(slot);
+        const int32_t index = s_.players[k][GamePlayer::PlayerIndex];
+        return index == slot_percent_of_[k]
+                   ? slot_attribute41_[k]
+                   : league_.players[static_cast<std::size_t>(index)][PlayerRecord::Attribute41];
     }
 
     // Yards the side in possession needs to score.
@@ -272,6 +283,7 @@ private:
     ScoreboardLook look_{};
     std::array<int16_t, kGameSlots> slot_percent_{};
     std::array<int32_t, kGameSlots> slot_percent_of_{};  // the player index each was kept for
+    std::array<int32_t, kGameSlots> slot_attribute41_{};
     // The finished ratings of a slot's player, kept because the plays rate the same few dozen
     // players thousands of times a game while each uses only a few of his forty attributes.
     // Each attribute's rating is worked out on its first use and kept with the number of the
@@ -361,6 +373,10 @@ private:
     std::size_t play_header_size_ = 0;
     std::string scratch_;
     std::array<std::string, 2> scoreboard_lines_{};  // the drive summary or penalty text
+    // False for a game nobody reads: unwatched, with neither log nor box score. The engine
+    // then skips building the texts that only the screen and the files would show; every
+    // draw and figure of the game stays as it is.
+    bool text_on_ = true;
     int play_cap_faults_ = 0;
     int overtime_cap_faults_ = 0;
 

@@ -20,6 +20,7 @@ GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink
 
 void GameEngine::SetUp(const GameSetup& setup) {
     setup_ = setup;
+    text_on_ = setup.watched || setup.game_log_on || setup.box_score_on;
     s_ = GameState{};
     s_.SideTeam = {setup.teams[0], setup.teams[1]};
     s_.Week = setup.week;
@@ -70,6 +71,7 @@ void GameEngine::DressTeam(int side) {
         gp[GamePlayer::Condition] = percent;
         slot_percent_[static_cast<std::size_t>(base + next)] = static_cast<int16_t>(percent);
         slot_percent_of_[static_cast<std::size_t>(base + next)] = i;
+        slot_attribute41_[static_cast<std::size_t>(base + next)] = p[PlayerRecord::Attribute41];
         const int pos = p[PlayerRecord::Position];
         if (pos >= 1 && pos <= kPositionCount)
             by_position[static_cast<std::size_t>(pos)][static_cast<std::size_t>(next / 64)] |= uint64_t{1}
@@ -81,12 +83,18 @@ void GameEngine::DressTeam(int side) {
     dressed.fill(base);
     if (school < 0 || school >= static_cast<int>(league_.team_plans.size())) return;
     const TeamPlanRecord& plan = league_.team_plans[static_cast<std::size_t>(school)];
+    // The dressed players' ids side by side, so that matching each depth-chart slot to the
+    // first dressed player with its id stays off the player table.
+    std::array<int32_t, kSlotsPerSide> ids;
+    for (int j = 0; j < next; ++j) {
+        const int idx = s_.players[static_cast<std::size_t>(base + j)][GamePlayer::PlayerIndex];
+        ids[static_cast<std::size_t>(j)] = league_.players[static_cast<std::size_t>(idx)][PlayerRecord::Id];
+    }
     for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k) {
         const int32_t id = plan.slot(k);
         if (TeamPlanRecord::IsEmptySlotValue(id)) continue;
         for (int j = 0; j < next; ++j) {
-            const int idx = s_.players[static_cast<std::size_t>(base + j)][GamePlayer::PlayerIndex];
-            if (league_.players[static_cast<std::size_t>(idx)][PlayerRecord::Id] == id) {
+            if (ids[static_cast<std::size_t>(j)] == id) {
                 dressed[static_cast<std::size_t>(k)] = base + j;
                 break;
             }

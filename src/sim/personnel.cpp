@@ -293,8 +293,8 @@ void GameEngine::FillRolled(int unit, const RolledPosition& row, bool passing) {
     const int first = Entry(passing && row.first_passing >= 0 ? row.first_passing : row.first);
     const int r = RollFor();
     int term = 0;
-    if (const PlayerRecord* p = SlotPlayer(first)) {
-        const int value = (*p)[PlayerRecord::Attribute41];
+    if (SlotValid(first)) {
+        const int value = SlotAttribute41(first);
         term = value < 0 ? 0 : std::min(value / 10, 30);
     }
     const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[row.playing_time] + term - row.k;
@@ -343,7 +343,7 @@ void GameEngine::SelectOffensePersonnel() {
             PutOnField(0, 1, short_back);
         } else {
             int value = 0;
-            if (const PlayerRecord* p = SlotPlayer(Entry(Plan::RB1))) value = (*p)[PlayerRecord::Attribute41];
+            if (SlotValid(Entry(Plan::RB1))) value = SlotAttribute41(Entry(Plan::RB1));
             const int g = static_cast<int>(value * 0.15015015);
             int c;
             if (g < 35) {
@@ -595,8 +595,8 @@ void GameEngine::SelectDefense8ManPersonnel() {
     const int r = RollFor();
     const int first = Entry(Plan::SS);
     int term = 0;
-    if (const PlayerRecord* p = SlotPlayer(first)) {
-        const int value = (*p)[PlayerRecord::Attribute41];
+    if (SlotValid(first)) {
+        const int value = SlotAttribute41(first);
         term = value < 0 ? 0 : std::min(value / 10, 30);
     }
     const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[Plan::PlayingTimeFS] + term - 19;

@@ -93,7 +93,7 @@ int PlainSkewHigh(LcgRandom& rng, int lo, int hi, int steepness, int spread) {
 
 // The draws turned down without their power are exactly those the power turns down: the
 // values and the stream's position match the plain formula, steepness and widths at their
-// edges included, and again once each key's terms are kept.
+// edges included, and again once each key's terms and powers are kept.
 TEST(SkewDraws, KeptTermsGiveThePlainDraws) {
     struct Case {
         int lo, hi, steepness, spread;

@@ -162,5 +162,51 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
     EXPECT_TRUE(TableSorted<TeamGameRecordShape>(league.record_book.team_game, TgrValue));
 }
 
+// A game nobody reads (unwatched, no log, no box score) skips building its texts; it must
+// still play out exactly as the same game with its log kept: the same draws, the same figures
+// for every player, the same league afterwards.
+TEST(LeagueGames, GamesNobodyReadsPlayAsTheSameGamesWithTheirLogs) {
+    test::FixtureWorld logged, quiet;
+    for (test::FixtureWorld* world : {&logged, &quiet})
+        for (int school = 0; school < world->league.num_schools(); ++school)
+            PrepareComputerSchool(world->engine, world->league, school);
+    const int schools = logged.league.num_schools();
+    for (int n = 0; n < 40; ++n) {
+        const int home = n % schools;
+        const int visitor = (home + 1 + n / schools) % schools;
+        if (home == visitor) continue;
+        SCOPED_TRACE("game " + std::to_string(n));
+        GameSetup setup;
+        setup.teams = {home, visitor};
+        setup.week = 1 + n % 14;
+        setup.names = {"Home", "Away"};
+        setup.abbreviations = {"HOM", "AWY"};
+        setup.weather_kind = n % 4;
+        RecordingFileSink logged_sink, quiet_sink;
+        GameEngine with_log(logged.league, logged.engine, logged_sink);
+        GameEngine without(quiet.league, quiet.engine, quiet_sink);
+        setup.game_log_on = true;
+        with_log.SetUp(setup);
+        setup.game_log_on = false;
+        without.SetUp(setup);
+        with_log.StartGame();
+        without.StartGame();
+        ASSERT_EQ(logged.rng.StateWord(), quiet.rng.StateWord());
+        const GameState& a = with_log.state();
+        const GameState& b = without.state();
+        ASSERT_EQ(a.Score, b.Score);
+        ASSERT_EQ(a.Period, b.Period);
+        ASSERT_EQ(a.TeamGameTotals, b.TeamGameTotals);
+        for (int slot = 0; slot < kGameSlots; ++slot)
+            ASSERT_EQ(a.players[static_cast<std::size_t>(slot)].v,
+                      b.players[static_cast<std::size_t>(slot)].v)
+                << "slot " << slot;
+    }
+    ASSERT_EQ(logged.league.players.size(), quiet.league.players.size());
+    for (std::size_t i = 0; i < logged.league.players.size(); ++i)
+        ASSERT_EQ(logged.league.players[i].v, quiet.league.players[i].v) << "player " << i;
+    EXPECT_TRUE(logged.league.record_book == quiet.league.record_book);
+}
+
 }  // namespace
 }  // namespace elm
