@@ -202,6 +202,17 @@ public:
                    ? slot_attribute41_[k]
                    : league_.players[static_cast<std::size_t>(index)][PlayerRecord::Attribute41];
     }
+    // How prone a valid slot's player is to injury (his injuries so far plus the aggravation of
+    // the one he carries), kept from the dressing of the teams and refreshed when he is hurt:
+    // every play weighs the twenty-two players on the field by it.
+    int SlotInjuryProneness(int slot) const {
+        const auto k = static_cast<std::size_t>(slot);
+        const int32_t index = s_.players[k][GamePlayer::PlayerIndex];
+        return index == slot_percent_of_[k]
+                   ? slot_injury_proneness_[k]
+                   : InjuryProneness(league_.players[static_cast<std::size_t>(index)]);
+    }
+    int InjuryProneness(const PlayerRecord& p) const;
 
     // Yards the side in possession needs to score.
     int YardsToGoal() const { return s_.Possession == 0 ? s_.BallSpot : 100 - s_.BallSpot; }
@@ -284,6 +295,7 @@ private:
     std::array<int16_t, kGameSlots> slot_percent_{};
     std::array<int32_t, kGameSlots> slot_percent_of_{};  // the player index each was kept for
     std::array<int32_t, kGameSlots> slot_attribute41_{};
+    std::array<int32_t, kGameSlots> slot_injury_proneness_{};
     // The finished ratings of a slot's player, kept because the plays rate the same few dozen
     // players thousands of times a game while each uses only a few of his forty attributes.
     // Each attribute's rating is worked out on its first use and kept with the number of the

@@ -72,6 +72,7 @@ void GameEngine::DressTeam(int side) {
         slot_percent_[static_cast<std::size_t>(base + next)] = static_cast<int16_t>(percent);
         slot_percent_of_[static_cast<std::size_t>(base + next)] = i;
         slot_attribute41_[static_cast<std::size_t>(base + next)] = p[PlayerRecord::Attribute41];
+        slot_injury_proneness_[static_cast<std::size_t>(base + next)] = InjuryProneness(p);
         const int pos = p[PlayerRecord::Position];
         if (pos >= 1 && pos <= kPositionCount)
             by_position[static_cast<std::size_t>(pos)][static_cast<std::size_t>(next / 64)] |= uint64_t{1}

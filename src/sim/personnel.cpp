@@ -682,8 +682,9 @@ int GameEngine::FirstInGroup(uint32_t group, int limit, bool need_fresh, bool un
     const int side = s_.Possession;
     const int base = SideBase(side);
     SlotSet candidates{};
-    for (int pos = 1; pos <= kPositionCount; ++pos) {
-        if (!(group & Bit(pos))) continue;
+    constexpr uint32_t kPositions = ((uint32_t{1} << kPositionCount) - 1) << 1;  // bits 1..16
+    for (uint32_t bits = group & kPositions; bits != 0; bits &= bits - 1) {
+        const int pos = std::countr_zero(bits);
         const SlotSet& of = position_slots_[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
         candidates[0] |= of[0];
         candidates[1] |= of[1];

@@ -442,18 +442,19 @@ void GameEngine::ApplyPlayingTime() {
 
 // --- injuries -----------------------------------------------------------------------------------
 
+int GameEngine::InjuryProneness(const PlayerRecord& p) const {
+    const auto& injuries = league_.fixed.injuries;
+    int v = p[PlayerRecord::InjuryCount];
+    const int type = p[PlayerRecord::Injury];
+    if (type >= 1 && type <= static_cast<int>(injuries.size()))
+        v += injuries[static_cast<std::size_t>(type - 1)][InjuryRecord::Aggravation];
+    return v;
+}
+
 void GameEngine::CheckInjury() {
     const auto& injuries = league_.fixed.injuries;
     const int types = static_cast<int>(injuries.size());
-    auto player_value = [&](int slot) {
-        const PlayerRecord* p = SlotPlayer(slot);
-        if (!p) return 0;
-        int v = (*p)[PlayerRecord::InjuryCount];
-        const int type = (*p)[PlayerRecord::Injury];
-        if (type >= 1 && type <= types)
-            v += injuries[static_cast<std::size_t>(type - 1)][InjuryRecord::Aggravation];
-        return v;
-    };
+    auto player_value = [&](int slot) { return SlotValid(slot) ? SlotInjuryProneness(slot) : 0; };
     std::array<int, 2> weight{42, 42};
     for (int unit = 0; unit < 2; ++unit)
         for (int pos = 0; pos < kUnitSize; ++pos)
@@ -545,6 +546,8 @@ void GameEngine::CheckInjury() {
             s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = percent;
             slot_percent_[static_cast<std::size_t>(slot)] = static_cast<int16_t>(percent);
             slot_percent_of_[static_cast<std::size_t>(slot)] = index;
+            slot_attribute41_[static_cast<std::size_t>(slot)] = p[PlayerRecord::Attribute41];
+            slot_injury_proneness_[static_cast<std::size_t>(slot)] = InjuryProneness(p);
             if (weeks >= 9 && weeks <= 59) scratch_ += "This appears to be a serious injury\r\n";
             if (weeks >= 60 && weeks != 666) scratch_ += "This appears to be a career-threatening injury\r\n";
         }
