@@ -100,7 +100,7 @@ const CLeagueEngine::SkewTerms& CLeagueEngine::SkewTermsFor(int64_t width, int s
     // bound, stepped until the power itself agrees.
     const int64_t floor_x = S - width;
     const double E = t.E;
-    auto kept = [floor_x, E](int64_t q) { return Trunc(std::pow(static_cast<double>(q), E)) >= floor_x; };
+    auto kept = [floor_x, steepness, E](int64_t q) { return SkewPower(q, steepness, E) >= floor_x; };
     const double root = std::ceil(std::pow(static_cast<double>(std::max<int64_t>(floor_x, 0)), 1.0 / E));
     int64_t first = std::clamp<int64_t>(Trunc(root), 0, t.M + 1);
     while (first > 0 && kept(first - 1)) --first;

@@ -245,11 +245,11 @@ void CLeagueEngine::RecallRedshirts(int school) {
     PositionLists redshirted = GroupSchoolPlayers(lg, school, all, [&](const PlayerRecord& p) {
         return healthy(p) && p[PlayerRecord::Status] == Redshirted;
     });
+    const RosterJudge judge(*this, school, school);
     for (int pos = 1; pos <= kPositionCount; ++pos) {
         const std::span<Ranked> on = active[At(pos)];
         const std::span<Ranked> off = redshirted[At(pos)];
         if (static_cast<int>(on.size()) >= kRosterQuota[At(pos)] || off.empty()) continue;
-        const RosterJudge judge(*this, school, school);
         RankByEstimate(lg, judge, on);
         RankByEstimate(lg, judge, off);
         const std::size_t u = At(kUpperclassProtection[At(pos)]);

@@ -189,30 +189,24 @@ public:
     // refreshed when he is hurt: the ratings of every play read it many times over. A slot
     // given another player since is worked out afresh.
     int SlotPercent(int slot) const {
-        const auto k = static_cast<std::size_t>(slot);
-        const int32_t index = s_.players[k][GamePlayer::PlayerIndex];
-        return index == slot_percent_of_[k] ? slot_percent_[k] : PlayingPercentOf(index);
+        return SlotKept(slot, &SlotKeep::percent, [this](int index) { return PlayingPercentOf(index); });
     }
-    // Attribute 41 of a valid slot's player, kept from the dressing of the teams (no play
-    // changes it): the position rolls of every play ask for it.
+    // Attribute 41 of a slot's player (0 for a slot without one): the position rolls of every
+    // play ask for it.
     int SlotAttribute41(int slot) const {
-        const auto k = static_cast<std::size_t>(slot);
-        const int32_t index = s_.players[k][GamePlayer::PlayerIndex];
-        return index == slot_percent_of_[k]
-                   ? slot_attribute41_[k]
-                   : league_.players[static_cast<std::size_t>(index)][PlayerRecord::Attribute41];
+        if (!SlotValid(slot)) return 0;
+        return SlotKept(slot, &SlotKeep::attribute41, [this](int index) {
+            return league_.players[static_cast<std::size_t>(index)][PlayerRecord::Attribute41];
+        });
     }
-    // How prone a valid slot's player is to injury (his injuries so far plus the aggravation of
-    // the one he carries), kept from the dressing of the teams and refreshed when he is hurt:
-    // every play weighs the twenty-two players on the field by it.
+    // How prone a slot's player is to injury (0 for a slot without one): every play weighs the
+    // twenty-two players on the field by it.
     int SlotInjuryProneness(int slot) const {
-        const auto k = static_cast<std::size_t>(slot);
-        const int32_t index = s_.players[k][GamePlayer::PlayerIndex];
-        return index == slot_percent_of_[k]
-                   ? slot_injury_proneness_[k]
-                   : InjuryProneness(league_.players[static_cast<std::size_t>(index)]);
+        if (!SlotValid(slot)) return 0;
+        return SlotKept(slot, &SlotKeep::injury_proneness, [this](int index) {
+            return InjuryProneness(league_.players[static_cast<std::size_t>(index)]);
+        });
     }
-    int InjuryProneness(const PlayerRecord& p) const;
 
     // Yards the side in possession needs to score.
     int YardsToGoal() const { return s_.Possession == 0 ? s_.BallSpot : 100 - s_.BallSpot; }
@@ -292,10 +286,27 @@ private:
     GameSetup setup_{};
     GameState s_{};
     ScoreboardLook look_{};
-    std::array<int16_t, kGameSlots> slot_percent_{};
-    std::array<int32_t, kGameSlots> slot_percent_of_{};  // the player index each was kept for
-    std::array<int32_t, kGameSlots> slot_attribute41_{};
-    std::array<int32_t, kGameSlots> slot_injury_proneness_{};
+    // What the plays read of a dressed player many times a game, kept per slot from the
+    // dressing of the teams and again when he is hurt (KeepSlot): his playing percentage,
+    // attribute 41 (no play changes it) and how prone he is to injury (his injuries so far
+    // plus the aggravation of the one he carries).
+    struct SlotKeep {
+        int32_t player = -1;  // the player index the values were kept for; -1 none
+        int32_t percent = 0;
+        int32_t attribute41 = 0;
+        int32_t injury_proneness = 0;
+    };
+    std::array<SlotKeep, kGameSlots> slot_keep_{};
+    void KeepSlot(int slot, int player_index, int percent);
+    int InjuryProneness(const PlayerRecord& p) const;
+    // A kept value of a valid slot, or `work(player index)` when the slot holds another player
+    // than the one it was kept for.
+    template <class Work>
+    int SlotKept(int slot, int32_t SlotKeep::*value, Work work) const {
+        const SlotKeep& kept = slot_keep_[static_cast<std::size_t>(slot)];
+        const int32_t index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+        return index == kept.player ? kept.*value : work(index);
+    }
     // The finished ratings of a slot's player, kept because the plays rate the same few dozen
     // players thousands of times a game while each uses only a few of his forty attributes.
     // Each attribute's rating is worked out on its first use and kept with the number of the

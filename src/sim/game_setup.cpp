@@ -48,8 +48,7 @@ void GameEngine::DressTeam(int side) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
         gp.v.fill(0);
         gp[GamePlayer::PlayerIndex] = -1;
-        slot_percent_[static_cast<std::size_t>(base + k)] = 0;
-        slot_percent_of_[static_cast<std::size_t>(base + k)] = -1;
+        slot_keep_[static_cast<std::size_t>(base + k)] = SlotKeep{};
         rating_rows_[static_cast<std::size_t>(base + k)].player = -1;
     }
     auto& by_position = position_slots_[static_cast<std::size_t>(side)];
@@ -69,10 +68,7 @@ void GameEngine::DressTeam(int side) {
         gp[GamePlayer::Position] = p[PlayerRecord::Position];
         gp[GamePlayer::Class] = p[PlayerRecord::Class];
         gp[GamePlayer::Condition] = percent;
-        slot_percent_[static_cast<std::size_t>(base + next)] = static_cast<int16_t>(percent);
-        slot_percent_of_[static_cast<std::size_t>(base + next)] = i;
-        slot_attribute41_[static_cast<std::size_t>(base + next)] = p[PlayerRecord::Attribute41];
-        slot_injury_proneness_[static_cast<std::size_t>(base + next)] = InjuryProneness(p);
+        KeepSlot(base + next, i, percent);
         const int pos = p[PlayerRecord::Position];
         if (pos >= 1 && pos <= kPositionCount)
             by_position[static_cast<std::size_t>(pos)][static_cast<std::size_t>(next / 64)] |= uint64_t{1}
@@ -101,6 +97,12 @@ void GameEngine::DressTeam(int side) {
             }
         }
     }
+}
+
+void GameEngine::KeepSlot(int slot, int player_index, int percent) {
+    const PlayerRecord& p = league_.players[static_cast<std::size_t>(player_index)];
+    slot_keep_[static_cast<std::size_t>(slot)] = {player_index, percent, p[PlayerRecord::Attribute41],
+                                                  InjuryProneness(p)};
 }
 
 void GameEngine::SetSlotNames(int slot, std::string_view first, std::string_view last) {

@@ -168,7 +168,12 @@ struct GameEngine::RolledPosition {
 namespace {
 
 using Row = GameEngine::RolledPosition;
-}
+
+// What a first string's attribute 41 adds to the chance that he keeps his place: a tenth of
+// it, 0..30.
+int FirstStringPull(int attribute41) { return attribute41 < 0 ? 0 : std::min(attribute41 / 10, 30); }
+
+}  // namespace
 
 // --- usage settings -----------------------------------------------------------------------------
 
@@ -292,11 +297,7 @@ void GameEngine::FillRolled(int unit, const RolledPosition& row, bool passing) {
     const int limit = unit == 0 ? s_.FatigueLimit : s_.DefenseFatigueLimit;
     const int first = Entry(passing && row.first_passing >= 0 ? row.first_passing : row.first);
     const int r = RollFor();
-    int term = 0;
-    if (SlotValid(first)) {
-        const int value = SlotAttribute41(first);
-        term = value < 0 ? 0 : std::min(value / 10, 30);
-    }
+    const int term = FirstStringPull(SlotAttribute41(first));
     const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[row.playing_time] + term - row.k;
     int chosen = -1;
     if (r < c && Fresh(first, limit) && Free(first)) {
@@ -342,8 +343,7 @@ void GameEngine::SelectOffensePersonnel() {
         if (s_.Down >= 3 && s_.ToGo < 3 && Fresh(short_back, limit) && Free(short_back)) {
             PutOnField(0, 1, short_back);
         } else {
-            int value = 0;
-            if (SlotValid(Entry(Plan::RB1))) value = SlotAttribute41(Entry(Plan::RB1));
+            const int value = SlotAttribute41(Entry(Plan::RB1));
             const int g = static_cast<int>(value * 0.15015015);
             int c;
             if (g < 35) {
@@ -594,11 +594,7 @@ void GameEngine::SelectDefense8ManPersonnel() {
     const int limit = s_.DefenseFatigueLimit;
     const int r = RollFor();
     const int first = Entry(Plan::SS);
-    int term = 0;
-    if (SlotValid(first)) {
-        const int value = SlotAttribute41(first);
-        term = value < 0 ? 0 : std::min(value / 10, 30);
-    }
+    const int term = FirstStringPull(SlotAttribute41(first));
     const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[Plan::PlayingTimeFS] + term - 19;
     int chosen = -1;
     if (r < c && Fresh(first, limit) && Free(first))

@@ -454,12 +454,11 @@ int GameEngine::InjuryProneness(const PlayerRecord& p) const {
 void GameEngine::CheckInjury() {
     const auto& injuries = league_.fixed.injuries;
     const int types = static_cast<int>(injuries.size());
-    auto player_value = [&](int slot) { return SlotValid(slot) ? SlotInjuryProneness(slot) : 0; };
     std::array<int, 2> weight{42, 42};
     for (int unit = 0; unit < 2; ++unit)
         for (int pos = 0; pos < kUnitSize; ++pos)
             weight[static_cast<std::size_t>(unit)] +=
-                player_value(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]);
+                SlotInjuryProneness(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]);
     // Each unit's own coordinator keeps his players healthier.
     const int o = s_.Possession;
     weight[0] -= static_cast<int>(CoordinatorValue(o, true, 13) * 0.18181818);
@@ -478,8 +477,9 @@ void GameEngine::CheckInjury() {
     int hurt = -1;
     const int w = std::max(1, weight[static_cast<std::size_t>(unit)]);
     for (int pos = 0, band = 0; pos < kUnitSize; ++pos) {
-        band +=
-            (player_value(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]) * 1998 + 2997) / w;
+        band += (SlotInjuryProneness(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]) * 1998 +
+                 2997) /
+                w;
         if (draw < band) {
             hurt = pos;
             break;
@@ -544,10 +544,7 @@ void GameEngine::CheckInjury() {
             ++p[PlayerRecord::InjuryCount];
             const int percent = PlayingPercentOf(index);
             s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = percent;
-            slot_percent_[static_cast<std::size_t>(slot)] = static_cast<int16_t>(percent);
-            slot_percent_of_[static_cast<std::size_t>(slot)] = index;
-            slot_attribute41_[static_cast<std::size_t>(slot)] = p[PlayerRecord::Attribute41];
-            slot_injury_proneness_[static_cast<std::size_t>(slot)] = InjuryProneness(p);
+            KeepSlot(slot, index, percent);
             if (weeks >= 9 && weeks <= 59) scratch_ += "This appears to be a serious injury\r\n";
             if (weeks >= 60 && weeks != 666) scratch_ += "This appears to be a career-threatening injury\r\n";
         }
