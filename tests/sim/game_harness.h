@@ -42,6 +42,15 @@ struct GameHarness {
         setup.box_score_on = true;
     }
     void Start() { game.SetUp(setup); }
+    // Starts the game with `side` in possession and the depth usage set, ready for the units
+    // to take the field.
+    GameState& StartWithPossession(int side) {
+        Start();
+        GameState& s = game.state();
+        s.Possession = side;
+        game.SetDepthUsage();
+        return s;
+    }
 
     League league;
     Rng rng;

@@ -7,10 +7,7 @@ namespace {
 
 struct InjuryGame : GameHarness<ScriptedRandom> {
     InjuryGame() {
-        Start();
-        GameState& s = game.state();
-        s.Possession = 0;
-        game.SetDepthUsage();
+        StartWithPossession(0);
         game.SelectOffensePersonnel();
         game.SelectDefense43Personnel();
         sink.log.clear();

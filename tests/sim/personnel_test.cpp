@@ -154,11 +154,8 @@ TEST(Personnel, StartersOpenTheGame) {
 TEST(Personnel, PuntReturnerIsNeverOnTheFieldTwice) {
     for (uint32_t seed = 1; seed < 200; ++seed) {
         SeededGame h(0, 1, true, seed);
-        h.Start();
-        GameState& s = h.game.state();
-        s.Possession = 0;
+        GameState& s = h.StartWithPossession(0);
         s.StartersFirstPlay = {0, 0};
-        h.game.SetDepthUsage();
         h.game.SelectPuntUnit();
         h.game.SelectPuntReturnUnit();
         ExpectSoundUnits(h.game, "punt");

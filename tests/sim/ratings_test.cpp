@@ -37,11 +37,8 @@ TEST(GetSlotPlayerRating, WorkedCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RatingGame h;
-        h.Start();
-        GameState& s = h.game.state();
-        s.Possession = c.side_in_possession;
+        GameState& s = h.StartWithPossession(c.side_in_possession);
         s.StartersFirstPlay = {1, 1};
-        h.game.SetDepthUsage();
         s.OffenseStyle = 0;
         h.game.SelectOffensePersonnel();
         h.game.SelectDefense43Personnel();
@@ -60,10 +57,7 @@ TEST(GetSlotPlayerRating, WorkedCases) {
 
 TEST(GetSlotPlayerRating, TrailingQuarterbackInTheFourthAndBounds) {
     RatingGame h;
-    h.Start();
-    GameState& s = h.game.state();
-    s.Possession = 0;
-    h.game.SetDepthUsage();
+    GameState& s = h.StartWithPossession(0);
     h.game.SelectOffensePersonnel();
     PlayerRecord& qb = h.At(0, 0);
     qb.development(10) = 80;
@@ -110,10 +104,7 @@ int PlainRating(const GameEngine& game, const League& league, int unit, int posi
 // rating of both units must still be the one worked out afresh.
 TEST(GetSlotPlayerRating, KeptRatingsFollowEveryChangeOfTheState) {
     RatingGame h;
-    h.Start();
-    GameState& s = h.game.state();
-    s.Possession = 0;
-    h.game.SetDepthUsage();
+    GameState& s = h.StartWithPossession(0);
     s.OffenseStyle = 2;
     h.game.SelectOffensePersonnel();
     h.game.SelectDefense43Personnel();
@@ -163,10 +154,7 @@ TEST(GetSlotPlayerRating, KeptRatingsFollowEveryChangeOfTheState) {
 
 TEST(UnitRatings, AdvantageAndMarginAreBounded) {
     GameHarness<LcgRandom> h;
-    h.Start();
-    GameState& s = h.game.state();
-    s.Possession = 0;
-    h.game.SetDepthUsage();
+    GameState& s = h.StartWithPossession(0);
     h.game.SelectOffensePersonnel();
     h.game.SelectDefense43Personnel();
     for (int i = 0; i < 200; ++i) {
