@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ranges>
 
 #include "engine/league_engine.h"
+#include "engine/position_groups.h"
 #include "engine/rated_attribute.h"
 
 namespace elm {
@@ -56,14 +58,11 @@ constexpr uint32_t kRankedByR3 = kShortYardageBacks;
 class DepthChartBuilder {
 public:
     DepthChartBuilder(std::vector<Candidate> candidates, Plan& plan)
-        : c_(std::move(candidates)), by_position_(c_.size()), plan_(plan) {
-        for (const Candidate& x : c_) ++first_[static_cast<std::size_t>(x.position) + 1];
-        for (std::size_t p = 1; p < first_.size(); ++p) first_[p] += first_[p - 1];
-        std::array<int, kPositionCount + 2> next = first_;
-        for (std::size_t i = 0; i < c_.size(); ++i)
-            by_position_[static_cast<std::size_t>(next[static_cast<std::size_t>(c_[i].position)]++)] =
-                static_cast<int>(i);
-    }
+        : c_(std::move(candidates)),
+          by_position_(GroupByPosition<int>(
+              std::views::iota(0, static_cast<int>(c_.size())),
+              [this](int i) { return c_[static_cast<std::size_t>(i)].position; }, [](int i) { return i; })),
+          plan_(plan) {}
 
     // The candidate of a wanted position with the highest key; the earlier one on a tie.
     int Best(uint32_t positions, Key key, bool include_used, int exclude = -1) const {
@@ -71,9 +70,7 @@ public:
         int best_key = 0;
         for (int position = 1; position <= kPositionCount; ++position) {
             if (!((positions >> position) & 1u)) continue;
-            for (int at = first_[static_cast<std::size_t>(position)];
-                 at < first_[static_cast<std::size_t>(position) + 1]; ++at) {
-                const int i = by_position_[static_cast<std::size_t>(at)];
+            for (const int i : by_position_[static_cast<std::size_t>(position)]) {
                 const Candidate& x = c_[static_cast<std::size_t>(i)];
                 if ((x.used && !include_used) || i == exclude) continue;
                 const int k = x.key(key);
@@ -114,10 +111,9 @@ public:
 
 private:
     std::vector<Candidate> c_;
-    // Indexes into c_ grouped by position, each group in order, position p's group from
-    // first_[p] up to first_[p + 1]: a pick looks only at the positions it wants.
-    std::vector<int> by_position_;
-    std::array<int, kPositionCount + 2> first_{};
+    // Indexes into c_ grouped by position, each group in order: a pick looks only at the
+    // positions it wants.
+    PositionGroups<int> by_position_;
     Plan& plan_;
     std::array<int, Plan::kDepthSlots> picked_score_{};
 };

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/league_engine.h"
+#include "engine/position_groups.h"
 
 namespace elm {
 
@@ -41,41 +42,23 @@ struct Ranked {
     int estimate;
 };
 
-// Players of a school grouped by position, each group in table order; one array holds every
-// group, position p's from first[p] up to first[p + 1].
-struct PositionLists {
-    std::vector<Ranked> all;
-    std::array<std::size_t, kPositionCount + 2> first{};
-    std::span<Ranked> operator[](std::size_t position) {
-        return {all.data() + first[position], first[position + 1] - first[position]};
-    }
-};
+using PositionLists = PositionGroups<Ranked>;
 
 // Players of the school passing `keep`, grouped by position (at most `limit` each, in table
 // order), not yet ranked: a rule ranks only the positions it looks at, since the staff's
 // estimate of every player is the dear part.
 template <typename Keep>
 PositionLists GroupSchoolPlayers(const League& lg, int school, std::size_t limit, Keep keep) {
-    auto position_kept = [&](int32_t index) {
-        const PlayerRecord& p = lg.players[At(index)];
-        const int pos = p[PlayerRecord::Position];
-        return pos < 1 || pos > kPositionCount || !keep(p) ? 0 : pos;
-    };
-    PositionLists lists;
-    const std::vector<int32_t>& roster = lg.RosterOf(school);
-    std::array<std::size_t, kPositionCount + 1> size{};
-    for (const int32_t index : roster)
-        if (const int pos = position_kept(index); pos > 0 && size[At(pos)] < limit) ++size[At(pos)];
-    for (std::size_t pos = 1; pos <= kPositionCount; ++pos)
-        lists.first[pos + 1] = lists.first[pos] + size[pos];
-    lists.all.resize(lists.first[kPositionCount + 1]);
-    std::array<std::size_t, kPositionCount + 1> filled{};
-    for (const int32_t index : roster) {
-        const int pos = position_kept(index);
-        if (pos == 0 || filled[At(pos)] == size[At(pos)]) continue;
-        lists.all[lists.first[At(pos)] + filled[At(pos)]++] = {index, 0};
-    }
-    return lists;
+    return GroupByPosition<Ranked>(
+        lg.RosterOf(school),
+        [&](int32_t index) {
+            const PlayerRecord& p = lg.players[At(index)];
+            return keep(p) ? p[PlayerRecord::Position] : 0;
+        },
+        [](int32_t index) {
+            return Ranked{index, 0};
+        },
+        limit);
 }
 
 // Ranks one position's players by the staff's estimate, best first; equal estimates keep
