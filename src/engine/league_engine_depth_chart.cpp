@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <ranges>
 
 #include "engine/league_engine.h"
 #include "engine/position_groups.h"
@@ -60,8 +59,8 @@ public:
     DepthChartBuilder(std::vector<Candidate> candidates, Plan& plan)
         : c_(std::move(candidates)),
           by_position_(GroupByPosition<int>(
-              std::views::iota(0, static_cast<int>(c_.size())),
-              [this](int i) { return c_[static_cast<std::size_t>(i)].position; }, [](int i) { return i; })),
+              c_, [](const Candidate& x) { return x.position; },
+              [this](const Candidate& x) { return static_cast<int>(&x - c_.data()); })),
           plan_(plan) {}
 
     // The candidate of a wanted position with the highest key; the earlier one on a tie.
