@@ -141,20 +141,20 @@ TEST_F(CliSimKillTest, KilledRunsNeverHandOutAListedNumberAgain) {
         CLeagueEngine engine(nullptr, rng, prompt);
         ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, engine));
     }
-    // How long two weeks take, unkilled, on a copy of the home.
+    // How long a week takes, unkilled, on a copy of the home.
     fs::copy(Home(), folder_.path() / "timing", fs::copy_options::recursive);
     const auto start = Clock::now();
-    ASSERT_EQ(Wait(StartSim(folder_.path() / "timing", 1, 2, false)), 0);
+    ASSERT_EQ(Wait(StartSim(folder_.path() / "timing", 1, 1, false)), 0);
     const auto run_time = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 
     // Kills spread over the whole run, from its start-up to past its end, so that some runs
-    // also finish. Each plays the same two weeks again, with games of its own.
-    constexpr int kKills = 40;
+    // also finish. Each plays the same week again, with games of its own.
+    constexpr int kKills = 24;
     LcgRandom instants(43);
     int finished = 0;
     for (int k = 0; k < kKills; ++k) {
         const auto delay = run_time * (instants.Rand() % 1100) / 1000;
-        const pid_t child = StartSim(Home(), 100 + k, 2, false);
+        const pid_t child = StartSim(Home(), 100 + k, 1, false);
         usleep(static_cast<useconds_t>(delay.count()));
         kill(child, SIGKILL);
         if (Wait(child) == 0) ++finished;

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QProgressBar>
+#include <QTest>
 
 #include "files/game_options.h"
 #include "season/dialogs/week_dlg.h"
@@ -30,6 +31,7 @@ TEST(WeekBar, AWeekRepaintsTheBarOnlyWhenItsPercentMoves) {
     const CColorScheme scheme = StartColorScheme();
     CWeekDlg dialog(w.world.league, w.setup, WeekNames{}, w.world.rng, w.world.prompt, scheme);
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ASSERT_GT(w.world.league.num_schools(), 101) << "more schools than the bar has steps";
     PaintCounter counter;
     dialog.recruiting_progress()->installEventFilter(&counter);
