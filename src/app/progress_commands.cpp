@@ -121,6 +121,14 @@ void RunSimulateGames(CMainFrame& frame) {
     setup.folder = view.folders().universe;
     setup.watched = memory.extra_a != 0;
     setup.game_speed = memory.extra_b;
+    // The settings file holds the counters ahead of every game's files while the screen is up.
+    CFootball* shown = &view;
+    setup.keep_counters = [shown](int32_t game_log_counter, int32_t box_score_counter) {
+        Settings kept = shown->settings();
+        kept.game_log_counter = game_log_counter;
+        kept.box_score_counter = box_score_counter;
+        return WriteSettingsFile(kept, shown->folders().universe / kSettingsFileName, shown->engine());
+    };
 
     CWeekDlg dialog(*league, setup, MakeWeekNames(*league, view.universe(), view.folders().install),
                     view.rng(), frame.prompt(), view.color_scheme(), &frame);
@@ -137,11 +145,12 @@ void RunSimulateGames(CMainFrame& frame) {
     dialog.week().SetBallot(ballot.get());
     dialog.exec();
 
-    // What the view takes back: the file counters (the settings file only when they moved),
+    // What the view takes back: the file counters (the settings file only when they moved, or
+    // when it was given counters ahead of them),
     // the scoreboard and speed, and the stage.
     const WeekSetup& after = dialog.week().setup();
     if (after.game_log_counter != settings.game_log_counter ||
-        after.box_score_counter != settings.box_score_counter) {
+        after.box_score_counter != settings.box_score_counter || dialog.week().counters_kept()) {
         settings.game_log_counter = after.game_log_counter;
         settings.box_score_counter = after.box_score_counter;
         state.game_log_count = after.game_log_count;

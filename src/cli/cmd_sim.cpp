@@ -195,6 +195,16 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const
     setup.box_score_counter = after.box_score_counter;
     setup.game_log_count = after.game_log_count;
     setup.box_score_count = after.box_score_count;
+    // As the window does when the screen closes: the settings file takes the counters when
+    // they moved (or was given some ahead of them), so that every later write of it, the year
+    // end's too, carries the counters in use.
+    Settings& settings = game.startup().settings;
+    if (setup.game_log_counter != settings.game_log_counter ||
+        setup.box_score_counter != settings.box_score_counter || week.counters_kept()) {
+        settings.game_log_counter = setup.game_log_counter;
+        settings.box_score_counter = setup.box_score_counter;
+        WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
+    }
     return failure;
 }
 
@@ -273,6 +283,12 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     setup.box_score_count = game.box_score_count();
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
+    setup.keep_counters = [&game, &settings](int32_t game_log_counter, int32_t box_score_counter) {
+        Settings kept = settings;
+        kept.game_log_counter = game_log_counter;
+        kept.box_score_counter = box_score_counter;
+        return WriteSettingsFile(kept, game.commands().settings_path(), game.engine());
+    };
 
     std::string failure;
     const int stage = header[CLeagueHeader::Stage];

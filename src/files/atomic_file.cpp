@@ -7,24 +7,39 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace elm {
 namespace fs = std::filesystem;
+
+namespace {
+
+CommitStepHook commit_step_hook = nullptr;
+
+void Step(CommitStep step, int file = 0) {
+    if (commit_step_hook != nullptr) commit_step_hook(step, file);
+}
+
+}  // namespace
+
+void SetCommitStepHook(CommitStepHook hook) { commit_step_hook = hook; }
 
 AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {
     std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(pattern.data());
     if (fd < 0) return;
     temp_ = pattern;
-    // Held until the file is closed: it tells RemoveStaleTemporaries the file is in use.
+    // Held until the file is renamed or removed: it tells RemoveStaleTemporaries the file is
+    // in use.
     flock(fd, LOCK_EX | LOCK_NB);
+    lock_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     file_ = fdopen(fd, "wb");
     if (!file_) {
         close(fd);
-        std::error_code ec;
-        fs::remove(temp_, ec);
-        temp_.clear();
+        Discard();
     }
 }
 
@@ -40,6 +55,15 @@ void AtomicFile::Discard() {
         fs::remove(temp_, ec);
         temp_.clear();
     }
+    if (lock_fd_ >= 0) {
+        close(lock_fd_);
+        lock_fd_ = -1;
+    }
+}
+
+void AtomicFile::Keep() {
+    temp_.clear();
+    Discard();
 }
 
 // Sends the data on its way to the disk without waiting for it.
@@ -68,22 +92,6 @@ bool AtomicFile::Rename() {
     return true;
 }
 
-bool AtomicFile::Commit(bool write_ok, Sync sync) {
-    const bool ok = write_ok && Close(sync) && Rename();
-    Discard();
-    return ok;
-}
-
-bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
-    bool ok = true;
-    for (const Pending& p : files) ok = ok && p.write_ok && p.file.StartWriting();
-    for (const Pending& p : files) ok = ok && p.file.Close(Sync::Now);
-    for (const Pending& p : files) ok = ok && p.file.Rename();
-    // Whatever was not renamed goes.
-    for (const Pending& p : files) p.file.Discard();
-    return ok;
-}
-
 namespace {
 
 bool SyncPath(const fs::path& path, int flags) {
@@ -94,7 +102,163 @@ bool SyncPath(const fs::path& path, int flags) {
     return ok;
 }
 
+fs::path FolderOf(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+bool SyncFolder(const fs::path& file) { return SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY); }
+
+constexpr const char* kCommitRecordHead = "commit 1";
+constexpr const char* kCommitRecordEnd = "end";
+constexpr std::size_t kTemporarySuffix = 7;  // "." and mkstemp's six characters
+
+// The file a temporary file of ours replaces: "." + target + ".XXXXXX" gives the target.
+std::optional<std::string> TargetOfTemporary(const std::string& name) {
+    if (name.size() < 2 + kTemporarySuffix || name[0] != '.' || name[name.size() - kTemporarySuffix] != '.')
+        return std::nullopt;
+    for (std::size_t i = name.size() - kTemporarySuffix + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return std::nullopt;
+    std::string target = name.substr(1, name.size() - 1 - kTemporarySuffix);
+    if (target.empty() || target == "." || target == ".." || target.find('/') != std::string::npos ||
+        target.find('\0') != std::string::npos)
+        return std::nullopt;
+    return target;
+}
+
+// The temporary files a record names, in order; nullopt when it is not a whole record of ours.
+std::optional<std::vector<std::string>> ParseCommitRecord(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) return std::nullopt;  // every line ends
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    if (lines.size() < 3 || lines.front() != kCommitRecordHead || lines.back() != kCommitRecordEnd)
+        return std::nullopt;
+    std::vector<std::string> temps(lines.begin() + 1, lines.end() - 1);
+    for (const std::string& temp : temps)
+        if (!TargetOfTemporary(temp)) return std::nullopt;
+    return temps;
+}
+
 }  // namespace
+
+fs::path CommitRecordPath(const fs::path& first_target) {
+    return FolderOf(first_target) / ("." + first_target.stem().string() + ".cmt");
+}
+
+bool AtomicFile::Commit(bool write_ok, Sync sync) {
+    const bool ok = write_ok && Close(sync) && Rename();
+    // The new name lasts once the folder is synced; Sync::Later leaves that to the caller too.
+    if (ok && sync == Sync::Now) SyncFolder(target_);
+    Discard();
+    return ok;
+}
+
+bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
+    bool ok = files.size() > 0;
+    for (const Pending& p : files) ok = ok && p.write_ok && p.file.StartWriting();
+    int index = 0;
+    for (const Pending& p : files) {
+        if (!ok) break;
+        Step(CommitStep::SyncFile, index++);
+        ok = p.file.Close(Sync::Now);
+    }
+    // The record: the temporary files in the order of their targets, on the disk before any
+    // of them replaces its target.
+    const fs::path record_path = ok ? CommitRecordPath(files.begin()->file.target_) : fs::path();
+    std::optional<AtomicFile> record;
+    if (ok) {
+        record.emplace(record_path);
+        std::string text = std::string(kCommitRecordHead) + "\n";
+        for (const Pending& p : files) text += p.file.temp_.filename().string() + "\n";
+        text += std::string(kCommitRecordEnd) + "\n";
+        ok = record->is_open() && std::fwrite(text.data(), 1, text.size(), record->file()) == text.size();
+        if (ok) Step(CommitStep::SyncRecord);
+        ok = ok && record->Close(Sync::Now);
+        if (ok) Step(CommitStep::PlaceRecord);
+        ok = ok && record->Rename();
+        if (ok) Step(CommitStep::SyncFolder);
+        if (ok && !SyncFolder(record_path)) {
+            // Not known to be on the disk: take it back, and the old files stay.
+            ok = false;
+            unlink(record_path.c_str());
+        }
+    }
+    if (!ok) {
+        for (const Pending& p : files) p.file.Discard();
+        return false;
+    }
+    // The new files are the save from here on.
+    index = 0;
+    bool renamed = true;
+    for (const Pending& p : files) {
+        Step(CommitStep::RenameFile, index++);
+        renamed = p.file.Rename() && renamed;
+    }
+    if (!renamed) {
+        // The record and what is left to rename stay for the next start to finish.
+        for (const Pending& p : files) p.file.Keep();
+        return false;
+    }
+    Step(CommitStep::SyncRenames);
+    SyncFolder(record_path);
+    Step(CommitStep::RemoveRecord);
+    unlink(record_path.c_str());
+    for (const Pending& p : files) p.file.Discard();
+    return true;
+}
+
+namespace {
+
+// Finishes the commit whose record is `record_path` (see FinishInterruptedCommit). `wait`: wait
+// for a writer that holds the record, else leave it to him. The temporary files a record still
+// names when it cannot be finished go to `left`.
+bool FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std::string>& left) {
+    const int fd = open(record_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno == ENOENT;
+    // The writer holds the record until it is removed.
+    bool ok = flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) == 0;
+    struct stat st {};
+    ok = ok && fstat(fd, &st) == 0;
+    if (ok && st.st_nlink > 0) {
+        std::string text;
+        char buffer[4096];
+        ssize_t n = 0;
+        while (text.size() < 65536 && (n = read(fd, buffer, sizeof buffer)) > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        // A record we did not write whole names nothing we may rename; the temporary files
+        // go with the stale ones.
+        const auto temps = ParseCommitRecord(text);
+        for (std::size_t i = 0; temps && i < temps->size(); ++i) {
+            const fs::path temp = FolderOf(record_path) / (*temps)[i];
+            const fs::path target = FolderOf(record_path) / *TargetOfTemporary((*temps)[i]);
+            struct stat temp_st {};
+            if (lstat(temp.c_str(), &temp_st) != 0) continue;  // renamed before the stop
+            if (!S_ISREG(temp_st.st_mode)) continue;
+            chmod(temp.c_str(), 0644);
+            if (rename(temp.c_str(), target.c_str()) != 0) {
+                ok = false;
+                left.push_back((*temps)[i]);
+            }
+        }
+        if (ok) {
+            SyncFolder(record_path);
+            ok = unlink(record_path.c_str()) == 0 || errno == ENOENT;
+        }
+    }
+    close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool FinishInterruptedCommit(const fs::path& first_target) {
+    std::vector<std::string> left;
+    return FinishCommitRecord(CommitRecordPath(first_target), true, left);
+}
 
 bool SyncWrittenFiles(const std::vector<fs::path>& files) {
     bool ok = true;
@@ -125,9 +289,15 @@ int IsLetterOrDigit(int c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z') |
 }  // namespace
 
 bool IsOurTemporaryName(const std::string& name) {
-    // "." stem "." ext3 "." XXXXXX, where the stem is eight digits or "zebrun".
+    // "." stem "." ext3 "." XXXXXX, where the stem is eight digits or "zebrun"; and a saved
+    // game's commit record being written, "." + ".00000001.cmt" + "." XXXXXX.
     std::size_t at = 0;
     if (name.size() < 1 || name[at++] != '.') return false;
+    if (name.compare(at, 1, ".") == 0) {
+        ++at;
+        return name.size() == at + 8 + 4 + 1 + 6 && AllOf(name, at, 8, IsDigit) &&
+               name.compare(at + 8, 5, ".cmt.") == 0 && AllOf(name, at + 13, 6, IsLetterOrDigit);
+    }
     if (AllOf(name, at, 8, IsDigit))
         at += 8;
     else if (name.compare(at, 6, "zebrun") == 0)
@@ -139,12 +309,36 @@ bool IsOurTemporaryName(const std::string& name) {
            AllOf(name, at + 5, 6, IsLetterOrDigit);
 }
 
+namespace {
+
+// A commit record's name: "." + a stem + ".cmt".
+bool IsCommitRecordName(const std::string& name) {
+    return name.size() > 5 && name[0] == '.' && name.compare(name.size() - 4, 4, ".cmt") == 0;
+}
+
+// Finishes the commits that were stopped in `folder`, leaving any another copy is making.
+// Returns the temporary files that records left unfinished still name.
+std::vector<std::string> FinishInterruptedCommits(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> records;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsCommitRecordName(it->path().filename().string())) records.push_back(it->path());
+    std::vector<std::string> left;
+    for (const fs::path& record : records) FinishCommitRecord(record, false, left);
+    return left;
+}
+
+}  // namespace
+
 int RemoveStaleTemporaries(const fs::path& folder) {
+    const std::vector<std::string> named = FinishInterruptedCommits(folder);
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path path = it->path();
         if (!IsOurTemporaryName(path.filename().string())) continue;
+        // The new file of a save that could not be finished yet: the next start tries again.
+        if (std::find(named.begin(), named.end(), path.filename().string()) != named.end()) continue;
         std::error_code type_ec;
         if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);

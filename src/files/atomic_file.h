@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace elm {
@@ -30,11 +31,16 @@ public:
     void Discard();
 
     // Replaces the targets of files that belong together (a saved game and its record book)
-    // as one. Every file's data is sent to the disk before any is waited for, so the disk
-    // writes them in one go instead of one sync after another; and no target is replaced
-    // unless every file was written (`write_ok`), closed and synced. Returns true when every
-    // target now holds its new data. Otherwise every temporary file is removed and the old
-    // targets are untouched, unless a rename itself failed after all were on the disk.
+    // as one, even when the program is killed or the power fails half-way. Every file's data
+    // is sent to the disk before any is waited for, and no target is replaced unless every
+    // file was written (`write_ok`), closed and synced. Then a commit record naming the
+    // temporary files is synced beside them (CommitRecordPath of the first target); from that
+    // instant the new files are the save, and the renames follow. A commit stopped before the
+    // record is in place leaves the old targets; one stopped after it is finished by
+    // FinishInterruptedCommit (or RemoveStaleTemporaries) at the next start or load. Returns
+    // true when every target now holds its new data; otherwise the old targets are untouched
+    // and every temporary file is removed, unless a rename itself failed after the record was
+    // in place: then the record and the temporary files stay for the next start to finish.
     struct Pending {
         AtomicFile& file;
         bool write_ok;
@@ -45,11 +51,45 @@ private:
     bool StartWriting();
     bool Close(Sync sync);
     bool Rename();
+    // Lets go of the temporary file without removing it (a commit record still names it).
+    void Keep();
 
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
+    // A second descriptor of the temporary file that holds its lock from creation until it is
+    // renamed or removed, so that no other copy of the game takes it for a stale one while it
+    // waits, closed, for its rename.
+    int lock_fd_ = -1;
 };
+
+// Where CommitTogether keeps the commit record of files whose first target is `first_target`:
+// a hidden file beside it, "." + the target's stem + ".cmt" (".00000001.cmt" for a saved game).
+std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target);
+
+// Finishes a commit of files together (first target `first_target`) that was stopped after its
+// record was in place: renames the temporary files the record names that are still there, then
+// removes the record. Waits for a commit another copy of the game is making. True when no
+// commit is left unfinished (also when there was none); false when a rename failed, in which
+// case the record stays and the targets may be a mix of old and new files.
+bool FinishInterruptedCommit(const std::filesystem::path& first_target);
+
+// Every step of CommitTogether that reaches the disk, in order, for a test that stops a commit
+// at each: the sync of each file, the record's sync, its rename into place, the folder's sync
+// that makes it last, each file's rename, the folder's sync after them and the record's removal.
+enum class CommitStep {
+    SyncFile,
+    SyncRecord,
+    PlaceRecord,
+    SyncFolder,
+    RenameFile,
+    SyncRenames,
+    RemoveRecord
+};
+// Called before each step with the step and the file's place in the commit (0 for the steps of
+// the record and the folder). Null (the default) calls nothing.
+using CommitStepHook = void (*)(CommitStep step, int file);
+void SetCommitStepHook(CommitStepHook hook);
 
 // Makes files committed with Sync::Later durable: each file's data, then each folder's
 // entries once. False when any of them could not be synced.
@@ -57,13 +97,16 @@ bool SyncWrittenFiles(const std::vector<std::filesystem::path>& files);
 
 // True when `name` is a temporary file an AtomicFile makes for one of the universe folder's
 // files: "." + an eight-digit key and a three-letter extension, or "zebrun." and a three-letter
-// extension, then "." and six letters or digits (".00000001.fga.Ab3xYz").
+// extension, then "." and six letters or digits (".00000001.fga.Ab3xYz"); or a saved game's
+// commit record being written ("..00000001.cmt.Ab3xYz").
 bool IsOurTemporaryName(const std::string& name);
 
-// Removes the temporary files a program killed in the middle of a write left in `folder`.
-// Only names IsOurTemporaryName accepts are touched, and only when no writer holds them: a
-// writer keeps its temporary file locked until it is renamed, so another running copy of the
-// game never loses a save in progress. Returns how many were removed.
+// Removes the temporary files a program killed in the middle of a write left in `folder`, after
+// finishing every commit of files together that was stopped after its record was in place (a
+// commit another copy of the game is making is left to it). Only names IsOurTemporaryName
+// accepts are removed, and only when no writer holds them: a writer keeps its temporary file
+// locked until it is renamed, so another running copy of the game never loses a save in
+// progress. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace elm

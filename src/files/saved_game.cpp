@@ -393,9 +393,11 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
     WriteSavedGame(w, league, progress);
     w.Flush();
     progress.Set(0);
-    // The record book is written once the whole game is, and the two replace the pair saved
-    // before together: a save that fails part-way keeps both old files, never a new game
-    // beside an old record book.
+    // The record book is written once the whole game is. Two renames cannot replace the pair
+    // saved before in one step, so the commit puts a record of the new pair on the disk first:
+    // a save that fails keeps both old files, and one killed between the renames is finished
+    // from that record at the next start or load, never leaving a new game beside an old
+    // record book.
     if (w.ok()) {
         AtomicFile book(SavedGamePath(base, ".frc"));
         if (!book.is_open()) {
@@ -504,6 +506,12 @@ std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, co
 LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const FixedTables& fixed,
                          Progress& progress) {
     LoadedGame result;
+    // A save of this game stopped half-way is finished first; one that cannot be would load a
+    // game beside another save's record book.
+    if (!FinishInterruptedCommit(SavedGamePath(base, ".fga"))) {
+        result.message = kGameCorrupted;
+        return result;
+    }
     FileReadStatus status = FileReadStatus::Ok;
     auto reader = DataFileReader::Open(SavedGamePath(base, ".fga"), &status);
     if (!reader) {

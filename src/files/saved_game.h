@@ -73,7 +73,8 @@ struct SaveOutcome {
 bool TablesFitSavedGame(const League& league);
 
 // `CFootball::SaveGameFile`: base.fga, then base.frc. The two replace the old pair together,
-// and only when all of both was written: a failed save leaves both old files as they were. A
+// and only when all of both was written: a failed save leaves both old files as they were, and
+// a save killed between its renames is finished by the next start or load (AtomicFile). A
 // file that cannot be created shows "Unable to save game data file. Please restart system.";
 // a failed write shows "Disk Full" once per engine. When the game file fails the record book
 // is not attempted.
@@ -88,7 +89,8 @@ struct LoadedGame {
     bool ok() const { return league != nullptr; }
 };
 
-// Reads base.fga, the two shipped values of each high school from the install folder's
+// Finishes a save of base that was killed half-way (FinishInterruptedCommit), then reads
+// base.fga, the two shipped values of each high school from the install folder's
 // muchdata.fdt, base.frc and the counts of the index files into a fresh League whose fixed
 // tables are a copy of `fixed` (the cities' economy values come from the saved game). A
 // damaged saved game gives the game's load-error message and no league; a missing or damaged

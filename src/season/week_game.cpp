@@ -296,6 +296,7 @@ void WeekSimulator::PlayGame(int row_number) {
     inputs.title_line = round + ", " + std::to_string(h[CLeagueHeader::Year]);
     first_game_ = 1;
 
+    KeepCountersAhead(setup.game_log_on, setup.box_score_on);
     const GameRunResult run = runner_(league_, engine_, prompt_, inputs);
     if (!run.played) {
         give_back_gate();
@@ -305,6 +306,24 @@ void WeekSimulator::PlayGame(int row_number) {
     game_played_ = true;
     ++games_this_command_;
     RecordResult(row, visitor, home, run.score[1], run.score[0], run);
+}
+
+void WeekSimulator::KeepCountersAhead(bool log, bool box) {
+    // One write of the settings file covers this many games' numbers.
+    constexpr int32_t kNumbersAhead = 100;
+    if (!setup_.keep_counters) return;
+    const bool log_short = log && setup_.game_log_counter >= kept_log_counter_;
+    const bool box_short = box && setup_.box_score_counter >= kept_box_counter_;
+    if (!log_short && !box_short) return;
+    if (log_short) kept_log_counter_ = setup_.game_log_counter + kNumbersAhead;
+    if (box_short) kept_box_counter_ = setup_.box_score_counter + kNumbersAhead;
+    kept_log_counter_ = std::max(kept_log_counter_, setup_.game_log_counter);
+    kept_box_counter_ = std::max(kept_box_counter_, setup_.box_score_counter);
+    counters_kept_ = true;
+    // A settings file that cannot be written has shown its message; the game goes on, and the
+    // next game tries again.
+    if (!setup_.keep_counters(kept_log_counter_, kept_box_counter_))
+        kept_log_counter_ = kept_box_counter_ = 0;
 }
 
 void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points,

@@ -114,6 +114,13 @@ struct WeekSetup {
     std::filesystem::path folder;  // where game logs and box scores go
     bool watched = false;
     int game_speed = 1000;
+    // Writes the game-log and box-score counters given to the settings file (the view's other
+    // settings as they are); true when they reached the disk. The week calls it before a game
+    // takes a number the settings file does not cover yet, a run of numbers ahead, so that a
+    // program killed after the game's files and index entries were written never hands one
+    // of their numbers out again. Unset: the counters reach the disk only when the view takes
+    // them back.
+    std::function<bool(int32_t game_log_counter, int32_t box_score_counter)> keep_counters;
 };
 
 class WeekSimulator {
@@ -193,6 +200,9 @@ public:
     int national_champion() const { return national_champion_; }
     int games_played_in_command() const { return games_this_command_; }
     const WeekSetup& setup() const { return setup_; }
+    // True when the settings file was given counters ahead of the ones in use (keep_counters):
+    // the view writes the counters back when it takes them, even when they did not move.
+    bool counters_kept() const { return counters_kept_; }
     // The last message that stopped a game (depth chart), caption and text; empty when none.
     const std::string& stop_caption() const { return stop_caption_; }
     const std::string& stop_message() const { return stop_message_; }
@@ -212,6 +222,9 @@ private:
     void SetRegionOf(int school);
     void RecordResult(WeekGameRow& row, int visitor, int home, int v_points, int h_points,
                       const GameRunResult& run);
+    // Before a game that writes a game log (`log`) or a box score (`box`): the settings file
+    // covers its numbers, or is told a run of numbers ahead.
+    void KeepCountersAhead(bool log, bool box);
     void AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points, int h_points,
                          bool neutral);
     std::string GameText(int listing, int opponent, bool neutral, bool played, bool current) const;
@@ -253,6 +266,10 @@ private:
     std::string user_game_;
     // The game logs and box scores written since the last sync.
     GameFileSync file_sync_;
+    // The counters the settings file holds since keep_counters last wrote them (0: not yet).
+    int32_t kept_log_counter_ = 0;
+    int32_t kept_box_counter_ = 0;
+    bool counters_kept_ = false;
 };
 
 // The view's side after the week screen closes: a game played moves the season from its

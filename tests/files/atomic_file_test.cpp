@@ -28,6 +28,9 @@ TEST(AtomicFileTemporaries, OnlyOurOwnPatternIsOurs) {
         {".10000000.flo.zzzzzz", true},
         {".zebrun.fff.Q1w2E3", true},
         {".zebrun.fgr.abcdef", true},
+        {"..00000001.cmt.Ab3xYz", true},  // a saved game's commit record being written
+        {"..00000001.fga.Ab3xYz", false},
+        {".00000001.cmt", false},          // the commit record itself
         {"00000001.fga", false},           // a saved game itself
         {".00000001.fga", false},          // no temporary suffix
         {".00000001.fga.Ab3xY", false},    // five characters

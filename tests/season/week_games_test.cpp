@@ -114,6 +114,50 @@ TEST_F(WeekIndexTest, LoggedGamesAreIndexedAndNumberedByTheCounters) {
     EXPECT_EQ(boxes->front().number, "00000070");
 }
 
+// Before a game takes a number, the settings file has been told counters past it, so a
+// program killed after the game's files and index entries never hands the number out again.
+TEST_F(WeekIndexTest, EveryNumberTakenIsCoveredByTheKeptCountersFirst) {
+    w.setup.base = folder.path() / "00000003";
+    // Each write: how many games had run by then, and the two counters written.
+    struct Kept {
+        std::size_t games_before;
+        int32_t log, box;
+    };
+    std::vector<Kept> kept;
+    w.setup.keep_counters = [&](int32_t log, int32_t box) {
+        kept.push_back({w.inputs_seen.size(), log, box});
+        return true;
+    };
+    WeekSimulator& sim = w.Simulator();
+    sim.OnInitDialog();
+    EXPECT_FALSE(sim.counters_kept());
+    for (int week = 0; week < 3; ++week) {
+        sim.OnSimulateEntireWeek();
+        sim.OnNextWeek();
+    }
+    ASSERT_FALSE(w.inputs_seen.empty());
+    EXPECT_TRUE(sim.counters_kept());
+    for (std::size_t game = 0; game < w.inputs_seen.size(); ++game) {
+        SCOPED_TRACE(game);
+        // The counters the settings file held when this game ran.
+        const Kept* last = nullptr;
+        for (const Kept& k : kept)
+            if (k.games_before <= game) last = &k;
+        ASSERT_NE(last, nullptr);
+        const GameDayInputs& inputs = w.inputs_seen[game];
+        if (inputs.setup.game_log_on) {
+            EXPECT_LT(inputs.log_number, last->log);
+        }
+        if (inputs.setup.box_score_on) {
+            EXPECT_LT(inputs.box_number, last->box);
+        }
+    }
+    // One write covers many games; the counters in use stay the game's own.
+    const int games = static_cast<int>(w.inputs_seen.size());
+    EXPECT_LT(static_cast<int>(kept.size()), games);
+    EXPECT_EQ(sim.setup().game_log_counter, 40 + games);
+}
+
 TEST_F(WeekIndexTest, AnUncreatableIndexShowsItsMessageAndTheResultStands) {
     w.setup.base = folder.path() / "no-such-folder" / "00000003";
     WeekSimulator& sim = w.Simulator();

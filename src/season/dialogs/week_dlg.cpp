@@ -33,7 +33,10 @@ void WeekBarProgress::Begin(std::string_view) {
 
 void WeekBarProgress::Set(int position) {
     if (bar_ == nullptr) return;
-    bar_->setValue(position * kBarSteps / Progress::kMax);
+    // The pass reports every school; the bar is drawn again only when its percent moves.
+    const int value = position * kBarSteps / Progress::kMax;
+    if (value == bar_->value()) return;
+    bar_->setValue(value);
     bar_->repaint();
 }
 

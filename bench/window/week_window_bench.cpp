@@ -1,0 +1,120 @@
+// A season's twenty weeks on the shipped league, two ways: Simulate Entire Year on the week
+// screen (the window's code path, drawn offscreen: the list refilled and repainted each week,
+// the recruiting bar), and the weeks as `elmsworth-cli sim KEY --weeks 20` plays them (the
+// same week rules without a screen). Both start from the same new league, with the options the
+// command line gives the user's team and the game logs off, so the difference is what the
+// screen costs.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+
+#include "files/game_options.h"
+#include "files/new_league_files.h"
+#include "files/patterned_league.h"
+#include "files/startup_loader.h"
+#include "season/dialogs/week_dlg.h"
+#include "season/week_rules.h"
+#include "season/week_simulator.h"
+
+namespace elm {
+namespace {
+
+struct ShippedSeason {
+    ShippedSeason() : folders{std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin", universe.path()} {
+        const StartupResult startup = StartupLoader(folders).Load();
+        NewGameChoices choices;
+        choices.first_name = "Ann";
+        choices.last_name = "Lee";
+        choices.elite_slot = 2;
+        LcgRandom build_rng(2004);
+        ScriptedPrompt build_prompt;
+        NullProgress build_progress;
+        CLeagueEngine engine(&start, build_rng, build_prompt);
+        BuildNewLeague(choices, startup, folders.install, engine, build_progress);
+        setup.options = startup.settings.options;
+        // What sim gives the user's team: his assistants do everything.
+        for (const auto word : {GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
+                                GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan,
+                                GameOptions::PresidentHiresStaff})
+            setup.options[word] = start.header.option(word) = 1;
+        setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
+        setup.folder = universe.path();
+        prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    }
+    League& Fresh() {
+        league = start;
+        rng.Seed(7);
+        return league;
+    }
+
+    test::TempFolder universe;
+    RunFolders folders;
+    League start;
+    League league;
+    WeekSetup setup;
+    LcgRandom rng{7};
+    ScriptedPrompt prompt;
+};
+
+void BM_EntireYearOnTheWeekScreen(benchmark::State& state) {
+    ShippedSeason s;
+    const CColorScheme scheme = StartColorScheme();
+    for (auto _ : state) {
+        state.PauseTiming();
+        League& league = s.Fresh();
+        auto dialog = std::make_unique<CWeekDlg>(league, s.setup, WeekNames{}, s.rng, s.prompt, scheme);
+        dialog->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        dialog->OnSimulateEntireYear();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (league.header[CLeagueHeader::Week] != kSeasonOverWeek)
+            state.SkipWithError("the season did not end");
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EntireYearOnTheWeekScreen)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The loop of `sim --weeks 20`: Simulate Entire Week, then the next week, twenty times.
+void BM_TwentyWeeksAsTheCommandLinePlaysThem(benchmark::State& state) {
+    ShippedSeason s;
+    NullProgress progress;
+    for (auto _ : state) {
+        state.PauseTiming();
+        League& league = s.Fresh();
+        auto week = std::make_unique<WeekSimulator>(league, s.setup, WeekNames{}, s.rng, s.prompt, progress);
+        state.ResumeTiming();
+        week->OnInitDialog();
+        for (int n = 0; n < 20; ++n) {
+            if (!week->PassWeekWithoutGames()) week->OnSimulateEntireWeek();
+            if (league.header[CLeagueHeader::Week] > kLastGameWeek) break;
+            week->OnNextWeek();
+        }
+        state.PauseTiming();
+        if (league.header[CLeagueHeader::Week] != kSeasonOverWeek)
+            state.SkipWithError("the season did not end");
+        week.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TwentyWeeksAsTheCommandLinePlaysThem)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace elm
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
