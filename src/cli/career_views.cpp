@@ -68,10 +68,17 @@ int RunGrades(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
+    // The grades are those of the last season the year end closed; outside the year end the
+    // calendar has already moved on to the season after it.
+    if (league->season_history.size() < 2) {
+        std::fprintf(stderr,
+                     "elmsworth-cli: no season has been graded yet: the grades come with End Season\n");
+        return 1;
+    }
     const YearEndGrades g = GradesOf(*league);
     const std::array<int, GradesSheet::kGrades> grades = {
         g.performance, g.academics, g.recruiting, g.television, g.donations, g.tickets, g.overall};
-    std::printf("%s\n", GradesSheet::Caption(g.year).c_str());
+    std::printf("%s\n", GradesSheet::Caption(league->header[CLeagueHeader::Year] - 1).c_str());
     for (int i = 0; i < GradesSheet::kGrades; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const auto glyphs = GradesSheet::Glyphs(grades[k], GradesSheet::kRows[k]);

@@ -1,6 +1,7 @@
 // elmsworth-cli accept-job: the user answers his coaching offers as New Coaching Opportunities
 // does, and the league is saved.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,7 +35,8 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     if (args.size() == 2) {
         char* end = nullptr;
         chosen = std::strtol(args[1].c_str(), &end, 10);
-        if (args[1].empty() || *end != '\0' || chosen < 0 || chosen >= kMaxSchools) return UsageError(kUsage);
+        if (args[1].empty() || *end != '\0' || chosen < 0) return UsageError(kUsage);
+        chosen = std::min<long>(chosen, kMaxSchools);  // past every league: told as the league's range
     }
 
     CliGame game(context);

@@ -11,6 +11,7 @@
 #include "files/new_game.h"
 #include "files/new_league_files.h"
 #include "files/saved_game_list.h"
+#include "shell/begin_new_game.h"
 
 namespace elm::cli {
 namespace {
@@ -130,11 +131,16 @@ std::vector<std::string> StateNames(const std::filesystem::path& install) {
 
 // A name is one line of text: a tab or a line break would break every tab-separated listing
 // and every text file that shows it.
+// Begin New Game takes at most kCoachNameField characters a name (counted in bytes, as the
+// saved name is); a longer one is refused rather than cut.
 std::optional<std::string> NameError(const std::string& name, const char* option) {
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return std::string(option) +
                    " takes a name without tabs, line breaks or other control characters";
+    if (name.size() > static_cast<std::size_t>(kCoachNameField))
+        return std::string(option) + " takes at most " + std::to_string(kCoachNameField) +
+               " characters, as Begin New Game does; the name given has " + std::to_string(name.size());
     return std::nullopt;
 }
 

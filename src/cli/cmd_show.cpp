@@ -36,18 +36,20 @@ int RunShow(const CliContext& context, const CliArgs& args) {
     if (players ? args.size() != 3u : schedule ? args.size() > 3u : args.size() != 2u)
         return UsageError(kUsage);
     int school = -1;
+    bool past_the_schools = false;  // a school number no league has: said once the league is read
     if (args.size() == 3u) {
         char* end = nullptr;
         const long value = std::strtol(args[2].c_str(), &end, 10);
-        if (args[2].empty() || *end != '\0' || value < 0 || value >= kMaxSchools) return UsageError(kUsage);
-        school = static_cast<int>(value);
+        if (args[2].empty() || *end != '\0' || value < 0) return UsageError(kUsage);
+        past_the_schools = value >= kMaxSchools;
+        school = past_the_schools ? 0 : static_cast<int>(value);
     }
     if (!LeagueTableText(League{}, table, school)) return UsageError(kUsage);
 
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (!CheckSchoolArg(*league, school)) return kExitUsage;
+    if (!CheckSchoolArg(*league, past_the_schools ? kMaxSchools : school)) return kExitUsage;
     std::fputs(LeagueTableText(*league, table, school)->c_str(), stdout);
     return 0;
 }

@@ -153,6 +153,16 @@ std::string PlayOneWeek(League& league, WeekSimulator& week, bool& advanced_any)
 
 std::string SeasonOver() { return std::string(kSimulateCaption) + ": the season's games are over"; }
 
+// --weeks with no week to play. From coach hiring on the calendar already shows the coming
+// season's week 1, so the run names the stage and the command that moves the league on.
+std::string NoWeekToPlay(const League& league, const std::string& key) {
+    const int stage = league.header[CLeagueHeader::Stage];
+    if (stage < CoachHiring) return SeasonOver();
+    return std::string(kSimulateCaption) + ": the league is at the " + StageWord(stage) +
+           " stage, before the " + std::to_string(league.header[CLeagueHeader::Year]) +
+           " season's first week; 'sim " + key + " --to next-season' moves it on to that week";
+}
+
 // --weeks N: N weeks, stopping early (with a failure) when the season's games run out.
 std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& advanced_any) {
     for (int n = 0; n < weeks; ++n) {
@@ -294,7 +304,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     const int stage = header[CLeagueHeader::Stage];
     const bool season_over = stage > RegularSeason || header[CLeagueHeader::Week] > kLastGameWeek;
     if (options->weeks > 0) {
-        failure = season_over ? SeasonOver()
+        failure = season_over ? NoWeekToPlay(*league, args[0])
                               : RunWeekScreen(game, *league, setup, context, options->weeks, options->vote);
     } else if (options->to_end_season() && season_over && stage <= EndSeason) {
         failure = SeasonOver();

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "career/staff_hiring.h"
 #include "career/ticket_pricing.h"
@@ -92,12 +94,40 @@ int RunHire(const CliContext& context, const CliArgs& args) {
     return Save(game, *league, args[0]) ? 0 : 1;
 }
 
+// A price as typed: a whole number of dollars, written plainly ("4500") or as the price lists
+// show it ("$4,500"). Its digits, or nothing for any other text.
+std::optional<std::string> PriceDigits(const std::string& text) {
+    std::string_view t = text;
+    if (!t.empty() && t.front() == '$') t.remove_prefix(1);
+    const bool grouped = t.find(',') != std::string_view::npos;
+    if (grouped && t.size() % 4 == 0) return std::nullopt;  // a comma in front
+    std::string digits;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        // Counted from the right, every fourth place of a grouped number holds its comma.
+        const bool comma_place = grouped && (t.size() - i) % 4 == 0;
+        if (comma_place ? t[i] != ',' : (t[i] < '0' || t[i] > '9')) return std::nullopt;
+        if (!comma_place) digits += t[i];
+    }
+    if (digits.empty()) return std::nullopt;
+    return digits;
+}
+
 int RunSetPrices(const CliContext& context, const CliArgs& args) {
     if (args.size() != 1 + kSeatLocations) return UsageError(kPricesUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
     std::array<std::string, kSeatLocations> chosen;
-    for (int k = 0; k < kSeatLocations; ++k)
-        chosen[static_cast<std::size_t>(k)] = args[static_cast<std::size_t>(k + 1)];
+    for (int k = 0; k < kSeatLocations; ++k) {
+        const std::string& typed = args[static_cast<std::size_t>(k + 1)];
+        const auto digits = PriceDigits(typed);
+        if (!digits) {
+            std::fprintf(
+                stderr,
+                "elmsworth-cli: the %s price '%s' is not a whole number of dollars (as 25 or $4,500)\n",
+                kSeatLocationNames[static_cast<std::size_t>(k)], typed.c_str());
+            return kExitUsage;
+        }
+        chosen[static_cast<std::size_t>(k)] = *digits;
+    }
 
     CliGame game(context);
     const auto league = game.Load(args[0]);
@@ -106,10 +136,13 @@ int RunSetPrices(const CliContext& context, const CliArgs& args) {
     const auto before = user >= 0 && user < static_cast<int>(league->schools.size())
                             ? league->schools[static_cast<std::size_t>(user)]
                             : SchoolRecord{};
-    const TicketPricesResult r = TicketPricing().SetPrices(*league, user, chosen);
+    const TicketPricing pricing;
+    // With the lists open a refusal is about a price that is not on its list: bad input.
+    const bool lists_open = pricing.FillStadiumFacts(*league, user, {}).can_set;
+    const TicketPricesResult r = pricing.SetPrices(*league, user, chosen);
     if (!r.ok) {
         std::fprintf(stderr, "%s: %s\n", r.caption.c_str(), r.text.c_str());
-        return 1;
+        return lists_open ? kExitUsage : 1;
     }
     const SchoolRecord& after = league->schools[static_cast<std::size_t>(user)];
     for (int k = 0; k < kSeatLocations; ++k) {

@@ -1,5 +1,6 @@
 #include "cli/show_views.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,8 +66,9 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     if (with_school) {
         char* end = nullptr;
         const long value = std::strtol(args[2].c_str(), &end, 10);
-        if (args[2].empty() || *end != '\0' || value < 0 || value >= kMaxSchools) return UsageError(kUsage);
-        school = static_cast<int>(value);
+        if (args[2].empty() || *end != '\0' || value < 0) return UsageError(kUsage);
+        // A number past every league's schools is told as the league's range once it is read.
+        school = static_cast<int>(std::min<long>(value, kMaxSchools));
     }
     CliGame game(context);
     auto league = game.Load(args[0]);

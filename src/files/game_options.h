@@ -152,6 +152,18 @@ constexpr CColorScheme StartColorScheme() {
 // does not know) the colours it already has.
 void ApplyColorScheme(const GameOptions& options, const CustomColors& custom, CColorScheme& scheme);
 
+// The values each option word allows, lowest and highest.
+struct OptionRange {
+    int32_t low;
+    int32_t high;
+};
+extern const std::array<OptionRange, GameOptions::kWords> kOptionRanges;
+
+// What a settings file read from disk may hold is kept to what the game can run with: an option
+// word outside its values takes its default, a custom colour component outside 0..255 takes the
+// default scheme's. Everything in range is kept as it is.
+void KeepOptionsInRange(GameOptions& options, CustomColors& custom);
+
 struct CLeagueHeader;
 
 // What the options dialog hands back on OK: the nine words it edits (0..5, 16..18) and its

@@ -43,6 +43,7 @@ Settings ReadBody(DataFileReader& r, bool with_time_management) {
     s.box_score_counter = r.SettingsCounter();
     for (auto& word : s.options.words) word = r.Word();
     for (auto& c : s.custom_colors.components) c = r.Word();
+    KeepOptionsInRange(s.options, s.custom_colors);
     if (with_time_management)
         for (auto& t : s.time_management) t = r.Word();
     return s;

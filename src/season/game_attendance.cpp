@@ -37,9 +37,11 @@ Record PlayedRecord(League& league, int school) {
     return r;
 }
 
-// The home school keeps its stadium settings in the spare int of its schedule slots 1..8.
+// The home school's ticket profile, as the pre-season ticket-demand step writes it into the
+// spare int of its week 1..8 rows: setting 0 the season tickets, 1 the walk-up damping, 2..7 the
+// season-ticket fill of the six sections.
 int StadiumSetting(League& league, int home, int k) {
-    return league.schedule_entry(home, k + 2)[SE::SeasonValue];
+    return league.schedule_entry(home, k + 1)[SE::SeasonValue];
 }
 
 // Read through the two rosters rather than the whole player table; a school playing itself

@@ -1,6 +1,7 @@
 #include "season/schedule_template.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/league.h"
 #include "files/universe_files.h"
@@ -99,10 +100,10 @@ void ResetScheduleRequests(League& league) {
     }
 }
 
-void LoadScheduleTemplate(League& league, const std::filesystem::path& data_folder) {
+ScheduleTemplate ReadNextScheduleTemplate(const League& league, const std::filesystem::path& data_folder) {
     const ScheduleTemplateChoice choice = ScheduleTemplateFor(league.header[CLeagueHeader::Year]);
     const int n = std::clamp(league.num_schools(), 0, kMaxSchools);
-    const auto schedule = ReadScheduleTemplate(data_folder / ScheduleTemplateFileName(choice.number), n);
+    auto schedule = ReadScheduleTemplate(data_folder / ScheduleTemplateFileName(choice.number), n);
     // The templates ship with the game: without one no season can be scheduled.
     if (!schedule) throw FatalError(universe_msg::kSchedule, fatal::kReinstallCaption);
     // An opponent outside the league would send every later step outside the tables.
@@ -110,6 +111,17 @@ void LoadScheduleTemplate(League& league, const std::filesystem::path& data_fold
         for (const TemplateWeek& t : weeks)
             if (t.opponent != kOpenWeek && (t.opponent < 1 || t.opponent > n))
                 throw FatalError(universe_msg::kSchedule, fatal::kReinstallCaption);
+    return std::move(*schedule);
+}
+
+void LoadScheduleTemplate(League& league, const std::filesystem::path& data_folder) {
+    ApplyScheduleTemplate(league, ReadNextScheduleTemplate(league, data_folder));
+}
+
+void ApplyScheduleTemplate(League& league, const ScheduleTemplate& schedule) {
+    const ScheduleTemplateChoice choice = ScheduleTemplateFor(league.header[CLeagueHeader::Year]);
+    const int n =
+        std::min(std::clamp(league.num_schools(), 0, kMaxSchools), static_cast<int>(schedule.size()));
     if (static_cast<int>(league.schedule.size()) < n * kWeeksPerSeason)
         league.schedule.resize(static_cast<std::size_t>(n * kWeeksPerSeason));
     for (int s = 0; s < n; ++s) {
@@ -118,7 +130,7 @@ void LoadScheduleTemplate(League& league, const std::filesystem::path& data_fold
             e.Clear();
             e[SE::Site] = e[SE::ConferenceGame] = e[SE::Opponent] = kOpenWeek;
         }
-        const auto& weeks = (*schedule)[static_cast<std::size_t>(s)];
+        const auto& weeks = schedule[static_cast<std::size_t>(s)];
         for (int k = 0; k < kTemplateWeeks; ++k) {
             const TemplateWeek& t = weeks[static_cast<std::size_t>(k)];
             SE& e = league.schedule_entry(s, kTemplateFirstWeek + k);

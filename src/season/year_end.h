@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/league_fwd.h"
+#include "files/universe_files.h"
 
 namespace elm {
 
@@ -20,5 +21,10 @@ void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progres
 // The template for the season after `league`'s year, read from `data_folder`; a missing or
 // damaged template is the fatal shipped-file error.
 void LoadScheduleTemplate(League& league, const std::filesystem::path& data_folder);
+// The same in two steps, so that the year end can check the shipped template before it changes
+// anything: ReadNextScheduleTemplate throws what LoadScheduleTemplate would, and
+// ApplyScheduleTemplate lays a template read for the same year over the schedule.
+ScheduleTemplate ReadNextScheduleTemplate(const League& league, const std::filesystem::path& data_folder);
+void ApplyScheduleTemplate(League& league, const ScheduleTemplate& schedule);
 
 }  // namespace elm

@@ -1,6 +1,7 @@
 #include "season/year_stages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "career/career_rules.h"
 #include "career/user_coach.h"
@@ -154,6 +155,9 @@ StageResult OnEndSeason(League& league, YearServices& s) {
 void YearEndProcessing(League& league, YearServices& s) {
     CLeagueEngine& engine = s.engine;
     CLeagueHeader& h = league.header;
+    // The shipped template is checked before anything changes: a year end that cannot finish
+    // leaves the league and the settings file as they were, and can simply be run again.
+    const ScheduleTemplate next_schedule = ReadNextScheduleTemplate(league, s.data_folder);
     engine.PurgeMail();
     EvaluateSeason(league, engine, s.progress);
 
@@ -164,14 +168,16 @@ void YearEndProcessing(League& league, YearServices& s) {
     s.progress.Set(0);
     CountingNameSource counting;  // a run without the name libraries numbers its new people
     NameSource& names = s.people_names ? *s.people_names : counting;
+    // The head-coach records of the season are kept aside and stored once the year has ended.
+    std::optional<Settings> gm_settings;
     if (s.settings) {
         GMRecordOwner owner;
         owner.game_number = s.game_number;
         const int school = UserSchool(league);
         if (s.school_names && school >= 0 && school < s.school_names->count())
             owner.school_name = s.school_names->names[static_cast<std::size_t>(school)];
-        if (UpdateGMRecords(league, *s.settings, s.clock, owner) && s.write_settings)
-            s.write_settings(*s.settings);
+        gm_settings = *s.settings;
+        if (!UpdateGMRecords(league, *gm_settings, s.clock, owner)) gm_settings.reset();
     }
     ProcessPlayerDepartures(league, engine, s.progress);
     // The draft file holds the players who leave, so it is written after they are decided and
@@ -183,7 +189,7 @@ void YearEndProcessing(League& league, YearServices& s) {
         draft = DraftRequest{};
     }
     RebuildPlayerTable(league, engine, s.progress, names);
-    LoadScheduleTemplate(league, s.data_folder);  // chosen by the year that is ending
+    ApplyScheduleTemplate(league, next_schedule);  // chosen by the year that is ending
     AgeAndRetireStaff(league, engine, names);
     h[CLeagueHeader::Year] += 1;
     h[CLeagueHeader::Week] = 1;
@@ -191,6 +197,10 @@ void YearEndProcessing(League& league, YearServices& s) {
     h[CLeagueHeader::Stage] = StaffHiring;
     s.progress.Set(0);
     s.progress.End();
+    if (gm_settings) {
+        s.settings->gm_records = gm_settings->gm_records;
+        if (s.write_settings) s.write_settings(*s.settings);
+    }
 
     const int user = UserSchool(league);
     if (CoachHiringSkipped(league, s.options)) {

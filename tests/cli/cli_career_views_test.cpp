@@ -55,8 +55,9 @@ TEST_F(CliCareerViewsTest, GradesWithTheirGlyphPlacements) {
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 8u);
+    // The planted entry is the season before the one in progress.
     EXPECT_EQ(lines[0],
-              std::to_string(league->header[CLeagueHeader::Year]) + " Grades from Professor Vurorur");
+              std::to_string(league->header[CLeagueHeader::Year] - 1) + " Grades from Professor Vurorur");
     EXPECT_EQ(lines[1], "Team Performance\t58\ty 36\tband 65\t8@289 5@279");
     EXPECT_EQ(lines[2], "Academic Performance\t100\ty 66\tband 35\t0@287 0@275 1@269");
     EXPECT_EQ(lines[3], "Recruiting\t7\ty 96\tband 95\t7@287");

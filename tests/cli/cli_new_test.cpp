@@ -127,6 +127,41 @@ TEST_F(CliNewTest, BadChoicesAreUsageErrors) {
     EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
 }
 
+// Begin New Game takes seventeen characters a name; the command line refuses a longer one
+// instead of cutting it, and seventeen are kept whole.
+TEST_F(CliNewTest, ANameLongerThanBeginNewGameTakesIsRefused) {
+    const std::string sixty(60, 'F');
+    for (const std::string& arguments :
+         {"new --first " + sixty + " --last Quinn", "new --first Pat --last " + std::string(18, 'Q')}) {
+        const CliRun run = Cli("a", arguments);
+        EXPECT_EQ(run.code, 2) << arguments;
+        EXPECT_NE(Err().find("takes at most 17 characters, as Begin New Game does"), std::string::npos)
+            << Err();
+        EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
+    }
+    const std::string seventeen(17, 'Q');
+    ASSERT_EQ(Cli("a", "--seed 1 new --first " + seventeen + " --last " + seventeen).code, 0) << Err();
+    const CliRun coach = Cli("a", "report 00000001 your-record");
+    ASSERT_EQ(coach.code, 0) << Err();
+    EXPECT_EQ(coach.out.rfind(seventeen + " " + seventeen + " Coaching Record", 0), 0u) << coach.out;
+}
+
+// A school number past the league's schools is told as the league's range, not as the usage.
+TEST_F(CliNewTest, ASchoolPastTheLeagueNamesTheRange) {
+    ASSERT_EQ(Cli("a", "--seed 1 new --first A --last B").code, 0) << Err();
+    for (const char* arguments :
+         {"show 00000001 players 125", "show 00000001 staff 125", "show 00000001 schedule 999",
+          "show 00000001 players 99999999999999999999"}) {
+        const CliRun run = Cli("a", arguments);
+        EXPECT_EQ(run.code, 2) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+        EXPECT_EQ(Err(), "elmsworth-cli: the league has schools 0 to 124\n") << arguments;
+    }
+    EXPECT_EQ(Cli("a", "show 00000001 players -1").code, 2);
+    EXPECT_EQ(Err().rfind("usage: ", 0), 0u) << Err();
+    EXPECT_EQ(Cli("a", "show 00000001 players 124").code, 0) << Err();
+}
+
 TEST_F(CliNewTest, SeedTakesOnlyAPlainNumberThatFitsTheGenerator) {
     for (const char* bad : {"''", "-1", "12x", "4294967296", "99999999999999999999999"})
         EXPECT_EQ(Cli("a", std::string("--seed ") + bad + " list").code, 2) << bad;

@@ -123,7 +123,9 @@ TEST_F(CliStaffTest, SetPricesStoresTheListsChoiceOrRefuses) {
                                   : selected + 1 < list.amounts.size() ? selected + 1
                                                                        : selected - 1;
         chosen[static_cast<std::size_t>(k)] = list.amounts[entry];
-        args += " " + std::to_string(list.amounts[entry]);
+        // Typed plainly, or as the lists show it ("$4,500", quoted for the shell).
+        args += k == LuxuryBoxes ? " '" + FormatMoney(list.amounts[entry]) + "'"
+                                 : " " + std::to_string(list.amounts[entry]);
     }
     const SchoolRecord before = league->schools[static_cast<std::size_t>(user)];
     const CliRun set = Cli(std::string("set-prices ") + kKey + args);
@@ -143,12 +145,23 @@ TEST_F(CliStaffTest, SetPricesStoresTheListsChoiceOrRefuses) {
     EXPECT_EQ(after->schools[static_cast<std::size_t>(user)][SchoolRecord::LuxuryBoxPrice],
               chosen[LuxuryBoxes] / 100);
 
-    // A price below the list, and any price outside staff hiring, change nothing.
+    // A price below the list, anything but a whole number of dollars, and any price outside
+    // staff hiring, change nothing.
     const auto bytes = SavedBytes();
     const CliRun low = Cli(std::string("set-prices ") + kKey + " 1 1 1 1 1 1");
-    EXPECT_EQ(low.code, 1);
+    EXPECT_EQ(low.code, 2);
     EXPECT_EQ(low.err.rfind("Set Ticket Prices: The End Zone price must be one of $", 0), 0u) << low.err;
     EXPECT_EQ(SavedBytes(), bytes);
+    // Each typed over the End Zone's listed price, which alone would be taken.
+    const std::string rest = args.substr(args.find(' ', 1));
+    for (const char* typed : {"-25", "19abc", "8x00", "25.0", "$", "$$25", ",250", "4,50", "1,0000", "25,"}) {
+        const CliRun bad = Cli(std::string("set-prices ") + kKey + " '" + typed + "'" + rest);
+        EXPECT_EQ(bad.code, 2) << typed;
+        EXPECT_EQ(bad.err, std::string("elmsworth-cli: the End Zone price '") + typed +
+                               "' is not a whole number of dollars (as 25 or $4,500)\n")
+            << typed;
+        EXPECT_EQ(SavedBytes(), bytes) << typed;
+    }
     after->header[CLeagueHeader::Stage] = Scheduling;
     Save(*after);
     const auto scheduling = SavedBytes();

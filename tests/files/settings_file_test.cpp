@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "platform/clock.h"
@@ -114,6 +117,65 @@ TEST_F(SettingsFileTest, LongTextsAreCutToTheirSlots) {
     EXPECT_EQ(read.gm_records[3].coach_name.size(), 39u);
     EXPECT_EQ(read.gm_records[3].date.size(), 29u);
     EXPECT_EQ(read.saved_game_counter, 1);  // nothing after the long texts shifted
+}
+
+// A settings file whose option words or colours were damaged on disk loads with the default of
+// each bad word or component; every word, colour and record in range is kept.
+TEST_F(SettingsFileTest, DamagedOptionsAndColoursTakeTheirDefaults) {
+    // Every word at the far end of its values, so that a kept word is told from a default.
+    Settings good;
+    for (int w = 0; w < GameOptions::kWords; ++w)
+        good.options.words[static_cast<std::size_t>(w)] = kOptionRanges[static_cast<std::size_t>(w)].high;
+    for (int c = 0; c < CustomColors::kComponents; ++c) good.custom_colors[c] = 10 * c + 5;
+    good.gm_records[0] = {"Alder Quince", 812, 2007, 4, 11, 1, 42, "Tarnwick", "Tue Sep 14, 2004"};
+    good.saved_game_counter = 12;
+    good.time_management[3] = 44;
+
+    struct Damage {
+        const char* what;
+        std::vector<std::pair<int, int32_t>> words;       // word, value on disk
+        std::vector<std::pair<int, int32_t>> components;  // component, value on disk
+        std::vector<int> bad_words;
+        std::vector<int> bad_components;
+    };
+    const std::vector<Damage> cases = {
+        {"academic reputations 256", {{7, 256}}, {}, {7}, {}},
+        {"elite conferences 65", {{11, 65}}, {}, {11}, {}},
+        {"game logs 3 and box scores -1", {{0, 3}, {1, -1}}, {}, {0, 1}, {}},
+        {"autosave 4", {{2, 4}}, {}, {2}, {}},
+        {"colour scheme 15", {{5, 15}}, {}, {5}, {}},
+        {"colour scheme -1", {{5, -1}}, {}, {5}, {}},
+        {"difficulty 5", {{6, 5}}, {}, {6}, {}},
+        {"home state 50", {{12, 50}}, {}, {12}, {}},
+        {"outside school 117 and -1 post-season", {{13, 117}, {15, -1}}, {}, {13, 15}, {}},
+        {"president 2", {{18, 2}}, {}, {18}, {}},
+        {"red 256, blue -1", {}, {{0, 256}, {17, -1}}, {}, {0, 17}},
+        {"a word and a colour", {{16, 9}}, {{7, 30000}}, {16}, {7}},
+    };
+    for (const Damage& d : cases) {
+        Settings on_disk = good;
+        for (const auto& [w, value] : d.words) on_disk.options.words[static_cast<std::size_t>(w)] = value;
+        for (const auto& [c, value] : d.components) on_disk.custom_colors[c] = value;
+        ASSERT_TRUE(WriteSettingsFile(on_disk, Path(), engine_)) << d.what;
+
+        Settings expected = on_disk;
+        for (const int w : d.bad_words)
+            expected.options.words[static_cast<std::size_t>(w)] =
+                GameOptions::kDefaults[static_cast<std::size_t>(w)];
+        for (const int c : d.bad_components)
+            expected.custom_colors[c] = CustomColors::kDefaults[static_cast<std::size_t>(c)];
+        const SettingsRead read = ReadSettingsFile(Path());
+        EXPECT_TRUE(read.existed) << d.what;
+        EXPECT_EQ(read.settings.options.words, expected.options.words) << d.what;
+        EXPECT_EQ(read.settings.custom_colors, expected.custom_colors) << d.what;
+        EXPECT_EQ(read.settings, expected) << d.what;  // records, counters and times as written
+    }
+    // Zero is one of the values of every word: a file of zero words is read as it is.
+    Settings zeros = good;
+    zeros.options.words.fill(0);
+    zeros.custom_colors.components.fill(0);
+    ASSERT_TRUE(WriteSettingsFile(zeros, Path(), engine_));
+    EXPECT_EQ(ReadSettingsFile(Path()).settings, zeros);
 }
 
 TEST_F(SettingsFileTest, UncreatableFileIsFatal) {

@@ -114,6 +114,8 @@ protected:
         SetWeather(60, 0);
     }
     League& Lg() { return w.world.league; }
+    // Setting k (0..7) of the home school's ticket profile, kept in its week k + 1 row.
+    void SetSetting(int k, int value) { Lg().schedule_entry(home, k + 1)[SE::SeasonValue] = value; }
     void SetWeather(int temperature, int condition) {
         Lg().schedule_entry(visitor, week)[SE::Weather] = condition * 1000 + temperature + 50;
     }
@@ -124,7 +126,7 @@ protected:
 
 TEST_F(AttendanceTest, SectionsAndABonusPastCapacitySellsTheSection) {
     // Every setting bonus 100: every section sells out.
-    for (int k = 2; k <= 7; ++k) Lg().schedule_entry(home, k + 2)[SE::SeasonValue] = 100;
+    for (int k = 2; k <= 7; ++k) SetSetting(k, 100);
     const AttendanceBlock b = ComputeAttendance(Lg(), w.world.engine, visitor, home, week);
     const int capacities[] = {174, 126, 73, 112, 10, 5};
     for (int k = 1; k <= 6; ++k) {
@@ -136,13 +138,39 @@ TEST_F(AttendanceTest, SectionsAndABonusPastCapacitySellsTheSection) {
     EXPECT_EQ(b[AttendanceBlock::Temperature], 60);
 }
 
+TEST_F(AttendanceTest, TicketProfileRowsOfWeeksOneToEightSetTheCrowd) {
+    // Week 2 damps every walk-up buyer away, so each section holds its season-ticket fill of
+    // weeks 3..8 alone; week 9 is no part of the profile.
+    const int fills[] = {10, 20, 30, 40, 50, 60};
+    SetSetting(0, 44);
+    SetSetting(1, 100);
+    for (int k = 0; k < 6; ++k) SetSetting(k + 2, fills[k]);
+    Lg().schedule_entry(home, 9)[SE::SeasonValue] = 100;
+    SchoolRecord& h = Lg().schools[static_cast<std::size_t>(home)];
+    const auto capacity = SectionCapacities(h[SchoolRecord::Capacity], h[SchoolRecord::StudentSeats],
+                                            h[SchoolRecord::LuxuryBoxCount]);
+    const int suites_before = Lg().header.revenue_current(CLeagueHeader::SuiteRevenue, home);
+    const AttendanceBlock b = ComputeAttendance(Lg(), w.world.engine, visitor, home, week);
+    int total = 0;
+    for (int k = 1; k <= 6; ++k) {
+        const int sold = SoldSeats(capacity[static_cast<std::size_t>(k - 1)], 0, fills[k - 1]);
+        EXPECT_EQ(b.sold(k), sold / 100) << "section " << k;
+        total += sold / 100;
+    }
+    EXPECT_EQ(b[AttendanceBlock::Total], total);
+    // 60 % of 20 boxes of 25 seats at $45 a seat.
+    EXPECT_EQ(Lg().header.revenue_current(CLeagueHeader::SuiteRevenue, home) - suites_before,
+              45 * SoldSeats(capacity[5], 0, 60) / 1000);
+    EXPECT_GT(Lg().header.revenue_current(CLeagueHeader::SuiteRevenue, home), suites_before);
+}
+
 TEST_F(AttendanceTest, WeatherPenaltyOfARainyColdDay) {
     // Past week 14 the draw is 1..D-13, so a penalty of D shows as the largest draw.
     week = 15;
     Lg().schools[static_cast<std::size_t>(home)][SchoolRecord::CommunityLoyalty] = 100;  // no stadium penalty
     auto largest_draw = [&](int temperature, int condition) {
         SetWeather(temperature, condition);
-        Lg().schedule_entry(home, 2)[SE::SeasonValue] = 100;  // setting 0: the shortfall shows the draw
+        SetSetting(0, 100);  // the shortfall shows the draw
         int most = 0;
         for (int k = 0; k < 300; ++k)
             most = std::max(most, ComputeAttendance(Lg(), w.world.engine, visitor, home,

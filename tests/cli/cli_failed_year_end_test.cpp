@@ -1,0 +1,75 @@
+// A year end that stops on a missing shipped file writes nothing: run again once the file is
+// back, it leaves the same settings and saved game as a year end that never failed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/settings_file.h"
+#include "support/cli_fixture.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliFailedYearEndTest : public test::CliTest {
+protected:
+    // Every run reads the shipped files from the test's own install folder.
+    test::CliRun Run(const std::string& home, const std::string& arguments) const {
+        return Cli(home, "--data " + Install().string() + " " + arguments);
+    }
+    std::vector<uint8_t> Bytes(const std::string& home, const std::string& name) const {
+        return test::FileBytes(Universe(home) / name);
+    }
+};
+
+TEST_F(CliFailedYearEndTest, AMissingScheduleTemplateStopsTheYearEndBeforeItWritesAnything) {
+    fs::create_directories(Install());
+    test::CopyShippedFiles(Install());
+    for (const std::string home : {"failed", "straight"}) {
+        const test::CliRun made = Run(home, "--seed 5 new --first A --last B");
+        ASSERT_EQ(made.code, 0) << made.err;
+        const test::CliRun season = Run(home, "--seed 5 sim 00000001 --to end-season --no-logs");
+        ASSERT_EQ(season.code, 0) << season.err;
+    }
+
+    // The schedule templates are moved out of the install folder.
+    const fs::path aside = folder_.path() / "aside";
+    fs::create_directories(aside);
+    std::vector<std::string> templates;
+    for (const auto& entry : fs::directory_iterator(Install())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("msched", 0) == 0) templates.push_back(name);
+    }
+    ASSERT_FALSE(templates.empty());
+    for (const std::string& name : templates) fs::rename(Install() / name, aside / name);
+
+    const std::vector<uint8_t> settings_before = Bytes("failed", kSettingsFileName);
+    const std::vector<uint8_t> game_before = Bytes("failed", "00000001.fga");
+    const test::CliRun failed = Run("failed", "--seed 5 sim 00000001 --to coach-hiring --no-logs");
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.err.find("\nPlease Reinstall Game: The Schedule database has been corrupted\n"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_EQ(Bytes("failed", kSettingsFileName), settings_before);
+    EXPECT_EQ(Bytes("failed", "00000001.fga"), game_before);
+
+    for (const std::string& name : templates) fs::rename(aside / name, Install() / name);
+    for (const std::string home : {"failed", "straight"}) {
+        const test::CliRun run = Run(home, "--seed 5 sim 00000001 --to coach-hiring --no-logs");
+        ASSERT_EQ(run.code, 0) << home << ": " << run.err;
+    }
+    EXPECT_EQ(Bytes("failed", kSettingsFileName), Bytes("straight", kSettingsFileName));
+    EXPECT_EQ(Bytes("failed", "00000001.fga"), Bytes("straight", "00000001.fga"));
+    EXPECT_EQ(Bytes("failed", "00000001.frc"), Bytes("straight", "00000001.frc"));
+    // The coaches' hall lists the season once, as the run that never failed does.
+    const test::CliRun hall = Run("failed", "report 00000001 coach-hall");
+    ASSERT_EQ(hall.code, 0) << hall.err;
+    EXPECT_NE(hall.out.find("\t2004\t"), std::string::npos) << hall.out;
+    EXPECT_EQ(hall.out, Run("straight", "report 00000001 coach-hall").out);
+}
+
+}  // namespace
+}  // namespace elm
