@@ -659,18 +659,42 @@ void CTarnList::ApplyColumnWidths() {
 }
 
 void CTarnList::FollowContents() {
-    // A column sized to its texts follows them once the screen has filled the rows.
+    // A column sized to its texts, and a list whose width follows them, follow the texts once the
+    // screen has filled the rows.
     if (contents_pending_ ||
-        std::none_of(rules_.begin(), rules_.end(), [](const ColumnRule& r) { return r.fit_contents; }))
+        (contents_width_limit_ <= 0 &&
+         std::none_of(rules_.begin(), rules_.end(), [](const ColumnRule& r) { return r.fit_contents; })))
         return;
     contents_pending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             contents_pending_ = false;
+            UpdateContentsMinimumWidth();
             ApplyColumnWidths();
         },
         Qt::QueuedConnection);
+}
+
+void CTarnList::SetWidthFollowsContents(int most) {
+    if (contents_width_limit_ <= 0) own_minimum_width_ = minimumWidth();
+    contents_width_limit_ = most;
+    UpdateContentsMinimumWidth();
+}
+
+void CTarnList::UpdateContentsMinimumWidth() {
+    if (contents_width_limit_ <= 0) return;
+    // The client width at which each share column is as wide as its contents.
+    int needed = 0;
+    const int columns = std::min(model_.columnCount(), static_cast<int>(rules_.size()));
+    for (int c = 0; c < columns; ++c) {
+        const ColumnRule& rule = rules_[static_cast<std::size_t>(c)];
+        if (isColumnHidden(c) || rule.whole <= 0 || rule.part <= 0) continue;
+        const int client = (ContentsWidth(c) * rule.whole + rule.part - 1) / rule.part;
+        needed = std::max(needed, client + (rule.keep_scroll_room ? ScrollBarWidth() : 0));
+    }
+    const int wanted = std::min(contents_width_limit_, needed + 2 * frameWidth() + 1);
+    setMinimumWidth(std::max(own_minimum_width_, wanted));
 }
 
 void CTarnList::NoteCellDrawn(int row, int column, bool cut) {

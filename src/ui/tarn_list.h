@@ -108,6 +108,9 @@ private:
     CTarnList* list_;
 };
 
+// The widest a list lets its contents make it: its window still fits a 1024-pixel screen.
+inline constexpr int kListWidthLimit = 980;
+
 class CTarnList : public QTreeView {
     Q_OBJECT
 public:
@@ -163,6 +166,10 @@ public:
     // The column that takes the room the other columns leave (never less than its own width or
     // share); without one, the last column does when it fills.
     void SetColumnTakesRest(int column);
+    // Makes the list ask its window for the width at which every column's share shows that
+    // column's heading and texts whole, never more than `most` pixels (a screen keeps fitting a
+    // small desktop) and never less than the list's own minimum.
+    void SetWidthFollowsContents(int most);
     // The width the column needs to show its heading and every cell's text whole.
     int ContentsWidth(int column) const;
     // The width one cell needs to show its text whole, in the list's font.
@@ -219,6 +226,9 @@ private:
     std::vector<ColumnRule> rules_;
     bool last_column_fills_ = true;
     int rest_column_ = -1;
+    int contents_width_limit_ = 0;  // 0: the list's minimum width is the screen's
+    int own_minimum_width_ = 0;
+    void UpdateContentsMinimumWidth();
     bool applying_widths_ = false;
     bool contents_pending_ = false;
     std::set<std::pair<int, int>> cut_cells_;

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ inline void ClickHeading(CTarnList& list, int column) {
 
 // Grabs `window` and expects the list's headings shown whole and no cell of its first `rows`
 // rows cut. `what` names the screen in failure messages. A list whose screen shows it without
-// headings passes `headings` false.
+// headings passes `headings` false; `may_cut` names columns whose cells may be cut.
 inline void ExpectReadable(QWidget& window, CTarnList& list, const std::string& what, int rows = 12,
-                           bool headings = true) {
+                           bool headings = true, const std::vector<int>& may_cut = {}) {
     QApplication::processEvents();
     const QImage shot = window.grab().toImage();
     ASSERT_FALSE(shot.isNull()) << what;
@@ -54,7 +55,7 @@ inline void ExpectReadable(QWidget& window, CTarnList& list, const std::string& 
             << "\" is cut (" << list.columnWidth(c) << " px)";
     }
     for (const auto& [row, column] : list.CutCells()) {
-        if (row >= rows) continue;
+        if (row >= rows || std::find(may_cut.begin(), may_cut.end(), column) != may_cut.end()) continue;
         ADD_FAILURE() << what << ": row " << row << " column " << column << " \""
                       << list.GetItemText(row, column).toStdString() << "\" is cut ("
                       << list.columnWidth(column) << " px)";
