@@ -106,6 +106,9 @@ TEST_F(NewGameWindow, SchoolAndCareerListsShowTheirTextsWhole) {
     test::WhenOpen<CTeamSummaryDlg>([](CTeamSummaryDlg& d) {
         ExpectReadable(d, *d.summary_list(), "Team Summary, summary");
         ExpectReadable(d, *d.schedule_list(), "Team Summary, schedule");
+        for (const summary::Leader l :
+             {summary::Passing, summary::Rushing, summary::Receiving, summary::Defense})
+            ExpectReadable(d, *d.leader_list(l), "Team Summary, leaders " + std::to_string(l));
         d.accept();
     });
     frame.RunCommand(cmd::kTeamSummary);
