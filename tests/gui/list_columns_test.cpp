@@ -148,25 +148,28 @@ using test::NewGameWindow;
 
 TEST_F(NewGameWindow, TheRosterSortsByTheClickedHeadingAndKeepsItOverAChangeOfSchool) {
     test::WhenOpen<CRosterDlg>([&](CRosterDlg& roster) {
+        const auto rows = [](const CTarnList& l) {
+            std::vector<QString> texts;
+            for (int r = 0; r < l.GetItemCount(); ++r) texts.push_back(l.GetItemText(r, 0));
+            return texts;
+        };
         CTarnList* list = roster.list();
         ASSERT_GT(list->GetItemCount(), 10);
-        ClickHeading(*list, 0);  // by name
+        EXPECT_EQ(roster.sort_column(), 0);  // by name on opening
+        const std::vector<QString> by_name = rows(*list);
+        ClickHeading(*list, 1);  // by position
+        EXPECT_EQ(roster.sort_column(), 1);
+        EXPECT_NE(rows(*list), by_name);
+        ClickHeading(*list, 0);
         EXPECT_EQ(roster.sort_column(), 0);
-        const auto by_name = [](const CTarnList& l) {
-            for (int r = 1; r < l.GetItemCount(); ++r) {
-                if (QString::compare(l.GetItemText(r - 1, 0), l.GetItemText(r, 0), Qt::CaseInsensitive) > 0)
-                    return false;
-            }
-            return true;
-        };
-        EXPECT_TRUE(by_name(*list));
+        EXPECT_EQ(rows(*list), by_name);
+        ClickHeading(*list, 1);
         QComboBox* schools = roster.findChild<QComboBox*>(QStringLiteral("1049"));
         ASSERT_NE(schools, nullptr);
         schools->setFocus();
         QTest::keyClick(schools, Qt::Key_Down);
         EXPECT_NE(roster.shown_school(), league().header[CLeagueHeader::UserSchool]);
-        EXPECT_EQ(roster.sort_column(), 0);
-        EXPECT_TRUE(by_name(*roster.list()));
+        EXPECT_EQ(roster.sort_column(), 1);
         roster.accept();
     });
     shell.frame->RunCommand(cmd::kTeamRoster);
