@@ -19,7 +19,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Shares of the standings list: Team 180, Record 80, Conference 80 of 340.
 constexpr int kStandingsWhole = 340;
-constexpr int kTeamShare = 180;
 constexpr int kRecordShare = 80;
 // The game lists show their text in a first column of 95 of 100.
 constexpr int kGameShare = 95;
@@ -111,18 +110,18 @@ void CConferenceInfoWindow::Refresh() {
 }
 
 void CConferenceInfoWindow::SizeColumns() {
-    standings_->SetColumnShare(0, kTeamShare, kStandingsWhole, true);
+    // Record and Conference are never narrower than their texts and headings; the team names
+    // take the rest, so no column runs past the window's edge. The lists keep these widths as
+    // they change size.
+    standings_->SetColumnWidth(0, 0);
     standings_->SetColumnShare(1, kRecordShare, kStandingsWhole, true);
-    // The Conference column takes its contents' and heading's width.
-    standings_->resizeColumnToContents(2);
-    const int heading =
-        standings_->header()->fontMetrics().horizontalAdvance(QStringLiteral("Conference")) + 32;
-    standings_->setColumnWidth(2, std::max(standings_->columnWidth(2), heading));
+    standings_->SetColumnFitsContents(1);
+    standings_->SetColumnWidth(2, 0);
+    standings_->SetColumnFitsContents(2);
+    standings_->SetColumnTakesRest(0);
     for (CTarnList* list : {results_, coming_}) {
         list->SetColumnShare(0, kGameShare, kGameWhole, true);
-        list->resizeColumnToContents(0);
-        list->setColumnWidth(0,
-                             std::max(list->columnWidth(0), list->ClientWidth() * kGameShare / kGameWhole));
+        list->SetColumnFitsContents(0);
     }
     for (CTarnList* list : {standings_, results_, coming_}) list->UpdateStripeBackground();
 }

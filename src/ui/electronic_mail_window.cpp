@@ -34,6 +34,8 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt&
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->InsertColumn(0, QStringLiteral("Subject"), Qt::AlignLeft, 300);
     list_->InsertColumn(1, QString(), Qt::AlignLeft, 10);
+    // The subject is as wide as its longest text; the empty column fills the rest.
+    list_->SetColumnFitsContents(0);
     list_->setMinimumSize(340, 140);
     list_->installEventFilter(this);
     layout->addWidget(list_);
@@ -100,7 +102,6 @@ void CElectronicMailWindow::RefreshMessages() {
     delete_->setEnabled(view.remove);
     yes_->setEnabled(view.yes);
     no_->setEnabled(view.no);
-    list_->resizeColumnToContents(0);
     if (view.cursor_row >= 0) {
         list_->SelectRow(view.cursor_row);
         list_->scrollTo(list_->model()->index(view.cursor_row, 0));

@@ -27,13 +27,9 @@ void PrepareReportList(CTarnList& list, const CColorScheme* scheme) {
 }
 
 void SizeReportColumns(CTarnList& list, const std::vector<int>& parts, int whole) {
-    int used = 0;
-    for (std::size_t c = 0; c + 1 < parts.size(); ++c) {
+    // The list keeps the shares as it is laid out and resized; its last column fills the rest.
+    for (std::size_t c = 0; c < parts.size(); ++c)
         list.SetColumnShare(static_cast<int>(c), parts[c], whole, true);
-        used += list.columnWidth(static_cast<int>(c));
-    }
-    if (!parts.empty())
-        list.SetColumnWidth(static_cast<int>(parts.size()) - 1, std::max(list.ClientWidth() - used, 10));
 }
 
 QStringList ReportLines(const std::vector<std::string>& lines) {

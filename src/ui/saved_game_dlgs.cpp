@@ -36,10 +36,13 @@ CTarnList* MakeList(QWidget* parent, const CColorScheme& scheme) {
     list->SetColorScheme(&scheme);
     list->SetSmallImages(art::Picture(art::kIconStrip));
     list->setMinimumSize(kListWidth, 200);
-    // The description takes 95 parts of 100 of the width, the key the rest.
-    const int width = kListWidth - list->ScrollBarWidth() - 2 * list->frameWidth();
-    list->InsertColumn(0, QStringLiteral("Description"), Qt::AlignLeft, width * 95 / 100);
-    list->InsertColumn(1, QStringLiteral("Key"), Qt::AlignLeft, width - width * 95 / 100);
+    // The description takes 95 parts of 100 of the width; the key gets at least the room of its
+    // text, and the description then takes what is left.
+    list->InsertColumn(0, QStringLiteral("Description"), Qt::AlignLeft, 0);
+    list->InsertColumn(1, QStringLiteral("Key"), Qt::AlignLeft);
+    list->SetColumnShare(1, 5, 100, true);
+    list->SetColumnFitsContents(1);
+    list->SetColumnTakesRest(0);
     return list;
 }
 

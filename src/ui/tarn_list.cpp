@@ -34,20 +34,23 @@ QRect CenteredBox(const QRect& cell, int x, int w, int h) {
 }
 
 // Cuts the text to `fit_width` less `margin` the way every list cell does, and draws it in `area`.
-void DrawFitted(QPainter& p, const QRect& area, const QString& text, int fit_width, int margin,
+// True when the text had to be cut.
+bool DrawFitted(QPainter& p, const QRect& area, const QString& text, int fit_width, int margin,
                 Qt::Alignment align) {
     const QFontMetrics fm = p.fontMetrics();
-    const std::string fitted = FitText(text.toStdString(), fit_width, margin, [&fm](std::string_view s) {
+    const std::string whole = text.toStdString();
+    const std::string fitted = FitText(whole, fit_width, margin, [&fm](std::string_view s) {
         return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
     });
     p.drawText(area, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine),
                QString::fromStdString(fitted));
+    return fitted != whole;
 }
 
-void DrawTextFrom(QPainter& p, const QRect& cell, int x, const QString& text) {
+bool DrawTextFrom(QPainter& p, const QRect& cell, int x, const QString& text) {
     const QRect area = cell.adjusted(x, 0, 0, 0);
-    if (area.width() <= 0) return;
-    DrawFitted(p, area, text, area.width(), 0, Qt::AlignLeft);
+    if (area.width() <= 0) return !text.isEmpty();
+    return DrawFitted(p, area, text, area.width(), 0, Qt::AlignLeft);
 }
 
 }  // namespace
@@ -187,9 +190,24 @@ bool CTarnHeader::IsOwnerDraw(int section) const {
            owner_draw_[static_cast<std::size_t>(section)];
 }
 
+void CTarnHeader::NoteHeadingDrawn(int section, bool cut) const {
+    if (cut)
+        cut_headings_.insert(section);
+    else
+        cut_headings_.erase(section);
+}
+
+std::vector<int> CTarnHeader::CutHeadings() const { return {cut_headings_.begin(), cut_headings_.end()}; }
+
 void CTarnHeader::paintSection(QPainter* painter, const QRect& rect, int logical_index) const {
     if (!IsOwnerDraw(logical_index)) {
         QHeaderView::paintSection(painter, rect, logical_index);
+        // The style draws the text inside its header margins.
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        const QString text =
+            model() ? model()->headerData(logical_index, Qt::Horizontal).toString() : QString();
+        NoteHeadingDrawn(logical_index,
+                         painter->fontMetrics().horizontalAdvance(text) + 2 * margin > rect.width());
         return;
     }
     painter->save();
@@ -205,6 +223,7 @@ void CTarnHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     const QString text = model() ? model()->headerData(logical_index, Qt::Horizontal).toString() : QString();
     painter->setPen(text_color);
     const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, text_rect.width());
+    NoteHeadingDrawn(logical_index, elided != text);
     painter->drawText(
         text_rect,
         static_cast<int>((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), elided);
@@ -227,8 +246,11 @@ void CTarnHeader::mouseReleaseEvent(QMouseEvent* event) {
 
 CTarnListDelegate::CTarnListDelegate(CTarnList* list) : QStyledItemDelegate(list), list_(list) {}
 
-QSize CTarnListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {80, std::max(16, option.fontMetrics.height() + 2)};
+QSize CTarnListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // A column sized to its contents gets the room its text is painted with.
+    const int width =
+        index.isValid() ? list_->CellWidth(option.fontMetrics, index.row(), index.column()) : 80;
+    return {width, std::max(16, option.fontMetrics.height() + 2)};
 }
 
 void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -243,8 +265,9 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                     : list_->palette().color(QPalette::Text);
     p.fillRect(option.rect, back);
     p.setFont(option.font);
+    bool cut = false;
     if (index.column() == 0) {
-        PaintFirstColumn(p, option.rect, row, text, back);
+        cut = PaintFirstColumn(p, option.rect, row, text, back);
     } else {
         // Marker rows colour every column's text.
         QColor cell_text = text;
@@ -254,8 +277,9 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                 cell_text = highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker));
             }
         }
-        PaintCell(p, option.rect, row, index.column(), cell_text);
+        cut = PaintCell(p, option.rect, row, index.column(), cell_text);
     }
+    list_->NoteCellDrawn(row, index.column(), cut);
     if (highlighted && list_->hasFocus() && !list_->suppress_highlight && index.column() == 0 &&
         list_->currentIndex().row() == row) {
         p.setPen(QPen(text, 1, Qt::DotLine));
@@ -264,7 +288,7 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     p.restore();
 }
 
-void CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row, const QColor& text,
+bool CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row, const QColor& text,
                                          const QColor& back) const {
     const auto& r = list_->list_model().row(row);
     int x = cell.left();
@@ -291,12 +315,14 @@ void CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row
     p.setPen(color);
     const int label_width = cell.right() + 1 - x;
     const QRect label(x + 2, cell.top(), label_width - 2, cell.height());
-    DrawFitted(p, label, QString::fromStdString(std::string(marked.text)), label_width, 4, Qt::AlignLeft);
+    return DrawFitted(p, label, QString::fromStdString(std::string(marked.text)), label_width, 4,
+                      Qt::AlignLeft);
 }
 
-void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int column,
+bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int column,
                                   const QColor& text) const {
     const QString s = list_->GetItemText(row, column);
+    bool cut = false;
     const int v = CellValue(s.toStdString());
     int kind = list_->KindOf(column);
     if (kind == kBarAfterFirstRow) kind = row == 0 ? kPlainText : kTwoPartBar;
@@ -310,7 +336,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             p.fillRect(CenteredBox(cell, 6 + bar.first, bar.second, h), ToQColor(kBarSecond));
             for (const int w : {25, 50, 75, 100}) Frame(p, CenteredBox(cell, 6, w, h));
             p.setPen(text);
-            DrawTextFrom(p, cell, 109, QString::fromStdString(BarText(bar)));
+            cut = DrawTextFrom(p, cell, 109, QString::fromStdString(BarText(bar)));
             break;
         }
         case kRatingSwatch: {
@@ -318,7 +344,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             p.fillRect(box, Palette(SwatchPaletteEntry(v)));
             Frame(p, box);
             p.setPen(text);
-            DrawTextFrom(p, cell, 22, QString::fromStdString(SwatchText(v)));
+            cut = DrawTextFrom(p, cell, 22, QString::fromStdString(SwatchText(v)));
             break;
         }
         case kRatingDot: {
@@ -328,7 +354,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             p.drawEllipse(CenteredBox(cell, 6, 10, 10));
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setPen(text);
-            DrawTextFrom(p, cell, 22, QString::fromStdString(DotText(v)));
+            cut = DrawTextFrom(p, cell, 22, QString::fromStdString(DotText(v)));
             break;
         }
         case kPips: {
@@ -342,7 +368,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
                 x += size + 1;
             }
             p.setPen(text);
-            DrawTextFrom(p, cell, x + 4, QString::number(v));
+            cut = DrawTextFrom(p, cell, x + 4, QString::number(v));
             break;
         }
         case kTvPicture: {
@@ -352,7 +378,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             if (picture <= 0) break;
             p.drawPixmap(CenteredBox(cell, 6, kCellPictureSize, kCellPictureSize),
                          art::StripPicture(art::kTvStrip, picture));
-            DrawTextFrom(p, cell, 22, QStringLiteral("TV %1").arg(v % 100));
+            cut = DrawTextFrom(p, cell, 22, QStringLiteral("TV %1").arg(v % 100));
             break;
         }
         case kWeather: {
@@ -360,7 +386,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             if (w.empty()) break;
             p.drawPixmap(CenteredBox(cell, 6, kCellPictureSize, kCellPictureSize),
                          art::StripPicture(art::kWeatherStrip, v / 1000));
-            DrawTextFrom(p, cell, 22, QString::fromStdString(w));
+            cut = DrawTextFrom(p, cell, 22, QString::fromStdString(w));
             break;
         }
         case kSmallPicture: {
@@ -379,7 +405,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             break;
         case kGridPicture:
             if (v > 0) p.drawPixmap(CenteredBox(cell, 2, 23, 11), art::StripPicture(art::kGridStrip, v - 1));
-            DrawTextFrom(p, cell, 28, s);
+            cut = DrawTextFrom(p, cell, 28, s);
             break;
         case kRankedText: {
             // Names start after the badge's place whether or not the row has one, so they line up.
@@ -388,7 +414,7 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
                 p.drawPixmap(CenteredBox(cell, 2, 23, 11),
                              art::StripPicture(art::kGridStrip, static_cast<int>(rank) - 1));
             const QRect area = cell.adjusted(28, 0, -6, 0);
-            if (area.width() > 0) DrawFitted(p, area, s, area.width(), 0, Qt::AlignLeft);
+            if (area.width() > 0) cut = DrawFitted(p, area, s, area.width(), 0, Qt::AlignLeft);
             break;
         }
         case kTenStepRating: {
@@ -396,15 +422,16 @@ void CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             p.fillRect(box, Palette(TenStepPaletteEntry(v)));
             Frame(p, box);
             p.setPen(text);
-            DrawTextFrom(p, cell, 22, QString::fromUtf8(TenStepWord(v - 500).data()));
+            cut = DrawTextFrom(p, cell, 22, QString::fromUtf8(TenStepWord(v - 500).data()));
             break;
         }
         default:
             if (list_->suppress_plain_text) break;
-            DrawFitted(p, cell.adjusted(6, 0, -6, 0), s, cell.width(), 12,
-                       list_->list_model().ColumnAlignment(column));
+            cut = DrawFitted(p, cell.adjusted(6, 0, -6, 0), s, cell.width(), 12,
+                             list_->list_model().ColumnAlignment(column));
             break;
     }
+    return cut;
 }
 
 // ---- list ----
@@ -421,6 +448,9 @@ CTarnList::CTarnList(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Installing a header makes it unclickable while the view does not sort by itself; the
+    // screens sort on a heading click, so the header stays clickable.
+    header_->setSectionsClickable(true);
     header_->setStretchLastSection(false);
     header_->setSectionResizeMode(QHeaderView::Interactive);
     background_ = palette().color(QPalette::Base);
@@ -429,6 +459,36 @@ CTarnList::CTarnList(QWidget* parent)
         connect(&model_, signal, this, [this] { UpdateStripeBackground(); });
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] { UpdateStripeBackground(); });
     connect(header_, &QHeaderView::sectionClicked, this, &CTarnList::columnClicked);
+    // Every column has a width rule; a column inserted or removed moves the rules with it, and
+    // the last column's fill follows.
+    connect(
+        &model_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+            first = std::clamp(first, 0, static_cast<int>(rules_.size()));
+            rules_.insert(rules_.begin() + first, static_cast<std::size_t>(last - first + 1), ColumnRule{});
+            ForgetCutCells();
+            ApplyColumnWidths();
+        });
+    connect(&model_, &QAbstractItemModel::columnsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (first < 0 || last >= static_cast<int>(rules_.size())) return;
+                rules_.erase(rules_.begin() + first, rules_.begin() + last + 1);
+                ForgetCutCells();
+                ApplyColumnWidths();
+            });
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&model_, signal, this, [this] {
+            ForgetCutCells();
+            FollowContents();
+        });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { ForgetCutCells(); });
+    connect(&model_, &QAbstractItemModel::dataChanged, this, [this] { FollowContents(); });
+    connect(&model_, &QAbstractItemModel::layoutChanged, this, [this] { ForgetCutCells(); });
+    // A width given from outside (a drag on the header, or a screen sizing a column itself)
+    // becomes the column's fixed width.
+    connect(header_, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (applying_widths_ || column < 0 || column >= static_cast<int>(rules_.size())) return;
+        rules_[static_cast<std::size_t>(column)] = ColumnRule{size};
+    });
     connect(this, &QAbstractItemView::activated, this,
             [this](const QModelIndex& i) { emit rowActivated(i.row()); });
 }
@@ -441,8 +501,14 @@ void CTarnList::SetColorScheme(const CColorScheme* scheme) {
 
 int CTarnList::InsertColumn(int column, const QString& heading, Qt::Alignment align, int width) {
     const int c = model_.InsertColumn(column, heading, align);
-    setColumnWidth(c, width);
+    SetColumnWidth(c, width);
     return c;
+}
+
+void CTarnList::SetColumnWidth(int column, int width) {
+    if (column < 0 || column >= static_cast<int>(rules_.size())) return;
+    rules_[static_cast<std::size_t>(column)] = ColumnRule{width};
+    ApplyColumnWidths();
 }
 
 int CTarnList::InsertItem(int row, const QString& text, int image) {
@@ -510,7 +576,132 @@ void CTarnList::UpdateStripeBackground() {
 }
 
 void CTarnList::SetColumnShare(int column, int part, int whole, bool keep_scroll_room) {
-    setColumnWidth(column, ColumnWidth(part, whole, 0, ClientWidth(), keep_scroll_room, ScrollBarWidth()));
+    if (column < 0 || column >= static_cast<int>(rules_.size()) || whole <= 0) return;
+    rules_[static_cast<std::size_t>(column)] = ColumnRule{0, part, whole, keep_scroll_room};
+    ApplyColumnWidths();
+}
+
+void CTarnList::SetLastColumnFills(bool on) {
+    last_column_fills_ = on;
+    ApplyColumnWidths();
+}
+
+void CTarnList::SetColumnFitsContents(int column, bool on) {
+    if (column < 0 || column >= static_cast<int>(rules_.size())) return;
+    rules_[static_cast<std::size_t>(column)].fit_contents = on;
+    ApplyColumnWidths();
+}
+
+void CTarnList::SetColumnTakesRest(int column) {
+    rest_column_ = column;
+    ApplyColumnWidths();
+}
+
+int CTarnList::ContentsWidth(int column) const {
+    if (column < 0 || column >= model_.columnCount()) return 0;
+    // The heading's insets are those the header paints with; the cells' margins those of the
+    // delegate: 4 after a first-column label that starts 2 in, 12 around any other text.
+    const QFontMetrics head(header_->font());
+    const QString heading = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int inset = header_->IsOwnerDraw(column)
+                          ? 2 * head.horizontalAdvance(QLatin1Char(' '))
+                          : style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header_);
+    int widest = heading.isEmpty() ? 0 : head.horizontalAdvance(heading) + 2 * inset + 2;
+    const QFontMetrics cells(font());
+    for (int r = 0; r < GetItemCount(); ++r) widest = std::max(widest, CellWidth(cells, r, column));
+    return widest;
+}
+
+int CTarnList::CellWidth(const QFontMetrics& metrics, int row, int column) const {
+    const QString text = GetItemText(row, column);
+    if (column > 0) return text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 12;
+    const CTarnListModel::Row& r = model_.row(row);
+    const QString shown = marker_coloring_off
+                              ? text
+                              : QString::fromStdString(std::string(SplitMarker(text.toStdString()).text));
+    int x = 0;
+    if (r.state_image > 0) x += state_width_;
+    if (r.image >= 0) x += kSmallImageSize;
+    return x + metrics.horizontalAdvance(shown) + 4;
+}
+
+int CTarnList::RuleWidth(const ColumnRule& rule) const {
+    const int width = rule.whole <= 0 ? rule.width
+                                      : ColumnWidth(rule.part, rule.whole, 0, ClientWidth(),
+                                                    rule.keep_scroll_room, ScrollBarWidth());
+    return std::max(0, width);
+}
+
+void CTarnList::ApplyColumnWidths() {
+    if (applying_widths_) return;
+    applying_widths_ = true;
+    const int columns = std::min(model_.columnCount(), static_cast<int>(rules_.size()));
+    int last = -1;
+    int used = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (isColumnHidden(c)) continue;
+        const ColumnRule& rule = rules_[static_cast<std::size_t>(c)];
+        int width = RuleWidth(rule);
+        if (rule.fit_contents) width = std::max(width, ContentsWidth(c));
+        setColumnWidth(c, width);
+        used += width;
+        last = c;
+    }
+    int rest =
+        rest_column_ >= 0 && rest_column_ < columns && !isColumnHidden(rest_column_) ? rest_column_ : -1;
+    if (rest < 0 && last_column_fills_) rest = last;
+    // The viewport is the room the rows have: it leaves out a vertical scroll bar once one shows.
+    if (rest >= 0) {
+        const int others = used - columnWidth(rest);
+        setColumnWidth(rest, std::max(columnWidth(rest), viewport()->width() - others));
+    }
+    applying_widths_ = false;
+}
+
+void CTarnList::FollowContents() {
+    // A column sized to its texts, and a list whose width follows them, follow the texts once the
+    // screen has filled the rows.
+    if (contents_pending_ ||
+        (contents_width_limit_ <= 0 &&
+         std::none_of(rules_.begin(), rules_.end(), [](const ColumnRule& r) { return r.fit_contents; })))
+        return;
+    contents_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            contents_pending_ = false;
+            UpdateContentsMinimumWidth();
+            ApplyColumnWidths();
+        },
+        Qt::QueuedConnection);
+}
+
+void CTarnList::SetWidthFollowsContents(int most) {
+    if (contents_width_limit_ <= 0) own_minimum_width_ = minimumWidth();
+    contents_width_limit_ = most;
+    UpdateContentsMinimumWidth();
+}
+
+void CTarnList::UpdateContentsMinimumWidth() {
+    if (contents_width_limit_ <= 0) return;
+    // The client width at which each share column is as wide as its contents.
+    int needed = 0;
+    const int columns = std::min(model_.columnCount(), static_cast<int>(rules_.size()));
+    for (int c = 0; c < columns; ++c) {
+        const ColumnRule& rule = rules_[static_cast<std::size_t>(c)];
+        if (isColumnHidden(c) || rule.whole <= 0 || rule.part <= 0) continue;
+        const int client = (ContentsWidth(c) * rule.whole + rule.part - 1) / rule.part;
+        needed = std::max(needed, client + (rule.keep_scroll_room ? ScrollBarWidth() : 0));
+    }
+    const int wanted = std::min(contents_width_limit_, needed + 2 * frameWidth() + 1);
+    setMinimumWidth(std::max(own_minimum_width_, wanted));
+}
+
+void CTarnList::NoteCellDrawn(int row, int column, bool cut) {
+    if (cut)
+        cut_cells_.insert({row, column});
+    else
+        cut_cells_.erase({row, column});
 }
 
 int CTarnList::ScrollBarWidth() const {
@@ -562,6 +753,23 @@ void CTarnList::paintEvent(QPaintEvent* event) {
             ToQColor(scheme_->colors[static_cast<std::size_t>(StripeSlotBelow(GetItemCount()))]));
     }
     QTreeView::paintEvent(event);
+}
+
+void CTarnList::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    ApplyColumnWidths();
+}
+
+void CTarnList::showEvent(QShowEvent* event) {
+    QTreeView::showEvent(event);
+    ApplyColumnWidths();
+}
+
+bool CTarnList::viewportEvent(QEvent* event) {
+    const bool handled = QTreeView::viewportEvent(event);
+    // A vertical scroll bar that comes or goes changes the room of the last column.
+    if (event->type() == QEvent::Resize) ApplyColumnWidths();
+    return handled;
 }
 
 void CTarnList::focusInEvent(QFocusEvent* event) {

@@ -10,6 +10,8 @@
 #include <QTreeView>
 #include <array>
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "files/game_options.h"
@@ -72,6 +74,8 @@ public:
     QColor background_color{0x7F, 0x7F, 0x7F};
     void SetOwnerDraw(int section, bool on);
     bool IsOwnerDraw(int section) const;
+    // The sections whose heading did not fit when last painted.
+    std::vector<int> CutHeadings() const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override;
@@ -79,8 +83,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void NoteHeadingDrawn(int section, bool cut) const;
+
     std::vector<bool> owner_draw_;
     int pressed_ = -1;
+    mutable std::set<int> cut_headings_;
 };
 
 class CTarnList;
@@ -94,11 +101,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    void PaintFirstColumn(QPainter& p, const QRect& cell, int row, const QColor& text,
+    // Each returns true when the cell's text had to be cut to fit.
+    bool PaintFirstColumn(QPainter& p, const QRect& cell, int row, const QColor& text,
                           const QColor& back) const;
-    void PaintCell(QPainter& p, const QRect& cell, int row, int column, const QColor& text) const;
+    bool PaintCell(QPainter& p, const QRect& cell, int row, int column, const QColor& text) const;
     CTarnList* list_;
 };
+
+// The widest a list lets its contents make it: its window still fits a 1024-pixel screen.
+inline constexpr int kListWidthLimit = 980;
 
 class CTarnList : public QTreeView {
     Q_OBJECT
@@ -109,7 +120,8 @@ public:
     const CColorScheme* color_scheme() const { return scheme_; }
 
     int InsertColumn(int column, const QString& heading, Qt::Alignment align = Qt::AlignLeft, int width = 80);
-    void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+    // A fixed width in pixels; it stays when the list changes size.
+    void SetColumnWidth(int column, int width);
     bool DeleteColumn(int column) { return model_.DeleteColumn(column); }
     int InsertItem(int row, const QString& text, int image = -1);
     void SetItemText(int row, int column, const QString& text) { model_.SetItemText(row, column, text); }
@@ -145,8 +157,33 @@ public:
     QColor background_color() const { return background_; }
 
     // Gives a column `part` of `whole` of the list's client width (ColumnWidth), optionally
-    // keeping room for a vertical scroll bar.
+    // keeping room for a vertical scroll bar. The share holds: the width follows the list's
+    // width whenever the list is laid out, shown or resized.
     void SetColumnShare(int column, int part, int whole, bool keep_scroll_room);
+    // A column that is never narrower than its heading and its widest text (on top of its
+    // width or share).
+    void SetColumnFitsContents(int column, bool on = true);
+    // The column that takes the room the other columns leave (never less than its own width or
+    // share); without one, the last column does when it fills.
+    void SetColumnTakesRest(int column);
+    // Makes the list ask its window for the width at which every column's share shows that
+    // column's heading and texts whole, never more than `most` pixels (a screen keeps fitting a
+    // small desktop) and never less than the list's own minimum.
+    void SetWidthFollowsContents(int most);
+    // The width the column needs to show its heading and every cell's text whole.
+    int ContentsWidth(int column) const;
+    // The width one cell needs to show its text whole, in the list's font.
+    int CellWidth(const QFontMetrics& metrics, int row, int column) const;
+    // Whether the last column is widened to the list's right edge when there is room (on by
+    // default); it never gets narrower than its own width or share.
+    void SetLastColumnFills(bool on);
+    bool last_column_fills() const { return last_column_fills_; }
+    // Gives every column its width again: shares from the current client width, then the fill.
+    void ApplyColumnWidths();
+
+    // The cells (row, column) whose text did not fit when they were last painted.
+    std::vector<std::pair<int, int>> CutCells() const { return {cut_cells_.begin(), cut_cells_.end()}; }
+    void NoteCellDrawn(int row, int column, bool cut);
 
     // Width available to ColumnWidth: the client width, with the room of a vertical scroll bar.
     int ClientWidth() const;
@@ -169,8 +206,32 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    // How a column gets its width: a share of the client width (whole above 0) or a fixed width.
+    struct ColumnRule {
+        int width = 80;
+        int part = 0;
+        int whole = 0;
+        bool keep_scroll_room = false;
+        bool fit_contents = false;
+    };
+    int RuleWidth(const ColumnRule& rule) const;
+    void ForgetCutCells() { cut_cells_.clear(); }
+    void FollowContents();
+
+    std::vector<ColumnRule> rules_;
+    bool last_column_fills_ = true;
+    int rest_column_ = -1;
+    int contents_width_limit_ = 0;  // 0: the list's minimum width is the screen's
+    int own_minimum_width_ = 0;
+    void UpdateContentsMinimumWidth();
+    bool applying_widths_ = false;
+    bool contents_pending_ = false;
+    std::set<std::pair<int, int>> cut_cells_;
     CTarnListModel model_;
     CTarnHeader* header_;
     CTarnListDelegate* delegate_;

@@ -30,6 +30,7 @@
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
 #include "support/main_window_shell.h"
+#include "support/readable_list.h"
 #include "ui/artwork.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -245,7 +246,10 @@ TEST(CoachingOpportunitiesScreen, ExitTakesNoPost) {
     CoachHiringShell h;
     CMainFrame& frame = *h.shell.frame;
     EXPECT_TRUE(frame.HasHandler(cmd::kCoachingOpportunities));
-    test::WhenOpen<CCoachingOpportunitiesDlg>([](CCoachingOpportunitiesDlg& dlg) { dlg.reject(); });
+    test::WhenOpen<CCoachingOpportunitiesDlg>([](CCoachingOpportunitiesDlg& dlg) {
+        test::ExpectReadable(dlg, *dlg.list(), "New Coaching Opportunities");
+        dlg.reject();
+    });
     frame.RunCommand(cmd::kCoachingOpportunities);
     EXPECT_EQ(h.league().header[CLeagueHeader::UserSchool], 2);
     EXPECT_TRUE(h.shell.prompt.asked().empty());

@@ -169,8 +169,17 @@ TEST_F(ListFixture, ColumnsTakeTheirShareOfTheClientArea) {
     list_.resize(606 + 2 * list_.frameWidth(), 200);
     list_.SetColumnShare(0, 140, 600, false);
     EXPECT_EQ(list_.columnWidth(0), 141);
+    list_.SetLastColumnFills(false);
     list_.SetColumnShare(1, 140, 600, true);
     EXPECT_EQ(list_.columnWidth(1), ColumnWidth(140, 600, 0, 606, true, list_.ScrollBarWidth()));
+
+    // The shares hold as the shown list changes size, and a last column that fills takes the rest.
+    list_.show();
+    list_.resize(306 + 2 * list_.frameWidth(), 200);
+    QApplication::processEvents();
+    EXPECT_EQ(list_.columnWidth(0), ColumnWidth(140, 600, 0, 306, false, 0));
+    list_.SetLastColumnFills(true);
+    EXPECT_EQ(list_.columnWidth(0) + list_.columnWidth(1), list_.viewport()->width());
 }
 
 QImage GrabButton(CTarnBtn& b) {

@@ -30,6 +30,7 @@
 #include "sim/dialogs/game_text_dlg.h"
 #include "sim/dialogs/instant_replay_dlg.h"
 #include "support/game_day_inputs.h"
+#include "support/readable_list.h"
 #include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -392,13 +393,19 @@ TEST_F(Choosers, ColumnsFillTheListAndTheStripesGoOnBelowTheRows) {
     dlg.show();
     QApplication::processEvents();
     CTarnList* list = dlg.list();
-    const auto columns_fill_the_list = [list](const char* when) {
+    // The number shows its eight digits whole; the description takes the rest of the width.
+    const auto columns_fill_the_list = [&dlg, list](const char* when) {
         const int width = list->viewport()->width();
         EXPECT_GT(width, 300) << when;
-        EXPECT_EQ(list->columnWidth(0), width * 95 / 100) << when;
+        EXPECT_GE(list->columnWidth(1), width * 5 / 100) << when;
         EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), width) << when;
+        test::ExpectReadable(dlg, *list, when);
     };
     columns_fill_the_list("on opening");
+    // The line under the list has the room of its whole text beside the buttons.
+    auto* legend = dlg.findChild<QLabel*>();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_GE(legend->width(), legend->fontMetrics().horizontalAdvance(legend->text()));
     const QImage opened = dlg.grab().toImage();
     opened.save(QStringLiteral("artifacts/chooser_opened.png"));
     dlg.resize(760, 420);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "blackjack/table_sprites.h"
 #include "ui/artwork_blackjack.h"
@@ -72,7 +73,11 @@ CBlackjackDlg::CBlackjackDlg(uint32_t seed, const CColorScheme* scheme, QWidget*
     : QDialog(parent), rng_(seed), engine_(nullptr, rng_, prompt_), table_(engine_) {
     setWindowTitle(QStringLiteral("Tarnwick Blackjack"));
     setObjectName(QStringLiteral("228"));
-    const QRect whole = Units(0, 0, 365, 238);
+    // The text line below the table holds a visit's whole summary: four lines of the font,
+    // which needs a little more height than the table's own layout gives it.
+    const QRect line = Units(10, 211, 345, 20);
+    const int line_height = std::max(line.height(), 4 * fontMetrics().lineSpacing() + 4);
+    const QRect whole = Units(0, 0, 365, 238).adjusted(0, 0, 0, line_height - line.height());
     setFixedSize(whole.size());
     ApplyDialogColors(*this, scheme);
     for (const ButtonSpec& b : kButtons) {
@@ -90,8 +95,9 @@ CBlackjackDlg::CBlackjackDlg(uint32_t seed, const CColorScheme* scheme, QWidget*
         QRect(Units(7, 40, 0, 0).topLeft(), QSize(art::kCardBoardWidth, art::kCardBoardHeight)));
     text_ = new QLabel(QStringLiteral("Bad Advice"), this);
     text_->setObjectName(QStringLiteral("1406"));
-    text_->setGeometry(Units(10, 211, 345, 20));
+    text_->setGeometry(line.adjusted(0, 0, 0, line_height - line.height()));
     text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &CBlackjackDlg::OnTimer);
 

@@ -43,14 +43,9 @@ void AddColumns(CTarnList& list, const std::vector<ColumnSpec>& columns) {
 }
 
 void SizeColumns(CTarnList& list, const std::vector<ColumnSpec>& columns, int whole, bool keep_scroll_room) {
-    int used = 0;
-    for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
+    // The list keeps the shares as it is laid out and resized; its last column fills the rest.
+    for (std::size_t c = 0; c < columns.size(); ++c)
         list.SetColumnShare(static_cast<int>(c), columns[c].share, whole, keep_scroll_room);
-        used += list.columnWidth(static_cast<int>(c));
-    }
-    if (columns.empty()) return;
-    const int last = static_cast<int>(columns.size()) - 1;
-    list.SetColumnWidth(last, std::max(list.ClientWidth() - used, 10));
 }
 
 QLineEdit* MakeNameField(int id, QWidget* parent) {

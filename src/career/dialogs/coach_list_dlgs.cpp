@@ -57,6 +57,9 @@ CCoachingRecordDlg::CCoachingRecordDlg(const League& league, const CoachNames& n
     traits_->header()->hide();
     traits_->column_kinds[1] = kTenStepRating;
     AddColumns(*seasons_, kSeasonColumns);
+    // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
+    traits_->SetWidthFollowsContents(kListWidthLimit / 2);
+    seasons_->SetWidthFollowsContents(kListWidthLimit / 2);
     connect(prev_, &QPushButton::clicked, this, &CCoachingRecordDlg::OnPrev);
     connect(next_, &QPushButton::clicked, this, &CCoachingRecordDlg::OnNext);
     connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
@@ -148,6 +151,8 @@ CCoachListDlg::CCoachListDlg(const League& league, const CoachNames& names, cons
     resize(DialogUnitsX(348), DialogUnitsY(226));
 
     AddColumns(*list_, kListColumns);
+    // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
+    list_->SetWidthFollowsContents(kListWidthLimit);
     connect(list_, &CTarnList::columnClicked, this, &CCoachListDlg::OnColumnClick);
     connect(list_, &CTarnList::rowActivated, this, &CCoachListDlg::OnDoubleClick);
     connect(exit_, &QPushButton::clicked, this, &QDialog::reject);

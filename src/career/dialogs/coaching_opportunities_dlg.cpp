@@ -44,6 +44,8 @@ CCoachingOpportunitiesDlg::CCoachingOpportunitiesDlg(League& league, std::vector
     resize(DialogUnitsX(340), DialogUnitsY(203));
 
     AddColumns(*list_, kColumns);
+    // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
+    list_->SetWidthFollowsContents(kListWidthLimit);
     connect(list_, &CTarnList::columnClicked, this, &CCoachingOpportunitiesDlg::OnColumnClick);
     connect(list_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OnClickRow(index.row()); });

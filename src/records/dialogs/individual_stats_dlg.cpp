@@ -69,7 +69,6 @@ CIndividualStatsDlg::CIndividualStatsDlg(const League& league, const IndividualS
         auto* button = new CTarnBtn(QString::fromUtf8(IndStatCategory(category).button), this);
         button->setObjectName(QString::number(kFirstCategoryButton + category - 1));
         StyleTarnButton(*button, scheme);
-        button->style = CTarnBtn::GreyLamp;
         buttons_[category] = button;
         categories->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });

@@ -47,7 +47,6 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
         auto* button = new CTarnBtn(QString::fromUtf8(TeamStatCategory(b.category).button), this);
         button->setObjectName(QString::number(b.id));
         StyleTarnButton(*button, scheme);
-        button->style = CTarnBtn::GreyLamp;
         buttons_[b.category] = button;
         categories->addWidget(button);
         const int category = b.category;

@@ -3,7 +3,6 @@
 // a screen sets its columns before its window has a size, so the shares are applied again
 // whenever the list's width changes.
 
-#include <QObject>
 #include <vector>
 
 namespace elm {
@@ -18,7 +17,7 @@ struct ColumnShare {
 };
 
 enum class LastColumn {
-    AsShared,     // the last column keeps its share
+    AsShared,     // the last column keeps its share (the list may still widen it to its edge)
     FillsTheList  // the last column takes what the others leave
 };
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -135,7 +136,7 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
     layout->setRowStretch(1, 1);
     layout->addWidget(group, 2, 0, 1, 2);
     layout->addLayout(RightAlignedRow({high_school_, prev_, next_, exit_}), 3, 0, 1, 2);
-    resize(651, 480);  // 434 x 262 dialog units, and room for the ten-row pages
+    resize(651, 600);  // 434 x 262 dialog units, and room for the ten-row pages and six schools
 
     // Biography columns (35 and 65 of 100) and the school list's (of 530).
     biography_->InsertColumn(0, QString());
@@ -180,6 +181,11 @@ void CRecruitInfoDlg::ShowRecruit() {
         schools_->SetHeaderItemOwnerDraw(c);
     }
     KeepColumnShares(*schools_, school_shares);
+    // The window widens, within a 1024-pixel screen, until the shares show the schools whole,
+    // and the list shows six schools without scrolling.
+    schools_->SetWidthFollowsContents(kListWidthLimit);
+    schools_->setMinimumHeight(schools_->header()->sizeHint().height() + 6 * (fontMetrics().height() + 4) +
+                               2 * schools_->frameWidth());
 
     schools_->column_kinds[2] = kRatingSwatch;
     schools_->column_kinds[3] = kRatingSwatch;

@@ -293,8 +293,10 @@ void CRecruitingDlg::FillList() {
             list_->SetItemText(at, static_cast<int>(c), QStr(row.cells[c]));
         list_->SetItemData(at, row.recruit);
     }
-    // The last column is widened to fill the list.
+    // The last column is widened to fill the list; the window widens, within a 1024-pixel
+    // screen, until the shares show their texts whole.
     KeepColumnShares(*list_, shares, LastColumn::FillsTheList);
+    list_->SetWidthFollowsContents(kListWidthLimit);
     list_->UpdateStripeBackground();
     connect(list_, &CTarnList::columnClicked, this, &CRecruitingDlg::OnColumnClick);
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OnDblClkList(); });

@@ -56,6 +56,9 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     list_->SetColorScheme(&scheme_);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->setMinimumSize(620, 320);
+    // The window widens until the week's longest game line shows whole (the columns keep their
+    // shares), within a 1024-pixel screen.
+    list_->SetWidthFollowsContents(kListWidthLimit);
     list_->column_kinds[3] = kPlainText;
 
     auto* buttons_top = new QHBoxLayout;

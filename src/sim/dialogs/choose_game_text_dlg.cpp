@@ -55,27 +55,19 @@ CChooseGameTextDlg::CChooseGameTextDlg(GameTextKind kind, std::filesystem::path 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
-    resize(440, 360);
-    // The number keeps its share even when that is narrower than the style's smallest column.
+    resize(560, 360);
+    // The description takes 95 parts of 100 of the width; the number gets at least the room of
+    // its eight digits, and the description then takes what is left.
     list_->header()->setMinimumSectionSize(1);
-    list_->viewport()->installEventFilter(this);
+    list_->SetColumnWidth(0, 0);
+    list_->SetColumnTakesRest(0);
+    list_->SetColumnShare(1, 5, 100, false);
+    list_->SetColumnFitsContents(1);
 
     open_viewer = [this](const std::filesystem::path& path, const QString& caption) {
         CGameTextDlg viewer(path, caption, scheme_, prompt_, this);
         viewer.exec();
     };
-}
-
-bool CChooseGameTextDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_->viewport() && event->type() == QEvent::Resize) SizeColumns();
-    return QDialog::eventFilter(watched, event);
-}
-
-void CChooseGameTextDlg::SizeColumns() {
-    // The description takes 95 parts of 100 of the list's width, the number the rest.
-    const int width = list_->viewport()->width();
-    list_->SetColumnWidth(0, width * 95 / 100);
-    list_->SetColumnWidth(1, width - width * 95 / 100);
 }
 
 int& CChooseGameTextDlg::flag() const { return kind_ == GameTextKind::BoxScore ? g_box_flag : g_log_flag; }

@@ -33,13 +33,7 @@ public:
     CTarnList* list() const { return list_; }
     GameTextKind kind() const { return kind_; }
 
-protected:
-    // Sizes the columns whenever the list's visible width changes: on first showing, once the
-    // layout has given the list its real width, on every resize and when a scroll bar comes or goes.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void SizeColumns();
     int& flag() const;
 
     GameTextKind kind_;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QStringList>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -162,21 +161,12 @@ void CRosterDlg::FillList() {
     OnColumnClick(sort_column_);
 }
 
-void CRosterDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // The lists take their new size when the layout runs, after this event.
-    QTimer::singleShot(0, this, [this] { SizeColumns(); });
-}
-
 void CRosterDlg::SizeColumns() {
     if (list_ == nullptr) return;
+    // The shares follow the list's width once it is laid out; the last column fills the rest.
     const auto columns = RosterView::Columns(view_);
     for (std::size_t c = 0; c < columns.size(); ++c)
         list_->SetColumnShare(static_cast<int>(c), columns[c].width, RosterView::kColumnWhole, true);
-    const int last = static_cast<int>(columns.size()) - 1;
-    int used = 0;
-    for (int c = 0; c < last; ++c) used += list_->columnWidth(c);
-    list_->setColumnWidth(last, std::max(list_->columnWidth(last), list_->ClientWidth() - used));
 }
 
 void CRosterDlg::OnView(int view) {

@@ -52,9 +52,6 @@ public:
     void OnPrint();
     void FillList();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Gives every column its share of the list's width; the last one fills what is left.
     void SizeColumns();
