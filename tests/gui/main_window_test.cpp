@@ -268,15 +268,18 @@ TEST(SideWindows, PlacedApartAndOnTheScreen) {
         for (const QRect& side : {places.mail, places.conference}) {
             EXPECT_TRUE(c.available.contains(side)) << c.name;
             for (const QRect& bar : bars) EXPECT_FALSE(side.intersects(bar)) << c.name;
-            if (c.beside_main) EXPECT_FALSE(side.intersects(main)) << c.name;
+            if (c.beside_main) {
+                EXPECT_FALSE(side.intersects(main)) << c.name;
+            }
             EXPECT_GE(side.height(), side == places.mail ? 300 : 200) << c.name;
         }
         EXPECT_FALSE(places.mail.intersects(places.conference)) << c.name;
         EXPECT_GE(main.width(), std::min(c.main.width(), 560)) << c.name;
         EXPECT_TRUE(c.available.contains(main)) << c.name;
         // The main window keeps its place and size wherever the column fits beside it.
-        if (c.available.right() - c.main.right() >= 8 + std::max(c.mail.width(), c.conference.width()))
+        if (c.available.right() - c.main.right() >= 8 + std::max(c.mail.width(), c.conference.width())) {
             EXPECT_EQ(main, c.main) << c.name;
+        }
     }
 }
 
