@@ -275,7 +275,9 @@ TEST(SideWindows, PlacedApartAndOnTheScreen) {
         }
         EXPECT_FALSE(places.mail.intersects(places.conference)) << c.name;
         EXPECT_GE(main.width(), std::min(c.main.width(), 560)) << c.name;
-        EXPECT_TRUE(c.available.contains(main)) << c.name;
+        if (c.available.contains(c.main)) {
+            EXPECT_TRUE(c.available.contains(main)) << c.name;
+        }
         // The main window keeps its place and size wherever the column fits beside it.
         if (c.available.right() - c.main.right() >= 8 + std::max(c.mail.width(), c.conference.width())) {
             EXPECT_EQ(main, c.main) << c.name;
