@@ -1,7 +1,9 @@
 #include "app/game_screens.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "app/football_view.h"
@@ -20,11 +22,18 @@ namespace elm {
 GameScreens::GameScreens(CMainFrame& frame)
     : QObject(&frame),
       frame_(frame),
+      // Windows of their own, not the main window's children: a click on the main window
+      // brings it in front of them, as with any two windows of the desktop.
       mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.prompt(), frame.view()->rng(),
-                                      &frame)),
-      conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), &frame)),
+                                      nullptr)),
+      conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), nullptr)),
       run_options_([](CGameOptionsDlg& d) { d.exec(); }) {
     CFootball* view = frame.view();
+    // They go with the main window: neither keeps the program running once it has closed.
+    for (QWidget* window : {static_cast<QWidget*>(mail_), static_cast<QWidget*>(conference_)}) {
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        window->setWindowIcon(frame.windowIcon());
+    }
     frame.SetHandler(cmd::kOptions, [this] { Options(); });
     frame.SetHandler(cmd::kViewEmail, [this] { ToggleEmail(); });
     frame.SetHandler(cmd::kViewConference, [this] { ToggleConference(); });
@@ -44,7 +53,15 @@ GameScreens::GameScreens(CMainFrame& frame)
     });
 }
 
-GameScreens::~GameScreens() = default;
+GameScreens::~GameScreens() {
+    delete mail_;
+    delete conference_;
+}
+
+void GameScreens::HideWindows() {
+    mail_->hide();
+    conference_->hide();
+}
 
 void GameScreens::Options() {
     CFootball& view = *frame_.view();
@@ -86,31 +103,71 @@ void GameScreens::ToggleConference() {
     conference_->show();
 }
 
-SideWindowPlaces PlaceSideWindows(const QRect& available, const QRect& main, const QSize& mail,
-                                  const QSize& conference, int gap) {
-    // One column for both windows, right of the main window when there is room, else against
-    // the screen's right edge; the conference window under the e-mail window when both fit one
-    // above the other, else left of it; never off the available area.
-    const int column_width = std::max(mail.width(), conference.width());
-    int x = main.right() + 1 + gap;
+namespace {
+
+// Takes `excess` pixels of height from two windows in proportion to what each can give above
+// its least height; what neither can give stays.
+void ShareHeightCut(int excess, int& a, int a_min, int& b, int b_min) {
+    if (excess <= 0) return;
+    const int give_a = std::max(0, a - a_min);
+    const int give_b = std::max(0, b - b_min);
+    if (give_a + give_b == 0) return;
+    const int cut_a =
+        std::min(give_a, static_cast<int>(static_cast<long long>(excess) * give_a / (give_a + give_b)));
+    const int cut_b = std::min(give_b, excess - cut_a);
+    a -= cut_a;
+    b -= cut_b;
+}
+
+}  // namespace
+
+SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
+    const QRect& available = r.available;
+    const int column_width = std::max(r.mail.width(), r.conference.width());
+    SideWindowPlaces places;
+    QRect main = r.main;
+    // Room for the column right of the main window: move the main window left, then narrow it.
+    const auto column_fits_right = [&] { return main.right() + r.gap + column_width <= available.right(); };
+    if (!column_fits_right()) {
+        main.moveLeft(
+            std::max(available.left(), available.right() + 1 - r.gap - column_width - main.width()));
+        if (!column_fits_right())
+            main.setWidth(std::max({r.main_min_width, available.width() - r.gap - column_width, 1}));
+        // A screen too small for all three: the main window stays as it was.
+        if (!column_fits_right()) main = r.main;
+    }
+    places.main = main;
+
+    int x = main.right() + 1 + r.gap;
     if (x + column_width - 1 > available.right()) x = available.right() + 1 - column_width;
     x = std::max(x, available.left());
-    const int stacked = mail.height() + gap + conference.height();
-    SideWindowPlaces places;
-    if (stacked <= available.height()) {
-        const int y = std::clamp(main.top(), available.top(), available.bottom() + 1 - stacked);
-        places.mail = QPoint(x, y);
-        places.conference = QPoint(x, y + mail.height() + gap);
+    const bool beside = x > main.right();
+    // Beside the main window the column may use the whole height of the screen; over it only
+    // the band between its menu bar and its status bar.
+    QRect band = available;
+    if (!beside) {
+        band.setTop(std::max(available.top(), main.top() + r.main_top_band));
+        band.setBottom(std::min(available.bottom(), main.bottom() - r.main_bottom_band));
+    }
+    int mail_height = r.mail.height();
+    int conference_height = r.conference.height();
+    ShareHeightCut(mail_height + r.gap + conference_height - band.height(), mail_height, r.mail_min.height(),
+                   conference_height, r.conference_min.height());
+    const int stacked = mail_height + r.gap + conference_height;
+    if (stacked <= band.height()) {
+        const int y = std::clamp(main.top(), band.top(), band.bottom() + 1 - stacked);
+        places.mail = QRect(x, y, r.mail.width(), mail_height);
+        places.conference = QRect(x, y + mail_height + r.gap, r.conference.width(), conference_height);
         return places;
     }
-    const auto clamp_y = [&](int y, int height) {
-        return std::max(available.top(), std::min(y, available.bottom() + 1 - height));
-    };
-    places.mail = QPoint(available.right() + 1 - mail.width(), clamp_y(main.top(), mail.height()));
-    places.mail.setX(std::max(places.mail.x(), available.left()));
-    const int left = places.mail.x() - gap - conference.width();
-    places.conference =
-        QPoint(std::max(left, available.left()), clamp_y(places.mail.y(), conference.height()));
+    // Not even their least heights fit one above the other: side by side in the band, each
+    // as tall as the band lets it be.
+    mail_height = std::max(std::min(r.mail.height(), band.height()), r.mail_min.height());
+    conference_height = std::max(std::min(r.conference.height(), band.height()), r.conference_min.height());
+    places.mail = QRect(std::max(available.right() + 1 - r.mail.width(), available.left()), band.top(),
+                        r.mail.width(), mail_height);
+    places.conference = QRect(std::max(places.mail.left() - r.gap - r.conference.width(), available.left()),
+                              band.top(), r.conference.width(), conference_height);
     return places;
 }
 
@@ -118,7 +175,7 @@ void GameScreens::PlaceWindows() {
     // The first time they appear, the two windows stand beside the frame; afterwards they stay
     // where the player put them. Each is placed by its whole outer frame (title bar and borders,
     // taken from the main window's own when a window has not been framed yet), so neither hides
-    // the other's buttons.
+    // the other's buttons, nor the main window's menu bar or status bar.
     if (placed_) return;
     placed_ = true;
     const QRect frame = frame_.frameGeometry();
@@ -129,10 +186,31 @@ void GameScreens::PlaceWindows() {
         return window->size() + decoration;
     };
     QScreen* screen = frame_.screen() != nullptr ? frame_.screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : frame;
-    const SideWindowPlaces places = PlaceSideWindows(available, frame, outer(mail_), outer(conference_), 8);
-    mail_->move(places.mail);
-    conference_->move(places.conference);
+    SideWindowRequest request;
+    request.available = screen != nullptr ? screen->availableGeometry() : frame;
+    request.main = frame;
+    const int inner_top = frame_.geometry().top() - frame.top();
+    const QWidget* central = frame_.centralWidget();
+    request.main_top_band = inner_top + (central != nullptr ? central->geometry().top() : 0);
+    request.main_bottom_band =
+        frame.bottom() - (frame_.geometry().top() + frame_.statusBar()->geometry().top()) + 1;
+    request.main_min_width =
+        std::max(frame_.minimumSizeHint().width(), frame_.menuBar()->sizeHint().width()) + decoration.width();
+    request.mail = outer(mail_);
+    request.conference = outer(conference_);
+    request.mail_min = mail_->minimumSizeHint() + decoration;
+    request.conference_min = conference_->minimumSizeHint() + decoration;
+    const SideWindowPlaces places = PlaceSideWindows(request);
+    if (places.main != frame) {
+        frame_.move(places.main.topLeft());
+        frame_.resize(places.main.size() - decoration);
+    }
+    const auto put = [&decoration](QWidget* window, const QRect& outer_rect) {
+        window->resize(outer_rect.size() - decoration);
+        window->move(outer_rect.topLeft());
+    };
+    put(mail_, places.mail);
+    put(conference_, places.conference);
 }
 
 void GameScreens::FollowGame() {

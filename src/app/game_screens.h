@@ -18,14 +18,29 @@ class CElectronicMailWindow;
 class CGameOptionsDlg;
 class CMainFrame;
 
-// Where the e-mail and conference windows first appear (their outer frames' top-left corners),
-// given the screen's available area, the main window's outer frame and the two outer sizes.
-struct SideWindowPlaces {
-    QPoint mail;
-    QPoint conference;
+// Where the e-mail and conference windows first appear. All rectangles and sizes are outer
+// frames (title bar and borders included), in screen coordinates.
+struct SideWindowRequest {
+    QRect available;                 // the screen's available area
+    QRect main;                      // the main window
+    int main_min_width = 0;          // narrower, the main window would cut its menu bar or status bar
+    int main_top_band = 0;           // from the main window's top: title, menu bar and toolbar
+    int main_bottom_band = 0;        // from its bottom: the status bar
+    QSize mail, conference;          // the sizes the two windows ask for
+    QSize mail_min, conference_min;  // the least they can show their controls in
+    int gap = 8;
 };
-SideWindowPlaces PlaceSideWindows(const QRect& available, const QRect& main, const QSize& mail,
-                                  const QSize& conference, int gap);
+struct SideWindowPlaces {
+    QRect main;        // the main window, moved or narrowed when the screen is too small
+    QRect mail;        // the e-mail window
+    QRect conference;  // the conference window
+};
+// One column for both windows, the conference window under the e-mail window, right of the
+// main window. When the screen has no room for the column there, the main window moves left,
+// then narrows down to its least width; the two windows lose height when the screen is too low
+// for both. Only a screen too small for all three lets the column overlap the main window, and
+// then only between its menu bar and its status bar.
+SideWindowPlaces PlaceSideWindows(const SideWindowRequest& request);
 
 class GameScreens : public QObject {
     Q_OBJECT
@@ -41,6 +56,9 @@ public:
     void ToggleEmail();
     void ToggleConference();
 
+    // Takes both windows off the screen as the main window closes, without changing their flags.
+    void HideWindows();
+
     CElectronicMailWindow* mail_window() const { return mail_; }
     CConferenceInfoWindow* conference_window() const { return conference_; }
 
@@ -50,7 +68,7 @@ private:
     void PlaceWindows();
 
     CMainFrame& frame_;
-    CElectronicMailWindow* mail_;
+    CElectronicMailWindow* mail_;  // owned: top-level windows without a parent
     CConferenceInfoWindow* conference_;
     const League* shown_game_ = nullptr;
     bool placed_ = false;

@@ -104,7 +104,11 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     UpdateCommandUI();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The side windows go first, while the view whose colours they use still stands.
+    delete screens_;
+    screens_ = nullptr;
+}
 
 QAction* CMainFrame::Action(int id) const {
     const auto it = actions_.find(id);
@@ -262,6 +266,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (screens_ != nullptr) screens_->HideWindows();
     event->accept();
 }
 

@@ -89,6 +89,14 @@ HighSchoolMap::HighSchoolMap(const League& league, const CLeagueEngine& engine, 
                                         inputs_.latitude, inputs_.longitude);
 }
 
+std::string HighSchoolMap::Caption() const {
+    constexpr std::string_view kSuffix = " High School";
+    const std::string& name = inputs_.name;
+    const bool has_suffix = name.size() >= kSuffix.size() &&
+                            name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+    return has_suffix ? name : name + std::string(kSuffix);
+}
+
 std::vector<CollegeRow> HighSchoolMap::Colleges() const {
     const int user = league_.header[CLeagueHeader::UserSchool];
     std::vector<CollegeRow> rows;

@@ -87,7 +87,8 @@ public:
     HighSchoolMap(const League& league, const CLeagueEngine& engine, HighSchoolInputs inputs,
                   std::vector<std::string> school_names);
 
-    std::string Caption() const { return inputs_.name + " High School"; }
+    // The name followed by " High School"; a name that already ends so is not given it twice.
+    std::string Caption() const;
     const HighSchoolInputs& inputs() const { return inputs_; }
     MarkerPosition marker() const { return marker_; }
     std::string MapFile() const { return StateMapFile(inputs_.state); }

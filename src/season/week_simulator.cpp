@@ -355,6 +355,7 @@ void WeekSimulator::RunWeeks(int last_index) {
             ++displayed_;
             ClearSelections();
             FillGameList();
+            if (week_shown_) week_shown_();
         }
     }
     run_ = false;

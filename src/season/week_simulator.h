@@ -133,6 +133,9 @@ public:
     void SetGameRunner(GameRunner runner) { runner_ = std::move(runner); }
     // The Player of the Year vote's screen; without one a vote ends without a choice.
     void SetBallot(PlayerOfYearBallot* ballot) { ballot_ = ballot; }
+    // Told when a run of several weeks has moved the displayed week on, before the new week's
+    // first question or game, so a screen shows the week it is about to play.
+    void SetWeekShownHook(std::function<void()> hook) { week_shown_ = std::move(hook); }
 
     // --- the screen's commands ----------------------------------------------------------
     void OnInitDialog();
@@ -239,6 +242,7 @@ private:
     CLeagueEngine engine_;
     GameRunner runner_;
     PlayerOfYearBallot* ballot_ = nullptr;
+    std::function<void()> week_shown_;
 
     std::vector<WeekGameRow> rows_;
     std::vector<int> order_;

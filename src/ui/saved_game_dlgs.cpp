@@ -113,6 +113,8 @@ CSaveGameDlg::CSaveGameDlg(const std::string& default_description, const CColorS
     layout->addWidget(edit_);
     ok_ = MakeButton(this, QStringLiteral("Save Game"), scheme);
     CTarnBtn* cancel = MakeButton(this, QStringLiteral("Cancel"), scheme);
+    // Enter in the description saves, as a click on Save Game does.
+    ok_->setDefault(true);
     layout->addLayout(ButtonRow(ok_, cancel));
     connect(ok_, &QPushButton::clicked, this, &CSaveGameDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CSaveGameDlg::reject);

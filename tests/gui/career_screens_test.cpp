@@ -96,6 +96,23 @@ TEST(GradesScreen, CaptionPictureAndOnlyContinueCloses) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
+// Enter goes on to the next season, wherever the keyboard focus is in the dialog.
+TEST(GradesScreen, EnterContinues) {
+    const CColorScheme scheme = GameScheme();
+    QTemporaryDir install;
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        CGradesDlg dlg(kSomeGrades, 2005, &scheme, install.path().toStdString());
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        dlg.export_button()->setFocus();
+        QTest::keyClick(dlg.export_button(), enter);
+        Settle();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.request().version, 0) << "Enter does not start an export";
+    }
+}
+
 TEST(GradesScreen, CancelledFileChoiceAsksForNoExport) {
     const CColorScheme scheme = GameScheme();
     CGradesDlg dlg(kSomeGrades, 2005, &scheme, {}, nullptr, [](const std::string&) { return std::nullopt; });

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSlider>
+#include <QTest>
+#include <functional>
 
 #include "app/main_frame.h"
 #include "files/new_league_files.h"
@@ -17,6 +19,7 @@
 #include "season/dialogs/honours_dlgs.h"
 #include "season/dialogs/trophy_dlgs.h"
 #include "season/dialogs/vote_player_of_year_dlg.h"
+#include "season/dialogs/week_dlg.h"
 #include "season/week_simulator.h"
 #include "shell/command_table.h"
 #include "support/cli_run.h"
@@ -129,6 +132,64 @@ TEST(HonoursScreens, TheBallotOfASeededSeasonNamesThePlayerOfTheYear) {
     });
     shell.frame->RunCommand(cmd::kPlayerOfYear);
     Settle();
+}
+
+// Answers every question and notes what the week screen shows when the vote question comes.
+class WeekWatchingPrompt final : public Prompt {
+public:
+    std::function<void()> on_vote_question;
+    PromptAnswer Ask(const PromptRequest& request) override {
+        if (request.caption != kVoteCaption)
+            return request.buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+        if (on_vote_question) on_vote_question();
+        return PromptAnswer::No;
+    }
+};
+
+// A run of weeks from week 19 (a click on Simulate Entire Year): when the vote question comes,
+// the screen already shows the last week, its games still to play, not the week just played.
+TEST(HonoursScreens, TheVoteQuestionComesWithItsWeekOnTheScreen) {
+    test::Shell shell;
+    const fs::path home = shell.folders.universe.parent_path();
+    for (const char* args :
+         {"--seed 5 new --first A --last B", "--seed 5 sim 00000001 --weeks 18 --no-logs"}) {
+        const test::CliRun run = test::RunCli("--home " + home.string() + " " + args, home / "stderr.txt");
+        ASSERT_EQ(run.code, 0) << args;
+    }
+    CFootball& view = shell.view();
+    NullProgress progress;
+    LoadedGame loaded =
+        ReadSavedGame(shell.folders.universe / "00000001", shell.folders.install, view.fixed(), progress);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    view.OpenGame(std::move(loaded.league));
+    League& league = *view.league();
+    ASSERT_EQ(league.header[CLeagueHeader::Week], 19);
+
+    WeekNames names;
+    names.schools = SchoolNameTable(league, view.universe().schools, view.universe().cities);
+    WeekSetup setup;
+    setup.options = view.settings().options;
+    WeekWatchingPrompt prompt;
+    CWeekDlg dlg(league, setup, names, view.rng(), prompt, view.color_scheme());
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QString week19 = dlg.windowTitle();
+    int asked = 0;
+    QString shown_title, week_title;
+    QStringList shown_states;
+    prompt.on_vote_question = [&] {
+        ++asked;
+        shown_title = dlg.windowTitle();
+        week_title = QString::fromStdString(dlg.week().caption());
+        for (int r = 0; r < dlg.list()->GetItemCount(); ++r) shown_states << dlg.list()->GetItemText(r, 3);
+    };
+    QTest::mouseClick(dlg.button(CWeekDlg::kSimulateYear), Qt::LeftButton);
+    ASSERT_EQ(asked, 1);
+    EXPECT_NE(shown_title, week19);
+    EXPECT_EQ(shown_title, week_title);
+    ASSERT_FALSE(shown_states.isEmpty());
+    EXPECT_EQ(shown_states.count(QStringLiteral("0")), shown_states.size()) << "every game still to play";
+    EXPECT_EQ(league.header[CLeagueHeader::Week], 21);
 }
 
 TEST(HonoursScreens, LeavingBeforeTheCountEndsGivesNoWinner) {

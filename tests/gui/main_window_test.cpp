@@ -218,9 +218,10 @@ TEST(MainFrame, SideWindowTicksFollowWhatIsShown) {
     EXPECT_FALSE(frame.view()->view_state().conference_window_shown);
 }
 
-// Where the two side windows first appear, for screens and window sizes a player may have: both
-// whole on the available area, never one over the other, beside the main window when it leaves
-// room.
+// Where the two side windows first appear, for screens and window sizes a player may have:
+// both whole on the available area, never one over the other, never over the main window's
+// menu bar (with the title and toolbar above it) or status bar. Where the screen leaves room,
+// beside the main window, which moves left or narrows (never below its least width) to make it.
 TEST(SideWindows, PlacedApartAndOnTheScreen) {
     struct Case {
         const char* name;
@@ -230,8 +231,15 @@ TEST(SideWindows, PlacedApartAndOnTheScreen) {
     };
     const Case cases[] = {
         {"wide screen", {0, 0, 1920, 1040}, {0, 0, 800, 600}, {380, 420}, {300, 260}, true},
-        {"1024x768", {0, 0, 1024, 740}, {0, 0, 800, 600}, {380, 420}, {300, 260}, false},
+        {"1024x768", {0, 0, 1024, 740}, {0, 0, 800, 600}, {380, 420}, {300, 260}, true},
+        {"1024x768, main window centred",
+         {0, 28, 1024, 740},
+         {112, 84, 800, 600},
+         {380, 420},
+         {300, 260},
+         true},
         {"large fonts at 1024x768", {0, 0, 1024, 740}, {0, 0, 800, 600}, {500, 560}, {400, 330}, false},
+        {"1280x1024", {0, 0, 1280, 1000}, {240, 212, 800, 600}, {380, 420}, {300, 260}, true},
         {"main window low on the screen",
          {0, 0, 1920, 1040},
          {100, 600, 800, 600},
@@ -239,17 +247,40 @@ TEST(SideWindows, PlacedApartAndOnTheScreen) {
          {300, 260},
          true},
         {"second screen", {1920, 24, 1280, 1000}, {1930, 30, 640, 480}, {380, 420}, {300, 260}, true},
+        {"800x600", {0, 0, 800, 600}, {0, 0, 800, 600}, {380, 420}, {300, 260}, false},
     };
     for (const Case& c : cases) {
-        const SideWindowPlaces places = PlaceSideWindows(c.available, c.main, c.mail, c.conference, 8);
-        const QRect mail(places.mail, c.mail);
-        const QRect conference(places.conference, c.conference);
-        EXPECT_TRUE(c.available.contains(mail)) << c.name;
-        EXPECT_TRUE(c.available.contains(conference)) << c.name;
-        EXPECT_FALSE(mail.intersects(conference)) << c.name;
-        if (c.beside_main) {
-            EXPECT_FALSE(mail.intersects(c.main)) << c.name;
-            EXPECT_FALSE(conference.intersects(c.main)) << c.name;
+        SideWindowRequest request;
+        request.available = c.available;
+        request.main = c.main;
+        request.main_min_width = 560;
+        request.main_top_band = 80;
+        request.main_bottom_band = 24;
+        request.mail = c.mail;
+        request.conference = c.conference;
+        request.mail_min = {c.mail.width(), 300};
+        request.conference_min = {c.conference.width(), 200};
+        request.gap = 8;
+        const SideWindowPlaces places = PlaceSideWindows(request);
+        const QRect& main = places.main;
+        const QRect bars[] = {QRect(main.left(), main.top(), main.width(), 80),
+                              QRect(main.left(), main.bottom() - 23, main.width(), 24)};
+        for (const QRect& side : {places.mail, places.conference}) {
+            EXPECT_TRUE(c.available.contains(side)) << c.name;
+            for (const QRect& bar : bars) EXPECT_FALSE(side.intersects(bar)) << c.name;
+            if (c.beside_main) {
+                EXPECT_FALSE(side.intersects(main)) << c.name;
+            }
+            EXPECT_GE(side.height(), side == places.mail ? 300 : 200) << c.name;
+        }
+        EXPECT_FALSE(places.mail.intersects(places.conference)) << c.name;
+        EXPECT_GE(main.width(), std::min(c.main.width(), 560)) << c.name;
+        if (c.available.contains(c.main)) {
+            EXPECT_TRUE(c.available.contains(main)) << c.name;
+        }
+        // The main window keeps its place and size wherever the column fits beside it.
+        if (c.available.right() - c.main.right() >= 8 + std::max(c.mail.width(), c.conference.width())) {
+            EXPECT_EQ(main, c.main) << c.name;
         }
     }
 }

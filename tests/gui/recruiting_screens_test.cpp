@@ -172,6 +172,36 @@ TEST(RecruitingBoardDlg, PhoneCallShowsTheReplyAndReselectsTheRecruit) {
     EXPECT_EQ(shell.league().recruits[static_cast<std::size_t>(recruit)][R::UserPhoneCalls], 1);
 }
 
+// A mouse click on a row: the action buttons are for that recruit at once, and the phone
+// call goes to him, on the first click as on every later one.
+TEST(RecruitingBoardDlg, TheActionButtonsFollowTheClickedRow) {
+    RecruitingShell shell;
+    CRecruitingDlg dlg(*shell.context, RecruitingBoardSettings{});
+    dlg.resize(900, 500);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    CTarnList& list = *dlg.list();
+    ASSERT_GT(list.GetItemCount(), 5);
+    list.clearSelection();
+    QApplication::processEvents();
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(dlg.action_button(i)->isEnabled()) << "no row chosen yet";
+    const auto click_row = [&](int row) {
+        const QRect cell = list.visualRect(list.list_model().index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QApplication::processEvents();
+    };
+    for (const int row : {2, 4}) {
+        click_row(row);
+        const int recruit = static_cast<int>(list.GetItemData(row));
+        ASSERT_EQ(dlg.SelectedRecruit(), recruit);
+        EXPECT_TRUE(dlg.action_button(0)->isEnabled()) << "row " << row;
+    }
+    const int recruit = static_cast<int>(list.GetItemData(4));
+    QTest::mouseClick(dlg.action_button(0), Qt::LeftButton);
+    EXPECT_EQ(shell.league().recruits[static_cast<std::size_t>(recruit)][R::UserPhoneCalls], 1);
+    EXPECT_EQ(shell.league().recruits[static_cast<std::size_t>(list.GetItemData(2))][R::UserPhoneCalls], 0);
+}
+
 TEST(RecruitingBoardDlg, DoubleClickOpensRecruitInformationAndSelectsItsLastRecruit) {
     RecruitingShell shell;
     CRecruitingDlg dlg(*shell.context, RecruitingBoardSettings{});
@@ -328,7 +358,28 @@ TEST(RecruitingLists, RankingIconsAndTopHundredOpensTheHighSchool) {
         hs.accept();
     });
     top.OnDblClkList();
-    EXPECT_EQ(caption, top.list()->GetItemText(0, 0) + QStringLiteral(" High School"));
+    EXPECT_EQ(caption, top.list()->GetItemText(0, 0));
+}
+
+// A double-click on a Top 100 row opens its page; the shipped names end in "High School"
+// already and the caption does not say it twice.
+TEST(RecruitingLists, TheHighSchoolCaptionNamesTheSchoolOnce) {
+    RecruitingShell shell;
+    CTopHighSchoolsDlg top(*shell.context);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    CTarnList& list = *top.list();
+    const QString name = list.GetItemText(3, 0);
+    ASSERT_TRUE(name.endsWith(QStringLiteral(" High School"))) << name.toStdString();
+    QString caption;
+    test::WhenOpen<CHighSchoolDlg>([&](CHighSchoolDlg& hs) {
+        caption = hs.windowTitle();
+        QTest::keyClick(&hs, Qt::Key_Escape);
+    });
+    const QPoint at = list.visualRect(list.list_model().index(3, 0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(caption, name);
 }
 
 TEST(RecruitingLists, AllCountryDoubleClickNeedsARow) {

@@ -351,6 +351,25 @@ TEST(BeginNewGameScreen, EnterPressesOkOnceItIsEnabled) {
     }
 }
 
+// Enter in Save As saves under the typed description, as Save Game does; with the description
+// emptied it does nothing.
+TEST(SavedGameScreens, EnterInSaveAsSaves) {
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        Shell shell;
+        CSaveGameDlg dialog("Old name", shell.view().color_scheme());
+        dialog.show();
+        QApplication::processEvents();
+        test::Type(dialog.edit(), QString());
+        QTest::keyClick(dialog.edit(), enter);
+        EXPECT_TRUE(dialog.isVisible());
+        test::Type(dialog.edit(), QStringLiteral("Week one"));
+        QTest::keyClick(dialog.edit(), enter);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.description(), "Week one");
+    }
+}
+
 // The Load and Delete lists continue their stripes below the last row: an even number of rows
 // is followed by the even-row colour (slot 1), an odd number by slot 0.
 TEST(SavedGameScreens, ListsContinueTheirStripesBelowTheRows) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "recruiting/board_world.h"
 
 namespace elm {
@@ -104,6 +108,16 @@ TEST(HighSchoolPage, CollegesNearestFirstAndSortedByNameWithoutTheMarker) {
     EXPECT_EQ(in.name, "High3");
     const HighSchoolMap page(w.league, engine, in, {"delta", "Charlie", "bravo", "Alpha"});
     EXPECT_EQ(page.Caption(), "High3 High School");
+    // The shipped names already end in "High School": the caption does not say it twice.
+    for (const auto& [name, caption] : std::vector<std::pair<std::string, std::string>>{
+             {"Mobile High School", "Mobile High School"},
+             {"Montgomery Senior High School", "Montgomery Senior High School"},
+             {"High School", "High School High School"},
+             {"Oak Hill", "Oak Hill High School"}}) {
+        HighSchoolInputs named = in;
+        named.name = name;
+        EXPECT_EQ(HighSchoolMap(w.league, engine, named, {"a", "b", "c", "d"}).Caption(), caption) << name;
+    }
     EXPECT_EQ(page.MapFile(), "ariz.bmp");
     auto rows = page.Colleges();
     ASSERT_EQ(rows.size(), 4u);

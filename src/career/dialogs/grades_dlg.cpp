@@ -85,6 +85,8 @@ CGradesDlg::CGradesDlg(const std::array<int, GradesSheet::kGrades>& grades, int 
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter goes on to the next season, as the dialog's OK would.
+    continue_->setDefault(true);
     connect(continue_, &QPushButton::clicked, this, &QDialog::accept);
     connect(export_, &QPushButton::clicked, this, &CGradesDlg::OnExportDraft);
 }

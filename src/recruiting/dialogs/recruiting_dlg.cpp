@@ -300,7 +300,9 @@ void CRecruitingDlg::FillList() {
     list_->UpdateStripeBackground();
     connect(list_, &CTarnList::columnClicked, this, &CRecruitingDlg::OnColumnClick);
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OnDblClkList(); });
-    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    // The buttons follow the selection itself: a click moves the current row before it
+    // selects, so the current-row signal would still see the old selection.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         selected_ = SelectedRecruit();
         UpdateActionButtons();
     });

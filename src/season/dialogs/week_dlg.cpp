@@ -121,6 +121,9 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     week_.SetGameRunner([this](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
         return PlayWatchedOrNot(l, e, p, in);
     });
+    // A run shows each new week as soon as it is the one to play: its questions (the
+    // recruiting check, the Player of the Year vote) come with that week on the screen.
+    week_.SetWeekShownHook([this] { ShowWeekOfRun(); });
     week_.OnInitDialog();
     button(kViewTelevision)->state = CTarnBtn::Pressed;
     button(kViewWeather)->state = CTarnBtn::Lit;
@@ -148,11 +151,7 @@ bool CWeekDlg::scoreboard() const { return scoreboard_->isChecked(); }
 GameRunResult CWeekDlg::PlayWatchedOrNot(League& league, CLeagueEngine& engine, Prompt& prompt,
                                          const GameDayInputs& in) {
     // A run shows each new week before its first game is played.
-    if (week_.displayed_week() != shown_week_) {
-        ShowRows();
-        list_->repaint();
-        RefreshConference();
-    }
+    if (week_.displayed_week() != shown_week_) ShowWeekOfRun();
     GameDayInputs inputs = in;
     inputs.setup.watched = scoreboard();
     inputs.setup.timer_interval = game_speed_;
@@ -167,6 +166,12 @@ GameRunResult CWeekDlg::PlayWatchedOrNot(League& league, CLeagueEngine& engine, 
     run.game_log_written = r.game_log_written;
     run.box_score_written = r.box_score_written;
     return run;
+}
+
+void CWeekDlg::ShowWeekOfRun() {
+    ShowRows();
+    list_->repaint();
+    RefreshConference();
 }
 
 void CWeekDlg::ShowRows() {

@@ -101,6 +101,7 @@ private:
                                    const GameDayInputs& inputs);
     // Puts the week's rows, caption and enabling on the screen.
     void ShowRows();
+    void ShowWeekOfRun();
     void ShowEnabling();
     void SizeColumns();
     void RefreshConference();

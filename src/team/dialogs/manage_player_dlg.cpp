@@ -43,6 +43,12 @@ QLineEdit* MakeDisplay(QWidget* parent, int id) {
     return e;
 }
 
+// The explanations wrap to the width of their group instead of widening the dialog.
+QLabel* Wrapped(QLabel* label) {
+    label->setWordWrap(true);
+    return label;
+}
+
 }  // namespace
 
 CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int player,
@@ -82,9 +88,9 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
     sl->addWidget(release_);
     sl->addWidget(scholarship_);
     sl->addWidget(
-        new QLabel(QStringLiteral("You can remove a red-shirt marker at any time. Releasing a player and "
-                                  "giving a player a scholarship are permanent actions."),
-                   status_group));
+        Wrapped(new QLabel(QStringLiteral("You can remove a red-shirt marker at any time. Releasing a player "
+                                          "and giving a player a scholarship are permanent actions."),
+                           status_group)));
 
     auto* time_group = new QGroupBox(QStringLiteral("Manage Time"), this);
     auto* tl = new QGridLayout(time_group);
@@ -126,15 +132,14 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
     bl->addWidget(new QLabel(QStringLiteral("Blocks Available from Coaching Staff"), block_group), 1, 0);
     bl->addWidget(pool_, 1, 1);
     bl->addWidget(time_block_, 2, 0, 1, 2);
-    bl->addWidget(new QLabel(QStringLiteral("Extra time from your coaching staff helps keep a player out of "
-                                            "trouble and focused on his studies."),
-                             block_group),
+    bl->addWidget(Wrapped(new QLabel(QStringLiteral("Extra time from your coaching staff helps keep a player "
+                                                    "out of trouble and focused on his studies."),
+                                     block_group)),
                   3, 0, 1, 2);
-    bl->addWidget(
-        new QLabel(QStringLiteral("Each coaching staff has a limited number of time blocks available "
-                                  "for all players. Spend them wisely."),
-                   block_group),
-        4, 0, 1, 2);
+    bl->addWidget(Wrapped(new QLabel(QStringLiteral("Each coaching staff has a limited number of time blocks "
+                                                    "available for all players. Spend them wisely."),
+                                     block_group)),
+                  4, 0, 1, 2);
 
     auto* ok = MakeButton(this, "&OK", 1, scheme);
     auto* cancel = MakeButton(this, "Cancel (&Time Management Only)", 1467, scheme);

@@ -9,7 +9,9 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "ui/dialog_look.h"
 #include "ui/tarn_btn.h"
@@ -33,6 +35,41 @@ QWidget* FieldCell(QLineEdit* edit, QToolButton* up, QToolButton* down) {
     return cell;
 }
 
+// The groups in two columns, in their order, split where the two columns come out nearest in
+// rows: one column of every group would run off a 768-pixel screen.
+QHBoxLayout* BoxColumns(const std::vector<QGroupBox*>& boxes) {
+    std::vector<int> rows;
+    int total = 0;
+    for (QGroupBox* b : boxes) {
+        const auto* grid = static_cast<QGridLayout*>(b->layout());
+        rows.push_back(grid->rowCount());
+        total += rows.back();
+    }
+    std::size_t split = boxes.size();
+    int best = total;
+    int left = 0;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        left += rows[k];
+        const int taller = std::max(left, total - left);
+        if (taller < best) {
+            best = taller;
+            split = k + 1;
+        }
+    }
+    auto* columns = new QHBoxLayout;
+    QVBoxLayout* column = nullptr;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        if (k == 0 || k == split) {
+            if (column != nullptr) column->addStretch();
+            column = new QVBoxLayout;
+            columns->addLayout(column);
+        }
+        column->addWidget(boxes[k]);
+    }
+    if (column != nullptr) column->addStretch();
+    return columns;
+}
+
 }  // namespace
 
 CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing& editing,
@@ -50,6 +87,7 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
             QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(chars)), this);
 
     const int n = static_cast<int>(spec.fields.size());
+    std::vector<QGroupBox*> boxes;
     QGroupBox* box = nullptr;
     QGridLayout* grid = nullptr;
     int row = 0;
@@ -58,7 +96,7 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
         if (box == nullptr || box->title() != QString::fromLatin1(f.group)) {
             box = new QGroupBox(QString::fromLatin1(f.group), this);
             grid = new QGridLayout(box);
-            top->addWidget(box);
+            boxes.push_back(box);
             row = 0;
             if (f.row != nullptr)  // the distance bands head the grid's columns
                 for (int b = 0; b < 4; ++b)
@@ -103,6 +141,8 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
             rebalance_.push_back(button);
         }
     }
+
+    top->addLayout(BoxColumns(boxes));
 
     recommend_ = new CTarnBtn(tr("Scout Recommendations"), this);
     ok_ = new CTarnBtn(tr("OK"), this);
