@@ -434,5 +434,16 @@ TEST_F(BlackjackTest, TheAdviceStatisticsCountHandsFollowedAndIgnored) {
         "Taken my advice: 50% of all hands, winning 100%. Ignoring my advice, you've won 50%.");
 }
 
+// The dealer draws on 16 and below: 18 against a dealer's 16 loses when his next card is a five.
+TEST_F(BlackjackTest, TheDealerDrawsOnSixteen) {
+    Deal(10, {kTen, kTen, kEight, kSix, kFive});
+    Press(kStand);
+    ASSERT_EQ(table.TableState, 5);
+    EXPECT_EQ(table.HandCardCount[kDealerHand], 3);
+    EXPECT_EQ(table.HandTotal[kDealerHand], 21);
+    EXPECT_EQ(table.HandResult[kPlayerHand], HandOutcome::Loss);
+    EXPECT_EQ(table.Winnings, -10);
+}
+
 }  // namespace
 }  // namespace elm::blackjack
