@@ -369,5 +369,81 @@ TEST_F(BlackjackTest, FiveHundredRoundsByTheAdviceKeepTheBooks) {
     EXPECT_EQ(table.BetsWon + table.BetsLost + table.BetsPushed, settled);
 }
 
+// Doubling down is looked up for two-card hard 8 to 11 and soft 13 to 20 only; the count
+// index (3 without a count) must be above the table's threshold for the dealer's up card.
+TEST_F(BlackjackTest, DoubleDownAdviceCoversHardEightToElevenAndSoftThirteenToTwenty) {
+    struct Case {
+        int count_mode, index;
+        std::initializer_list<int> player;
+        int up;
+        const char* text;
+    };
+    const char* kDouble = "I would advise you to double.";
+    const char* kDoubleCount = "I would advise you to double, based on the card count.";
+    const char* kHit = "I would advise you to hit.";
+    const Case cases[] = {
+        {2, 0, {kSix, kFive}, kTwo, kDouble},  // hard 11 against a two
+        {2, 0, {kSix, kFive}, kAce, kDouble},
+        {2, 0, {kSix, kFive}, kTen, kHit},  // threshold 3 is not passed
+        {1, 4, {kSix, kFive}, kTen, kDoubleCount},
+        {2, 0, {kSix, kFour}, kNine, kDouble},         // hard 10
+        {2, 0, {kFive, kFour}, kThree, kDouble},       // hard 9 against a three: threshold 0
+        {1, 4, {kFive, kThree}, kFive, kDoubleCount},  // hard 8 against a five: threshold 3
+        {1, 3, {kFive, kThree}, kFive, kHit},
+        {2, 0, {kFour, kThree}, kSix, kHit},        // hard 7 is never doubled
+        {2, 0, {kAce, kTwo}, kFive, kDouble},       // soft 13
+        {1, 6, {kAce, kNine}, kSix, kDoubleCount},  // soft 20 against a six: threshold 5
+        {1, 5, {kAce, kNine}, kSix, "I would advise you to stand."},
+    };
+    for (const Case& c : cases) {
+        table.CountMode = c.count_mode;
+        table.DeckCount = 1;
+        table.ShoeIndex = 0;
+        table.RunningCount = c.index * 2;  // 52 cards left: index = count / 2
+        table.CurrentHand = 0;
+        Hand(0, c.player);
+        Hand(3, {c.up});
+        table.AdvisePlay();
+        EXPECT_EQ(table.AdviceText, c.text)
+            << "total " << table.HandTotal[0] << " up " << c.up << " index " << c.index;
+    }
+}
+
+// Each settled hand counts as taken or ignored advice: a hand is ignored once a play on it
+// differs from the advice given for it.
+TEST_F(BlackjackTest, TheAdviceStatisticsCountHandsFollowedAndIgnored) {
+    Deal(10, {kTen, kSeven, kNine, kTen});  // 19 against 17: stand as advised and win
+    ASSERT_EQ(table.HandAdvice[0], kStand);
+    Press(kStand);
+    Deal(10, {kTen, kSeven, kNine, kTen, kTwo});  // hit against the advice and win on 21
+    Press(kHit);
+    Deal(10, {kTen, kSeven, kNine, kTen, kFive});  // hit against the advice and go over
+    Press(kHit);
+    Deal(10, {kTen, kSeven, kSeven, kTen});  // 17 against 17: stand as advised and push
+    Press(kStand);
+    ASSERT_EQ(table.TableState, 5);
+    EXPECT_EQ(table.FollowedHands, 2);
+    EXPECT_EQ(table.FollowedWins, 1);
+    EXPECT_EQ(table.FollowedPushes, 1);
+    EXPECT_EQ(table.IgnoredHands, 2);
+    EXPECT_EQ(table.IgnoredWins, 1);
+    EXPECT_EQ(table.IgnoredPushes, 0);
+    EXPECT_EQ(
+        table.AdviceText,
+        "You've won 2 bets, lost 1 and pushed 1 bet (66% won). You've won 0 insurance bets and lost 0.\n"
+        "Taken my advice: 50% of all hands, winning 100%. Ignoring my advice, you've won 50%.");
+}
+
+// The dealer draws on 16 and below: 18 against a dealer's 16 loses when his next card is a five.
+TEST_F(BlackjackTest, TheDealerDrawsOnSixteen) {
+    Deal(10, {kTen, kTen, kEight, kSix, kFive});
+    Press(kStand);
+    ASSERT_EQ(table.TableState, 5);
+    EXPECT_EQ(table.HandCardCount[kDealerHand], 3);
+    EXPECT_EQ(table.HandTotal[kDealerHand], 21);
+    EXPECT_EQ(table.HandResult[kPlayerHand], HandOutcome::Loss);
+    EXPECT_EQ(table.Winnings, -10);
+}
+
 }  // namespace
 }  // namespace elm::blackjack

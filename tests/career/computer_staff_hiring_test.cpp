@@ -198,5 +198,35 @@ TEST_F(StaffHiringTest, AnOffensiveCoordinatorLongInHisFormationBringsIt) {
     }
 }
 
+// A school may hire an offensive coordinator away only from a school at least 14 prestige
+// points below its own. School 6 (prestige 60) wants the best coordinator, who works at school
+// 7; otherwise the best free one (rated 50) comes.
+TEST_F(StaffHiringTest, CoordinatorsAreHiredAwayOnlyFromSchoolsFarEnoughBelow) {
+    struct Case {
+        int prestige_of_7;
+        int hired;
+    };
+    const Case cases[] = {{30, 7}, {46, 7}, {47, 11}, {55, 11}, {60, 11}, {66, 11}, {74, 11}};
+    for (const Case& c : cases) {
+        CareerWorld v;
+        Prepare(v);
+        v.School(7)[SchoolRecord::Prestige] = c.prestige_of_7;
+        const int held = v.Slots(6)[TS::OffensiveCoord];
+        v.Slots(6)[TS::OffensiveCoord] = TS::kVacant;
+        v.league.offensive_coords[static_cast<std::size_t>(held)][OffensiveCoordRecord::School] = kNoSchool;
+        for (auto& oc : v.league.offensive_coords)
+            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
+        const int best = v.Slots(7)[TS::OffensiveCoord];
+        ASSERT_EQ(best, 7);
+        for (int k = 0; k < 9; ++k) {
+            v.league.offensive_coords[7].raw(OffensiveCoordRecord::Ratings + k) = 100;
+            v.league.offensive_coords[11].raw(OffensiveCoordRecord::Ratings + k) = 50;
+        }
+        ASSERT_EQ(v.league.offensive_coords[11][OffensiveCoordRecord::School], kNoSchool);
+        HireComputerStaff(v.league, v.engine, true);
+        EXPECT_EQ(v.Slots(6)[TS::OffensiveCoord], c.hired) << "school 7 at prestige " << c.prestige_of_7;
+    }
+}
+
 }  // namespace
 }  // namespace elm

@@ -104,5 +104,43 @@ TEST(TeamStatistics, CategoriesRowsAndTheTotalsRowLast) {
     EXPECT_EQ(lines.back(), "Opponents' Red Zone Visit.\r\n");
 }
 
+// The rushing lines without sacks: sacks are rushing plays in the stored totals, so they come
+// off the plays and their lost yards go back onto the yards.
+TEST(TeamStatistics, RushingWithoutSacks) {
+    League lg = StatsLeague();
+    H& a = lg.team_histories[0];
+    a[H::Rushes] = 40;
+    a[H::RushingYards] = 120;
+    a[H::TimesSacked] = 4;
+    a[H::SackYardsLost] = 24;
+    a.raw(H::OpponentStats + H::Rushes) = 30;
+    a.raw(H::OpponentStats + H::RushingYards) = 90;
+    a[H::OpponentTimesSacked] = 5;
+    a[H::OpponentSackYardsLost] = 25;
+    TeamStatistics t(lg, kSchools, kConferences);
+    const auto& v = t.values(0);
+    EXPECT_EQ(v[teamstat::RushYardsPerGame], 300);      // 30.0 a game
+    EXPECT_EQ(v[teamstat::YardsPerCarry], 30);          // 3.0
+    EXPECT_EQ(v[teamstat::RushPlays], 36);              // 40 - 4
+    EXPECT_EQ(v[teamstat::RushYardsNoSacks], 144);      // 120 + 24
+    EXPECT_EQ(v[teamstat::YardsPerCarryNoSacks], 40);   // 144 / 36 = 4.0
+    EXPECT_EQ(v[teamstat::oRushPlays], 25);             // 30 - 5
+    EXPECT_EQ(v[teamstat::oRushYardsNoSacks], 115);     // 90 + 25
+    EXPECT_EQ(v[teamstat::oYardsPerCarryNoSacks], 46);  // 115 / 25 = 4.6
+
+    ASSERT_EQ(t.category(), 1);  // Rushing Offense
+    for (const auto& row : t.FillList()) {
+        if (row.cells[0] != "Aspen") continue;
+        EXPECT_EQ(row.cells, (std::vector<std::string>{"Aspen", "4", "40", "120", "30.0", "3.0", "36", "144",
+                                                       "4.0", "4", "24"}));
+    }
+    ASSERT_TRUE(t.OnCategory(2));  // Rushing Defense
+    for (const auto& row : t.FillList()) {
+        if (row.cells[0] != "Aspen") continue;
+        EXPECT_EQ(row.cells, (std::vector<std::string>{"Aspen", "4", "30", "90", "22.5", "3.0", "25", "115",
+                                                       "4.6", "5", "25"}));
+    }
+}
+
 }  // namespace
 }  // namespace elm

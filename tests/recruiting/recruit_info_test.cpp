@@ -332,5 +332,19 @@ TEST(RecruitInfoBrowser, PrevAndNextStopAtTheEnds) {
     EXPECT_EQ(RecruitBrowser({}, 3).recruit(), -1);
 }
 
+// The words for a 0-100 value change at each tenth: 80 is "Terrific", 79 "Very Good".
+TEST(RecruitInfoWords, QualityWordsChangeAtEachTenth) {
+    struct Case {
+        int value;
+        const char* word;
+    };
+    const Case cases[] = {{100, "Excellent"}, {90, "Excellent"}, {89, "Terrific"},    {80, "Terrific"},
+                          {79, "Very Good"},  {70, "Very Good"}, {69, "Pretty Good"}, {60, "Pretty Good"},
+                          {59, "Good"},       {50, "Good"},      {49, "Decent"},      {40, "Decent"},
+                          {39, "Fair"},       {30, "Fair"},      {29, "Poor"},        {20, "Poor"},
+                          {19, "Lousy"},      {10, "Lousy"},     {9, "Terrible"},     {0, "Terrible"}};
+    for (const Case& c : cases) EXPECT_STREQ(QualityWord(c.value), c.word) << c.value;
+}
+
 }  // namespace
 }  // namespace elm

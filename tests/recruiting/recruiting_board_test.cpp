@@ -443,5 +443,76 @@ TEST(RecruitingBoard, PrintedListHasBothBlocksAndTheLegend) {
     }
 }
 
+// Top 100 keeps ranks 1 to 100 of whichever ranking the filters select and drops 101.
+TEST(RecruitingBoard, TopHundredKeepsTheHundredthOfEachRanking) {
+    struct Case {
+        const char* name;
+        int position_filter, state_filter;
+        R::Field rank;
+    };
+    const Case cases[] = {
+        {"nation", 0, 0, R::NationalRank},
+        {"position", 1, 0, R::PositionRank},
+        {"state", 0, 1, R::StateRank},
+        {"position in the state", 1, 1, R::PositionStateRank},
+    };
+    for (const Case& c : cases) {
+        BoardWorld w;
+        for (const int rank : {99, 100, 101}) {
+            R& r = w.Add(2);
+            r[R::NationalRank] = r[R::PositionRank] = r[R::StateRank] = r[R::PositionStateRank] = 300;
+            r[c.rank] = rank;
+        }
+        RecruitingBoardSettings top;
+        top.view_mode = 1;
+        top.position_filter = c.position_filter;
+        top.state_filter = c.state_filter;
+        top.state = 2;
+        RecruitingBoard board = w.Board(top);
+        std::vector<int> listed = Recruits(board.FillList());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (std::vector<int>{0, 1})) << c.name;
+    }
+}
+
+// The visit's impression against the scout's report: d = true rating - 3 x scout rating.
+TEST(RecruitingBoard, ImpressionMarksChangeAtTheirBandEdges) {
+    BoardWorld w;
+    R& r = w.Add(1);
+    r[R::PlayingTimeInput] = 37;
+    r[R::ValueBase] = 210;
+    ScoutRecord scout;
+    scout[ScoutRecord::NoiseSeed] = 11;
+    scout[ScoutRecord::SkillQB] = 60;
+    w.league.scouts.push_back(scout);
+    w.league.staff_slots[0].scout(1) = 0;
+    RecruitingBoard board = w.Board();
+    ASSERT_EQ(board.row(0).scout_rating, 77);  // 3 x 77 = 231
+    struct Case {
+        int d, impression;
+    };
+    const Case cases[] = {{40, 3}, {17, 3}, {16, 2}, {0, 2}, {-1, 1}, {-16, 1}, {-17, 0}, {-60, 0}};
+    for (const Case& c : cases) {
+        w.league.recruits[0][R::ValueBase] = 231 + c.d;
+        EXPECT_EQ(board.CompareToScoutReport(0), c.impression) << "d " << c.d;
+    }
+}
+
+TEST(RecruitingBoard, VisitIsOpenWhileTheTravelBudgetCoversTheCost) {
+    BoardWorld w;
+    w.Add(2).standing(0) = 50;
+    RecruitingBoard board = w.Board();
+    const int cost = board.row(0).visit_cost;
+    ASSERT_GT(cost, 0);
+    struct Case {
+        int budget;
+        bool visit;
+    };
+    for (const Case& c : {Case{cost + 1, true}, Case{cost, true}, Case{cost - 1, false}, Case{0, false}}) {
+        w.league.schools[0][SchoolRecord::VisitPointsLeft] = c.budget;
+        EXPECT_EQ(board.UpdateActionButtons(0).visit, c.visit) << c.budget << " for " << cost;
+    }
+}
+
 }  // namespace
 }  // namespace elm

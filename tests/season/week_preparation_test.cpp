@@ -261,5 +261,35 @@ TEST_F(AttendanceTest, NeutralSiteSharesTheGateAndSellsEvenInTheCold) {
                   before.raw(CLeagueHeader::StadiumRevenue + 2 * s));
 }
 
+// A sold-out home game at set prices: the gate g = sum of price x seats sold over sections 1-5
+// (in thousands); the home school keeps 85 % of it, the visitor gets 15 %, and the premium
+// section's money goes to the home school alone.
+TEST_F(AttendanceTest, TheVisitorTakesFifteenPercentOfTheGate) {
+    League& lg = Lg();
+    for (int k = 2; k <= 7; ++k) lg.schedule_entry(home, k + 2)[SE::SeasonValue] = 100;
+    SchoolRecord& h = lg.schools[static_cast<std::size_t>(home)];
+    const int prices[6] = {10, 20, 30, 40, 50, 100};
+    for (int k = 0; k < 6; ++k) h.v[static_cast<std::size_t>(SchoolRecord::EndZonePrice + k)] = prices[k];
+    CLeagueHeader before = lg.header;
+    const AttendanceBlock b = ComputeAttendance(lg, w.world.engine, visitor, home, week);
+    int64_t g = 0;
+    for (int k = 1; k <= 5; ++k) g += static_cast<int64_t>(prices[k - 1]) * b.sold(k) * 100;
+    g /= 1000;
+    ASSERT_GT(g, 1000);
+    auto gained = [&](CLeagueHeader::Field block, int s) {
+        return lg.header.revenue_current(block, s) - before.revenue_current(block, s);
+    };
+    EXPECT_EQ(gained(CLeagueHeader::StadiumRevenue, visitor), g * 15 / 1000);
+    EXPECT_EQ(gained(CLeagueHeader::StadiumRevenue, home), g * 85 / 1000);
+    EXPECT_EQ(gained(CLeagueHeader::SuiteRevenue, home), 100 * b.sold(6) * 100 / 1000);
+    EXPECT_EQ(gained(CLeagueHeader::SuiteRevenue, visitor), 0);
+    // The fixture's sold-out stadium: 1,143 thousand at the gate.
+    if (b[AttendanceBlock::Total] == b[AttendanceBlock::Capacity]) {
+        EXPECT_EQ(g, 1143);
+        EXPECT_EQ(gained(CLeagueHeader::StadiumRevenue, visitor), 17);
+        EXPECT_EQ(gained(CLeagueHeader::StadiumRevenue, home), 97);
+    }
+}
+
 }  // namespace
 }  // namespace elm

@@ -336,5 +336,95 @@ TEST_F(DepthChartTest, PlayingTimeListsShowNineMinusTheValue) {
     EXPECT_STREQ(PlayingTimeItems()[4], "5 (Average)");
 }
 
+// One player starting at two places of the offence: every pair of starting places is stopped,
+// with the message of the place listed first.
+TEST_F(DepthChartTest, NoPlayerStartsAtTwoPlacesOfTheOffence) {
+    struct Starter {
+        int slot;
+        const char* name;
+    };
+    struct Unit {
+        const DepthUnitSpec* unit;
+        std::vector<Starter> starters;
+    };
+    const Unit units[] = {
+        {&QbRbRcvUnit(),
+         {{Plan::QB1, "Quarterback"},
+          {Plan::RB1, "Running Back"},
+          {Plan::FB1, "Fullback"},
+          {Plan::TE1, "Tight End"},
+          {Plan::WR1, "Flanker"},
+          {Plan::WR2, "Split End"}}},
+        {&OlKickingUnit(),
+         {{Plan::LT, "Left Tackle"},
+          {Plan::LG, "Left Guard"},
+          {Plan::OC, "Center"},
+          {Plan::RG, "Right Guard"},
+          {Plan::RT, "Right Tackle"}}},
+    };
+    // The chart comes from the record, which may hold any player in any slot: the scouts'
+    // chart with the earlier starter written into the later place as well.
+    for (const Unit& u : units)
+        for (std::size_t a = 0; a < u.starters.size(); ++a)
+            for (std::size_t b = a + 1; b < u.starters.size(); ++b) {
+                DepthChartEditor scouts = Recommended(*u.unit);
+                ASSERT_FALSE(scouts.Ok()) << u.unit->caption;
+                Plan plan = scouts.working();
+                plan.v[static_cast<std::size_t>(u.starters[b].slot)] =
+                    plan.v[static_cast<std::size_t>(u.starters[a].slot)];
+                DepthChartEditor e(*u.unit, editing, plan, names.names());
+                const auto m = e.Ok();
+                ASSERT_TRUE(m) << u.starters[a].name << " also at " << u.starters[b].name;
+                EXPECT_EQ(m->text, std::string("Your starting ") + u.starters[a].name +
+                                       " is also listed as starting elsewhere. Please move another player "
+                                       "into that position.")
+                    << u.starters[a].name << " also at " << u.starters[b].name;
+                EXPECT_FALSE(e.accepted());
+            }
+}
+
+// The roster warning counts active players against each position's minimum: exactly the
+// minimum is enough, one fewer is short.
+TEST_F(DepthChartTest, TheRosterWarningStartsOneBelowEachMinimum) {
+    struct Case {
+        int position, minimum;
+        const char* plural;
+    };
+    const Case cases[] = {
+        {QB, 3, "quarterbacks"},
+        {RB, 3, "running backs"},
+        {FB, 2, "fullbacks"},
+        {TE, 2, "tight ends"},
+        {WR, 4, "wide receivers"},
+        {C, 2, "centers"},
+        {G, 3, "offensive guards"},
+        {T, 3, "offensive tackles"},
+        {P, 1, "punters"},
+        {K, 1, "kickers"},
+        {DE, 3, "defensive ends"},
+        {DT, 3, "defensive tackles"},
+        {ILB, 3, "inside linebackers"},
+        {OLB, 3, "outside linebackers"},
+        {CB, 4, "cornerbacks"},
+        {S, 3, "safeties"},
+    };
+    for (const Case& c : cases) {
+        test::FixtureWorld fresh;
+        League& lg = fresh.league;
+        const int school = lg.header[CLeagueHeader::UserSchool];
+        const std::vector<int> of = test::PlayersOf(lg, school, c.position);
+        ASSERT_GT(static_cast<int>(of.size()), c.minimum) << c.plural;
+        for (std::size_t k = static_cast<std::size_t>(c.minimum); k < of.size(); ++k)
+            lg.players[static_cast<std::size_t>(of[k])][PlayerRecord::Status] = Injured;
+        EXPECT_FALSE(RosterMinimumWarning(lg, school)) << "exactly " << c.minimum << " " << c.plural;
+        lg.players[static_cast<std::size_t>(of[static_cast<std::size_t>(c.minimum - 1)])]
+                  [PlayerRecord::Status] = Injured;
+        const auto warning = RosterMinimumWarning(lg, school);
+        ASSERT_TRUE(warning) << c.plural;
+        EXPECT_EQ(*warning, "You need at least " + std::to_string(c.minimum) + " " + c.plural +
+                                " on your roster. Please add players before adjusting your depth chart.");
+    }
+}
+
 }  // namespace
 }  // namespace elm

@@ -241,5 +241,28 @@ TEST(ManagePlayerActions, ScholarshipBlocksNumberAndRedshirt) {
     EXPECT_EQ(m.Title("Ada Byron"), "77 Ada Byron RB");
 }
 
+// A school holds at most 60 scholarships: with 59 held the player can get one, with 60 he
+// cannot, and trying changes nothing.
+TEST(ManagePlayerActions, NoScholarshipPastTheSchoolsLimit) {
+    struct Case {
+        int held;
+        bool open;
+    };
+    for (const Case c : {Case{58, true}, Case{59, true}, Case{60, false}, Case{61, false}}) {
+        ManageWorld w;
+        int held = 0;
+        for (const int32_t i : w.league.RosterOf(0)) {
+            const bool give = i != w.player && held < c.held;
+            w.P(i)[PR::Scholarship] = give ? 1 : 0;
+            held += give ? 1 : 0;
+        }
+        ASSERT_EQ(held, c.held);
+        PM m(w.league, w.engine, w.player);
+        EXPECT_EQ(m.Controls().scholarship, c.open) << c.held << " held";
+        EXPECT_EQ(m.OnGiveScholarship(w.prompt), c.open) << c.held << " held";
+        EXPECT_EQ(w.P(w.player)[PR::Scholarship], c.open ? 1 : 0) << c.held << " held";
+    }
+}
+
 }  // namespace
 }  // namespace elm
