@@ -1,7 +1,7 @@
 // The shipped league as a player gets it: a new league built from the shipped data files, then
 // its first week of games played unwatched (logs off), each with the week's pre-game steps
 // (attendance, both teams' roster, red-shirt, depth-chart and plan steps) and its result.
-// The season work measures its weeks on this same league.
+// The season work measures its weeks on this same league, and a whole league year.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,10 @@
 #include "files/new_league_files.h"
 #include "files/patterned_league.h"
 #include "files/startup_loader.h"
+#include "platform/clock.h"
+#include "season/week_rules.h"
 #include "season/week_simulator.h"
+#include "season/year_stages.h"
 
 namespace elm {
 namespace {
@@ -107,6 +110,43 @@ void BM_ShippedGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShippedGame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// A whole league year as `sim --seasons 1 --no-logs` runs it, without the file loads and saves:
+// every week from the first (each week's recruiting, games and weekly update, the awards), then
+// year-end processing, staff hiring, every scheduling stage skipped and Pre-Season Processing.
+void BM_ShippedWholeYear(benchmark::State& state) {
+    ShippedWeek w;
+    ScriptedPrompt year_prompt;
+    year_prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    NullProgress progress;
+    FixedClock clock{0};
+    TeamNames names;
+    SkipRemainingStages skip;
+    LibraryNameSource people(w.world.startup.name_counts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WeekSimulator& sim = w.Fresh();
+        state.ResumeTiming();
+        League& league = w.league;
+        while (league.header[CLeagueHeader::Week] <= kLastGameWeek) {
+            if (!sim.PassWeekWithoutGames()) sim.OnSimulateEntireWeek();
+            if (league.header[CLeagueHeader::Week] <= kLastGameWeek) sim.OnNextWeek();
+        }
+        FinishSimulateGames(league, sim.engine(), true);
+        CLeagueEngine engine(&league, w.rng, year_prompt);
+        YearServices services{.engine = engine, .prompt = year_prompt, .progress = progress, .clock = clock};
+        services.options = w.setup.options;
+        services.data_folder = w.world.folders.install;
+        services.school_names = &names;
+        services.people_names = &people;
+        YearEndProcessing(league, services);
+        if (league.header[CLeagueHeader::Stage] == CoachHiring) OnBeginStaffHiring(league, services);
+        OnBeginScheduling(league, services);
+        OnScheduleRequest(league, services, skip);
+        benchmark::DoNotOptimize(league.players.data());
+    }
+}
+BENCHMARK(BM_ShippedWholeYear)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
 }  // namespace
 }  // namespace elm

@@ -9,11 +9,13 @@
 #include "files/startup_loader.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
+#include "platform/heap.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "ui/qt_prompt.h"
 
 int main(int argc, char** argv) {
+    elm::KeepLargeBlocksMapped();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Elmsworth"));
     elm::QtPrompt prompt;

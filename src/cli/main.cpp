@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
+#include "platform/heap.h"
 #include "platform/random.h"
 
 namespace elm::cli {
@@ -52,6 +53,7 @@ void Usage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     using namespace elm::cli;
+    elm::KeepLargeBlocksMapped();
     std::vector<std::string> args(argv + 1, argv + argc);
     const elm::SystemClock clock;
     // A run without --seed starts the generator from the clock, as the game does at start.

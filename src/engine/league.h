@@ -61,6 +61,15 @@ struct League {
     // Per school: how lively the campus was this season, -2..2; set by the season evaluation
     // and read by the player-table rebuild of the same year end, so never saved.
     std::array<int32_t, kMaxSchools> social_values{};
+    // What the record book's weekly offers last looked at: the year, and per player his id and
+    // school then and whether a game has added to his season figures since. Never saved: an
+    // empty or mismatched row makes the next offers look at the player again.
+    struct SeasonFigureMarks {
+        int32_t year = -1;
+        std::vector<int32_t> ids, schools;
+        std::vector<uint8_t> changed;
+    };
+    SeasonFigureMarks season_figure_marks;
     CCoachNameRecord coach_name;
 
     FixedTables fixed;

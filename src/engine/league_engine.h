@@ -326,6 +326,16 @@ public:
     void SimulateRecruitGame(int recruit);
 
 private:
+    // What the last power table was computed from, and the table it gave: the table is a
+    // function of these alone, so the same inputs over an untouched table skip the work.
+    struct PowerTableCache {
+        bool valid = false;
+        std::vector<int32_t> inputs;
+        std::vector<int32_t> table;
+    };
+    PowerTableCache power_cache_;
+    void PowerTableInputs(std::vector<int32_t>& out) const;
+    void ComputePowerTable();
     struct PowerWork;
     void PowerMatrixRating(PowerWork& w, int rating);
     void PowerYardageRating(PowerWork& w);
@@ -420,8 +430,15 @@ private:
         // Per school, the recruits who gave it a preference of 200 when the copy was made, in
         // table order. A preference only drops to 0 in a pass, so a reader checks the record.
         std::vector<std::vector<int>> favoured_by;
+        // Per position (1..16), the recruits of the copy ordered by national rank, equal ranks
+        // in table order: the first contacts look up a band of ranks there.
+        std::array<std::vector<int>, kPositionCount + 1> by_position_rank;
     };
     RecruitingCache recruiting_;
+    // One school's week (league_engine_recruiting.cpp) and the recruits' weekly answer
+    // (league_engine_recruiting_week.cpp) run their steps over the engine's own state.
+    friend class SchoolRecruitingWeek;
+    friend class RecruitingWeekAnswer;
     int CachedSchoolDistance(int school, int high_school);
     int ClassmateCount(int school, int high_school) const;
     void ComputeInterest(int recruit);

@@ -119,7 +119,48 @@ void CLeagueEngine::RankPowerValues(const PowerWork& w, const int32_t* values, i
     for (int i = 0; i < w.n; ++i) ranks[keys[static_cast<std::size_t>(i)] & 0xFFFF] = i + 1;
 }
 
+// Everything the table is computed from: the schools in use, the weeks counted, those weeks'
+// schedule entries, the two prestiges and the season statistics.
+void CLeagueEngine::PowerTableInputs(std::vector<int32_t>& out) const {
+    const League& lg = *league_;
+    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    const int weeks = std::clamp(lg.header[CLeagueHeader::Week] - 1, 0, kWeeksPerSeason);
+    out.clear();
+    out.push_back(n);
+    out.push_back(weeks);
+    if (n == 0) return;
+    for (int s = 0; s < n; ++s) {
+        for (int wk = 1; wk <= weeks; ++wk) {
+            const auto& v = lg.schedule[static_cast<std::size_t>(ScheduleIndex(s, wk))].v;
+            out.insert(out.end(), v.begin(), v.end());
+        }
+        const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(s)];
+        out.push_back(sc[SchoolRecord::Prestige]);
+        out.push_back(sc[SchoolRecord::AroundPrestige8]);
+        // Rating 4 reads the games and the statistics 1 to 9 of the school and its opponents; the
+        // rest of the history (the week's game strengths among it) plays no part.
+        const auto& h = lg.team_histories[static_cast<std::size_t>(s)].v;
+        out.insert(out.end(), h.begin(), h.begin() + TeamHistoryRecord::OpponentStats + 10);
+    }
+}
+
 void CLeagueEngine::ComputePowerRatings() {
+    // The week list asks again right after the week's preparation has asked: the same inputs
+    // over the table they gave need no second run.
+    std::vector<int32_t> inputs;
+    inputs.reserve(power_cache_.inputs.size());
+    PowerTableInputs(inputs);
+    if (power_cache_.valid && inputs == power_cache_.inputs &&
+        std::equal(m_PowerMatrix.begin(), m_PowerMatrix.end(), power_cache_.table.begin(),
+                   power_cache_.table.end()))
+        return;
+    ComputePowerTable();
+    power_cache_.valid = true;
+    power_cache_.inputs = std::move(inputs);
+    power_cache_.table.assign(m_PowerMatrix.begin(), m_PowerMatrix.end());
+}
+
+void CLeagueEngine::ComputePowerTable() {
     League& lg = *league_;
     PowerWork w;
     w.n = std::clamp(lg.num_schools(), 0, kMaxSchools);

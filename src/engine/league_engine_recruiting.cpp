@@ -117,6 +117,14 @@ void CLeagueEngine::CopyClassForPass() {
                 c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
         }
     }
+    for (std::vector<int>& list : c.by_position_rank) list.clear();
+    for (std::size_t i = 0; i < recruits; ++i)
+        c.by_position_rank[static_cast<std::size_t>(c.class_rows[i].position)].push_back(static_cast<int>(i));
+    for (std::vector<int>& list : c.by_position_rank)
+        std::stable_sort(list.begin(), list.end(), [&c](int a, int b) {
+            return c.class_rows[static_cast<std::size_t>(a)].national_rank <
+                   c.class_rows[static_cast<std::size_t>(b)].national_rank;
+        });
     c.class_ready = true;
 }
 
@@ -153,372 +161,464 @@ PositionLimits LimitsFor(int formation) {
     return l;
 }
 
+// Random calls reach a recruit whose gap (national rank - 3 x prestige rank) falls in a band
+// open by the week. The bands touch and open in order, so the open ones form one window.
+constexpr bool RankGapBandsTouch() {
+    for (std::size_t b = 1; b < std::size(kRankGapBands); ++b)
+        if (kRankGapBands[b].low != kRankGapBands[b - 1].high + 1 ||
+            kRankGapBands[b].opens_week < kRankGapBands[b - 1].opens_week)
+            return false;
+    return true;
+}
+static_assert(RankGapBandsTouch());
+
+struct GapWindow {
+    int low = 1, high = 0;  // empty before the first band opens
+};
+
+GapWindow OpenRankGapWindow(int week) {
+    GapWindow w;
+    for (const RankGapBand& band : kRankGapBands) {
+        if (week < band.opens_week) break;
+        if (w.low > w.high) w.low = band.low;
+        w.high = band.high;
+    }
+    return w;
+}
+
 }  // namespace
 
-void CLeagueEngine::RecruitForSchool(int school) {
-    League& lg = *league_;
-    RecruitingPass pass(*this);
-    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
-    if (school < 0 || school >= n) return;
-    const int week = lg.header[CLeagueHeader::Week];
-    SchoolRecord& sc = lg.schools[static_cast<std::size_t>(school)];
-    const int recruits = static_cast<int>(lg.recruits.size());
-    const PositionLimits limits =
-        LimitsFor(school < static_cast<int>(lg.team_plans.size())
-                      ? lg.team_plans[static_cast<std::size_t>(school)][TeamPlanRecord::PrimaryOffense]
-                      : -1);
-    const int P = m_SchoolRanks[kPrestigeRankTable][static_cast<std::size_t>(school)];
-    const int school_state = RecruitStateOfSchool(school);
-    auto region_of_state = [&](int st) {
-        return (st >= 1 && st <= static_cast<int>(lg.fixed.states.size()))
-                   ? lg.fixed.states[static_cast<std::size_t>(st - 1)][StateRecord::Region]
-                   : -1;
-    };
-    const int school_region = region_of_state(school_state);
-
-    // The walks over the whole class read the pass's copy rather than the records.
-    CopyClassForPass();
-    const std::vector<RecruitingCache::ClassRow>& rows = recruiting_.class_rows;
-    const int32_t* const standings =
-        recruiting_.standings.data() + static_cast<std::size_t>(school) * static_cast<std::size_t>(recruits);
-    auto row_of = [&](int i) -> const RecruitingCache::ClassRow& {
-        return rows[static_cast<std::size_t>(i)];
-    };
-    auto standing_of = [&](int i) { return static_cast<int>(standings[i]); };
-
-    // Bookkeeping over the class.
-    PositionTable commits{}, offers{}, contacts{}, invitations{};
-    int total_offers = 0, total_commits = 0;
-    std::vector<int> contacted;  // standing 1..9998, open
-    for (int i = 0; i < recruits; ++i) {
-        const RecruitingCache::ClassRow& row = row_of(i);
-        const int st = standing_of(i);
-        const int pos = row.position;
-        if (st == RS::kCommitted && row.commitment > 0) {
-            ++commits[static_cast<std::size_t>(pos)];
-            ++total_commits;
-        } else if (st >= 1 && st < RS::kCommitted && row.commitment == 0) {
-            contacted.push_back(i);
-            if (RS::Offered(st)) {
-                ++offers[static_cast<std::size_t>(pos)];
-                ++total_offers;
-            }
-        }
+// One school's recruiting week: the steps share the school's budgets, its counts over the
+// class and the recruits it has worked on this week.
+class SchoolRecruitingWeek {
+public:
+    SchoolRecruitingWeek(CLeagueEngine& engine, int school)
+        : e_(engine),
+          lg_(*engine.league_),
+          school_(school),
+          n_(std::clamp(lg_.num_schools(), 0, kMaxSchools)),
+          week_(lg_.header[CLeagueHeader::Week]),
+          sc_(lg_.schools[static_cast<std::size_t>(school)]),
+          recruits_(static_cast<int>(lg_.recruits.size())),
+          limits_(
+              LimitsFor(school < static_cast<int>(lg_.team_plans.size())
+                            ? lg_.team_plans[static_cast<std::size_t>(school)][TeamPlanRecord::PrimaryOffense]
+                            : -1)),
+          P_(engine.m_SchoolRanks[CLeagueEngine::kPrestigeRankTable][static_cast<std::size_t>(school)]),
+          school_state_(engine.RecruitStateOfSchool(school)),
+          school_region_(RegionOfState(school_state_)),
+          slots_(lg_.staff_slots[static_cast<std::size_t>(school)]),
+          head_(slots_[TeamStaffSlots::HeadCoach]),
+          has_head_(head_ >= 0 && head_ < static_cast<int>(lg_.head_coaches.size())) {
+        // The walks over the whole class read the pass's copy rather than the records.
+        e_.CopyClassForPass();
+        rows_ = &e_.recruiting_.class_rows;
+        standings_ = e_.recruiting_.standings.data() +
+                     static_cast<std::size_t>(school) * static_cast<std::size_t>(recruits_);
+        const int eye =
+            has_head_ ? lg_.head_coaches[static_cast<std::size_t>(head_)][HeadCoachRecord::RecruitingEye]
+                      : kVacantHeadCoachEye;
+        talent_weight_ = std::clamp(kTalentWeightBase + eye / 4, 0, 100);
+        view_cache_.assign(static_cast<std::size_t>(recruits_), -1);
+        touched_.assign(static_cast<std::size_t>(recruits_), 0);
     }
-    if (total_commits >= kMaxCommitments) return;
-    auto full = [&](int pos) {
-        return commits[static_cast<std::size_t>(pos)] >= limits.commit[static_cast<std::size_t>(pos)];
-    };
-    auto contact_room = [&](int pos) {
-        return pos > 0 &&
-               contacts[static_cast<std::size_t>(pos)] < limits.contact[static_cast<std::size_t>(pos)];
-    };
-    auto room = [&](int pos) { return contact_room(pos) && !full(pos); };
 
-    auto eligible = [&](int i) {
-        const RecruitingCache::ClassRow& row = row_of(i);
+    void Run() {
+        if (!CountClass()) return;
+        FollowUpCalls();
+        FirstContacts();
+        HomeVisits();
+        Invitations();
+        Offers();
+        Inducement();
+    }
+
+private:
+    using ClassRow = CLeagueEngine::RecruitingCache::ClassRow;
+
+    CLeagueEngine& e_;
+    League& lg_;
+    const int school_, n_, week_;
+    SchoolRecord& sc_;
+    const int recruits_;
+    const PositionLimits limits_;
+    const int P_;  // the school's prestige rank
+    const int school_state_, school_region_;
+    const TeamStaffSlots& slots_;
+    const int head_;
+    const bool has_head_;
+    int talent_weight_ = 0;
+    const std::vector<ClassRow>* rows_ = nullptr;
+    const int32_t* standings_ = nullptr;
+
+    PositionTable commits_{}, offers_{}, contacts_{}, invitations_{};
+    int total_offers_ = 0;
+    std::vector<int> contacted_;  // standing 1..9998, open
+    std::vector<int> view_cache_;
+    std::vector<uint8_t> touched_;
+    std::vector<int> touched_list_;
+    std::vector<int> pursued_;
+
+    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+    int RegionOfState(int st) const {
+        return (st >= 1 && st <= static_cast<int>(lg_.fixed.states.size()))
+                   ? lg_.fixed.states[At(st - 1)][StateRecord::Region]
+                   : -1;
+    }
+    const ClassRow& row_of(int i) const { return (*rows_)[At(i)]; }
+    int standing_of(int i) const { return static_cast<int>(standings_[i]); }
+    int position_of(int i) const { return static_cast<int>(row_of(i).position); }
+    int rank_of(int i) const { return static_cast<int>(row_of(i).national_rank); }
+
+    bool full(int pos) const { return commits_[At(pos)] >= limits_.commit[At(pos)]; }
+    bool contact_room(int pos) const { return pos > 0 && contacts_[At(pos)] < limits_.contact[At(pos)]; }
+    bool room(int pos) const { return contact_room(pos) && !full(pos); }
+
+    bool eligible(int i) {
+        const ClassRow& row = row_of(i);
         if (row.commitment != 0 || standing_of(i) == RS::kOut) return false;
-        if (row.national_rank > 13 * P + 2310) return false;
+        if (row.national_rank > 13 * P_ + 2310) return false;
         const int field = row.field;
-        if (field < 14 || field > 61 || sc.course_value(field) == -1) return false;
-        return RecruitLikesAnySchool(i);  // one who likes no school at all is left alone
-    };
+        if (field < 14 || field > 61 || sc_.course_value(field) == -1) return false;
+        return e_.RecruitLikesAnySchool(i);  // one who likes no school at all is left alone
+    }
+    bool untouched(int i) { return standing_of(i) == RS::kNotContacted && !touched_[At(i)] && eligible(i); }
 
     // The school's view of a recruit: what its scout makes of his talent, blended by the head
     // coach's taste with how well the school fits him.
-    const TeamStaffSlots& slots = lg.staff_slots[static_cast<std::size_t>(school)];
-    const int head = slots[TeamStaffSlots::HeadCoach];
-    const bool has_head = head >= 0 && head < static_cast<int>(lg.head_coaches.size());
-    const int eye = has_head ? lg.head_coaches[static_cast<std::size_t>(head)][HeadCoachRecord::RecruitingEye]
-                             : kVacantHeadCoachEye;
-    const int talent_weight = std::clamp(kTalentWeightBase + eye / 4, 0, 100);
-    std::vector<int> view_cache(static_cast<std::size_t>(recruits), -1);
-    auto view = [&](int i) {
-        int& cached = view_cache[static_cast<std::size_t>(i)];
+    int view(int i) {
+        int& cached = view_cache_[At(i)];
         if (cached >= 0) return cached;
-        const R& r = lg.recruits[static_cast<std::size_t>(i)];
+        const R& r = lg_.recruits[At(i)];
         const int field = r[R::FieldOfStudy];
-        if (field < 14 || field > 61 || sc.course_value(field) == -1) return cached = 0;
-        const int t = std::min(CachedSchoolDistance(school, r[R::HighSchool]) / 20, 100);
+        if (field < 14 || field > 61 || sc_.course_value(field) == -1) return cached = 0;
+        const int t = std::min(e_.CachedSchoolDistance(school_, r[R::HighSchool]) / 20, 100);
         const int loc = std::min(LocationScore(r[R::DistanceWish], t), 100);
-        const int F = m_SchoolRanks[static_cast<std::size_t>(field - 14)][static_cast<std::size_t>(school)];
-        const int acad = (n - F) * 100 / n;
-        const int home_region = region_of_state(r[R::HomeState]);
-        const int post = slots.scout(std::clamp(home_region, 0, kRegions - 1) + 1);
-        const bool has_scout = post >= 0 && post < static_cast<int>(lg.scouts.size());
-        const ScoutRecord* scout = has_scout ? &lg.scouts[static_cast<std::size_t>(post)] : nullptr;
+        const int F = e_.m_SchoolRanks[At(field - 14)][At(school_)];
+        const int acad = (n_ - F) * 100 / n_;
+        const int home_region = RegionOfState(r[R::HomeState]);
+        const int post = slots_.scout(std::clamp(home_region, 0, kRegions - 1) + 1);
+        const bool has_scout = post >= 0 && post < static_cast<int>(lg_.scouts.size());
+        const ScoutRecord* scout = has_scout ? &lg_.scouts[At(post)] : nullptr;
         const int skill = scout ? (*scout)[ScoutSkillFor(ValidPosition(r[R::Position]))] : kVacantScoutSkill;
         const int seed = scout ? (*scout)[ScoutRecord::NoiseSeed] : 0;
         const int amplitude = kScoutNoiseAtZeroSkill * (100 - std::clamp(skill, 0, 100)) / 100;
         const int jitter =
-            (r[R::PlayingTimeInput] * 31 + r[R::HighSchool] * 17 + seed * 7 + school * 3) % 201 - 100;
+            (r[R::PlayingTimeInput] * 31 + r[R::HighSchool] * 17 + seed * 7 + school_ * 3) % 201 - 100;
         int perceived = r[R::ValueBase] + jitter * amplitude / 100;
         if (r.attribute(TimingReceivers) > 50) perceived -= kBadHabitPenalty;
         const int hs = r[R::HighSchool];
-        const int level =
-            (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
-                ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
-                : 0;
+        const int level = (hs >= 1 && hs <= static_cast<int>(lg_.high_schools.size()))
+                              ? lg_.high_schools[At(hs - 1)][HighSchoolRecord::PlayingLevel]
+                              : 0;
         perceived = std::clamp(perceived * (60 + TruncMul(0.8, level)) / 100, 0, 300);
-        int v = (talent_weight * (perceived / 3) + (100 - talent_weight) * ((loc + acad) / 2)) / 100;
-        if (r.preference(school) == 200) v += kViewFavouriteBonus;
-        if (r[R::HomeState] == school_state)
+        int v = (talent_weight_ * (perceived / 3) + (100 - talent_weight_) * ((loc + acad) / 2)) / 100;
+        if (r.preference(school_) == 200) v += kViewFavouriteBonus;
+        if (r[R::HomeState] == school_state_)
             v += kViewHomeStateBonus;
-        else if (home_region >= 0 && home_region == school_region)
+        else if (home_region >= 0 && home_region == school_region_)
             v += kViewRegionBonus;
         return cached = std::max(v, 0);
-    };
+    }
+    bool by_view(int a, int b) { return view(a) > view(b); }
 
-    std::vector<uint8_t> touched(static_cast<std::size_t>(recruits), 0);
-    std::vector<int> touched_list;
-    auto note_contact = [&](int i) {
-        const int pos = row_of(i).position;
-        ++contacts[static_cast<std::size_t>(pos)];
-        if (!touched[static_cast<std::size_t>(i)]) {
-            touched[static_cast<std::size_t>(i)] = 1;
-            touched_list.push_back(i);
+    void note_contact(int i) {
+        ++contacts_[At(position_of(i))];
+        if (!touched_[At(i)]) {
+            touched_[At(i)] = 1;
+            touched_list_.push_back(i);
         }
-    };
-    auto interest_allows = [&](int i) {
-        RecruitSchoolInterest(i);
-        return RS::Interest(standing_of(i)) < m_Interest[static_cast<std::size_t>(school)] + 25;
-    };
-    auto call = [&](int i) {
-        PhoneCallRecruit(school, i);
-        --sc[SchoolRecord::PhoneCallsLeft];
+    }
+    bool interest_allows(int i) {
+        e_.RecruitSchoolInterest(i);
+        return RS::Interest(standing_of(i)) < e_.m_Interest[At(school_)] + 25;
+    }
+    void call(int i) {
+        e_.PhoneCallRecruit(school_, i);
+        --sc_[SchoolRecord::PhoneCallsLeft];
         note_contact(i);
-    };
-    auto position_of = [&](int i) { return static_cast<int>(row_of(i).position); };
-    auto rank_of = [&](int i) { return static_cast<int>(row_of(i).national_rank); };
+    }
+    bool calls_left() const { return sc_[SchoolRecord::PhoneCallsLeft] > 0; }
+
+    // Bookkeeping over the class; false when the school has all the commitments it may take.
+    bool CountClass() {
+        int total_commits = 0;
+        for (int i = 0; i < recruits_; ++i) {
+            const ClassRow& row = row_of(i);
+            const int st = standing_of(i);
+            const int pos = row.position;
+            if (st == RS::kCommitted && row.commitment > 0) {
+                ++commits_[At(pos)];
+                ++total_commits;
+            } else if (st >= 1 && st < RS::kCommitted && row.commitment == 0) {
+                contacted_.push_back(i);
+                if (RS::Offered(st)) {
+                    ++offers_[At(pos)];
+                    ++total_offers_;
+                }
+            }
+        }
+        return total_commits < kMaxCommitments;
+    }
 
     // 5. Follow-up calls, more as the season goes on.
-    {
-        const int budget = sc[SchoolRecord::PhoneCallsLeft];
-        const int calls = std::clamp(budget - ((50 + TruncMul(2.5, 21 - week)) * budget) / 100, 0, budget);
+    void FollowUpCalls() {
+        const int budget = sc_[SchoolRecord::PhoneCallsLeft];
+        const int calls = std::clamp(budget - ((50 + TruncMul(2.5, 21 - week_)) * budget) / 100, 0, budget);
         std::vector<std::pair<int, int>> order;  // priority, recruit
-        for (const int i : contacted)
+        for (const int i : contacted_)
             if (eligible(i))
-                order.emplace_back(view(i) + lg.recruits[static_cast<std::size_t>(i)][R::ValueBase] +
-                                       RandInt(0, kViewDrawMax),
+                order.emplace_back(view(i) + lg_.recruits[At(i)][R::ValueBase] + e_.RandInt(0, kViewDrawMax),
                                    i);
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         int made = 0;
         for (const auto& [priority, i] : order) {
-            if (made >= calls || sc[SchoolRecord::PhoneCallsLeft] <= 0) break;
+            if (made >= calls || !calls_left()) break;
             if (!contact_room(position_of(i)) || !interest_allows(i)) continue;
             call(i);
             ++made;
         }
     }
 
-    // 6. First contacts.
-    auto untouched = [&](int i) {
-        return standing_of(i) == RS::kNotContacted && !touched[static_cast<std::size_t>(i)] && eligible(i);
-    };
-    auto random_open_position = [&]() {
+    // 6. First contacts: the best of a rank band, one near the school's aim, a favourite, then
+    // random calls.
+    void FirstContacts() {
+        TopRecruitCalls();
+        TargetRankCall();
+        FavouriteCall();
+        RandomCalls();
+    }
+
+    int RandomOpenPosition() {
         int open[kPositionCount];
         int count = 0;
         for (int pos = 1; pos <= kPositionCount; ++pos)
             if (room(pos)) open[count++] = pos;
-        return count == 0 ? 0 : open[RandInt(0, count - 1)];
-    };
-    auto best_of = [&](auto&& accept, auto&& better) {
-        int best = -1;
-        for (int i = 0; i < recruits; ++i)
-            if (accept(i) && (best < 0 || better(i, best))) best = i;
-        return best;
-    };
-    auto by_rank = [&](int a, int b) { return rank_of(a) < rank_of(b); };
-    auto by_view = [&](int a, int b) { return view(a) > view(b); };
-    static constexpr int kRankBandLow[3] = {1, 76, 201};
-    static constexpr int kRankBandHigh[3] = {75, 200, 1 << 30};
-    for (int b = 0; b < 3; ++b) {
-        if (week < kTopRecruitCallWeek[b] || sc[SchoolRecord::PhoneCallsLeft] <= 0 ||
-            !Chance(kTopRecruitCallChance))
-            continue;
-        const int pos = random_open_position();
-        if (pos == 0) continue;
-        const int pick = best_of(
-            [&](int i) {
-                return position_of(i) == pos && rank_of(i) >= kRankBandLow[b] &&
-                       rank_of(i) <= kRankBandHigh[b] && untouched(i);
-            },
-            by_rank);
-        if (pick >= 0) call(pick);
+        return count == 0 ? 0 : open[e_.RandInt(0, count - 1)];
     }
-    if (week >= kTargetRankCallWeek && sc[SchoolRecord::PhoneCallsLeft] > 0 &&
-        Chance(kTargetRankCallChance)) {
-        const int pos = random_open_position();
-        if (pos > 0) {
-            const int aim = limits.commit[static_cast<std::size_t>(pos)] * P;
-            const int pick = best_of(
-                [&](int i) {
-                    return position_of(i) == pos && std::abs(rank_of(i) - aim) <= kTargetRankWindow &&
-                           untouched(i);
-                },
-                by_view);
-            if (pick >= 0) call(pick);
+    // The recruits of a position by national rank (equal ranks in table order).
+    const std::vector<int>& ByRank(int pos) const { return e_.recruiting_.by_position_rank[At(pos)]; }
+    std::vector<int>::const_iterator FirstRankedAtLeast(const std::vector<int>& list, int rank) const {
+        return std::partition_point(list.begin(), list.end(), [&](int i) { return rank_of(i) < rank; });
+    }
+
+    void TopRecruitCalls() {
+        static constexpr int kRankBandLow[3] = {1, 76, 201};
+        static constexpr int kRankBandHigh[3] = {75, 200, 1 << 30};
+        for (int b = 0; b < 3; ++b) {
+            if (week_ < kTopRecruitCallWeek[b] || !calls_left() || !e_.Chance(kTopRecruitCallChance))
+                continue;
+            const int pos = RandomOpenPosition();
+            if (pos == 0) continue;
+            // The best-ranked untouched recruit of the band.
+            const std::vector<int>& list = ByRank(pos);
+            for (auto it = FirstRankedAtLeast(list, kRankBandLow[b]);
+                 it != list.end() && rank_of(*it) <= kRankBandHigh[b]; ++it)
+                if (untouched(*it)) {
+                    call(*it);
+                    break;
+                }
         }
     }
-    if (week < kFavouriteCallBeforeWeek && sc[SchoolRecord::PhoneCallsLeft] > 0 && RandInt(0, 3) == 1) {
+
+    void TargetRankCall() {
+        if (week_ < kTargetRankCallWeek || !calls_left() || !e_.Chance(kTargetRankCallChance)) return;
+        const int pos = RandomOpenPosition();
+        if (pos == 0) return;
+        // The untouched recruit the school thinks best of near its aim (the lower index on
+        // equal views).
+        const int aim = limits_.commit[At(pos)] * P_;
+        const std::vector<int>& list = ByRank(pos);
         int pick = -1;
-        for (const int i : recruiting_.favoured_by[static_cast<std::size_t>(school)])
-            if (lg.recruits[static_cast<std::size_t>(i)].preference(school) == 200 && untouched(i) &&
+        for (auto it = FirstRankedAtLeast(list, aim - kTargetRankWindow);
+             it != list.end() && rank_of(*it) <= aim + kTargetRankWindow; ++it) {
+            const int i = *it;
+            if (!untouched(i)) continue;
+            if (pick < 0 || view(i) > view(pick) || (view(i) == view(pick) && i < pick)) pick = i;
+        }
+        if (pick >= 0) call(pick);
+    }
+
+    void FavouriteCall() {
+        if (week_ >= kFavouriteCallBeforeWeek || !calls_left() || e_.RandInt(0, 3) != 1) return;
+        int pick = -1;
+        for (const int i : e_.recruiting_.favoured_by[At(school_)])
+            if (lg_.recruits[At(i)].preference(school_) == 200 && untouched(i) &&
                 (pick < 0 || by_view(i, pick)))
                 pick = i;
         if (pick >= 0) call(pick);
     }
-    // Then random calls for as long as calls are left: the class is walked in an order drawn
-    // as it goes, each recruit at most once, and a recruit who qualifies is called by chance.
-    std::vector<int> call_order;
-    if (sc[SchoolRecord::PhoneCallsLeft] > 0 && recruits > 0) {
-        call_order.resize(static_cast<std::size_t>(recruits));
-        for (int i = 0; i < recruits; ++i) call_order[static_cast<std::size_t>(i)] = i;
-    }
-    for (int k = 0; k < static_cast<int>(call_order.size()) && sc[SchoolRecord::PhoneCallsLeft] > 0; ++k) {
-        std::swap(call_order[static_cast<std::size_t>(k)],
-                  call_order[static_cast<std::size_t>(RandInt(k, recruits - 1))]);
-        const int i = call_order[static_cast<std::size_t>(k)];
-        const int gap = rank_of(i) - 3 * P;
-        bool open = false;
-        for (const RankGapBand& band : kRankGapBands)
-            open = open || (week >= band.opens_week && gap >= band.low && gap <= band.high);
-        if (!open || !room(position_of(i)) || !untouched(i)) continue;
-        if (Chance(kRandomCallChance)) call(i);
+
+    // Random calls for as long as calls are left: the class is walked in an order drawn as it
+    // goes, each recruit at most once, and a recruit who qualifies is called by chance.
+    void RandomCalls() {
+        if (!calls_left() || recruits_ <= 0) return;
+        std::vector<int> order(At(recruits_));
+        for (int i = 0; i < recruits_; ++i) order[At(i)] = i;
+        const GapWindow window = OpenRankGapWindow(week_);
+        for (int k = 0; k < recruits_ && calls_left(); ++k) {
+            std::swap(order[At(k)], order[At(e_.RandInt(k, recruits_ - 1))]);
+            const int i = order[At(k)];
+            const int gap = rank_of(i) - 3 * P_;
+            if (gap < window.low || gap > window.high || !room(position_of(i)) || !untouched(i)) continue;
+            if (e_.Chance(kRandomCallChance)) call(i);
+        }
     }
 
     // 7. Home visits, in two passes over random states of a region.
-    for (int pass_no = 0; pass_no < 2 && sc[SchoolRecord::VisitPointsLeft] >= kMinVisitPoints; ++pass_no) {
-        const int region = (pass_no == 0 && week < kOwnRegionVisitsBeforeWeek && school_region >= 0)
-                               ? school_region
-                               : RandInt(0, kRegions - 1);
-        std::vector<int> states;
-        for (int st = 1; st <= static_cast<int>(lg.fixed.states.size()); ++st)
-            if (region_of_state(st) == region) states.push_back(st);
-        for (int k = 0; k < kStatesPerRegionVisit && !states.empty(); ++k) {
-            const std::size_t at = static_cast<std::size_t>(RandInt(0, static_cast<int>(states.size()) - 1));
-            const int state = states[at];
-            states.erase(states.begin() + static_cast<std::ptrdiff_t>(at));
-            const std::vector<int>& pool = recruiting_.by_state[static_cast<std::size_t>(state)];
-            if (pool.empty()) continue;
-            const int start = RandInt(0, static_cast<int>(pool.size()) - 1);
-            int visits = 0;
-            for (std::size_t j = 0; j < pool.size(); ++j) {
-                if (visits >= kVisitsPerState || sc[SchoolRecord::VisitPointsLeft] < kMinVisitPoints) break;
-                const int i = pool[(static_cast<std::size_t>(start) + j) % pool.size()];
-                const int st = standing_of(i);
-                if (touched[static_cast<std::size_t>(i)] || st < 0 || st == RS::kCommitted ||
-                    !room(position_of(i)))
-                    continue;
-                const int gap = rank_of(i) - 3 * P;
-                if (gap < kVisitWindows[pass_no].low || gap > kVisitWindows[pass_no].high || !eligible(i))
-                    continue;
-                if (RandInt(0, 1) != 1 || !interest_allows(i)) continue;
-                const int cost = VisitCost(school, i);
-                if (cost > sc[SchoolRecord::VisitPointsLeft]) continue;
-                VisitRecruit(school, i);
-                sc[SchoolRecord::VisitPointsLeft] -= cost;
-                note_contact(i);
-                ++visits;
+    void HomeVisits() {
+        for (int pass_no = 0; pass_no < 2 && sc_[SchoolRecord::VisitPointsLeft] >= kMinVisitPoints;
+             ++pass_no) {
+            const int region = (pass_no == 0 && week_ < kOwnRegionVisitsBeforeWeek && school_region_ >= 0)
+                                   ? school_region_
+                                   : e_.RandInt(0, kRegions - 1);
+            std::vector<int> states;
+            for (int st = 1; st <= static_cast<int>(lg_.fixed.states.size()); ++st)
+                if (RegionOfState(st) == region) states.push_back(st);
+            for (int k = 0; k < kStatesPerRegionVisit && !states.empty(); ++k) {
+                const std::size_t at = At(e_.RandInt(0, static_cast<int>(states.size()) - 1));
+                const int state = states[at];
+                states.erase(states.begin() + static_cast<std::ptrdiff_t>(at));
+                VisitOneState(state, kVisitWindows[pass_no]);
             }
+        }
+    }
+
+    // Up to kVisitsPerState home visits among the recruits of one state, from a drawn start.
+    void VisitOneState(int state, const VisitWindow& window) {
+        const std::vector<int>& pool = e_.recruiting_.by_state[At(state)];
+        if (pool.empty()) return;
+        const int start = e_.RandInt(0, static_cast<int>(pool.size()) - 1);
+        int visits = 0;
+        for (std::size_t j = 0; j < pool.size(); ++j) {
+            if (visits >= kVisitsPerState || sc_[SchoolRecord::VisitPointsLeft] < kMinVisitPoints) break;
+            const int i = pool[(At(start) + j) % pool.size()];
+            const int st = standing_of(i);
+            if (touched_[At(i)] || st < 0 || st == RS::kCommitted || !room(position_of(i))) continue;
+            const int gap = rank_of(i) - 3 * P_;
+            if (gap < window.low || gap > window.high || !eligible(i)) continue;
+            if (e_.RandInt(0, 1) != 1 || !interest_allows(i)) continue;
+            const int cost = e_.VisitCost(school_, i);
+            if (cost > sc_[SchoolRecord::VisitPointsLeft]) continue;
+            e_.VisitRecruit(school_, i);
+            sc_[SchoolRecord::VisitPointsLeft] -= cost;
+            note_contact(i);
+            ++visits;
         }
     }
 
     // 8. Invitations to visit the campus.
-    while (sc[SchoolRecord::VisitInvitationsLeft] > 0) {
-        int best = -1, best_value = 0;
-        for (const int i : touched_list) {
-            const int st = standing_of(i);
-            const int pos = position_of(i);
-            if (st < 1 || st >= RS::kCommitted || RS::VisitState(st) >= 200 || full(pos) ||
-                invitations[static_cast<std::size_t>(pos)] >= limits.contact[static_cast<std::size_t>(pos)])
-                continue;
-            const int value = view(i) + lg.recruits[static_cast<std::size_t>(i)][R::ValueBase];
-            if (best < 0 || value > best_value) best = i, best_value = value;
+    void Invitations() {
+        while (sc_[SchoolRecord::VisitInvitationsLeft] > 0) {
+            int best = -1, best_value = 0;
+            for (const int i : touched_list_) {
+                const int st = standing_of(i);
+                const int pos = position_of(i);
+                if (st < 1 || st >= RS::kCommitted || RS::VisitState(st) >= 200 || full(pos) ||
+                    invitations_[At(pos)] >= limits_.contact[At(pos)])
+                    continue;
+                const int value = view(i) + lg_.recruits[At(i)][R::ValueBase];
+                if (best < 0 || value > best_value) best = i, best_value = value;
+            }
+            if (best < 0) break;
+            e_.SetStanding(best, school_, standing_of(best) + RS::kVisitAsked);
+            ++invitations_[At(position_of(best))];
+            --sc_[SchoolRecord::VisitInvitationsLeft];
         }
-        if (best < 0) break;
-        SetStanding(best, school, standing_of(best) + RS::kVisitAsked);
-        ++invitations[static_cast<std::size_t>(position_of(best))];
-        --sc[SchoolRecord::VisitInvitationsLeft];
     }
 
     // 9. Offers, position by position.
-    std::vector<int> pursued = contacted;
-    for (const int i : touched_list)
-        if (std::find(contacted.begin(), contacted.end(), i) == contacted.end()) pursued.push_back(i);
-    for (int pos = 1; pos <= kPositionCount; ++pos) {
-        if (full(pos)) {
-            for (const int i : touched_list) {
-                if (position_of(i) != pos) continue;
-                R& r = lg.recruits[static_cast<std::size_t>(i)];
-                SetStanding(i, school, RS::kOut);
-                bool any = false;
-                for (int s = 0; s < n; ++s) any = any || r.standing(s) > 0;
-                if (any) continue;
-                // Nobody wants him any more: he starts over with every school of his field,
-                // or, late in the season, gives up on college football.
-                const int field = r[R::FieldOfStudy];
-                for (int s = 0; s < n; ++s)
-                    if (field >= 14 && field <= 61 &&
-                        lg.schools[static_cast<std::size_t>(s)].course_value(field) != -1)
-                        SetStanding(i, s, RS::kNotContacted);
-                if (week > r[R::NationalRank] / 500 + 9) ForgetRecruitPreferences(i);
-            }
-            continue;
+    void Offers() {
+        pursued_ = contacted_;
+        for (const int i : touched_list_)
+            if (std::find(contacted_.begin(), contacted_.end(), i) == contacted_.end()) pursued_.push_back(i);
+        for (int pos = 1; pos <= kPositionCount; ++pos) {
+            if (full(pos))
+                DropPosition(pos);
+            else
+                OfferAt(pos);
         }
-        while (offers[static_cast<std::size_t>(pos)] < limits.offer[static_cast<std::size_t>(pos)] &&
-               sc[SchoolRecord::ScholarshipsLeft] > kOfferScholarshipMargin &&
-               total_offers + kOfferScholarshipMargin < sc[SchoolRecord::ScholarshipsLeft]) {
+    }
+
+    // A full position: the recruits worked on there this week are dropped.
+    void DropPosition(int pos) {
+        for (const int i : touched_list_) {
+            if (position_of(i) != pos) continue;
+            R& r = lg_.recruits[At(i)];
+            e_.SetStanding(i, school_, RS::kOut);
+            bool any = false;
+            for (int s = 0; s < n_; ++s) any = any || r.standing(s) > 0;
+            if (any) continue;
+            // Nobody wants him any more: he starts over with every school of his field, or,
+            // late in the season, gives up on college football.
+            const int field = r[R::FieldOfStudy];
+            for (int s = 0; s < n_; ++s)
+                if (field >= 14 && field <= 61 && lg_.schools[At(s)].course_value(field) != -1)
+                    e_.SetStanding(i, s, RS::kNotContacted);
+            if (week_ > r[R::NationalRank] / 500 + 9) e_.ForgetRecruitPreferences(i);
+        }
+    }
+
+    void OfferAt(int pos) {
+        while (offers_[At(pos)] < limits_.offer[At(pos)] &&
+               sc_[SchoolRecord::ScholarshipsLeft] > kOfferScholarshipMargin &&
+               total_offers_ + kOfferScholarshipMargin < sc_[SchoolRecord::ScholarshipsLeft]) {
             int best = -1, best_rank = 0;
-            for (const int i : pursued) {
-                const R& r = lg.recruits[static_cast<std::size_t>(i)];
+            for (const int i : pursued_) {
+                const R& r = lg_.recruits[At(i)];
                 const int st = standing_of(i);
                 if (position_of(i) != pos || r[R::Commitment] != 0 || st < RS::kVisitAsked ||
                     st >= RS::kOffered)
                     continue;
-                const int rank = r[R::NationalRank] - (r.preference(school) == 200 ? 300 : 0);
+                const int rank = r[R::NationalRank] - (r.preference(school_) == 200 ? 300 : 0);
                 if (best < 0 || rank < best_rank || (rank == best_rank && i < best))
                     best = i, best_rank = rank;
             }
             if (best < 0) break;
-            SetStanding(best, school, standing_of(best) + RS::kOffered);
-            ++offers[static_cast<std::size_t>(pos)];
-            ++total_offers;
+            e_.SetStanding(best, school_, standing_of(best) + RS::kOffered);
+            ++offers_[At(pos)];
+            ++total_offers_;
         }
     }
 
     // 10. An improper inducement, by the head coach's scruples.
-    const int h =
-        has_head ? lg.head_coaches[static_cast<std::size_t>(head)][HeadCoachRecord::RecruitingScruples] : 0;
-    const int p = h > 50 ? 2 * h - 50 : 100 - h;
-    if (RandInt(0, 999) < p / 4) {
+    void Inducement() {
+        const int h = has_head_ ? lg_.head_coaches[At(head_)][HeadCoachRecord::RecruitingScruples] : 0;
+        const int p = h > 50 ? 2 * h - 50 : 100 - h;
+        if (e_.RandInt(0, 999) >= p / 4) return;
         int best = -1;
-        for (const int i : pursued) {
-            const R& r = lg.recruits[static_cast<std::size_t>(i)];
+        for (const int i : pursued_) {
+            const R& r = lg_.recruits[At(i)];
             const int st = standing_of(i);
             if (r[R::Commitment] != 0 || st < 0 || st >= RS::kCommitted || !RS::VisitGranted(st) ||
                 r[R::CoordinatorSway] <= 20)
                 continue;
             if (best < 0 || rank_of(i) < rank_of(best)) best = i;
         }
-        if (best >= 0) {
-            R& r = lg.recruits[static_cast<std::size_t>(best)];
-            sc[SchoolRecord::ImproperInducements] += 2;
-            const int sway = r[R::CoordinatorSway] / 15;
-            const int x = RandInt(sway - 7, sway + 13);
-            const int st = standing_of(best);
-            if (x > 0) {
-                const int interest = RS::Interest(st);
-                SetStanding(best, school, st + std::min(interest + x + 8, 199) - interest);
-            } else if (x == 0) {
-                sc[SchoolRecord::ImproperInducements] += 1;
-            } else {
-                SetStanding(best, school, RS::kOut);
-                sc[SchoolRecord::ImproperInducements] += RandInt(0, 2) == 1 ? 3 : 1;
-            }
+        if (best < 0) return;
+        R& r = lg_.recruits[At(best)];
+        sc_[SchoolRecord::ImproperInducements] += 2;
+        const int sway = r[R::CoordinatorSway] / 15;
+        const int x = e_.RandInt(sway - 7, sway + 13);
+        const int st = standing_of(best);
+        if (x > 0) {
+            const int interest = RS::Interest(st);
+            e_.SetStanding(best, school_, st + std::min(interest + x + 8, 199) - interest);
+        } else if (x == 0) {
+            sc_[SchoolRecord::ImproperInducements] += 1;
+        } else {
+            e_.SetStanding(best, school_, RS::kOut);
+            sc_[SchoolRecord::ImproperInducements] += e_.RandInt(0, 2) == 1 ? 3 : 1;
         }
     }
+};
+
+void CLeagueEngine::RecruitForSchool(int school) {
+    RecruitingPass pass(*this);
+    const int n = std::clamp(league_->num_schools(), 0, kMaxSchools);
+    if (school < 0 || school >= n) return;
+    SchoolRecruitingWeek(*this, school).Run();
 }
 
 }  // namespace elm

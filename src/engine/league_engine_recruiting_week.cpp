@@ -27,192 +27,224 @@ bool HostedVisit(int standing) { return standing >= 0 && RS::VisitGranted(standi
 
 }  // namespace
 
-void CLeagueEngine::ResolveRecruitingWeek() {
-    League& lg = *league_;
-    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
-    const int week = lg.header[CLeagueHeader::Week];
-    const int user = lg.header[CLeagueHeader::UserSchool];
-    const bool user_recruits_himself = lg.header[CLeagueHeader::AssistantsRecruit] == 0;
-    const int recruits = static_cast<int>(lg.recruits.size());
-    const int threshold = VisitThreshold(week);
+// The recruits' answers for the week, one recruit at a time: schools without his field are
+// dropped, visits granted, and a recruit who decides commits to a school.
+class RecruitingWeekAnswer {
+public:
+    explicit RecruitingWeekAnswer(CLeagueEngine& engine)
+        : e_(engine),
+          lg_(*engine.league_),
+          n_(std::clamp(lg_.num_schools(), 0, kMaxSchools)),
+          week_(lg_.header[CLeagueHeader::Week]),
+          user_(lg_.header[CLeagueHeader::UserSchool]),
+          user_recruits_himself_(lg_.header[CLeagueHeader::AssistantsRecruit] == 0),
+          recruits_(static_cast<int>(lg_.recruits.size())),
+          threshold_(VisitThreshold(week_)) {}
 
-    // Commitments and standings change below: a pass's copy of the class would be stale.
-    recruiting_.class_ready = false;
-    PurgeMail();
-    m_Commitments.fill(0);
-    for (auto& row : m_CommittedThisWeek) row.fill(0);
-    for (int s = 0; s < n; ++s) CountScholarshipsEx(s);
-    for (const R& r : lg.recruits) {
-        if (r[R::Commitment] <= 0) continue;
-        for (int s = 0; s < n; ++s) {
-            if (r.standing(s) != RS::kCommitted) continue;
-            ++m_Commitments[static_cast<std::size_t>(s)];
-            if (r[R::Commitment] == 2)
-                --lg.schools[static_cast<std::size_t>(s)][SchoolRecord::ScholarshipsLeft];
+    void Run() {
+        // Commitments and standings change below: a pass's copy of the class would be stale.
+        e_.recruiting_.class_ready = false;
+        e_.PurgeMail();
+        CountCommitments();
+        ListClassAndFreshmen();
+        for (int ri = 0; ri < recruits_; ++ri) {
+            if (week_ < 7) e_.SimulateRecruitGame(ri);
+            R& r = lg_.recruits[At(ri)];
+            if (r[R::Commitment] != 0) continue;
+            const bool decide = GrantVisits(r);
+            if (!decide || week_ <= 3) continue;
+            const Choice choice = ChooseSchool(ri);
+            if (choice.school >= 0) Commit(ri, choice);
+        }
+        if (week_ == 6) e_.RateRecruits();
+    }
+
+private:
+    struct Choice {
+        int school = -1;
+        int commitment = 2;  // 2 with a scholarship offer, 1 without
+    };
+
+    CLeagueEngine& e_;
+    League& lg_;
+    const int n_, week_, user_;
+    const bool user_recruits_himself_;
+    const int recruits_, threshold_;
+    // The class by position, for the competition for places, and the potential of every
+    // freshman of each school.
+    std::array<std::vector<int>, kPositionCount + 1> by_position_;
+    std::vector<std::vector<int>> freshmen_;
+
+    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+    static bool offered(int st) { return RS::Offered(st); }
+    // Scholarships a school must keep before it can sign one more recruit.
+    int reserve(int s) const {
+        return (s == user_ && user_recruits_himself_) ? 0 : kComputerScholarshipReserve;
+    }
+    bool position_free(int s, int pos) const {
+        return e_.m_Commitments[At(s)] < kMaxCommitments && e_.m_CommittedThisWeek[At(s)][At(pos)] == 0;
+    }
+    int scholarships_left(int s) const { return lg_.schools[At(s)][SchoolRecord::ScholarshipsLeft]; }
+    int prestige(int s) const { return lg_.schools[At(s)][SchoolRecord::Prestige]; }
+
+    // Every school's commitments so far; a signed commitment takes its scholarship.
+    void CountCommitments() {
+        e_.m_Commitments.fill(0);
+        for (auto& row : e_.m_CommittedThisWeek) row.fill(0);
+        for (int s = 0; s < n_; ++s) e_.CountScholarshipsEx(s);
+        for (const R& r : lg_.recruits) {
+            if (r[R::Commitment] <= 0) continue;
+            for (int s = 0; s < n_; ++s) {
+                if (r.standing(s) != RS::kCommitted) continue;
+                ++e_.m_Commitments[At(s)];
+                if (r[R::Commitment] == 2) --lg_.schools[At(s)][SchoolRecord::ScholarshipsLeft];
+            }
         }
     }
 
-    // Scholarships a school must keep before it can sign one more recruit.
-    auto reserve = [&](int s) {
-        return (s == user && user_recruits_himself) ? 0 : kComputerScholarshipReserve;
-    };
-    auto position_free = [&](int s, int pos) {
-        return m_Commitments[static_cast<std::size_t>(s)] < kMaxCommitments &&
-               m_CommittedThisWeek[static_cast<std::size_t>(s)][static_cast<std::size_t>(pos)] == 0;
-    };
-    auto offered = [](int st) { return RS::Offered(st); };
-
-    // Lists of the class by position, for the competition for places.
-    std::array<std::vector<int>, kPositionCount + 1> by_position;
-    for (int i = 0; i < recruits; ++i) {
-        const int pos = lg.recruits[static_cast<std::size_t>(i)][R::Position];
-        if (pos >= 1 && pos <= kPositionCount) by_position[static_cast<std::size_t>(pos)].push_back(i);
-    }
-    // The potential of every freshman of each school.
-    std::vector<std::vector<int>> freshmen(static_cast<std::size_t>(n));
-    for (const PlayerRecord& p : lg.players) {
-        const int s = p[PlayerRecord::School];
-        if (s >= 0 && s < n && p[PlayerRecord::Class] == 1)
-            freshmen[static_cast<std::size_t>(s)].push_back(p[PlayerRecord::PotentialOverall]);
+    void ListClassAndFreshmen() {
+        for (int i = 0; i < recruits_; ++i) {
+            const int pos = lg_.recruits[At(i)][R::Position];
+            if (pos >= 1 && pos <= kPositionCount) by_position_[At(pos)].push_back(i);
+        }
+        freshmen_.assign(At(n_), {});
+        for (const PlayerRecord& p : lg_.players) {
+            const int s = p[PlayerRecord::School];
+            if (s >= 0 && s < n_ && p[PlayerRecord::Class] == 1)
+                freshmen_[At(s)].push_back(p[PlayerRecord::PotentialOverall]);
+        }
     }
 
-    for (int ri = 0; ri < recruits; ++ri) {
-        if (week < 7) SimulateRecruitGame(ri);
-        R& r = lg.recruits[static_cast<std::size_t>(ri)];
-        if (r[R::Commitment] != 0) continue;
-        const int pos = std::clamp(static_cast<int>(r[R::Position]), 0, kPositionCount);
+    // Schools without his field of study are out; visits he was asked for are granted. True
+    // when he decides this week.
+    bool GrantVisits(R& r) {
         const int national = r[R::NationalRank];
         const int field = r[R::FieldOfStudy];
-
-        // Schools without his field of study are out; count visits and acceptable requests.
         int visits = 0;
         std::vector<int> requests;
-        for (int s = 0; s < n; ++s) {
+        for (int s = 0; s < n_; ++s) {
             int32_t& st = r.standing(s);
-            if (st > 0 && !(field >= 14 && field <= 61 &&
-                            lg.schools[static_cast<std::size_t>(s)].course_value(field) != -1))
+            if (st > 0 && !(field >= 14 && field <= 61 && lg_.schools[At(s)].course_value(field) != -1))
                 st = RS::kOut;
             if (HostedVisit(st)) ++visits;
-            if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold) requests.push_back(s);
+            if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold_) requests.push_back(s);
         }
 
         bool decide = visits == kMaxOfficialVisits;
-        if (visits < kMaxOfficialVisits) {
-            if (visits >= 1 && week > 5) {
-                int p = std::max(5 * week - 25, 2) + 15 * visits;
-                if (national < 151) p += 20;
-                if ((national < 101 && week > 12) || week > 13) p = 100;
-                decide = RandInt(0, 99) < p;
-            }
-            if (!requests.empty()) {
-                const int L = std::min(8 * week + 28, 100);
-                std::stable_sort(requests.begin(), requests.end(),
-                                 [&](int a, int b) { return r.standing(a) > r.standing(b); });
-                bool grant = true;
-                for (const int s : requests) {
-                    if (visits == kMaxOfficialVisits)
-                        grant = false;
-                    else if (week < 16 && !offered(r.standing(s)))
-                        grant = false;
-                    else if (r.preference(s) < threshold + 8 && RandInt(0, 99) > L)
-                        grant = false;
-                    if (!grant) break;
-                    r.standing(s) += RS::kVisitGranted - RS::kVisitAsked;
-                    ++visits;
-                    if (visits == kMaxOfficialVisits)
-                        for (int o = 0; o < n; ++o)
-                            if (RS::VisitState(r.standing(o)) < 400) r.standing(o) = RS::kOut;
-                    if (week > 15) decide = true;
-                }
-            }
+        if (visits >= kMaxOfficialVisits) return decide;
+        if (visits >= 1 && week_ > 5) {
+            int p = std::max(5 * week_ - 25, 2) + 15 * visits;
+            if (national < 151) p += 20;
+            if ((national < 101 && week_ > 12) || week_ > 13) p = 100;
+            decide = e_.RandInt(0, 99) < p;
         }
-        if (!decide || week <= 3) continue;
+        if (requests.empty()) return decide;
+        const int L = std::min(8 * week_ + 28, 100);
+        std::stable_sort(requests.begin(), requests.end(),
+                         [&](int a, int b) { return r.standing(a) > r.standing(b); });
+        for (const int s : requests) {
+            if (visits == kMaxOfficialVisits) break;
+            if (week_ < 16 && !offered(r.standing(s))) break;
+            if (r.preference(s) < threshold_ + 8 && e_.RandInt(0, 99) > L) break;
+            r.standing(s) += RS::kVisitGranted - RS::kVisitAsked;
+            ++visits;
+            if (visits == kMaxOfficialVisits)
+                for (int o = 0; o < n_; ++o)
+                    if (RS::VisitState(r.standing(o)) < 400) r.standing(o) = RS::kOut;
+            if (week_ > 15) decide = true;
+        }
+        return decide;
+    }
 
+    // The school he commits to, if any this week.
+    Choice ChooseSchool(int ri) {
+        const R& r = lg_.recruits[At(ri)];
+        const int pos = std::clamp(static_cast<int>(r[R::Position]), 0, kPositionCount);
         // The school he has always wanted takes him when it can.
-        int chosen = -1;
-        for (int s = 0; s < n && chosen < 0; ++s) {
+        for (int s = 0; s < n_; ++s) {
             const int st = r.standing(s);
             if (offered(st) && HostedVisit(st) && r.preference(s) == 200 && position_free(s, pos) &&
-                lg.schools[static_cast<std::size_t>(s)][SchoolRecord::ScholarshipsLeft] > reserve(s))
-                chosen = s;
+                scholarships_left(s) > reserve(s))
+                return {s, 2};
         }
-        int commitment = 2;
-        if (chosen < 0) {
-            int k = national * 9 / (recruits + 1);
-            if (national > 100) k = std::max(k, 1);
-            if (k + 4 > week) continue;
-            const int h = week > 15 ? 0 : ((week > 9 || national < 151) ? 1 : 2);
-            if (RandInt(0, h) != 0) continue;
+        const int national = r[R::NationalRank];
+        int k = national * 9 / (recruits_ + 1);
+        if (national > 100) k = std::max(k, 1);
+        if (k + 4 > week_) return {};
+        const int h = week_ > 15 ? 0 : ((week_ > 9 || national < 151) ? 1 : 2);
+        if (e_.RandInt(0, h) != 0) return {};
+        return BestVisitedSchool(ri, pos);
+    }
 
-            int top_offer_prestige = -1;
-            for (int s = 0; s < n; ++s)
-                if (offered(r.standing(s)))
-                    top_offer_prestige = std::max(
-                        top_offer_prestige,
-                        static_cast<int>(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]));
-            int best_score = 0;
-            for (int s = 0, candidates = 0; s < n && candidates < 5; ++s) {
-                const int st = r.standing(s);
-                if (!HostedVisit(st) || r.preference(s) < 50) continue;
-                ++candidates;
-                const bool has_offer = offered(st);
-                const int prestige = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
-                int score = RS::Interest(st) + (has_offer ? 23 : 0);
-                if (!has_offer && top_offer_prestige >= 0 && prestige < top_offer_prestige + 30) score = 0;
-                // Competition for playing time at his position.
-                const int competition =
-                    PlaceCompetition(lg, ri, s, by_position[static_cast<std::size_t>(pos)],
-                                     freshmen[static_cast<std::size_t>(s)]);
-                static constexpr int kCompetitionPenalty[4] = {0, 15, 12, 8};
-                double penalty = kCompetitionPenalty[competition];
-                if (pos == QB)
-                    penalty *= 2.2;
-                else if (pos == RB)
-                    penalty *= 1.7;
-                score -= static_cast<int>(penalty);
+    // Among the first five schools he visited and likes, the best score wins (the higher
+    // prestige on equal scores).
+    Choice BestVisitedSchool(int ri, int pos) {
+        const R& r = lg_.recruits[At(ri)];
+        int top_offer_prestige = -1;
+        for (int s = 0; s < n_; ++s)
+            if (offered(r.standing(s))) top_offer_prestige = std::max(top_offer_prestige, prestige(s));
+        Choice choice;
+        int best_score = 0;
+        for (int s = 0, candidates = 0; s < n_ && candidates < 5; ++s) {
+            const int st = r.standing(s);
+            if (!HostedVisit(st) || r.preference(s) < 50) continue;
+            ++candidates;
+            const bool has_offer = offered(st);
+            int score = RS::Interest(st) + (has_offer ? 23 : 0);
+            if (!has_offer && top_offer_prestige >= 0 && prestige(s) < top_offer_prestige + 30) score = 0;
+            // Competition for playing time at his position.
+            const int competition = PlaceCompetition(lg_, ri, s, by_position_[At(pos)], freshmen_[At(s)]);
+            static constexpr int kCompetitionPenalty[4] = {0, 15, 12, 8};
+            double penalty = kCompetitionPenalty[competition];
+            if (pos == QB)
+                penalty *= 2.2;
+            else if (pos == RB)
+                penalty *= 1.7;
+            score -= static_cast<int>(penalty);
 
-                const bool can_take =
-                    position_free(s, pos) &&
-                    (!has_offer ||
-                     lg.schools[static_cast<std::size_t>(s)][SchoolRecord::ScholarshipsLeft] > reserve(s));
-                if (!can_take) continue;
-                const bool better =
-                    chosen < 0 || score > best_score ||
-                    (score == best_score &&
-                     prestige > lg.schools[static_cast<std::size_t>(chosen)][SchoolRecord::Prestige]);
-                if (better) chosen = s, best_score = score, commitment = has_offer ? 2 : 1;
-            }
-            if (chosen < 0) continue;
+            const bool can_take = position_free(s, pos) && (!has_offer || scholarships_left(s) > reserve(s));
+            if (!can_take) continue;
+            const bool better = choice.school < 0 || score > best_score ||
+                                (score == best_score && prestige(s) > prestige(choice.school));
+            if (better) choice = {s, has_offer ? 2 : 1}, best_score = score;
         }
+        return choice;
+    }
 
-        // He commits.
-        const int user_standing = (user >= 0 && user < n) ? r.standing(user) : 0;
-        r[R::Commitment] = commitment;
+    // He commits: the user hears of it, the other schools lose him, and a school out of
+    // scholarships or commitments drops its open offers.
+    void Commit(int ri, const Choice& choice) {
+        R& r = lg_.recruits[At(ri)];
+        const int chosen = choice.school;
+        const int pos = std::clamp(static_cast<int>(r[R::Position]), 0, kPositionCount);
+        const int user_standing = (user_ >= 0 && user_ < n_) ? r.standing(user_) : 0;
+        r[R::Commitment] = choice.commitment;
         r.standing(chosen) = RS::kCommitted;
-        if (chosen == user)
-            AddMail(kCommittedToUserMail, r[R::LastName], r[R::FirstName], r[R::HighSchool], r[R::Position]);
+        if (chosen == user_)
+            e_.AddMail(kCommittedToUserMail, r[R::LastName], r[R::FirstName], r[R::HighSchool],
+                       r[R::Position]);
         else if (user_standing >= 0 && user_standing != RS::kCommitted &&
                  RS::VisitState(user_standing) >= 200)
-            AddMail(kChoseAnotherSchoolMail, r[R::LastName], r[R::FirstName], chosen, r[R::Position]);
-        for (int s = 0; s < n; ++s)
+            e_.AddMail(kChoseAnotherSchoolMail, r[R::LastName], r[R::FirstName], chosen, r[R::Position]);
+        for (int s = 0; s < n_; ++s)
             if (s != chosen) r.standing(s) = RS::kOut;
-        SchoolRecord& sc = lg.schools[static_cast<std::size_t>(chosen)];
-        ++m_Commitments[static_cast<std::size_t>(chosen)];
-        m_CommittedThisWeek[static_cast<std::size_t>(chosen)][static_cast<std::size_t>(pos)] = 1;
-        if (commitment == 2) --sc[SchoolRecord::ScholarshipsLeft];
-        const bool computer = !(chosen == user && user_recruits_himself);
+        SchoolRecord& sc = lg_.schools[At(chosen)];
+        ++e_.m_Commitments[At(chosen)];
+        e_.m_CommittedThisWeek[At(chosen)][At(pos)] = 1;
+        if (choice.commitment == 2) --sc[SchoolRecord::ScholarshipsLeft];
+        const bool computer = !(chosen == user_ && user_recruits_himself_);
         if (sc[SchoolRecord::ScholarshipsLeft] < 1 || (computer && sc[SchoolRecord::ScholarshipsLeft] < 3))
-            for (R& other : lg.recruits)
+            for (R& other : lg_.recruits)
                 if (offered(other.standing(chosen))) other.standing(chosen) = RS::kOut;
-        if (m_Commitments[static_cast<std::size_t>(chosen)] >= kMaxCommitments)
-            for (R& other : lg.recruits) {
+        if (e_.m_Commitments[At(chosen)] >= kMaxCommitments)
+            for (R& other : lg_.recruits) {
                 const int st = other.standing(chosen);
                 if (st >= 1 && st < RS::kCommitted) other.standing(chosen) = RS::kOut;
             }
     }
+};
 
-    if (week == 6) RateRecruits();
-}
+void CLeagueEngine::ResolveRecruitingWeek() { RecruitingWeekAnswer(*this).Run(); }
 
 void CLeagueEngine::RateRecruits() {
     League& lg = *league_;

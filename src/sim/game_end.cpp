@@ -433,7 +433,10 @@ void GameEngine::AddSeasonStatistics() {
     for (int slot = 0; slot < kGameSlots; ++slot) {
         if (!SlotValid(slot)) continue;
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
-        PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
+        const auto index = static_cast<std::size_t>(g[GP::PlayerIndex]);
+        PlayerRecord& p = league_.players[index];
+        std::vector<uint8_t>& changed = league_.season_figure_marks.changed;
+        if (index < changed.size()) changed[index] = 1;
         p[PlayerRecord::CareerCount] += g[GP::PlayCredit];
         for (const SeasonSum& s : kSeasonSums) p.season(s.season) += g[s.slot];
         if (g[GP::Position] != QB)

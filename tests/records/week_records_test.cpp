@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "records/record_book_offers.h"
 #include "records/record_categories.h"
 #include "support/fixture_league.h"
@@ -55,8 +57,11 @@ protected:
             if (league().players[i][PlayerRecord::School] == school) return static_cast<int>(i);
         return -1;
     }
+    // The figures set by hand stand for the week's games, which mark every player they add to.
     void PlayWeek(int week) {
         league().header[CLeagueHeader::Week] = week;
+        std::vector<uint8_t>& changed = league().season_figure_marks.changed;
+        std::fill(changed.begin(), changed.end(), 1);
         OfferWeekRecords(league(), world_.engine);
     }
     int Career(int scope, int category, int field, int entry) {
@@ -192,6 +197,34 @@ TEST(WeekRecords, TwoRunsGiveTheSameBook) {
     const RecordBook first = run();
     EXPECT_TRUE(first == run());
     EXPECT_TRUE(BookSorted(first));
+}
+
+// Between the year's first offers and the final week only the players a game has added to
+// are offered again: the book comes out as a full pass over every player makes it, and a player
+// who changed school since the last offers is looked at again too.
+TEST(WeekRecords, OffersOfChangedPlayersMatchFullPasses) {
+    test::FixtureWorld marked(test::BigLeague(2));
+    League& league = marked.league;
+    League full_league = league;
+    CLeagueEngine& engine = marked.engine;
+    for (int week = 2; week <= 21; ++week) {
+        for (League* lg : {&league, &full_league}) {
+            lg->header[CLeagueHeader::Week] = week;
+            std::vector<uint8_t>& changed = lg->season_figure_marks.changed;
+            for (std::size_t i = static_cast<std::size_t>(week % 5); i < lg->players.size(); i += 5) {
+                lg->players[i].season(S::Tackles) +=
+                    static_cast<int>((i + static_cast<std::size_t>(week)) % 9);
+                lg->players[i].season(S::PassYards) += static_cast<int>(i % 97);
+                if (i < changed.size()) changed[i] = 1;
+            }
+            if (week == 9) lg->players[3][PlayerRecord::School] = 999;
+        }
+        full_league.season_figure_marks = {};  // a full pass every week
+        OfferWeekRecords(league, engine);
+        OfferWeekRecords(full_league, engine);
+        ASSERT_TRUE(league.record_book == full_league.record_book) << week;
+    }
+    EXPECT_TRUE(BookSorted(league.record_book));
 }
 
 }  // namespace

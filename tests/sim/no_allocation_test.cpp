@@ -53,10 +53,13 @@ TEST(GamePerformance, PlaysDoNotAllocate) {
 }
 
 // The record book's weekly update runs over every player of the league after each week; it
-// works in the book's fixed tables and the engine's career scratch. It lives here because this
-// file owns the program's allocation counter.
+// works in the book's fixed tables and the engine's career scratch, and in the per-player marks
+// the year's first offers size. It lives here because this file owns the program's allocation
+// counter.
 TEST(RecordBookPerformance, WeekOffersDoNotAllocate) {
     test::FixtureWorld world;
+    world.league.header[CLeagueHeader::Week] = 20;
+    OfferWeekRecords(world.league, world.engine);
     world.league.header[CLeagueHeader::Week] = 21;
     for (std::size_t i = 0; i < world.league.players.size(); ++i)
         world.league.players[i].season(PlayerSeasonRecord::Tackles) = static_cast<int>(i % 90);
