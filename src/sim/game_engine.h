@@ -127,8 +127,9 @@ public:
     void RunRushingPlay();
     void ResolvePass();
     void RunPassingPlay();
-    // Result of the kicked try after a touchdown: 0 good, 1 missed, 2 blocked.
-    int ResolveExtraPoint();
+    // The kicked try after a touchdown.
+    enum class ExtraPoint : int { Good = 0, Missed = 1, Blocked = 2 };
+    ExtraPoint ResolveExtraPoint();
     void ApplyPenalty(int side, int code);
 
     // --- game end ---------------------------------------------------------------------------
