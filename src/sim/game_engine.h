@@ -299,6 +299,16 @@ private:
     void NormalCall();
     bool OvertimeFourthDown();
     bool RegulationFourthDown(bool running_out_clock);
+    struct OffenseSituation;
+    void ReadClockSituation(OffenseSituation& sit);
+    void ChoosePassMode(OffenseSituation& sit);
+    bool CallFourthDown(const OffenseSituation& sit);
+    bool CallPassModePlay(const OffenseSituation& sit);
+    // Defensive-call helpers (defense_call.cpp).
+    struct DefenseCall;
+    void ReadDefensiveSituation(DefenseCall& call, const TeamPlanRecord& plan);
+    void ChooseDefensivePackage(DefenseCall& call, const TeamPlanRecord& plan);
+    void CallBlitz(const DefenseCall& call, const TeamPlanRecord& plan);
 
     static inline const TeamPlanRecord kEmptyPlan{};
     League& league_;
