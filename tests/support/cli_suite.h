@@ -20,6 +20,7 @@
 
 #include "files/patterned_league.h"
 #include "support/cli_run.h"
+#include "support/golden_diff.h"
 
 namespace elm::test {
 
@@ -73,7 +74,7 @@ protected:
             ASSERT_EQ(run.code, 0) << r.arguments << ": " << run.err;
             if (update) std::ofstream(folder / r.file, std::ios::binary) << run.out;
             const std::vector<uint8_t> kept = FileBytes(folder / r.file);
-            EXPECT_EQ(run.out, std::string(kept.begin(), kept.end())) << r.arguments;
+            EXPECT_TRUE(SameAsGolden(run.out, std::string(kept.begin(), kept.end()))) << r.arguments;
         }
     }
 
