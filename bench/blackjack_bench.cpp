@@ -28,10 +28,10 @@ void BM_TenThousandAdvisedRounds(benchmark::State& state) {
         for (int round = 0; round < 10000; ++round) {
             table.OnBet(10 + 10 * (round % 5));
             Run(table);
-            for (int k = 0; k < 100 && table.TableState != 5; ++k) {
-                if (table.TableState == 2)
+            for (int k = 0; k < 100 && table.TableState != TableStep::RoundSettled; ++k) {
+                if (table.TableState == TableStep::OfferingInsurance)
                     table.OnPlay(table.CountIndex() > 2 ? kBuyInsurance : kRejectInsurance);
-                if (table.TableState == 3)
+                if (table.TableState == TableStep::PlayerTurn)
                     table.OnPlay(
                         static_cast<Play>(table.HandAdvice[static_cast<std::size_t>(table.CurrentHand)]));
                 Run(table);

@@ -148,7 +148,7 @@ void BlackjackTable::DealTo(int h) {
 }
 
 void BlackjackTable::AdvisePlay() {
-    const bool counting = CountMode == 1;
+    const bool counting = CountMode == Counting::CardCount;
     const int index = counting ? CountIndex() : 3;
     const int up = HandCards[kDealerHand][0];
     const int column = Rank(up) == 0 ? 9 : std::min(Rank(up), 9) - 1;
@@ -183,7 +183,7 @@ void BlackjackTable::AdvisePlay() {
             on_count = IsNumber(t);
         }
     }
-    if (AdviceMode != 1) return;
+    if (AdviceMode != Advising::GiveAdvice) return;
     static constexpr const char* kWords[] = {"", "hit", "stand", "double", "split your pair"};
     AdviceText = std::string("I would advise you to ") + kWords[advice] +
                  (on_count && counting ? ", based on the card count." : ".");
@@ -191,8 +191,8 @@ void BlackjackTable::AdvisePlay() {
 }
 
 void BlackjackTable::AdviseInsurance() {
-    if (AdviceMode != 1) return;
-    if (CountMode != 1)
+    if (AdviceMode != Advising::GiveAdvice) return;
+    if (CountMode != Counting::CardCount)
         AdviceText = "I would never advise insurance when not keeping a card count.";
     else if (CountIndex() > 2)
         AdviceText = "I would advise you to buy insurance, based on the card count.";
@@ -210,7 +210,7 @@ std::string BlackjackTable::SummaryText() const {
                        Plural(BetsPushed) + " (" + std::to_string(Percent(BetsWon, BetsWon + BetsLost)) +
                        "% won). You've won " + std::to_string(InsuranceWon) + " insurance bet" +
                        Plural(InsuranceWon) + " and lost " + std::to_string(InsuranceLost) + ".";
-    if (AdviceMode == 1)
+    if (AdviceMode == Advising::GiveAdvice)
         text += "\nTaken my advice: " + std::to_string(Percent(FollowedHands, FollowedHands + IgnoredHands)) +
                 "% of all hands, winning " +
                 std::to_string(Percent(FollowedWins, FollowedHands - FollowedPushes)) +
@@ -246,7 +246,7 @@ void BlackjackTable::SettleRound() {
             ++BetsLost;
             Winnings -= stake;
         }
-        if (AdviceMode == 1) {
+        if (AdviceMode == Advising::GiveAdvice) {
             const bool followed = HandFollowed[static_cast<std::size_t>(h)] == 1;
             ++(followed ? FollowedHands : IgnoredHands);
             if (won) ++(followed ? FollowedWins : IgnoredWins);
@@ -255,7 +255,7 @@ void BlackjackTable::SettleRound() {
     }
     AdviceText = SummaryText();
     Bet = 0;
-    TableState = 5;
+    TableState = TableStep::RoundSettled;
     if (ShoeIndex >= ReshufflePoint) ShuffleShoe();
 }
 
@@ -264,48 +264,49 @@ void BlackjackTable::SettleRound() {
 void BlackjackTable::OnInitDialog() {
     ReshuffleSetting = 2;
     DeckCount = 1;
-    CountMode = 1;
-    AdviceMode = 1;
+    CountMode = Counting::CardCount;
+    AdviceMode = Advising::GiveAdvice;
     Bet = InsuranceTaken = InsuranceStake = Winnings = 0;
     PlayAction = kNoAction;
     BetsWon = BetsLost = BetsPushed = InsuranceWon = InsuranceLost = 0;
     FollowedHands = FollowedWins = FollowedPushes = IgnoredHands = IgnoredWins = IgnoredPushes = 0;
     StartRound();
     ShuffleShoe();
-    TableState = 0;
+    TableState = TableStep::WaitingForBet;
     TimerRunning = true;
 }
 
-int BlackjackTable::NextHandOrDealer() {
+TableStep BlackjackTable::NextHandOrDealer() {
     if (CurrentHand == kSplitHand1) {
-        if (HandTotal[kSplitHand2] >= 21) return 14;
+        if (HandTotal[kSplitHand2] >= 21) return TableStep::DealerHoleCard;
         CurrentHand = kSplitHand2;
-        return 13;
+        return TableStep::PlayerTurn;
     }
-    return 14;
+    return TableStep::DealerHoleCard;
 }
 
-int BlackjackTable::PlayStep() {
+TableStep BlackjackTable::PlayStep() {
     const int h = CurrentHand;
-    if (AdviceMode == 1 && PlayAction >= kHit && PlayAction <= kSplit &&
+    if (AdviceMode == Advising::GiveAdvice && PlayAction >= kHit && PlayAction <= kSplit &&
         HandAdvice[static_cast<std::size_t>(h)] != PlayAction)
         HandFollowed[static_cast<std::size_t>(h)] = 2;
     switch (PlayAction) {
         case kHit:
             DealTo(h);
             if (HandTotal[h] > 21) Decide(h, HandOutcome::Over21);
-            return HandTotal[h] >= 21 ? NextHandOrDealer() : 13;
+            return HandTotal[h] >= 21 ? NextHandOrDealer() : TableStep::PlayerTurn;
         case kStand:
             return NextHandOrDealer();
         case kDouble:
-            if (h != kPlayerHand || HandCardCount[h] != 2) return 13;
+            if (h != kPlayerHand || HandCardCount[h] != 2) return TableStep::PlayerTurn;
             Bet *= 2;
             DealTo(h);
             if (HandTotal[h] > 21) Decide(h, HandOutcome::Over21);
-            return 14;
+            return TableStep::DealerHoleCard;
         case kSplit: {
             const auto& cards = HandCards[kPlayerHand];
-            if (h != kPlayerHand || HandCardCount[h] != 2 || Rank(cards[0]) != Rank(cards[1])) return 13;
+            if (h != kPlayerHand || HandCardCount[h] != 2 || Rank(cards[0]) != Rank(cards[1]))
+                return TableStep::PlayerTurn;
             Bet *= 2;
             AddCard(kSplitHand1, cards[0]);
             AddCard(kSplitHand2, cards[1]);
@@ -314,10 +315,10 @@ int BlackjackTable::PlayStep() {
             ScoreHand(kPlayerHand);
             ScoreHand(kSplitHand1);
             ScoreHand(kSplitHand2);
-            return 16;
+            return TableStep::DealingSplit;
         }
         default:
-            return 3;
+            return TableStep::PlayerTurn;
     }
 }
 
@@ -367,66 +368,79 @@ bool BlackjackTable::DealerStep(bool hole_card) {
     return EvaluateDealer();
 }
 
+// One step moves to at most one next state; that state's work waits for the next tick.
 void BlackjackTable::OnTimer() {
     AdviceText.clear();
-    int state = TableState;
-    if ((state == 0 || state == 5) && Bet > 0) {
-        if (state == 5) StartRound();
-        HoleCardHidden = 1;
-        DealTo(kPlayerHand);
-        state = 11;
-    } else if (state == 1) {
-        const int player = HandCardCount[kPlayerHand];
-        const int dealer = HandCardCount[kDealerHand];
-        if (player == 2 && dealer == 1) {
-            // The hole card lies face down: neither counted nor scored until the dealer's turn.
-            AddCard(kDealerHand, DrawCard());
-            CurrentHand = kPlayerHand;
-            state = HandTotal[kDealerHand] == 11 ? 12 : HandTotal[kPlayerHand] == 21 ? 14 : 13;
-        } else if (player == 1 && dealer == 1) {
-            DealTo(kPlayerHand);
-        } else if (player == 1 && dealer == 0) {
-            DealTo(kDealerHand);
-        }
-    } else if (state == 2) {
-        if (PlayAction == kBuyInsurance || PlayAction == kRejectInsurance) {
-            InsuranceTaken = PlayAction == kBuyInsurance ? 1 : 0;
-            InsuranceStake = InsuranceTaken == 1 ? Bet / 2 : 0;
-            state = HandTotal[kPlayerHand] == 21 ? 14 : 13;
-        }
-    } else if (state == 3) {
-        state = PlayStep();
-    } else if (state == 6) {
-        if (HandCardCount[kSplitHand1] == 1) {
-            DealTo(kSplitHand1);
-        } else {
-            DealTo(kSplitHand2);
-            const bool aces = Rank(HandCards[kSplitHand1][0]) == 0 && Rank(HandCards[kSplitHand2][0]) == 0;
-            const bool done1 = HandTotal[kSplitHand1] >= 21;
-            const bool done2 = HandTotal[kSplitHand2] >= 21;
-            if (aces || (done1 && done2)) {
-                state = 14;
-            } else if (done1) {
-                CurrentHand = kSplitHand2;
-                state = 13;
-            } else {
-                CurrentHand = kSplitHand1;
-                state = 13;
+    TableStep state = TableState;
+    switch (state) {
+        case TableStep::WaitingForBet:
+        case TableStep::RoundSettled:
+            if (Bet > 0) {
+                if (state == TableStep::RoundSettled) StartRound();
+                HoleCardHidden = 1;
+                DealTo(kPlayerHand);
+                state = TableStep::Dealing;
             }
+            break;
+        case TableStep::Dealing: {
+            const int player = HandCardCount[kPlayerHand];
+            const int dealer = HandCardCount[kDealerHand];
+            if (player == 2 && dealer == 1) {
+                // The hole card lies face down: neither counted nor scored until the dealer's turn.
+                AddCard(kDealerHand, DrawCard());
+                CurrentHand = kPlayerHand;
+                state = HandTotal[kDealerHand] == 11   ? TableStep::OfferingInsurance
+                        : HandTotal[kPlayerHand] == 21 ? TableStep::DealerHoleCard
+                                                       : TableStep::PlayerTurn;
+            } else if (player == 1 && dealer == 1) {
+                DealTo(kPlayerHand);
+            } else if (player == 1 && dealer == 0) {
+                DealTo(kDealerHand);
+            }
+            break;
         }
-    } else if (state == 4 || state == 7) {
-        if (DealerStep(state == 4)) {
-            SettleRound();
-            state = 5;
-        } else {
-            state = 7;
-        }
+        case TableStep::OfferingInsurance:
+            if (PlayAction == kBuyInsurance || PlayAction == kRejectInsurance) {
+                InsuranceTaken = PlayAction == kBuyInsurance ? 1 : 0;
+                InsuranceStake = InsuranceTaken == 1 ? Bet / 2 : 0;
+                state = HandTotal[kPlayerHand] == 21 ? TableStep::DealerHoleCard : TableStep::PlayerTurn;
+            }
+            break;
+        case TableStep::PlayerTurn:
+            state = PlayStep();
+            break;
+        case TableStep::DealingSplit:
+            if (HandCardCount[kSplitHand1] == 1) {
+                DealTo(kSplitHand1);
+            } else {
+                DealTo(kSplitHand2);
+                const bool aces =
+                    Rank(HandCards[kSplitHand1][0]) == 0 && Rank(HandCards[kSplitHand2][0]) == 0;
+                const bool done1 = HandTotal[kSplitHand1] >= 21;
+                const bool done2 = HandTotal[kSplitHand2] >= 21;
+                if (aces || (done1 && done2)) {
+                    state = TableStep::DealerHoleCard;
+                } else {
+                    CurrentHand = done1 ? kSplitHand2 : kSplitHand1;
+                    state = TableStep::PlayerTurn;
+                }
+            }
+            break;
+        case TableStep::DealerHoleCard:
+        case TableStep::DealerDrawing:
+            if (DealerStep(state == TableStep::DealerHoleCard)) {
+                SettleRound();
+                state = TableStep::RoundSettled;
+            } else {
+                state = TableStep::DealerDrawing;
+            }
+            break;
     }
-    if (state > 10) state -= 10;
     TableState = state;
-    if (state == 3) AdvisePlay();
-    if (state == 2) AdviseInsurance();
-    TimerRunning = state == 1 || state == 4 || state == 6 || state == 7;
+    if (state == TableStep::PlayerTurn) AdvisePlay();
+    if (state == TableStep::OfferingInsurance) AdviseInsurance();
+    TimerRunning = state == TableStep::Dealing || state == TableStep::DealerHoleCard ||
+                   state == TableStep::DealingSplit || state == TableStep::DealerDrawing;
     PlayAction = kNoAction;
 }
 
@@ -441,13 +455,13 @@ void BlackjackTable::OnDeckCount(int decks) {
     TimerRunning = true;
 }
 
-void BlackjackTable::OnCountMode(int mode) {
-    CountMode = mode == 2 ? 2 : 1;
+void BlackjackTable::OnCountMode(Counting mode) {
+    CountMode = mode;
     TimerRunning = true;
 }
 
-void BlackjackTable::OnAdviceMode(int mode) {
-    AdviceMode = mode == 2 ? 2 : 1;
+void BlackjackTable::OnAdviceMode(Advising mode) {
+    AdviceMode = mode;
     TimerRunning = true;
 }
 
@@ -462,8 +476,8 @@ void BlackjackTable::OnBet(int amount) {
 }
 
 bool BlackjackTable::ButtonEnabled(int id) const {
-    const int s = TableState;
-    const bool between_rounds = s == 0 || s == 5;
+    const TableStep s = TableState;
+    const bool between_rounds = s == TableStep::WaitingForBet || s == TableStep::RoundSettled;
     switch (id) {
         case kExitButton:
         case kCardCountButton:
@@ -473,15 +487,17 @@ bool BlackjackTable::ButtonEnabled(int id) const {
             return true;
         case kHitButton:
         case kStandButton:
-            return s == 3;
+            return s == TableStep::PlayerTurn;
         case kDoubleButton:
-            return s == 3 && CurrentHand == kPlayerHand && HandCardCount[kPlayerHand] == 2;
+            return s == TableStep::PlayerTurn && CurrentHand == kPlayerHand &&
+                   HandCardCount[kPlayerHand] == 2;
         case kSplitPairButton:
-            return s == 3 && CurrentHand == kPlayerHand && HandCardCount[kPlayerHand] == 2 &&
+            return s == TableStep::PlayerTurn && CurrentHand == kPlayerHand &&
+                   HandCardCount[kPlayerHand] == 2 &&
                    Rank(HandCards[kPlayerHand][0]) == Rank(HandCards[kPlayerHand][1]);
         case kBuyInsuranceButton:
         case kRejectInsuranceButton:
-            return s == 2;
+            return s == TableStep::OfferingInsurance;
         default:
             if (id >= kBet10Button && id <= kBet50Button) return between_rounds;
             if ((id >= kEarlyReshuffleButton && id <= kLateReshuffleButton) || id == kOneDeckButton ||
@@ -502,13 +518,13 @@ int BlackjackTable::ButtonState(int id) const {
         case kFourDecksButton:
             return DeckCount == 4 ? 2 : 1;
         case kCardCountButton:
-            return CountMode == 1 ? 2 : 1;
+            return CountMode == Counting::CardCount ? 2 : 1;
         case kNoCountButton:
-            return CountMode == 2 ? 2 : 1;
+            return CountMode == Counting::NoCount ? 2 : 1;
         case kGiveAdviceButton:
-            return AdviceMode == 1 ? 2 : 1;
+            return AdviceMode == Advising::GiveAdvice ? 2 : 1;
         case kHideAdviceButton:
-            return AdviceMode == 2 ? 2 : 1;
+            return AdviceMode == Advising::HideAdvice ? 2 : 1;
         default:
             return 0;
     }

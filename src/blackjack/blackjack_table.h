@@ -58,6 +58,22 @@ enum Play : int {
     kRejectInsurance = 6
 };
 
+// The table's step-by-step play. Each tick of the timer takes one step; the timer stops in
+// the states that wait for the player.
+enum class TableStep : int {
+    WaitingForBet = 0,      // a fresh shoe; waits for a bet
+    Dealing = 1,            // the opening deal, one card per step
+    OfferingInsurance = 2,  // waits for Buy or Reject Insurance
+    PlayerTurn = 3,         // waits for Hit, Stand, Double or Split Pair
+    DealerHoleCard = 4,     // the dealer's turn begins: the hole card turns over
+    RoundSettled = 5,       // waits for the next bet
+    DealingSplit = 6,       // second cards to the two split hands, one per step
+    DealerDrawing = 7,      // the dealer draws, one card per step
+};
+
+enum class Counting : int { CardCount = 1, NoCount = 2 };
+enum class Advising : int { GiveAdvice = 1, HideAdvice = 2 };
+
 // How a hand came out; the painter shows the matching word and label rows.
 enum class HandOutcome { Open, Over21, Push, Win, Loss };
 
@@ -83,7 +99,7 @@ public:
     std::string SummaryText() const;
 
     // --- the table ------------------------------------------------------------------------
-    // The settings and counters of a fresh visit, a new shoe, state 0; the timer starts.
+    // The settings and counters of a fresh visit, a new shoe, WaitingForBet; the timer starts.
     void OnInitDialog();
     // One step of the table; stops the timer in the waiting states.
     void OnTimer();
@@ -91,8 +107,8 @@ public:
     // press before a step holds, so a second Double or a Double then Hit never doubles twice.
     void OnReshuffleSetting(int setting);
     void OnDeckCount(int decks);
-    void OnCountMode(int mode);
-    void OnAdviceMode(int mode);
+    void OnCountMode(Counting mode);
+    void OnAdviceMode(Advising mode);
     void OnPlay(Play action);
     void OnBet(int amount);
     bool ButtonEnabled(int id) const;
@@ -106,7 +122,7 @@ public:
     int ReshuffleSetting = 2;  // 1 Early, 2 Medium, 3 Late
     int ReshufflePoint = 0;
     int RunningCount = 0;
-    int CountMode = 1;  // 1 Card Count, 2 No Count
+    Counting CountMode = Counting::CardCount;
 
     std::array<std::array<int, kMaxHandCards>, kHands> HandCards{};
     std::array<int, kHands> HandCardCount{};
@@ -122,7 +138,7 @@ public:
     int Winnings = 0;
     int BetsWon = 0, BetsLost = 0, BetsPushed = 0, InsuranceWon = 0, InsuranceLost = 0;
 
-    int AdviceMode = 1;  // 1 Give Advice, 2 Hide Advice
+    Advising AdviceMode = Advising::GiveAdvice;
     std::string AdviceText;
     std::array<int, 3> HandAdvice{};
     std::array<int, 3> HandFollowed{1, 1, 1};
@@ -130,7 +146,7 @@ public:
     int IgnoredHands = 0, IgnoredWins = 0, IgnoredPushes = 0;
 
     int PlayAction = kNoAction;
-    int TableState = 0;
+    TableStep TableState = TableStep::WaitingForBet;
     bool TimerRunning = false;
 
     // Deals one card face up to hand h: drawn, counted and scored. A full hand takes no more.
@@ -140,10 +156,12 @@ private:
     void AddCard(int h, int card);
     bool IsBlackjack(int h) const { return HandCardCount[h] == 2 && HandTotal[h] == 21; }
     bool Split() const { return HandCardCount[kSplitHand1] > 0; }
-    // Ends the current hand's turn; the state that follows (+10).
-    int NextHandOrDealer();
-    int PlayStep();
-    // The dealer's turn: the hole card in state 4, one card in state 7. True once settled.
+    // Ends the current hand's turn: the next split hand's turn or the dealer's.
+    TableStep NextHandOrDealer();
+    // The player's play in PlayerTurn; the state that follows.
+    TableStep PlayStep();
+    // The dealer's turn: the hole card in DealerHoleCard, one card in DealerDrawing. True once
+    // settled.
     bool DealerStep(bool hole_card);
     bool EvaluateDealer();
     void Decide(int h, HandOutcome outcome);

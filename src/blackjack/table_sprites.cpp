@@ -65,7 +65,7 @@ std::vector<SpriteCopy> TableSprites(const BlackjackTable& t) {
     Painter p;
     const int left = t.DeckCount * 52 - t.ShoeIndex;
 
-    if (t.CountMode == 1) {
+    if (t.CountMode == Counting::CardCount) {
         int x = 120;
         if (t.RunningCount != 0) {
             p.Copy(129, t.RunningCount > 0 ? 169 : 157, 5, 8, x, 72);
@@ -106,7 +106,7 @@ std::vector<SpriteCopy> TableSprites(const BlackjackTable& t) {
     if (t.Winnings < 0) p.Copy(118, 167, 3, 10, last + 6, 238);
 
     // Each hand's label, total and result.
-    const bool settled = t.TableState == 5;
+    const bool settled = t.TableState == TableStep::RoundSettled;
     struct Place {
         int label_x, total_label_x, total_x;
     };
@@ -122,13 +122,13 @@ std::vector<SpriteCopy> TableSprites(const BlackjackTable& t) {
                 row = RowOf(o);
             else if (over)
                 row = kLossRow;
-            else if (t.TableState == 3 && t.CurrentHand == h)
+            else if (t.TableState == TableStep::PlayerTurn && t.CurrentHand == h)
                 row = kPushRow;  // being played
             p.Copy(h == kSplitHand1 ? 1 : 35, row, h == kSplitHand1 ? 32 : 34, 10, place.label_x, 138);
         }
         p.Copy(96, 178, 34, 10, place.total_label_x, 138);
         int x = place.total_x;
-        if (t.HandSoft[h] == 1 && t.TableState < 4) {
+        if (t.HandSoft[h] == 1 && t.TableState < TableStep::DealerHoleCard) {
             x = p.Number(t.HandTotal[h] - 10, x, 139, true) + 6;
             p.Copy(61, 157, 5, 8, x, 139);
             x += 6;
@@ -143,7 +143,9 @@ std::vector<SpriteCopy> TableSprites(const BlackjackTable& t) {
         }
     }
 
-    if ((t.TableState == 0 || t.TableState == 5) && t.ShoeIndex == 0) p.Copy(59, 212, 73, 8, 258, 19);
+    if ((t.TableState == TableStep::WaitingForBet || t.TableState == TableStep::RoundSettled) &&
+        t.ShoeIndex == 0)
+        p.Copy(59, 212, 73, 8, 258, 19);
     return p.out;
 }
 

@@ -62,18 +62,18 @@ public:
         table_.OnInitDialog();
         Run();
         if (options_.decks == 4) table_.OnDeckCount(4);
-        table_.OnCountMode(options_.count ? 1 : 2);
+        table_.OnCountMode(options_.count ? Counting::CardCount : Counting::NoCount);
         Run();
         std::printf("round\tplayer\tdealer\tplays\tresult\twinnings\n");
         for (int round = 1; round <= options_.rounds; ++round) {
             std::string plays;
             table_.OnBet(options_.bet);
             Run();
-            for (int k = 0; k < 100 && table_.TableState != 5; ++k) {
+            for (int k = 0; k < 100 && table_.TableState != TableStep::RoundSettled; ++k) {
                 Play play = kNoAction;
-                if (table_.TableState == 2)
+                if (table_.TableState == TableStep::OfferingInsurance)
                     play = options_.count && table_.CountIndex() > 2 ? kBuyInsurance : kRejectInsurance;
-                else if (table_.TableState == 3)
+                else if (table_.TableState == TableStep::PlayerTurn)
                     play = static_cast<Play>(table_.HandAdvice[static_cast<std::size_t>(table_.CurrentHand)]);
                 static constexpr const char* kPlays[] = {"",      "hit",    "stand",       "double",
                                                          "split", "insure", "no insurance"};

@@ -1,6 +1,26 @@
 #pragma once
 // The rules object of the game. It owns no game state: it reads and changes the League it is
 // bound to, draws from the generator it is given, and reports a full disk through the prompt.
+//
+// Where each area lives (all in src/engine):
+//   random draws, checked file output, 16-bit packing   league_engine.cpp
+//   staff estimates, overall rating, uniform numbers     league_engine_estimates.cpp
+//   e-mail ring                                          mail_ring.cpp
+//   home towns and distances                             league_engine_geography.cpp
+//   roster needs, red-shirts, injuries                   league_engine_roster.cpp
+//   automatic depth chart                                league_engine_depth_chart.cpp
+//   primary formations, defensive plan                   league_engine_formations.cpp
+//   courses                                              league_engine_courses.cpp
+//   recommended game plan                                league_engine_game_plan.cpp
+//   players' time and tutoring                           league_engine_time.cpp
+//   team strength, week blend                            league_engine_strength.cpp
+//   scholarships                                         league_engine_scholarships.cpp
+//   conference standings                                 league_engine_standings.cpp
+//   power ratings and polls                              league_engine_power.cpp
+//   recruits' high-school games                          league_engine_recruit_game.cpp
+//   school rankings, recruits' interest                  league_engine_interest.cpp
+//   computer schools' recruiting                         league_engine_recruiting.cpp
+//   recruits' weekly answers, commitments, honours       league_engine_recruiting_week.cpp
 
 #include <array>
 #include <cstdint>

@@ -82,32 +82,23 @@ void CarryNegatives(std::array<int, N>& v, std::size_t last) {
         }
 }
 
-}  // namespace
+// The plan being written and how its school's staff judges the players its slots name.
+struct StaffView {
+    const CLeagueEngine& engine;
+    int school;
+    Plan& plan;
+    int Rating(const Plan& of, Plan::Field slot) const {
+        return engine.EstimatedRatingById(school, of[slot]);
+    }
+    int Attribute(Plan::Field slot, int field) const {
+        return engine.EstimatedAttributeById(school, plan[slot], field);
+    }
+};
 
-const HeadCoachRecord* CLeagueEngine::HeadCoachOf(int school) const {
-    const League& lg = *league_;
-    if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return nullptr;
-    const int coach = lg.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
-    if (coach < 0 || static_cast<std::size_t>(coach) >= lg.head_coaches.size()) return nullptr;
-    return &lg.head_coaches[static_cast<std::size_t>(coach)];
-}
+constexpr std::array<Plan::Field, 5> kLine = {Plan::LT, Plan::LG, Plan::OC, Plan::RG, Plan::RT};
 
-void CLeagueEngine::RecommendGamePlan(int school) {
-    League& lg = *league_;
-    if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
-    Plan& plan = lg.team_plans[static_cast<std::size_t>(school)];
-    const HeadCoachRecord* hc = HeadCoachOf(school);
-    // A vacant head-coach post plans with middling values.
-    const int style1 = hc ? (*hc)[HeadCoachRecord::Style1] : 50;
-    const int style2 = hc ? (*hc)[HeadCoachRecord::Style2] : 50;
-    const int style3 = hc ? (*hc)[HeadCoachRecord::Style3] : 50;
-    const int tendency = hc ? (*hc)[HeadCoachRecord::Tendency] : 50;
-    const int formation = std::clamp(plan[Plan::PrimaryOffense], 0, 11);
-
-    auto est = [&](const Plan& of, Plan::Field slot) { return EstimatedRatingById(school, of[slot]); };
-    auto att = [&](Plan::Field slot, int field) { return EstimatedAttributeById(school, plan[slot], field); };
-
-    // 1-2. Scaled play-calling values around the coach's leanings.
+// 1-2. Scaled play-calling values around the coach's leanings.
+void ScalePlayCalling(Plan& plan, int formation, int style1, int style2) {
     const int multiplier = kFormationMultiplier[static_cast<std::size_t>(formation)];
     for (int j = 0; j < Plan::kGridCells; ++j) {
         const int scaled = std::min(kBase[static_cast<std::size_t>(j)] * multiplier / 100, 95);
@@ -117,11 +108,13 @@ void CLeagueEngine::RecommendGamePlan(int school) {
         const int scaled = static_cast<int>(kBase[static_cast<std::size_t>(16 + j)] * 0.4464285714285714);
         plan.finesse_run_percent(j) = style2 < 50 ? scaled - 2 : scaled + 2;
     }
+}
 
-    // 3-4. Run directions from the linemen's run blocking, rescaled between the best and worst.
+// 3-4. Run directions from the linemen's run blocking, rescaled between the best and worst.
+void PlanRunDirections(const StaffView& staff, int tendency) {
+    Plan& plan = staff.plan;
     std::array<int, 5> line{};
-    constexpr std::array<Plan::Field, 5> kLine = {Plan::LT, Plan::LG, Plan::OC, Plan::RG, Plan::RT};
-    for (std::size_t k = 0; k < kLine.size(); ++k) line[k] = att(kLine[k], kRunBlocking);
+    for (std::size_t k = 0; k < kLine.size(); ++k) line[k] = staff.Attribute(kLine[k], kRunBlocking);
     const auto [lo, hi] = std::minmax_element(line.begin(), line.end());
     const int low = *lo, spread = *hi - *lo;
     for (int& v : line) v = spread < 1 ? 0 : (v - low) * 100 / spread;
@@ -135,12 +128,15 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     for (Plan::Field rate :
          {Plan::FoulRate, Plan::OffensivePenaltyRate, Plan::DefensivePenaltyRate, Plan::KickingGameRate})
         plan[rate] = 100 - tendency;
+}
 
-    // 5. Backfield: who carries and how often the quarterback keeps it.
-    const int q = att(Plan::QB1, kBallSecurity);
-    const int r1 = att(Plan::RB1, kBackStrength);
-    const int f1 = att(Plan::FB1, kExtraYardage);
-    const int r2 = att(Plan::RB2, kExtraYardage);
+// 5. Backfield: who carries and how often the quarterback keeps it.
+void PlanBackfield(const StaffView& staff, int formation) {
+    Plan& plan = staff.plan;
+    const int q = staff.Attribute(Plan::QB1, kBallSecurity);
+    const int r1 = staff.Attribute(Plan::RB1, kBackStrength);
+    const int f1 = staff.Attribute(Plan::FB1, kExtraYardage);
+    const int r2 = staff.Attribute(Plan::RB2, kExtraYardage);
     Backfield bf = BackfieldFor(formation);
     int a = bf.a, jj = bf.j, kk = bf.k;
     int w = bf.e * q * 2 / 100;
@@ -179,14 +175,16 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     plan[Plan::CarryShareQuarterback] = a;
     plan[Plan::CarryShareWing] = std::max(kk, 0);
     plan[Plan::OptionRate] = w;
+}
 
-    // 6. The defence's run expectations start from the base values; tendencies at average.
+// 6-7. The defence's run expectations start from the base values, tendencies at average; then
+// five pass-distance shares from the coach's third style value.
+void PlanPassDistances(Plan& plan, int style3) {
     for (int j = 0; j < Plan::kGridCells; ++j) plan.run_expectation(j) = kBase[static_cast<std::size_t>(j)];
     plan[Plan::FourthDownWillingness] = 50;
     plan[Plan::RedZoneRunWillingness] = 50;
     plan[Plan::PlanSpare] = 0;
 
-    // 7. Five shares from the coach's third style value.
     const int xs = style3;
     std::array<int, 5> y =
         xs < 50 ? std::array<int, 5>{(xs - 50) * 16 / 100 + 15, (xs - 50) * 50 / 100 + 40,
@@ -200,28 +198,37 @@ void CLeagueEngine::RecommendGamePlan(int school) {
         y = {20, 20, 20, 20, 20};  // a style value far outside 0..100 from a damaged file
     y[1] = 100 - y[0] - y[2] - y[3] - y[4];
     for (int i = 0; i < Plan::kPassDistances; ++i) plan.pass_distance(i) = y[static_cast<std::size_t>(i)];
+}
 
-    // 8. The next opponent sets the factor; his slots are judged by this school's staff.
-    const int opponent_school = NextOpponent(school);
-    const Plan& opp =
-        lg.team_plans[static_cast<std::size_t>(opponent_school >= 0 ? opponent_school : school)];
+// 8. The next opponent's formation sets the factor of our run expectations.
+Threat ExpectOpponentsRuns(Plan& plan, const Plan& opp) {
     const int opp_formation = opp[Plan::PrimaryOffense];
     const int s = (opp_formation == Flexbone || opp_formation == TFormation || opp_formation == PowerI) ? 150
                   : (opp_formation >= SingleBack && opp_formation <= RunAndShoot)                       ? 70
                                                                                                         : 108;
-    const Threat threat = ThreatOf(s);
     for (int j = 0; j < Plan::kGridCells; ++j)
         plan.run_expectation(j) = std::clamp(s * plan.run_expectation(j) / 100, 5, 95);
+    return ThreatOf(s);
+}
 
-    // 9. Their offensive line against our defensive line.
+// Their offensive line against our front, as the later steps read it.
+struct FrontMatchUp {
+    int their_line = 0;  // their linemen's average rating
+    int h = 0;           // how far our line falls short of theirs (negative: outmatched)
+    int front = 0;       // our primary defence
+};
+
+// 9. Their offensive line against our defensive line.
+FrontMatchUp PlanFront(const StaffView& staff, const Plan& opp, Threat threat) {
+    Plan& plan = staff.plan;
     int their_line = 0;
-    for (Plan::Field slot : kLine) their_line += est(opp, slot);
+    for (Plan::Field slot : kLine) their_line += staff.Rating(opp, slot);
     const int p_line = their_line / 5;
     const int front = plan[Plan::PrimaryDefense];
-    const int our_line =
-        (front == Defense43 || front == Defense46)
-            ? (est(plan, Plan::LDE) + est(plan, Plan::LDT) + est(plan, Plan::RDE)) / 3
-            : (est(plan, Plan::LDE) + est(plan, Plan::LDT) + est(plan, Plan::RDE) + est(plan, Plan::RDT)) / 4;
+    const auto est = [&](Plan::Field slot) { return staff.Rating(plan, slot); };
+    const int our_line = (front == Defense43 || front == Defense46)
+                             ? (est(Plan::LDE) + est(Plan::LDT) + est(Plan::RDE)) / 3
+                             : (est(Plan::LDE) + est(Plan::LDT) + est(Plan::RDE) + est(Plan::RDT)) / 4;
     const int a1 = (200 - Ratio(p_line, our_line)) / 5;
     const int h = a1 - 20;
     switch (threat) {
@@ -235,11 +242,17 @@ void CLeagueEngine::RecommendGamePlan(int school) {
             plan[Plan::GoalLinePackage] = a1, plan[Plan::BlitzTendency] = 70 - h;
             break;
     }
+    return {p_line, h, front};
+}
 
-    // 10. Our linebackers: the pass rushers among them blitz more.
+// 10-11. Our linebackers: the pass rushers among them blitz more; then how many come at once.
+void PlanBlitzes(const StaffView& staff, const FrontMatchUp& m, Threat threat) {
+    Plan& plan = staff.plan;
+    const int front = m.front, h = m.h;
     std::array<int, 4> lb{};
     constexpr std::array<Plan::Field, 4> kLinebackers = {Plan::LOLB, Plan::LILB, Plan::RILB, Plan::ROLB};
-    for (std::size_t k = 0; k < kLinebackers.size(); ++k) lb[k] = att(kLinebackers[k], kRushingPasser);
+    for (std::size_t k = 0; k < kLinebackers.size(); ++k)
+        lb[k] = staff.Attribute(kLinebackers[k], kRushingPasser);
     std::array<int, 8> v = {19, 16, 16, 19, 8, 8, 8, 6};
     if (front == Defense50) v = {23, 14, 14, 23, 6, 6, 8, 6};
     if (front == Defense43 || front == Defense46) {
@@ -274,22 +287,31 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     }
     for (int i = 0; i < Plan::kBlitzShares; ++i) plan.blitz_share(i) = v[static_cast<std::size_t>(i)];
 
-    // 11.
-    const int n = (200 - Ratio(p_line, avg)) / 10 - 10;
+    // How many come at once.
+    const int n = (200 - Ratio(m.their_line, avg)) / 10 - 10;
     plan[Plan::BlitzMultiple] = n + (threat == Threat::Power ? 15 : threat == Threat::Balanced ? 52 : 72);
+}
 
-    // 12. Coverage: mismatched receivers against mismatched cornerbacks.
-    const int c1 = est(plan, Plan::CB1), c2 = est(plan, Plan::CB2);
-    const int w1 = est(opp, Plan::WR1), w2 = est(opp, Plan::WR2);
+// 12. Coverage: mismatched receivers against mismatched cornerbacks.
+void PlanDoubleCoverage(const StaffView& staff, const Plan& opp) {
+    Plan& plan = staff.plan;
+    const int c1 = staff.Rating(plan, Plan::CB1), c2 = staff.Rating(plan, Plan::CB2);
+    const int w1 = staff.Rating(opp, Plan::WR1), w2 = staff.Rating(opp, Plan::WR2);
     const int corner_gap = std::abs(c1 - c2), receiver_gap = std::abs(w1 - w2);
     plan[Plan::CornerbackOrientation] = corner_gap + receiver_gap > 63 ? 1 : 0;
     plan[Plan::DoubleCoverTop] = std::clamp(2 * receiver_gap - corner_gap + 30, 1, 99);
     plan[Plan::DoubleCoverSecond] = std::clamp(2 * corner_gap - receiver_gap + 30, 1, 99);
+}
 
-    // 13. Our secondary against their passing game.
-    const int secondary = (c1 + est(plan, Plan::SS) + c2 + est(plan, Plan::FS)) / 4;
-    const int passing =
-        ((est(opp, Plan::QB1) + w2 + w1) * 2 + est(opp, Plan::TE1) + est(opp, Plan::WR1Backup)) / 8;
+// 13-14. Our secondary against their passing game: the packages, then the coverage mix.
+void PlanPassDefence(const StaffView& staff, const Plan& opp, Threat threat) {
+    Plan& plan = staff.plan;
+    const int c1 = staff.Rating(plan, Plan::CB1), c2 = staff.Rating(plan, Plan::CB2);
+    const int w1 = staff.Rating(opp, Plan::WR1), w2 = staff.Rating(opp, Plan::WR2);
+    const int secondary = (c1 + staff.Rating(plan, Plan::SS) + c2 + staff.Rating(plan, Plan::FS)) / 4;
+    const int passing = ((staff.Rating(opp, Plan::QB1) + w2 + w1) * 2 + staff.Rating(opp, Plan::TE1) +
+                         staff.Rating(opp, Plan::WR1Backup)) /
+                        8;
     const int l = (200 - Ratio(secondary, passing)) / 5 - 20;
     struct Packages {
         int nickel, dime, prevent;
@@ -301,7 +323,7 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     plan[Plan::DimePackage] = t.dime;
     plan[Plan::PreventPackage] = t.prevent;
 
-    // 14. Coverage mix.
+    // The coverage mix.
     const int m = l / 5;
     std::array<int, 5> z = {24 - m - l / 10, m - l / 6 + 24, l / 10 - m + 18, l / 6 + 18, m + 16};
     if (threat == Threat::Power) {
@@ -320,6 +342,45 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     }
     CarryNegatives(z, 4);
     for (int i = 0; i < Plan::kCoverages; ++i) plan.coverage(i) = z[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+const HeadCoachRecord* CLeagueEngine::HeadCoachOf(int school) const {
+    const League& lg = *league_;
+    if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return nullptr;
+    const int coach = lg.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    if (coach < 0 || static_cast<std::size_t>(coach) >= lg.head_coaches.size()) return nullptr;
+    return &lg.head_coaches[static_cast<std::size_t>(coach)];
+}
+
+void CLeagueEngine::RecommendGamePlan(int school) {
+    League& lg = *league_;
+    if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
+    Plan& plan = lg.team_plans[static_cast<std::size_t>(school)];
+    const HeadCoachRecord* hc = HeadCoachOf(school);
+    // A vacant head-coach post plans with middling values.
+    const int style1 = hc ? (*hc)[HeadCoachRecord::Style1] : 50;
+    const int style2 = hc ? (*hc)[HeadCoachRecord::Style2] : 50;
+    const int style3 = hc ? (*hc)[HeadCoachRecord::Style3] : 50;
+    const int tendency = hc ? (*hc)[HeadCoachRecord::Tendency] : 50;
+    const int formation = std::clamp(plan[Plan::PrimaryOffense], 0, 11);
+    const StaffView staff{*this, school, plan};
+
+    ScalePlayCalling(plan, formation, style1, style2);
+    PlanRunDirections(staff, tendency);
+    PlanBackfield(staff, formation);
+    PlanPassDistances(plan, style3);
+
+    // 8. The next opponent sets the factor; his slots are judged by this school's staff.
+    const int opponent_school = NextOpponent(school);
+    const Plan& opp =
+        lg.team_plans[static_cast<std::size_t>(opponent_school >= 0 ? opponent_school : school)];
+    const Threat threat = ExpectOpponentsRuns(plan, opp);
+    const FrontMatchUp front = PlanFront(staff, opp, threat);
+    PlanBlitzes(staff, front, threat);
+    PlanDoubleCoverage(staff, opp);
+    PlanPassDefence(staff, opp, threat);
 
     plan[Plan::StartersOnSpecialTeams] = 50;
     plan[Plan::DepthWeighting] = 50;

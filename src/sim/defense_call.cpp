@@ -22,16 +22,68 @@ int MapDoubleCoverage(int g) { return g >= 50 ? 25 + static_cast<int>((g - 50) *
 
 }  // namespace
 
+// The defence's reading of the down: P for passing, R for running, each 0 to 3; then the
+// alignment and the coverage scheme it calls.
+struct GameEngine::DefenseCall {
+    int P = 0, R = 0;
+    int align = 0;
+    int coverage = 0;
+};
+
 void GameEngine::CallDefense() {
+    const TeamPlanRecord& plan = PlanOf(1 - s_.Possession);
+    DefenseCall call;
+    ReadDefensiveSituation(call, plan);
+    ChooseDefensivePackage(call, plan);
+    CallBlitz(call, plan);
+    const int P = call.P, align = call.align, coverage = call.coverage;
+
+    for (int32_t flag : s_.BlitzFlags) s_.BlitzCount += flag;
+    s_.DefensiveKey = P > 0 ? 1 : 0;
+
+    // Double coverage reads the ratings of the unit the previous play left on the field.
+    s_.DoubleCoverage = 0;
+    s_.DoubleCoveredReceiver = 0;
+    if (s_.BlitzCount < 2 && P == 1) {
+        int kind = 0;
+        if (RandInt(0, 105) < MapDoubleCoverage(plan[Plan::DoubleCoverTop]))
+            kind = 1;
+        else if (RandInt(0, 105) < MapDoubleCoverage(plan[Plan::DoubleCoverSecond]))
+            kind = 2;
+        if (kind > 0) {
+            const int mode = plan[Plan::CornerbackOrientation];
+            int b = 0;
+            if (mode == 0 && s_.FormationMirror == 1) b = 1;
+            if (mode == 1 && GetSlotPlayerRating(1, 3, 39) < GetSlotPlayerRating(1, 4, 39)) b = 1;
+            s_.DoubleCoverage = kind;
+            s_.DoubleCoveredReceiver = b + (kind == 1 ? 3 : 4);
+        }
+    }
+    s_.DefensiveAlignment = align;
+    s_.CoverageScheme = coverage;
+
+    switch (align) {
+        case Align8Man:
+            SelectDefense8ManPersonnel();
+            break;
+        case Align34:
+        case Align50:
+            SelectDefense34Personnel();
+            break;
+        default:
+            SelectDefense43Personnel();
+            break;
+    }
+}
+
+// Situation: P for passing, R for running, each 0 to 3.
+void GameEngine::ReadDefensiveSituation(DefenseCall& call, const TeamPlanRecord& plan) {
     const int offense = s_.Possession;
     const int defense = 1 - offense;
-    const TeamPlanRecord& plan = PlanOf(defense);
     const int primary = PlanOf(offense)[TeamPlanRecord::PrimaryOffense];
     const int y = YardsToGoal();
     const int lead = s_.Score[defense] - s_.Score[offense];
     auto roll = [this] { return RandInt(0, 99); };
-
-    // Situation: P for passing, R for running, each 0 to 3.
     int P = 0, R = 0;
     if (s_.Period == 4 && y > 8) {
         if (lead >= 21)
@@ -64,7 +116,15 @@ void GameEngine::CallDefense() {
             P = 1;
         }
     }
+    call.P = P;
+    call.R = R;
+}
 
+// The front's alignment, the coverage, the goal-line and pass packages and how aggressive the
+// defence plays the run and the pass.
+void GameEngine::ChooseDefensivePackage(DefenseCall& call, const TeamPlanRecord& plan) {
+    auto roll = [this] { return RandInt(0, 99); };
+    const int P = call.P, R = call.R;
     const int front = plan[TeamPlanRecord::PrimaryDefense];
     static constexpr int kFrontAlignment[] = {Align50, Align43, Align34, Align8Man};
     int align = kFrontAlignment[std::clamp(front, 0, 3)];
@@ -124,8 +184,14 @@ void GameEngine::CallDefense() {
     else if (P == 1)
         pass_aggressive_chance = 40;
     if (roll() < pass_aggressive_chance) s_.PassAggressive = 1;
+    call.align = align;
+    call.coverage = coverage;
+}
 
-    // Blitz.
+// Blitz: how many come, linebackers first, then the backs, then whoever is left.
+void GameEngine::CallBlitz(const DefenseCall& call, const TeamPlanRecord& plan) {
+    auto roll = [this] { return RandInt(0, 99); };
+    const int R = call.R, align = call.align;
     if (R < 2 && align != Align8Man) {
         int n = 0, m = 0;
         const int size = plan[Plan::BlitzMultiple];
@@ -169,42 +235,6 @@ void GameEngine::CallDefense() {
                 ++n;
             }
         }
-    }
-    for (int32_t flag : s_.BlitzFlags) s_.BlitzCount += flag;
-    s_.DefensiveKey = P > 0 ? 1 : 0;
-
-    // Double coverage reads the ratings of the unit the previous play left on the field.
-    s_.DoubleCoverage = 0;
-    s_.DoubleCoveredReceiver = 0;
-    if (s_.BlitzCount < 2 && P == 1) {
-        int kind = 0;
-        if (RandInt(0, 105) < MapDoubleCoverage(plan[Plan::DoubleCoverTop]))
-            kind = 1;
-        else if (RandInt(0, 105) < MapDoubleCoverage(plan[Plan::DoubleCoverSecond]))
-            kind = 2;
-        if (kind > 0) {
-            const int mode = plan[Plan::CornerbackOrientation];
-            int b = 0;
-            if (mode == 0 && s_.FormationMirror == 1) b = 1;
-            if (mode == 1 && GetSlotPlayerRating(1, 3, 39) < GetSlotPlayerRating(1, 4, 39)) b = 1;
-            s_.DoubleCoverage = kind;
-            s_.DoubleCoveredReceiver = b + (kind == 1 ? 3 : 4);
-        }
-    }
-    s_.DefensiveAlignment = align;
-    s_.CoverageScheme = coverage;
-
-    switch (align) {
-        case Align8Man:
-            SelectDefense8ManPersonnel();
-            break;
-        case Align34:
-        case Align50:
-            SelectDefense34Personnel();
-            break;
-        default:
-            SelectDefense43Personnel();
-            break;
     }
 }
 

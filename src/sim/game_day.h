@@ -5,6 +5,7 @@
 // calls Tick() per timer tick; an unwatched game is played whole by SetUp() and never opens
 // a window.
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,18 @@ struct GameDayInputs {
     // When set, the files are synced with the rest of the batch (the week's) instead of each
     // on its own.
     GameFileSync* sync = nullptr;
+};
+
+// What the week reads back after a game.
+struct GameDayResult {
+    std::array<int, 2> score{};
+    int stop_requested = 0;
+    int timer_interval = 1000;
+    int mvp_player = 0;
+    // A watched window closed before the final whistle leaves the game unplayed.
+    bool finished = false;
+    bool game_log_written = false;
+    bool box_score_written = false;
 };
 
 class GameDay {

@@ -3,6 +3,27 @@
 // game-day screen owns one and calls Tick() from its timer; the week plays an unwatched game
 // with PlayUnwatched(). Every draw goes through the engine it is given; the scoreboard's
 // cosmetic draws use a stream of their own so that watching a game never changes its result.
+//
+// Where each area lives (all in src/sim):
+//   the state of a game (slots, score, clock, results)   game_state.h
+//   dressing the teams, reset, coin toss                 game_setup.cpp
+//   periods, halves, overtime, the end of the game       game_steps.cpp
+//   one play from huddle to whistle; the try; ratings    play_driver.cpp
+//   clock, time-outs, drive chart, small text formats    game_clock.cpp
+//   offensive play call, clock wishes, formation         play_calling.cpp
+//   defensive call                                       defense_call.cpp
+//   who is on the field, substitutes                     personnel.cpp
+//   running plays                                        run_play.cpp
+//   passing plays                                        pass_play.cpp
+//   kickoffs, punts, field goals, extra points           kicks.cpp
+//   foul codes, enforcement                              penalty_table.h, penalties.cpp
+//   MVP and what the game writes back to the league      game_end.cpp
+//   where the text goes; number formatting               game_text.h, text_append.h
+//   game log and box score files                         game_files.h/.cpp
+//   single-game record offers                            game_records.h
+//   an unwatched game of the week                        single_game.h/.cpp
+//   the game-day screen's game, its files and texts      game_day.h/.cpp
+//   scoreboard contents, instant replay                  scoreboard.h/.cpp, instant_replay.h/.cpp
 
 #include <array>
 #include <cstdint>
@@ -127,8 +148,9 @@ public:
     void RunRushingPlay();
     void ResolvePass();
     void RunPassingPlay();
-    // Result of the kicked try after a touchdown: 0 good, 1 missed, 2 blocked.
-    int ResolveExtraPoint();
+    // The kicked try after a touchdown.
+    enum class ExtraPoint : int { Good = 0, Missed = 1, Blocked = 2 };
+    ExtraPoint ResolveExtraPoint();
     void ApplyPenalty(int side, int code);
 
     // --- game end ---------------------------------------------------------------------------
@@ -277,6 +299,16 @@ private:
     void NormalCall();
     bool OvertimeFourthDown();
     bool RegulationFourthDown(bool running_out_clock);
+    struct OffenseSituation;
+    void ReadClockSituation(OffenseSituation& sit);
+    void ChoosePassMode(OffenseSituation& sit);
+    bool CallFourthDown(const OffenseSituation& sit);
+    bool CallPassModePlay(const OffenseSituation& sit);
+    // Defensive-call helpers (defense_call.cpp).
+    struct DefenseCall;
+    void ReadDefensiveSituation(DefenseCall& call, const TeamPlanRecord& plan);
+    void ChooseDefensivePackage(DefenseCall& call, const TeamPlanRecord& plan);
+    void CallBlitz(const DefenseCall& call, const TeamPlanRecord& plan);
 
     static inline const TeamPlanRecord kEmptyPlan{};
     League& league_;

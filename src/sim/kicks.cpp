@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "sim/game_engine.h"
+#include "sim/penalty_table.h"
 #include "sim/text_append.h"
 
 namespace elm {
@@ -58,7 +59,7 @@ struct GameEngine::KickReturnPlay {
     int catch_spot = 0;
     int yards = 0;
     bool touchdown = false;
-    int foul = 0;
+    foul::Code foul = foul::kNone;
     bool fumble = false;
     // Filled by the fumble.
     bool lost = false;
@@ -144,7 +145,7 @@ void GameEngine::RunKickoff() {
             return;
         }
         if (RandInt(0, 999) < KickRate(k) * 7 / 50) {
-            ApplyPenalty(k, 56);  // offside on the kickoff: kick again, five yards back
+            ApplyPenalty(k, foul::kOffsidesOnTheKickoff);  // kick again, five yards back
             continue;
         }
         break;
@@ -224,19 +225,19 @@ void GameEngine::RunKickoff() {
         const int hold_end = 54 * rr / 50 + 200;
         const int block_end = hold_end + 12 * rr / 50;
         if (m > 200 && m < hold_end)
-            ret.foul = 52;
+            ret.foul = foul::kHoldingOnTheKickReturn;
         else if (m >= hold_end && m < block_end)
-            ret.foul = 53;
+            ret.foul = foul::kIllegalBlockOnTheKickReturn;
         else if (m == block_end)
-            ret.foul = 57;
+            ret.foul = foul::kIllegalUseOfTheHandsOnTheKickReturn;
         else if (m == block_end + 1)
-            ret.foul = 59;
+            ret.foul = foul::kClippingOnTheKickReturn;
         else if (m == block_end + 2)
-            ret.foul = 60;
+            ret.foul = foul::kTrippingOnTheKickReturn;
         else if (m == block_end + 3)
-            ret.foul = 61;
+            ret.foul = foul::kIllegalBlockBelowTheWaistOnTheKickReturn;
         else if (m > 300 && m < 3 * sr / 50 + 300)
-            ret.foul = 54;
+            ret.foul = foul::kFaceMaskOnTheKickReturn;
     }
     FinishKickReturn(ret);
 }
@@ -250,7 +251,7 @@ void GameEngine::RunOnsideKick() {
         chance = ComputeUnitAdvantage() / 38 + 30;
         const int rate = KickRate(k);
         if (a > 500 && a < 40 * rate / 50 + 500) {
-            ApplyPenalty(k, 58);  // illegal touch: kick again
+            ApplyPenalty(k, foul::kIllegalTouchOnTheKickoff);  // kick again
             continue;
         }
         break;
@@ -298,7 +299,9 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
     const ReturnRules& rules = k.punt ? kPuntReturn : kKickoffReturn;
     const int returner = UnitSlot(1, k.returner_pos);
     const int end_spot = Advance(k.catch_spot, k.receiving, k.yards);
-    const bool receivers_foul = k.foul != 0 && k.foul != 54 && k.foul != 41 && k.foul != 49;
+    const bool receivers_foul = k.foul != foul::kNone && k.foul != foul::kFaceMaskOnTheKickReturn &&
+                                k.foul != foul::kIntentionalFaceMaskOnThePuntReturn &&
+                                k.foul != foul::kMinorKickCatchInterference;
 
     AppendPlayerRef(log_line_, returner);
     log_line_ += " returned the ball ";
@@ -339,7 +342,7 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
 
     // Fouls: the kicking side's are enforced after the return; the return team's bring the
     // ball back to where they fouled and wipe out the return.
-    if (k.foul != 0) {
+    if (k.foul != foul::kNone) {
         s_.Possession = k.kicking;
         if (receivers_foul) {
             const int into = RandInt(0, std::max(0, k.yards));
@@ -425,7 +428,7 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
 
 void GameEngine::KickReturnFumble(KickReturnPlay& k) {
     const ReturnRules& rules = k.punt ? kPuntReturn : kKickoffReturn;
-    k.foul = 0;
+    k.foul = foul::kNone;
     k.lost = RandInt(0, rules.lost_range) < rules.lost_below;
     if (k.lost && !k.punt) s_.DriveResult = DriveStartsNextAfterChange;
     int y = std::max(0, engine_.RandPlayResult(rules.advance_centre, rules.advance_width));
@@ -585,12 +588,12 @@ void GameEngine::RunPunt() {
         struct Band {
             int width;
             int side;
-            int kind;
+            foul::Code kind;
         };
-        const Band bands[] = {{6 * b / 50, punting, 48},
-                              {2 * c / 50, receiving, 42},
-                              {4 * c / 50, receiving, 43},
-                              {8 * c / 50, receiving, 10}};
+        const Band bands[] = {{6 * b / 50, punting, foul::kIneligibleManDownfieldOnThePunt},
+                              {2 * c / 50, receiving, foul::kRunningIntoTheKicker},
+                              {4 * c / 50, receiving, foul::kRoughingTheKicker},
+                              {8 * c / 50, receiving, foul::kOffsides}};
         int from = 0;
         for (const Band& band : bands) {
             if (a >= from && a < from + band.width) {
@@ -600,7 +603,7 @@ void GameEngine::RunPunt() {
             from += band.width;
         }
         if (a >= from && a < from + c / 50 && RandInt(0, 5) == 1) {
-            ApplyPenalty(punting, 46);
+            ApplyPenalty(punting, foul::kKickerSimulatingRoughing);
             return;
         }
     }
@@ -717,10 +720,14 @@ void GameEngine::RunPunt() {
         // Bands of m above 200, one after the other; the first starts just above 200.
         struct Band {
             int width;
-            int kind;
+            foul::Code kind;
         };
-        const Band bands[] = {{68 * c / 50, 44}, {5 * c / 50, 45}, {32 * c / 50, 50},
-                              {3 * c / 50, 62},  {1, 63},          {1, 64}};
+        const Band bands[] = {{68 * c / 50, foul::kHoldingOnThePuntReturn},
+                              {5 * c / 50, foul::kIllegalUseOfHandsOnThePuntReturn},
+                              {32 * c / 50, foul::kIllegalBlockOnThePuntReturn},
+                              {3 * c / 50, foul::kIllegalBlockBelowTheWaistOnThePuntReturn},
+                              {1, foul::kIllegalChopBlockOnThePuntReturn},
+                              {1, foul::kClippingOnThePuntReturn}};
         int hi = 200;
         for (const Band& band : bands) {
             const int lo = hi == 200 ? 201 : hi;
@@ -731,8 +738,10 @@ void GameEngine::RunPunt() {
             }
         }
         const int big = 53 * b / 50 + 400;
-        if (ret.foul == 0 && (m == big || m == big + 1)) ret.foul = 49;
-        if (ret.foul == 0 && (m == big + 2 || m == big + 3)) ret.foul = 41;
+        if (ret.foul == foul::kNone && (m == big || m == big + 1))
+            ret.foul = foul::kMinorKickCatchInterference;
+        if (ret.foul == foul::kNone && (m == big + 2 || m == big + 3))
+            ret.foul = foul::kIntentionalFaceMaskOnThePuntReturn;
     }
     FinishKickReturn(ret);
 }
@@ -840,13 +849,13 @@ void GameEngine::RunFieldGoal() {
         struct Band {
             int width;
             int side;
-            int kind;
+            foul::Code kind;
         };
-        const Band bands[] = {{kr * 5 / 50, o, 20},
-                              {dr * 2 / 50, d, 42},
-                              {kr * 11 / 50, o, 1},
-                              {dr * 4 / 50, d, 43},
-                              {dr * 8 / 50, d, 10}};
+        const Band bands[] = {{kr * 5 / 50, o, foul::kDelayOfGame},
+                              {dr * 2 / 50, d, foul::kRunningIntoTheKicker},
+                              {kr * 11 / 50, o, foul::kFalseStart},
+                              {dr * 4 / 50, d, foul::kRoughingTheKicker},
+                              {dr * 8 / 50, d, foul::kOffsides}};
         int from = 0;
         for (const Band& band : bands) {
             if (f >= from && f < from + band.width) {
@@ -938,8 +947,8 @@ void GameEngine::RunFieldGoal() {
 }
 
 // The kicked try is a short field goal: the same block chance, the same table by distance
-// from the try's spot, and the same weather. 0 good, 1 missed, 2 blocked.
-int GameEngine::ResolveExtraPoint() {
+// from the try's spot, and the same weather.
+GameEngine::ExtraPoint GameEngine::ResolveExtraPoint() {
     const int o = s_.Possession;
     const int kicker = UnitSlot(0, 0);
     const int distance = o == 1 ? 117 - s_.BallSpot : s_.BallSpot + 17;
@@ -949,14 +958,14 @@ int GameEngine::ResolveExtraPoint() {
     const int adv = ComputeUnitAdvantage();
     GamePlayer* p = SlotValid(kicker) ? &s_.players[static_cast<std::size_t>(kicker)] : nullptr;
     if (p) ++(*p)[GamePlayer::ExtraPointAttempts];
-    if (u < 10 - adv / 50) return 2;
+    if (u < 10 - adv / 50) return ExtraPoint::Blocked;
     const int n = FieldGoalLimit(distance, accuracy, power);
     if (s_.WeatherFlags[WeatherRain] && u > n && u < n + 7) u += 7;
     if (s_.WeatherFlags[WeatherStormy] && u > n - 15 && u < n + 7) u += 22;
     if (s_.WeatherFlags[WeatherSnow] && u > n - 25 && u < n + 7) u += 32;
-    if (u >= n + 7) return 1;
+    if (u >= n + 7) return ExtraPoint::Missed;
     if (p) ++(*p)[GamePlayer::ExtraPointsMade];
-    return 0;
+    return ExtraPoint::Good;
 }
 
 }  // namespace elm

@@ -721,7 +721,7 @@ bool GameEngine::PassThrow(PassWork& w) {
             if (RandInt(0, 79) == 1) {
                 // Holding on the return: the ball comes back near the catch, the return stands
                 // in the figures, and nothing more is enforced.
-                r.PenaltyCode = 70;
+                r.PenaltyCode = foul::kHoldingOnTheInterceptionReturn;
                 r.PenaltySide = d;
                 const int to_goal = d == 0 ? catch_spot : 100 - catch_spot;
                 spot = catch_spot + dir * std::min(RandInt(0, 15), to_goal);
@@ -861,20 +861,54 @@ void GameEngine::PassPenaltyRoll(PassWork& w) {
     (void)engine_.RandCentred(0, 8);
     const int g = engine_.RandCentred(1, 17);
     const int p = RandInt(0, 7999);
-    static constexpr FoulEntry kOffence[] = {{1, 225}, {2, 10}, {3, 125}, {5, 35},  {37, 1},  {7, 23},
-                                             {9, 11},  {12, 9}, {13, 1},  {14, 16}, {17, 11}, {20, 38},
-                                             {22, 4},  {34, 1}, {21, 1},  {36, 3}};
-    static constexpr FoulEntry kDefence[] = {{4, 29}, {6, 32}, {8, 90}, {10, 114}, {35, 2}, {21, 4}};
-    static constexpr FoulEntry kOffencePersonal[] = {{15, 14}, {16, 20}, {18, 4}, {19, 6}, {30, 1},
-                                                     {26, 3},  {28, 3},  {38, 1}, {84, 1}, {81, 1}};
-    static constexpr FoulEntry kDefencePersonal[] = {{15, 14}, {16, 20}, {18, 7}, {19, 8}, {30, 2},
-                                                     {28, 1},  {27, 3},  {39, 2}, {82, 1}, {84, 1}};
-    int code = 0, side = w.o, end = 0, hit_block = 0;
+    static constexpr FoulEntry kOffence[] = {{foul::kFalseStart, 225},
+                                             {foul::kIllegalFormation, 10},
+                                             {foul::kOffensiveHolding, 125},
+                                             {foul::kIllegalUseOfTheHands, 35},
+                                             {foul::kDisconcertingOffensiveSignals, 1},
+                                             {foul::kOffensivePassInterference, 23},
+                                             {foul::kIllegalMotion, 11},
+                                             {foul::kIneligibleReceiverDownfield, 9},
+                                             {foul::kIllegalTouchOfForwardPass, 1},
+                                             {foul::kIntentionalGrounding, 16},
+                                             {foul::kIllegalShift, 11},
+                                             {foul::kDelayOfGame, 38},
+                                             {foul::kIllegalForwardPass, 4},
+                                             {foul::kIllegalSubstitution, 1},
+                                             {foul::kTooManyMenOnTheField, 1},
+                                             {foul::kIllegalSnap, 3}};
+    static constexpr FoulEntry kDefence[] = {{foul::kDefensiveHolding, 29},
+                                             {foul::kIllegalContactWithReceiver, 32},
+                                             {foul::kDefensivePassInterference, 90},
+                                             {foul::kOffsides, 114},
+                                             {foul::kIllegalSubstitutionByDefense, 2},
+                                             {foul::kTooManyMenOnTheField, 4}};
+    static constexpr FoulEntry kOffencePersonal[] = {{foul::kUnsportsmanlikeConduct, 14},
+                                                     {foul::kUnnecessaryRoughness, 20},
+                                                     {foul::kFaceMask, 4},
+                                                     {foul::kIntentionalFaceMask, 6},
+                                                     {foul::kTripping, 1},
+                                                     {foul::kIllegalChopBlock, 3},
+                                                     {foul::kClipping, 3},
+                                                     {foul::kContinuousContactToTheHead, 1},
+                                                     {foul::kExcessiveCelebration, 1},
+                                                     {foul::kUsingObsceneLanguage, 1}};
+    static constexpr FoulEntry kDefencePersonal[] = {{foul::kUnsportsmanlikeConduct, 14},
+                                                     {foul::kUnnecessaryRoughness, 20},
+                                                     {foul::kFaceMask, 7},
+                                                     {foul::kIntentionalFaceMask, 8},
+                                                     {foul::kTripping, 2},
+                                                     {foul::kClipping, 1},
+                                                     {foul::kSpearing, 3},
+                                                     {foul::kPilingOn, 2},
+                                                     {foul::kTacklingReceiverOnUncatchablePass, 1},
+                                                     {foul::kExcessiveCelebration, 1}};
+    int code = foul::kNone, side = w.o, end = 0, hit_block = 0;
     for (const FoulEntry& e : kOffence) {
         end += Ro * e.factor / 50;
         if (!code && p < end) code = e.code;
     }
-    if (!code && p == end) code = p % 13 == 1 ? 85 : 36;
+    if (!code && p == end) code = p % 13 == 1 ? foul::kPlannedLooseBallPlay : foul::kIllegalSnap;
     // Later blocks: each range runs from one above the previous end to its own end.
     auto block = [&](const FoulEntry* first, const FoulEntry* last, int rate_value, int charged, int number) {
         for (const FoulEntry* e = first; e != last; ++e) {
@@ -887,22 +921,24 @@ void GameEngine::PassPenaltyRoll(PassWork& w) {
             }
         }
     };
-    static constexpr FoulEntry kRoughing[] = {{23, 20}};
+    static constexpr FoulEntry kRoughing[] = {{foul::kRoughingThePasser, 20}};
     block(std::begin(kDefence), std::end(kDefence), Rd, w.d, 1);
     block(std::begin(kRoughing), std::end(kRoughing), Pd, w.d, 1);
     block(std::begin(kOffencePersonal), std::end(kOffencePersonal), Po, w.o, 2);
     block(std::begin(kDefencePersonal), std::end(kDefencePersonal), Pd, w.d, 3);
-    if (code == 37) code = RandInt(0, 7) == 1 ? 37 : 32;
-    if (hit_block == 2 && code == 84 && RandInt(0, 9) != 1) code = 0;
-    if (hit_block == 2 && code == 81) code = RandInt(0, 4) == 1 ? 81 : 80;
-    if (hit_block == 3 && code == 84 && RandInt(0, 8) != 1) code = 0;
+    if (code == foul::kDisconcertingOffensiveSignals)
+        code = RandInt(0, 7) == 1 ? foul::kDisconcertingOffensiveSignals : foul::kOffensiveEncroachment;
+    if (hit_block == 2 && code == foul::kExcessiveCelebration && RandInt(0, 9) != 1) code = foul::kNone;
+    if (hit_block == 2 && code == foul::kUsingObsceneLanguage)
+        code = RandInt(0, 4) == 1 ? foul::kUsingObsceneLanguage : foul::kHurdlingAnOpponent;
+    if (hit_block == 3 && code == foul::kExcessiveCelebration && RandInt(0, 8) != 1) code = foul::kNone;
     if (!code) return;
 
     r.PenaltyCode = code;
     r.PenaltySide = side;
     const int back = w.o == 0 ? 1 : -1;
-    if (code == 14) r.PenaltySpot = r.PenaltySpot + back * g;
-    if (code == 8) r.PenaltySpot = r.PenaltySpot - back * r.PassYards;
+    if (code == foul::kIntentionalGrounding) r.PenaltySpot = r.PenaltySpot + back * g;
+    if (code == foul::kDefensivePassInterference) r.PenaltySpot = r.PenaltySpot - back * r.PassYards;
 }
 
 void GameEngine::ResolvePass() {
@@ -930,7 +966,9 @@ void GameEngine::ResolvePass() {
 namespace {
 
 // A foul that stands as a foul (the holding on an interception return is left in the figures).
-bool PassFoul(const PlayResult& r) { return r.PenaltyCode != 0 && r.PenaltyCode != 70; }
+bool PassFoul(const PlayResult& r) {
+    return r.PenaltyCode != foul::kNone && r.PenaltyCode != foul::kHoldingOnTheInterceptionReturn;
+}
 
 }  // namespace
 

@@ -164,20 +164,64 @@ bool GameEngine::RegulationFourthDown(bool running_out_clock) {
     return false;
 }
 
+// What the score and the clock ask of the offence before the call.
+struct GameEngine::OffenseSituation {
+    int m = 0;     // margin
+    int g = 0;     // yards to the goal
+    int secs = 0;  // seconds left in the period
+    int period = 0;
+    bool overtime = false;
+    bool before_fourth = false;
+    bool kneel = false, always_run = false, extra_run = false, period2_pass = false;
+    // The pass mode, and the yards to the goal it plays as (less when time is short).
+    PassMode mode = PassMode::None;
+    int gg = 0;
+};
+
 void GameEngine::CallOffense() {
-    const int o = s_.Possession, d = 1 - o;
     s_.WantsTimeOut = {0, 0};
     s_.NoHuddle = 0;
     s_.ForcedPass = 0;
     s_.TrapPlay = 0;
     s_.PlayType = ScrimmagePlay;
 
-    const int m = Margin();
-    const int g = YardsToGoal();
-    const int secs = ClockSecondsLeft();
-    const int period = s_.Period;
-    const bool overtime = period >= 5;
-    const bool before_fourth = s_.Down < 4;
+    OffenseSituation sit;
+    ReadClockSituation(sit);
+    if (sit.kneel && !sit.overtime && sit.g <= 97) {
+        CallRunKind(kKneelKind);
+        return;
+    }
+    ChoosePassMode(sit);
+    if (CallFourthDown(sit)) return;
+
+    // Backed up against the own goal line, the offense keeps the ball on the ground.
+    if (sit.g > 96 && RandInt(0, 9) < 9) {
+        CallRunKind(RandInt(3, 5));
+        return;
+    }
+    if (sit.g > 93 && sit.g <= 96 && RandInt(0, 1) == 0) {
+        CallRunKind(RandInt(3, 5));
+        return;
+    }
+
+    if (CallPassModePlay(sit)) return;
+    if (sit.always_run || sit.extra_run) {
+        CallRun();
+        return;
+    }
+    NormalCall();
+}
+
+// Kneeling, running out the clock, time-out wishes and the no-huddle, from the margin and
+// the clock.
+void GameEngine::ReadClockSituation(OffenseSituation& sit) {
+    const int o = s_.Possession, d = 1 - o;
+    const int m = sit.m = Margin();
+    const int g = sit.g = YardsToGoal();
+    const int secs = sit.secs = ClockSecondsLeft();
+    const int period = sit.period = s_.Period;
+    const bool overtime = sit.overtime = period >= 5;
+    const bool before_fourth = sit.before_fourth = s_.Down < 4;
     bool kneel = false, always_run = false, extra_run = false, period2_pass = false;
 
     if (!overtime && period == 4) {
@@ -213,15 +257,20 @@ void GameEngine::CallOffense() {
     const int aggressiveness = CoachValue(o, kCoachAggressiveness, 50);
     if (aggressiveness >= 31 && m >= 7 && m <= aggressiveness - 1) always_run = extra_run = false;
 
-    if (kneel && !overtime && g <= 97) {
-        CallRunKind(kKneelKind);
-        return;
-    }
+    sit.kneel = kneel;
+    sit.always_run = always_run;
+    sit.extra_run = extra_run;
+    sit.period2_pass = period2_pass;
+}
 
-    // The pass modes are settled before the fourth-down rules.
+// The pass modes are settled before the fourth-down rules.
+void GameEngine::ChoosePassMode(OffenseSituation& sit) {
+    const int o = s_.Possession;
+    const int m = sit.m, g = sit.g, secs = sit.secs, period = sit.period;
+    const bool period2_pass = sit.period2_pass;
     PassMode mode = PassMode::None;
     int gg = g;
-    if (!overtime) {
+    if (!sit.overtime) {
         const bool no_time_outs = s_.TimeOutsLeft[o] == 0;
         const bool desperation = (m < -31 && period >= 3) || (m < -24 && period == 4);
         const bool catch_up = m < -20 || (period == 4 && m < -13) || (period == 4 && m < -7 && secs < 420);
@@ -238,43 +287,49 @@ void GameEngine::CallOffense() {
             mode = PassMode::LatePass;
         if ((mode == PassMode::TwoMinute || mode == PassMode::LatePass) && secs < 120) gg = g - 25;
     }
+    sit.mode = mode;
+    sit.gg = gg;
+}
 
+// Fourth down: the pass modes' plays late in a game, else the fourth-down rules. True when a
+// play was called.
+bool GameEngine::CallFourthDown(const OffenseSituation& sit) {
+    const int m = sit.m, g = sit.g, secs = sit.secs, period = sit.period;
+    const PassMode mode = sit.mode;
     auto pass_by_distance = [this](int to_go) {
         CallPassKind(to_go > 20 ? 4 : (to_go > 10 ? 3 : (to_go >= 3 ? 2 : 1)), true);
     };
-    if (overtime) {
-        if (s_.Down == 4 && OvertimeFourthDown()) return;
+    if (sit.overtime) {
+        if (s_.Down == 4 && OvertimeFourthDown()) return true;
     } else if (s_.Down == 4) {
         const bool late = period == 4 && secs < (m < -13 ? 360 : 120);
         if ((mode == PassMode::CatchUp || mode == PassMode::EndOfGameShot) && late) {
             CallPassKind(s_.ToGo <= 3 ? 1 : (s_.ToGo > 20 ? 4 : (s_.ToGo > 10 ? 3 : 2)), true);
-            return;
+            return true;
         }
         if (mode == PassMode::LatePass || mode == PassMode::EndOfGameShot) {
             pass_by_distance(s_.ToGo);
-            return;
+            return true;
         }
         if (mode == PassMode::TwoMinute) {
             if (g <= 45) {
                 CallFieldGoal();
-                return;
+                return true;
             }
             pass_by_distance(s_.ToGo);
-            return;
+            return true;
         }
-        if (RegulationFourthDown(always_run)) return;
+        if (RegulationFourthDown(sit.always_run)) return true;
     }
+    return false;
+}
 
-    // Backed up against the own goal line, the offense keeps the ball on the ground.
-    if (g > 96 && RandInt(0, 9) < 9) {
-        CallRunKind(RandInt(3, 5));
-        return;
-    }
-    if (g > 93 && g <= 96 && RandInt(0, 1) == 0) {
-        CallRunKind(RandInt(3, 5));
-        return;
-    }
-
+// The play of a pass mode; false when there is no pass mode or it leaves the call open.
+bool GameEngine::CallPassModePlay(const OffenseSituation& sit) {
+    const int o = s_.Possession;
+    const int m = sit.m, g = sit.g, secs = sit.secs, period = sit.period, gg = sit.gg;
+    const bool period2_pass = sit.period2_pass;
+    const PassMode mode = sit.mode;
     const int no_time_outs = s_.TimeOutsLeft[o] == 0;
     switch (mode) {
         case PassMode::CatchUp:
@@ -282,36 +337,36 @@ void GameEngine::CallOffense() {
             const int r = RandInt(0, 999);
             if (r < 300 && gg > 25) {
                 CallPassKind(4, true);
-                return;
+                return true;
             }
             if (r >= 650 || gg <= 15) {
                 if (r > 769 || gg < 9) {
                     if (mode == PassMode::CatchUp && r <= 829 && gg >= 21) {
                         CallPassKind(kScreenPass, true);
-                        return;
+                        return true;
                     }
                     if (mode == PassMode::CatchUp && r > 909) {
                         CallRun();
-                        return;
+                        return true;
                     }
                     CallPassKind(1, true);
-                    return;
+                    return true;
                 }
                 CallPassKind(2, true);
-                return;
+                return true;
             }
             CallPassKind(3, true);
-            return;
+            return true;
         }
         case PassMode::TwoMinute:
             // With either half running out, take the points that are there.
             if (g <= 45 && secs < (no_time_outs ? 30 : 8)) {
                 CallFieldGoal();
-                return;
+                return true;
             }
             if (gg < 10 && !period2_pass) {
                 CallRun();
-                return;
+                return true;
             }
             [[fallthrough]];
         case PassMode::LatePass: {
@@ -330,16 +385,12 @@ void GameEngine::CallOffense() {
                 CallRun();
             else
                 CallPassKind(1, true);
-            return;
+            return true;
         }
         case PassMode::None:
             break;
     }
-    if (always_run || extra_run) {
-        CallRun();
-        return;
-    }
-    NormalCall();
+    return false;
 }
 
 void GameEngine::ChooseOffensiveFormation() {

@@ -5,6 +5,7 @@
 
 #include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
+#include "sim/penalty_table.h"
 #include "sim/text_append.h"
 
 namespace elm {
@@ -146,11 +147,29 @@ void GameEngine::ScorePoints(int side, int points) {
 }
 
 int GameEngine::ClassifyPlay(int code) {
-    static constexpr int kPersonalFouls[] = {15, 16, 18, 19, 23, 26, 27, 28, 30,
-                                             38, 39, 43, 46, 80, 81, 82, 84};
+    static constexpr int kPersonalFouls[] = {foul::kUnsportsmanlikeConduct,
+                                             foul::kUnnecessaryRoughness,
+                                             foul::kFaceMask,
+                                             foul::kIntentionalFaceMask,
+                                             foul::kRoughingThePasser,
+                                             foul::kIllegalChopBlock,
+                                             foul::kSpearing,
+                                             foul::kClipping,
+                                             foul::kTripping,
+                                             foul::kContinuousContactToTheHead,
+                                             foul::kPilingOn,
+                                             foul::kRoughingTheKicker,
+                                             foul::kKickerSimulatingRoughing,
+                                             foul::kHurdlingAnOpponent,
+                                             foul::kUsingObsceneLanguage,
+                                             foul::kTacklingReceiverOnUncatchablePass,
+                                             foul::kExcessiveCelebration};
     for (int c : kPersonalFouls)
         if (c == code) return 2;
-    return code == 3 || code == 5 || code == 86 ? 1 : 0;
+    return code == foul::kOffensiveHolding || code == foul::kIllegalUseOfTheHands ||
+                   code == foul::kIllegalBlockInTheBack
+               ? 1
+               : 0;
 }
 
 void GameEngine::MarkParticipants() {
@@ -645,12 +664,13 @@ void GameEngine::RunConversionTry() {
         SelectFieldGoalUnit();
         CallDefense();
         scorer = s_.OnField[0];
-        const int outcome = ResolveExtraPoint();
-        good = outcome == 0;
+        const ExtraPoint outcome = ResolveExtraPoint();
+        good = outcome == ExtraPoint::Good;
         log_line_ += "Extra point by ";
         AppendPlayerRef(log_line_, scorer);
-        log_line_ +=
-            outcome == 0 ? " was good.\r\n" : (outcome == 1 ? " was missed.\r\n" : " was blocked.\r\n");
+        log_line_ += good                            ? " was good.\r\n"
+                     : outcome == ExtraPoint::Missed ? " was missed.\r\n"
+                                                     : " was blocked.\r\n";
         if (good) {
             ScorePoints(side, 1);
             s_.players[static_cast<std::size_t>(scorer)][GamePlayer::Points] += 1;

@@ -621,26 +621,48 @@ void GameEngine::RunPenaltyRoll(RunWork& w) {
     PlayResult& r = s_.result;
     const int y = r.YardsGained;
     const int p = RandInt(0, 7999);
-    static constexpr FoulEntry kOffence[] = {{1, 243}, {2, 18}, {3, 123}, {5, 44}, {9, 15}, {17, 8},
-                                             {20, 42}, {24, 3}, {36, 2},  {21, 3}, {32, 2}, {34, 5}};
-    static constexpr FoulEntry kDefence[] = {{4, 35}, {10, 122}, {21, 8}, {31, 15}, {35, 3}};
-    static constexpr FoulEntry kOffencePersonal[] = {{15, 13}, {16, 20}, {18, 2}, {19, 5},
-                                                     {30, 1},  {28, 2},  {38, 1}, {81, 1}};
-    static constexpr FoulEntry kDefencePersonal[] = {{15, 13}, {16, 20}, {18, 4}, {19, 14}, {30, 2},
-                                                     {28, 1},  {27, 3},  {39, 2}, {84, 3}};
-    int code = 0, side = w.o;
+    static constexpr FoulEntry kOffence[] = {
+        {foul::kFalseStart, 243},          {foul::kIllegalFormation, 18},
+        {foul::kOffensiveHolding, 123},    {foul::kIllegalUseOfTheHands, 44},
+        {foul::kIllegalMotion, 15},        {foul::kIllegalShift, 8},
+        {foul::kDelayOfGame, 42},          {foul::kIllegalProcedure, 3},
+        {foul::kIllegalSnap, 2},           {foul::kTooManyMenOnTheField, 3},
+        {foul::kOffensiveEncroachment, 2}, {foul::kIllegalSubstitution, 5}};
+    static constexpr FoulEntry kDefence[] = {{foul::kDefensiveHolding, 35},
+                                             {foul::kOffsides, 122},
+                                             {foul::kTooManyMenOnTheField, 8},
+                                             {foul::kIllegalUseOfTheHandsByTheDefense, 15},
+                                             {foul::kIllegalSubstitutionByDefense, 3}};
+    static constexpr FoulEntry kOffencePersonal[] = {{foul::kUnsportsmanlikeConduct, 13},
+                                                     {foul::kUnnecessaryRoughness, 20},
+                                                     {foul::kFaceMask, 2},
+                                                     {foul::kIntentionalFaceMask, 5},
+                                                     {foul::kTripping, 1},
+                                                     {foul::kClipping, 2},
+                                                     {foul::kContinuousContactToTheHead, 1},
+                                                     {foul::kUsingObsceneLanguage, 1}};
+    static constexpr FoulEntry kDefencePersonal[] = {{foul::kUnsportsmanlikeConduct, 13},
+                                                     {foul::kUnnecessaryRoughness, 20},
+                                                     {foul::kFaceMask, 4},
+                                                     {foul::kIntentionalFaceMask, 14},
+                                                     {foul::kTripping, 2},
+                                                     {foul::kClipping, 1},
+                                                     {foul::kSpearing, 3},
+                                                     {foul::kPilingOn, 2},
+                                                     {foul::kExcessiveCelebration, 3}};
+    int code = foul::kNone, side = w.o;
     int end = 0;
     for (const FoulEntry& e : kOffence) {
         end += w.Ro * e.factor / 50;
         if (!code && p < end) code = e.code;
     }
     if (!code && p == end) {
-        code = p % 2 == 1 ? 37 : 83;
+        code = p % 2 == 1 ? foul::kDisconcertingOffensiveSignals : foul::kAbruptDefensiveActions;
         side = p % 2 == 1 ? w.o : w.d;
     }
     auto block = [&](const auto& entries, int rate, int charged) {
         for (const FoulEntry& e : entries) {
-            if (e.code == 84 && y >= 1) continue;
+            if (e.code == foul::kExcessiveCelebration && y >= 1) continue;
             const int from = end;
             end += rate * e.factor / 50;
             if (!code && p > from && p <= end) {
@@ -652,16 +674,20 @@ void GameEngine::RunPenaltyRoll(RunWork& w) {
     block(kDefence, w.Rd, w.d);
     block(kOffencePersonal, w.Po, w.o);
     block(kDefencePersonal, w.Pd, w.d);
-    if (code == 38 && side == w.o) code = RandInt(0, 2) == 1 ? 38 : 27;
-    if (code == 81 && side == w.o) code = RandInt(0, 3) == 1 ? 81 : 80;
+    if (code == foul::kContinuousContactToTheHead && side == w.o)
+        code = RandInt(0, 2) == 1 ? foul::kContinuousContactToTheHead : foul::kSpearing;
+    if (code == foul::kUsingObsceneLanguage && side == w.o)
+        code = RandInt(0, 3) == 1 ? foul::kUsingObsceneLanguage : foul::kHurdlingAnOpponent;
     if (!code) return;
 
     r.PenaltyCode = code;
     r.PenaltySide = side;
     r.PenaltyYards = NominalPenaltyYards(code);
     const int back = w.o == 0 ? 1 : -1;  // toward the offence's own goal
-    if (code == 3 && y > 0) r.PenaltySpot = s_.BallSpot + back * engine_.RandLow(-2, y / 2);
-    if (code == 5 && y > 0) r.PenaltySpot = s_.BallSpot - back * engine_.RandLow(-2, y);
+    if (code == foul::kOffensiveHolding && y > 0)
+        r.PenaltySpot = s_.BallSpot + back * engine_.RandLow(-2, y / 2);
+    if (code == foul::kIllegalUseOfTheHands && y > 0)
+        r.PenaltySpot = s_.BallSpot - back * engine_.RandLow(-2, y);
 }
 
 void GameEngine::ResolveRun() {

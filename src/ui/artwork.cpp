@@ -10,7 +10,6 @@
 
 #include "shell/command_table.h"
 #include "ui/artwork_formations.h"
-#include "ui/artwork_grades.h"
 #include "ui/artwork_honours.h"
 #include "ui/artwork_recruiting.h"
 
@@ -471,10 +470,6 @@ QPixmap Make(int id) {
             return AboutSide(true);
         case kAboutRight:
             return AboutSide(false);
-        case kGradeSheet:
-            return GradeSheetPicture();
-        case kGradeDigits:
-            return GradeDigitsPicture();
         case kTopHighSchoolsBanner:
             return TopHighSchoolsBanner();
         case kHighSchoolMarker:

@@ -129,7 +129,7 @@ TEST_F(BlackjackTest, OpeningHoldsTheDefaultsDownAndWaitsForABet) {
     EXPECT_EQ(table.ButtonState(kCardCountButton), 2);
     EXPECT_EQ(table.ButtonState(kGiveAdviceButton), 2);
     Run();
-    EXPECT_EQ(table.TableState, 0);
+    EXPECT_EQ(table.TableState, TableStep::WaitingForBet);
     EXPECT_FALSE(table.TimerRunning);
     for (int id : std::initializer_list<int>{kBet10Button, 1409, kBet50Button, kOneDeckButton,
                                              kFourDecksButton, kEarlyReshuffleButton, kLateReshuffleButton,
@@ -147,13 +147,13 @@ TEST_F(BlackjackTest, ABetDealsFourCardsOneAStepThenWaitsForThePlayer) {
     table.OnBet(20);
     for (int step = 1; step <= 3; ++step) {
         table.OnTimer();
-        EXPECT_EQ(table.TableState, 1);
+        EXPECT_EQ(table.TableState, TableStep::Dealing);
         EXPECT_TRUE(table.TimerRunning);
     }
     EXPECT_EQ(table.HandCardCount[0], 2);
     EXPECT_EQ(table.HandCardCount[3], 1);
     table.OnTimer();
-    EXPECT_EQ(table.TableState, 3);
+    EXPECT_EQ(table.TableState, TableStep::PlayerTurn);
     EXPECT_FALSE(table.TimerRunning);
     EXPECT_EQ(table.HandCardCount[3], 2);
     EXPECT_EQ(table.HandTotal[3], 6);           // the hole card is neither scored
@@ -167,14 +167,14 @@ TEST_F(BlackjackTest, ABetDealsFourCardsOneAStepThenWaitsForThePlayer) {
 TEST_F(BlackjackTest, BlackjacksPayThreeToTwoAndInsuranceTwiceItsStake) {
     Deal(50, {kAce, kNine, kKing, kSeven});  // blackjack against 16: the dealer draws nothing
     EXPECT_EQ(table.Winnings, 75);
-    EXPECT_EQ(table.TableState, 5);
+    EXPECT_EQ(table.TableState, TableStep::RoundSettled);
     Deal(20, {kAce, kNine, kKing, kSeven});
     EXPECT_EQ(table.Winnings, 75 + 30);
 
     // A dealer ace up offers insurance first; both blackjacks push and the insurance wins.
     table.Winnings = 0;
     Deal(50, {kAce, kAce, kKing, kQueen});
-    ASSERT_EQ(table.TableState, 2);
+    ASSERT_EQ(table.TableState, TableStep::OfferingInsurance);
     EXPECT_TRUE(table.ButtonEnabled(kBuyInsuranceButton));
     EXPECT_FALSE(table.ButtonEnabled(kHitButton));
     EXPECT_FALSE(table.ButtonEnabled(kBet10Button));
@@ -187,7 +187,7 @@ TEST_F(BlackjackTest, BlackjacksPayThreeToTwoAndInsuranceTwiceItsStake) {
     table.Winnings = 0;
     Deal(50, {kTen, kAce, kNine, kSeven});
     Press(kBuyInsurance);
-    ASSERT_EQ(table.TableState, 3);
+    ASSERT_EQ(table.TableState, TableStep::PlayerTurn);
     Press(kStand);  // 19 against a soft 18: the dealer stands
     EXPECT_EQ(table.Winnings, -25 + 50);
     EXPECT_EQ(table.InsuranceLost, 1);
@@ -207,28 +207,28 @@ TEST_F(BlackjackTest, DoubleAndSplitStakeOnceAndSplitHandsPlayHalfTheBet) {
     table.OnPlay(kHit);
     Run();
     EXPECT_EQ(table.HandCardCount[0], 3);  // one card, and the round is over
-    EXPECT_EQ(table.TableState, 5);
+    EXPECT_EQ(table.TableState, TableStep::RoundSettled);
     EXPECT_EQ(table.Winnings, -80);  // 14 against 17
 
     // Split sevens at $30: $30 a hand; the busted one stays lost though the dealer busts.
     table.Winnings = 0;
     Deal(30, {kSeven, kSix, kSeven, kTen, kTen, kFour, kKing, kSix});
     Press(kSplit);
-    ASSERT_EQ(table.TableState, 3);
+    ASSERT_EQ(table.TableState, TableStep::PlayerTurn);
     EXPECT_EQ(table.Bet, 60);
     EXPECT_EQ(table.HandTotal[1], 17);
     EXPECT_EQ(table.HandTotal[2], 11);
     Press(kStand);
     EXPECT_EQ(table.CurrentHand, 2);
     Press(kHit);  // 21 ends the hand; the dealer's 16 draws the six and busts
-    EXPECT_EQ(table.TableState, 5);
+    EXPECT_EQ(table.TableState, TableStep::RoundSettled);
     EXPECT_EQ(table.Winnings, 60);
 
     // Split aces take one card each and go to the dealer; their 21s are plain 21s.
     table.Winnings = 0;
     Deal(20, {kAce, kNine, kAce, kKing, kKing, kQueen});
     Press(kSplit);
-    EXPECT_EQ(table.TableState, 5);
+    EXPECT_EQ(table.TableState, TableStep::RoundSettled);
     EXPECT_EQ(table.HandCardCount[1], 2);
     EXPECT_EQ(table.HandCardCount[2], 2);
     EXPECT_EQ(table.Winnings, 40);  // two $20 wins against 19, no blackjack pay
@@ -251,7 +251,8 @@ TEST_F(BlackjackTest, TheDealerHitsSoftSeventeenAndStandsOnHardSeventeen) {
 
 TEST_F(BlackjackTest, AdviceFollowsTheTablesAndSaysWhenTheCountDecided) {
     struct Case {
-        int count_mode, index;  // the index is set through the running count of a fresh one-deck shoe
+        Counting count_mode;
+        int index;  // the index is set through the running count of a fresh one-deck shoe
         std::initializer_list<int> player;
         int up;
         const char* text;
@@ -260,19 +261,23 @@ TEST_F(BlackjackTest, AdviceFollowsTheTablesAndSaysWhenTheCountDecided) {
     const char* kStandCount = "I would advise you to stand, based on the card count.";
     const char* kHitCount = "I would advise you to hit, based on the card count.";
     const Case cases[] = {
-        {2, 0, {kTen, kThree}, kTwo, kStandPlain},  // No Count takes the index as 3
-        {2, 0, {kTen, kTwo}, kThree, kStandPlain},
-        {2, 0, {kTen, kTwo}, kTwo, "I would advise you to hit."},
-        {1, 6, {kTen, kFive}, kTen, kStandCount},
-        {1, 5, {kKing, kKing}, kFive, "I would advise you to split your pair, based on the card count."},
-        {1, 5, {kKing, kQueen}, kFive, kStandPlain},
-        {1, -1, {kAce, kSeven}, kAce, kStandCount},
-        {1, -2, {kAce, kSeven}, kAce, kHitCount},
-        {1, 0, {kAce, kAce}, kTen, "I would advise you to split your pair."},
-        {1, 1, {kTen, kSix}, kTen, kStandCount},
-        {1, 0, {kTen, kSix}, kTen, kHitCount},
-        {1, 0, {kFive, kFive}, kFour, "I would advise you to double."},
-        {1, 0, {kTen, kSix}, kSeven, "I would advise you to hit."},
+        {Counting::NoCount, 0, {kTen, kThree}, kTwo, kStandPlain},  // No Count takes the index as 3
+        {Counting::NoCount, 0, {kTen, kTwo}, kThree, kStandPlain},
+        {Counting::NoCount, 0, {kTen, kTwo}, kTwo, "I would advise you to hit."},
+        {Counting::CardCount, 6, {kTen, kFive}, kTen, kStandCount},
+        {Counting::CardCount,
+         5,
+         {kKing, kKing},
+         kFive,
+         "I would advise you to split your pair, based on the card count."},
+        {Counting::CardCount, 5, {kKing, kQueen}, kFive, kStandPlain},
+        {Counting::CardCount, -1, {kAce, kSeven}, kAce, kStandCount},
+        {Counting::CardCount, -2, {kAce, kSeven}, kAce, kHitCount},
+        {Counting::CardCount, 0, {kAce, kAce}, kTen, "I would advise you to split your pair."},
+        {Counting::CardCount, 1, {kTen, kSix}, kTen, kStandCount},
+        {Counting::CardCount, 0, {kTen, kSix}, kTen, kHitCount},
+        {Counting::CardCount, 0, {kFive, kFive}, kFour, "I would advise you to double."},
+        {Counting::CardCount, 0, {kTen, kSix}, kSeven, "I would advise you to hit."},
     };
     for (const Case& c : cases) {
         table.CountMode = c.count_mode;
@@ -285,21 +290,21 @@ TEST_F(BlackjackTest, AdviceFollowsTheTablesAndSaysWhenTheCountDecided) {
         table.AdvisePlay();
         EXPECT_EQ(table.AdviceText, c.text) << "index " << c.index << " up " << c.up;
     }
-    table.CountMode = 1;
+    table.CountMode = Counting::CardCount;
     table.RunningCount = 6;  // index 3
     table.AdviseInsurance();
     EXPECT_EQ(table.AdviceText, "I would advise you to buy insurance, based on the card count.");
-    table.CountMode = 2;
+    table.CountMode = Counting::NoCount;
     table.AdviseInsurance();
     EXPECT_EQ(table.AdviceText, "I would never advise insurance when not keeping a card count.");
-    table.AdviceMode = 2;
+    table.AdviceMode = Advising::HideAdvice;
     table.AdviceText.clear();
     table.AdvisePlay();
     EXPECT_TRUE(table.AdviceText.empty());
 }
 
 TEST_F(BlackjackTest, TheSummaryCountsTheVisit) {
-    table.AdviceMode = 2;
+    table.AdviceMode = Advising::HideAdvice;
     table.BetsWon = 2;
     table.BetsPushed = 1;
     table.InsuranceLost = 1;
@@ -316,7 +321,7 @@ TEST_F(BlackjackTest, TheSummaryCountsTheVisit) {
 TEST_F(BlackjackTest, ADeckChangeBetweenRoundsReshufflesAtOnce) {
     Deal(10, {kTen, kTen, kEight, kSeven});
     Press(kStand);
-    ASSERT_EQ(table.TableState, 5);
+    ASSERT_EQ(table.TableState, TableStep::RoundSettled);
     ASSERT_GT(table.ShoeIndex, 0);
     EXPECT_TRUE(table.ButtonEnabled(kFourDecksButton));
     table.OnDeckCount(4);
@@ -335,18 +340,18 @@ TEST_F(BlackjackTest, FiveHundredRoundsByTheAdviceKeepTheBooks) {
         bool doubled = false, insured = false;
         table.OnBet(placed);
         Run();
-        for (int k = 0; k < 200 && table.TableState != 5; ++k) {
-            if (table.TableState == 2) {
+        for (int k = 0; k < 200 && table.TableState != TableStep::RoundSettled; ++k) {
+            if (table.TableState == TableStep::OfferingInsurance) {
                 insured = table.CountIndex() > 2;
                 table.OnPlay(insured ? kBuyInsurance : kRejectInsurance);
-            } else if (table.TableState == 3) {
+            } else if (table.TableState == TableStep::PlayerTurn) {
                 const int advice = table.HandAdvice[static_cast<std::size_t>(table.CurrentHand)];
                 doubled = doubled || advice == kDouble;
                 table.OnPlay(static_cast<Play>(advice));
             }
             Run();
         }
-        ASSERT_EQ(table.TableState, 5) << "round " << round;
+        ASSERT_EQ(table.TableState, TableStep::RoundSettled) << "round " << round;
         for (int h = 0; h < kHands; ++h) ASSERT_LE(table.HandCardCount[h], kMaxHandCards);
         auto money = [](HandOutcome o, int stake) {
             return o == HandOutcome::Win ? stake : o == HandOutcome::Push ? 0 : -stake;

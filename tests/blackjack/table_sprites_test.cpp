@@ -41,7 +41,7 @@ TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
     EXPECT_TRUE(Has(sprites, {118, 167, 3, 10, 297, 238}));
 
     // Ace and six in the player's turn read 7/17 after the total label.
-    t.TableState = 3;
+    t.TableState = TableStep::PlayerTurn;
     t.HandCardCount[0] = 2;
     t.HandCards[0][0] = 0;
     t.HandCards[0][1] = 5 * 4;

@@ -45,7 +45,7 @@ TEST(BlackjackWindow, OpensWaitingForABetAndDealsARoundATick) {
     dlg.button(1408)->click();
     EXPECT_TRUE(dlg.timer().isActive());
     for (int tick = 0; tick < 4; ++tick) dlg.OnTimer();
-    EXPECT_EQ(t.TableState, 3);
+    EXPECT_EQ(t.TableState, TableStep::PlayerTurn);
     EXPECT_FALSE(dlg.timer().isActive());
     EXPECT_TRUE(dlg.button(kHitButton)->isEnabled());
     EXPECT_FALSE(dlg.button(1408)->isEnabled());

@@ -20,6 +20,7 @@
 #include "app/main_frame.h"
 #include "career/dialogs/coach_list_dlgs.h"
 #include "career/dialogs/coaching_opportunities_dlg.h"
+#include "career/dialogs/grades_artwork.h"
 #include "career/dialogs/grades_dlg.h"
 #include "career/dialogs/hall_of_fame_dlgs.h"
 #include "career/dialogs/staff_dlgs.h"
@@ -73,11 +74,11 @@ TEST(GradesScreen, CaptionPictureAndOnlyContinueCloses) {
 
     // The sheet carries each glyph from its band of the digit picture.
     const QImage painted = PaintGradeSheet(install.path().toStdString(), kSomeGrades);
-    const QImage digits = art::Picture(art::kGradeDigits).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage digits = art::GradeDigitsPicture().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GE(digits.width(), 148);
     EXPECT_GE(digits.height(), 170);
-    EXPECT_GE(art::Picture(art::kGradeSheet).width(), 530);
-    EXPECT_GE(art::Picture(art::kGradeSheet).height(), 350);
+    EXPECT_GE(art::GradeSheetPicture().width(), 530);
+    EXPECT_GE(art::GradeSheetPicture().height(), 350);
     EXPECT_EQ(painted.copy(289, 36, 9, 15), digits.copy(124, 65, 9, 15));    // the 8 of 58
     EXPECT_EQ(painted.copy(279, 36, 9, 15), digits.copy(78, 65, 9, 15));     // its 5
     EXPECT_EQ(painted.copy(269, 66, 5, 15), digits.copy(21, 35, 5, 15));     // the 1 of 100

@@ -14,6 +14,7 @@
 #include "game_harness.h"
 #include "sim/single_game.h"
 #include "support/fixture_league.h"
+#include "support/golden_diff.h"
 
 namespace elm::simtest {
 namespace {
@@ -197,8 +198,8 @@ TEST(GoldenGame, LogAndBoxScoreMatchTheKeptFiles) {
     }
     EXPECT_TRUE(CrLfOnly(game.game_log));
     EXPECT_TRUE(CrLfOnly(game.box_score));
-    EXPECT_EQ(game.game_log, ReadFile(folder / "golden_game.flg"));
-    EXPECT_EQ(game.box_score, ReadFile(folder / "golden_game.fbx"));
+    EXPECT_TRUE(test::SameAsGolden(game.game_log, ReadFile(folder / "golden_game.flg"))) << "game log";
+    EXPECT_TRUE(test::SameAsGolden(game.box_score, ReadFile(folder / "golden_game.fbx"))) << "box score";
 }
 
 // The box score's line score adds up to the final score.

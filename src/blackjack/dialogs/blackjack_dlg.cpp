@@ -128,11 +128,11 @@ void CBlackjackDlg::Press(int id) {
             break;
         case kCardCountButton:
         case kNoCountButton:
-            table_.OnCountMode(id == kCardCountButton ? 1 : 2);
+            table_.OnCountMode(id == kCardCountButton ? Counting::CardCount : Counting::NoCount);
             break;
         case kGiveAdviceButton:
         case kHideAdviceButton:
-            table_.OnAdviceMode(id == kGiveAdviceButton ? 1 : 2);
+            table_.OnAdviceMode(id == kGiveAdviceButton ? Advising::GiveAdvice : Advising::HideAdvice);
             break;
         case kHitButton:
             table_.OnPlay(kHit);

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "career/dialogs/career_dialog_parts.h"
-#include "ui/artwork.h"
+#include "career/dialogs/grades_artwork.h"
 #include "ui/dialog_look.h"
 #include "ui/tarn_btn.h"
 
@@ -16,10 +16,10 @@ namespace elm {
 namespace {
 
 // The picture file when the install folder has one, else our own drawing of it.
-QImage LoadPicture(const std::filesystem::path& install, const char* file, int art_id) {
+QImage LoadPicture(const std::filesystem::path& install, const char* file, QPixmap (*drawn)()) {
     QImage image;
     if (image.load(QString::fromStdString((install / "pictures" / file).string()))) return image;
-    return art::Picture(art_id).toImage();
+    return drawn().toImage();
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ QImage LoadPicture(const std::filesystem::path& install, const char* file, int a
 QImage PaintGradeSheet(const std::filesystem::path& install,
                        const std::array<int, GradesSheet::kGrades>& grades) {
     // Loaded at every paint, as the pictures may be swapped while the game runs.
-    const QImage sheet = LoadPicture(install, "vurorur.bmp", art::kGradeSheet);
-    const QImage digits = LoadPicture(install, "numref.bmp", art::kGradeDigits);
+    const QImage sheet = LoadPicture(install, "vurorur.bmp", art::GradeSheetPicture);
+    const QImage digits = LoadPicture(install, "numref.bmp", art::GradeDigitsPicture);
     QImage out(GradesSheet::kSheetWidth, GradesSheet::kSheetHeight, QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter p(&out);

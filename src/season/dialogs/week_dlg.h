@@ -10,7 +10,7 @@
 #include "files/game_options.h"
 #include "platform/progress.h"
 #include "season/week_simulator.h"
-#include "sim/dialogs/game_dlg.h"
+#include "sim/game_day.h"
 
 class QCheckBox;
 class QProgressBar;

@@ -86,18 +86,6 @@ private:
     CScoreboardView* board_ = nullptr;
 };
 
-// What the week reads back after a game.
-struct GameDayResult {
-    std::array<int, 2> score{};
-    int stop_requested = 0;
-    int timer_interval = 1000;
-    int mvp_player = 0;
-    // A watched window closed before the final whistle leaves the game unplayed.
-    bool finished = false;
-    bool game_log_written = false;
-    bool box_score_written = false;
-};
-
 // Plays one game of the week: watched in the window, otherwise straight through without one.
 GameDayResult PlayGameDay(League& league, CLeagueEngine& engine, Prompt& prompt, const GameDayInputs& inputs,
                           const CColorScheme& scheme, QWidget* parent);

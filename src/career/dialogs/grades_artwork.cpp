@@ -1,4 +1,4 @@
-#include "ui/artwork_grades.h"
+#include "career/dialogs/grades_artwork.h"
 
 #include <QFont>
 #include <QPainter>
