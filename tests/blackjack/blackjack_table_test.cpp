@@ -378,7 +378,8 @@ TEST_F(BlackjackTest, FiveHundredRoundsByTheAdviceKeepTheBooks) {
 // index (3 without a count) must be above the table's threshold for the dealer's up card.
 TEST_F(BlackjackTest, DoubleDownAdviceCoversHardEightToElevenAndSoftThirteenToTwenty) {
     struct Case {
-        int count_mode, index;
+        Counting count_mode;
+        int index;
         std::initializer_list<int> player;
         int up;
         const char* text;
@@ -387,18 +388,18 @@ TEST_F(BlackjackTest, DoubleDownAdviceCoversHardEightToElevenAndSoftThirteenToTw
     const char* kDoubleCount = "I would advise you to double, based on the card count.";
     const char* kHit = "I would advise you to hit.";
     const Case cases[] = {
-        {2, 0, {kSix, kFive}, kTwo, kDouble},  // hard 11 against a two
-        {2, 0, {kSix, kFive}, kAce, kDouble},
-        {2, 0, {kSix, kFive}, kTen, kHit},  // threshold 3 is not passed
-        {1, 4, {kSix, kFive}, kTen, kDoubleCount},
-        {2, 0, {kSix, kFour}, kNine, kDouble},         // hard 10
-        {2, 0, {kFive, kFour}, kThree, kDouble},       // hard 9 against a three: threshold 0
-        {1, 4, {kFive, kThree}, kFive, kDoubleCount},  // hard 8 against a five: threshold 3
-        {1, 3, {kFive, kThree}, kFive, kHit},
-        {2, 0, {kFour, kThree}, kSix, kHit},        // hard 7 is never doubled
-        {2, 0, {kAce, kTwo}, kFive, kDouble},       // soft 13
-        {1, 6, {kAce, kNine}, kSix, kDoubleCount},  // soft 20 against a six: threshold 5
-        {1, 5, {kAce, kNine}, kSix, "I would advise you to stand."},
+        {Counting::NoCount, 0, {kSix, kFive}, kTwo, kDouble},  // hard 11 against a two
+        {Counting::NoCount, 0, {kSix, kFive}, kAce, kDouble},
+        {Counting::NoCount, 0, {kSix, kFive}, kTen, kHit},  // threshold 3 is not passed
+        {Counting::CardCount, 4, {kSix, kFive}, kTen, kDoubleCount},
+        {Counting::NoCount, 0, {kSix, kFour}, kNine, kDouble},    // hard 10
+        {Counting::NoCount, 0, {kFive, kFour}, kThree, kDouble},  // hard 9 against a three: threshold 0
+        {Counting::CardCount, 4, {kFive, kThree}, kFive, kDoubleCount},  // hard 8 against a five: threshold 3
+        {Counting::CardCount, 3, {kFive, kThree}, kFive, kHit},
+        {Counting::NoCount, 0, {kFour, kThree}, kSix, kHit},          // hard 7 is never doubled
+        {Counting::NoCount, 0, {kAce, kTwo}, kFive, kDouble},         // soft 13
+        {Counting::CardCount, 6, {kAce, kNine}, kSix, kDoubleCount},  // soft 20 against a six: threshold 5
+        {Counting::CardCount, 5, {kAce, kNine}, kSix, "I would advise you to stand."},
     };
     for (const Case& c : cases) {
         table.CountMode = c.count_mode;
@@ -426,7 +427,7 @@ TEST_F(BlackjackTest, TheAdviceStatisticsCountHandsFollowedAndIgnored) {
     Press(kHit);
     Deal(10, {kTen, kSeven, kSeven, kTen});  // 17 against 17: stand as advised and push
     Press(kStand);
-    ASSERT_EQ(table.TableState, 5);
+    ASSERT_EQ(table.TableState, TableStep::RoundSettled);
     EXPECT_EQ(table.FollowedHands, 2);
     EXPECT_EQ(table.FollowedWins, 1);
     EXPECT_EQ(table.FollowedPushes, 1);
@@ -443,7 +444,7 @@ TEST_F(BlackjackTest, TheAdviceStatisticsCountHandsFollowedAndIgnored) {
 TEST_F(BlackjackTest, TheDealerDrawsOnSixteen) {
     Deal(10, {kTen, kTen, kEight, kSix, kFive});
     Press(kStand);
-    ASSERT_EQ(table.TableState, 5);
+    ASSERT_EQ(table.TableState, TableStep::RoundSettled);
     EXPECT_EQ(table.HandCardCount[kDealerHand], 3);
     EXPECT_EQ(table.HandTotal[kDealerHand], 21);
     EXPECT_EQ(table.HandResult[kPlayerHand], HandOutcome::Loss);
