@@ -44,7 +44,7 @@ struct CareerBenchWorld {
         }
         lg.header[elm::CLeagueHeader::Year] = 2007;
         for (auto& p : lg.players) p[elm::PlayerRecord::PlayingTimeDiscontent] = draws.Rand() % 10;
-        for (auto& c : lg.head_coaches) c[elm::HeadCoachRecord::ChangedJob] = 0;
+        for (auto& c : lg.head_coaches) c[elm::HeadCoachRecord::Employed] = 0;
         lg.header[elm::CLeagueHeader::Stage] = elm::CoachHiring;
         lg.header[elm::CLeagueHeader::PriceLevel] = 20;
         lg.header[elm::CLeagueHeader::Difficulty] = 2;

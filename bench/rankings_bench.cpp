@@ -24,7 +24,7 @@ League PlayedLeague() {
     for (int s = 0; s < kSchools; ++s) {
         lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] = s / 8 + 1;
         lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 20 + rng.Rand() % 80;
-        lg.schools[static_cast<std::size_t>(s)][SchoolRecord::AroundPrestige8] = 20 + rng.Rand() % 80;
+        lg.schools[static_cast<std::size_t>(s)][SchoolRecord::CommunityLoyalty] = 20 + rng.Rand() % 80;
     }
     for (auto& e : lg.schedule) e[ScheduleEntry::Site] = e[ScheduleEntry::Opponent] = kOpenWeek;
     std::vector<int> order(kSchools);

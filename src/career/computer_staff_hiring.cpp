@@ -135,7 +135,7 @@ private:
             table[static_cast<std::size_t>(former)][Record::School] = kNoSchool;
         Slots(school).post(post) = chosen;
         person[Record::School] = school;
-        person[Record::ChangedJob] = 1;
+        person[Record::Employed] = 1;
         if constexpr (std::is_same_v<Record, OffensiveCoordRecord>) SettleFormation(person, school);
         if (AtSchool(from) && from == user_)
             engine_.AddMail(kMailStaffLeaves, person[Record::LastName], person[Record::FirstName], kHiredAway,

@@ -197,7 +197,7 @@ std::vector<std::string> HallOfFame::PrintedLines(const std::vector<HallOfFameRo
 
 std::vector<HallOfFameLine> HallOfFame::ProfileRows(const League& league, const HallOfFameRecord& r,
                                                     const HallOfFameNames& names) {
-    const int high_school = r[HF::HomeTown];  // 1-based
+    const int high_school = r[HF::HighSchool];  // 1-based
     int state = 0;
     if (high_school >= 1 && high_school <= static_cast<int>(league.high_schools.size()))
         state = league.high_schools[static_cast<std::size_t>(high_school - 1)][HighSchoolRecord::State];

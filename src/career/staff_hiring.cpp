@@ -220,7 +220,7 @@ int StaffHiring::School(const League& lg, StaffRef p) {
 }
 
 bool StaffHiring::ChangedJob(const League& lg, StaffRef p) {
-    return Valid(lg, p) && Head(lg, p, StaffChangedJob) == 1;
+    return Valid(lg, p) && Head(lg, p, StaffEmployed) == 1;
 }
 
 Amenability StaffHiring::Amenable(const League& lg, StaffRef p) {
@@ -384,7 +384,7 @@ OfferJobResult StaffHiring::OfferJob(League& lg, StaffRef p, Prompt& prompt) {
         out.freed.push_back(other);
     }
     Head(lg, p, StaffSchool) = user;
-    Head(lg, p, StaffChangedJob) = 1;
+    Head(lg, p, StaffEmployed) = 1;
     lg.staff_slots[static_cast<std::size_t>(user)].raw(post) = p.index;
     out.hired = true;
 

@@ -87,7 +87,7 @@ public:
                                             SyndicateCoordRecord::Ratings + 2, &kSyndicateRetirement,
                                             kSyndicateDrift, &GenerateSyndicateCoordinator},
             TS::SyndicateCoord, TS::SyndicateCoord);
-        for (HeadCoachRecord& coach : lg_.head_coaches) coach[HeadCoachRecord::ChangedJob] = 0;
+        for (HeadCoachRecord& coach : lg_.head_coaches) coach[HeadCoachRecord::Employed] = 0;
     }
 
 private:
@@ -102,7 +102,7 @@ private:
             if (retiring) r[Record::Retiring] = kRetired;
             DriftRatings(engine_, r, kind.first_rating, kind.last_rating, kind.drift);
             if (retiring) Retire(kind, i, first_post, last_post);
-            table[static_cast<std::size_t>(i)][Record::ChangedJob] = 0;
+            table[static_cast<std::size_t>(i)][Record::Employed] = 0;
         }
     }
 

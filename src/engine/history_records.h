@@ -78,8 +78,8 @@ struct HallOfFameRecord : IntRecord<19> {
         Year = 3,  // the year he enters
         Vote = 4,  // percent of the national vote; 0 for his school's hall only
         School = 5,
-        Namesake = 6,  // 1 once a recruit carries the member's name
-        HomeTown = 7,  // as on his player record
+        Namesake = 6,    // 1 once a recruit carries the member's name
+        HighSchool = 7,  // 1-based, as on his player record
         Major = 8,
         National = 9,  // 1 in the national hall as well as his school's
         Figures = 10,  // eight career figures of his position, ints 10..17

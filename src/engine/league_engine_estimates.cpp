@@ -162,14 +162,14 @@ constexpr int ToHundred(int v) {
 // The attribute's value now: potential x developed percent; the attribute without a
 // development percentage (field 61) is its own current value.
 int CurrentAttribute(const PlayerRecord& p, int field) {
-    if (field == PlayerRecord::Attribute41) return p[PlayerRecord::Attribute41];
+    if (field == PlayerRecord::Endurance) return p[PlayerRecord::Endurance];
     return p.raw(field + 42) * p.raw(field) / 100;
 }
 int PotentialAttribute(const PlayerRecord& p, int field) {
-    if (field == PlayerRecord::Attribute41) return p[PlayerRecord::Attribute41];
+    if (field == PlayerRecord::Endurance) return p[PlayerRecord::Endurance];
     return p.raw(field + 42);
 }
-bool ValidAttributeField(int field) { return field >= 21 && field <= PlayerRecord::Attribute41; }
+bool ValidAttributeField(int field) { return field >= 21 && field <= PlayerRecord::Endurance; }
 
 // How far and which way a scout's judgement strays from the true value: by the player's hidden
 // draw in `spread_field` (offset by the scout's seed) modulo `spread`, plus the scout's share of
@@ -180,10 +180,10 @@ struct Stray {
     PlayerRecord::Field side_field;
     int sides;
 };
-constexpr Stray kOverallStray{PlayerRecord::Hidden108, 10, PlayerRecord::Hidden109, 20};
-constexpr Stray kPotentialStray{PlayerRecord::Hidden110, 50, PlayerRecord::Hidden108, 30};
-constexpr Stray kAttributeStray{PlayerRecord::Hidden108, 15, PlayerRecord::Hidden109, 70};
-constexpr Stray kAttributeFutureStray{PlayerRecord::Hidden108, 50, PlayerRecord::Hidden109, 50};
+constexpr Stray kOverallStray{PlayerRecord::EstimateDraw, 10, PlayerRecord::TransferDrawA, 20};
+constexpr Stray kPotentialStray{PlayerRecord::TransferDrawB, 50, PlayerRecord::EstimateDraw, 30};
+constexpr Stray kAttributeStray{PlayerRecord::EstimateDraw, 15, PlayerRecord::TransferDrawA, 70};
+constexpr Stray kAttributeFutureStray{PlayerRecord::EstimateDraw, 50, PlayerRecord::TransferDrawA, 50};
 
 int Misjudged(int value, const PlayerRecord& r, int seed, int error_share, const Stray& stray) {
     const int off = (seed + r[stray.spread_field]) % stray.spread + error_share;
@@ -327,7 +327,7 @@ int CLeagueEngine::OverallRatingOf(const PlayerRecord& p, int mode) {
         const int64_t term = static_cast<int64_t>(w[static_cast<std::size_t>(j)]) * p.potential(j);
         sum += mode == 1 ? term : term * p.development(j) / 100;
     }
-    sum += static_cast<int64_t>(w[kRatedAttributes]) * p[PlayerRecord::Attribute41];
+    sum += static_cast<int64_t>(w[kRatedAttributes]) * p[PlayerRecord::Endurance];
     return static_cast<int>(sum / 100);
 }
 

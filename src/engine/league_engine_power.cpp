@@ -561,8 +561,9 @@ void CLeagueEngine::PowerPollsAndSchedule(PowerWork& w) {
     for (int s = 0; s < n; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const SchoolRecord& sc = lg.schools[i];
-        w.value[i] = ((7 * sc[SchoolRecord::Prestige] + 2 * sc[SchoolRecord::AroundPrestige8]) / 8) * weight +
-                     static_cast<int>(1.5 * pct[i]) + 8 * (50 - power(s, PwRank3) / 10);
+        w.value[i] =
+            ((7 * sc[SchoolRecord::Prestige] + 2 * sc[SchoolRecord::CommunityLoyalty]) / 8) * weight +
+            static_cast<int>(1.5 * pct[i]) + 8 * (50 - power(s, PwRank3) / 10);
     }
     RankPowerValues(w, w.value.data(), w.rank.data(), false);
     for (int s = 0; s < n; ++s) power(s, PwFansRank) = w.rank[static_cast<std::size_t>(s)];

@@ -18,42 +18,43 @@ enum StaffField : int {
     StaffFirstName = 1,
     StaffSchool = 2,  // school index, 999 none
     StaffAge = 3,
-    StaffEmployed = 4,
-    StaffChangedJob = 4,  // set when he takes a post; the year end clears it
-    Staff5 = 5,
+    StaffEmployed = 4,   // 1 once he takes a post; the year end clears it, so it also marks a change of job
     StaffNoiseSeed = 6,  // 0..199, used when the person estimates players
 };
 
 #define ELM_STAFF_HEAD                                                                          \
     LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool, Age = StaffAge, \
-    Employed = StaffEmployed, ChangedJob = StaffChangedJob, NoiseSeed = StaffNoiseSeed
+    Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
 
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
         ELM_STAFF_HEAD,
-        Fired = 5,                // 1 while the user's coach is dismissed and without a new post
-        Ratings = 7,              // six ratings 0..100, ints 7..12
-        Motivation = 7,           // the Coaching Record's traits: ints 7..10 and 12
+        Fired = 5,  // 1 while the user's coach is dismissed and without a new post
+        // Six ratings 0..100, ints 7..12: see rating(). The Coaching Record shows ints 7..10
+        // and 12 as his traits: motivation, discipline, academics, integrity, running up the score.
+        Motivation = 7,
         Tendency = 8,             // 50-based; sets the team's share of the week and the line plan
-        Discipline = 8,           // (trait)
         RecruitingEye = 9,        // how much his recruiting leans on talent over fit
-        Academics = 9,            // (trait)
         RecruitingScruples = 10,  // low or very high values risk improper inducements
-        Integrity = 10,           // (trait)
         Temperament = 11,         // 0..100: how readily he agrees to a proposed game
-        RunUpScore = 12,          // (trait)
+        RunUpScore = 12,
         Wins = 13,
         Losses = 14,
         Ties = 15,
         PostSeasonAppearances = 16,
         Championships = 17,
-        Style = 18,  // three style values, ints 18..20
-        Style1 = 18,
+        Style1 = 18,  // three style values, ints 18..20
         Style2 = 19,
         Style3 = 20,
-        Rating21 = 21,
+        SpareRating = 21,  // 0..100 at creation; no rule reads it
     };
     ELM_RECORD_FIELDS(HeadCoachRecord)
+    static constexpr int kRatings = 6;
+    static constexpr int kStyles = 3;
+    // Rating n (0..5) from Motivation on, and style value n (0..2).
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Motivation + n)]; }
+    int32_t& style(int n) { return v[static_cast<std::size_t>(Style1 + n)]; }
+    int32_t style(int n) const { return v[static_cast<std::size_t>(Style1 + n)]; }
 };
 static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
 
@@ -61,7 +62,7 @@ struct ScoutRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
-        Value7 = 7,
+        SpareDraw = 7,  // 0..199 at creation; no rule reads it
         Experience = 8,
         RegionPost = 9,  // 1..8
         SkillQB = 10,

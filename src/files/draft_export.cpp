@@ -84,7 +84,7 @@ int DrawAdjustment(CLeagueEngine& engine, const std::array<AdjustmentBand, N>& b
 constexpr int kShortCareerUntil = 2006;
 
 int RandomAdjustment(const League& league, CLeagueEngine& engine, const PlayerRecord& p) {
-    const int hidden = p[PlayerRecord::Hidden103];
+    const int hidden = p[PlayerRecord::DraftDraw];
     const int games = p[PlayerRecord::CareerCount];
     const bool seasoned = games > 9 || (league.header[CLeagueHeader::Year] < kShortCareerUntil && games > 3);
     return seasoned ? DrawAdjustment(engine, kSeasonedBands, hidden)
@@ -169,7 +169,7 @@ struct DraftField {
     int last = 0;
 };
 
-constexpr int Pot(int attribute) { return PlayerRecord::PotentialBase + attribute; }
+constexpr int Pot(int attribute) { return PlayerRecord::kPotentialBase + attribute; }
 
 using P = PlayerRecord;
 constexpr DraftField kLayout[] = {
@@ -195,11 +195,11 @@ constexpr DraftField kLayout[] = {
     {Versions(2, 5), Source::Ratings, Pot(39), Pot(39)},
     {Only(3), Source::Ratings, Pot(38), Pot(38)},
     {Versions(3, 5), Source::Ratings, Pot(40), Pot(40)},
-    {Versions(4, 5), Source::Ratings, P::Attribute41, P::Attribute41},
-    {Versions(4, 5), Source::Value, P::HomeTown},
-    {Versions(4, 5), Source::Value, P::AcademicAptitude1},
+    {Versions(4, 5), Source::Ratings, P::Endurance, P::Endurance},
+    {Versions(4, 5), Source::Value, P::HighSchool},
+    {Versions(4, 5), Source::Value, P::Intelligence},
     {Versions(4, 5), Source::Value, P::ConductRisk},
-    {Versions(4, 5), Source::Value, P::Generated19},
+    {Versions(4, 5), Source::Value, P::InjuryCount},
     {Only(5), Source::SeasonStatistics},
 };
 
@@ -209,13 +209,13 @@ using StatRow = std::array<int, 5>;
 constexpr StatRow kPasserStats = {S::PassAttempts, S::PassCompletions, S::PassYards, S::PassTouchdowns,
                                   S::PassInterceptions};
 constexpr StatRow kRusherStats = {S::Rushes, S::RushYards, S::RushTouchdowns, S::Catches, S::ReceivingYards};
-constexpr StatRow kReceiverStats = {S::Catches, S::ReceivingYards, S::ReceivingTouchdowns, S::Receiving27,
-                                    -1};
+constexpr StatRow kReceiverStats = {S::Catches, S::ReceivingYards, S::ReceivingTouchdowns, S::Targets, -1};
 constexpr StatRow kBlockerStats = {S::KeyRunBlocks, S::SacksAllowed, S::BlockingChances, -1, -1};
 constexpr StatRow kPunterStats = {S::Punts, S::PuntYards, S::PuntsInside20, -1, -1};
 constexpr StatRow kKickerStats = {S::FieldGoals, S::FieldGoalAttempts, S::LongestFieldGoal, S::ExtraPoints,
                                   S::ExtraPointAttempts};
-constexpr StatRow kDefenderStats = {S::Tackles, S::Assists, S::SacksTenths, S::Interceptions, S::Defence50};
+constexpr StatRow kDefenderStats = {S::Tackles, S::Assists, S::SacksTenths, S::Interceptions,
+                                    S::PassesDefended};
 constexpr StatRow kNoStats = {-1, -1, -1, -1, -1};
 
 constexpr std::array<const StatRow*, kPositionCount + 1> kStatsByPosition = {

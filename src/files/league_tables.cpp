@@ -37,13 +37,26 @@ const Columns& HeaderColumns() {
 const Columns& SchoolColumns() {
     using S = SchoolRecord;
     static const Columns columns = {
-        ELM_COLUMN(S, Conference),       ELM_COLUMN(S, Prestige),        ELM_COLUMN(S, HomeCity),
-        ELM_COLUMN(S, FileFlag),         ELM_COLUMN(S, FoundedYear),     ELM_COLUMN(S, TicketIndex),
-        ELM_COLUMN(S, BasePrice),        ELM_COLUMN(S, PriceMultiple1),  ELM_COLUMN(S, PriceMultiple2),
-        ELM_COLUMN(S, PriceMultiple3),   ELM_COLUMN(S, PriceFraction),   ELM_COLUMN(S, PriceFromIndex),
-        ELM_COLUMN(S, AcademicLevel),    ELM_COLUMN(S, Probation),       ELM_COLUMN(S, UndergraduateAverage),
-        ELM_COLUMN(S, PhoneCallsLeft),   ELM_COLUMN(S, VisitPointsLeft), ELM_COLUMN(S, VisitInvitationsLeft),
-        ELM_COLUMN(S, ScholarshipsLeft), ELM_COLUMN(S, Rival),
+        ELM_COLUMN(S, Conference),
+        ELM_COLUMN(S, Prestige),
+        ELM_COLUMN(S, HomeCity),
+        ELM_COLUMN(S, Surface),
+        ELM_COLUMN(S, StadiumOpened),
+        ELM_COLUMN(S, TicketMarketValue),
+        ELM_COLUMN(S, EndZonePrice),
+        ELM_COLUMN(S, UpperDeckPrice),
+        ELM_COLUMN(S, AlumniSectionPrice),
+        ELM_COLUMN(S, PremiumSidelinePrice),
+        ELM_COLUMN(S, StudentSectionPrice),
+        ELM_COLUMN(S, LuxuryBoxPrice),
+        ELM_COLUMN(S, AcademicLevel),
+        ELM_COLUMN(S, Probation),
+        ELM_COLUMN(S, GradeCount),
+        ELM_COLUMN(S, PhoneCallsLeft),
+        ELM_COLUMN(S, VisitPointsLeft),
+        ELM_COLUMN(S, VisitInvitationsLeft),
+        ELM_COLUMN(S, ScholarshipsLeft),
+        ELM_COLUMN(S, Rival),
     };
     return columns;
 }
@@ -70,7 +83,7 @@ const Columns& PlayerColumns() {
         ELM_COLUMN(P, School),
         ELM_COLUMN(P, BirthYear),
         ELM_COLUMN(P, Class),
-        ELM_COLUMN(P, HomeTown),
+        ELM_COLUMN(P, HighSchool),
         ELM_COLUMN(P, Status),
         ELM_COLUMN(P, Scholarship),
         ELM_COLUMN(P, EligibilityLeft),

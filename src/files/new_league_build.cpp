@@ -163,7 +163,7 @@ private:
         for (int k = 1; k <= kEliteSchools; ++k) {
             SR& s = At(lg_.schools, regular_ + k - 1);
             s[SR::Conference] = kEliteConference;
-            s[SR::FileFlag] = e_.RandInt(0, 1);
+            s[SR::Surface] = e_.RandInt(0, 1);
             s[SR::Rival] = regular_ + EliteRival(k);
             const int city = EliteHomeCity(state);
             if (city > 0) At(lg_.fixed.cities, city - 1)[CityRecord::Mark] = 2;
@@ -177,7 +177,7 @@ private:
     void CoachStyles() {
         for (int i = regular_; i < regular_ + 2 * kEliteSchools; ++i) {
             HeadCoachRecord& c = At(lg_.head_coaches, i);
-            for (int k = 0; k < 3; ++k) c.raw(HeadCoachRecord::Style + k) = e_.RandInt(32, 68);
+            for (int k = 0; k < 3; ++k) c.style(k) = e_.RandInt(32, 68);
         }
     }
 
@@ -226,13 +226,13 @@ private:
         s[SR::LuxuryBoxCount] = e_.RandInt(0, p > 79 ? 8 : 1) == 1 ? 0 : e_.RandInt(5, p > 79 ? 55 : 25);
         s[SR::StudentSeats] = e_.RandInt(10, 100);
         s[SR::CommunityLoyalty] = std::min(100, e_.RandInt(p - 50, p + 10));
-        s[SR::AroundPrestige9] = std::min(100, e_.RandInt(p - 50, p + 10));
-        s[SR::Value10] = 0;
+        s[SR::AlumniLoyalty] = std::min(100, e_.RandInt(p - 50, p + 10));
+        s[SR::Spare] = 0;
         s[SR::SeasonTickets] = 0;
         const int age = Year() - s[SR::StadiumOpened];
         const int a = age > 49 ? 50 : 100 - age;
         s[SR::TicketMarketValue] =
-            (econ + 5 * p + s[SR::AroundPrestige9] + s[SR::CommunityLoyalty] + 2 * a) / 10;
+            (econ + 5 * p + s[SR::AlumniLoyalty] + s[SR::CommunityLoyalty] + 2 * a) / 10;
         const int base = MarketPrice(s[SR::TicketMarketValue], h, 7.5);
         s[SR::EndZonePrice] = base;
         const int r1 = e_.RandInt(100, 130);
@@ -241,7 +241,7 @@ private:
         SeatPrice(s, AlumniSection) = base * r2 / 100;
         SeatPrice(s, PremiumSideline) = base * e_.RandInt(r2, 190) / 100;
         SeatPrice(s, StudentSection) = s[SR::StudentSeats] == 0 ? 0 : base * e_.RandInt(20, 100) / 100;
-        s[SR::LuxuryMarketValue] = (a + 2 * (econ + s[SR::AroundPrestige9])) / 5;
+        s[SR::LuxuryMarketValue] = (a + 2 * (econ + s[SR::AlumniLoyalty])) / 5;
         s[SR::LuxuryBoxPrice] =
             s[SR::LuxuryBoxCount] == 0 ? 0 : MarketPrice(s[SR::LuxuryMarketValue], h, 12.5);
         s[SR::StudentGoodwill] = std::clamp(e_.RandInt(p - 30, p + 30), 40, 90);
@@ -253,9 +253,9 @@ private:
             s[SR::AcademicLevel] = index < kEliteAcademicIndex ? e_.RandInt(18, 83) : e_.RandInt(30, 64);
         const int level = s[SR::AcademicLevel];
         for (int k = 30; k <= 74; ++k) s.raw(k) = 0;
-        s[SR::Academic76] = std::clamp(e_.RandInt(85 - level, 115 - level), 0, 100);
-        s[SR::Academic77] = std::clamp(e_.RandInt(level - 17, level + 17), 0, 100);
-        s[SR::Academic78] = std::clamp(e_.RandInt(level - 8, level + 8), 0, 100);
+        s[SR::CourseChoiceLevel] = std::clamp(e_.RandInt(85 - level, 115 - level), 0, 100);
+        s[SR::GradingLevel] = std::clamp(e_.RandInt(level - 17, level + 17), 0, 100);
+        s[SR::AcademicStanding] = std::clamp(e_.RandInt(level - 8, level + 8), 0, 100);
         for (int k = 79; k <= 86; ++k) s.raw(k) = std::clamp(e_.RandInt(p - 25, p + 25), 0, 100);
         for (int k : {87, 88}) s.raw(k) = 0;
         for (int k = 90; k <= 197; ++k) s.raw(k) = 0;
@@ -271,7 +271,7 @@ private:
             s.department_value(d) = -1;
         }
         s[SR::PhoneCallsLeft] = 10;
-        const int v9 = s[SR::AroundPrestige9];
+        const int v9 = s[SR::AlumniLoyalty];
         s[SR::VisitPointsLeft] = (v9 / 21 + 7) * (std::max(0, p + v9 - 100) / 2 + 285);
         s[SR::VisitInvitationsLeft] = 8;
     }
@@ -396,7 +396,7 @@ private:
                     hs[HighSchoolRecord::Region] = states[st][StateRecord::Region];
                     hs[HighSchoolRecord::Kind] = kind;
                     hs[HighSchoolRecord::PlayingLevel] = DrawPlayingLevel(kind);
-                    hs[HighSchoolRecord::Drawn4] = e_.RandInt(0, 100);
+                    hs[HighSchoolRecord::AcademicPreparation] = e_.RandInt(0, 100);
                     hs[HighSchoolRecord::Strength] = 0;
                     lg_.high_schools.push_back(hs);
                 }
@@ -480,12 +480,12 @@ private:
     void UserTeam() {
         if (lg_.header[H::AssistantsDecide] != 0) return;
         const int user = lg_.header[H::UserSchool];
-        At(lg_.team_plans, user)[TeamPlanRecord::PlayersWeekShare] = 17;
+        At(lg_.team_plans, user)[TeamPlanRecord::PracticeShare] = 17;
         static constexpr std::array<int, 4> kSplit = {20, 20, 20, 23};
         for (PlayerRecord& p : lg_.players)
             if (p[PlayerRecord::School] == user)
                 for (int k = 0; k < 4; ++k)
-                    p.raw(PlayerRecord::TimeSplit + k) = kSplit[static_cast<std::size_t>(k)];
+                    p.raw(PlayerRecord::StudyShare + k) = kSplit[static_cast<std::size_t>(k)];
     }
 
     const NewGameChoices& c_;

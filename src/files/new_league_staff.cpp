@@ -25,7 +25,7 @@ void NewPersonHead(CLeagueEngine& e, NameSource& names, Record& r, int name_kind
     r[Record::School] = kNoSchool;
     r[Record::Age] = e.RandInt(age_lo, age_hi);
     r[Record::Employed] = 0;
-    r.raw(Staff5) = 0;
+    r[Record::Retiring] = 0;
     r[Record::NoiseSeed] = e.RandInt(0, 199);
 }
 
@@ -60,11 +60,11 @@ void GenerateHeadCoach(CLeagueEngine& e, NameSource& names, int i) {
     c[H::NoiseSeed] = e.RandInt(0, 199);
     if (attached && i == lg.header[CLeagueHeader::UserSchool]) {
         const int rating = UserCoachRating(lg.header[CLeagueHeader::Difficulty]);
-        for (int k = 0; k < 6; ++k) c.raw(H::Ratings + k) = rating;
+        for (int k = 0; k < 6; ++k) c.rating(k) = rating;
     } else {
-        DrawRatings(e, c, H::Ratings, 6);
+        DrawRatings(e, c, H::Motivation, H::kRatings);
     }
-    c[H::Rating21] = e.RandInt(0, 100);
+    c[H::SpareRating] = e.RandInt(0, 100);
     c[H::Style1] = style[0];
     c[H::Style2] = style[1];
     c[H::Style3] = style[2];
@@ -73,7 +73,7 @@ void GenerateHeadCoach(CLeagueEngine& e, NameSource& names, int i) {
 void GenerateScout(CLeagueEngine& e, NameSource& names, int i) {
     ScoutRecord& s = At(e.league()->scouts, i);
     NewPersonHead(e, names, s, kStaffNameKind, 30, 75);
-    s[ScoutRecord::Value7] = e.RandInt(0, 199);
+    s[ScoutRecord::SpareDraw] = e.RandInt(0, 199);
     s[ScoutRecord::RegionPost] = i % kRegions + 1;
     DrawRatings(e, s, ScoutRecord::SkillQB, 8);
     s[ScoutRecord::Experience] = e.RandInt(0, 100);

@@ -329,10 +329,10 @@ void SchoolFileRow::ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const 
     school[SchoolRecord::Conference] = v[Conference];
     school[SchoolRecord::Prestige] = v[Prestige];
     school[SchoolRecord::HomeCity] = v[HomeCity];
-    school[SchoolRecord::FileFlag] = v[Surface];
-    school[SchoolRecord::FoundedYear] = v[StadiumYear];
+    school[SchoolRecord::Surface] = v[Surface];
+    school[SchoolRecord::StadiumOpened] = v[StadiumYear];
     school[SchoolRecord::Capacity] = v[Capacity];
-    for (int k = 0; k < 3; ++k) coach.raw(HeadCoachRecord::Style + k) = coach_style(k);
+    for (int k = 0; k < 3; ++k) coach.style(k) = coach_style(k);
     school[SchoolRecord::AcademicLevel] = v[AcademicLevel];
     school[SchoolRecord::Rival] = v[Rival];
 }

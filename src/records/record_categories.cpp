@@ -25,9 +25,9 @@ constexpr std::array<int, CareerRecordShape::kCategories> kCareerFields = {S::Pa
                                                                            S::SacksTenths,
                                                                            S::FieldGoals,
                                                                            S::KeyRunBlocks,
-                                                                           S::Receiving27,
+                                                                           S::Targets,
                                                                            S::TacklesForLoss,
-                                                                           S::Defence50,
+                                                                           S::PassesDefended,
                                                                            kSum,
                                                                            kSum};
 constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {S::PassCompletions,
@@ -46,9 +46,9 @@ constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {S::Pa
                                                                            S::SacksTenths,
                                                                            S::FieldGoals,
                                                                            S::KeyRunBlocks,
-                                                                           S::Receiving27,
+                                                                           S::Targets,
                                                                            S::TacklesForLoss,
-                                                                           S::Defence50,
+                                                                           S::PassesDefended,
                                                                            kSum,
                                                                            kSum};
 constexpr int kCareerTouchdowns = 17, kCareerAllPurpose = 18;

@@ -173,7 +173,7 @@ std::array<int, kRankedRows> RankedValues(const H& h) {
     std::size_t k = 0;
     std::array<int, 2> turnovers{};
     for (const int side : {0, 1}) {
-        const int base = side == 0 ? 0 : static_cast<int>(H::OpponentStats);
+        const int base = side == 0 ? 0 : static_cast<int>(H::kOpponentStatsBase);
         const auto at = [&h, base](int field) { return h.raw(base + field); };
         v[k++] = at(H::Rushes);
         v[k++] = at(H::RushingYards);

@@ -177,7 +177,7 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
 
     auto standing = [&league](int s) {
         const SchoolRecord& r = league.schools[static_cast<std::size_t>(s)];
-        return (r[SR::Prestige] + r[SR::AroundPrestige9]) * 100 / 130;
+        return (r[SR::Prestige] + r[SR::AlumniLoyalty]) * 100 / 130;
     };
     const int a = standing(visitor), b = standing(home);
     const int interest = (3 * std::max(a, b) + std::min(a, b)) / 4;
@@ -200,7 +200,7 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
     int64_t sum16 = 0, sum18 = 0;
     const int n = std::max(league.num_schools(), 1);
     for (int s = 0; s < league.num_schools(); ++s) {
-        sum16 += league.schools[static_cast<std::size_t>(s)][SR::PriceMultiple3];
+        sum16 += league.schools[static_cast<std::size_t>(s)][SR::PremiumSidelinePrice];
         sum18 += league.schools[static_cast<std::size_t>(s)][SR::LuxuryBoxPrice];
     }
     const int64_t a16 = 3 * sum16 / n;

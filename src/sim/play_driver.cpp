@@ -169,7 +169,7 @@ void GameEngine::MarkScrimmageParticipants() {
 
 const GameEngine::RatingContext& GameEngine::CurrentRatingContext(int unit, int side) const {
     RatingContext& c = rating_contexts_[static_cast<std::size_t>(side * 2 + unit)];
-    const int share = PlanOf(side)[TeamPlanRecord::PlayersWeekShare];
+    const int share = PlanOf(side)[TeamPlanRecord::PracticeShare];
     const bool trailing = s_.Period == 4 && s_.Score[side] < s_.Score[1 - side];
     const bool offense_changed =
         unit == 0 && (c.style != s_.OffenseStyle || c.offense_scale != s_.OffenseScale);
@@ -241,7 +241,7 @@ int GameEngine::ComputeUnitAdvantage() {
         const int slot = s_.OnField[static_cast<std::size_t>(index)];
         const PlayerRecord* p = SlotPlayer(slot);
         if (!p) return 0;
-        const int b = (*p)[PlayerRecord::Attribute40];
+        const int b = p->development(SpecialTeams);
         const int g = SlotPercent(slot);
         return std::clamp(g * ((100 - (100 - b) / 2) * b / 100) / 100, 0, 300);
     };
@@ -307,7 +307,7 @@ bool StyleIn(int style, std::initializer_list<int> styles) {
 void GameEngine::ApplyDefensiveCoaching() {
     const int o = s_.Possession, d = 1 - o;
     s_.CoachingBonus[d] =
-        CoachingBonusFor(CoachValue(d, HeadCoachRecord::Ratings, 0), s_.Score[d], s_.Score[o], s_.Period);
+        CoachingBonusFor(CoachValue(d, HeadCoachRecord::Motivation, 0), s_.Score[d], s_.Score[o], s_.Period);
     s_.DefensiveRead = 1;
     const int n = s_.PlaysCalled[o];
     if (n <= 12) return;
@@ -376,7 +376,7 @@ void GameEngine::ApplyDefensiveCoaching() {
 void GameEngine::ApplyOffensiveCoaching() {
     const int o = s_.Possession, d = 1 - o;
     s_.CoachingBonus[o] =
-        CoachingBonusFor(CoachValue(o, HeadCoachRecord::Ratings, 0), s_.Score[o], s_.Score[d], s_.Period);
+        CoachingBonusFor(CoachValue(o, HeadCoachRecord::Motivation, 0), s_.Score[o], s_.Score[d], s_.Period);
     const int x = std::clamp(engine_.RandYardsA(50, 20, 0, 0), 0, 99);
     if (x > 82) --s_.DefensiveRead;
     if (x > 96) --s_.DefensiveRead;
@@ -391,7 +391,7 @@ void GameEngine::ApplyOffensiveCoaching() {
 void GameEngine::ApplyPlayingTime() {
     const int o = s_.Possession;
     auto& f = s_.RestFlags[o];
-    const int a = PlanOf(o)[TeamPlanRecord::PlayingTime];
+    const int a = PlanOf(o)[TeamPlanRecord::PlayingTimeQB];
     auto c = [this, o](int k) {
         return s_.players[static_cast<std::size_t>(s_.DressedList[o][static_cast<std::size_t>(k)])]
                          [GamePlayer::Condition];

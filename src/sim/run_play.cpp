@@ -436,7 +436,7 @@ void GameEngine::RunDrawCentre(RunWork& w) {
     if (h < 0) w.W += h;
     w.C = base.centre + h;
     int lead = 24;
-    const int coach = CoachValue(w.o, HeadCoachRecord::Ratings + 5, 0);
+    const int coach = CoachValue(w.o, HeadCoachRecord::RunUpScore, 0);
     if (HeadCoachOf(w.o) >= 0 && coach >= 51) lead = (coach - 50) / 2 + 32;
     if (Margin() > lead) {
         w.W /= 2;

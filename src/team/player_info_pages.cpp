@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/rated_attribute.h"
+
 namespace elm {
 
 namespace {
@@ -841,8 +843,8 @@ InfoPage PlayerInfoPages::Honours() const {
         page.rows.push_back({icon, std::move(label), std::move(value), 0, -1});
     };
     add(23, "Popularity", TenWord(r[PR::Popularity]));
-    add(23, "Stokes", Str(r[PR::Stokes]));
-    if (r[PR::Position] == QB) add(23, "Late Heroics", Str(r[PR::LateHeroics]));
+    add(23, "Stokes", Str(r[PR::CareerCount]));
+    if (r[PR::Position] == QB) add(23, "Late Heroics", Str(r.development(LateHeroics)));
     auto rank = [](int v) { return v == -1 ? std::string("---") : Str(v); };
     add(23, "HS Rank", rank(r[PR::RecruitNationalRank]));
     add(23, "Rank by Pos", rank(r[PR::RecruitPositionRank]));
@@ -921,7 +923,7 @@ InfoPage PlayerInfoPages::TimeUse() const {
     auto add = [&](int icon, std::string label, std::string value) {
         page.rows.push_back({icon, std::move(label), std::move(value), 0, -1});
     };
-    add(23, "Happiness", WordWithNumber(r[PR::Happiness]));
+    add(23, "Happiness", WordWithNumber(r[PR::Attitude]));
     add(23, "Playing Time", PlayingTimeWord(r[PR::PlayingTimeDiscontent]));
     const int u = r[PR::Partner];
     const std::string partner = u > 0 ? PlayerNameBook::Look(names_.first_name, u) : "None";

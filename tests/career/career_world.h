@@ -35,7 +35,7 @@ struct CareerWorld {
         league.header.option(GameOptions::AutosaveAndMovement) = 0;
         league.header.option(GameOptions::JobSecurity) = 0;
         league.header.option(GameOptions::PresidentHiresStaff) = 0;
-        for (auto& c : league.head_coaches) c[HeadCoachRecord::ChangedJob] = 0;
+        for (auto& c : league.head_coaches) c[HeadCoachRecord::Employed] = 0;
     }
     CareerWorld(const CareerWorld&) = delete;
     CareerWorld& operator=(const CareerWorld&) = delete;

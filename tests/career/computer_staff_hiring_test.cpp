@@ -80,7 +80,7 @@ TEST_F(StaffHiringTest, AHolderBelowTheBarIsReplacedOnADrawOfOne) {
         if (c.holder_after == 12) {
             EXPECT_EQ(holder[SyndicateCoordRecord::School], kNoSchool);
             EXPECT_EQ(best[SyndicateCoordRecord::School], 0);
-            EXPECT_EQ(best[SyndicateCoordRecord::ChangedJob], 1);
+            EXPECT_EQ(best[SyndicateCoordRecord::Employed], 1);
         }
     }
 }

@@ -114,13 +114,13 @@ TEST(StaffTurnoverTest, ChangedJobFlagsAreClearedForEveryone) {
     CareerWorld w;
     CountingNameSource names;
     w.script.SetFallback(test::RawFor(0, 999, 999));
-    for (auto& c : w.league.head_coaches) c[HeadCoachRecord::ChangedJob] = 1;
-    for (auto& s : w.league.scouts) s[ScoutRecord::ChangedJob] = 1;
-    for (auto& oc : w.league.offensive_coords) oc[OffensiveCoordRecord::ChangedJob] = 1;
+    for (auto& c : w.league.head_coaches) c[HeadCoachRecord::Employed] = 1;
+    for (auto& s : w.league.scouts) s[ScoutRecord::Employed] = 1;
+    for (auto& oc : w.league.offensive_coords) oc[OffensiveCoordRecord::Employed] = 1;
     AgeAndRetireStaff(w.league, w.engine, names);
-    for (const auto& c : w.league.head_coaches) EXPECT_EQ(c[HeadCoachRecord::ChangedJob], 0);
-    for (const auto& s : w.league.scouts) EXPECT_EQ(s[ScoutRecord::ChangedJob], 0);
-    for (const auto& oc : w.league.offensive_coords) EXPECT_EQ(oc[OffensiveCoordRecord::ChangedJob], 0);
+    for (const auto& c : w.league.head_coaches) EXPECT_EQ(c[HeadCoachRecord::Employed], 0);
+    for (const auto& s : w.league.scouts) EXPECT_EQ(s[ScoutRecord::Employed], 0);
+    for (const auto& oc : w.league.offensive_coords) EXPECT_EQ(oc[OffensiveCoordRecord::Employed], 0);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(AutoDepthChart, TeamWithoutAHealthyQuarterbackKeepsItsQuarterbackSlots) {
     EXPECT_EQ(plan[Plan::QB1], 111);
     EXPECT_EQ(plan[Plan::QB2], 222);
     EXPECT_EQ(plan[Plan::QB3], 333);
-    EXPECT_EQ(plan.raw(Plan::PlayingTime), 3);  // no scores on either side: a gap of 0
+    EXPECT_EQ(plan.raw(Plan::kPlayingTimeBase), 3);  // no scores on either side: a gap of 0
 }
 
 TEST(AutoDepthChart, LoneFullbackIsBackedByTheTightEnds) {
@@ -211,7 +211,7 @@ TEST(AssignCourses, NoWeightLeftGivesNoCourseInsteadOfRunningOffTheTable) {
         c[CourseRecord::AptitudeLevel] = 1;  // the easy group, closed to a strong student
     }
     PlayerRecord& p = w.league.players[0];
-    p[PlayerRecord::AcademicAptitude2] = 90;
+    p[PlayerRecord::Aspiration] = 90;
     w.engine.AssignCourses();
     for (int k = 0; k < 4; ++k) EXPECT_EQ(p.raw(PlayerRecord::AssignedCourses + 2 * k), 0);
     EXPECT_EQ(p[PlayerRecord::MajorCourse], p[PlayerRecord::Major]);

@@ -47,7 +47,7 @@ TEST(OverallRating, ModesUsePotentialOrDevelopedValue) {
     p.development(33) = 50;
     p.potential(34) = 101;
     p.development(34) = 33;  // 101 x 33 / 100 = 33.33, truncated per term
-    p[PlayerRecord::Attribute41] = 150;
+    p[PlayerRecord::Endurance] = 150;
     // mode 1: (47 x 200 + 44 x 101 + 9 x 150) / 100
     EXPECT_EQ(CLeagueEngine::OverallRatingOf(p, 1), (47 * 200 + 44 * 101 + 9 * 150) / 100);
     EXPECT_EQ(CLeagueEngine::OverallRatingOf(p, 0),
@@ -57,9 +57,9 @@ TEST(OverallRating, ModesUsePotentialOrDevelopedValue) {
 // A world whose player 0 belongs to school 0 and whose scouts are set by hand.
 struct EstimateWorld : FixtureWorld {
     EstimateWorld() {
-        player().raw(PlayerRecord::Hidden108) = 7;
-        player().raw(PlayerRecord::Hidden109) = 3;
-        player().raw(PlayerRecord::Hidden110) = 11;
+        player().raw(PlayerRecord::EstimateDraw) = 7;
+        player().raw(PlayerRecord::TransferDrawA) = 3;
+        player().raw(PlayerRecord::TransferDrawB) = 11;
         player().raw(PlayerRecord::CurrentOverall) = 150;
         player().raw(PlayerRecord::PotentialOverall) = 240;
     }
@@ -90,10 +90,10 @@ TEST(EstimatedRating, NoiseDependsOnScoutAndOwnSchool) {
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), (150 - 22) / 3);
     w.player()[PlayerRecord::CurrentOverall] = 320;
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), 99);  // 320 - 22 = 298: only above 300 shows 100
-    w.player()[PlayerRecord::Hidden109] = 19;       // (10 + 19) % 20 < 10: 320 + 22 -> 100
+    w.player()[PlayerRecord::TransferDrawA] = 19;   // (10 + 19) % 20 < 10: 320 + 22 -> 100
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), 100);
     w.player()[PlayerRecord::CurrentOverall] = 5;
-    w.player()[PlayerRecord::Hidden109] = 3;  // 5 - 22 < 0
+    w.player()[PlayerRecord::TransferDrawA] = 3;  // 5 - 22 < 0
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), 0);
 }
 
@@ -143,7 +143,7 @@ TEST(EstimatedAttribute, CurrentAndFutureValues) {
     // future: v = 200; m = 7 + trunc(6.66) = 13; 3 % 50 < 25: plus -> 213 / 3.
     EXPECT_EQ(w.engine.EstimatedAttributeFuture(0, 0, 25), 213 / 3);
     // Field 61 has no development percentage: its value is itself.
-    w.player()[PlayerRecord::Attribute41] = 90;
+    w.player()[PlayerRecord::Endurance] = 90;
     EXPECT_EQ(w.engine.EstimatedAttribute(0, 0, 61), 100 / 3);
     EXPECT_EQ(w.engine.EstimatedAttribute(0, 0, 62), 0);
 }

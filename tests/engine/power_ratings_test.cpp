@@ -164,7 +164,7 @@ TEST(ComputePowerRatings, SmallLeagueValuesWorkedByHand) {
     Power p(3);
     p.lg.header[CLeagueHeader::Week] = 3;
     p.lg.schools[1][SchoolRecord::Prestige] = 90;
-    p.lg.schools[2][SchoolRecord::AroundPrestige8] = 250;
+    p.lg.schools[2][SchoolRecord::CommunityLoyalty] = 250;
     AddGame(p.lg, 0, 1, 1, 21, 7, false);
     AddGame(p.lg, 1, 2, 2, 21, 7, false);
     p.engine->ComputePowerRatings();
@@ -229,7 +229,7 @@ TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
     LcgRandom rng(4242);
     for (int s = 0; s < n; ++s) {
         p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 40 + rng.Rand() % 60;
-        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::AroundPrestige8] = 40 + rng.Rand() % 60;
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::CommunityLoyalty] = 40 + rng.Rand() % 60;
         TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 12;
         for (int k = 1; k <= 26; ++k) h.raw(k) = 50 + rng.Rand() % 2000;

@@ -98,7 +98,7 @@ TEST(RecordFields, PlayerFieldsAndAttributes) {
         {"late heroics (attribute 11)", p.development(LateHeroics), 31},
         {"its potential", p.potential(LateHeroics), 73},
         {"run blocking's estimate field", AttributeField(RunBlocking), 53},
-        {"the 41st attribute's field", AttributeField(Attribute41), PlayerRecord::Attribute41},
+        {"the 41st attribute's field", AttributeField(Endurance), PlayerRecord::Endurance},
     });
 }
 

@@ -168,7 +168,7 @@ TEST(RecruitingPass, CachedInterestMatchesFreshEvaluation) {
     for (int i = 0; i < 40; ++i) {  // former classmates on some rosters
         PlayerRecord p;
         p[PlayerRecord::School] = i % 12;
-        p[PlayerRecord::HomeTown] = i % 30 + 1;
+        p[PlayerRecord::HighSchool] = i % 30 + 1;
         w.lg.players.push_back(p);
     }
     w.engine->RankSchools();

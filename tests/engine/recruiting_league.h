@@ -17,10 +17,10 @@ inline League MakeRecruitingLeague(int schools) {
         StateRecord st;
         st[StateRecord::Region] = k % 8;
         const int lat = 3000 + (k % 10) * 200, lon = 7000 + (k / 10) * 500;
-        st[StateRecord::LatitudeLow] = lat - 100;
-        st[StateRecord::LatitudeHigh] = lat + 100;
-        st[StateRecord::LongitudeLow] = lon - 150;
-        st[StateRecord::LongitudeHigh] = lon + 150;
+        st[StateRecord::North] = lat - 100;
+        st[StateRecord::South] = lat + 100;
+        st[StateRecord::East] = lon - 150;
+        st[StateRecord::West] = lon + 150;
         lg.fixed.states.push_back(st);
         CityRecord city;
         city[CityRecord::Latitude] = lat;

@@ -72,7 +72,7 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
             EXPECT_FALSE(ids.contains(0));
             EXPECT_FALSE(ids.contains(-1));
         }
-        for (int v = Plan::PlayingTime; v < Plan::PlayingTime + Plan::kPlayingTimeValues; ++v) {
+        for (int v = Plan::kPlayingTimeBase; v < Plan::kPlayingTimeBase + Plan::kPlayingTimeValues; ++v) {
             EXPECT_GE(plan.raw(v), 1);
             EXPECT_LE(plan.raw(v), 9);
         }
@@ -88,8 +88,8 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
         for (const PlayerRecord& p : lg.players) {
             if (p[PlayerRecord::School] != s) continue;
             int split = 0;
-            for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::TimeSplit + k);
-            EXPECT_EQ(split, 100 - plan[Plan::PlayersWeekShare]);
+            for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::StudyShare + k);
+            EXPECT_EQ(split, 100 - plan[Plan::PracticeShare]);
         }
         // Every position has its quota of active players after the fill and the recalls
         // (the fixture's free pool is large enough).

@@ -242,7 +242,7 @@ TEST(NewLeague, AnOutsideCoachWithoutAssistantsGetsTheDefaultTimeSplit) {
     EXPECT_EQ(lg.header[CLeagueHeader::UserInEliteEight], 0);
     EXPECT_EQ(lg.header[CLeagueHeader::HomeState], 0);
     EXPECT_EQ(lg.coach_name.str(), "Quill");
-    EXPECT_EQ(lg.team_plans[12][TeamPlanRecord::PlayersWeekShare], 17);
+    EXPECT_EQ(lg.team_plans[12][TeamPlanRecord::PracticeShare], 17);
     for (int k = 7; k <= 12; ++k) EXPECT_EQ(lg.head_coaches[12].raw(k), 20);
     for (const PlayerRecord& p : lg.players) {
         if (p[PlayerRecord::School] != 12) continue;

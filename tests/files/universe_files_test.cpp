@@ -291,7 +291,7 @@ TEST_F(UniverseFilesTest, NewLeagueFilesRoundTrip) {
     rows[1].ApplyTo(school, coach);
     EXPECT_EQ(school[SchoolRecord::Conference], 51);
     EXPECT_EQ(school[SchoolRecord::Capacity], 56);
-    EXPECT_EQ(coach.raw(HeadCoachRecord::Style + 2), 59);
+    EXPECT_EQ(coach.style(2), 59);
     EXPECT_EQ(school[SchoolRecord::AcademicLevel], 60);
     EXPECT_EQ(school[SchoolRecord::Rival], 61);
 }

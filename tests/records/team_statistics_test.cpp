@@ -26,7 +26,7 @@ League StatsLeague() {
     a[H::RedZoneFieldGoals] = 2;
     a[H::PassAttempts] = 20;
     a[H::Completions] = 20;
-    a.raw(H::OpponentStats + H::TurnoversA) = 3;  // three fumbles recovered
+    a.raw(H::kOpponentStatsBase + H::TurnoversA) = 3;  // three fumbles recovered
     H& b = lg.team_histories[1];
     b[H::GamesPlayed] = 4;
     b[H::PassAttempts] = 1000;

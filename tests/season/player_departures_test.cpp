@@ -100,10 +100,10 @@ TEST(YearEndDepartures, SeniorLeavesWithReasonZeroAndNoMail) {
     const int i = w.Add(kUser);
     w.player(i)[PR::Class] = 4;
     w.player(i)[PR::EligibilityLeft] = 1;
-    w.player(i)[PR::Hidden109] = 7;  // the fixed draw does not matter at a chance of 100
+    w.player(i)[PR::TransferDrawA] = 7;  // the fixed draw does not matter at a chance of 100
     w.Run();
     EXPECT_EQ(w.player(i)[PR::Status], Gone);
-    EXPECT_EQ(w.player(i)[PR::DepartureReason], kEligibilityUsedUp);
+    EXPECT_EQ(w.player(i)[PR::Scholarship], kEligibilityUsedUp);
     EXPECT_EQ(w.player(i)[PR::EligibilityLeft], 0);
     EXPECT_TRUE(w.Mail().empty());
 }
@@ -140,7 +140,7 @@ TEST(YearEndDepartures, SatOutYearCostsEligibilityAndIsTheReasonWhenNothingElseI
     w.Run();
     EXPECT_EQ(w.player(i)[PR::EligibilityLeft], 1);
     EXPECT_EQ(w.player(i)[PR::Status], Gone);  // chance 30, fixed draw 0
-    EXPECT_EQ(w.player(i)[PR::DepartureReason], kSatOutYear);
+    EXPECT_EQ(w.player(i)[PR::Scholarship], kSatOutYear);
     const auto mail = w.Mail();
     ASSERT_EQ(mail.size(), 1u);
     EXPECT_EQ(mail[0], Mail(15, w.player(i)[PR::LastName], w.player(i)[PR::FirstName], kSatOutYear, QB));
@@ -205,8 +205,8 @@ TEST(YearEndDepartures, DecisionDependsOnlyOnTheTwoFixedValuesAndTheChance) {
     };
     for (const Case& c : cases) {
         PlayerRecord p{};
-        p[PR::Hidden109] = c.v109;
-        p[PR::Hidden110] = c.v110;
+        p[PR::TransferDrawA] = c.v109;
+        p[PR::TransferDrawB] = c.v110;
         EXPECT_EQ(LeavesProgramme(p, c.chance), c.leaves) << c.v109 << " " << c.v110 << " " << c.chance;
         EXPECT_EQ(LeavesProgramme(p, c.chance), c.leaves) << "the same answer twice";
     }
@@ -222,7 +222,7 @@ TEST(YearEndDepartures, TopPlayerLeavingEarlyMailsHisClass) {
     w.player(i)[PR::AwardCount] = 6;
     w.Run();
     EXPECT_EQ(w.player(i)[PR::Status], Gone);
-    EXPECT_EQ(w.player(i)[PR::DepartureReason], kEarlyToProfessionals);
+    EXPECT_EQ(w.player(i)[PR::Scholarship], kEarlyToProfessionals);
     const auto mail = w.Mail();
     ASSERT_EQ(mail.size(), 1u);
     EXPECT_EQ(mail[0], Mail(14, w.player(i)[PR::LastName], w.player(i)[PR::FirstName], 4, QB));
@@ -361,7 +361,7 @@ int AddLeavingQuarterback(DepartureWorld& w, int school, int input) {
     p[PR::EligibilityLeft] = 1;
     p[PR::Popularity] = 80;
     p[PR::HallOfFameScore] = input;
-    p[PR::HomeTown] = 17;
+    p[PR::HighSchool] = 17;
     p[PR::Major] = 23;
     p[PR::Junior] = 1;
     p[PR::Uniform] = 12;
@@ -386,7 +386,7 @@ TEST(YearEndHallOfFame, SchoolZeroInducteeGetsHisEntryAndTheTableGrowsByTheEntri
     EXPECT_EQ(a[HF::Vote], 0);
     EXPECT_EQ(a[HF::School], 0);
     EXPECT_EQ(a[HF::Namesake], 0);
-    EXPECT_EQ(a[HF::HomeTown], 17);
+    EXPECT_EQ(a[HF::HighSchool], 17);
     EXPECT_EQ(a[HF::Major], 23);
     EXPECT_EQ(a[HF::National], 0);
     EXPECT_EQ(a.figure(0), 10);    // games played

@@ -204,8 +204,8 @@ protected:
     League& lg() { return w.league; }
     PlayerRecord& Student(int school) {
         PlayerRecord& p = lg().players[static_cast<std::size_t>(test::PlayersOf(lg(), school, QB).front())];
-        p[PR::AcademicSeed] = 0;
-        p[PR::AcademicAptitude1] = p[PR::AcademicAptitude2] = 50;
+        p[PR::TransferDrawB] = 0;
+        p[PR::Intelligence] = p[PR::Aspiration] = 50;
         p[PR::StudyShare] = 25;
         p[PR::Attitude] = 50;
         for (int k = 0; k < 5; ++k) p.raw(PR::AssignedCourses + 2 * k) = 3;
@@ -349,10 +349,10 @@ TEST_F(AcademicsTest, FailingGradesWarnTheUserBeforeTheTermsEnd) {
     const int user = lg().header[CLeagueHeader::UserSchool];
     for (PlayerRecord& p : lg().players) {
         p[PR::StudyShare] = 0;  // maturity 74: the lowest marks stay below 55
-        p[PR::Attitude] = p[PR::AcademicAptitude1] = p[PR::AcademicAptitude2] = 50;
+        p[PR::Attitude] = p[PR::Intelligence] = p[PR::Aspiration] = 50;
         p[PR::Tutoring] = 0;
     }
-    lg().schools[static_cast<std::size_t>(user)][SchoolRecord::Academic77] = 300;
+    lg().schools[static_cast<std::size_t>(user)][SchoolRecord::GradingLevel] = 300;
     lg().header[CLeagueHeader::Week] = 5;
     UpdateAcademics(lg(), w.engine, false);
     const auto mails = MailsOf(lg(), kMailAcademicNotice);

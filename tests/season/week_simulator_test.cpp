@@ -205,7 +205,7 @@ TEST_F(WeekGameTest, GameMoneyTelevisionAndTheGate) {
     sim.OnInitDialog();
     Entry(lg(), p.visitor, 1)[SE::ConferenceGame] = 1;
     Entry(lg(), p.visitor, 1)[SE::Level] = 5;
-    lg().schools[static_cast<std::size_t>(p.visitor)][SchoolRecord::AroundPrestige9] = 50;
+    lg().schools[static_cast<std::size_t>(p.visitor)][SchoolRecord::AlumniLoyalty] = 50;
     lg().schools[static_cast<std::size_t>(p.visitor)][SchoolRecord::Rival] = 0;
     CLeagueHeader& h = lg().header;
     const int alumni = h.revenue_current(CLeagueHeader::AlumniDonations, p.visitor);
@@ -355,7 +355,7 @@ TEST_F(RecruitingPassTest, NoEndsTheCommandWithNothingChanged) {
     sim.OnSimulateEntireWeek();
     EXPECT_EQ(Asked(), 2);
     EXPECT_EQ(lg().header[CLeagueHeader::Week], 2);
-    EXPECT_EQ(lg().header[CLeagueHeader::RecruitingWeek], 1);
+    EXPECT_EQ(lg().header[CLeagueHeader::SchedulingStage], 1);
     for (const SchoolRecord& s : lg().schools) {
         EXPECT_EQ(s[SchoolRecord::PhoneCallsLeft], 10);
         EXPECT_EQ(s[SchoolRecord::VisitPointsLeft], WeeklyVisitPoints(s));

@@ -19,7 +19,7 @@ struct WeekWorld {
             s[SchoolRecord::StudentSeats] = 10;
             s[SchoolRecord::LuxuryBoxCount] = 20;
             s[SchoolRecord::CommunityLoyalty] = 60;
-            s[SchoolRecord::AroundPrestige9] = 50;
+            s[SchoolRecord::AlumniLoyalty] = 50;
             for (int k = 0; k < 6; ++k) s.raw(SchoolRecord::EndZonePrice + k) = 20 + 5 * k;
         }
         for (CityRecord& c : lg.fixed.cities) {

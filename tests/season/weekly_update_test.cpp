@@ -251,7 +251,7 @@ TEST(WeekSimulatorPass, AWeekWithoutGamesMovesOnWithItsWeeklyStepsAndAWeekWithGa
     sim.OnInitDialog();
     ASSERT_TRUE(sim.PassWeekWithoutGames());
     EXPECT_EQ(lg.header[CLeagueHeader::Week], 5);
-    EXPECT_EQ(lg.header[CLeagueHeader::RecruitingWeek], 4);
+    EXPECT_EQ(lg.header[CLeagueHeader::SchedulingStage], 4);
     EXPECT_EQ(Flagged(lg, 1, QB), 2);  // the weekly update ran
     // Passing week 20 ends the season with its awards.
     lg.header[CLeagueHeader::Week] = 20;

@@ -279,7 +279,7 @@ TEST_F(YearStagesTest, PreSeasonRunsTheUsersTeamStepsWithTheAssistantOptionsOff)
     for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k) filled += lg.team_plans[2].slot(k) > 0;
     EXPECT_GT(filled, 20);
     const TeamPlanRecord& after = lg.team_plans[2];
-    for (int i = 0; i < TeamPlanRecord::DepthChart; ++i)
+    for (int i = 0; i < TeamPlanRecord::kDepthChartBase; ++i)
         EXPECT_EQ(after.raw(i), user_before.raw(i)) << "plan int " << i;
     EXPECT_EQ(progress_.last(), 400 * 7 / 8);
 }

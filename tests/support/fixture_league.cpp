@@ -123,8 +123,8 @@ private:
             // Spread the schools over the states, large cities first.
             sc[SchoolRecord::HomeCity] = 1 + ((s % kStates) * kCitiesPerState + s / kStates) % cities;
             sc[SchoolRecord::AcademicLevel] = R(10, 95);
-            sc[SchoolRecord::Academic76] = R(10, 95);
-            sc[SchoolRecord::UndergraduateAverage] = R(200, 400);
+            sc[SchoolRecord::CourseChoiceLevel] = R(10, 95);
+            sc[SchoolRecord::GradeCount] = R(200, 400);
             for (int d = 30; d <= 77; ++d) {
                 const bool offered = R(0, 5) > 0;
                 sc.department_value(d) = offered ? R(1, 100) : -1;
@@ -161,9 +161,9 @@ private:
             const int school = i < n ? i : kNoSchool;
             auto& hc = lg_.head_coaches[static_cast<std::size_t>(i)];
             Head(hc, school);
-            for (int k = 0; k < 6; ++k) hc.raw(HeadCoachRecord::Ratings + k) = R(0, 100);
-            for (int k = 0; k < 3; ++k) hc.raw(HeadCoachRecord::Style + k) = R(32, 68);
-            hc[HeadCoachRecord::Rating21] = R(0, 100);
+            for (int k = 0; k < 6; ++k) hc.rating(k) = R(0, 100);
+            for (int k = 0; k < 3; ++k) hc.style(k) = R(32, 68);
+            hc[HeadCoachRecord::SpareRating] = R(0, 100);
             auto& oc = lg_.offensive_coords[static_cast<std::size_t>(i)];
             Head(oc, school);
             for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = R(0, 100);
@@ -198,7 +198,7 @@ private:
     void Plans() {
         lg_.team_plans.assign(static_cast<std::size_t>(o_.schools), {});
         for (auto& plan : lg_.team_plans) {
-            plan[TeamPlanRecord::PlayersWeekShare] = 15;
+            plan[TeamPlanRecord::PracticeShare] = 15;
             plan[TeamPlanRecord::DepthWeighting] = 50;
             plan[TeamPlanRecord::PrimaryOffense] = R(0, 11);
             plan[TeamPlanRecord::PrimaryDefense] = R(0, 3);
@@ -289,36 +289,36 @@ private:
         p[PlayerRecord::Class] = R(1, 4);
         p[PlayerRecord::BirthYear] = lg_.header[CLeagueHeader::Year] - 18 - p[PlayerRecord::Class];
         const int state = R(1, kStates);
-        p[PlayerRecord::HomeTown] = (state - 1) * kCitiesPerState + R(1, kCitiesPerState);
+        p[PlayerRecord::HighSchool] = (state - 1) * kCitiesPerState + R(1, kCitiesPerState);
         p[PlayerRecord::Status] = Active;
         p[PlayerRecord::EligibilityLeft] = 5 - p[PlayerRecord::Class];
         p[PlayerRecord::RedshirtUsed] = p[PlayerRecord::Class] > 1 && R(0, 4) == 0 ? 1 : 0;
-        p[PlayerRecord::Generated18] = R(5, 25);
-        p[PlayerRecord::Generated19] = R(0, 5);
+        p[PlayerRecord::RecoveryPace] = R(5, 25);
+        p[PlayerRecord::InjuryCount] = R(0, 5);
         for (int k = 1; k <= kDevelopedAttributes; ++k) {
             p.development(k) = R(30, 100);
             p.potential(k) = R(60, 290);
         }
-        p[PlayerRecord::Attribute41] = R(60, 260);
-        p[PlayerRecord::Hidden103] = R(0, 199);
-        p[PlayerRecord::Hidden108] = R(0, 199);
-        p[PlayerRecord::Hidden109] = R(0, 199);
-        p[PlayerRecord::Hidden110] = R(0, 199);
+        p[PlayerRecord::Endurance] = R(60, 260);
+        p[PlayerRecord::DraftDraw] = R(0, 199);
+        p[PlayerRecord::EstimateDraw] = R(0, 199);
+        p[PlayerRecord::TransferDrawA] = R(0, 199);
+        p[PlayerRecord::TransferDrawB] = R(0, 199);
         p[PlayerRecord::DevelopmentRate1] = R(0, 100);
         p[PlayerRecord::DevelopmentRate2] = R(0, 100);
         p[PlayerRecord::CurrentOverall] = CLeagueEngine::OverallRatingOf(p, 0);
         p[PlayerRecord::PotentialOverall] = CLeagueEngine::OverallRatingOf(p, 1);
         p[PlayerRecord::Popularity] = R(10, 79);
-        p[PlayerRecord::AcademicAptitude1] = R(0, 99);
-        p[PlayerRecord::AcademicAptitude2] = R(0, 99);
+        p[PlayerRecord::Intelligence] = R(0, 99);
+        p[PlayerRecord::Aspiration] = R(0, 99);
         p[PlayerRecord::Major] = OfferedCourse(school);
-        p[PlayerRecord::Unset121] = -1;
+        p[PlayerRecord::RecruitNationalRank] = -1;
         p[PlayerRecord::Attitude] = R(0, 49);
-        p[PlayerRecord::Unset123] = -1;
-        for (int k = 0; k < 3; ++k) p.raw(PlayerRecord::TimeSplit + k) = 21;
-        p.raw(PlayerRecord::TimeSplit + 3) = 22;
+        p[PlayerRecord::RecruitPositionRank] = -1;
+        for (int k = 0; k < 3; ++k) p.raw(PlayerRecord::StudyShare + k) = 21;
+        p.raw(PlayerRecord::StudyShare + 3) = 22;
         p[PlayerRecord::ConductRisk] = R(0, 99);
-        p[PlayerRecord::Unset130] = -1;
+        p[PlayerRecord::RecruitStateRank] = -1;
         AddEarlierSeasons(p, school);
         p[PlayerRecord::SeasonYear] = lg_.header[CLeagueHeader::Year];
         p[PlayerRecord::SeasonSchool] = school;
@@ -363,7 +363,7 @@ private:
             hs[HighSchoolRecord::Region] = city[CityRecord::Region];
             hs[HighSchoolRecord::Kind] = R(0, 2);
             hs[HighSchoolRecord::PlayingLevel] = R(1, 100);
-            hs[HighSchoolRecord::Drawn4] = R(0, 100);
+            hs[HighSchoolRecord::AcademicPreparation] = R(0, 100);
             hs[HighSchoolRecord::Latitude] = city[CityRecord::Latitude];
             hs[HighSchoolRecord::Longitude] = city[CityRecord::Longitude];
             hs[HighSchoolRecord::Strength] = R(1, 100);
