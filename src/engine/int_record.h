@@ -3,6 +3,7 @@
 // how the saved game writes them, field by field. Each record type names its fields in an
 // enum so that rule code never carries a bare index.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,9 +21,21 @@ struct IntRecord {
     friend bool operator==(const IntRecord&, const IntRecord&) = default;
 };
 
-// Gives a record `rec[Record::Field]` access through its own field enum.
-#define ELM_RECORD_FIELDS(Type)                                             \
-    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; } \
-    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
+// Gives a record `rec[Record::Field]` access through its own field enum, and helpers over a
+// run of named fields.
+#define ELM_RECORD_FIELDS(Type)                                                                          \
+    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }                              \
+    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }                         \
+    /* Sets the fields from `first` to `last`, both included, to 0. */                                   \
+    void ClearFields(Field first, Field last) { std::fill(v.begin() + first, v.begin() + last + 1, 0); } \
+    /* Calls fn(value) for each field from `first` to `last`, both included. */                          \
+    template <typename Fn>                                                                               \
+    void ForEachField(Field first, Field last, Fn&& fn) {                                                \
+        for (int i = first; i <= last; ++i) fn(v[static_cast<std::size_t>(i)]);                          \
+    }                                                                                                    \
+    /* Copies the fields from `first` to `last`, both included, from `from`. */                          \
+    void CopyFields(const Type& from, Field first, Field last) {                                         \
+        std::copy(from.v.begin() + first, from.v.begin() + last + 1, v.begin() + first);                 \
+    }
 
 }  // namespace elm

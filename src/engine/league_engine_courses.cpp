@@ -29,7 +29,7 @@ void CLeagueEngine::AssignCourses() {
     const auto& courses = lg.fixed.courses;
     const int course_count = std::min(static_cast<int>(courses.size()), CourseRecord::kCourses);
     for (PlayerRecord& p : lg.players) {
-        for (int k = 0; k <= kDrawnCourses; ++k) p.raw(PlayerRecord::AssignedCourses + 2 * k + 1) = kNoGrade;
+        for (int k = 0; k <= kDrawnCourses; ++k) p.course_grade(k) = kNoGrade;
 
         const int aptitude = std::clamp(p[PlayerRecord::Aspiration], 0, 99);
         std::array<int, kAptitudeGroups + 1> offset{};
@@ -74,7 +74,7 @@ void CLeagueEngine::AssignCourses() {
                 }
             }
             chosen[static_cast<std::size_t>(slot)] = pick;
-            p.raw(PlayerRecord::AssignedCourses + 2 * slot) = pick;
+            p.course(slot) = pick;
         }
         p[PlayerRecord::MajorCourse] = major;
     }

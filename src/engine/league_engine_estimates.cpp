@@ -148,7 +148,9 @@ constexpr std::array<const UniformPlan*, kPositionCount + 1> kUniformPlans = {
 };
 
 // Season-block fields that hold a longest gain: the career line takes the best, not the sum.
-constexpr std::array<int, 5> kLongestFields = {11, 18, 25, 55, 60};
+constexpr std::array<PlayerSeasonRecord::Field, 5> kLongestFields = {
+    PlayerSeasonRecord::PassLongest, PlayerSeasonRecord::RushLongest, PlayerSeasonRecord::ReceivingLongest,
+    PlayerSeasonRecord::LongestFieldGoal, PlayerSeasonRecord::PuntLongest};
 
 constexpr bool ValidPosition(int position) { return position >= 1 && position <= kPositionCount; }
 
@@ -163,11 +165,12 @@ constexpr int ToHundred(int v) {
 // development percentage (field 61) is its own current value.
 int CurrentAttribute(const PlayerRecord& p, int field) {
     if (field == PlayerRecord::Endurance) return p[PlayerRecord::Endurance];
-    return p.raw(field + 42) * p.raw(field) / 100;
+    const int k = field - PlayerRecord::kDevelopmentBase;
+    return p.potential(k) * p.development(k) / 100;
 }
 int PotentialAttribute(const PlayerRecord& p, int field) {
     if (field == PlayerRecord::Endurance) return p[PlayerRecord::Endurance];
-    return p.raw(field + 42);
+    return p.potential(field - PlayerRecord::kDevelopmentBase);
 }
 bool ValidAttributeField(int field) { return field >= 21 && field <= PlayerRecord::Endurance; }
 
@@ -426,20 +429,23 @@ void CLeagueEngine::CareerLine(int player, PlayerSeasonRecord& line) const {
     }
     // A local sum that nothing else can point into lets the additions run a row at a time.
     std::array<int32_t, PlayerSeasonRecord::kSize> sum{};
-    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) sum[static_cast<std::size_t>(i)] = p->season(i);
+    for (int i = PlayerSeasonRecord::GamesPlayed; i < PlayerSeasonRecord::kSize; ++i)
+        sum[static_cast<std::size_t>(i)] = p->season(i);
     for (int row = 0; row < rows; ++row) {
-        const auto& v = earlier[static_cast<std::size_t>(row)]->v;
-        for (std::size_t i = 3; i < sum.size(); ++i) sum[i] += v[i];
+        const PlayerSeasonRecord& earlier_line = *earlier[static_cast<std::size_t>(row)];
+        for (int i = PlayerSeasonRecord::GamesPlayed; i < PlayerSeasonRecord::kSize; ++i)
+            sum[static_cast<std::size_t>(i)] += earlier_line.stat(i);
     }
     // Longest gains: the career line takes the best, not the sum (a missing season's 0 too).
-    for (const int f : kLongestFields) {
+    for (const PlayerSeasonRecord::Field f : kLongestFields) {
         int value = p->season(f);
         if (missing) value = std::max(value, 0);
         for (int row = 0; row < rows; ++row)
-            value = std::max(value, earlier[static_cast<std::size_t>(row)]->raw(f));
+            value = std::max(value, (*earlier[static_cast<std::size_t>(row)])[f]);
         sum[static_cast<std::size_t>(f)] = value;
     }
-    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) line.raw(i) = sum[static_cast<std::size_t>(i)];
+    for (int i = PlayerSeasonRecord::GamesPlayed; i < PlayerSeasonRecord::kSize; ++i)
+        line.stat(i) = sum[static_cast<std::size_t>(i)];
 }
 
 }  // namespace elm

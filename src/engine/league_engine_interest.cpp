@@ -119,7 +119,7 @@ void CLeagueEngine::RankSchools() {
                 value[static_cast<std::size_t>(s)] = sc[SchoolRecord::Prestige];
                 continue;
             }
-            const int64_t d = sc.raw(SchoolRecord::Departments + k);
+            const int64_t d = sc.department_value(SchoolRecord::kFirstDepartment + k);
             const int64_t a = sc[SchoolRecord::AcademicLevel];
             value[static_cast<std::size_t>(s)] = d < 0 ? -1 : (d * a == 0 ? a * 1000 : d * a * 7);
         }

@@ -459,6 +459,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
 
 // Computer rating 4: ranks in fourteen season figures, wins and losses weighing most.
 void CLeagueEngine::PowerYardageRating(PowerWork& w) {
+    using TH = TeamHistoryRecord;
     League& lg = *league_;
     const int n = w.n;
     constexpr int kFigures = 14;
@@ -468,20 +469,22 @@ void CLeagueEngine::PowerYardageRating(PowerWork& w) {
         const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
         const int64_t g = h[TeamHistoryRecord::GamesPlayed];
         if (g == 0) continue;
-        const auto us = [&](int k) { return int64_t{h.stat(k)}; };
-        const auto them = [&](int k) { return int64_t{h.opponent_stat(k)}; };
+        // A season statistic of the school, and the same statistic of its opponents.
+        const auto us = [&](TH::Field k) { return int64_t{h.stat(k)}; };
+        const auto them = [&](TH::Field k) { return int64_t{h.opponent_stat(k)}; };
         const auto defended = [](int64_t b, int64_t part) { return b == 0 ? int64_t{0} : 500000 - part; };
         const int64_t f[kFigures] = {
-            per(us(2) * 10000, g),
-            per(us(2) * 10000, us(1)),
-            per(us(5) * 100, g),
-            per(us(5) * 100, us(3)),
-            500000 - per(them(2) * 100, g),
-            defended(them(1), per(them(2) * 100, them(1))),
-            500000 - per(them(5) * 100, g),
-            defended(them(3), per(them(5) * 100, them(3))),
-            per(us(8) * 100, us(9)),
-            defended(them(9), per(them(8) * 100, them(9))),
+            per(us(TH::RushingYards) * 10000, g),
+            per(us(TH::RushingYards) * 10000, us(TH::Rushes)),
+            per(us(TH::PassingYards) * 100, g),
+            per(us(TH::PassingYards) * 100, us(TH::PassAttempts)),
+            500000 - per(them(TH::RushingYards) * 100, g),
+            defended(them(TH::Rushes), per(them(TH::RushingYards) * 100, them(TH::Rushes))),
+            500000 - per(them(TH::PassingYards) * 100, g),
+            defended(them(TH::PassAttempts), per(them(TH::PassingYards) * 100, them(TH::PassAttempts))),
+            per(us(TH::ThirdDownConversions) * 100, us(TH::ThirdDownAttempts)),
+            defended(them(TH::ThirdDownAttempts),
+                     per(them(TH::ThirdDownConversions) * 100, them(TH::ThirdDownAttempts))),
             per(int64_t{w.points_for[static_cast<std::size_t>(s)]} * 100, g),
             500000 - per(int64_t{w.points_against[static_cast<std::size_t>(s)]} * 100, g),
             w.wins[static_cast<std::size_t>(s)],

@@ -123,7 +123,7 @@ bool CLeagueEngine::TakesCoursesOf(const PlayerRecord& p, int school) const {
     };
     if (!offered(p[PlayerRecord::Major])) return false;
     for (int k = 0; k < 5; ++k)
-        if (!offered(p.raw(PlayerRecord::AssignedCourses + 2 * k))) return false;
+        if (!offered(p.course(k))) return false;
     return true;
 }
 

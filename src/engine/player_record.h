@@ -133,6 +133,13 @@ struct PlayerSeasonRecord : IntRecord<73> {
         PointsScored = 62,
     };
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
+    // Int i of the line, for the rules that add up or copy whole lines (the statistics run
+    // from GamesPlayed to the end).
+    int32_t& stat(int i) { return v[static_cast<std::size_t>(i)]; }
+    int32_t stat(int i) const { return v[static_cast<std::size_t>(i)]; }
+    // Course and grade (x 10) of pair k (0..4) of the season's courses.
+    int32_t course(int k) const { return v[static_cast<std::size_t>(Courses + 2 * k)]; }
+    int32_t course_grade(int k) const { return v[static_cast<std::size_t>(Courses + 2 * k + 1)]; }
 };
 static_assert(sizeof(PlayerSeasonRecord) == PlayerSeasonRecord::kSize * 4);
 

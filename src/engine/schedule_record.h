@@ -92,8 +92,13 @@ struct TeamHistoryRecord : IntRecord<429> {
     int32_t& wins_vs(int j) { return v[static_cast<std::size_t>(WinsVs + j)]; }
     int32_t& losses_vs(int j) { return v[static_cast<std::size_t>(LossesVs + j)]; }
     int32_t& ties_vs(int j) { return v[static_cast<std::size_t>(TiesVs + j)]; }
+    int32_t wins_vs(int j) const { return v[static_cast<std::size_t>(WinsVs + j)]; }
+    int32_t losses_vs(int j) const { return v[static_cast<std::size_t>(LossesVs + j)]; }
+    int32_t ties_vs(int j) const { return v[static_cast<std::size_t>(TiesVs + j)]; }
     // Opponents' turnovers minus the school's own.
-    int turnover_margin() const { return (v[19] + v[20]) - (v[TurnoversA] + v[TurnoversB]); }
+    int turnover_margin() const {
+        return (opponent_stat(TurnoversA) + opponent_stat(TurnoversB)) - (v[TurnoversA] + v[TurnoversB]);
+    }
 };
 static_assert(sizeof(TeamHistoryRecord) == TeamHistoryRecord::kSize * 4);
 

@@ -72,6 +72,8 @@ struct SchoolRecord : IntRecord<205> {
     };
     ELM_RECORD_FIELDS(SchoolRecord)
     static constexpr int kPrestigeDraws = 8;
+    static constexpr int kSeatPrices = 6;
+    static constexpr int kFirstDepartment = 30;
     static constexpr int kStatePresenceBase = GradeAverage;
 
     // Department d runs from 30 to 77 (course number d - 16 is 14..61).

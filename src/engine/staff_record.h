@@ -75,6 +75,9 @@ struct ScoutRecord : IntRecord<18> {
         SkillDefensiveBacks = 17,
     };
     ELM_RECORD_FIELDS(ScoutRecord)
+    static constexpr int kSkills = 8;
+    // Skill n (0..7) from SkillQB on.
+    int32_t& skill(int n) { return v[static_cast<std::size_t>(SkillQB + n)]; }
 };
 static_assert(sizeof(ScoutRecord) == ScoutRecord::kSize * 4);
 
@@ -106,13 +109,16 @@ struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
-        Ratings = 7,           // nine ratings, ints 7..15
-        RecoveryDrag = 14,     // the lower, the faster his injured players come back
-        RecruitingSkill = 15,  // for offensive recruits (positions 1..10)
-        Formation = 16,        // specialty, 12 at creation
+        Ratings = 7,            // nine ratings, ints 7..15
+        InjuryPrevention = 13,  // keeps his unit's players healthier in a game
+        RecoveryDrag = 14,      // the lower, the faster his injured players come back
+        RecruitingSkill = 15,   // for offensive recruits (positions 1..10)
+        Formation = 16,         // specialty, 12 at creation
         YearsWithFormation = 17,
     };
     ELM_RECORD_FIELDS(OffensiveCoordRecord)
+    static constexpr int kRatings = 9;
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..8
     int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..8
 };
 static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
@@ -121,11 +127,14 @@ struct DefensiveCoordRecord : IntRecord<14> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
-        Ratings = 7,           // seven ratings, ints 7..13
-        RecoveryDrag = 12,     // the lower, the faster his injured players come back
-        RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
+        Ratings = 7,            // seven ratings, ints 7..13
+        InjuryPrevention = 11,  // keeps his unit's players healthier in a game
+        RecoveryDrag = 12,      // the lower, the faster his injured players come back
+        RecruitingSkill = 13,   // for defensive recruits (positions 11..16)
     };
     ELM_RECORD_FIELDS(DefensiveCoordRecord)
+    static constexpr int kRatings = 7;
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..6
     int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..6
 };
 static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
@@ -136,8 +145,12 @@ struct SyndicateCoordRecord : IntRecord<10> {
         Retiring = 5,
         Ratings = 7,        // three ratings, ints 7..9
         Investigation = 8,  // how well he keeps the school out of a syndicate investigation
+        SolicitDonations = 9,
     };
     ELM_RECORD_FIELDS(SyndicateCoordRecord)
+    static constexpr int kRatings = 3;
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..2
+    int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..2
 };
 static_assert(sizeof(SyndicateCoordRecord) == SyndicateCoordRecord::kSize * 4);
 

@@ -245,21 +245,22 @@ private:
         s[SR::LuxuryBoxPrice] =
             s[SR::LuxuryBoxCount] == 0 ? 0 : MarketPrice(s[SR::LuxuryMarketValue], h, 12.5);
         s[SR::StudentGoodwill] = std::clamp(e_.RandInt(p - 30, p + 30), 40, 90);
-        for (int k = 21; k <= 29; ++k) s.raw(k) = 0;
+        s.ClearFields(SR::NewStadiumUnderWay, SR::StadiumChange);
 
         const bool draw_academics =
             c_.options[GameOptions::AcademicReputations] == 0 || index >= kEliteAcademicIndex;
         if (draw_academics)
             s[SR::AcademicLevel] = index < kEliteAcademicIndex ? e_.RandInt(18, 83) : e_.RandInt(30, 64);
         const int level = s[SR::AcademicLevel];
-        for (int k = 30; k <= 74; ++k) s.raw(k) = 0;
+        for (int d = SR::DepartmentSecondLow; d < SR::AcademicLevel; ++d) s.department_second(d) = 0;
         s[SR::CourseChoiceLevel] = std::clamp(e_.RandInt(85 - level, 115 - level), 0, 100);
         s[SR::GradingLevel] = std::clamp(e_.RandInt(level - 17, level + 17), 0, 100);
         s[SR::AcademicStanding] = std::clamp(e_.RandInt(level - 8, level + 8), 0, 100);
-        for (int k = 79; k <= 86; ++k) s.raw(k) = std::clamp(e_.RandInt(p - 25, p + 25), 0, 100);
-        for (int k : {87, 88}) s.raw(k) = 0;
-        for (int k = 90; k <= 197; ++k) s.raw(k) = 0;
-        for (int k = 199; k <= 204; ++k) s.raw(k) = 0;
+        for (int k = 0; k < SR::kPrestigeDraws; ++k)
+            s.prestige_draw(k) = std::clamp(e_.RandInt(p - 25, p + 25), 0, 100);
+        s.ClearFields(SR::ImproperInducements, SR::Probation);
+        s.ClearFields(SR::DepartmentSecondHigh, SR::ScholarshipsLeft);
+        for (int k = 0; k < SR::kSeatPrices; ++k) s.reference_price(k) = 0;
 
         // Weaker academic schools offer fewer departments.
         int u = (100 - level) / 8;
@@ -314,7 +315,9 @@ private:
     }
 
     void Staff() {
-        for (TeamStaffSlots& row : lg_.staff_slots) row.v.fill(TeamStaffSlots::kVacant);
+        for (TeamStaffSlots& row : lg_.staff_slots)
+            row.ForEachField(TeamStaffSlots::HeadCoach, TeamStaffSlots::SyndicateCoord,
+                             [](int32_t& post) { post = TeamStaffSlots::kVacant; });
         for (int i = 0; i < regular_ + 2 * kEliteSchools; ++i) GenerateHeadCoach(e_, names_, i);
         progress_.Set(42);
 
@@ -364,7 +367,7 @@ private:
             schools, 1, 0, 33, kNewLeagueCoordinators, 80, 82,
             [&](int k, int) {
                 const auto& sc = At(lg_.syndicate_coords, k);
-                return sc.raw(7) + sc.raw(8) + sc.raw(9) >= 0;
+                return sc.rating(0) + sc.rating(1) + sc.rating(2) >= 0;
             },
             [&](int k, int s) {
                 Employ(At(lg_.syndicate_coords, k), s);
@@ -428,8 +431,9 @@ private:
         for (std::size_t k = 0; k < lg_.schedule.size(); ++k) {
             ScheduleEntry& e = lg_.schedule[k];
             const bool from_file = k < f_.schedule.size() && static_cast<int>(k % kWeeksPerSeason) < 15;
-            for (int field : {ScheduleEntry::Site, ScheduleEntry::ConferenceGame, ScheduleEntry::Opponent})
-                e.raw(field) = from_file ? f_.schedule[k].raw(field) : kOpenWeek;
+            for (ScheduleEntry::Field field :
+                 {ScheduleEntry::Site, ScheduleEntry::ConferenceGame, ScheduleEntry::Opponent})
+                e[field] = from_file ? f_.schedule[k][field] : kOpenWeek;
         }
     }
 
@@ -484,8 +488,8 @@ private:
         static constexpr std::array<int, 4> kSplit = {20, 20, 20, 23};
         for (PlayerRecord& p : lg_.players)
             if (p[PlayerRecord::School] == user)
-                for (int k = 0; k < 4; ++k)
-                    p.raw(PlayerRecord::StudyShare + k) = kSplit[static_cast<std::size_t>(k)];
+                for (int k = 0; k < PlayerRecord::kTimeShares; ++k)
+                    p.time_share(k) = kSplit[static_cast<std::size_t>(k)];
     }
 
     const NewGameChoices& c_;

@@ -42,8 +42,11 @@ constexpr std::array<std::array<Range, 5>, 7> kDevelopmentRates = {{
 }};
 
 // Attributes whose development starts complete (int 20 + k) and the one that starts at none.
-constexpr std::array<int, 12> kFullyDeveloped = {26, 27, 30, 34, 36, 40, 41, 42, 45, 48, 50, 59};
-constexpr int kUndeveloped = 31;
+constexpr std::array<int, 12> kFullyDeveloped = {ThirdDownPassing,    QuarterbackRunning, PassingAttribute10,
+                                                 ThirdDownRunning,    RunningAttribute16, ThirdDownReceiving,
+                                                 CatchingInTraffic,   BigPlayReceiving,   AvoidingFumbles,
+                                                 CoffinCornerPunting, KickoffHangTime,    InterceptingPasses};
+constexpr int kUndeveloped = LateHeroics;
 
 class PlayerGenerator {
 public:
@@ -102,10 +105,15 @@ private:
         const int talent = TalentFromBands(e_, e_.RandInt(0, 1000), kTalentBands.data(),
                                            static_cast<int>(kTalentBands.size()));
         const auto values = DrawTalentValues(e_, talent, ValuesDrawn(p[PR::RatingGroup]));
-        PlaceRatingValues(e_, position, values, [&](int k, int v) { p.raw(k) = v; });
+        PlaceRatingValues(e_, position, values, [&](int k, int v) {
+            if (k == Endurance)
+                p[PR::Endurance] = v;
+            else
+                p.potential(k) = v;
+        });
 
-        for (int f : {PR::DraftDraw, PR::EstimateDraw, PR::TransferDrawA, PR::TransferDrawB})
-            p.raw(f) = e_.RandInt(0, 199);
+        for (PR::Field f : {PR::DraftDraw, PR::EstimateDraw, PR::TransferDrawA, PR::TransferDrawB})
+            p[f] = e_.RandInt(0, 199);
         p[PR::Intelligence] = e_.RandInt(0, 99);
         p[PR::Aspiration] = e_.RandInt(0, 99);
         p[PR::RecruitStateRank] = -1;
@@ -185,13 +193,12 @@ private:
 
         const int d = p[PR::DevelopmentRate1];
         for (int k = 1; k <= kDevelopedAttributes; ++k) {
-            const int field = PR::kDevelopmentBase + k;
-            if (std::find(kFullyDeveloped.begin(), kFullyDeveloped.end(), field) != kFullyDeveloped.end())
-                p.raw(field) = 100;
-            else if (field == kUndeveloped)
-                p.raw(field) = 0;
+            if (std::find(kFullyDeveloped.begin(), kFullyDeveloped.end(), k) != kFullyDeveloped.end())
+                p.development(k) = 100;
+            else if (k == kUndeveloped)
+                p.development(k) = 0;
             else
-                p.raw(field) = std::clamp(e_.RandInt(d - 15, d + 25), 0, 100);
+                p.development(k) = std::clamp(e_.RandInt(d - 15, d + 25), 0, 100);
         }
         p[PR::CurrentOverall] = CLeagueEngine::OverallRatingOf(p, 0);
     }

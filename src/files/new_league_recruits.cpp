@@ -175,7 +175,7 @@ private:
         const int talent = TalentFromBands(e_, p, kTalentBands.data(), static_cast<int>(kTalentBands.size()));
         const auto values = DrawTalentValues(e_, talent, ValuesDrawn(RatingGroupOf(position)));
         // A recruit keeps his ratings 44 ints lower than a college player, int 61 at 59.
-        PlaceRatingValues(e_, position, values, [&](int k, int v) { r.raw(k == 61 ? 59 : k - 44) = v; });
+        PlaceRatingValues(e_, position, values, [&](int k, int v) { r.attribute(k) = v; });
 
         r[R::Position] = position;
         r[R::ValueBase] = e_.OverallRatingAlt(i);
@@ -240,8 +240,8 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
     for (int i = 0; i < count; ++i) {
         R& r = lg.recruits[static_cast<std::size_t>(i)];
         score[static_cast<std::size_t>(i)] = RecruitRankingScore(lg, r);
-        for (int f : {R::PositionRank, R::NationalRank, R::PositionStateRank, R::StateRank})
-            r.raw(f) = kUnranked;
+        for (R::Field f : {R::PositionRank, R::NationalRank, R::PositionStateRank, R::StateRank})
+            r[f] = kUnranked;
     }
     // Recruits in table order, best first: each list takes the first of them that match.
     std::vector<int> order(static_cast<std::size_t>(count));

@@ -94,7 +94,7 @@ int CareerCategoryValue(const PlayerSeasonRecord& career, int category) {
     if (category == kCareerTouchdowns) return Touchdowns(get);
     if (category == kCareerAllPurpose) return AllPurposeYards(get);
     if (category < 0 || category >= CareerRecordShape::kCategories) return 0;
-    return career.raw(kCareerFields[static_cast<std::size_t>(category)]);
+    return career.stat(kCareerFields[static_cast<std::size_t>(category)]);
 }
 
 int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {

@@ -66,9 +66,7 @@ int WeatherPenalty(int temperature, int condition) {
     return d;
 }
 
-int Price(const SchoolRecord& s, int section) {
-    return s.v[static_cast<std::size_t>(SR::EndZonePrice + section - 1)];
-}
+int Price(const SchoolRecord& s, int section) { return s.seat_price(section - 1); }
 
 // Sold seats and capacities go into the block in hundreds; the total and the capacity last.
 void FinishBlock(AttendanceBlock& block, const std::array<int, 6>& capacity, const std::array<int, 6>& sold,

@@ -29,7 +29,9 @@ constexpr int kFreshmanEligibility = 4;
 constexpr int kKeptRankNational = 1000;
 constexpr int kKeptRankPosition = 250;
 constexpr int kKeptRankState = 100;
-constexpr int kRecruitIntsCleared = 332;  // the class generator rewrites the rest
+// Everything up to the preferences of the first 121 schools is cleared; the class generator
+// rewrites the rest.
+constexpr int kRecruitPreferencesCleared = 121;
 
 // Attributes whose development is complete from the start; a freshman has yet to show any
 // late heroics.
@@ -153,7 +155,7 @@ void FileSeasonBlocks(PlayerRecord& p, const std::vector<PlayerSeasonRecord>& ol
     finished[PS::Year] = year;
     finished[PS::School] = p[PR::School];
     for (int i = PS::GamesPlayed; i < PS::kSize; ++i) {
-        finished.raw(i) = p.season(i);
+        finished.stat(i) = p.season(i);
         p.season(i) = 0;
     }
     blocks.push_back(finished);
@@ -339,7 +341,10 @@ void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progres
         progress.Set(kRosterProgress + 80 * s / schools);
     }
 
-    for (RecruitRecord& r : league.recruits) std::fill_n(r.v.begin(), kRecruitIntsCleared, 0);
+    for (RecruitRecord& r : league.recruits) {
+        r.ClearFields(RecruitRecord::LastName, RecruitRecord::Preferences);
+        for (int s = 1; s < kRecruitPreferencesCleared; ++s) r.preference(s) = 0;
+    }
     GenerateHighSchoolClass(engine, names, &progress);
 }
 

@@ -119,9 +119,9 @@ const SchoolRecord* SchoolOf(const League& league, const PlayerRecord& p) {
     return &league.schools[At(s)];
 }
 
-int CourseOf(const PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot); }
-int32_t& GradeOf(PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot + 1); }
-int GradeOf(const PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot + 1); }
+int CourseOf(const PlayerRecord& p, int slot) { return p.course(slot); }
+int32_t& GradeOf(PlayerRecord& p, int slot) { return p.course_grade(slot); }
+int GradeOf(const PlayerRecord& p, int slot) { return p.course_grade(slot); }
 
 // How much of his ability the player brings to his studies, from the time he gives them and
 // his attitude.

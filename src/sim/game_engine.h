@@ -257,8 +257,11 @@ private:
     void LogLineOut();
     void ScreenText(std::string_view text);
     int HeadCoachOf(int side) const;
-    int CoachValue(int side, int field, int fallback) const;
-    int CoordinatorValue(int side, bool offense, int field) const;
+    int CoachValue(int side, HeadCoachRecord::Field field, int fallback) const;
+    // A field of the side's offensive or defensive coordinator, 0 without one.
+    int CoordinatorValue(int side, OffensiveCoordRecord::Field field) const;
+    int CoordinatorValue(int side, DefensiveCoordRecord::Field field) const;
+    int CoordinatorOf(int side, TeamStaffSlots::Field post) const;
     int RandInt(int lo, int hi) { return engine_.RandInt(lo, hi); }
     int CosmeticInt(int lo, int hi);
 

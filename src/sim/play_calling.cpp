@@ -12,7 +12,7 @@ namespace elm {
 namespace {
 
 using Plan = TeamPlanRecord;
-constexpr int kCoachAggressiveness = HeadCoachRecord::RunUpScore;
+constexpr HeadCoachRecord::Field kCoachAggressiveness = HeadCoachRecord::RunUpScore;
 // The dressed list follows the depth chart's slot order.
 constexpr int kKickerEntry = Plan::Kicker - Plan::kDepthChartBase;
 

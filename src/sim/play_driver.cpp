@@ -16,22 +16,27 @@ int GameEngine::HeadCoachOf(int side) const {
     return coach >= 0 && coach < static_cast<int>(league_.head_coaches.size()) ? coach : -1;
 }
 
-int GameEngine::CoachValue(int side, int field, int fallback) const {
+int GameEngine::CoachValue(int side, HeadCoachRecord::Field field, int fallback) const {
     const int coach = HeadCoachOf(side);
-    return coach < 0 ? fallback : league_.head_coaches[static_cast<std::size_t>(coach)].raw(field);
+    return coach < 0 ? fallback : league_.head_coaches[static_cast<std::size_t>(coach)][field];
 }
 
-int GameEngine::CoordinatorValue(int side, bool offense, int field) const {
+int GameEngine::CoordinatorOf(int side, TeamStaffSlots::Field post) const {
     const int school = s_.SideTeam[side];
-    if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return 0;
-    const auto& slots = league_.staff_slots[static_cast<std::size_t>(school)];
-    const int who = slots[offense ? TeamStaffSlots::OffensiveCoord : TeamStaffSlots::DefensiveCoord];
-    if (offense) {
-        if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 0;
-        return league_.offensive_coords[static_cast<std::size_t>(who)].raw(field);
-    }
+    if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return -1;
+    return league_.staff_slots[static_cast<std::size_t>(school)][post];
+}
+
+int GameEngine::CoordinatorValue(int side, OffensiveCoordRecord::Field field) const {
+    const int who = CoordinatorOf(side, TeamStaffSlots::OffensiveCoord);
+    if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 0;
+    return league_.offensive_coords[static_cast<std::size_t>(who)][field];
+}
+
+int GameEngine::CoordinatorValue(int side, DefensiveCoordRecord::Field field) const {
+    const int who = CoordinatorOf(side, TeamStaffSlots::DefensiveCoord);
     if (who < 0 || who >= static_cast<int>(league_.defensive_coords.size())) return 0;
-    return league_.defensive_coords[static_cast<std::size_t>(who)].raw(field);
+    return league_.defensive_coords[static_cast<std::size_t>(who)][field];
 }
 
 void GameEngine::RunOnePlay() {
@@ -382,7 +387,7 @@ void GameEngine::ApplyOffensiveCoaching() {
     if (x > 96) --s_.DefensiveRead;
     if (s_.DefensiveRead <= 0 && x > 96) s_.DefensiveRead = 1;
     if (s_.DefensiveRead < 0) s_.DefensiveRead = 0;
-    const int e = CoordinatorValue(o, true, OffensiveCoordRecord::YearsWithFormation);
+    const int e = CoordinatorValue(o, OffensiveCoordRecord::YearsWithFormation);
     s_.OffenseScale = std::min(113, e < 8 ? 86 + 2 * e : 93 + e);
 }
 
@@ -461,8 +466,9 @@ void GameEngine::CheckInjury() {
                 SlotInjuryProneness(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]);
     // Each unit's own coordinator keeps his players healthier.
     const int o = s_.Possession;
-    weight[0] -= static_cast<int>(CoordinatorValue(o, true, 13) * 0.18181818);
-    weight[1] -= static_cast<int>(CoordinatorValue(1 - o, false, 11) * 0.18181818);
+    weight[0] -= static_cast<int>(CoordinatorValue(o, OffensiveCoordRecord::InjuryPrevention) * 0.18181818);
+    weight[1] -=
+        static_cast<int>(CoordinatorValue(1 - o, DefensiveCoordRecord::InjuryPrevention) * 0.18181818);
 
     const int u = RandInt(0, 5099);
     int unit;

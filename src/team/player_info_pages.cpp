@@ -701,7 +701,7 @@ std::vector<InfoRow> PlayerInfoPages::Biography() const {
 
 PlayerSeasonRecord PlayerInfoPages::CurrentSeason() const {
     PlayerSeasonRecord current;
-    for (int i = 0; i < PS::kSize; ++i) current.v[At(i)] = p().season(i);
+    for (int i = 0; i < PS::kSize; ++i) current.stat(i) = p().season(i);
     return current;
 }
 
@@ -903,17 +903,22 @@ InfoPage PlayerInfoPages::Academics() const {
     }
     constexpr std::array<const char*, 6> kNumerals = {"", " I", " II", " III", " IV", " V"};
     const bool grading = league_.header[CLeagueHeader::Week] <= 20;
-    auto term = [&](const int32_t* pairs, int numeral, bool current) {
+    // Course k's number and grade of a term's five (course, grade) pairs.
+    auto term = [&](auto course_of, auto grade_of, int numeral, bool current) {
         for (int k = 0; k < 5; ++k) {
-            const int course = pairs[2 * k];
+            const int course = course_of(k);
             if (course <= 0) continue;
-            const std::string label = (current && grading ? "$$" : "") + GradeText(pairs[2 * k + 1]);
+            const std::string label = (current && grading ? "$$" : "") + GradeText(grade_of(k));
             add(22, label,
                 PlayerNameBook::Look(names_.major_name, course) + kNumerals[At(std::clamp(numeral, 0, 5))]);
         }
     };
-    term(&r.v[At(PR::AssignedCourses)], earlier + 1, true);
-    for (int b = 1; b <= 4; ++b) term(&blocks_[At(b)].v[At(PS::Courses)], earlier + 1 - b, false);
+    term([&r](int k) { return r.course(k); }, [&r](int k) { return r.course_grade(k); }, earlier + 1, true);
+    for (int b = 1; b <= 4; ++b) {
+        const PlayerSeasonRecord& block = blocks_[At(b)];
+        term([&block](int k) { return block.course(k); }, [&block](int k) { return block.course_grade(k); },
+             earlier + 1 - b, false);
+    }
     return page;
 }
 
