@@ -1,7 +1,9 @@
 #pragma once
 // Every game-state record is a fixed run of signed 32-bit ints addressed by index: that is
 // how the saved game writes them, field by field. Each record type names its fields in an
-// enum so that rule code never carries a bare index.
+// enum, and rule code reaches a field only by that name or through a range helper of the
+// record. Reaching an int by its number takes an IntPass, which only the file readers and
+// writers hold (files/record_codec.h): anywhere else a bare index does not compile.
 
 #include <algorithm>
 #include <array>
@@ -9,16 +11,29 @@
 
 namespace elm {
 
+class RecordCodec;
+
+// The pass that opens a record's ints by number. Only RecordCodec can make one.
+class IntPass {
+    constexpr IntPass() = default;
+    friend class RecordCodec;
+};
+
 template <int N>
 struct IntRecord {
     static constexpr int kSize = N;
-    std::array<int32_t, N> v{};
 
-    // Index access for the file readers and writers, which walk a record int by int.
-    int32_t& raw(int i) { return v[static_cast<std::size_t>(i)]; }
-    int32_t raw(int i) const { return v[static_cast<std::size_t>(i)]; }
+    // Int i, for the readers and writers that walk a record int by int.
+    int32_t& raw(int i, IntPass) { return v[static_cast<std::size_t>(i)]; }
+    int32_t raw(int i, IntPass) const { return v[static_cast<std::size_t>(i)]; }
+    std::array<int32_t, N>& ints(IntPass) { return v; }
+    const std::array<int32_t, N>& ints(IntPass) const { return v; }
+
     void Clear() { v.fill(0); }
     friend bool operator==(const IntRecord&, const IntRecord&) = default;
+
+protected:
+    std::array<int32_t, N> v{};
 };
 
 // Gives a record `rec[Record::Field]` access through its own field enum, and helpers over a

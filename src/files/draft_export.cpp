@@ -6,6 +6,7 @@
 
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -275,7 +276,7 @@ private:
             case Source::Zero:
                 return out_.Word(0);
             case Source::Value:
-                return out_.Word(p.raw(field.first));
+                return out_.Word(p.raw(field.first, RecordCodec::kPass));
             case Source::College:
                 return out_.Word(DraftCollegeId(engine_, p[P::School] + 1, version_));
             case Source::Ratings:
@@ -357,7 +358,7 @@ int DraftValueKind(int position, int n) {
 int ConvertDraftRating(const League& league, CLeagueEngine& engine, int player, int n) {
     if (player < 0 || player >= static_cast<int>(league.players.size())) return kScaleBase;
     const PlayerRecord& p = league.players[static_cast<std::size_t>(player)];
-    const int64_t v = (n >= 0 && n < PlayerRecord::kSize) ? p.raw(n) : 0;
+    const int64_t v = (n >= 0 && n < PlayerRecord::kSize) ? p.raw(n, RecordCodec::kPass) : 0;
     const int e = TruncProduct(v, kScaleFactor);
     const int kind = DraftValueKind(p[P::Position], n);
     if (kind == 0) return e / 5 + kScaleBase;

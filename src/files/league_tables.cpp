@@ -7,6 +7,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -146,7 +147,7 @@ std::string RecordTable(const Columns& named, const char* row_name,
     std::string text = Heading(named, order, row_name);
     for (const auto& entry : rows) {
         const Record* rec = entry.second;
-        text += Row(entry.first, order, [rec](int i) { return rec->raw(i); });
+        text += Row(entry.first, order, [rec](int i) { return rec->raw(i, RecordCodec::kPass); });
     }
     return text;
 }
@@ -186,10 +187,12 @@ std::string ScheduleTable(const League& league, int only_school) {
         for (int w = 1; w <= kWeeksPerSeason; ++w) {
             const E& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(s, w))];
             text += std::to_string(s) + '\t' + std::to_string(w);
-            for (const auto& [index, name] : kNamed) text += '\t' + std::to_string(e.raw(index));
+            for (const auto& [index, name] : kNamed)
+                text += '\t' + std::to_string(e.raw(index, RecordCodec::kPass));
             text += e.played() ? "\t1" : "\t0";
             for (int i = 0; i < E::kSize; ++i)
-                if (!named[static_cast<std::size_t>(i)]) text += '\t' + std::to_string(e.raw(i));
+                if (!named[static_cast<std::size_t>(i)])
+                    text += '\t' + std::to_string(e.raw(i, RecordCodec::kPass));
             text += '\n';
         }
     }
@@ -215,7 +218,7 @@ std::optional<std::string> LeagueTableText(const League& league, std::string_vie
         std::vector<std::pair<int, const MailEntry*>> rows;
         for (int s = 0; s < CLeagueHeader::kMailSlots; ++s) {
             auto& entry = slots[static_cast<std::size_t>(s)];
-            std::copy_n(league.header.mail(s), MailEntry::kSize, entry.v.begin());
+            std::copy_n(league.header.mail(s), MailEntry::kSize, entry.ints(RecordCodec::kPass).begin());
             if (entry[MailEntry::Type] != 0) rows.emplace_back(s, &entry);
         }
         return RecordTable<MailEntry>(MailColumns(), "slot", rows);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -57,11 +58,11 @@ TEST(OverallRating, ModesUsePotentialOrDevelopedValue) {
 // A world whose player 0 belongs to school 0 and whose scouts are set by hand.
 struct EstimateWorld : FixtureWorld {
     EstimateWorld() {
-        player().raw(PlayerRecord::EstimateDraw) = 7;
-        player().raw(PlayerRecord::TransferDrawA) = 3;
-        player().raw(PlayerRecord::TransferDrawB) = 11;
-        player().raw(PlayerRecord::CurrentOverall) = 150;
-        player().raw(PlayerRecord::PotentialOverall) = 240;
+        player().raw(PlayerRecord::EstimateDraw, RecordCodec::kPass) = 7;
+        player().raw(PlayerRecord::TransferDrawA, RecordCodec::kPass) = 3;
+        player().raw(PlayerRecord::TransferDrawB, RecordCodec::kPass) = 11;
+        player().raw(PlayerRecord::CurrentOverall, RecordCodec::kPass) = 150;
+        player().raw(PlayerRecord::PotentialOverall, RecordCodec::kPass) = 240;
     }
     PlayerRecord& player() { return league.players[0]; }
     int region_of(int school) { return RegionOf(league, school); }
@@ -298,7 +299,7 @@ TEST(CareerStatTotals, SumsSeasonsAndKeepsTheLongestGain) {
     PlayerSeasonRecord a{}, b{};
     a[PlayerSeasonRecord::GamesPlayed] = 11;
     a[PlayerSeasonRecord::PassLongest] = 65;
-    a.raw(60) = 9;
+    a.raw(60, RecordCodec::kPass) = 9;
     b[PlayerSeasonRecord::GamesPlayed] = 12;
     b[PlayerSeasonRecord::PassLongest] = 30;
     lg.player_seasons.push_back(a);
@@ -308,7 +309,7 @@ TEST(CareerStatTotals, SumsSeasonsAndKeepsTheLongestGain) {
     w.engine.CareerStatTotals(0);
     EXPECT_EQ(rows[0][PlayerSeasonRecord::GamesPlayed], 28);
     EXPECT_EQ(rows[0][PlayerSeasonRecord::PassLongest], 65);
-    EXPECT_EQ(rows[0].raw(60), 9);
+    EXPECT_EQ(rows[0].raw(60, RecordCodec::kPass), 9);
     EXPECT_EQ(rows[1][PlayerSeasonRecord::GamesPlayed], 11);
     EXPECT_EQ(rows[2][PlayerSeasonRecord::GamesPlayed], 0);
     EXPECT_EQ(rows[3][PlayerSeasonRecord::GamesPlayed], 12);
@@ -321,7 +322,7 @@ TEST(CareerLine, IsRowZeroOfTheCareerTotals) {
     League& lg = w.league;
     PlayerRecord& p = lg.players[0];
     PlayerSeasonRecord a{};
-    for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) a.raw(i) = 3 * i + 1;
+    for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) a.raw(i, RecordCodec::kPass) = 3 * i + 1;
     lg.player_seasons.push_back(a);
     const auto a_index = static_cast<int32_t>(lg.player_seasons.size() - 1);
     for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) p.season(i) = i % 7 - 2;  // negative longest gains
@@ -337,12 +338,12 @@ TEST(CareerLine, IsRowZeroOfTheCareerTotals) {
         for (int n = 0; n < 4; ++n) p.earlier_season(n) = c.earlier[static_cast<std::size_t>(n)];
         w.engine.CareerStatTotals(0);
         PlayerSeasonRecord line;
-        line.v.fill(77);
+        line.ints(RecordCodec::kPass).fill(77);
         w.engine.CareerLine(0, line);
         EXPECT_EQ(line, w.engine.career_totals()[0]) << c.name;
     }
     PlayerSeasonRecord line;
-    line.v.fill(77);
+    line.ints(RecordCodec::kPass).fill(77);
     w.engine.CareerLine(-1, line);
     EXPECT_EQ(line, PlayerSeasonRecord{}) << "no such player";
 }

@@ -9,6 +9,7 @@
 #include "engine/league_engine.h"
 #include "engine/power_tiers.h"
 #include "engine/small_divisor.h"
+#include "files/record_codec.h"
 #include "ranking_league.h"
 
 namespace elm {
@@ -232,7 +233,7 @@ TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
         p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::CommunityLoyalty] = 40 + rng.Rand() % 60;
         TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 12;
-        for (int k = 1; k <= 26; ++k) h.raw(k) = 50 + rng.Rand() % 2000;
+        for (int k = 1; k <= 26; ++k) h.raw(k, RecordCodec::kPass) = 50 + rng.Rand() % 2000;
     }
     for (int w = 1; w <= 12; ++w) {
         for (int c = 0; c < n; c += 6) {  // conferences of six; week 12 crosses over
@@ -281,7 +282,7 @@ TEST(ComputePowerRatings, PinnedTablesOfRandomLeagues) {
             p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 30 + rng.Rand() % 70;
             TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
             h[TeamHistoryRecord::GamesPlayed] = c.weeks;
-            for (int k = 1; k <= 26; ++k) h.raw(k) = 10 + rng.Rand() % 2500;
+            for (int k = 1; k <= 26; ++k) h.raw(k, RecordCodec::kPass) = 10 + rng.Rand() % 2500;
         }
         std::vector<int> order(static_cast<std::size_t>(c.schools));
         for (int w = 1; w <= c.weeks; ++w) {

@@ -8,6 +8,7 @@
 
 #include "engine/league.h"
 #include "engine/rated_attribute.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 template <typename Record>
 Record Numbered() {
     Record r;
-    std::iota(r.v.begin(), r.v.end(), 0);
+    std::iota(r.ints(RecordCodec::kPass).begin(), r.ints(RecordCodec::kPass).end(), 0);
     return r;
 }
 

@@ -4,6 +4,7 @@
 // posts vacant, and recruits added one by one.
 
 #include "engine/league.h"
+#include "files/record_codec.h"
 
 namespace elm::test {
 
@@ -50,7 +51,7 @@ inline League MakeRecruitingLeague(int schools) {
         sc[SchoolRecord::ScholarshipsLeft] = 20;
     }
     lg.staff_slots.resize(kMaxSchools);
-    for (auto& row : lg.staff_slots) row.v.fill(TeamStaffSlots::kVacant);
+    for (auto& row : lg.staff_slots) row.ints(RecordCodec::kPass).fill(TeamStaffSlots::kVacant);
     lg.team_plans.resize(static_cast<std::size_t>(schools));
     return lg;
 }

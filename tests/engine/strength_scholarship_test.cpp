@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -203,7 +204,7 @@ TEST(SetComputerTeamSettings, ComputerSchoolSplitsTheWeekAndSpendsItsTutoring) {
         given += p[PlayerRecord::Tutoring];
         EXPECT_LE(p[PlayerRecord::Tutoring], 5);
         int split = 0;
-        for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::StudyShare + k);
+        for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass);
         EXPECT_EQ(split, 100 - 21);
     }
     EXPECT_EQ(given, units);
@@ -235,7 +236,7 @@ TEST(SetComputerTeamSettings, StartersStudyLessThanPlayersOffTheChart) {
         (*p)[PlayerRecord::Aspiration] = 99;
         (*p)[PlayerRecord::Attitude] = 100;
         (*p)[PlayerRecord::Partner] = 0;
-        if (c.slot > 0) plan.raw(c.slot) = (*p)[PlayerRecord::Id];
+        if (c.slot > 0) plan.raw(c.slot, RecordCodec::kPass) = (*p)[PlayerRecord::Id];
         w.engine.SetComputerTeamSettings(school);
         EXPECT_EQ(plan[Plan::PracticeShare], 13);
         EXPECT_EQ((*p)[PlayerRecord::StudyShare], c.study) << c.slot;

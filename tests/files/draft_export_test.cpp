@@ -8,6 +8,8 @@
 #include <iterator>
 #include <map>
 
+#include "files/record_codec.h"
+
 namespace elm {
 namespace {
 
@@ -313,7 +315,7 @@ protected:
         league_.players.assign(1, PlayerRecord{});
         auto& p = league_.players[0];
         p[PlayerRecord::Position] = position;
-        p.raw(n) = value;
+        p.raw(n, RecordCodec::kPass) = value;
         return ConvertDraftRating(league_, engine_, 0, n);
     }
 };
@@ -342,7 +344,7 @@ TEST_F(DraftRatingTest, ConversionBands) {
         p[PlayerRecord::Position] = position;
         p[PlayerRecord::DraftDraw] = 199;
         p[PlayerRecord::CareerCount] = 20;
-        p.raw(n) = value;
+        p.raw(n, RecordCodec::kPass) = value;
         return ConvertDraftRating(league_, engine_, 0, n);
     };
     // 300 scales to 250.

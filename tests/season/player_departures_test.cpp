@@ -7,6 +7,7 @@
 
 #include "engine/league_engine.h"
 #include "files/draft_export.h"
+#include "files/record_codec.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
 #include "support/fixture_league.h"
@@ -76,7 +77,7 @@ struct DepartureWorld {
             const int32_t* m = league.header.mail(slot);
             if (m[MailEntry::Type] == 0) continue;
             MailEntry e;
-            for (int k = 0; k < MailEntry::kSize; ++k) e.raw(k) = m[k];
+            for (int k = 0; k < MailEntry::kSize; ++k) e.raw(k, RecordCodec::kPass) = m[k];
             out.push_back(e);
         }
         return out;
@@ -419,7 +420,7 @@ TEST(YearEndHallOfFame, ACareerSplitBetweenSchoolsEntersNoHall) {
 
 TEST(YearEndHallOfFame, CareerFiguresFollowThePosition) {
     PlayerSeasonRecord career{};
-    for (int i = PS::GamesPlayed; i < PS::kSize; ++i) career.raw(i) = i;
+    for (int i = PS::GamesPlayed; i < PS::kSize; ++i) career.raw(i, RecordCodec::kPass) = i;
     struct Case {
         int position;
         std::array<int32_t, 8> figures;

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 #include "season/game_attendance.h"
 #include "season/week_rules.h"
@@ -229,8 +230,8 @@ TEST_F(AttendanceTest, NeutralSiteSharesTheGateAndSellsEvenInTheCold) {
     const AttendanceBlock fair = ComputeNeutralSiteAttendance(Lg(), visitor, home, week);
     EXPECT_GT(fair[AttendanceBlock::Total], 0);
     for (int s : {visitor, home})
-        EXPECT_GE(Lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s),
-                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s));
+        EXPECT_GE(Lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass),
+                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass));
 }
 
 }  // namespace

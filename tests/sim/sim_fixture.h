@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/league.h"
+#include "files/record_codec.h"
 #include "platform/random.h"
 
 namespace elm::simtest {
@@ -69,7 +70,7 @@ inline void FillTendencies(TeamPlanRecord& plan, int school, LcgRandom& rng) {
 inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
     FillTendencies(plan, school, rng);
     for (int i = 0; i < TeamPlanRecord::kPlayingTimeValues; ++i)
-        plan.raw(TeamPlanRecord::kPlayingTimeBase + i) = 5;
+        plan.raw(TeamPlanRecord::kPlayingTimeBase + i, RecordCodec::kPass) = 5;
     plan[TeamPlanRecord::PracticeShare] = 15;
     plan[TeamPlanRecord::StartersOnSpecialTeams] = 40;
     plan[TeamPlanRecord::DepthWeighting] = 50;
@@ -125,17 +126,17 @@ inline League MakeGameLeague(int schools = 4, uint32_t seed = 7) {
         }
         HeadCoachRecord coach{};
         coach[HeadCoachRecord::Motivation] = Draw(rng, 30, 90);
-        coach.raw(12) = Draw(rng, 20, 80);
+        coach.raw(12, RecordCodec::kPass) = Draw(rng, 20, 80);
         league.head_coaches.push_back(coach);
         OffensiveCoordRecord oc{};
-        oc.raw(13) = Draw(rng, 20, 80);
+        oc.raw(13, RecordCodec::kPass) = Draw(rng, 20, 80);
         oc[OffensiveCoordRecord::YearsWithFormation] = Draw(rng, 0, 12);
         league.offensive_coords.push_back(oc);
         DefensiveCoordRecord dc{};
-        dc.raw(11) = Draw(rng, 20, 80);
+        dc.raw(11, RecordCodec::kPass) = Draw(rng, 20, 80);
         league.defensive_coords.push_back(dc);
         TeamStaffSlots& slots = league.staff_slots[static_cast<std::size_t>(school)];
-        slots.v.fill(TeamStaffSlots::kVacant);
+        slots.ints(RecordCodec::kPass).fill(TeamStaffSlots::kVacant);
         slots[TeamStaffSlots::HeadCoach] = school;
         slots[TeamStaffSlots::OffensiveCoord] = school;
         slots[TeamStaffSlots::DefensiveCoord] = school;

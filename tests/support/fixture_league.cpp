@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 
@@ -138,12 +139,12 @@ private:
 
     template <typename Rec>
     void Head(Rec& r, int school) {
-        r.raw(StaffLastName) = R(1, 1000);
-        r.raw(StaffFirstName) = R(1, 500);
-        r.raw(StaffSchool) = school;
-        r.raw(StaffAge) = R(30, 65);
-        r.raw(StaffEmployed) = school == kNoSchool ? 0 : 1;
-        r.raw(StaffNoiseSeed) = R(0, 199);
+        r.raw(StaffLastName, RecordCodec::kPass) = R(1, 1000);
+        r.raw(StaffFirstName, RecordCodec::kPass) = R(1, 500);
+        r.raw(StaffSchool, RecordCodec::kPass) = school;
+        r.raw(StaffAge, RecordCodec::kPass) = R(30, 65);
+        r.raw(StaffEmployed, RecordCodec::kPass) = school == kNoSchool ? 0 : 1;
+        r.raw(StaffNoiseSeed, RecordCodec::kPass) = R(0, 199);
     }
 
     void Staff() {
@@ -155,7 +156,7 @@ private:
         lg_.defensive_coords.assign(static_cast<std::size_t>(people), {});
         lg_.syndicate_coords.assign(static_cast<std::size_t>(people), {});
         lg_.staff_slots.assign(kMaxSchools, {});
-        for (auto& row : lg_.staff_slots) row.v.fill(TeamStaffSlots::kVacant);
+        for (auto& row : lg_.staff_slots) row.ints(RecordCodec::kPass).fill(TeamStaffSlots::kVacant);
 
         for (int i = 0; i < people; ++i) {
             const int school = i < n ? i : kNoSchool;
@@ -166,14 +167,17 @@ private:
             hc[HeadCoachRecord::SpareRating] = R(0, 100);
             auto& oc = lg_.offensive_coords[static_cast<std::size_t>(i)];
             Head(oc, school);
-            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = R(0, 100);
+            for (int k = 0; k < 9; ++k)
+                oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
             oc[OffensiveCoordRecord::Formation] = 12;
             auto& dc = lg_.defensive_coords[static_cast<std::size_t>(i)];
             Head(dc, school);
-            for (int k = 0; k < 7; ++k) dc.raw(DefensiveCoordRecord::Ratings + k) = R(0, 100);
+            for (int k = 0; k < 7; ++k)
+                dc.raw(DefensiveCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
             auto& sy = lg_.syndicate_coords[static_cast<std::size_t>(i)];
             Head(sy, school);
-            for (int k = 0; k < 3; ++k) sy.raw(SyndicateCoordRecord::Ratings + k) = R(0, 100);
+            for (int k = 0; k < 3; ++k)
+                sy.raw(SyndicateCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
         }
         for (std::size_t i = 0; i < lg_.scouts.size(); ++i) {
             const int idx = static_cast<int>(i);
@@ -183,7 +187,7 @@ private:
             sc[ScoutRecord::Experience] = R(0, 100);
             sc[ScoutRecord::RegionPost] = 1 + idx % kScoutsPerSchool;
             for (int k = ScoutRecord::SkillQB; k <= ScoutRecord::SkillDefensiveBacks; ++k)
-                sc.raw(k) = R(30, 95);
+                sc.raw(k, RecordCodec::kPass) = R(30, 95);
         }
         for (int s = 0; s < n; ++s) {
             TeamStaffSlots& slots = lg_.staff_slots[static_cast<std::size_t>(s)];
@@ -315,17 +319,17 @@ private:
         p[PlayerRecord::RecruitNationalRank] = -1;
         p[PlayerRecord::Attitude] = R(0, 49);
         p[PlayerRecord::RecruitPositionRank] = -1;
-        for (int k = 0; k < 3; ++k) p.raw(PlayerRecord::StudyShare + k) = 21;
-        p.raw(PlayerRecord::StudyShare + 3) = 22;
+        for (int k = 0; k < 3; ++k) p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass) = 21;
+        p.raw(PlayerRecord::StudyShare + 3, RecordCodec::kPass) = 22;
         p[PlayerRecord::ConductRisk] = R(0, 99);
         p[PlayerRecord::RecruitStateRank] = -1;
         AddEarlierSeasons(p, school);
         p[PlayerRecord::SeasonYear] = lg_.header[CLeagueHeader::Year];
         p[PlayerRecord::SeasonSchool] = school;
         for (int k = 0; k < 4; ++k) {
-            p.raw(PlayerRecord::AssignedCourses + 2 * k) =
+            p.raw(PlayerRecord::AssignedCourses + 2 * k, RecordCodec::kPass) =
                 k < 2 ? R(1, CourseRecord::kGeneralCourses) : OfferedCourse(school);
-            p.raw(PlayerRecord::AssignedCourses + 2 * k + 1) = -1;
+            p.raw(PlayerRecord::AssignedCourses + 2 * k + 1, RecordCodec::kPass) = -1;
         }
         p[PlayerRecord::MajorCourse] = p[PlayerRecord::Major];
         lg_.players.push_back(p);

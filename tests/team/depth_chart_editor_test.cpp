@@ -199,11 +199,10 @@ TEST_F(DepthChartTest, ScoutRecommendationsThenCancelLeavesTheSharedRecordThenOk
         };
         ASSERT_TRUE(kind <= 3 ? editing.EditPlanA(kind, run) : editing.EditPlanB(kind, run));
         for (const DepthSlotSpec& s : unit->depth_slots)
-            EXPECT_GT(shared().v[static_cast<std::size_t>(s.plan_int)], 0)
-                << unit->caption << " " << s.plan_int;
+            EXPECT_GT(shared()[s.plan_int], 0) << unit->caption << " " << s.plan_int;
         for (const PlayingTimeSpec& pt : unit->playing_time) {
-            EXPECT_GE(shared().v[static_cast<std::size_t>(pt.plan_int)], 1);
-            EXPECT_LE(shared().v[static_cast<std::size_t>(pt.plan_int)], 9);
+            EXPECT_GE(shared()[pt.plan_int], 1);
+            EXPECT_LE(shared()[pt.plan_int], 9);
         }
     }
 }
