@@ -155,10 +155,10 @@ TEST_F(BoardInterestTest, PlayerColumnSortsGreenFirstAndHiddenColoursLeaveTheLis
 
 TEST(RecruitingBoard, FiltersOfTheList) {
     BoardWorld w;
-    w.Add(2, QB, 10);                     // 0
-    w.Add(2, RB, 20);                     // 1
+    w.Add(2, QB, 10);                       // 0
+    w.Add(2, RB, 20);                       // 1
     w.Add(3, QB, 30)[R::TestScore] = 1500;  // 2
-    w.Add(3, QB, 40)[R::Commitment] = 1;  // 3
+    w.Add(3, QB, 40)[R::Commitment] = 1;    // 3
     w.league.recruits[3].standing(2) = RecruitStanding::kCommitted;
     w.Add(4, QB, 150)[R::PositionRank] = 101;  // 4
     w.league.recruits[0].standing(0) = 20;

@@ -164,8 +164,8 @@ TEST(YearEndRebuild, FreeTimeFindsAPartner) {
     v.p[PR::ConductRisk] = 50;
     v.rng.Push({0, 16384, 0, 0});  // RandInt(0, 2) = 1
     UpdateSocialLife(v.p, v.engine, v.names, 3, true, v.mail);
-    EXPECT_EQ(v.p[PR::Partner], 3001);   // a woman's name for a man's first name below 3000
-    EXPECT_EQ(v.p[PR::Attitude], 65);    // 30 + 5 + 30
+    EXPECT_EQ(v.p[PR::Partner], 3001);  // a woman's name for a man's first name below 3000
+    EXPECT_EQ(v.p[PR::Attitude], 65);   // 30 + 5 + 30
     EXPECT_EQ(v.p[PR::ConductRisk], 45);
     EXPECT_TRUE(v.mail.empty());
 }

@@ -181,8 +181,8 @@ TEST_F(StadiumProjectTest, ScoresOverFiveSeasonsAndTheSchoolsThatCannotHaveOne) 
 
 TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStadiums) {
     lg().season_history[0].raw(SH::AttendancePercent + 0, RecordCodec::kPass) = 800;  // not full: no project
-    school(1)[SR::StadiumOpened] = 1950;                          // old: builds anew with 64
-    school(3)[SR::StadiumOpened] = 1950;                          // old, but gets only 52
+    school(1)[SR::StadiumOpened] = 1950;  // old: builds anew with 64
+    school(3)[SR::StadiumOpened] = 1950;  // old, but gets only 52
     lg().header[CLeagueHeader::UserSchool] = 2;
     const int mail_before = lg().header[CLeagueHeader::MailCount];
     ScriptedRandom draws;
