@@ -32,11 +32,11 @@ struct CareerBenchWorld {
         for (auto& e : lg.season_history)
             for (int s = 0; s < lg.num_schools(); ++s) {
                 using H = elm::SeasonHistoryRecord;
-                e.raw(H::AcademicRank + s) = rank(s);
-                e.raw(H::PerformanceRank + s) = rank(s);
-                e.raw(H::TvRank + s) = rank(s);
-                e.raw(H::RecruitingRank + s) = rank(s);
-                e.raw(H::HeadCoach + s) = s;
+                e.school_value(H::AcademicRank, s) = rank(s);
+                e.school_value(H::PerformanceRank, s) = rank(s);
+                e.school_value(H::TvRank, s) = rank(s);
+                e.school_value(H::RecruitingRank, s) = rank(s);
+                e.school_value(H::HeadCoach, s) = s;
             }
         for (auto& school : lg.schools) {
             school[elm::SchoolRecord::StudentGoodwill] = draws.Rand() % 101;
@@ -44,7 +44,7 @@ struct CareerBenchWorld {
         }
         lg.header[elm::CLeagueHeader::Year] = 2007;
         for (auto& p : lg.players) p[elm::PlayerRecord::PlayingTimeDiscontent] = draws.Rand() % 10;
-        for (auto& c : lg.head_coaches) c[elm::HeadCoachRecord::ChangedJob] = 0;
+        for (auto& c : lg.head_coaches) c[elm::HeadCoachRecord::Employed] = 0;
         lg.header[elm::CLeagueHeader::Stage] = elm::CoachHiring;
         lg.header[elm::CLeagueHeader::PriceLevel] = 20;
         lg.header[elm::CLeagueHeader::Difficulty] = 2;

@@ -27,7 +27,7 @@ struct ScreensBenchWorld {
         for (int e = 0; e <= kSeasons; ++e)
             for (int s = 0; s < league.num_schools(); ++s) {
                 using H = elm::SeasonHistoryRecord;
-                league.season_history[static_cast<std::size_t>(e)].raw(H::HeadCoach + s) = s;
+                league.season_history[static_cast<std::size_t>(e)].school_value(H::HeadCoach, s) = s;
                 league.season_history[static_cast<std::size_t>(e)][H::Year] = 2030 - e;
             }
         for (auto& c : league.head_coaches) {

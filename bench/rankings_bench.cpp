@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ League PlayedLeague() {
     for (int s = 0; s < kSchools; ++s) {
         lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] = s / 8 + 1;
         lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 20 + rng.Rand() % 80;
-        lg.schools[static_cast<std::size_t>(s)][SchoolRecord::AroundPrestige8] = 20 + rng.Rand() % 80;
+        lg.schools[static_cast<std::size_t>(s)][SchoolRecord::CommunityLoyalty] = 20 + rng.Rand() % 80;
     }
     for (auto& e : lg.schedule) e[ScheduleEntry::Site] = e[ScheduleEntry::Opponent] = kOpenWeek;
     std::vector<int> order(kSchools);
@@ -54,7 +55,7 @@ League PlayedLeague() {
     for (int s = 0; s < kSchools; ++s) {
         TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 12;
-        for (int k = 1; k <= 26; ++k) h.raw(k) = 20 + rng.Rand() % 3000;
+        for (int k = 1; k <= 26; ++k) h.raw(k, RecordCodec::kPass) = 20 + rng.Rand() % 3000;
     }
     return lg;
 }

@@ -33,7 +33,7 @@ struct MidSeason {
             }
         lg.header[CLeagueHeader::Week] = kWeeksPlayed + 1;
         lg.header[CLeagueHeader::Stage] = RegularSeason;
-        lg.header[CLeagueHeader::RecruitingWeek] = kWeeksPlayed + 1;
+        lg.header[CLeagueHeader::SchedulingStage] = kWeeksPlayed + 1;
         for (int s = 0; s < lg.num_schools(); ++s) {
             names.names.push_back("School number " + std::to_string(s));
             names.abbrevs.push_back("S" + std::to_string(s));

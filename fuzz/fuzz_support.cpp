@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/data_file.h"
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 
 namespace elm::fuzz {
@@ -40,7 +41,8 @@ std::vector<Record> Rows(int count, int salt) {
     std::vector<Record> rows(static_cast<std::size_t>(count));
     for (int r = 0; r < count; ++r)
         for (int i = 0; i < Record::kSize; ++i)
-            rows[static_cast<std::size_t>(r)].raw(i) = (salt * 131 + r * 37 + i * 11) % 301;
+            rows[static_cast<std::size_t>(r)].raw(i, RecordCodec::kPass) =
+                (salt * 131 + r * 37 + i * 11) % 301;
     return rows;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/name_library.h"
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
@@ -37,7 +38,8 @@ template <typename Record>
 std::vector<Record> Rows(int count) {
     std::vector<Record> rows(static_cast<std::size_t>(count));
     for (int r = 0; r < count; ++r)
-        for (int i = 0; i < Record::kSize; ++i) rows[static_cast<std::size_t>(r)].raw(i) = (r * 7 + i) % 50;
+        for (int i = 0; i < Record::kSize; ++i)
+            rows[static_cast<std::size_t>(r)].raw(i, RecordCodec::kPass) = (r * 7 + i) % 50;
     return rows;
 }
 

@@ -37,7 +37,7 @@ int CarouselScore(const League& lg, const CarouselPass& pass, int h, int k) {
     if (pass.user_off_limits && k == lg.header[CLeagueHeader::UserSchool]) return 0;
     const int hiring_coach = HeadCoachOf(lg, h);
     // A school that has already hired this year is done; one without a coach is not held back.
-    if (hiring_coach >= 0 && Coach(lg, hiring_coach)[HC::ChangedJob] == 1) return 0;
+    if (hiring_coach >= 0 && Coach(lg, hiring_coach)[HC::Employed] == 1) return 0;
     // An offer to a post nobody holds has no coach to hire.
     const int candidate = HeadCoachOf(lg, k);
     if (candidate < 0) return 0;
@@ -69,7 +69,7 @@ void HireHeadCoach(League& lg, CLeagueEngine& engine, int h, int k) {
     engine.AddMail(kMailCoachHired, c[HC::LastName], c[HC::FirstName], h, k);
     lg.staff_slots[static_cast<std::size_t>(h)][TeamStaffSlots::HeadCoach] = coach;
     c[HC::School] = h;
-    c[HC::ChangedJob] = 1;
+    c[HC::Employed] = 1;
     if (former >= 0) lg.head_coaches[static_cast<std::size_t>(former)][HC::School] = kNoSchool;
     lg.staff_slots[static_cast<std::size_t>(k)][TeamStaffSlots::HeadCoach] = TeamStaffSlots::kVacant;
     for (int j = 0; j < lg.num_schools(); ++j) {

@@ -50,9 +50,9 @@ struct Trait {
     HC::Field field;
 };
 constexpr std::array<Trait, 5> kTraits = {{{"Motivation", HC::Motivation},
-                                           {"Discipline", HC::Discipline},
-                                           {"Academics", HC::Academics},
-                                           {"Integrity", HC::Integrity},
+                                           {"Discipline", HC::Tendency},
+                                           {"Academics", HC::RecruitingEye},
+                                           {"Integrity", HC::RecruitingScruples},
                                            {"Run Up Score", HC::RunUpScore}}};
 
 }  // namespace

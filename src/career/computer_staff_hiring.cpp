@@ -69,7 +69,6 @@ private:
 
     void HireFor(int school, int standard) {
         using TS = TeamStaffSlots;
-        using SC = SyndicateCoordRecord;
         FillPost(
             lg_.offensive_coords, school, TS::OffensiveCoord, standard, {24, 14, false},
             [&](int i) {
@@ -78,7 +77,7 @@ private:
             [&](int i) { return OffensiveCoordinatorFitScore(lg_, i, school); });
         const auto syndicate_score = [&](int i) {
             const SyndicateCoordRecord& r = lg_.syndicate_coords[static_cast<std::size_t>(i)];
-            return r[SC::Ratings] + r.raw(SC::Ratings + 1) + r.raw(SC::Ratings + 2);
+            return r.rating(0) + r.rating(1) + r.rating(2);
         };
         FillPost(lg_.syndicate_coords, school, TS::SyndicateCoord, standard, {3, 17, false}, syndicate_score,
                  syndicate_score);
@@ -135,7 +134,7 @@ private:
             table[static_cast<std::size_t>(former)][Record::School] = kNoSchool;
         Slots(school).post(post) = chosen;
         person[Record::School] = school;
-        person[Record::ChangedJob] = 1;
+        person[Record::Employed] = 1;
         if constexpr (std::is_same_v<Record, OffensiveCoordRecord>) SettleFormation(person, school);
         if (AtSchool(from) && from == user_)
             engine_.AddMail(kMailStaffLeaves, person[Record::LastName], person[Record::FirstName], kHiredAway,

@@ -77,6 +77,61 @@ std::string Cell(const std::string& text, int width) {
 
 enum class Family { Passer, Back, Receiver, Lineman, Kicker, Defender, None };
 
+// The eight career figures a member keeps, by his family. The lineman keeps three.
+enum PasserFigure : int {
+    PasserAttempts,
+    PasserCompletions,
+    PasserYards,
+    PasserTouchdowns,
+    PasserIntercepted,
+    PasserRushes,
+    PasserRushYards,
+    PasserRushTouchdowns
+};
+// A fullback keeps his key run blocks and blocking chances where a running back keeps his
+// targets and points.
+enum BackFigure : int {
+    BackRushes,
+    BackRushYards,
+    BackRushTouchdowns,
+    BackCatches,
+    BackReceivingYards,
+    BackReceivingTouchdowns,
+    BackBlocksOrTargets,
+    BackChancesOrPoints
+};
+enum ReceiverFigure : int {
+    ReceiverCatches,
+    ReceiverYards,
+    ReceiverTouchdowns,
+    ReceiverTargets,
+    ReceiverDrops,
+    ReceiverPoints,
+    ReceiverPuntReturnTouchdowns,
+    ReceiverKickReturnTouchdowns
+};
+enum LinemanFigure : int { LinemanKeyRunBlocks, LinemanBlockingChances, LinemanSacksAllowed };
+enum KickerFigure : int {
+    KickerFieldGoals,
+    KickerFieldGoalAttempts,
+    KickerLongestFieldGoal,
+    KickerExtraPoints,
+    KickerExtraPointAttempts,
+    KickerPunts,
+    KickerPuntYards,
+    KickerPuntsInside20
+};
+enum DefenderFigure : int {
+    DefenderTackles,
+    DefenderAssists,
+    DefenderSacksTenths,
+    DefenderInterceptions,
+    DefenderTacklesForLoss,
+    DefenderPassesDefended,
+    DefenderHurries,
+    DefenderFumblesForced
+};
+
 Family FamilyOf(int position) {
     switch (position) {
         case 1:
@@ -197,7 +252,7 @@ std::vector<std::string> HallOfFame::PrintedLines(const std::vector<HallOfFameRo
 
 std::vector<HallOfFameLine> HallOfFame::ProfileRows(const League& league, const HallOfFameRecord& r,
                                                     const HallOfFameNames& names) {
-    const int high_school = r[HF::HomeTown];  // 1-based
+    const int high_school = r[HF::HighSchool];  // 1-based
     int state = 0;
     if (high_school >= 1 && high_school <= static_cast<int>(league.high_schools.size()))
         state = league.high_schools[static_cast<std::size_t>(high_school - 1)][HighSchoolRecord::State];
@@ -219,69 +274,75 @@ std::vector<HallOfFameLine> HallOfFame::ProfileRows(const League& league, const 
 std::vector<HallOfFameLine> HallOfFame::StatisticsRows(const HallOfFameRecord& r) {
     std::array<long long, 8> s{};
     for (int k = 0; k < HF::kFigures; ++k) s[static_cast<std::size_t>(k)] = r.figure(k);
-    auto n = [&s](int k) { return std::to_string(s[static_cast<std::size_t>(k - 10)]); };
-    auto v = [&s](int k) { return s[static_cast<std::size_t>(k - 10)]; };
+    auto n = [&s](int figure) { return std::to_string(s[static_cast<std::size_t>(figure)]); };
+    auto v = [&s](int figure) { return s[static_cast<std::size_t>(figure)]; };
     const int position = r[HF::Position];
     switch (FamilyOf(position)) {
         case Family::Passer:
-            return {{"Pass Attempts", n(10)},
-                    {"Completions", n(11)},
-                    {"Pct. Complete", Tenths(v(11), v(10), 1000)},
-                    {"Passing Yards", n(12)},
-                    {"Yards per Attempt", Hundredths(v(12), v(10))},
-                    {"Passing Touchdowns", n(13)},
-                    {"Intercepted", n(14)},
-                    {"Rushing Attempts", n(15)},
-                    {"Rushing Yards", n(16)},
-                    {"Rushing Touchdowns", n(17)}};
+            return {{"Pass Attempts", n(PasserAttempts)},
+                    {"Completions", n(PasserCompletions)},
+                    {"Pct. Complete", Tenths(v(PasserCompletions), v(PasserAttempts), 1000)},
+                    {"Passing Yards", n(PasserYards)},
+                    {"Yards per Attempt", Hundredths(v(PasserYards), v(PasserAttempts))},
+                    {"Passing Touchdowns", n(PasserTouchdowns)},
+                    {"Intercepted", n(PasserIntercepted)},
+                    {"Rushing Attempts", n(PasserRushes)},
+                    {"Rushing Yards", n(PasserRushYards)},
+                    {"Rushing Touchdowns", n(PasserRushTouchdowns)}};
         case Family::Back: {
             const bool fullback = position == kFullbackCode;
-            return {{"Rushing Attempts", n(10)},
-                    {"Rushing Yards", n(11)},
-                    {"Yards per Carry", Hundredths(v(11), v(10))},
-                    {"Rushing Touchdowns", n(12)},
-                    {"Receptions", n(13)},
-                    {"Receiving Yards", n(14)},
-                    {"Yards per Catch", Hundredths(v(14), v(13))},
-                    {"Receiving Touchdowns", n(15)},
-                    {fullback ? "Key Run Blocks" : "Targeted Passes", n(16)},
-                    {fullback ? "Block Opportunities" : "Points Scored", n(17)}};
+            return {{"Rushing Attempts", n(BackRushes)},
+                    {"Rushing Yards", n(BackRushYards)},
+                    {"Yards per Carry", Hundredths(v(BackRushYards), v(BackRushes))},
+                    {"Rushing Touchdowns", n(BackRushTouchdowns)},
+                    {"Receptions", n(BackCatches)},
+                    {"Receiving Yards", n(BackReceivingYards)},
+                    {"Yards per Catch", Hundredths(v(BackReceivingYards), v(BackCatches))},
+                    {"Receiving Touchdowns", n(BackReceivingTouchdowns)},
+                    {fullback ? "Key Run Blocks" : "Targeted Passes", n(BackBlocksOrTargets)},
+                    {fullback ? "Block Opportunities" : "Points Scored", n(BackChancesOrPoints)}};
         }
         case Family::Receiver: {
-            std::vector<HallOfFameLine> rows = {{"Receptions", n(10)},
-                                                {"Receiving Yards", n(11)},
-                                                {"Yards per Catch", Hundredths(v(11), v(10))},
-                                                {"Receiving Touchdowns", n(12)},
-                                                {"Targeted Passes", n(13)},
-                                                {"Passes Dropped", n(14)},
-                                                {"Catch Percentage", Tenths(v(10), v(13), 1000)},
-                                                {"Points Scored", n(15)}};
+            std::vector<HallOfFameLine> rows = {
+                {"Receptions", n(ReceiverCatches)},
+                {"Receiving Yards", n(ReceiverYards)},
+                {"Yards per Catch", Hundredths(v(ReceiverYards), v(ReceiverCatches))},
+                {"Receiving Touchdowns", n(ReceiverTouchdowns)},
+                {"Targeted Passes", n(ReceiverTargets)},
+                {"Passes Dropped", n(ReceiverDrops)},
+                {"Catch Percentage", Tenths(v(ReceiverCatches), v(ReceiverTargets), 1000)},
+                {"Points Scored", n(ReceiverPoints)}};
             if (position == kWideReceiverCode) {
-                rows.push_back({"Punt Return TDs", n(16)});
-                rows.push_back({"Kick Return TDs", n(17)});
+                rows.push_back({"Punt Return TDs", n(ReceiverPuntReturnTouchdowns)});
+                rows.push_back({"Kick Return TDs", n(ReceiverKickReturnTouchdowns)});
             }
             return rows;
         }
         case Family::Lineman:
-            return {{"Key Run Blocks", n(10)},
-                    {"Block Opportunities", n(11)},
-                    {"Block Percentage", Tenths(v(10), v(11), 1000)},
-                    {"Sacks Allowed", n(12)}};
+            return {{"Key Run Blocks", n(LinemanKeyRunBlocks)},
+                    {"Block Opportunities", n(LinemanBlockingChances)},
+                    {"Block Percentage", Tenths(v(LinemanKeyRunBlocks), v(LinemanBlockingChances), 1000)},
+                    {"Sacks Allowed", n(LinemanSacksAllowed)}};
         case Family::Kicker:
-            return {{"Field Goals", n(10)},
-                    {"Field Goal Attempts", n(11)},
-                    {"Field Goal Pct.", Tenths(v(10), v(11), 1000)},
-                    {"Long Field Goal", n(12)},
-                    {"PAT Made", n(13)},
-                    {"PAT Attempted", n(14)},
-                    {"Punts", n(15)},
-                    {"Punt Yardage", n(16)},
-                    {"Yards per Punt", Tenths(v(16), v(15), 10)},
-                    {"Punts Inside 20", n(17)}};
+            return {{"Field Goals", n(KickerFieldGoals)},
+                    {"Field Goal Attempts", n(KickerFieldGoalAttempts)},
+                    {"Field Goal Pct.", Tenths(v(KickerFieldGoals), v(KickerFieldGoalAttempts), 1000)},
+                    {"Long Field Goal", n(KickerLongestFieldGoal)},
+                    {"PAT Made", n(KickerExtraPoints)},
+                    {"PAT Attempted", n(KickerExtraPointAttempts)},
+                    {"Punts", n(KickerPunts)},
+                    {"Punt Yardage", n(KickerPuntYards)},
+                    {"Yards per Punt", Tenths(v(KickerPuntYards), v(KickerPunts), 10)},
+                    {"Punts Inside 20", n(KickerPuntsInside20)}};
         case Family::Defender:
-            return {{"Tackles", n(10)},       {"Assists", n(11)},          {"Sacks", Decimals(v(12), 1)},
-                    {"Interceptions", n(13)}, {"Tackles for Loss", n(14)}, {"Passes Defensed", n(15)},
-                    {"QB Hurries", n(16)},    {"Fumbles Forced", n(17)}};
+            return {{"Tackles", n(DefenderTackles)},
+                    {"Assists", n(DefenderAssists)},
+                    {"Sacks", Decimals(v(DefenderSacksTenths), 1)},
+                    {"Interceptions", n(DefenderInterceptions)},
+                    {"Tackles for Loss", n(DefenderTacklesForLoss)},
+                    {"Passes Defensed", n(DefenderPassesDefended)},
+                    {"QB Hurries", n(DefenderHurries)},
+                    {"Fumbles Forced", n(DefenderFumblesForced)}};
         case Family::None:
             break;
     }

@@ -21,7 +21,9 @@ constexpr int kLastEightSchools = 8;
 // From this year on the offering school may look further down the prestige table.
 constexpr int kWiderSearchYear = 2016;
 
-int Block(const SeasonHistoryRecord& entry, H::Field block, int school) { return entry.raw(block + school); }
+int Block(const SeasonHistoryRecord& entry, H::Field block, int school) {
+    return entry.school_value(block, school);
+}
 
 int SeasonScore(const SeasonHistoryRecord& entry, int school) {
     return 3 * (Block(entry, H::AcademicRank, school) + 6 * Block(entry, H::PerformanceRank, school) +

@@ -49,7 +49,7 @@ private:
         const int from = p[P::School];
         const int wish = p[P::PlayingTimeDiscontent];
         if (wish <= kTransferWishFloor || from < 0 || from >= n_ || n_ <= 0) return;
-        const int s109 = p[P::Hidden109], s110 = p[P::Hidden110];
+        const int s109 = p[P::TransferDrawA], s110 = p[P::TransferDrawB];
         const int draw = (17 * s110 + 13 * s109 + 11 * year_) % 200;
         if (!(draw < 7 * wish - look.wish_offset)) return;
         const int target =

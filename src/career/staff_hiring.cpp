@@ -55,20 +55,24 @@ constexpr std::array<StaffKind, 4> kKinds = {StaffKind::Scout, StaffKind::Offens
 
 bool Valid(const League& lg, StaffRef p) { return p.index >= 0 && p.index < StaffHiring::Count(lg, p.kind); }
 
-// A field of the head every staff record shares.
+// A field of the head every staff record shares: each record names it as the head does.
+template <typename Record>
+int32_t& HeadField(Record& r, StaffField f) {
+    return r[static_cast<typename Record::Field>(f)];
+}
 int32_t& Head(League& lg, StaffRef p, StaffField f) {
     const auto i = static_cast<std::size_t>(p.index);
     switch (p.kind) {
         case StaffKind::Scout:
-            return lg.scouts[i].raw(f);
+            return HeadField(lg.scouts[i], f);
         case StaffKind::OffensiveCoordinator:
-            return lg.offensive_coords[i].raw(f);
+            return HeadField(lg.offensive_coords[i], f);
         case StaffKind::DefensiveCoordinator:
-            return lg.defensive_coords[i].raw(f);
+            return HeadField(lg.defensive_coords[i], f);
         case StaffKind::SyndicateCoordinator:
             break;
     }
-    return lg.syndicate_coords[i].raw(f);
+    return HeadField(lg.syndicate_coords[i], f);
 }
 int32_t Head(const League& lg, StaffRef p, StaffField f) { return Head(const_cast<League&>(lg), p, f); }
 
@@ -91,7 +95,7 @@ bool ValidPost(int post) { return post >= 1 && post <= kSyndicateCoordinatorPost
 // The person who holds `post` at `school`, if the post is filled with someone real.
 std::optional<StaffRef> Holder(const League& lg, int school, int post) {
     if (!IsSchool(lg, school) || !ValidPost(post)) return std::nullopt;
-    const StaffRef holder{KindOfPost(post), lg.staff_slots[static_cast<std::size_t>(school)].raw(post)};
+    const StaffRef holder{KindOfPost(post), lg.staff_slots[static_cast<std::size_t>(school)].post(post)};
     if (!Valid(lg, holder)) return std::nullopt;
     return holder;
 }
@@ -220,7 +224,7 @@ int StaffHiring::School(const League& lg, StaffRef p) {
 }
 
 bool StaffHiring::ChangedJob(const League& lg, StaffRef p) {
-    return Valid(lg, p) && Head(lg, p, StaffChangedJob) == 1;
+    return Valid(lg, p) && Head(lg, p, StaffEmployed) == 1;
 }
 
 Amenability StaffHiring::Amenable(const League& lg, StaffRef p) {
@@ -338,8 +342,7 @@ std::vector<StaffMemberRow> StaffHiring::MemberRows(const League& lg, StaffRef p
             const std::array<const char*, 3> kLabels = {"Academic Eligibility", "Syndicate Investigation",
                                                         "Solicit Donations"};
             for (int k = 0; k < 3; ++k)
-                rows.push_back(
-                    {kLabels[static_cast<std::size_t>(k)], Rating(c.raw(SyndicateCoordRecord::Ratings + k))});
+                rows.push_back({kLabels[static_cast<std::size_t>(k)], Rating(c.rating(k))});
             break;
         }
     }
@@ -373,7 +376,7 @@ OfferJobResult StaffHiring::OfferJob(League& lg, StaffRef p, Prompt& prompt) {
     const int former = School(lg, p);
     if (former != kNoSchool) {
         out.former_school = former;
-        int32_t& slot = lg.staff_slots[static_cast<std::size_t>(former)].raw(post);
+        int32_t& slot = lg.staff_slots[static_cast<std::size_t>(former)].post(post);
         if (slot == p.index) slot = TeamStaffSlots::kVacant;
     }
     // Everyone the user has in this post goes: for a scout, those of the same region.
@@ -384,8 +387,8 @@ OfferJobResult StaffHiring::OfferJob(League& lg, StaffRef p, Prompt& prompt) {
         out.freed.push_back(other);
     }
     Head(lg, p, StaffSchool) = user;
-    Head(lg, p, StaffChangedJob) = 1;
-    lg.staff_slots[static_cast<std::size_t>(user)].raw(post) = p.index;
+    Head(lg, p, StaffEmployed) = 1;
+    lg.staff_slots[static_cast<std::size_t>(user)].post(post) = p.index;
     out.hired = true;
 
     if (p.kind == StaffKind::OffensiveCoordinator && user < static_cast<int>(lg.team_plans.size())) {

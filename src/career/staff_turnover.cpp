@@ -46,12 +46,14 @@ constexpr DriftBands kSyndicateDrift = {38, 49, 59};
 constexpr std::array<std::array<int, 2>, 4> kDriftRange = {{{-1, 3}, {-2, 3}, {-3, 2}, {-5, 1}}};
 
 template <typename Record>
-void DriftRatings(CLeagueEngine& engine, Record& r, int first, int last, const DriftBands& bands) {
+void DriftRatings(CLeagueEngine& engine, Record& r, typename Record::Field first, typename Record::Field last,
+                  const DriftBands& bands) {
     const int age = r[Record::Age];
     const int band = age <= bands.young ? 0 : age <= bands.middle ? 1 : age <= bands.older ? 2 : 3;
     const auto& range = kDriftRange[static_cast<std::size_t>(band)];
-    for (int f = first; f <= last; ++f)
-        r.raw(f) = std::clamp(r.raw(f) + engine.RandInt(range[0], range[1]), 0, 100);
+    r.ForEachField(first, last, [&](int32_t& rating) {
+        rating = std::clamp(rating + engine.RandInt(range[0], range[1]), 0, 100);
+    });
 }
 
 // One kind of assistant: his table, his ratings, his chances, the posts he can hold and how a
@@ -59,7 +61,7 @@ void DriftRatings(CLeagueEngine& engine, Record& r, int first, int last, const D
 template <typename Record>
 struct StaffKind {
     std::vector<Record>* table;
-    int first_rating, last_rating;
+    typename Record::Field first_rating, last_rating;
     const RetirementTable* retirement;
     DriftBands drift;
     void (*generate)(CLeagueEngine&, NameSource&, int);
@@ -84,10 +86,10 @@ public:
                                             kCoordinatorDrift, &GenerateDefensiveCoordinator},
             TS::DefensiveCoord, TS::DefensiveCoord);
         Age(StaffKind<SyndicateCoordRecord>{&lg_.syndicate_coords, SyndicateCoordRecord::Ratings,
-                                            SyndicateCoordRecord::Ratings + 2, &kSyndicateRetirement,
+                                            SyndicateCoordRecord::SolicitDonations, &kSyndicateRetirement,
                                             kSyndicateDrift, &GenerateSyndicateCoordinator},
             TS::SyndicateCoord, TS::SyndicateCoord);
-        for (HeadCoachRecord& coach : lg_.head_coaches) coach[HeadCoachRecord::ChangedJob] = 0;
+        for (HeadCoachRecord& coach : lg_.head_coaches) coach[HeadCoachRecord::Employed] = 0;
     }
 
 private:
@@ -102,7 +104,7 @@ private:
             if (retiring) r[Record::Retiring] = kRetired;
             DriftRatings(engine_, r, kind.first_rating, kind.last_rating, kind.drift);
             if (retiring) Retire(kind, i, first_post, last_post);
-            table[static_cast<std::size_t>(i)][Record::ChangedJob] = 0;
+            table[static_cast<std::size_t>(i)][Record::Employed] = 0;
         }
     }
 

@@ -159,7 +159,7 @@ std::array<int, kTimeShares> TimeManagementOverview::PlayerShares(const TimeMana
     const std::size_t first = static_cast<std::size_t>(kTimeShares * TimeShareGroup(p[PR::Position]));
     int s = values[first], w = values[first + 1], f = values[first + 2], r = values[first + 3];
     // A girlfriend's name on the record means he has one.
-    if (p[PR::SecondFirstName] > 0) r += values[GirlfriendRelaxationBonus];
+    if (p[PR::Partner] > 0) r += values[GirlfriendRelaxationBonus];
     const int bonus = values[StudyHallBonus];
     if (p[PR::Aspiration] < values[AspirationThreshold]) s += bonus;
     if (p[PR::Intelligence] < values[IntelligenceThreshold]) s += bonus;
@@ -188,7 +188,7 @@ std::array<int, kTimeShares> TimeManagementOverview::PlayerShares(const TimeMana
 void TimeManagementOverview::Apply(League& league, const TimeManagementValues& values) {
     const int user = league.header[CLeagueHeader::UserSchool];
     if (user >= 0 && user < static_cast<int>(league.team_plans.size()))
-        league.team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PlayersWeekShare] =
+        league.team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PracticeShare] =
             values[PracticeFieldTime];
     for (PlayerRecord& p : league.players) {
         if (p[PR::School] != user) continue;

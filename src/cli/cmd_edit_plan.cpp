@@ -11,6 +11,7 @@
 #include "cli/cli_game.h"
 #include "engine/league.h"
 #include "files/name_library.h"
+#include "files/record_codec.h"
 #include "team/depth_chart_editor.h"
 #include "team/percent_plan_editor.h"
 #include "team/primary_formations.h"
@@ -223,9 +224,9 @@ int Run(const CliContext& context, const CliArgs& args) {
 
     const TeamPlanRecord& after = editing.shared();
     for (int i = 0; i < TeamPlanRecord::kSize; ++i)
-        if (before.v[static_cast<std::size_t>(i)] != after.v[static_cast<std::size_t>(i)])
-            std::printf("%d\t%d\t%d\n", i, before.v[static_cast<std::size_t>(i)],
-                        after.v[static_cast<std::size_t>(i)]);
+        if (before.raw(i, RecordCodec::kPass) != after.raw(i, RecordCodec::kPass))
+            std::printf("%d\t%d\t%d\n", i, before.raw(i, RecordCodec::kPass),
+                        after.raw(i, RecordCodec::kPass));
     if (coord_post >= 0 && before[TeamPlanRecord::PrimaryOffense] != after[TeamPlanRecord::PrimaryOffense])
         std::printf("offensive coordinator %d\tformation %d\tyears 1\n", coord_post,
                     after[TeamPlanRecord::PrimaryOffense]);

@@ -12,6 +12,7 @@
 #include "cli/cli_names.h"
 #include "cli/views.h"
 #include "files/name_library.h"
+#include "files/record_codec.h"
 #include "team/depth_chart_editor.h"
 #include "team/primary_formations.h"
 
@@ -58,8 +59,8 @@ constexpr std::array<NamedRun, 35> kNamedFields = {{
     {"DoubleCoverTop", Plan::DoubleCoverTop, 1},
     {"DoubleCoverSecond", Plan::DoubleCoverSecond, 1},
     {"BlitzShare", Plan::BlitzShare, 8},
-    {"PlayingTime", Plan::PlayingTime, 23},
-    {"PlayersWeekShare", Plan::PlayersWeekShare, 1},
+    {"PlayingTime", Plan::kPlayingTimeBase, 23},
+    {"PlayersWeekShare", Plan::PracticeShare, 1},
     {"StartersOnSpecialTeams", Plan::StartersOnSpecialTeams, 1},
     {"InjuredPlayersWillingness", Plan::DepthWeighting, 1},
     {"PrimaryOffense", Plan::PrimaryOffense, 1},
@@ -100,7 +101,7 @@ int Run(const CliContext& context, const CliArgs& args) {
     for (const NamedRun& run : kNamedFields) {
         std::printf("%d\t%s", run.first, run.name);
         for (int k = 0; k < run.count; ++k)
-            std::printf("%c%d", k == 0 ? '\t' : ' ', plan.v[static_cast<std::size_t>(run.first + k)]);
+            std::printf("%c%d", k == 0 ? '\t' : ' ', plan.raw(run.first + k, RecordCodec::kPass));
         if (run.first == Plan::PrimaryOffense)
             std::printf("\t%s", ChoiceText(plan[Plan::PrimaryOffense], true).c_str());
         if (run.first == Plan::PrimaryDefense)
@@ -111,7 +112,7 @@ int Run(const CliContext& context, const CliArgs& args) {
                                       PlanEditorKind::DepthDlLb, PlanEditorKind::DepthSecondary}) {
         const DepthUnitSpec& unit = *DepthUnitOf(kind);
         for (const DepthSlotSpec& slot : unit.depth_slots) {
-            const int32_t id = plan.v[static_cast<std::size_t>(slot.plan_int)];
+            const int32_t id = plan[slot.plan_int];
             const int i = league->PlayerIndexById(id);
             std::printf("%d\t%s\t%s\t%d", slot.plan_int, unit.caption, slot.group, id);
             if (i >= 0) {

@@ -52,6 +52,19 @@ struct SeasonHistoryRecord : IntRecord<2861> {
     static constexpr int kStandingsRowSize = 11;
     static constexpr int kPostSeasonSlots = 23;
     static constexpr int kPostSeasonSlotSize = 4;
+
+    // Int k (0..10) of standings row `row`.
+    int32_t& standing(int row, int k) { return v[At(Standings + kStandingsRowSize * row + k)]; }
+    int32_t standing(int row, int k) const { return v[At(Standings + kStandingsRowSize * row + k)]; }
+    // Int k (0..3) of post-season slot `slot`.
+    int32_t& post_season(int slot, int k) { return v[At(PostSeason + kPostSeasonSlotSize * slot + k)]; }
+    int32_t post_season(int slot, int k) const { return v[At(PostSeason + kPostSeasonSlotSize * slot + k)]; }
+    // School s's value in one of the per-school blocks (Attendance .. HeadCoach).
+    int32_t& school_value(Field block, int school) { return v[At(block + school)]; }
+    int32_t school_value(Field block, int school) const { return v[At(block + school)]; }
+
+private:
+    static constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 };
 static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
 
@@ -78,8 +91,8 @@ struct HallOfFameRecord : IntRecord<19> {
         Year = 3,  // the year he enters
         Vote = 4,  // percent of the national vote; 0 for his school's hall only
         School = 5,
-        Namesake = 6,  // 1 once a recruit carries the member's name
-        HomeTown = 7,  // as on his player record
+        Namesake = 6,    // 1 once a recruit carries the member's name
+        HighSchool = 7,  // 1-based, as on his player record
         Major = 8,
         National = 9,  // 1 in the national hall as well as his school's
         Figures = 10,  // eight career figures of his position, ints 10..17
@@ -104,6 +117,9 @@ struct PlayersOfWeekRow : IntRecord<11> {
         ConferenceName = 10,
     };
     ELM_RECORD_FIELDS(PlayersOfWeekRow)
+    static constexpr int kFigures = 5;
+    int32_t& figure(int k) { return v[static_cast<std::size_t>(Figures + k)]; }
+    int32_t figure(int k) const { return v[static_cast<std::size_t>(Figures + k)]; }
 };
 static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
 

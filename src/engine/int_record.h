@@ -1,28 +1,62 @@
 #pragma once
 // Every game-state record is a fixed run of signed 32-bit ints addressed by index: that is
 // how the saved game writes them, field by field. Each record type names its fields in an
-// enum so that rule code never carries a bare index.
+// enum, and rule code reaches a field only by that name or through a range helper of the
+// record. Reaching an int by its number takes an IntPass, which only the file readers and
+// writers hold (files/record_codec.h): anywhere else a bare index does not compile.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace elm {
+
+class RecordCodec;
+
+// The pass that opens a record's ints by number. Only RecordCodec can make one.
+class IntPass {
+    constexpr IntPass() = default;
+    friend class RecordCodec;
+};
 
 template <int N>
 struct IntRecord {
     static constexpr int kSize = N;
-    std::array<int32_t, N> v{};
 
-    // Index access for the file readers and writers, which walk a record int by int.
-    int32_t& raw(int i) { return v[static_cast<std::size_t>(i)]; }
-    int32_t raw(int i) const { return v[static_cast<std::size_t>(i)]; }
+    // Int i, for the readers and writers that walk a record int by int.
+    int32_t& raw(int i, IntPass) { return v[static_cast<std::size_t>(i)]; }
+    int32_t raw(int i, IntPass) const { return v[static_cast<std::size_t>(i)]; }
+    std::array<int32_t, N>& ints(IntPass) { return v; }
+    const std::array<int32_t, N>& ints(IntPass) const { return v; }
+
     void Clear() { v.fill(0); }
+    // Appends the first `count` fields, in order, to `out`: a key that changes when one of them
+    // changes (the power table's cache compares such keys).
+    void AppendTo(std::vector<int32_t>& out, int count = N) const {
+        out.insert(out.end(), v.begin(), v.begin() + std::clamp(count, 0, N));
+    }
     friend bool operator==(const IntRecord&, const IntRecord&) = default;
+
+protected:
+    std::array<int32_t, N> v{};
 };
 
-// Gives a record `rec[Record::Field]` access through its own field enum.
-#define ELM_RECORD_FIELDS(Type)                                             \
-    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; } \
-    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
+// Gives a record `rec[Record::Field]` access through its own field enum, and helpers over a
+// run of named fields.
+#define ELM_RECORD_FIELDS(Type)                                                                          \
+    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }                              \
+    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }                         \
+    /* Sets the fields from `first` to `last`, both included, to 0. */                                   \
+    void ClearFields(Field first, Field last) { std::fill(v.begin() + first, v.begin() + last + 1, 0); } \
+    /* Calls fn(value) for each field from `first` to `last`, both included. */                          \
+    template <typename Fn>                                                                               \
+    void ForEachField(Field first, Field last, Fn&& fn) {                                                \
+        for (int i = first; i <= last; ++i) fn(v[static_cast<std::size_t>(i)]);                          \
+    }                                                                                                    \
+    /* Copies the fields from `first` to `last`, both included, from `from`. */                          \
+    void CopyFields(const Type& from, Field first, Field last) {                                         \
+        std::copy(from.v.begin() + first, from.v.begin() + last + 1, v.begin() + first);                 \
+    }
 
 }  // namespace elm

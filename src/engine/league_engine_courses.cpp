@@ -29,9 +29,9 @@ void CLeagueEngine::AssignCourses() {
     const auto& courses = lg.fixed.courses;
     const int course_count = std::min(static_cast<int>(courses.size()), CourseRecord::kCourses);
     for (PlayerRecord& p : lg.players) {
-        for (int k = 0; k <= kDrawnCourses; ++k) p.raw(PlayerRecord::AssignedCourses + 2 * k + 1) = kNoGrade;
+        for (int k = 0; k <= kDrawnCourses; ++k) p.course_grade(k) = kNoGrade;
 
-        const int aptitude = std::clamp(p[PlayerRecord::AcademicAptitude2], 0, 99);
+        const int aptitude = std::clamp(p[PlayerRecord::Aspiration], 0, 99);
         std::array<int, kAptitudeGroups + 1> offset{};
         for (int g = 1; g <= kAptitudeGroups; ++g)
             offset[static_cast<std::size_t>(g)] =
@@ -42,7 +42,7 @@ void CLeagueEngine::AssignCourses() {
         if (has_school) {
             // The academic level that shapes course choice is kept at int 76.
             const int shift =
-                AcademicShift(lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Academic76]);
+                AcademicShift(lg.schools[static_cast<std::size_t>(school)][SchoolRecord::CourseChoiceLevel]);
             offset[1] += shift;
             offset[2] += shift;
         }
@@ -74,7 +74,7 @@ void CLeagueEngine::AssignCourses() {
                 }
             }
             chosen[static_cast<std::size_t>(slot)] = pick;
-            p.raw(PlayerRecord::AssignedCourses + 2 * slot) = pick;
+            p.course(slot) = pick;
         }
         p[PlayerRecord::MajorCourse] = major;
     }

@@ -148,7 +148,9 @@ constexpr std::array<const UniformPlan*, kPositionCount + 1> kUniformPlans = {
 };
 
 // Season-block fields that hold a longest gain: the career line takes the best, not the sum.
-constexpr std::array<int, 5> kLongestFields = {11, 18, 25, 55, 60};
+constexpr std::array<PlayerSeasonRecord::Field, 5> kLongestFields = {
+    PlayerSeasonRecord::PassLongest, PlayerSeasonRecord::RushLongest, PlayerSeasonRecord::ReceivingLongest,
+    PlayerSeasonRecord::LongestFieldGoal, PlayerSeasonRecord::PuntLongest};
 
 constexpr bool ValidPosition(int position) { return position >= 1 && position <= kPositionCount; }
 
@@ -162,14 +164,15 @@ constexpr int ToHundred(int v) {
 // The attribute's value now: potential x developed percent; the attribute without a
 // development percentage (field 61) is its own current value.
 int CurrentAttribute(const PlayerRecord& p, int field) {
-    if (field == PlayerRecord::Attribute41) return p[PlayerRecord::Attribute41];
-    return p.raw(field + 42) * p.raw(field) / 100;
+    if (field == PlayerRecord::Endurance) return p[PlayerRecord::Endurance];
+    const int k = field - PlayerRecord::kDevelopmentBase;
+    return p.potential(k) * p.development(k) / 100;
 }
 int PotentialAttribute(const PlayerRecord& p, int field) {
-    if (field == PlayerRecord::Attribute41) return p[PlayerRecord::Attribute41];
-    return p.raw(field + 42);
+    if (field == PlayerRecord::Endurance) return p[PlayerRecord::Endurance];
+    return p.potential(field - PlayerRecord::kDevelopmentBase);
 }
-bool ValidAttributeField(int field) { return field >= 21 && field <= PlayerRecord::Attribute41; }
+bool ValidAttributeField(int field) { return field >= 21 && field <= PlayerRecord::Endurance; }
 
 // How far and which way a scout's judgement strays from the true value: by the player's hidden
 // draw in `spread_field` (offset by the scout's seed) modulo `spread`, plus the scout's share of
@@ -180,10 +183,10 @@ struct Stray {
     PlayerRecord::Field side_field;
     int sides;
 };
-constexpr Stray kOverallStray{PlayerRecord::Hidden108, 10, PlayerRecord::Hidden109, 20};
-constexpr Stray kPotentialStray{PlayerRecord::Hidden110, 50, PlayerRecord::Hidden108, 30};
-constexpr Stray kAttributeStray{PlayerRecord::Hidden108, 15, PlayerRecord::Hidden109, 70};
-constexpr Stray kAttributeFutureStray{PlayerRecord::Hidden108, 50, PlayerRecord::Hidden109, 50};
+constexpr Stray kOverallStray{PlayerRecord::EstimateDraw, 10, PlayerRecord::TransferDrawA, 20};
+constexpr Stray kPotentialStray{PlayerRecord::TransferDrawB, 50, PlayerRecord::EstimateDraw, 30};
+constexpr Stray kAttributeStray{PlayerRecord::EstimateDraw, 15, PlayerRecord::TransferDrawA, 70};
+constexpr Stray kAttributeFutureStray{PlayerRecord::EstimateDraw, 50, PlayerRecord::TransferDrawA, 50};
 
 int Misjudged(int value, const PlayerRecord& r, int seed, int error_share, const Stray& stray) {
     const int off = (seed + r[stray.spread_field]) % stray.spread + error_share;
@@ -327,7 +330,7 @@ int CLeagueEngine::OverallRatingOf(const PlayerRecord& p, int mode) {
         const int64_t term = static_cast<int64_t>(w[static_cast<std::size_t>(j)]) * p.potential(j);
         sum += mode == 1 ? term : term * p.development(j) / 100;
     }
-    sum += static_cast<int64_t>(w[kRatedAttributes]) * p[PlayerRecord::Attribute41];
+    sum += static_cast<int64_t>(w[kRatedAttributes]) * p[PlayerRecord::Endurance];
     return static_cast<int>(sum / 100);
 }
 
@@ -426,20 +429,23 @@ void CLeagueEngine::CareerLine(int player, PlayerSeasonRecord& line) const {
     }
     // A local sum that nothing else can point into lets the additions run a row at a time.
     std::array<int32_t, PlayerSeasonRecord::kSize> sum{};
-    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) sum[static_cast<std::size_t>(i)] = p->season(i);
+    for (int i = PlayerSeasonRecord::GamesPlayed; i < PlayerSeasonRecord::kSize; ++i)
+        sum[static_cast<std::size_t>(i)] = p->season(i);
     for (int row = 0; row < rows; ++row) {
-        const auto& v = earlier[static_cast<std::size_t>(row)]->v;
-        for (std::size_t i = 3; i < sum.size(); ++i) sum[i] += v[i];
+        const PlayerSeasonRecord& earlier_line = *earlier[static_cast<std::size_t>(row)];
+        for (int i = PlayerSeasonRecord::GamesPlayed; i < PlayerSeasonRecord::kSize; ++i)
+            sum[static_cast<std::size_t>(i)] += earlier_line.stat(i);
     }
     // Longest gains: the career line takes the best, not the sum (a missing season's 0 too).
-    for (const int f : kLongestFields) {
+    for (const PlayerSeasonRecord::Field f : kLongestFields) {
         int value = p->season(f);
         if (missing) value = std::max(value, 0);
         for (int row = 0; row < rows; ++row)
-            value = std::max(value, earlier[static_cast<std::size_t>(row)]->raw(f));
+            value = std::max(value, (*earlier[static_cast<std::size_t>(row)])[f]);
         sum[static_cast<std::size_t>(f)] = value;
     }
-    for (int i = 3; i < PlayerSeasonRecord::kSize; ++i) line.raw(i) = sum[static_cast<std::size_t>(i)];
+    for (int i = PlayerSeasonRecord::GamesPlayed; i < PlayerSeasonRecord::kSize; ++i)
+        line.stat(i) = sum[static_cast<std::size_t>(i)];
 }
 
 }  // namespace elm

@@ -21,7 +21,7 @@ constexpr std::array<int, 32> kBase = {78, 76, 63, 48, 78, 70, 50, 44, 79, 33, 2
 // Attribute fields the plan reads.
 constexpr int kBallSecurity = AttributeField(QuarterbackRunning);   // quarterback
 constexpr int kExtraYardage = AttributeField(GainingExtraYardage);  // fullback and second back
-constexpr int kBackStrength = AttributeField(Attribute41);          // first back
+constexpr int kBackStrength = AttributeField(Endurance);            // first back
 constexpr int kRunBlocking = AttributeField(RunBlocking);           // linemen
 constexpr int kRushingPasser = AttributeField(RushingThePasser);    // linebackers
 

@@ -40,11 +40,11 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
 
     // Former classmates: players of each school by home town, counted once for the pass.
     int keys = high_schools + 1;
-    for (const PlayerRecord& p : lg.players) keys = std::max(keys, p[PlayerRecord::HomeTown] + 1);
+    for (const PlayerRecord& p : lg.players) keys = std::max(keys, p[PlayerRecord::HighSchool] + 1);
     c.classmate_keys = keys;
     c.classmates.assign(static_cast<std::size_t>(keys) * static_cast<std::size_t>(c.schools), 0);
     for (const PlayerRecord& p : lg.players) {
-        const int s = p[PlayerRecord::School], town = p[PlayerRecord::HomeTown];
+        const int s = p[PlayerRecord::School], town = p[PlayerRecord::HighSchool];
         if (s < 0 || s >= c.schools || town < 0) continue;
         ++c.classmates[static_cast<std::size_t>(town) * static_cast<std::size_t>(c.schools) +
                        static_cast<std::size_t>(s)];
@@ -119,7 +119,7 @@ void CLeagueEngine::RankSchools() {
                 value[static_cast<std::size_t>(s)] = sc[SchoolRecord::Prestige];
                 continue;
             }
-            const int64_t d = sc.raw(SchoolRecord::Departments + k);
+            const int64_t d = sc.department_value(SchoolRecord::kFirstDepartment + k);
             const int64_t a = sc[SchoolRecord::AcademicLevel];
             value[static_cast<std::size_t>(s)] = d < 0 ? -1 : (d * a == 0 ? a * 1000 : d * a * 7);
         }
@@ -193,7 +193,7 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     if (!cached) {
         for (const PlayerRecord& p : lg.players) {
             const int s = p[PlayerRecord::School];
-            if (s >= 0 && s < n && p[PlayerRecord::HomeTown] == high_school)
+            if (s >= 0 && s < n && p[PlayerRecord::HighSchool] == high_school)
                 ++counted[static_cast<std::size_t>(s)];
         }
     }

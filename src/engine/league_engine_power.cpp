@@ -131,16 +131,15 @@ void CLeagueEngine::PowerTableInputs(std::vector<int32_t>& out) const {
     if (n == 0) return;
     for (int s = 0; s < n; ++s) {
         for (int wk = 1; wk <= weeks; ++wk) {
-            const auto& v = lg.schedule[static_cast<std::size_t>(ScheduleIndex(s, wk))].v;
-            out.insert(out.end(), v.begin(), v.end());
+            lg.schedule[static_cast<std::size_t>(ScheduleIndex(s, wk))].AppendTo(out);
         }
         const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(s)];
         out.push_back(sc[SchoolRecord::Prestige]);
-        out.push_back(sc[SchoolRecord::AroundPrestige8]);
+        out.push_back(sc[SchoolRecord::CommunityLoyalty]);
         // Rating 4 reads the games and the statistics 1 to 9 of the school and its opponents; the
         // rest of the history (the week's game strengths among it) plays no part.
-        const auto& h = lg.team_histories[static_cast<std::size_t>(s)].v;
-        out.insert(out.end(), h.begin(), h.begin() + TeamHistoryRecord::OpponentStats + 10);
+        lg.team_histories[static_cast<std::size_t>(s)].AppendTo(out,
+                                                                TeamHistoryRecord::kOpponentStatsBase + 10);
     }
 }
 
@@ -246,18 +245,158 @@ void CLeagueEngine::ComputePowerTable() {
     for (int s = 0; s < n; ++s) power(s, PwOverallRank) = w.rank[static_cast<std::size_t>(s)];
 }
 
-// Computer ratings 1 to 3: a matrix of results linked through common opponents.
-void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
-    League& lg = *league_;
+namespace {
+
+// The linking passes of computer ratings 1 to 3, over the matrix rows that `row` gives.
+template <typename Work, typename Row>
+class MatrixPasses {
+public:
+    MatrixPasses(Work& w, Row row, bool game_scores_fixed)
+        : w_(w), row_(row), n_(w.n), fixed_(game_scores_fixed) {}
+
+    // Links through opponents of opponents, up to seven steps away: a tier-f cell u-G links
+    // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
+    // of a tier f + 1 one.
+    void LinkThroughOpponents() {
+        for (int f = 0; f <= 6; ++f) {
+            auto change = [f](Cell& z, const Link& x, int y_score) {
+                if (z.tier == f + 1) {
+                    // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
+                    const int P = x.steps + z.steps + 3;
+                    const int avg =
+                        SmallDivisor::Divide(P / 2 + x.weighted + (z.steps + 1) * z.score + y_score, P);
+                    BuildCell(z, avg, P - 2, f + 1);
+                } else if (z.value == 0) {
+                    int s = x.score + y_score - kEvenScore;
+                    if (s >= 850 || s < 1)
+                        s = 1;
+                    else if (s >= 304)
+                        s = 303;
+                    z = {1000 * (f + 1) + s, static_cast<int8_t>(f + 1), 0, s};
+                }
+            };
+            WalkRows(
+                TierBit(f), f,
+                [&](const int8_t* tier_row) {
+                    return TierMask(tier_row, n_, f + 1) | TierMask(tier_row, n_, kEmpty);
+                },
+                change);
+        }
+    }
+
+    // Long links refine the shorter ones: a tier-f cell u-G joins G's tier f - 1 links into
+    // the averages of u's.
+    void Refine(int lowest_f) {
+        for (int f = 6; f >= lowest_f; --f) {
+            auto change = [f](Cell& z, const Link& x, int y_score) {
+                if (z.tier != f - 1) return;
+                const int O = z.steps + 3;
+                const int avg = SmallDivisor::Divide(O / 2 + y_score + (z.steps + 1) * z.score + x.score, O);
+                BuildCell(z, avg, O - 2, f - 1);
+            };
+            WalkRows(
+                TierBit(f) | TierBit(f - 1), f,
+                [&](const int8_t* tier_row) { return TierMask(tier_row, n_, f - 1); }, change);
+        }
+    }
+
+private:
+    // Each pass below changes cell k of row u once for every game of a linking school G
+    // against k, in the order of G and of G's games. Cells of a row are independent within a
+    // pass (a change reads the cell, the linking cell u-G, which never changes in the pass,
+    // and row G), so a row can be walked by its linking columns and their opponents, or by
+    // its cells that can change and the schools that list them, whichever is shorter.
+    // `columns` and `cells` are taken as the pass reaches the row; cells only ever leave the
+    // set that can change, so `change` checks each cell again.
+    template <typename Change>
+    void Walk(int u, const RowMask& columns, const RowMask& cells, Change&& change) {
+        int8_t* tier_row = w_.tiers[static_cast<std::size_t>(u)].data();
+        int32_t* const Mu = row_(u);
+        uint32_t present = w_.tiers_present[static_cast<std::size_t>(u)];
+        // Whether a cell or column qualifies is close to random, so each list of games is first
+        // cut down without branches to the ones that matter.
+        int kept[kMaxSchools * kWeeksPerSeason];
+        if (columns.count() <= cells.count()) {
+            columns.each([&](int G) {
+                const Link x = LoadLink(Mu[G]);
+                const int32_t* const MG = row_(G);
+                const int* const opponents = w_.opponents[static_cast<std::size_t>(G)].data();
+                const int* const scores = w_.game_score[static_cast<std::size_t>(G)].data();
+                const int count = w_.opponent_count[static_cast<std::size_t>(G)];
+                int kept_count = 0;
+                for (int i = 0; i < count; ++i) {
+                    const int k = opponents[i];
+                    kept[kept_count] = i;
+                    kept_count += cells.has(k);
+                }
+                for (int i = 0; i < kept_count; ++i) {
+                    const int k = opponents[kept[i]];
+                    Cell z = LoadCell(Mu[k], tier_row[k]);
+                    change(z, x, fixed_ ? scores[kept[i]] : Score(MG[k]));
+                    Mu[k] = z.value;
+                    tier_row[k] = z.tier;
+                    present |= TierBit(z.tier);
+                }
+            });
+            w_.tiers_present[static_cast<std::size_t>(u)] = present;
+            return;
+        }
+        Link links[kMaxSchools];
+        columns.each([&](int G) { links[G] = LoadLink(Mu[G]); });
+        cells.each([&](int k) {
+            const int begin = w_.listed_by_begin[static_cast<std::size_t>(k)];
+            const int end = w_.listed_by_begin[static_cast<std::size_t>(k) + 1];
+            int kept_count = 0;
+            for (int i = begin; i < end; ++i) {
+                kept[kept_count] = i;
+                kept_count += columns.has(w_.listed_by[static_cast<std::size_t>(i)]);
+            }
+            Cell z = LoadCell(Mu[k], tier_row[k]);
+            for (int i = 0; i < kept_count; ++i) {
+                const int G = w_.listed_by[static_cast<std::size_t>(kept[i])];
+                change(z, links[G],
+                       fixed_ ? w_.listed_by_score[static_cast<std::size_t>(kept[i])] : Score(row_(G)[k]));
+            }
+            Mu[k] = z.value;
+            tier_row[k] = z.tier;
+            present |= TierBit(z.tier);
+        });
+        w_.tiers_present[static_cast<std::size_t>(u)] = present;
+    }
+
+    // Walks every row that has held all the tiers of `wanted` and now holds tier-`column_tier`
+    // linking cells and cells that can change (`cells_of` its tiers; the row's own cell left
+    // out); a row short of either is skipped.
+    template <typename CellsOf, typename Change>
+    void WalkRows(uint32_t wanted, int column_tier, CellsOf&& cells_of, Change&& change) {
+        for (int u = 0; u < n_; ++u) {
+            if ((w_.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
+            const int8_t* tier_row = w_.tiers[static_cast<std::size_t>(u)].data();
+            const RowMask columns = TierMask(tier_row, n_, column_tier);
+            if (columns.count() == 0) continue;
+            RowMask cells = cells_of(tier_row);
+            cells.remove(u);
+            if (cells.count() == 0) continue;
+            Walk(u, columns, cells, change);
+        }
+    }
+
+    Work& w_;
+    Row row_;
+    const int n_;
+    const bool fixed_;
+};
+
+// The results of the counted games: cell u-j holds u's game against j, averaged over two.
+template <typename Work, typename Power>
+void MatrixDirectResults(League& lg, Work& w, int rating, Power&& power) {
     const int n = w.n;
-    auto M = [&](int u, int j) -> int32_t& { return power(u, PwMatrix + j); };
+    auto M = [&](int u, int j) -> int32_t& { return power(u, CLeagueEngine::PwMatrix + j); };
 
     for (int s = 0; s < n; ++s) {
         for (int i = 0; i <= n; ++i) power(s, i) = 0;
         w.opponent_count[static_cast<std::size_t>(s)] = 0;
     }
-
-    // Direct results.
     for (int u = 0; u < n; ++u) {
         for (int wk = 1; wk <= w.weeks; ++wk) {
             const ScheduleEntry& e = lg.schedule_entry(u, wk);
@@ -283,22 +422,31 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
             }
         }
     }
+}
 
-    // Older games count for less: each is pulled toward an even game.
-    if (rating != 3) {
-        const int D = rating == 1 ? 45 : 20;
-        const int d = rating == 1 ? 12 : 20;
-        for (int u = 0; u < n; ++u) {
-            const int count = w.opponent_count[static_cast<std::size_t>(u)];
-            for (int a = 0; a < count; ++a) {
-                const int j =
-                    w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count - 1 - a)];
-                int32_t& m = M(u, j);
-                const int C = (m - kEvenScore) * a;
-                m -= C > 0 ? (C + d) / D : (C - d) / D;
-            }
+// Older games count for less: each is pulled toward an even game.
+template <typename Work, typename Power>
+void MatrixAgeResults(Work& w, int rating, Power&& power) {
+    const int n = w.n;
+    auto M = [&](int u, int j) -> int32_t& { return power(u, CLeagueEngine::PwMatrix + j); };
+    const int D = rating == 1 ? 45 : 20;
+    const int d = rating == 1 ? 12 : 20;
+    for (int u = 0; u < n; ++u) {
+        const int count = w.opponent_count[static_cast<std::size_t>(u)];
+        for (int a = 0; a < count; ++a) {
+            const int j = w.opponents[static_cast<std::size_t>(u)][static_cast<std::size_t>(count - 1 - a)];
+            int32_t& m = M(u, j);
+            const int C = (m - kEvenScore) * a;
+            m -= C > 0 ? (C + d) / D : (C - d) / D;
         }
     }
+}
+
+// The tier of each cell, and the tiers each row holds.
+template <typename Work, typename Power>
+void MatrixTiers(Work& w, Power&& power) {
+    const int n = w.n;
+    auto M = [&](int u, int j) -> int32_t& { return power(u, CLeagueEngine::PwMatrix + j); };
 
     for (int u = 0; u < n; ++u) {
         uint32_t present = 0;
@@ -309,9 +457,15 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
         }
         w.tiers_present[static_cast<std::size_t>(u)] = present;
     }
+}
 
+// The lists of games the linking passes walk. True when the cells of the counted games
+// cannot change in the passes.
+template <typename Work, typename Power>
+bool MatrixGameLists(Work& w, Power&& power) {
+    const int n = w.n;
     // Row u of the matrix, addressed by the other school.
-    auto row = [&](int u) { return &power(u, PwMatrix); };
+    auto row = [&](int u) { return &power(u, CLeagueEngine::PwMatrix); };
 
     // Which schools have school k among their counted opponents, in index order and once per
     // game: the linking passes can walk a row from its few cells that can change rather than
@@ -357,133 +511,16 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
              i < w.listed_by_begin[static_cast<std::size_t>(k) + 1]; ++i)
             w.listed_by_score[static_cast<std::size_t>(i)] =
                 Score(row(w.listed_by[static_cast<std::size_t>(i)])[k]);
+    return game_scores_fixed;
+}
 
-    // Each pass below changes cell k of row u once for every game of a linking school G
-    // against k, in the order of G and of G's games. Cells of a row are independent within a
-    // pass (a change reads the cell, the linking cell u-G, which never changes in the pass,
-    // and row G), so a row can be walked by its linking columns and their opponents, or by
-    // its cells that can change and the schools that list them, whichever is shorter.
-    // `columns` and `cells` are taken as the pass reaches the row; cells only ever leave the
-    // set that can change, so `change` checks each cell again.
-    auto walk = [&](int u, const RowMask& columns, const RowMask& cells, auto&& change) {
-        int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-        int32_t* const Mu = row(u);
-        uint32_t present = w.tiers_present[static_cast<std::size_t>(u)];
-        // Whether a cell or column qualifies is close to random, so each list of games is first
-        // cut down without branches to the ones that matter.
-        int kept[kMaxSchools * kWeeksPerSeason];
-        if (columns.count() <= cells.count()) {
-            columns.each([&](int G) {
-                const Link x = LoadLink(Mu[G]);
-                const int32_t* const MG = row(G);
-                const int* const opponents = w.opponents[static_cast<std::size_t>(G)].data();
-                const int* const scores = w.game_score[static_cast<std::size_t>(G)].data();
-                const int count = w.opponent_count[static_cast<std::size_t>(G)];
-                int kept_count = 0;
-                for (int i = 0; i < count; ++i) {
-                    const int k = opponents[i];
-                    kept[kept_count] = i;
-                    kept_count += cells.has(k);
-                }
-                for (int i = 0; i < kept_count; ++i) {
-                    const int k = opponents[kept[i]];
-                    Cell z = LoadCell(Mu[k], tier_row[k]);
-                    change(z, x, game_scores_fixed ? scores[kept[i]] : Score(MG[k]));
-                    Mu[k] = z.value;
-                    tier_row[k] = z.tier;
-                    present |= TierBit(z.tier);
-                }
-            });
-            w.tiers_present[static_cast<std::size_t>(u)] = present;
-            return;
-        }
-        Link links[kMaxSchools];
-        columns.each([&](int G) { links[G] = LoadLink(Mu[G]); });
-        cells.each([&](int k) {
-            const int begin = w.listed_by_begin[static_cast<std::size_t>(k)];
-            const int end = w.listed_by_begin[static_cast<std::size_t>(k) + 1];
-            int kept_count = 0;
-            for (int i = begin; i < end; ++i) {
-                kept[kept_count] = i;
-                kept_count += columns.has(w.listed_by[static_cast<std::size_t>(i)]);
-            }
-            Cell z = LoadCell(Mu[k], tier_row[k]);
-            for (int i = 0; i < kept_count; ++i) {
-                const int G = w.listed_by[static_cast<std::size_t>(kept[i])];
-                change(z, links[G],
-                       game_scores_fixed ? w.listed_by_score[static_cast<std::size_t>(kept[i])]
-                                         : Score(row(G)[k]));
-            }
-            Mu[k] = z.value;
-            tier_row[k] = z.tier;
-            present |= TierBit(z.tier);
-        });
-        w.tiers_present[static_cast<std::size_t>(u)] = present;
-    };
-
-    // Walks every row that has held all the tiers of `wanted` and now holds tier-`column_tier`
-    // linking cells and cells that can change (`cells_of` its tiers; the row's own cell left
-    // out); a row short of either is skipped.
-    auto walk_rows = [&](uint32_t wanted, int column_tier, auto&& cells_of, auto&& change) {
-        for (int u = 0; u < n; ++u) {
-            if ((w.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
-            const int8_t* tier_row = w.tiers[static_cast<std::size_t>(u)].data();
-            const RowMask columns = TierMask(tier_row, n, column_tier);
-            if (columns.count() == 0) continue;
-            RowMask cells = cells_of(tier_row);
-            cells.remove(u);
-            if (cells.count() == 0) continue;
-            walk(u, columns, cells, change);
-        }
-    };
-
-    // Links through opponents of opponents, up to seven steps away: a tier-f cell u-G links
-    // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
-    // of a tier f + 1 one.
-    for (int f = 0; f <= 6; ++f) {
-        auto change = [f](Cell& z, const Link& x, int y_score) {
-            if (z.tier == f + 1) {
-                // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
-                const int P = x.steps + z.steps + 3;
-                const int avg =
-                    SmallDivisor::Divide(P / 2 + x.weighted + (z.steps + 1) * z.score + y_score, P);
-                BuildCell(z, avg, P - 2, f + 1);
-            } else if (z.value == 0) {
-                int s = x.score + y_score - kEvenScore;
-                if (s >= 850 || s < 1)
-                    s = 1;
-                else if (s >= 304)
-                    s = 303;
-                z = {1000 * (f + 1) + s, static_cast<int8_t>(f + 1), 0, s};
-            }
-        };
-        walk_rows(
-            TierBit(f), f,
-            [&](const int8_t* tier_row) {
-                return TierMask(tier_row, n, f + 1) | TierMask(tier_row, n, kEmpty);
-            },
-            change);
-    }
-
-    // Long links refine the shorter ones: a tier-f cell u-G joins G's tier f - 1 links into
-    // the averages of u's.
-    auto refine = [&](int lowest_f) {
-        for (int f = 6; f >= lowest_f; --f) {
-            auto change = [f](Cell& z, const Link& x, int y_score) {
-                if (z.tier != f - 1) return;
-                const int O = z.steps + 3;
-                const int avg = SmallDivisor::Divide(O / 2 + y_score + (z.steps + 1) * z.score + x.score, O);
-                BuildCell(z, avg, O - 2, f - 1);
-            };
-            walk_rows(
-                TierBit(f) | TierBit(f - 1), f,
-                [&](const int8_t* tier_row) { return TierMask(tier_row, n, f - 1); }, change);
-        }
-    };
-    refine(2);
-    if (rating == 1) refine(3);
-
-    const int field = rating == 1 ? PwRating1 : (rating == 2 ? PwRating2 : PwRating3);
+// Each school's rating: the cells it leads less the cells it trails.
+template <typename Work, typename Power>
+void MatrixTally(Work& w, int rating, Power&& power) {
+    const int n = w.n;
+    auto M = [&](int u, int j) -> int32_t& { return power(u, CLeagueEngine::PwMatrix + j); };
+    const int field = rating == 1 ? CLeagueEngine::PwRating1
+                                  : (rating == 2 ? CLeagueEngine::PwRating2 : CLeagueEngine::PwRating3);
     for (int u = 0; u < n; ++u) {
         int tally = 0;
         // Without branches: which way each cell leans is close to random.
@@ -498,8 +535,26 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     }
 }
 
+}  // namespace
+
+// Computer ratings 1 to 3: a matrix of results linked through common opponents.
+void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
+    const auto cell = [this](int school, int i) -> int32_t& { return power(school, i); };
+    MatrixDirectResults(*league_, w, rating, cell);
+    if (rating != 3) MatrixAgeResults(w, rating, cell);
+    MatrixTiers(w, cell);
+    const bool game_scores_fixed = MatrixGameLists(w, cell);
+    MatrixPasses passes(
+        w, [this](int u) { return &power(u, PwMatrix); }, game_scores_fixed);
+    passes.LinkThroughOpponents();
+    passes.Refine(2);
+    if (rating == 1) passes.Refine(3);
+    MatrixTally(w, rating, cell);
+}
+
 // Computer rating 4: ranks in fourteen season figures, wins and losses weighing most.
 void CLeagueEngine::PowerYardageRating(PowerWork& w) {
+    using TH = TeamHistoryRecord;
     League& lg = *league_;
     const int n = w.n;
     constexpr int kFigures = 14;
@@ -509,20 +564,22 @@ void CLeagueEngine::PowerYardageRating(PowerWork& w) {
         const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
         const int64_t g = h[TeamHistoryRecord::GamesPlayed];
         if (g == 0) continue;
-        const auto us = [&](int k) { return int64_t{h.stat(k)}; };
-        const auto them = [&](int k) { return int64_t{h.opponent_stat(k)}; };
+        // A season statistic of the school, and the same statistic of its opponents.
+        const auto us = [&](TH::Field k) { return int64_t{h.stat(k)}; };
+        const auto them = [&](TH::Field k) { return int64_t{h.opponent_stat(k)}; };
         const auto defended = [](int64_t b, int64_t part) { return b == 0 ? int64_t{0} : 500000 - part; };
         const int64_t f[kFigures] = {
-            per(us(2) * 10000, g),
-            per(us(2) * 10000, us(1)),
-            per(us(5) * 100, g),
-            per(us(5) * 100, us(3)),
-            500000 - per(them(2) * 100, g),
-            defended(them(1), per(them(2) * 100, them(1))),
-            500000 - per(them(5) * 100, g),
-            defended(them(3), per(them(5) * 100, them(3))),
-            per(us(8) * 100, us(9)),
-            defended(them(9), per(them(8) * 100, them(9))),
+            per(us(TH::RushingYards) * 10000, g),
+            per(us(TH::RushingYards) * 10000, us(TH::Rushes)),
+            per(us(TH::PassingYards) * 100, g),
+            per(us(TH::PassingYards) * 100, us(TH::PassAttempts)),
+            500000 - per(them(TH::RushingYards) * 100, g),
+            defended(them(TH::Rushes), per(them(TH::RushingYards) * 100, them(TH::Rushes))),
+            500000 - per(them(TH::PassingYards) * 100, g),
+            defended(them(TH::PassAttempts), per(them(TH::PassingYards) * 100, them(TH::PassAttempts))),
+            per(us(TH::ThirdDownConversions) * 100, us(TH::ThirdDownAttempts)),
+            defended(them(TH::ThirdDownAttempts),
+                     per(them(TH::ThirdDownConversions) * 100, them(TH::ThirdDownAttempts))),
             per(int64_t{w.points_for[static_cast<std::size_t>(s)]} * 100, g),
             500000 - per(int64_t{w.points_against[static_cast<std::size_t>(s)]} * 100, g),
             w.wins[static_cast<std::size_t>(s)],
@@ -602,8 +659,9 @@ void CLeagueEngine::PowerPollsAndSchedule(PowerWork& w) {
     for (int s = 0; s < n; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const SchoolRecord& sc = lg.schools[i];
-        w.value[i] = ((7 * sc[SchoolRecord::Prestige] + 2 * sc[SchoolRecord::AroundPrestige8]) / 8) * weight +
-                     static_cast<int>(1.5 * pct[i]) + 8 * (50 - power(s, PwRank3) / 10);
+        w.value[i] =
+            ((7 * sc[SchoolRecord::Prestige] + 2 * sc[SchoolRecord::CommunityLoyalty]) / 8) * weight +
+            static_cast<int>(1.5 * pct[i]) + 8 * (50 - power(s, PwRank3) / 10);
     }
     RankPowerValues(w, w.value.data(), w.rank.data(), false);
     for (int s = 0; s < n; ++s) power(s, PwFansRank) = w.rank[static_cast<std::size_t>(s)];

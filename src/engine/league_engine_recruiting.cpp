@@ -58,11 +58,11 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
     if (home < 1 || home > states) return std::min(250 + (D - 50) / 3, 450);
     auto centre_lat = [&](int st) {
         const StateRecord& sr = lg.fixed.states[static_cast<std::size_t>(st - 1)];
-        return (sr[StateRecord::LatitudeLow] + sr[StateRecord::LatitudeHigh]) / 2;
+        return (sr[StateRecord::North] + sr[StateRecord::South]) / 2;
     };
     auto centre_lon = [&](int st) {
         const StateRecord& sr = lg.fixed.states[static_cast<std::size_t>(st - 1)];
-        return (sr[StateRecord::LongitudeLow] + sr[StateRecord::LongitudeHigh]) / 2;
+        return (sr[StateRecord::East] + sr[StateRecord::West]) / 2;
     };
     const int hs = r[R::HighSchool];
     const HighSchoolRecord* h = (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))

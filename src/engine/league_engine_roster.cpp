@@ -123,7 +123,7 @@ bool CLeagueEngine::TakesCoursesOf(const PlayerRecord& p, int school) const {
     };
     if (!offered(p[PlayerRecord::Major])) return false;
     for (int k = 0; k < 5; ++k)
-        if (!offered(p.raw(PlayerRecord::AssignedCourses + 2 * k))) return false;
+        if (!offered(p.course(k))) return false;
     return true;
 }
 
@@ -139,7 +139,7 @@ void CLeagueEngine::FillRosterNeeds(int school) {
         if (pos >= 1 && pos <= kPositionCount) ++count[At(pos)];
     }
     const int week_share =
-        At(school) < lg.team_plans.size() ? lg.team_plans[At(school)][TeamPlanRecord::PlayersWeekShare] : 0;
+        At(school) < lg.team_plans.size() ? lg.team_plans[At(school)][TeamPlanRecord::PracticeShare] : 0;
     for (int pos = 1; pos <= kPositionCount; ++pos) {
         for (int turn = count[At(pos)]; turn < kRosterQuota[At(pos)]; ++turn) {
             // Every player of the table takes one draw in table order, but only the unsigned
@@ -172,7 +172,7 @@ void CLeagueEngine::FillRosterNeeds(int school) {
             if (lg.header[CLeagueHeader::Year] < kFirstHomeTownYear) {
                 const int city = lg.schools[At(school)][SchoolRecord::HomeCity];
                 if (city >= 1 && At(city) <= lg.fixed.cities.size())
-                    p[PlayerRecord::HomeTown] =
+                    p[PlayerRecord::HighSchool] =
                         RandomCityInState(lg.fixed.cities[At(city - 1)][CityRecord::State]);
             }
             const int x = 100 - week_share;

@@ -47,7 +47,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
     if (computer_decides) {
         const HeadCoachRecord* hc = HeadCoachOf(school);
         const int lean = hc ? ((*hc)[HeadCoachRecord::Tendency] - 50) / 12 : 0;
-        plan[Plan::PlayersWeekShare] =
+        plan[Plan::PracticeShare] =
             lean + kTeamShareByFormation[At(std::clamp(plan[Plan::PrimaryOffense], 0, 11))];
     }
     const TeamStaffSlots* slots = At(school) < lg.staff_slots.size() ? &lg.staff_slots[At(school)] : nullptr;
@@ -63,13 +63,13 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
     sc[SchoolRecord::TutoringBudget] = budget;
     if (!computer_decides) return;
 
-    const int team_share = 100 - plan[Plan::PlayersWeekShare];
+    const int team_share = 100 - plan[Plan::PracticeShare];
     std::vector<int> members;
     std::vector<int> need;
     for (const int32_t index : lg.RosterOf(school)) {
         PlayerRecord& p = lg.players[static_cast<std::size_t>(index)];
-        const int g = p[PlayerRecord::AcademicAptitude1];
-        const int h = p[PlayerRecord::AcademicAptitude2];
+        const int g = p[PlayerRecord::Intelligence];
+        const int h = p[PlayerRecord::Aspiration];
         const int j = SlotWeightOf(plan, p[PlayerRecord::Id]);
         const int pos = std::clamp(p[PlayerRecord::Position], 0, kPositionCount);
         int a = (65 + static_cast<int>(0.7 * (100 - g))) * (h > 49 ? h : 100 - h) / 1100 - 4 * j + 21;
@@ -77,7 +77,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
         const int b = kTrainingBase[At(pos)];
         const int c = kFootballStudyBase[At(pos)];
         int d = (100 - p[PlayerRecord::Attitude]) / 17 + 10;
-        if (p[PlayerRecord::SecondFirstName] > 0) d = std::max(static_cast<int>(d * 2.2), 25);
+        if (p[PlayerRecord::Partner] > 0) d = std::max(static_cast<int>(d * 2.2), 25);
         d = std::clamp(d + (21 - 4 * j) / 2, 8, 40);
         const int sum = a + b + c + d;  // at least 10 + 8: never zero
         const int sa = a * team_share / sum, sb = b * team_share / sum, sc2 = c * team_share / sum,

@@ -30,8 +30,9 @@ struct CLeagueHeader : IntRecord<3916> {
         Year = 0,
         Stage = 1,  // GameStage
         Week = 2,
+        // In the scheduling phase its stage; in the season the last week whose recruiting
+        // pass has run.
         SchedulingStage = 3,
-        RecruitingWeek = 3,  // in the season: the last week whose recruiting pass has run
         PriceLevel = 4,
         UserSchool = 5,
         NumSchools = 6,

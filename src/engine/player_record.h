@@ -95,7 +95,6 @@ struct PlayerSeasonRecord : IntRecord<73> {
         ReceivingTouchdowns = 26,
         YardsAfterCatch = 24,
         ReceivingLongest = 25,
-        Receiving27 = 27,
         Targets = 27,
         Drops = 28,
         PuntReturns = 29,
@@ -119,7 +118,6 @@ struct PlayerSeasonRecord : IntRecord<73> {
         InterceptionReturnYards = 47,
         InterceptionReturnTouchdowns = 48,
         BlockedKicks = 49,
-        Defence50 = 50,
         PassesDefended = 50,
         CatchesAllowed = 51,
         Hurries = 52,
@@ -135,6 +133,13 @@ struct PlayerSeasonRecord : IntRecord<73> {
         PointsScored = 62,
     };
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
+    // Int i of the line, for the rules that add up or copy whole lines (the statistics run
+    // from GamesPlayed to the end).
+    int32_t& stat(int i) { return v[static_cast<std::size_t>(i)]; }
+    int32_t stat(int i) const { return v[static_cast<std::size_t>(i)]; }
+    // Course and grade (x 10) of pair k (0..4) of the season's courses.
+    int32_t course(int k) const { return v[static_cast<std::size_t>(Courses + 2 * k)]; }
+    int32_t course_grade(int k) const { return v[static_cast<std::size_t>(Courses + 2 * k + 1)]; }
 };
 static_assert(sizeof(PlayerSeasonRecord) == PlayerSeasonRecord::kSize * 4);
 
@@ -150,96 +155,90 @@ struct PlayerRecord : IntRecord<210> {
         Weight = 7,
         School = 8,  // school index, 999 none
         BirthYear = 9,
-        Class = 10,     // 1 freshman .. 4 senior
-        HomeTown = 11,  // 1-based city
+        Class = 10,  // 1 freshman .. 4 senior
         // 1-based high school; also the id of its name and town strings.
         HighSchool = 11,
         Status = 12,  // PlayerStatus
+        // 1 on scholarship; once he leaves (status 99) the reason he left, 0..6.
         Scholarship = 13,
-        DepartureReason = 13,  // once he leaves (status 99): why, 0..6
         EligibilityLeft = 14,
         RedshirtUsed = 15,
-        InjuryWeeks = 16,  // weeks left; 1000 and up carry a marker, 666 costs no ability
-        Injury = 17,       // 1-based injury type, 0 none
-        Generated18 = 18,
+        InjuryWeeks = 16,   // weeks left; 1000 and up carry a marker, 666 costs no ability
+        Injury = 17,        // 1-based injury type, 0 none
         RecoveryPace = 18,  // each week the injury counts down with odds pace / (pace + 1)
-        Generated19 = 19,
-        DevelopmentBase = 20,  // attribute k (1..40) at 20 + k
-        InjuryLength = 20,     // weeks the current injury lasted when it began
-        LateHeroics = 31,      // shown on the honours page of a quarterback
-        Attribute41 = 61,
-        PotentialBase = 62,  // attribute k (1..40) at 62 + k
-        Hidden103 = 103,
+        InjuryCount = 19,   // injuries so far
+        InjuryLength = 20,  // weeks the current injury lasted when it began
+        // Development of rated attribute k (1..40) at 20 + k: see development().
+        Endurance = 61,  // the 41st rated attribute, which has no development percentage
+        // Potential of rated attribute k (1..40) at 62 + k: see potential().
+        DraftDraw = 103,  // fixed draw 0..199 made with the player; read by the draft export
         DevelopmentRate1 = 104,
         DevelopmentRate2 = 105,
         CurrentOverall = 106,
         PotentialOverall = 107,
-        Hidden108 = 108,
-        Hidden109 = 109,
-        TransferDrawA = 109,  // fixed draws 0..199 made with the player, read by a transfer request
-        Hidden110 = 110,
+        // Fixed draws 0..199 made with the player. The scouting estimates stray by them; a
+        // transfer request and a departure read the second and third, the grades of his
+        // courses spread by the third.
+        EstimateDraw = 108,
+        TransferDrawA = 109,
         TransferDrawB = 110,
-        AcademicSeed = 110,     // spreads the grades of one player's courses
         AwardCount = 111,       // placements in the season awards
         Popularity = 112,       // 0..100
         HallOfFameScore = 113,  // game scores gathered over a career; at departure the vote and school
-        AcademicAptitude1 = 114,
-        AcademicAptitude2 = 115,
-        Intelligence = 114,  // the same two aptitudes as the time-management screen names them
+        Intelligence = 114,     // the two academic aptitudes, 0..99
         Aspiration = 115,
         Major = 116,                  // 1-based course
-        GradeAverage = 117,           // running grade-point average x 100
-        GradePointAverage = 117,      // x 100
+        GradePointAverage = 117,      // running grade-point average x 100
+        CareerCount = 118,            // raised by every game the player takes part in
         ExpectedToPlay = 119,         // weekly playing-time flag: 1 when expected to play
         PlayingTimeDiscontent = 120,  // 0 content .. above 9 may quit the team
-        Unset121 = 121,
-        RecruitNationalRank = 121,  // his rank as a recruit, -1 when not ranked
-        Attitude = 122,
-        SocialLife = 122,  // 0..99
-        Happiness = 122,
-        Unset123 = 123,
+        RecruitNationalRank = 121,    // his rank as a recruit, -1 when not ranked
+        Attitude = 122,               // 0..99; the player pages show it as his social life
         RecruitPositionRank = 123,
-        TimeSplit = 124,  // four percent shares, ints 124..127
+        // The time split of his week, four percent shares, ints 124..127.
         StudyShare = 124,
         TrainingShare = 125,
         FootballStudyShare = 126,
         RelaxationShare = 127,
         Tutoring = 128,     // units of tutoring this term
         ConductRisk = 129,  // how prone to off-field trouble, 0..99
-        Unset130 = 130,
         RecruitStateRank = 130,
-        Junior = 131,  // 1: " Jr." after the last name
-        SecondFirstName = 132,
-        Partner = 132,         // a first-name id, 0 none
+        Junior = 131,          // 1: " Jr." after the last name
+        Partner = 132,         // a second first-name id from the other group, 0 none
         EarlierSeasons = 133,  // four PlayerSeasonRecord indexes, ints 133..136; PackedLong
-        Season = 137,          // current season block, PlayerSeasonRecord layout, ints 137..209
+        // The current season block, PlayerSeasonRecord layout, ints 137..209: see season().
         SeasonYear = 137,
         SeasonSchool = 138,
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
-        CareerCount = 118,  // raised by every game the player takes part in
-        Stokes = 118,       // the same count as the honours page names it
-        InjuryCount = 19,   // injuries so far
-        KickingValue = 52,  // attribute 32
-        Attribute40 = 60,
     };
     ELM_RECORD_FIELDS(PlayerRecord)
 
     static constexpr int kSeasonInts = PlayerSeasonRecord::kSize;
     static constexpr int kEarlierSeasons = 4;
+    static constexpr int kDevelopmentBase = 20;  // attribute k's development at 20 + k
+    static constexpr int kPotentialBase = 62;    // attribute k's potential at 62 + k
+    static constexpr int kSeasonBase = SeasonYear;
+    static constexpr int kTimeShares = 4;
 
     // Attribute k is 1..40 (development/potential); k = 41 has only its current value.
-    int32_t& development(int k) { return v[static_cast<std::size_t>(DevelopmentBase + k)]; }
-    int32_t development(int k) const { return v[static_cast<std::size_t>(DevelopmentBase + k)]; }
-    int32_t& potential(int k) { return v[static_cast<std::size_t>(PotentialBase + k)]; }
-    int32_t potential(int k) const { return v[static_cast<std::size_t>(PotentialBase + k)]; }
+    int32_t& development(int k) { return v[static_cast<std::size_t>(kDevelopmentBase + k)]; }
+    int32_t development(int k) const { return v[static_cast<std::size_t>(kDevelopmentBase + k)]; }
+    int32_t& potential(int k) { return v[static_cast<std::size_t>(kPotentialBase + k)]; }
+    int32_t potential(int k) const { return v[static_cast<std::size_t>(kPotentialBase + k)]; }
     // Statistic i of the current season block (PlayerSeasonRecord int i).
-    int32_t& season(int i) { return v[static_cast<std::size_t>(Season + i)]; }
-    int32_t season(int i) const { return v[static_cast<std::size_t>(Season + i)]; }
+    int32_t& season(int i) { return v[static_cast<std::size_t>(kSeasonBase + i)]; }
+    int32_t season(int i) const { return v[static_cast<std::size_t>(kSeasonBase + i)]; }
     // The grade (grade points x 10, negative before the first grading) of course k: 0..3 the
     // assigned courses, 4 the major's.
     int32_t course_grade(int k) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
     int32_t& course_grade(int k) { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
+    // Course of assigned slot k (0..3), and the major's course at k = 4.
+    int32_t course(int k) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * k)]; }
+    int32_t& course(int k) { return v[static_cast<std::size_t>(AssignedCourses + 2 * k)]; }
+    // Share k (0..3) of the time split, from StudyShare on.
+    int32_t& time_share(int k) { return v[static_cast<std::size_t>(StudyShare + k)]; }
+    int32_t time_share(int k) const { return v[static_cast<std::size_t>(StudyShare + k)]; }
     int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
     int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
 

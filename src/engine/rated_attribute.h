@@ -7,23 +7,47 @@
 namespace elm {
 
 enum RatedAttribute : int {
-    QuarterbackRunning = 7,  // shown without a name
+    ScreenPassing = 1,  // shown without a name; the scout report's "Screen Passes"
+    TouchPassing = 2,
+    MediumPassing = 3,
+    LongPassing = 4,
+    VeryLongPassing = 5,
+    ThirdDownPassing = 6,    // shown without a name
+    QuarterbackRunning = 7,  // shown without a name; the scout report's "Scramble Frequency"
     AvoidingInterceptions = 8,
     TimingReceivers = 9,
-    LateHeroics = 11,  // shown on the player pages only, for quarterbacks
+    PassingAttribute10 = 10,  // shown without a name; no rule reads it alone
+    LateHeroics = 11,         // shown on the player pages only, for quarterbacks
     BreakawayRunning = 12,
     PowerRunning = 13,
     ThirdDownRunning = 14,
     GainingExtraYardage = 15,
+    RunningAttribute16 = 16,  // shown without a name; no rule reads it alone
+    CatchingTheBall = 17,
+    YardageAfterTheCatch = 18,
     GettingOpen = 19,
+    ThirdDownReceiving = 20,
+    CatchingInTraffic = 21,
+    BigPlayReceiving = 22,  // shown without a name; the scout report's "Big Play Receiving"
     PuntReturning = 23,
     KickReturning = 24,
+    AvoidingFumbles = 25,  // shown without a name; the scout report's "Avoid Fumbles"
+    PuntingDistance = 26,
+    PuntHangTime = 27,
+    CoffinCornerPunting = 28,
     KickoffDistance = 29,
+    KickoffHangTime = 30,
     FieldGoalAccuracy = 31,
+    FieldGoalDistance = 32,
     RunBlocking = 33,
+    PassProtection = 34,
     DefendingTheRun = 35,
     RushingThePasser = 36,
-    Attribute41 = 41,  // shown without a name; has no development percentage
+    ManToManDefense = 37,
+    ZoneDefense = 38,
+    InterceptingPasses = 39,
+    SpecialTeams = 40,  // shown without a name; the scout report's "Special Teams"
+    Endurance = 41,     // shown without a name; the scout report's "Endurance"; no development
 };
 
 // The estimate field of an attribute: the player int that holds its development (20 + k; the

@@ -39,8 +39,8 @@ struct RecruitRecord : IntRecord<338> {
         DistanceWish = 15,
         LocationWeight = 16,
         CoordinatorSway = 17,
-        HomeState = 18,      // 1-based
-        AttributeBase = 18,  // attribute k (1..41) at 18 + k
+        HomeState = 18,  // 1-based
+        // Rated attribute k (1..41) at 18 + k: see attribute().
         HsPassAttempts = 60,
         HsPassCompletions = 61,
         HsPassYards = 62,
@@ -74,18 +74,19 @@ struct RecruitRecord : IntRecord<338> {
         Height = 4,  // feet x 100 + inches
         Weight = 5,
         BirthYear = 6,
-        Drawn8 = 8,
-        Aptitude1 = 9,  // academic aptitudes 0..100
+        GradeAverage = 8,  // high-school grade average, at most 400
+        Aptitude1 = 9,     // academic aptitudes 0..100
         Aptitude2 = 10,
-        Drawn12 = 12,
+        TestScore = 12,
     };
     ELM_RECORD_FIELDS(RecruitRecord)
 
     static constexpr int kMaxSchools = 125;
     static constexpr int kTableSize = 4448;
+    static constexpr int kAttributeBase = HomeState;
 
-    int32_t& attribute(int k) { return v[static_cast<std::size_t>(AttributeBase + k)]; }
-    int32_t attribute(int k) const { return v[static_cast<std::size_t>(AttributeBase + k)]; }
+    int32_t& attribute(int k) { return v[static_cast<std::size_t>(kAttributeBase + k)]; }
+    int32_t attribute(int k) const { return v[static_cast<std::size_t>(kAttributeBase + k)]; }
     int32_t& standing(int school) { return v[static_cast<std::size_t>(Standings + school)]; }
     int32_t standing(int school) const { return v[static_cast<std::size_t>(Standings + school)]; }
     int32_t& preference(int school) { return v[static_cast<std::size_t>(Preferences + school)]; }
@@ -99,8 +100,8 @@ struct HighSchoolRecord : IntRecord<8> {
         Region = 1,
         Kind = 2,  // 0, 1 or 2
         PlayingLevel = 3,
-        Drawn4 = 4,    // 0..100
-        Latitude = 5,  // hundredths of a degree
+        AcademicPreparation = 4,  // 0..100
+        Latitude = 5,             // hundredths of a degree
         Longitude = 6,
         Strength = 7,
     };

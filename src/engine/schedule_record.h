@@ -36,8 +36,7 @@ constexpr int ScheduleIndex(int school, int week) { return school * kWeeksPerSea
 
 struct TeamHistoryRecord : IntRecord<429> {
     enum Field : int {
-        GamesPlayed = 0,
-        SeasonStats = 0,  // statistic k (1..13) at k
+        GamesPlayed = 0,  // season team statistic k (1..13) at k: see stat()
         Rushes = 1,
         RushingYards = 2,
         PassAttempts = 3,
@@ -51,7 +50,7 @@ struct TeamHistoryRecord : IntRecord<429> {
         Points = 11,
         Penalties = 12,
         PenaltyYards = 13,
-        OpponentStats = 13,  // opponents' statistic k at 13 + k
+        // The opponents' statistic k at 13 + k: see opponent_stat().
         OpponentTouchdowns = 23,
         AllTimeWins = 27,
         Season28 = 28,
@@ -73,25 +72,33 @@ struct TeamHistoryRecord : IntRecord<429> {
         OpponentSackYardsLost = 46,
         WinStreak = 48,
         LoseStreak = 49,
-        PStreak = 50,
+        PostSeasonStreak = 50,  // post-seasons in a row
         LongestWinStreak = 51,
         LongestLoseStreak = 52,
-        LPStreak = 53,
+        LongestPostSeasonStreak = 53,
         WinsVs = 54,  // school j at 54 + j
         LossesVs = 179,
         TiesVs = 304,
     };
     ELM_RECORD_FIELDS(TeamHistoryRecord)
 
+    static constexpr int kSeasonStatsBase = GamesPlayed;
+    static constexpr int kOpponentStatsBase = PenaltyYards;
+
     int32_t& stat(int k) { return v[static_cast<std::size_t>(k)]; }
     int32_t stat(int k) const { return v[static_cast<std::size_t>(k)]; }
-    int32_t& opponent_stat(int k) { return v[static_cast<std::size_t>(OpponentStats + k)]; }
-    int32_t opponent_stat(int k) const { return v[static_cast<std::size_t>(OpponentStats + k)]; }
+    int32_t& opponent_stat(int k) { return v[static_cast<std::size_t>(kOpponentStatsBase + k)]; }
+    int32_t opponent_stat(int k) const { return v[static_cast<std::size_t>(kOpponentStatsBase + k)]; }
     int32_t& wins_vs(int j) { return v[static_cast<std::size_t>(WinsVs + j)]; }
     int32_t& losses_vs(int j) { return v[static_cast<std::size_t>(LossesVs + j)]; }
     int32_t& ties_vs(int j) { return v[static_cast<std::size_t>(TiesVs + j)]; }
+    int32_t wins_vs(int j) const { return v[static_cast<std::size_t>(WinsVs + j)]; }
+    int32_t losses_vs(int j) const { return v[static_cast<std::size_t>(LossesVs + j)]; }
+    int32_t ties_vs(int j) const { return v[static_cast<std::size_t>(TiesVs + j)]; }
     // Opponents' turnovers minus the school's own.
-    int turnover_margin() const { return (v[19] + v[20]) - (v[TurnoversA] + v[TurnoversB]); }
+    int turnover_margin() const {
+        return (opponent_stat(TurnoversA) + opponent_stat(TurnoversB)) - (v[TurnoversA] + v[TurnoversB]);
+    }
 };
 static_assert(sizeof(TeamHistoryRecord) == TeamHistoryRecord::kSize * 4);
 

@@ -17,71 +17,64 @@ struct SchoolRecord : IntRecord<205> {
         Conference = 0,  // 1-based; 16 the elite conference
         Prestige = 1,
         HomeCity = 2,  // 1-based
-        FileFlag = 3,
-        FoundedYear = 4,
-        AroundPrestige8 = 8,
-        AroundPrestige9 = 9,
-        Value10 = 10,
-        TicketIndex = 11,
-        BasePrice = 13,
-        PriceMultiple1 = 14,
-        PriceMultiple2 = 15,
-        PriceMultiple3 = 16,
-        PriceFraction = 17,
-        PriceFromIndex = 18,
-        PriceIndex20 = 20,
-        DepartmentSecondLow = 30,  // departments 30..74 at d
-        AcademicLevel = 75,
-        Academic76 = 76,
-        Academic77 = 77,
-        Academic78 = 78,
-        AroundPrestige79 = 79,     // 79..86
-        ImproperInducements = 87,  // violation points from recruiting inducements
-        Probation = 88,
-        TutoringBudget = 89,
-        TimeBlockPool = 89,         // the coaching staff's extra time blocks for the players
-        DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
-        Departments = 93,           // department d (30..77) at d + 63
-        UndergraduateAverage = 141,
-        GradeCount = 141,     // players' terms counted into the grade average, at most 150
-        GradeAverage = 142,   // the players' grade average over the counted terms
-        StatePresence = 142,  // state k (1-based) at 142 + k
-        PhoneCallsLeft = 194,
-        VisitPointsLeft = 195,
-        VisitInvitationsLeft = 196,
-        ScholarshipsLeft = 197,
-        Rival = 198,  // 1-based
-        // Stadium and ticket names of the fields above.
-        Surface = 3,  // 1 artificial turf, otherwise grass
+        Surface = 3,   // 1 artificial turf, otherwise grass
         StadiumOpened = 4,
         Capacity = 5,  // hundreds of seats
         LuxuryBoxCount = 6,
         StudentSeats = 7,      // hundreds
         CommunityLoyalty = 8,  // 0..100
-        AlumniLoyalty = 9,     // 0..100
-        MoneyScale = 9,        // 0..100; grows with the donations
+        AlumniLoyalty = 9,     // 0..100; also the scale of the donations, and grows with them
+        Spare = 10,            // 0 at creation; no rule reads it
         TicketMarketValue = 11,
-        SeasonTickets = 12,    // hundreds
-        EndZonePrice = 13,     // the six seat prices, ints 13..18
+        SeasonTickets = 12,  // hundreds
+        // The six seat prices, one per SeatLocation: see SeatPrice().
+        EndZonePrice = 13,
+        UpperDeckPrice = 14,
+        AlumniSectionPrice = 15,
+        PremiumSidelinePrice = 16,
+        StudentSectionPrice = 17,
         LuxuryBoxPrice = 18,   // hundreds of dollars
         StudentGoodwill = 19,  // 0..100
         LuxuryMarketValue = 20,
         NewStadiumUnderWay = 21,  // 1 while a new stadium is being built
-        NewStadium = 21,
-        NewStadiumOpens = 22,  // the year it opens
-        LastRenovation = 23,   // the year after the last renovation or new stadium
-        NewCapacity = 24,      // hundreds
-        NewStudentSeats = 25,  // hundreds
+        NewStadiumOpens = 22,     // the year it opens
+        LastRenovation = 23,      // the year after the last renovation or new stadium
+        NewCapacity = 24,         // hundreds
+        NewStudentSeats = 25,     // hundreds
         NewLuxuryBoxCount = 26,
         NewSurface = 27,
-        LastAttendance = 28,  // last season's attendance, hundreds
-        AverageAttendance = 28,
-        StadiumChange = 29,  // this year: 0 none, 1 renovated, 2 new stadium
-        RenovatedThisSeason = 29,
-        ReferencePrice = 199,    // six reference prices, ints 199..204 (the luxury boxes in hundreds)
-        LastSeasonPrices = 199,  // the six seat prices the season started with
+        LastAttendance = 28,       // last season's average attendance, hundreds
+        StadiumChange = 29,        // this year: 0 none, 1 renovated, 2 new stadium
+        DepartmentSecondLow = 30,  // departments 30..74 at d
+        AcademicLevel = 75,
+        CourseChoiceLevel = 76,    // drawn from the academic level; shapes the players' course choice
+        GradingLevel = 77,         // drawn from the academic level; shapes the players' grades
+        AcademicStanding = 78,     // drawn near the academic level; no rule reads it
+        PrestigeDraws = 79,        // eight values drawn around prestige, ints 79..86; no rule reads them
+        ImproperInducements = 87,  // violation points from recruiting inducements
+        Probation = 88,
+        TutoringBudget = 89,        // the coaching staff's extra time blocks (tutoring) for the players
+        DepartmentSecondHigh = 90,  // departments 75..77 at d + 15
+        Departments = 93,           // department d (30..77) at d + 63
+        // Read from the school file as the undergraduate average; the grading then counts into
+        // it the players' terms in the grade average, at most 150.
+        GradeCount = 141,
+        GradeAverage = 142,  // the players' grade average over the counted terms
+        // Recruiting presence in state k (1-based) follows at 142 + k: see state_presence().
+        PhoneCallsLeft = 194,
+        VisitPointsLeft = 195,
+        VisitInvitationsLeft = 196,
+        ScholarshipsLeft = 197,
+        Rival = 198,  // 1-based
+        // The six seat prices the season started with, the reference around which the user's
+        // price lists run, ints 199..204 (the luxury boxes in hundreds).
+        ReferencePrice = 199,
     };
     ELM_RECORD_FIELDS(SchoolRecord)
+    static constexpr int kPrestigeDraws = 8;
+    static constexpr int kSeatPrices = 6;
+    static constexpr int kFirstDepartment = 30;
+    static constexpr int kStatePresenceBase = GradeAverage;
 
     // Department d runs from 30 to 77 (course number d - 16 is 14..61).
     int32_t& department_value(int d) { return v[static_cast<std::size_t>(d + 63)]; }
@@ -90,11 +83,18 @@ struct SchoolRecord : IntRecord<205> {
     int32_t course_value(int course) const { return department_value(course + 16); }
     int32_t& department_second(int d) { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
     int32_t department_second(int d) const { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
+    // The seat price of location k (0..5), ints 13..18.
+    int32_t& seat_price(int k) { return v[static_cast<std::size_t>(EndZonePrice + k)]; }
+    int32_t seat_price(int k) const { return v[static_cast<std::size_t>(EndZonePrice + k)]; }
     // The reference price of seat location k (0..5), around which the user's price lists run.
     int32_t& reference_price(int k) { return v[static_cast<std::size_t>(ReferencePrice + k)]; }
     int32_t reference_price(int k) const { return v[static_cast<std::size_t>(ReferencePrice + k)]; }
-    int32_t& state_presence(int state) { return v[static_cast<std::size_t>(StatePresence + state)]; }
-    int32_t state_presence(int state) const { return v[static_cast<std::size_t>(StatePresence + state)]; }
+    int32_t& state_presence(int state) { return v[static_cast<std::size_t>(kStatePresenceBase + state)]; }
+    int32_t state_presence(int state) const {
+        return v[static_cast<std::size_t>(kStatePresenceBase + state)];
+    }
+    // Value k (0..7) of the eight drawn around prestige.
+    int32_t& prestige_draw(int k) { return v[static_cast<std::size_t>(PrestigeDraws + k)]; }
 };
 static_assert(sizeof(SchoolRecord) == SchoolRecord::kSize * 4);
 
@@ -134,10 +134,6 @@ static_assert(sizeof(CityRecord) == CityRecord::kSize * 4);
 struct StateRecord : IntRecord<19> {
     enum Field : int {
         Region = 0,
-        LatitudeLow = 1,  // the state's box, hundredths of a degree
-        LatitudeHigh = 2,
-        LongitudeLow = 3,
-        LongitudeHigh = 4,
         UserStateShare = 6,
         HomeStateWeight = 7,
         CityBand1First = 8,  // also high schools of kind 2 at int 9

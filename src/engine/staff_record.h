@@ -18,42 +18,43 @@ enum StaffField : int {
     StaffFirstName = 1,
     StaffSchool = 2,  // school index, 999 none
     StaffAge = 3,
-    StaffEmployed = 4,
-    StaffChangedJob = 4,  // set when he takes a post; the year end clears it
-    Staff5 = 5,
+    StaffEmployed = 4,   // 1 once he takes a post; the year end clears it, so it also marks a change of job
     StaffNoiseSeed = 6,  // 0..199, used when the person estimates players
 };
 
 #define ELM_STAFF_HEAD                                                                          \
     LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool, Age = StaffAge, \
-    Employed = StaffEmployed, ChangedJob = StaffChangedJob, NoiseSeed = StaffNoiseSeed
+    Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
 
 struct HeadCoachRecord : IntRecord<22> {
     enum Field : int {
         ELM_STAFF_HEAD,
-        Fired = 5,                // 1 while the user's coach is dismissed and without a new post
-        Ratings = 7,              // six ratings 0..100, ints 7..12
-        Motivation = 7,           // the Coaching Record's traits: ints 7..10 and 12
+        Fired = 5,  // 1 while the user's coach is dismissed and without a new post
+        // Six ratings 0..100, ints 7..12: see rating(). The Coaching Record shows ints 7..10
+        // and 12 as his traits: motivation, discipline, academics, integrity, running up the score.
+        Motivation = 7,
         Tendency = 8,             // 50-based; sets the team's share of the week and the line plan
-        Discipline = 8,           // (trait)
         RecruitingEye = 9,        // how much his recruiting leans on talent over fit
-        Academics = 9,            // (trait)
         RecruitingScruples = 10,  // low or very high values risk improper inducements
-        Integrity = 10,           // (trait)
         Temperament = 11,         // 0..100: how readily he agrees to a proposed game
-        RunUpScore = 12,          // (trait)
+        RunUpScore = 12,
         Wins = 13,
         Losses = 14,
         Ties = 15,
         PostSeasonAppearances = 16,
         Championships = 17,
-        Style = 18,  // three style values, ints 18..20
-        Style1 = 18,
+        Style1 = 18,  // three style values, ints 18..20
         Style2 = 19,
         Style3 = 20,
-        Rating21 = 21,
+        SpareRating = 21,  // 0..100 at creation; no rule reads it
     };
     ELM_RECORD_FIELDS(HeadCoachRecord)
+    static constexpr int kRatings = 6;
+    static constexpr int kStyles = 3;
+    // Rating n (0..5) from Motivation on, and style value n (0..2).
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Motivation + n)]; }
+    int32_t& style(int n) { return v[static_cast<std::size_t>(Style1 + n)]; }
+    int32_t style(int n) const { return v[static_cast<std::size_t>(Style1 + n)]; }
 };
 static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
 
@@ -61,7 +62,7 @@ struct ScoutRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
-        Value7 = 7,
+        SpareDraw = 7,  // 0..199 at creation; no rule reads it
         Experience = 8,
         RegionPost = 9,  // 1..8
         SkillQB = 10,
@@ -74,6 +75,9 @@ struct ScoutRecord : IntRecord<18> {
         SkillDefensiveBacks = 17,
     };
     ELM_RECORD_FIELDS(ScoutRecord)
+    static constexpr int kSkills = 8;
+    // Skill n (0..7) from SkillQB on.
+    int32_t& skill(int n) { return v[static_cast<std::size_t>(SkillQB + n)]; }
 };
 static_assert(sizeof(ScoutRecord) == ScoutRecord::kSize * 4);
 
@@ -105,13 +109,16 @@ struct OffensiveCoordRecord : IntRecord<18> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
-        Ratings = 7,           // nine ratings, ints 7..15
-        RecoveryDrag = 14,     // the lower, the faster his injured players come back
-        RecruitingSkill = 15,  // for offensive recruits (positions 1..10)
-        Formation = 16,        // specialty, 12 at creation
+        Ratings = 7,            // nine ratings, ints 7..15
+        InjuryPrevention = 13,  // keeps his unit's players healthier in a game
+        RecoveryDrag = 14,      // the lower, the faster his injured players come back
+        RecruitingSkill = 15,   // for offensive recruits (positions 1..10)
+        Formation = 16,         // specialty, 12 at creation
         YearsWithFormation = 17,
     };
     ELM_RECORD_FIELDS(OffensiveCoordRecord)
+    static constexpr int kRatings = 9;
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..8
     int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..8
 };
 static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
@@ -120,11 +127,14 @@ struct DefensiveCoordRecord : IntRecord<14> {
     enum Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
-        Ratings = 7,           // seven ratings, ints 7..13
-        RecoveryDrag = 12,     // the lower, the faster his injured players come back
-        RecruitingSkill = 13,  // for defensive recruits (positions 11..16)
+        Ratings = 7,            // seven ratings, ints 7..13
+        InjuryPrevention = 11,  // keeps his unit's players healthier in a game
+        RecoveryDrag = 12,      // the lower, the faster his injured players come back
+        RecruitingSkill = 13,   // for defensive recruits (positions 11..16)
     };
     ELM_RECORD_FIELDS(DefensiveCoordRecord)
+    static constexpr int kRatings = 7;
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..6
     int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..6
 };
 static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
@@ -135,8 +145,12 @@ struct SyndicateCoordRecord : IntRecord<10> {
         Retiring = 5,
         Ratings = 7,        // three ratings, ints 7..9
         Investigation = 8,  // how well he keeps the school out of a syndicate investigation
+        SolicitDonations = 9,
     };
     ELM_RECORD_FIELDS(SyndicateCoordRecord)
+    static constexpr int kRatings = 3;
+    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..2
+    int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..2
 };
 static_assert(sizeof(SyndicateCoordRecord) == SyndicateCoordRecord::kSize * 4);
 

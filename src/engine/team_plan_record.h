@@ -39,8 +39,7 @@ enum DefensiveFormation : int { Defense50 = 0, Defense43 = 1, Defense34 = 2, Def
 
 struct TeamPlanRecord : IntRecord<187> {
     enum Field : int {
-        GamePlan = 0,  // ints 0..94
-        // Grids of 16 cells, one per down and distance band: see Cell().
+        // The game plan, ints 0..94. Grids of 16 cells, one per down and distance band: see Cell().
         RunPercent = 0,          // share of plays that are runs
         FinesseRunPercent = 16,  // share of the runs that are finesse runs
         RunExpectation = 32,     // how often the defence expects a run
@@ -72,7 +71,6 @@ struct TeamPlanRecord : IntRecord<187> {
         DoubleCoverSecond = 86,  // second CB and FS on the second receiver
         BlitzShare = 87,         // eight shares: LOLB, LILB, RILB, ROLB, CB1, CB2, SS, FS
         // Depth chart, ints 95..158; each holds a player id, 0 or -1 empty.
-        DepthChart = 95,
         QB1 = 95,
         QB2 = 96,
         QB3 = 97,
@@ -137,7 +135,7 @@ struct TeamPlanRecord : IntRecord<187> {
         SSBackup = 156,
         FSBackup = 157,
         ShortYardageBack = 158,
-        PlayingTime = 159,    // 23 values, ints 159..181, 1 (share the snaps) to 9
+        // 23 playing-time values, ints 159..181, 1 (share the snaps) to 9.
         PlayingTimeQB = 159,  // also read as the rest setting of the starters
         PlayingTimeRB = 160,
         PlayingTimeFB = 161,
@@ -161,7 +159,6 @@ struct TeamPlanRecord : IntRecord<187> {
         PlayingTimeCB2 = 179,
         PlayingTimeSS = 180,
         PlayingTimeFS = 181,
-        PlayersWeekShare = 182,
         PracticeShare = 182,           // the team's share of the players' week on the practice field
         StartersOnSpecialTeams = 183,  // willingness, 50 average
         DepthWeighting = 184,
@@ -170,6 +167,9 @@ struct TeamPlanRecord : IntRecord<187> {
     };
     ELM_RECORD_FIELDS(TeamPlanRecord)
 
+    static constexpr int kGamePlanBase = RunPercent;
+    static constexpr int kDepthChartBase = QB1;
+    static constexpr int kPlayingTimeBase = PlayingTimeQB;
     static constexpr int kDepthSlots = 64;
     static constexpr int kPlayingTimeValues = 23;
     static constexpr int kGridCells = 16;
@@ -183,8 +183,8 @@ struct TeamPlanRecord : IntRecord<187> {
     static constexpr int Cell(int down, int band) { return 4 * (down - 1) + band; }
 
     // Slot n of the depth chart (0..63).
-    int32_t& slot(int n) { return v[static_cast<std::size_t>(DepthChart + n)]; }
-    int32_t slot(int n) const { return v[static_cast<std::size_t>(DepthChart + n)]; }
+    int32_t& slot(int n) { return v[static_cast<std::size_t>(kDepthChartBase + n)]; }
+    int32_t slot(int n) const { return v[static_cast<std::size_t>(kDepthChartBase + n)]; }
     // The repeated ranges of the game plan, cell or share k counted from 0.
     int32_t& run_percent(int cell) { return at(RunPercent, cell); }
     int32_t run_percent(int cell) const { return at(RunPercent, cell); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "platform/file_read.h"
 
 namespace elm {
@@ -158,7 +159,7 @@ template <typename Record, typename IsLong>
 void WriteRecord(DataFileWriter& w, const Record& rec, IsLong is_long) {
     uint8_t* out = w.Grow(RecordBytes<Record>(is_long));
     for (int i = 0; i < Record::kSize; ++i) {
-        const int32_t value = rec.raw(i);
+        const int32_t value = rec.raw(i, RecordCodec::kPass);
         if (is_long(i)) {
             int32_t first = 0, second = 0;
             SplitPackedLong(value, first, second);
@@ -181,10 +182,10 @@ void ReadRecord(DataFileReader& r, Record& rec, IsLong is_long) {
     const uint8_t* in = r.Take(RecordBytes<Record>(is_long));
     for (int i = 0; i < Record::kSize; ++i) {
         if (is_long(i)) {
-            rec.raw(i) = JoinPackedLong(GetPackedWord(in), GetPackedWord(in + 2));
+            rec.raw(i, RecordCodec::kPass) = JoinPackedLong(GetPackedWord(in), GetPackedWord(in + 2));
             in += 4;
         } else {
-            rec.raw(i) = GetPackedWord(in);
+            rec.raw(i, RecordCodec::kPass) = GetPackedWord(in);
             in += 2;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -84,7 +85,7 @@ int DrawAdjustment(CLeagueEngine& engine, const std::array<AdjustmentBand, N>& b
 constexpr int kShortCareerUntil = 2006;
 
 int RandomAdjustment(const League& league, CLeagueEngine& engine, const PlayerRecord& p) {
-    const int hidden = p[PlayerRecord::Hidden103];
+    const int hidden = p[PlayerRecord::DraftDraw];
     const int games = p[PlayerRecord::CareerCount];
     const bool seasoned = games > 9 || (league.header[CLeagueHeader::Year] < kShortCareerUntil && games > 3);
     return seasoned ? DrawAdjustment(engine, kSeasonedBands, hidden)
@@ -169,7 +170,7 @@ struct DraftField {
     int last = 0;
 };
 
-constexpr int Pot(int attribute) { return PlayerRecord::PotentialBase + attribute; }
+constexpr int Pot(int attribute) { return PlayerRecord::kPotentialBase + attribute; }
 
 using P = PlayerRecord;
 constexpr DraftField kLayout[] = {
@@ -195,11 +196,11 @@ constexpr DraftField kLayout[] = {
     {Versions(2, 5), Source::Ratings, Pot(39), Pot(39)},
     {Only(3), Source::Ratings, Pot(38), Pot(38)},
     {Versions(3, 5), Source::Ratings, Pot(40), Pot(40)},
-    {Versions(4, 5), Source::Ratings, P::Attribute41, P::Attribute41},
-    {Versions(4, 5), Source::Value, P::HomeTown},
-    {Versions(4, 5), Source::Value, P::AcademicAptitude1},
+    {Versions(4, 5), Source::Ratings, P::Endurance, P::Endurance},
+    {Versions(4, 5), Source::Value, P::HighSchool},
+    {Versions(4, 5), Source::Value, P::Intelligence},
     {Versions(4, 5), Source::Value, P::ConductRisk},
-    {Versions(4, 5), Source::Value, P::Generated19},
+    {Versions(4, 5), Source::Value, P::InjuryCount},
     {Only(5), Source::SeasonStatistics},
 };
 
@@ -209,13 +210,13 @@ using StatRow = std::array<int, 5>;
 constexpr StatRow kPasserStats = {S::PassAttempts, S::PassCompletions, S::PassYards, S::PassTouchdowns,
                                   S::PassInterceptions};
 constexpr StatRow kRusherStats = {S::Rushes, S::RushYards, S::RushTouchdowns, S::Catches, S::ReceivingYards};
-constexpr StatRow kReceiverStats = {S::Catches, S::ReceivingYards, S::ReceivingTouchdowns, S::Receiving27,
-                                    -1};
+constexpr StatRow kReceiverStats = {S::Catches, S::ReceivingYards, S::ReceivingTouchdowns, S::Targets, -1};
 constexpr StatRow kBlockerStats = {S::KeyRunBlocks, S::SacksAllowed, S::BlockingChances, -1, -1};
 constexpr StatRow kPunterStats = {S::Punts, S::PuntYards, S::PuntsInside20, -1, -1};
 constexpr StatRow kKickerStats = {S::FieldGoals, S::FieldGoalAttempts, S::LongestFieldGoal, S::ExtraPoints,
                                   S::ExtraPointAttempts};
-constexpr StatRow kDefenderStats = {S::Tackles, S::Assists, S::SacksTenths, S::Interceptions, S::Defence50};
+constexpr StatRow kDefenderStats = {S::Tackles, S::Assists, S::SacksTenths, S::Interceptions,
+                                    S::PassesDefended};
 constexpr StatRow kNoStats = {-1, -1, -1, -1, -1};
 
 constexpr std::array<const StatRow*, kPositionCount + 1> kStatsByPosition = {
@@ -275,7 +276,7 @@ private:
             case Source::Zero:
                 return out_.Word(0);
             case Source::Value:
-                return out_.Word(p.raw(field.first));
+                return out_.Word(p.raw(field.first, RecordCodec::kPass));
             case Source::College:
                 return out_.Word(DraftCollegeId(engine_, p[P::School] + 1, version_));
             case Source::Ratings:
@@ -357,7 +358,7 @@ int DraftValueKind(int position, int n) {
 int ConvertDraftRating(const League& league, CLeagueEngine& engine, int player, int n) {
     if (player < 0 || player >= static_cast<int>(league.players.size())) return kScaleBase;
     const PlayerRecord& p = league.players[static_cast<std::size_t>(player)];
-    const int64_t v = (n >= 0 && n < PlayerRecord::kSize) ? p.raw(n) : 0;
+    const int64_t v = (n >= 0 && n < PlayerRecord::kSize) ? p.raw(n, RecordCodec::kPass) : 0;
     const int e = TruncProduct(v, kScaleFactor);
     const int kind = DraftValueKind(p[P::Position], n);
     if (kind == 0) return e / 5 + kScaleBase;

@@ -7,6 +7,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -37,13 +38,26 @@ const Columns& HeaderColumns() {
 const Columns& SchoolColumns() {
     using S = SchoolRecord;
     static const Columns columns = {
-        ELM_COLUMN(S, Conference),       ELM_COLUMN(S, Prestige),        ELM_COLUMN(S, HomeCity),
-        ELM_COLUMN(S, FileFlag),         ELM_COLUMN(S, FoundedYear),     ELM_COLUMN(S, TicketIndex),
-        ELM_COLUMN(S, BasePrice),        ELM_COLUMN(S, PriceMultiple1),  ELM_COLUMN(S, PriceMultiple2),
-        ELM_COLUMN(S, PriceMultiple3),   ELM_COLUMN(S, PriceFraction),   ELM_COLUMN(S, PriceFromIndex),
-        ELM_COLUMN(S, AcademicLevel),    ELM_COLUMN(S, Probation),       ELM_COLUMN(S, UndergraduateAverage),
-        ELM_COLUMN(S, PhoneCallsLeft),   ELM_COLUMN(S, VisitPointsLeft), ELM_COLUMN(S, VisitInvitationsLeft),
-        ELM_COLUMN(S, ScholarshipsLeft), ELM_COLUMN(S, Rival),
+        ELM_COLUMN(S, Conference),
+        ELM_COLUMN(S, Prestige),
+        ELM_COLUMN(S, HomeCity),
+        ELM_COLUMN(S, Surface),
+        ELM_COLUMN(S, StadiumOpened),
+        ELM_COLUMN(S, TicketMarketValue),
+        ELM_COLUMN(S, EndZonePrice),
+        ELM_COLUMN(S, UpperDeckPrice),
+        ELM_COLUMN(S, AlumniSectionPrice),
+        ELM_COLUMN(S, PremiumSidelinePrice),
+        ELM_COLUMN(S, StudentSectionPrice),
+        ELM_COLUMN(S, LuxuryBoxPrice),
+        ELM_COLUMN(S, AcademicLevel),
+        ELM_COLUMN(S, Probation),
+        ELM_COLUMN(S, GradeCount),
+        ELM_COLUMN(S, PhoneCallsLeft),
+        ELM_COLUMN(S, VisitPointsLeft),
+        ELM_COLUMN(S, VisitInvitationsLeft),
+        ELM_COLUMN(S, ScholarshipsLeft),
+        ELM_COLUMN(S, Rival),
     };
     return columns;
 }
@@ -70,7 +84,7 @@ const Columns& PlayerColumns() {
         ELM_COLUMN(P, School),
         ELM_COLUMN(P, BirthYear),
         ELM_COLUMN(P, Class),
-        ELM_COLUMN(P, HomeTown),
+        ELM_COLUMN(P, HighSchool),
         ELM_COLUMN(P, Status),
         ELM_COLUMN(P, Scholarship),
         ELM_COLUMN(P, EligibilityLeft),
@@ -133,7 +147,7 @@ std::string RecordTable(const Columns& named, const char* row_name,
     std::string text = Heading(named, order, row_name);
     for (const auto& entry : rows) {
         const Record* rec = entry.second;
-        text += Row(entry.first, order, [rec](int i) { return rec->raw(i); });
+        text += Row(entry.first, order, [rec](int i) { return rec->raw(i, RecordCodec::kPass); });
     }
     return text;
 }
@@ -173,10 +187,12 @@ std::string ScheduleTable(const League& league, int only_school) {
         for (int w = 1; w <= kWeeksPerSeason; ++w) {
             const E& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(s, w))];
             text += std::to_string(s) + '\t' + std::to_string(w);
-            for (const auto& [index, name] : kNamed) text += '\t' + std::to_string(e.raw(index));
+            for (const auto& [index, name] : kNamed)
+                text += '\t' + std::to_string(e.raw(index, RecordCodec::kPass));
             text += e.played() ? "\t1" : "\t0";
             for (int i = 0; i < E::kSize; ++i)
-                if (!named[static_cast<std::size_t>(i)]) text += '\t' + std::to_string(e.raw(i));
+                if (!named[static_cast<std::size_t>(i)])
+                    text += '\t' + std::to_string(e.raw(i, RecordCodec::kPass));
             text += '\n';
         }
     }
@@ -202,7 +218,7 @@ std::optional<std::string> LeagueTableText(const League& league, std::string_vie
         std::vector<std::pair<int, const MailEntry*>> rows;
         for (int s = 0; s < CLeagueHeader::kMailSlots; ++s) {
             auto& entry = slots[static_cast<std::size_t>(s)];
-            std::copy_n(league.header.mail(s), MailEntry::kSize, entry.v.begin());
+            std::copy_n(league.header.mail(s), MailEntry::kSize, entry.ints(RecordCodec::kPass).begin());
             if (entry[MailEntry::Type] != 0) rows.emplace_back(s, &entry);
         }
         return RecordTable<MailEntry>(MailColumns(), "slot", rows);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "files/record_codec.h"
+
 namespace elm {
 namespace {
 
@@ -101,7 +103,7 @@ void StaffLine(std::string& out, const char* post, int index, const std::vector<
     std::string line = std::string(post) + '\t' + N(index);
     if (index >= 0 && static_cast<std::size_t>(index) < table.size()) {
         const Record& r = table[static_cast<std::size_t>(index)];
-        for (int k = 0; k < Record::kSize; ++k) line += '\t' + N(r.raw(k));
+        for (int k = 0; k < Record::kSize; ++k) line += '\t' + N(r.raw(k, RecordCodec::kPass));
     }
     out += line + '\n';
 }

@@ -163,7 +163,7 @@ private:
         for (int k = 1; k <= kEliteSchools; ++k) {
             SR& s = At(lg_.schools, regular_ + k - 1);
             s[SR::Conference] = kEliteConference;
-            s[SR::FileFlag] = e_.RandInt(0, 1);
+            s[SR::Surface] = e_.RandInt(0, 1);
             s[SR::Rival] = regular_ + EliteRival(k);
             const int city = EliteHomeCity(state);
             if (city > 0) At(lg_.fixed.cities, city - 1)[CityRecord::Mark] = 2;
@@ -177,7 +177,7 @@ private:
     void CoachStyles() {
         for (int i = regular_; i < regular_ + 2 * kEliteSchools; ++i) {
             HeadCoachRecord& c = At(lg_.head_coaches, i);
-            for (int k = 0; k < 3; ++k) c.raw(HeadCoachRecord::Style + k) = e_.RandInt(32, 68);
+            for (int k = 0; k < 3; ++k) c.style(k) = e_.RandInt(32, 68);
         }
     }
 
@@ -226,13 +226,13 @@ private:
         s[SR::LuxuryBoxCount] = e_.RandInt(0, p > 79 ? 8 : 1) == 1 ? 0 : e_.RandInt(5, p > 79 ? 55 : 25);
         s[SR::StudentSeats] = e_.RandInt(10, 100);
         s[SR::CommunityLoyalty] = std::min(100, e_.RandInt(p - 50, p + 10));
-        s[SR::AroundPrestige9] = std::min(100, e_.RandInt(p - 50, p + 10));
-        s[SR::Value10] = 0;
+        s[SR::AlumniLoyalty] = std::min(100, e_.RandInt(p - 50, p + 10));
+        s[SR::Spare] = 0;
         s[SR::SeasonTickets] = 0;
         const int age = Year() - s[SR::StadiumOpened];
         const int a = age > 49 ? 50 : 100 - age;
         s[SR::TicketMarketValue] =
-            (econ + 5 * p + s[SR::AroundPrestige9] + s[SR::CommunityLoyalty] + 2 * a) / 10;
+            (econ + 5 * p + s[SR::AlumniLoyalty] + s[SR::CommunityLoyalty] + 2 * a) / 10;
         const int base = MarketPrice(s[SR::TicketMarketValue], h, 7.5);
         s[SR::EndZonePrice] = base;
         const int r1 = e_.RandInt(100, 130);
@@ -241,25 +241,26 @@ private:
         SeatPrice(s, AlumniSection) = base * r2 / 100;
         SeatPrice(s, PremiumSideline) = base * e_.RandInt(r2, 190) / 100;
         SeatPrice(s, StudentSection) = s[SR::StudentSeats] == 0 ? 0 : base * e_.RandInt(20, 100) / 100;
-        s[SR::LuxuryMarketValue] = (a + 2 * (econ + s[SR::AroundPrestige9])) / 5;
+        s[SR::LuxuryMarketValue] = (a + 2 * (econ + s[SR::AlumniLoyalty])) / 5;
         s[SR::LuxuryBoxPrice] =
             s[SR::LuxuryBoxCount] == 0 ? 0 : MarketPrice(s[SR::LuxuryMarketValue], h, 12.5);
         s[SR::StudentGoodwill] = std::clamp(e_.RandInt(p - 30, p + 30), 40, 90);
-        for (int k = 21; k <= 29; ++k) s.raw(k) = 0;
+        s.ClearFields(SR::NewStadiumUnderWay, SR::StadiumChange);
 
         const bool draw_academics =
             c_.options[GameOptions::AcademicReputations] == 0 || index >= kEliteAcademicIndex;
         if (draw_academics)
             s[SR::AcademicLevel] = index < kEliteAcademicIndex ? e_.RandInt(18, 83) : e_.RandInt(30, 64);
         const int level = s[SR::AcademicLevel];
-        for (int k = 30; k <= 74; ++k) s.raw(k) = 0;
-        s[SR::Academic76] = std::clamp(e_.RandInt(85 - level, 115 - level), 0, 100);
-        s[SR::Academic77] = std::clamp(e_.RandInt(level - 17, level + 17), 0, 100);
-        s[SR::Academic78] = std::clamp(e_.RandInt(level - 8, level + 8), 0, 100);
-        for (int k = 79; k <= 86; ++k) s.raw(k) = std::clamp(e_.RandInt(p - 25, p + 25), 0, 100);
-        for (int k : {87, 88}) s.raw(k) = 0;
-        for (int k = 90; k <= 197; ++k) s.raw(k) = 0;
-        for (int k = 199; k <= 204; ++k) s.raw(k) = 0;
+        for (int d = SR::DepartmentSecondLow; d < SR::AcademicLevel; ++d) s.department_second(d) = 0;
+        s[SR::CourseChoiceLevel] = std::clamp(e_.RandInt(85 - level, 115 - level), 0, 100);
+        s[SR::GradingLevel] = std::clamp(e_.RandInt(level - 17, level + 17), 0, 100);
+        s[SR::AcademicStanding] = std::clamp(e_.RandInt(level - 8, level + 8), 0, 100);
+        for (int k = 0; k < SR::kPrestigeDraws; ++k)
+            s.prestige_draw(k) = std::clamp(e_.RandInt(p - 25, p + 25), 0, 100);
+        s.ClearFields(SR::ImproperInducements, SR::Probation);
+        s.ClearFields(SR::DepartmentSecondHigh, SR::ScholarshipsLeft);
+        for (int k = 0; k < SR::kSeatPrices; ++k) s.reference_price(k) = 0;
 
         // Weaker academic schools offer fewer departments.
         int u = (100 - level) / 8;
@@ -271,7 +272,7 @@ private:
             s.department_value(d) = -1;
         }
         s[SR::PhoneCallsLeft] = 10;
-        const int v9 = s[SR::AroundPrestige9];
+        const int v9 = s[SR::AlumniLoyalty];
         s[SR::VisitPointsLeft] = (v9 / 21 + 7) * (std::max(0, p + v9 - 100) / 2 + 285);
         s[SR::VisitInvitationsLeft] = 8;
     }
@@ -314,7 +315,9 @@ private:
     }
 
     void Staff() {
-        for (TeamStaffSlots& row : lg_.staff_slots) row.v.fill(TeamStaffSlots::kVacant);
+        for (TeamStaffSlots& row : lg_.staff_slots)
+            row.ForEachField(TeamStaffSlots::HeadCoach, TeamStaffSlots::SyndicateCoord,
+                             [](int32_t& post) { post = TeamStaffSlots::kVacant; });
         for (int i = 0; i < regular_ + 2 * kEliteSchools; ++i) GenerateHeadCoach(e_, names_, i);
         progress_.Set(42);
 
@@ -364,7 +367,7 @@ private:
             schools, 1, 0, 33, kNewLeagueCoordinators, 80, 82,
             [&](int k, int) {
                 const auto& sc = At(lg_.syndicate_coords, k);
-                return sc.raw(7) + sc.raw(8) + sc.raw(9) >= 0;
+                return sc.rating(0) + sc.rating(1) + sc.rating(2) >= 0;
             },
             [&](int k, int s) {
                 Employ(At(lg_.syndicate_coords, k), s);
@@ -396,7 +399,7 @@ private:
                     hs[HighSchoolRecord::Region] = states[st][StateRecord::Region];
                     hs[HighSchoolRecord::Kind] = kind;
                     hs[HighSchoolRecord::PlayingLevel] = DrawPlayingLevel(kind);
-                    hs[HighSchoolRecord::Drawn4] = e_.RandInt(0, 100);
+                    hs[HighSchoolRecord::AcademicPreparation] = e_.RandInt(0, 100);
                     hs[HighSchoolRecord::Strength] = 0;
                     lg_.high_schools.push_back(hs);
                 }
@@ -428,8 +431,9 @@ private:
         for (std::size_t k = 0; k < lg_.schedule.size(); ++k) {
             ScheduleEntry& e = lg_.schedule[k];
             const bool from_file = k < f_.schedule.size() && static_cast<int>(k % kWeeksPerSeason) < 15;
-            for (int field : {ScheduleEntry::Site, ScheduleEntry::ConferenceGame, ScheduleEntry::Opponent})
-                e.raw(field) = from_file ? f_.schedule[k].raw(field) : kOpenWeek;
+            for (ScheduleEntry::Field field :
+                 {ScheduleEntry::Site, ScheduleEntry::ConferenceGame, ScheduleEntry::Opponent})
+                e[field] = from_file ? f_.schedule[k][field] : kOpenWeek;
         }
     }
 
@@ -480,12 +484,12 @@ private:
     void UserTeam() {
         if (lg_.header[H::AssistantsDecide] != 0) return;
         const int user = lg_.header[H::UserSchool];
-        At(lg_.team_plans, user)[TeamPlanRecord::PlayersWeekShare] = 17;
+        At(lg_.team_plans, user)[TeamPlanRecord::PracticeShare] = 17;
         static constexpr std::array<int, 4> kSplit = {20, 20, 20, 23};
         for (PlayerRecord& p : lg_.players)
             if (p[PlayerRecord::School] == user)
-                for (int k = 0; k < 4; ++k)
-                    p.raw(PlayerRecord::TimeSplit + k) = kSplit[static_cast<std::size_t>(k)];
+                for (int k = 0; k < PlayerRecord::kTimeShares; ++k)
+                    p.time_share(k) = kSplit[static_cast<std::size_t>(k)];
     }
 
     const NewGameChoices& c_;

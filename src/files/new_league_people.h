@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "engine/rated_attribute.h"
 
 namespace elm {
 
@@ -47,8 +48,8 @@ std::vector<int> DrawTalentValues(CLeagueEngine& engine, int talent, int n);
 // values below 300, none going above 300 or below 0.
 void SpreadTalentBudget(std::vector<int>& values, int budget);
 
-// Potential ratings by rating group: `put(k, value)` receives player int k (61..102) in the
-// layout of the college player; recruits shift it. Draws the fillers RandInt(1, 299).
+// Potential ratings by rating group: `put(k, value)` receives rated attribute k (1..41; the
+// 41st, which has no potential, takes its value as it is). Draws the fillers RandInt(1, 299).
 template <typename Put>
 void PlaceRatingValues(CLeagueEngine& engine, int position, const std::vector<int>& x, Put put);
 
@@ -65,68 +66,68 @@ void PlaceRatingValues(CLeagueEngine& e, int position, const std::vector<int>& x
     auto filler = [&](int k) { put(k, e.RandInt(1, 299)); };
     switch (RatingGroupOf(position)) {
         case 1:
-            put(63, X(1));
-            for (int k = 0; k < 5; ++k) put(64 + k, X(2 + k));
-            filler(69);
-            put(70, X(7));
-            put(71, X(8));
-            filler(72);
-            for (int k = 0; k < 4; ++k) put(74 + k, X(9 + k));
-            filler(78);
-            put(87, X(13));
-            put(61, X(14));
+            put(ScreenPassing, X(1));
+            for (int k = 0; k < 5; ++k) put(TouchPassing + k, X(2 + k));
+            filler(QuarterbackRunning);
+            put(AvoidingInterceptions, X(7));
+            put(TimingReceivers, X(8));
+            filler(PassingAttribute10);
+            for (int k = 0; k < 4; ++k) put(BreakawayRunning + k, X(9 + k));
+            filler(RunningAttribute16);
+            put(AvoidingFumbles, X(13));
+            put(Endurance, X(14));
             break;
         case 2: {
             const bool lb = position == ILB || position == OLB;
             const bool blocker = position == FB || position == TE;
-            for (int k = 0; k < 4; ++k) put(74 + k, scaled(X(1 + k), lb, 0.9));
-            filler(78);
-            for (int k = 0; k < 4; ++k) put(79 + k, scaled(X(5 + k), lb, 0.9));
-            filler(83);
-            put(87, X(9));
-            put(95, scaled(X(10), lb, 0.9));
-            put(96, scaled(X(11), lb, 0.9));
-            put(98, scaled(X(12), blocker, 0.8));
-            put(97, scaled(X(13), blocker, 0.8));
-            for (int k = 0; k < 3; ++k) put(99 + k, scaled(X(14 + k), blocker, 0.8));
-            put(102, X(17));
-            put(61, X(18));
+            for (int k = 0; k < 4; ++k) put(BreakawayRunning + k, scaled(X(1 + k), lb, 0.9));
+            filler(RunningAttribute16);
+            for (int k = 0; k < 4; ++k) put(CatchingTheBall + k, scaled(X(5 + k), lb, 0.9));
+            filler(CatchingInTraffic);
+            put(AvoidingFumbles, X(9));
+            put(RunBlocking, scaled(X(10), lb, 0.9));
+            put(PassProtection, scaled(X(11), lb, 0.9));
+            put(RushingThePasser, scaled(X(12), blocker, 0.8));
+            put(DefendingTheRun, scaled(X(13), blocker, 0.8));
+            for (int k = 0; k < 3; ++k) put(ManToManDefense + k, scaled(X(14 + k), blocker, 0.8));
+            put(SpecialTeams, X(17));
+            put(Endurance, X(18));
             break;
         }
         case 3: {
             const bool back = position == CB || position == S;
             const bool runner = position == RB || position == S;
             const bool catcher = position == RB || position == WR;
-            for (int k = 0; k < 4; ++k) put(74 + k, scaled(X(1 + k), back, 0.9));
-            filler(78);
-            for (int k = 0; k < 4; ++k) put(79 + k, scaled(X(5 + k), back, 0.9));
-            filler(83);
-            put(85, scaled(X(9), runner, 0.8));
-            put(86, scaled(X(10), runner, 0.8));
-            put(87, X(11));
-            put(97, scaled(X(12), catcher, 0.8));
-            for (int k = 0; k < 3; ++k) put(99 + k, scaled(X(13 + k), catcher, 0.8));
-            put(102, X(16));
-            put(61, X(17));
-            put(84, position == WR ? X(18) : static_cast<int>(X(18) * 0.5));
+            for (int k = 0; k < 4; ++k) put(BreakawayRunning + k, scaled(X(1 + k), back, 0.9));
+            filler(RunningAttribute16);
+            for (int k = 0; k < 4; ++k) put(CatchingTheBall + k, scaled(X(5 + k), back, 0.9));
+            filler(CatchingInTraffic);
+            put(PuntReturning, scaled(X(9), runner, 0.8));
+            put(KickReturning, scaled(X(10), runner, 0.8));
+            put(AvoidingFumbles, X(11));
+            put(DefendingTheRun, scaled(X(12), catcher, 0.8));
+            for (int k = 0; k < 3; ++k) put(ManToManDefense + k, scaled(X(13 + k), catcher, 0.8));
+            put(SpecialTeams, X(16));
+            put(Endurance, X(17));
+            put(BigPlayReceiving, position == WR ? X(18) : static_cast<int>(X(18) * 0.5));
             break;
         }
         case 4:
-            put(95, X(1));
-            put(96, X(2));
-            put(61, X(3));
+            put(RunBlocking, X(1));
+            put(PassProtection, X(2));
+            put(Endurance, X(3));
             break;
         case 5:
-            put(97, X(1));
-            put(98, X(2));
-            put(102, X(3));
-            put(61, X(4));
+            put(DefendingTheRun, X(1));
+            put(RushingThePasser, X(2));
+            put(SpecialTeams, X(3));
+            put(Endurance, X(4));
             break;
         default:
-            put(88, X(1));
-            put(89, X(2));
-            for (int k = 0; k < 4; ++k) put(90 + k, X(3 + k));
-            put(94, X(7));
+            put(PuntingDistance, X(1));
+            put(PuntHangTime, X(2));
+            for (int k = 0; k < 4; ++k) put(CoffinCornerPunting + k, X(3 + k));
+            put(FieldGoalDistance, X(7));
             break;
     }
 }

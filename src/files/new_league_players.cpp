@@ -42,8 +42,11 @@ constexpr std::array<std::array<Range, 5>, 7> kDevelopmentRates = {{
 }};
 
 // Attributes whose development starts complete (int 20 + k) and the one that starts at none.
-constexpr std::array<int, 12> kFullyDeveloped = {26, 27, 30, 34, 36, 40, 41, 42, 45, 48, 50, 59};
-constexpr int kUndeveloped = 31;
+constexpr std::array<int, 12> kFullyDeveloped = {ThirdDownPassing,    QuarterbackRunning, PassingAttribute10,
+                                                 ThirdDownRunning,    RunningAttribute16, ThirdDownReceiving,
+                                                 CatchingInTraffic,   BigPlayReceiving,   AvoidingFumbles,
+                                                 CoffinCornerPunting, KickoffHangTime,    InterceptingPasses};
+constexpr int kUndeveloped = LateHeroics;
 
 class PlayerGenerator {
 public:
@@ -96,23 +99,28 @@ private:
         p[PR::Weight] = body.weight;
         p[PR::Height] = body.height;
         p[PR::School] = kNoSchool;
-        p[PR::Generated19] = e_.RandInt(0, 5);
-        p[PR::Generated18] = e_.RandInt(5, 25);
+        p[PR::InjuryCount] = e_.RandInt(0, 5);
+        p[PR::RecoveryPace] = e_.RandInt(5, 25);
 
         const int talent = TalentFromBands(e_, e_.RandInt(0, 1000), kTalentBands.data(),
                                            static_cast<int>(kTalentBands.size()));
         const auto values = DrawTalentValues(e_, talent, ValuesDrawn(p[PR::RatingGroup]));
-        PlaceRatingValues(e_, position, values, [&](int k, int v) { p.raw(k) = v; });
+        PlaceRatingValues(e_, position, values, [&](int k, int v) {
+            if (k == Endurance)
+                p[PR::Endurance] = v;
+            else
+                p.potential(k) = v;
+        });
 
-        for (int f : {PR::Hidden103, PR::Hidden108, PR::Hidden109, PR::Hidden110})
-            p.raw(f) = e_.RandInt(0, 199);
-        p[PR::AcademicAptitude1] = e_.RandInt(0, 99);
-        p[PR::AcademicAptitude2] = e_.RandInt(0, 99);
-        p[PR::Unset130] = -1;
+        for (PR::Field f : {PR::DraftDraw, PR::EstimateDraw, PR::TransferDrawA, PR::TransferDrawB})
+            p[f] = e_.RandInt(0, 199);
+        p[PR::Intelligence] = e_.RandInt(0, 99);
+        p[PR::Aspiration] = e_.RandInt(0, 99);
+        p[PR::RecruitStateRank] = -1;
         for (int n = 0; n < PR::kEarlierSeasons; ++n) p.earlier_season(n) = -1;
-        p[PR::Major] = ChooseMajor(e_, p[PR::AcademicAptitude1], p[PR::AcademicAptitude2]);
-        p[PR::Unset123] = -1;
-        p[PR::Unset121] = -1;
+        p[PR::Major] = ChooseMajor(e_, p[PR::Intelligence], p[PR::Aspiration]);
+        p[PR::RecruitPositionRank] = -1;
+        p[PR::RecruitNationalRank] = -1;
         p[PR::Attitude] = e_.RandInt(0, 49);
         p[PR::Popularity] = e_.RandInt(10, 79);
         p[PR::ConductRisk] = e_.RandInt(0, 99);
@@ -165,10 +173,10 @@ private:
         const int chance = RedshirtChance(group, cls, potential);
 
         static constexpr std::array<int, 5> kPartnerChance = {0, 20, 40, 55, 70};
-        p[PR::SecondFirstName] = 0;
+        p[PR::Partner] = 0;
         if (e_.RandInt(0, 99) < kPartnerChance[static_cast<std::size_t>(cls)]) {
             p[PR::Attitude] += e_.RandInt(35, 50);
-            p[PR::SecondFirstName] = names_.NameIdInGroup(e_, p[PR::FirstName] > 3000 ? 1 : 0);
+            p[PR::Partner] = names_.NameIdInGroup(e_, p[PR::FirstName] > 3000 ? 1 : 0);
         }
 
         p[PR::EligibilityLeft] = 5 - cls;
@@ -185,13 +193,12 @@ private:
 
         const int d = p[PR::DevelopmentRate1];
         for (int k = 1; k <= kDevelopedAttributes; ++k) {
-            const int field = PR::DevelopmentBase + k;
-            if (std::find(kFullyDeveloped.begin(), kFullyDeveloped.end(), field) != kFullyDeveloped.end())
-                p.raw(field) = 100;
-            else if (field == kUndeveloped)
-                p.raw(field) = 0;
+            if (std::find(kFullyDeveloped.begin(), kFullyDeveloped.end(), k) != kFullyDeveloped.end())
+                p.development(k) = 100;
+            else if (k == kUndeveloped)
+                p.development(k) = 0;
             else
-                p.raw(field) = std::clamp(e_.RandInt(d - 15, d + 25), 0, 100);
+                p.development(k) = std::clamp(e_.RandInt(d - 15, d + 25), 0, 100);
         }
         p[PR::CurrentOverall] = CLeagueEngine::OverallRatingOf(p, 0);
     }
@@ -272,8 +279,8 @@ private:
         const int major = p[PR::Major];
         const int department = major + 16;
         const bool special = major > CourseRecord::kGeneralCourses && department >= 30 && department <= 77;
-        return {i, special ? department : 0, (p[PR::AcademicAptitude1] + p[PR::AcademicAptitude2]) / 20,
-                p[PR::PotentialOverall] + p[PR::Hidden110] % 17};
+        return {i, special ? department : 0, (p[PR::Intelligence] + p[PR::Aspiration]) / 20,
+                p[PR::PotentialOverall] + p[PR::TransferDrawB] % 17};
     }
 
     static int Score(const Candidate& c, const SchoolRecord& school) {
@@ -339,7 +346,7 @@ private:
         p[PR::SeasonSchool] = school;
         p[PR::SeasonYear] = year_;
         const int state = DrawHomeState(sr);
-        p[PR::HomeTown] = state > 0 ? e_.RandomCityInState(state) : 0;
+        p[PR::HighSchool] = state > 0 ? e_.RandomCityInState(state) : 0;
         p[PR::Uniform] = e_.ChooseUniformNumber(p[PR::Position], school);
         const int mean = BodyOf(p[PR::Position]).mean_weight;
         const int grown =

@@ -148,7 +148,7 @@ private:
                            e_.RandInt(0, weights_[static_cast<std::size_t>(state - 1)] - 1) < home_share_;
 
         const HighSchoolRecord* hs = HighSchoolOf(r);
-        const int level = hs != nullptr ? (*hs)[HighSchoolRecord::Drawn4] : 0;
+        const int level = hs != nullptr ? (*hs)[HighSchoolRecord::AcademicPreparation] : 0;
         const int standing = hs != nullptr ? (*hs)[HighSchoolRecord::PlayingLevel] : 0;
         r[R::Aptitude1] = std::clamp(e_.RandInt(level - 15, level + 15), 0, 100);
         r[R::Aptitude2] = std::clamp(e_.RandInt(r[R::Aptitude1] - 20, r[R::Aptitude1] + 20), 0, 100);
@@ -157,10 +157,10 @@ private:
 
         r[R::FieldOfStudy] = ChooseMajor(e_, r[R::Aptitude1], r[R::Aptitude2]);
         const int s = 700 + static_cast<int>(7.7 * r[R::Aptitude1]);
-        r[R::Drawn12] = e_.RandInt(s - 130, s + 130);
+        r[R::TestScore] = e_.RandInt(s - 130, s + 130);
         const int sum = r[R::Aptitude1] + r[R::Aptitude2];
         const int y = e_.RandInt(sum - 30, sum + 30) + 30;
-        r[R::Drawn8] = std::min(400, 180 + static_cast<int>(std::floor(0.92 * y)));
+        r[R::GradeAverage] = std::min(400, 180 + static_cast<int>(std::floor(0.92 * y)));
 
         r[R::AcademicsWeight] = DrawAcademicsWeight(r[R::Aptitude2]);
         r[R::LocationWeight] = e_.RandInt(0, 100);
@@ -175,7 +175,7 @@ private:
         const int talent = TalentFromBands(e_, p, kTalentBands.data(), static_cast<int>(kTalentBands.size()));
         const auto values = DrawTalentValues(e_, talent, ValuesDrawn(RatingGroupOf(position)));
         // A recruit keeps his ratings 44 ints lower than a college player, int 61 at 59.
-        PlaceRatingValues(e_, position, values, [&](int k, int v) { r.raw(k == 61 ? 59 : k - 44) = v; });
+        PlaceRatingValues(e_, position, values, [&](int k, int v) { r.attribute(k) = v; });
 
         r[R::Position] = position;
         r[R::ValueBase] = e_.OverallRatingAlt(i);
@@ -240,8 +240,8 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
     for (int i = 0; i < count; ++i) {
         R& r = lg.recruits[static_cast<std::size_t>(i)];
         score[static_cast<std::size_t>(i)] = RecruitRankingScore(lg, r);
-        for (int f : {R::PositionRank, R::NationalRank, R::PositionStateRank, R::StateRank})
-            r.raw(f) = kUnranked;
+        for (R::Field f : {R::PositionRank, R::NationalRank, R::PositionStateRank, R::StateRank})
+            r[f] = kUnranked;
     }
     // Recruits in table order, best first: each list takes the first of them that match.
     std::vector<int> order(static_cast<std::size_t>(count));

@@ -25,17 +25,19 @@ void NewPersonHead(CLeagueEngine& e, NameSource& names, Record& r, int name_kind
     r[Record::School] = kNoSchool;
     r[Record::Age] = e.RandInt(age_lo, age_hi);
     r[Record::Employed] = 0;
-    r.raw(Staff5) = 0;
+    r[Record::Retiring] = 0;
     r[Record::NoiseSeed] = e.RandInt(0, 199);
 }
 
-void DrawRatings(CLeagueEngine& e, auto& r, int first, int count) {
-    for (int k = 0; k < count; ++k) r.raw(first + k) = e.RandInt(0, 100);
+// Draws `count` values 0..100 into field(0) .. field(count - 1).
+void DrawRatings(CLeagueEngine& e, auto&& field, int count) {
+    for (int k = 0; k < count; ++k) field(k) = e.RandInt(0, 100);
 }
 
 // Younger people have not yet learned part of their trade.
-void YouthPenalty(auto& r, int field, int amount) {
-    if (r[r.Age] < 50 && r.raw(field) > amount) r.raw(field) -= amount;
+template <typename Record>
+void YouthPenalty(Record& r, typename Record::Field field, int amount) {
+    if (r[Record::Age] < 50 && r[field] > amount) r[field] -= amount;
 }
 
 }  // namespace
@@ -60,11 +62,12 @@ void GenerateHeadCoach(CLeagueEngine& e, NameSource& names, int i) {
     c[H::NoiseSeed] = e.RandInt(0, 199);
     if (attached && i == lg.header[CLeagueHeader::UserSchool]) {
         const int rating = UserCoachRating(lg.header[CLeagueHeader::Difficulty]);
-        for (int k = 0; k < 6; ++k) c.raw(H::Ratings + k) = rating;
+        for (int k = 0; k < 6; ++k) c.rating(k) = rating;
     } else {
-        DrawRatings(e, c, H::Ratings, 6);
+        DrawRatings(
+            e, [&c](int n) -> int32_t& { return c.rating(n); }, H::kRatings);
     }
-    c[H::Rating21] = e.RandInt(0, 100);
+    c[H::SpareRating] = e.RandInt(0, 100);
     c[H::Style1] = style[0];
     c[H::Style2] = style[1];
     c[H::Style3] = style[2];
@@ -73,9 +76,10 @@ void GenerateHeadCoach(CLeagueEngine& e, NameSource& names, int i) {
 void GenerateScout(CLeagueEngine& e, NameSource& names, int i) {
     ScoutRecord& s = At(e.league()->scouts, i);
     NewPersonHead(e, names, s, kStaffNameKind, 30, 75);
-    s[ScoutRecord::Value7] = e.RandInt(0, 199);
+    s[ScoutRecord::SpareDraw] = e.RandInt(0, 199);
     s[ScoutRecord::RegionPost] = i % kRegions + 1;
-    DrawRatings(e, s, ScoutRecord::SkillQB, 8);
+    DrawRatings(
+        e, [&s](int n) -> int32_t& { return s.skill(n); }, ScoutRecord::kSkills);
     s[ScoutRecord::Experience] = e.RandInt(0, 100);
     YouthPenalty(s, ScoutRecord::Experience, 10);
 }
@@ -83,7 +87,8 @@ void GenerateScout(CLeagueEngine& e, NameSource& names, int i) {
 void GenerateOffensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
     OffensiveCoordRecord& oc = At(e.league()->offensive_coords, i);
     NewPersonHead(e, names, oc, kStaffNameKind, 26, 68);
-    DrawRatings(e, oc, OffensiveCoordRecord::Ratings, 9);
+    DrawRatings(
+        e, [&oc](int n) -> int32_t& { return oc.rating(n); }, OffensiveCoordRecord::kRatings);
     oc[OffensiveCoordRecord::Formation] = 12;
     oc[OffensiveCoordRecord::YearsWithFormation] = 0;
     YouthPenalty(oc, OffensiveCoordRecord::RecruitingSkill, 12);
@@ -92,14 +97,16 @@ void GenerateOffensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
 void GenerateDefensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
     DefensiveCoordRecord& dc = At(e.league()->defensive_coords, i);
     NewPersonHead(e, names, dc, kStaffNameKind, 26, 68);
-    DrawRatings(e, dc, DefensiveCoordRecord::Ratings, 7);
+    DrawRatings(
+        e, [&dc](int n) -> int32_t& { return dc.rating(n); }, DefensiveCoordRecord::kRatings);
     YouthPenalty(dc, DefensiveCoordRecord::RecruitingSkill, 12);
 }
 
 void GenerateSyndicateCoordinator(CLeagueEngine& e, NameSource& names, int i) {
     SyndicateCoordRecord& sc = At(e.league()->syndicate_coords, i);
     NewPersonHead(e, names, sc, kSyndicateNameKind, 28, 70);
-    DrawRatings(e, sc, SyndicateCoordRecord::Ratings, 3);
+    DrawRatings(
+        e, [&sc](int n) -> int32_t& { return sc.rating(n); }, SyndicateCoordRecord::kRatings);
 }
 
 int ScoutHiringScore(const League& lg, int scout, int school) {
@@ -115,8 +122,8 @@ int ScoutHiringScore(const League& lg, int scout, int school) {
 }
 
 int OffensiveCoordinatorScore(const OffensiveCoordRecord& oc) {
-    auto r = [&](int k) { return oc.raw(k); };
-    return 7 * r(7) + 3 * (r(8) + r(9) + r(10)) + 3 * r(12) + 2 * r(15) + r(14) + r(13) + r(11);
+    auto r = [&](int n) { return oc.rating(n); };
+    return 7 * r(0) + 3 * (r(1) + r(2) + r(3)) + 3 * r(5) + 2 * r(8) + r(7) + r(6) + r(4);
 }
 
 int OffensiveCoordinatorFitScore(const League& lg, int oc_index, int school) {
@@ -132,8 +139,8 @@ int OffensiveCoordinatorFitScore(const League& lg, int oc_index, int school) {
 }
 
 int DefensiveCoordinatorScore(const DefensiveCoordRecord& dc) {
-    auto r = [&](int k) { return dc.raw(k); };
-    return 4 * (r(7) + r(8) + r(9)) + 3 * r(10) + 2 * r(13) + r(12) + r(11);
+    auto r = [&](int n) { return dc.rating(n); };
+    return 4 * (r(0) + r(1) + r(2)) + 3 * r(3) + 2 * r(6) + r(5) + r(4);
 }
 
 }  // namespace elm

@@ -7,6 +7,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/record_codec.h"
 #include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
@@ -22,18 +23,18 @@ void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
         if (i == CLeagueHeader::Spare) continue;
         if (CLeagueHeader::IsLongField(i))
-            w.Long(h.raw(i));
+            w.Long(h.raw(i, RecordCodec::kPass));
         else
-            w.Word(h.raw(i));
+            w.Word(h.raw(i, RecordCodec::kPass));
     }
 }
 
 void ReadHeader(DataFileReader& r, CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
         if (i == CLeagueHeader::Spare)
-            h.raw(i) = 0;
+            h.raw(i, RecordCodec::kPass) = 0;
         else
-            h.raw(i) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
+            h.raw(i, RecordCodec::kPass) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
     }
 }
 
@@ -88,7 +89,7 @@ void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progre
     for (int i = 0; i < h; ++i) {
         const auto& school = league.high_schools[static_cast<std::size_t>(i)];
         for (int k = 0; k < HighSchoolRecord::kSize; ++k)
-            if (HighSchoolWordStored(k)) w.Word(school.raw(k));
+            if (HighSchoolWordStored(k)) w.Word(school.raw(k, RecordCodec::kPass));
         if (h > 0) progress.Set(900 + 25 * i / h);
     }
 
@@ -102,7 +103,7 @@ void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progre
     const int seasons = static_cast<int>(league.season_history.size());
     w.Word(seasons);
     for (const auto& entry : league.season_history)
-        for (const int32_t v : entry.v) WordClamped(w, v);
+        for (const int32_t v : entry.ints(RecordCodec::kPass)) WordClamped(w, v);
     const AwardsSeason no_awards{};
     for (int s = 0; s < seasons; ++s) {
         const auto idx = static_cast<std::size_t>(s);
@@ -210,7 +211,8 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     league.high_schools.assign(static_cast<std::size_t>(h), HighSchoolRecord{});
     for (auto& school : league.high_schools)
         for (int k = 0; k < HighSchoolRecord::kSize; ++k)
-            if (k <= 4 || (k == HighSchoolRecord::Strength && !old_layout)) school.raw(k) = r.Word();
+            if (k <= 4 || (k == HighSchoolRecord::Strength && !old_layout))
+                school.raw(k, RecordCodec::kPass) = r.Word();
 
     Expect(r.Word() == n, bad);
     league.team_histories = ReadRows<TeamHistoryRecord>(r, n);

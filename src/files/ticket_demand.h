@@ -23,12 +23,8 @@ inline constexpr std::array<const char*, kSeatLocations> kSeatLocationNames = {
     "End Zone", "Upper Deck", "Alumni Section", "Premium Sideline", "Student Section", "Luxury Boxes"};
 
 // The price field of a seat location (dollars; the luxury boxes in hundreds of dollars).
-inline int32_t& SeatPrice(SchoolRecord& school, int location) {
-    return school.raw(SchoolRecord::EndZonePrice + location);
-}
-inline int32_t SeatPrice(const SchoolRecord& school, int location) {
-    return school.raw(SchoolRecord::EndZonePrice + location);
-}
+inline int32_t& SeatPrice(SchoolRecord& school, int location) { return school.seat_price(location); }
+inline int32_t SeatPrice(const SchoolRecord& school, int location) { return school.seat_price(location); }
 
 // Seats of each location in hundreds; they add up to the stadium capacity.
 std::array<int, kSeatLocations> SeatSplit(const SchoolRecord& school);

@@ -5,6 +5,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/record_codec.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
@@ -193,7 +194,8 @@ std::vector<CityRecord> ReadCityInformation(const UniverseSource& source, int ci
                                 throw DataFileError("file ends inside the city table");
                             std::vector<CityRecord> cities(static_cast<std::size_t>(n));
                             for (auto& c : cities)
-                                for (int i = 0; i < kStoredCityInts; ++i) c.raw(i) = r.Word();
+                                for (int i = 0; i < kStoredCityInts; ++i)
+                                    c.raw(i, RecordCodec::kPass) = r.Word();
                             return cities;
                         });
 }
@@ -258,7 +260,7 @@ bool WriteCityFiles(CLeagueEngine& engine, const fs::path& names_path, const fs:
     iw.Tag(kCityInformationTag);
     iw.Word(static_cast<int32_t>(cities.size()));
     for (const auto& c : cities)
-        for (int i = 0; i < kStoredCityInts; ++i) iw.Word(c.raw(i));
+        for (int i = 0; i < kStoredCityInts; ++i) iw.Word(c.raw(i, RecordCodec::kPass));
     iw.Flush();
     if (!nw.ok() || !iw.ok()) return false;
     return names_file.Commit(true) && info_file.Commit(true);
@@ -311,7 +313,8 @@ std::array<ConferenceRecord, kConferences> ReadNewLeagueConferences(const fs::pa
                             r.Word();  // the number of records; always 16
                             std::array<ConferenceRecord, kConferences> conf{};
                             for (auto& c : conf)
-                                for (int i = 0; i < kConferenceFileInts; ++i) c.raw(i) = r.Word();
+                                for (int i = 0; i < kConferenceFileInts; ++i)
+                                    c.raw(i, RecordCodec::kPass) = r.Word();
                             return conf;
                         });
 }
@@ -321,7 +324,7 @@ bool WriteNewLeagueConferences(CLeagueEngine& engine, const fs::path& path,
     return WriteDataFile(engine, path, kNewLeagueConferencesTag, [&](DataFileWriter& w) {
         w.Word(kConferences);
         for (const auto& c : conferences)
-            for (int i = 0; i < kConferenceFileInts; ++i) w.Word(c.raw(i));
+            for (int i = 0; i < kConferenceFileInts; ++i) w.Word(c.raw(i, RecordCodec::kPass));
     });
 }
 
@@ -329,10 +332,10 @@ void SchoolFileRow::ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const 
     school[SchoolRecord::Conference] = v[Conference];
     school[SchoolRecord::Prestige] = v[Prestige];
     school[SchoolRecord::HomeCity] = v[HomeCity];
-    school[SchoolRecord::FileFlag] = v[Surface];
-    school[SchoolRecord::FoundedYear] = v[StadiumYear];
+    school[SchoolRecord::Surface] = v[Surface];
+    school[SchoolRecord::StadiumOpened] = v[StadiumYear];
     school[SchoolRecord::Capacity] = v[Capacity];
-    for (int k = 0; k < 3; ++k) coach.raw(HeadCoachRecord::Style + k) = coach_style(k);
+    for (int k = 0; k < 3; ++k) coach.style(k) = coach_style(k);
     school[SchoolRecord::AcademicLevel] = v[AcademicLevel];
     school[SchoolRecord::Rival] = v[Rival];
 }

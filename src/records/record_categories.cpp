@@ -25,9 +25,9 @@ constexpr std::array<int, CareerRecordShape::kCategories> kCareerFields = {S::Pa
                                                                            S::SacksTenths,
                                                                            S::FieldGoals,
                                                                            S::KeyRunBlocks,
-                                                                           S::Receiving27,
+                                                                           S::Targets,
                                                                            S::TacklesForLoss,
-                                                                           S::Defence50,
+                                                                           S::PassesDefended,
                                                                            kSum,
                                                                            kSum};
 constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {S::PassCompletions,
@@ -46,9 +46,9 @@ constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {S::Pa
                                                                            S::SacksTenths,
                                                                            S::FieldGoals,
                                                                            S::KeyRunBlocks,
-                                                                           S::Receiving27,
+                                                                           S::Targets,
                                                                            S::TacklesForLoss,
-                                                                           S::Defence50,
+                                                                           S::PassesDefended,
                                                                            kSum,
                                                                            kSum};
 constexpr int kCareerTouchdowns = 17, kCareerAllPurpose = 18;
@@ -94,7 +94,7 @@ int CareerCategoryValue(const PlayerSeasonRecord& career, int category) {
     if (category == kCareerTouchdowns) return Touchdowns(get);
     if (category == kCareerAllPurpose) return AllPurposeYards(get);
     if (category < 0 || category >= CareerRecordShape::kCategories) return 0;
-    return career.raw(kCareerFields[static_cast<std::size_t>(category)]);
+    return career.stat(kCareerFields[static_cast<std::size_t>(category)]);
 }
 
 int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {

@@ -8,9 +8,6 @@ using H = SeasonHistoryRecord;
 
 bool InRange(int i, int n) { return i >= 0 && i < n; }
 
-int StandingsInt(int row, int k) { return H::Standings + H::kStandingsRowSize * row + k; }
-int PostSeasonInt(int slot, int k) { return H::PostSeason + H::kPostSeasonSlotSize * slot + k; }
-
 }  // namespace
 
 StandingsRow SeasonHistory::Standing(int row) const {
@@ -27,7 +24,7 @@ StandingsRow SeasonHistory::Standing(int row) const {
                            &r.conference_ties,
                            &r.conference_points_for,
                            &r.conference_points_against};
-    for (int k = 0; k < H::kStandingsRowSize; ++k) *fields[k] = entry_->raw(StandingsInt(row, k));
+    for (int k = 0; k < H::kStandingsRowSize; ++k) *fields[k] = entry_->standing(row, k);
     return r;
 }
 
@@ -44,31 +41,31 @@ void SeasonHistory::SetStanding(int row, const StandingsRow& r) {
                           r.conference_ties,
                           r.conference_points_for,
                           r.conference_points_against};
-    for (int k = 0; k < H::kStandingsRowSize; ++k) entry_->raw(StandingsInt(row, k)) = values[k];
+    for (int k = 0; k < H::kStandingsRowSize; ++k) entry_->standing(row, k) = values[k];
 }
 
 PostSeasonGame SeasonHistory::PostSeason(int slot) const {
     if (!InRange(slot, H::kPostSeasonSlots)) return {};
-    return {entry_->raw(PostSeasonInt(slot, 0)), entry_->raw(PostSeasonInt(slot, 1)),
-            entry_->raw(PostSeasonInt(slot, 2)), entry_->raw(PostSeasonInt(slot, 3))};
+    return {entry_->post_season(slot, 0), entry_->post_season(slot, 1), entry_->post_season(slot, 2),
+            entry_->post_season(slot, 3)};
 }
 
 void SeasonHistory::SetPostSeason(int slot, const PostSeasonGame& game) {
     if (!InRange(slot, H::kPostSeasonSlots)) return;
-    entry_->raw(PostSeasonInt(slot, 0)) = game.school_a;
-    entry_->raw(PostSeasonInt(slot, 1)) = game.school_b;
-    entry_->raw(PostSeasonInt(slot, 2)) = game.points_a;
-    entry_->raw(PostSeasonInt(slot, 3)) = game.points_b;
+    entry_->post_season(slot, 0) = game.school_a;
+    entry_->post_season(slot, 1) = game.school_b;
+    entry_->post_season(slot, 2) = game.points_a;
+    entry_->post_season(slot, 3) = game.points_b;
 }
 
 int SeasonHistory::School(SchoolBlock block, int school) const {
     if (!InRange(school, H::kSchoolSlots)) return 0;
-    return entry_->raw(static_cast<int>(block) + school);
+    return entry_->school_value(static_cast<H::Field>(block), school);
 }
 
 void SeasonHistory::SetSchool(SchoolBlock block, int school, int value) {
     if (!InRange(school, H::kSchoolSlots)) return;
-    entry_->raw(static_cast<int>(block) + school) = value;
+    entry_->school_value(static_cast<H::Field>(block), school) = value;
 }
 
 int PostSeasonSlotOf(int post_season_number) {

@@ -65,19 +65,19 @@ std::vector<TeamHistoryRow> TeamHistory::Rows(const League& lg, const std::vecto
                      Pair(t[TH::AllTimeWins], t[TH::AllTimeLosses]),
                      Pair(t[TH::PostSeasonWins], t[TH::PostSeasonLosses]),
                      std::to_string(t[TH::Championships]),
-                     std::to_string(t[TH::PStreak]),
+                     std::to_string(t[TH::PostSeasonStreak]),
                      std::to_string(t[TH::LongestWinStreak]),
                      std::to_string(t[TH::LongestLoseStreak]),
-                     std::to_string(t[TH::LPStreak]),
+                     std::to_string(t[TH::LongestPostSeasonStreak]),
                      std::to_string(prestige)};
         row.keys = {0,
                     t[TH::AllTimeWins],
                     t[TH::PostSeasonWins],
                     t[TH::Championships],
-                    t[TH::PStreak],
+                    t[TH::PostSeasonStreak],
                     t[TH::LongestWinStreak],
                     t[TH::LongestLoseStreak],
-                    t[TH::LPStreak],
+                    t[TH::LongestPostSeasonStreak],
                     prestige};
         rows.push_back(std::move(row));
     }

@@ -17,42 +17,47 @@ namespace {
 using H = TeamHistoryRecord;
 using F = Format;
 
-// Where each stored value lives in a school's history record.
-constexpr std::array<int, kStored> kStoredField = {
-    H::GamesPlayed,
-    H::Rushes,
-    H::RushingYards,
-    H::PassAttempts,
-    H::Completions,
-    H::PassingYards,
-    H::TurnoversA,
-    H::TurnoversB,
-    H::ThirdDownConversions,
-    H::ThirdDownAttempts,
-    H::Points,
-    H::Penalties,
-    H::PenaltyYards,
-    H::OpponentStats + H::Rushes,
-    H::OpponentStats + H::RushingYards,
-    H::OpponentStats + H::PassAttempts,
-    H::OpponentStats + H::Completions,
-    H::OpponentStats + H::PassingYards,
-    H::OpponentStats + H::TurnoversA,
-    H::OpponentStats + H::TurnoversB,
-    H::OpponentStats + H::ThirdDownConversions,
-    H::OpponentStats + H::ThirdDownAttempts,
-    H::OpponentStats + H::Points,
-    H::RedZoneVisits,
-    H::RedZoneTouchdowns,
-    H::RedZoneFieldGoals,
-    H::OpponentRedZoneVisits,
-    H::OpponentRedZoneTouchdowns,
-    H::OpponentRedZoneFieldGoals,
-    H::TimesSacked,
-    H::SackYardsLost,
-    H::OpponentTimesSacked,
-    H::OpponentSackYardsLost,
+// Where each stored value lives in a school's history record: a field, or the opponents'
+// statistic of that number.
+struct StoredField {
+    H::Field field;
+    bool opponents;
 };
+constexpr std::array<StoredField, kStored> kStoredField = {{
+    {H::GamesPlayed, false},
+    {H::Rushes, false},
+    {H::RushingYards, false},
+    {H::PassAttempts, false},
+    {H::Completions, false},
+    {H::PassingYards, false},
+    {H::TurnoversA, false},
+    {H::TurnoversB, false},
+    {H::ThirdDownConversions, false},
+    {H::ThirdDownAttempts, false},
+    {H::Points, false},
+    {H::Penalties, false},
+    {H::PenaltyYards, false},
+    {H::Rushes, true},
+    {H::RushingYards, true},
+    {H::PassAttempts, true},
+    {H::Completions, true},
+    {H::PassingYards, true},
+    {H::TurnoversA, true},
+    {H::TurnoversB, true},
+    {H::ThirdDownConversions, true},
+    {H::ThirdDownAttempts, true},
+    {H::Points, true},
+    {H::RedZoneVisits, false},
+    {H::RedZoneTouchdowns, false},
+    {H::RedZoneFieldGoals, false},
+    {H::OpponentRedZoneVisits, false},
+    {H::OpponentRedZoneTouchdowns, false},
+    {H::OpponentRedZoneFieldGoals, false},
+    {H::TimesSacked, false},
+    {H::SackYardsLost, false},
+    {H::OpponentTimesSacked, false},
+    {H::OpponentSackYardsLost, false},
+}};
 
 int Rate(int top, int bottom) { return bottom <= 0 ? 0 : top / bottom; }
 
@@ -235,8 +240,11 @@ TeamStatistics::TeamStatistics(const League& league, std::vector<std::string> sc
         if (s >= static_cast<int>(league.team_histories.size())) continue;
         const H& h = league.team_histories[static_cast<std::size_t>(s)];
         Values& row = table_[static_cast<std::size_t>(s)];
-        for (int k = 0; k < kStored; ++k)
-            row[static_cast<std::size_t>(k)] = h.raw(kStoredField[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < kStored; ++k) {
+            const StoredField& stored = kStoredField[static_cast<std::size_t>(k)];
+            row[static_cast<std::size_t>(k)] =
+                stored.opponents ? h.opponent_stat(stored.field) : h[stored.field];
+        }
         const int conf_row = conference_of_[static_cast<std::size_t>(s)];
         for (int total : {kTeamStatDivisionRow, conf_row >= 0 ? kTeamStatFirstTotal + conf_row : -1}) {
             if (total < 0) continue;

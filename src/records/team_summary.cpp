@@ -173,8 +173,9 @@ std::array<int, kRankedRows> RankedValues(const H& h) {
     std::size_t k = 0;
     std::array<int, 2> turnovers{};
     for (const int side : {0, 1}) {
-        const int base = side == 0 ? 0 : static_cast<int>(H::OpponentStats);
-        const auto at = [&h, base](int field) { return h.raw(base + field); };
+        const auto at = [&h, side](H::Field field) {
+            return side == 0 ? h.stat(field) : h.opponent_stat(field);
+        };
         v[k++] = at(H::Rushes);
         v[k++] = at(H::RushingYards);
         v[k++] = Rate(at(H::RushingYards) * 100LL, at(H::Rushes));

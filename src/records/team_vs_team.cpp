@@ -78,8 +78,7 @@ std::vector<TeamVsTeam::Row> TeamVsTeam::FillList() {
                                  : nullptr;
     for (int i = 0; i < schools_ && history != nullptr; ++i) {
         if (i == chosen_) continue;
-        const int w = history->raw(History::WinsVs + i), l = history->raw(History::LossesVs + i),
-                  t = history->raw(History::TiesVs + i);
+        const int w = history->wins_vs(i), l = history->losses_vs(i), t = history->ties_vs(i);
         records_[static_cast<std::size_t>(i)] = {w, l, t, 0};
         const int conf = conference_of_[static_cast<std::size_t>(i)];
         for (int row : {kAllConferencesRow, conf >= 0 ? kFirstConferenceTotalRow + conf : -1}) {

@@ -67,7 +67,7 @@ HighSchoolInputs HighSchoolInputsOf(const League& league, int high_school, const
     in.latitude = h[HighSchoolRecord::Latitude];
     in.longitude = h[HighSchoolRecord::Longitude];
     in.athletic = h[HighSchoolRecord::PlayingLevel];
-    in.academic = h[HighSchoolRecord::Drawn4];
+    in.academic = h[HighSchoolRecord::AcademicPreparation];
     return in;
 }
 

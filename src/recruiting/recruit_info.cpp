@@ -334,10 +334,10 @@ std::vector<InfoRow> RecruitInfo::Biography(int recruit) const {
                                         : std::string();
     const std::string standing = MajorStanding(recruit);
     rows.push_back({20, (standing == "Not Offered" ? "**" : "") + user_abbrev + " in major", standing});
-    const int gpa = r[R::Drawn8];
+    const int gpa = r[R::GradeAverage];
     rows.push_back({81, std::string(gpa < 200 ? "**" : "") + "GPA",
                     N(gpa / 100) + "." + (gpa % 100 < 10 ? "0" : "") + N(gpa % 100)});
-    rows.push_back({81, std::string(r[R::Drawn12] < 750 ? "**" : "") + "Test Score", N(r[R::Drawn12])});
+    rows.push_back({81, std::string(r[R::TestScore] < 750 ? "**" : "") + "Test Score", N(r[R::TestScore])});
     return rows;
 }
 
@@ -352,7 +352,7 @@ std::vector<RecruitSchoolRow> RecruitInfo::Schools(int recruit) const {
     std::vector<int> from_high_school(static_cast<std::size_t>(std::max(n, 0)), 0);
     for (const PlayerRecord& p : league_.players) {
         const int school = p[PlayerRecord::School];
-        if (school >= 0 && school < n && p[PlayerRecord::HomeTown] == hs)
+        if (school >= 0 && school < n && p[PlayerRecord::HighSchool] == hs)
             ++from_high_school[static_cast<std::size_t>(school)];
     }
     std::vector<RecruitSchoolRow> rows;
@@ -626,7 +626,9 @@ std::vector<InfoRow> RecruitInfo::ScoutsOpinion(int recruit) const {
         {86, "High School Athletic Preparation (" + N(h ? (*h)[HighSchoolRecord::PlayingLevel] : 0) + ")",
          ""});
     rows.push_back(
-        {86, "High School Academic Preparation (" + N(h ? (*h)[HighSchoolRecord::Drawn4] : 0) + ")", ""});
+        {86,
+         "High School Academic Preparation (" + N(h ? (*h)[HighSchoolRecord::AcademicPreparation] : 0) + ")",
+         ""});
     return rows;
 }
 

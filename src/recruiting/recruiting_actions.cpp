@@ -523,7 +523,7 @@ std::string RecruitingBoard::ComposeRecruitComment(int s, int K, int recruit) {
     const int hs = r[R::HighSchool];
     int n = 0;
     for (const PlayerRecord& p : lg.players)
-        if (p[PlayerRecord::School] == u && p[PlayerRecord::HomeTown] == hs) ++n;
+        if (p[PlayerRecord::School] == u && p[PlayerRecord::HighSchool] == hs) ++n;
     if (n > 0) {
         const int t = (r[R::PlayingTimeInput] * hs) % 29;
         out += std::string(" He said he is ") + (t == 0 ? "unhappy " : (t <= 4 ? "very happy " : "happy ")) +

@@ -497,8 +497,8 @@ void RecruitingBoard::BuildRow(int i) {
     row.position = r[R::Position];
     row.height = r[R::Height];
     row.weight = r[R::Weight];
-    row.grade_average = r[R::Drawn8];
-    row.test_score = r[R::Drawn12];
+    row.grade_average = r[R::GradeAverage];
+    row.test_score = r[R::TestScore];
     row.national_rank = r[R::NationalRank];
     row.national_position_rank = r[R::PositionRank];
     row.state_rank = r[R::StateRank];

@@ -68,9 +68,7 @@ int WeatherPenalty(int temperature, int condition) {
     return d;
 }
 
-int Price(const SchoolRecord& s, int section) {
-    return s.v[static_cast<std::size_t>(SR::EndZonePrice + section - 1)];
-}
+int Price(const SchoolRecord& s, int section) { return s.seat_price(section - 1); }
 
 // Sold seats and capacities go into the block in hundreds; the total and the capacity last.
 void FinishBlock(AttendanceBlock& block, const std::array<int, 6>& capacity, const std::array<int, 6>& sold,
@@ -179,7 +177,7 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
 
     auto standing = [&league](int s) {
         const SchoolRecord& r = league.schools[static_cast<std::size_t>(s)];
-        return (r[SR::Prestige] + r[SR::AroundPrestige9]) * 100 / 130;
+        return (r[SR::Prestige] + r[SR::AlumniLoyalty]) * 100 / 130;
     };
     const int a = standing(visitor), b = standing(home);
     const int interest = (3 * std::max(a, b) + std::min(a, b)) / 4;
@@ -202,7 +200,7 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
     int64_t sum16 = 0, sum18 = 0;
     const int n = std::max(league.num_schools(), 1);
     for (int s = 0; s < league.num_schools(); ++s) {
-        sum16 += league.schools[static_cast<std::size_t>(s)][SR::PriceMultiple3];
+        sum16 += league.schools[static_cast<std::size_t>(s)][SR::PremiumSidelinePrice];
         sum18 += league.schools[static_cast<std::size_t>(s)][SR::LuxuryBoxPrice];
     }
     const int64_t a16 = 3 * sum16 / n;

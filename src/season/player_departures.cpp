@@ -168,7 +168,7 @@ void EnterHallOfFame(League& league, CLeagueEngine& engine, const std::vector<in
         e[HallOfFameRecord::Vote] = national ? result / 1000 : 0;
         e[HallOfFameRecord::School] = result % 1000;
         e[HallOfFameRecord::Namesake] = 0;
-        e[HallOfFameRecord::HomeTown] = p[PR::HomeTown];
+        e[HallOfFameRecord::HighSchool] = p[PR::HighSchool];
         e[HallOfFameRecord::Major] = p[PR::Major];
         e[HallOfFameRecord::National] = national ? 1 : 0;
         engine.CareerStatTotals(i);
@@ -261,7 +261,7 @@ DepartureOutlook AdvanceEligibility(PlayerRecord& p) {
 }
 
 bool LeavesProgramme(const PlayerRecord& p, int chance) {
-    const int draw = (13 * p[PR::Hidden109] + 9 * p[PR::Hidden110]) % 100;
+    const int draw = (13 * p[PR::TransferDrawA] + 9 * p[PR::TransferDrawB]) % 100;
     return (draw + 100) % 100 < chance;
 }
 
@@ -352,7 +352,7 @@ void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& pr
         const bool users = p[PR::School] == user;
         if (LeavesProgramme(p, o.chance)) {
             p[PR::Status] = Gone;
-            p[PR::DepartureReason] = o.reason;
+            p[PR::Scholarship] = o.reason;
             if (users) PostDepartureMail(engine, p, o.reason);
         } else {
             p[PR::Status] = Active;

@@ -138,7 +138,7 @@ std::string PlayerOfYearVote::StatisticsLine(const PlayerRecord& p) {
     if (position < DE || position > S) return {};
     const int sacks = p.season(PS::SacksTenths);
     return s(PS::Tackles) + " Tck, " + s(PS::Assists) + " Ast, " + N(sacks / 10) + "." + N(sacks % 10) +
-           " Sck, " + s(PS::Interceptions) + " Int, " + s(PS::Defence50) + " Defn";
+           " Sck, " + s(PS::Interceptions) + " Int, " + s(PS::PassesDefended) + " Defn";
 }
 
 std::string PlayerOfYearVote::StateHeading(int state, const HonoursNames& names) {

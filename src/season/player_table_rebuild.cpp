@@ -29,7 +29,9 @@ constexpr int kFreshmanEligibility = 4;
 constexpr int kKeptRankNational = 1000;
 constexpr int kKeptRankPosition = 250;
 constexpr int kKeptRankState = 100;
-constexpr int kRecruitIntsCleared = 332;  // the class generator rewrites the rest
+// Everything up to the preferences of the first 121 schools is cleared; the class generator
+// rewrites the rest.
+constexpr int kRecruitPreferencesCleared = 121;
 
 // Attributes whose development is complete from the start; a freshman has yet to show any
 // late heroics.
@@ -88,7 +90,7 @@ void StayingPlayer(PlayerRecord& p, const League& league, CLeagueEngine& engine,
 
 void UpdateSocialLife(PlayerRecord& p, CLeagueEngine& engine, NameSource& names, int school_value, bool users,
                       std::vector<PendingMail>& mail) {
-    int& social = p[PR::SocialLife];
+    int& social = p[PR::Attitude];
     int& discontent = p[PR::ConductRisk];
     int& partner = p[PR::Partner];
     const int free_time = p[PR::RelaxationShare];
@@ -153,7 +155,7 @@ void FileSeasonBlocks(PlayerRecord& p, const std::vector<PlayerSeasonRecord>& ol
     finished[PS::Year] = year;
     finished[PS::School] = p[PR::School];
     for (int i = PS::GamesPlayed; i < PS::kSize; ++i) {
-        finished.raw(i) = p.season(i);
+        finished.stat(i) = p.season(i);
         p.season(i) = 0;
     }
     blocks.push_back(finished);
@@ -213,9 +215,9 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     p[PR::Weight] = (r[RR::PlayingTimeInput] * 115) % 22 + r[RR::Weight];
     p[PR::BirthYear] = r[RR::BirthYear];
     p[PR::Class] = 1;
-    p[PR::HomeTown] = r[RR::HighSchool];
+    p[PR::HighSchool] = r[RR::HighSchool];
     p[PR::EligibilityLeft] = kFreshmanEligibility;
-    p[PR::Generated19] = engine.RandInt(0, 5);
+    p[PR::InjuryCount] = engine.RandInt(0, 5);
     p[PR::RecoveryPace] = engine.RandInt(5, 25);
 
     // A strong high-school programme brings its players along further.
@@ -244,20 +246,20 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     for (int k = 1; k <= kDevelopedAttributes; ++k)
         p.potential(k) = PotentialScaled(position, k) ? ScalePotential(r.attribute(k), m) : r.attribute(k);
 
-    p[PR::Attribute41] = r.attribute(kRatedAttributes);
+    p[PR::Endurance] = r.attribute(kRatedAttributes);
     p[PR::Junior] = r[RR::Legacy];
-    for (const PR::Field f : {PR::Hidden103, PR::Hidden108, PR::Hidden109, PR::Hidden110})
+    for (const PR::Field f : {PR::DraftDraw, PR::EstimateDraw, PR::TransferDrawA, PR::TransferDrawB})
         p[f] = engine.RandInt(0, 199);
-    p[PR::AcademicAptitude1] = r[RR::Aptitude1];
-    p[PR::AcademicAptitude2] = r[RR::Aptitude2];
-    p[PR::SocialLife] = engine.RandInt(0, 49);
+    p[PR::Intelligence] = r[RR::Aptitude1];
+    p[PR::Aspiration] = r[RR::Aptitude2];
+    p[PR::Attitude] = engine.RandInt(0, 49);
     p[PR::Popularity] = engine.RandInt(10, 79);
     p[PR::ConductRisk] = r[RR::CoordinatorSway];
     p[PR::RecruitStateRank] = -1;
     for (int n = 0; n < PR::kEarlierSeasons; ++n) p.earlier_season(n) = -1;
 
     if (school != kNoSchool && At(school) < league.team_plans.size()) {
-        const int free = 100 - league.team_plans[At(school)][TeamPlanRecord::PlayersWeekShare];
+        const int free = 100 - league.team_plans[At(school)][TeamPlanRecord::PracticeShare];
         p[PR::StudyShare] = free / 4;
         p[PR::TrainingShare] = free / 4;
         p[PR::FootballStudyShare] = free / 4;
@@ -339,7 +341,10 @@ void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progres
         progress.Set(kRosterProgress + 80 * s / schools);
     }
 
-    for (RecruitRecord& r : league.recruits) std::fill_n(r.v.begin(), kRecruitIntsCleared, 0);
+    for (RecruitRecord& r : league.recruits) {
+        r.ClearFields(RecruitRecord::LastName, RecruitRecord::Preferences);
+        for (int s = 1; s < kRecruitPreferencesCleared; ++s) r.preference(s) = 0;
+    }
     GenerateHighSchoolClass(engine, names, &progress);
 }
 

@@ -17,7 +17,7 @@ constexpr int kPlainIcon = 98;
 constexpr const char* kPositions[] = {"",  "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
                                       "P", "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 
-int F(const PlayersOfWeekRow& r, int k) { return r.v[At(PW::Figures + k)]; }
+int F(const PlayersOfWeekRow& r, int k) { return r.figure(k); }
 std::string N(int value) { return std::to_string(value); }
 
 int CompareText(const std::string& a, const std::string& b) {

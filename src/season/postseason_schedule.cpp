@@ -485,12 +485,13 @@ void PostseasonScheduler::UpdateAppearanceStreaks() {
             appears = HasGame(Slot(league_, s, w), schools_);
         TeamHistoryRecord& history = league_.team_histories[static_cast<std::size_t>(s)];
         if (!appears) {
-            history[TeamHistoryRecord::PStreak] = 0;
+            history[TeamHistoryRecord::PostSeasonStreak] = 0;
             continue;
         }
-        history[TeamHistoryRecord::PStreak] += 1;
-        history[TeamHistoryRecord::LPStreak] =
-            std::max(history[TeamHistoryRecord::LPStreak], history[TeamHistoryRecord::PStreak]);
+        history[TeamHistoryRecord::PostSeasonStreak] += 1;
+        history[TeamHistoryRecord::LongestPostSeasonStreak] =
+            std::max(history[TeamHistoryRecord::LongestPostSeasonStreak],
+                     history[TeamHistoryRecord::PostSeasonStreak]);
         const int coach = league_.staff_slots[static_cast<std::size_t>(s)][TeamStaffSlots::HeadCoach];
         if (coach >= 0 && coach < static_cast<int>(league_.head_coaches.size()))
             league_.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::PostSeasonAppearances] +=

@@ -68,7 +68,7 @@ void ClearSeasonTotals(TeamHistoryRecord& h) {
 }
 
 int SchoolValue(const SeasonHistoryRecord& entry, SchoolBlock block, int school) {
-    return entry.raw(static_cast<int>(block) + school);
+    return entry.school_value(static_cast<SeasonHistoryRecord::Field>(block), school);
 }
 
 }  // namespace

@@ -92,9 +92,8 @@ struct Ranking {
             SchoolRecord& sc = School(s);
             SchoolEvaluation& e = Ev(s);
             for (int j = 0; j < CLeagueEngine::kRankTables - 1; ++j) {
-                const int department = SR::Departments + j;
                 e.academic_sum +=
-                    sc.raw(department) < 0
+                    sc.department_value(SR::kFirstDepartment + j) < 0
                         ? -50
                         : n - eng.m_SchoolRanks[static_cast<std::size_t>(j)][static_cast<std::size_t>(s)];
             }

@@ -92,9 +92,7 @@ bool StandingsView::SelectYear(int k) {
 void StandingsView::LoadPastSeason(int k) {
     if (k >= static_cast<int>(league_.season_history.size())) return;
     const H& season = league_.season_history[static_cast<std::size_t>(k)];
-    auto at = [&season](int entry, int field) {
-        return season.raw(H::Standings + H::kStandingsRowSize * entry + field);
-    };
+    auto at = [&season](int entry, int field) { return season.standing(entry, field); };
     // Rows of schools that no entry names keep what they showed before.
     int entry = 0;
     for (int c = 0; c < kConferences; ++c) {

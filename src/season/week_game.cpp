@@ -458,9 +458,9 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
             if (playoffs() && week < kLastGameWeek) c = 0, d = -3;
         }
         h.revenue_current(CLeagueHeader::AlumniDonations, w) +=
-            (ws[SchoolRecord::AroundPrestige9] + 50) * c / 100 * unit;
+            (ws[SchoolRecord::AlumniLoyalty] + 50) * c / 100 * unit;
         h.revenue_current(CLeagueHeader::AlumniDonations, l) +=
-            (ls[SchoolRecord::AroundPrestige9] + 50) * d / 100 * unit;
+            (ls[SchoolRecord::AlumniLoyalty] + 50) * d / 100 * unit;
         // The two standings sit far apart in records far apart: ask for the records some way
         // ahead so that the walk does not wait on memory at every recruit (48 measured best
         // of 8, 24 and 48 on the shipped league).

@@ -119,9 +119,9 @@ const SchoolRecord* SchoolOf(const League& league, const PlayerRecord& p) {
     return &league.schools[At(s)];
 }
 
-int CourseOf(const PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot); }
-int32_t& GradeOf(PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot + 1); }
-int GradeOf(const PlayerRecord& p, int slot) { return p.raw(PR::AssignedCourses + 2 * slot + 1); }
+int CourseOf(const PlayerRecord& p, int slot) { return p.course(slot); }
+int32_t& GradeOf(PlayerRecord& p, int slot) { return p.course_grade(slot); }
+int GradeOf(const PlayerRecord& p, int slot) { return p.course_grade(slot); }
 
 // How much of his ability the player brings to his studies, from the time he gives them and
 // his attitude.
@@ -141,7 +141,7 @@ MarkRange FreshTermRange(const League& league, const PlayerRecord& p, int slot) 
     const SchoolRecord* school = SchoolOf(league, p);
     const int a = school ? (*school)[SR::AcademicLevel] : kNoSchoolLevel;
     const int d = CourseOf(p, slot);
-    int v = (p[PR::AcademicSeed] * d * 7) % 9 + (100 - a) / 25 + 60;
+    int v = (p[PR::TransferDrawB] * d * 7) % 9 + (100 - a) / 25 + 60;
     int top = v + 24;
     if (slot == kCourses - 1) {
         top = v + 27;
@@ -155,11 +155,11 @@ MarkRange FreshTermRange(const League& league, const PlayerRecord& p, int slot) 
         top -= 5;
         v -= 6;
     }
-    v += (p[PR::AcademicAptitude2] - 50) / 8;
-    if (p[PR::AcademicAptitude1] < 50)
-        top -= (50 - p[PR::AcademicAptitude1]) / 8;
+    v += (p[PR::Aspiration] - 50) / 8;
+    if (p[PR::Intelligence] < 50)
+        top -= (50 - p[PR::Intelligence]) / 8;
     else
-        v += (p[PR::AcademicAptitude1] - 50) / 4;
+        v += (p[PR::Intelligence] - 50) / 4;
     const int m = MaturityFactor(p);
     return {std::max(v * m / 100, 50), std::max((m + 2) * top / 100, 64)};
 }
@@ -168,10 +168,10 @@ MarkRange RunningTermRange(const League& league, const PlayerRecord& p, int slot
     const SchoolRecord* school = SchoolOf(league, p);
     const int level = school ? (*school)[SR::AcademicLevel] : kNoSchoolLevel;
     const int g = GradeOf(p, slot);
-    const int s = (p[PR::AcademicSeed] * CourseOf(p, slot) * 11) % 3;
+    const int s = (p[PR::TransferDrawB] * CourseOf(p, slot) * 11) % 3;
     const int lo =
-        g + 47 + (level > 72 ? 1 : 0) + (level > 82 ? 1 : 0) + (p[PR::AcademicAptitude2] - 50) / 15 + s - 1;
-    const int hi = g + s - (50 - p[PR::AcademicAptitude1]) / 15 + 55;
+        g + 47 + (level > 72 ? 1 : 0) + (level > 82 ? 1 : 0) + (p[PR::Aspiration] - 50) / 15 + s - 1;
+    const int hi = g + s - (50 - p[PR::Intelligence]) / 15 + 55;
     return {lo, hi};
 }
 
@@ -221,7 +221,7 @@ namespace {
 // Grades one player's five courses; returns the term's sum of grades.
 int GradePlayer(League& league, CLeagueEngine& engine, PlayerRecord& p, int period) {
     const SchoolRecord* school = SchoolOf(league, p);
-    const int second = school ? (*school)[SR::Academic77] : kNoSchoolLevel;
+    const int second = school ? (*school)[SR::GradingLevel] : kNoSchoolLevel;
     int sum = 0;
     for (int k = 0; k < kCourses; ++k) {
         // The week's tutoring is used up by the course graded first.

@@ -108,7 +108,7 @@ int SoldSeats(int k, int fill, int bonus) {
 }
 
 int WeeklyVisitPoints(const SchoolRecord& school) {
-    const int scale = school[SchoolRecord::AroundPrestige9];
+    const int scale = school[SchoolRecord::AlumniLoyalty];
     const int over = std::max(school[SchoolRecord::Prestige] + scale, 100) - 100;
     return (scale / 21 + 7) * (over / 2 + 285);
 }

@@ -303,11 +303,11 @@ bool WeekSimulator::WeekRecruitingPass() {
     bool any_done = false;
     for (int r = 0; r < listed_; ++r)
         any_done = any_done || rows_[static_cast<std::size_t>(r)].sim_state == 2;
-    if (!any_done && league_.header[CLeagueHeader::RecruitingWeek] < week) {
+    if (!any_done && league_.header[CLeagueHeader::SchedulingStage] < week) {
         declined_ = false;
         RunWeeklyRecruiting();
         if (declined_) return false;
-        league_.header[CLeagueHeader::RecruitingWeek] = week;
+        league_.header[CLeagueHeader::SchedulingStage] = week;
     }
     return true;
 }

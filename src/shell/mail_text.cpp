@@ -526,7 +526,9 @@ MailEntry MailEntryAt(const CLeagueHeader& header, int slot) {
     MailEntry entry;
     if (slot < 0 || slot >= CLeagueHeader::kMailSlots) return entry;
     const int32_t* ints = header.mail(slot);
-    for (int i = 0; i < MailEntry::kSize; ++i) entry.raw(i) = ints[i];
+    for (const MailEntry::Field f :
+         {MailEntry::Type, MailEntry::Arg1, MailEntry::Arg2, MailEntry::Arg3, MailEntry::Arg4})
+        entry[f] = ints[f];
     return entry;
 }
 

@@ -323,8 +323,7 @@ void CityEditor::CopyBack(CityNames& names, std::vector<CityRecord>& cities) con
 void CityEditor::CopyToOpenGame(std::vector<CityRecord>& game_cities) const {
     for (int i = 0; i < count() && i < static_cast<int>(game_cities.size()); ++i) {
         if (!changed(i)) continue;
-        for (int f = CityRecord::SeptemberHigh; f <= CityRecord::Longitude; ++f)
-            At(game_cities, i).raw(f) = At(cities_, i).raw(f);
+        At(game_cities, i).CopyFields(At(cities_, i), CityRecord::SeptemberHigh, CityRecord::Longitude);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 
 namespace elm {
@@ -54,7 +55,9 @@ void GameEngine::CallDefense() {
             const int mode = plan[Plan::CornerbackOrientation];
             int b = 0;
             if (mode == 0 && s_.FormationMirror == 1) b = 1;
-            if (mode == 1 && GetSlotPlayerRating(1, 3, 39) < GetSlotPlayerRating(1, 4, 39)) b = 1;
+            if (mode == 1 && GetSlotPlayerRating(1, 3, AttributeField(GettingOpen)) <
+                                 GetSlotPlayerRating(1, 4, AttributeField(GettingOpen)))
+                b = 1;
             s_.DoubleCoverage = kind;
             s_.DoubleCoveredReceiver = b + (kind == 1 ? 3 : 4);
         }

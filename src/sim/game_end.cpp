@@ -289,7 +289,7 @@ void GameEngine::RecordStandouts() {
         if (idx < league_.schedule.size() && league_.schedule[idx].played()) any_result = true;
     }
     if (!any_result)
-        for (PlayersOfWeekRow& row : table) row.v.fill(0);
+        for (PlayersOfWeekRow& row : table) row.Clear();
     std::size_t first = 0;
     while (first < table.size() && table[first][PlayersOfWeekRow::Position] != 0) ++first;
     if (first + 4 > table.size()) return;  // no room left this week
@@ -315,7 +315,7 @@ void GameEngine::RecordStandouts() {
         const GamePlayer& g = s_.players[static_cast<std::size_t>(best)];
         const PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
         PlayersOfWeekRow& row = table[first + static_cast<std::size_t>(n)];
-        row.v.fill(0);
+        row.Clear();
         row[PlayersOfWeekRow::LastName] = p[PlayerRecord::LastName];
         row[PlayersOfWeekRow::FirstName] = p[PlayerRecord::FirstName];
         row[PlayersOfWeekRow::Position] = g[GP::Position];
@@ -345,7 +345,7 @@ void GameEngine::RecordStandouts() {
             figures = kKick;
         else if (pos >= DE)
             figures = kDefence;
-        for (std::size_t f = 0; f < figures.size(); ++f) row.v[PlayersOfWeekRow::Figures + f] = g[figures[f]];
+        for (std::size_t f = 0; f < figures.size(); ++f) row.figure(static_cast<int>(f)) = g[figures[f]];
         const int school = row[PlayersOfWeekRow::School];
         if (school >= 0 && school < static_cast<int>(league_.schools.size())) {
             const int conf = league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];

@@ -218,7 +218,7 @@ public:
     int SlotAttribute41(int slot) const {
         if (!SlotValid(slot)) return 0;
         return SlotKept(slot, &SlotKeep::attribute41, [this](int index) {
-            return league_.players[static_cast<std::size_t>(index)][PlayerRecord::Attribute41];
+            return league_.players[static_cast<std::size_t>(index)][PlayerRecord::Endurance];
         });
     }
     // How prone a slot's player is to injury (0 for a slot without one): every play weighs the
@@ -268,7 +268,7 @@ private:
     int SideOfSlot(int slot) const { return slot < kSlotsPerSide ? 0 : 1; }
     int Entry(int k) const { return s_.DressedList[s_.Possession][k]; }
     // The dressed player standing in a depth-chart slot of the side in possession.
-    int Entry(TeamPlanRecord::Field slot) const { return Entry(slot - TeamPlanRecord::DepthChart); }
+    int Entry(TeamPlanRecord::Field slot) const { return Entry(slot - TeamPlanRecord::kDepthChartBase); }
     void ChangePossession();
     void ApplyGoalToGo();
     void ScorePoints(int side, int points);
@@ -279,8 +279,11 @@ private:
     void LogLineOut();
     void ScreenText(std::string_view text);
     int HeadCoachOf(int side) const;
-    int CoachValue(int side, int field, int fallback) const;
-    int CoordinatorValue(int side, bool offense, int field) const;
+    int CoachValue(int side, HeadCoachRecord::Field field, int fallback) const;
+    // A field of the side's offensive or defensive coordinator, 0 without one.
+    int CoordinatorValue(int side, OffensiveCoordRecord::Field field) const;
+    int CoordinatorValue(int side, DefensiveCoordRecord::Field field) const;
+    int CoordinatorOf(int side, TeamStaffSlots::Field post) const;
     int RandInt(int lo, int hi) { return engine_.RandInt(lo, hi); }
     int CosmeticInt(int lo, int hi);
 
@@ -386,7 +389,7 @@ private:
         int operator()(int position, int attribute) const {
             if (context_ == nullptr || position < 0 || position >= kUnitSize) return 0;
             const int slot = game_.s_.OnField[static_cast<std::size_t>(unit_ * kUnitSize + position)];
-            const int k = attribute - PlayerRecord::DevelopmentBase;
+            const int k = attribute - PlayerRecord::kDevelopmentBase;
             if (!game_.SlotValid(slot) || k < 1 || k > kDevelopedAttributes) return 0;
             const SlotRatingRow& row = game_.rating_rows_[static_cast<std::size_t>(slot)];
             const auto a = static_cast<std::size_t>(k - 1);

@@ -100,7 +100,7 @@ public:
 private:
     const GamePlayer& Slot(int slot) const { return s_.players[static_cast<std::size_t>(slot)]; }
     bool HasPlayer(int slot) const { return Slot(slot)[GP::PlayerIndex] >= 0; }
-    int V(int slot, int field) const { return Slot(slot).v[static_cast<std::size_t>(field)]; }
+    int V(int slot, GP::Field field) const { return Slot(slot)[field]; }
     const std::string& Name(int side) const { return setup_.names[static_cast<std::size_t>(side)]; }
     const std::string& Abbr(int side) const { return setup_.abbreviations[static_cast<std::size_t>(side)]; }
     int Total(int side, int k) const { return s_.TeamGameTotals[side][static_cast<std::size_t>(k)]; }
@@ -263,45 +263,45 @@ private:
         out_ += "\r\n";
         out_ += Name(side);
         out_ += " Individual Statistics\r\n\r\n";
-        auto field = [this](int f) { return [this, f](int slot) { return V(slot, f); }; };
+        auto field = [this](GP::Field f) { return [this, f](int slot) { return V(slot, f); }; };
 
         out_ += "Rushing\t\tAtt\tYards\tAvg\tLong\tTD\tStufd\tSackd\r\n";
-        List(side, field(15), [&](int s) {
+        List(side, field(GP::Carries), [&](int s) {
             PlayerName(s);
-            Put(s, 15, 16);
-            AppendTenths(out_, V(s, 16), V(s, 15));
+            Put(s, GP::Carries, GP::RushYards);
+            AppendTenths(out_, V(s, GP::RushYards), V(s, GP::Carries));
             out_ += '\t';
-            Put(s, 17, 18, 62);
-            AppendInt(out_, V(s, 13));
+            Put(s, GP::LongestRun, GP::RushTouchdowns, GP::RunsNoGain);
+            AppendInt(out_, V(s, GP::TimesSacked));
             out_ += "\r\n";
         });
 
         out_ += "\r\nPassing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\r\n";
         List(
-            side, field(7), field(7),
+            side, field(GP::PassAttempts), field(GP::PassAttempts),
             [this](int s) { return V(s, GP::Position) == QB && V(s, GP::Played) == 1; },
             [&](int s) {
                 PlayerName(s);
-                Put(s, 7, 8, 9);
-                AppendTenths(out_, V(s, 9), V(s, 7));
+                Put(s, GP::PassAttempts, GP::PassCompletions, GP::PassYards);
+                AppendTenths(out_, V(s, GP::PassYards), V(s, GP::PassAttempts));
                 out_ += '\t';
-                Put(s, 10, 11);
-                AppendInt(out_, V(s, 12));
+                Put(s, GP::PassLongest, GP::PassTouchdowns);
+                AppendInt(out_, V(s, GP::InterceptionsThrown));
                 out_ += "\r\n";
             });
 
         out_ += "\r\nReceiving\t\tCatch\tYards\tAvg\tYAC\tLong\tTD\r\n";
-        List(side, field(19), [&](int s) {
+        List(side, field(GP::Receptions), [&](int s) {
             PlayerName(s);
-            Put(s, 19, 20);
-            AppendTenths(out_, V(s, 20), V(s, 19));
+            Put(s, GP::Receptions, GP::ReceivingYards);
+            AppendTenths(out_, V(s, GP::ReceivingYards), V(s, GP::Receptions));
             out_ += '\t';
-            Put(s, 61, 21);
-            AppendInt(out_, V(s, 22));
+            Put(s, GP::YardsAfterCatch, GP::LongestReception);
+            AppendInt(out_, V(s, GP::ReceivingTouchdowns));
             out_ += "\r\n";
         });
 
-        auto returns = [&](const char* header, int att, int yards, int td) {
+        auto returns = [&](const char* header, GP::Field att, GP::Field yards, GP::Field td) {
             out_ += header;
             List(side, field(att), [&, att, yards, td](int s) {
                 PlayerName(s);
@@ -312,72 +312,82 @@ private:
                 out_ += "\r\n";
             });
         };
-        returns("\r\nPunt Returns\t\tAtt\tYards\tAvg\tTD\r\n", 23, 24, 25);
-        returns("\r\nKick Returns\t\tAtt\tYards\tAvg\tTD\r\n", 26, 27, 28);
+        returns("\r\nPunt Returns\t\tAtt\tYards\tAvg\tTD\r\n", GP::PuntReturns, GP::PuntReturnYards,
+                GP::PuntReturnTouchdowns);
+        returns("\r\nKick Returns\t\tAtt\tYards\tAvg\tTD\r\n", GP::KickReturns, GP::KickReturnYards,
+                GP::KickReturnTouchdowns);
 
         out_ += "\r\nPunting\t\tPunts\tYards\tAvg\tLong\tIn20\r\n";
-        List(side, field(40), [&](int s) {
+        List(side, field(GP::Punts), [&](int s) {
             PlayerName(s);
-            Put(s, 40, 41);
-            AppendTenths(out_, V(s, 41), V(s, 40));
+            Put(s, GP::Punts, GP::PuntYards);
+            AppendTenths(out_, V(s, GP::PuntYards), V(s, GP::Punts));
             out_ += '\t';
-            Put(s, 42);
-            AppendInt(out_, V(s, 43));
+            Put(s, GP::LongestPunt);
+            AppendInt(out_, V(s, GP::PuntsInside20));
             out_ += "\r\n";
         });
 
         out_ += "\r\nKicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n";
         List(
-            side, [this](int s) { return V(s, 36) + V(s, 39); },
+            side, [this](int s) { return V(s, GP::FieldGoalAttempts) + V(s, GP::ExtraPointAttempts); },
             [&](int s) {
                 PlayerName(s);
-                Put(s, 35, 36, 37, 38);
-                AppendInt(out_, V(s, 39));
+                Put(s, GP::FieldGoalsMade, GP::FieldGoalAttempts, GP::LongestFieldGoal, GP::ExtraPointsMade);
+                AppendInt(out_, V(s, GP::ExtraPointAttempts));
                 out_ += "\r\n";
             });
 
         out_ += "\r\nDefense\t\tTackle\tAssist\tSack\tInt\tIntYds\tIntTD\r\n";
         List(
-            side, [this](int s) { return V(s, 32) + 100 * V(s, 44) + V(s, 33) + V(s, 34) + V(s, 45); },
+            side,
+            [this](int s) {
+                return V(s, GP::SacksTenths) + 100 * V(s, GP::Tackles) + V(s, GP::Interceptions) +
+                       V(s, GP::InterceptionReturnTouchdowns) + V(s, GP::AssistedTackles);
+            },
             [&](int s) {
                 PlayerName(s);
-                Put(s, 44, 45);
-                AppendTenthsValue(out_, V(s, 32));
+                Put(s, GP::Tackles, GP::AssistedTackles);
+                AppendTenthsValue(out_, V(s, GP::SacksTenths));
                 out_ += '\t';
-                Put(s, 33, 51);
-                AppendInt(out_, V(s, 34));
+                Put(s, GP::Interceptions, GP::InterceptionReturnYards);
+                AppendInt(out_, V(s, GP::InterceptionReturnTouchdowns));
                 out_ += "\r\n";
             });
 
         out_ += "\r\nMiscellaneous\t\tFumb\tFForc\tRecov\tMiscTD\tKeyRBlk\tSckAlwd\r\n";
-        auto misc = [this](int s) { return V(s, 29) + V(s, 30) + V(s, 31) + V(s, 49) + V(s, 50) + V(s, 63); };
+        auto misc = [this](int s) {
+            return V(s, GP::Fumbles) + V(s, GP::FumblesRecovered) + V(s, GP::FumbleReturnTouchdowns) +
+                   V(s, GP::KeyBlocks) + V(s, GP::SacksAllowed) + V(s, GP::ForcedFumbles);
+        };
         // Against the best so far, a candidate's sacks allowed weigh a hundredfold.
-        auto misc_against = [this, misc](int s) { return misc(s) + 99 * V(s, 50); };
+        auto misc_against = [this, misc](int s) { return misc(s) + 99 * V(s, GP::SacksAllowed); };
         List(
             side, misc, misc_against, [](int) { return false; },
             [&](int s) {
                 PlayerName(s);
-                Put(s, 29, 63, 30, 31, 49);
-                AppendInt(out_, V(s, 50));
+                Put(s, GP::Fumbles, GP::ForcedFumbles, GP::FumblesRecovered, GP::FumbleReturnTouchdowns,
+                    GP::KeyBlocks);
+                AppendInt(out_, V(s, GP::SacksAllowed));
                 out_ += "\r\n";
             });
 
         out_ += "\r\nPlayer\t\tStokes Awarded\r\n";
-        List(side, field(66), [&](int s) {
+        List(side, field(GP::PlayCredit), [&](int s) {
             AppendInt(out_, V(s, GP::Uniform));
             out_ += ' ';
             out_ += game_.first_name(s);
             out_ += ' ';
             out_ += game_.last_name(s);
             out_ += "\t\t";
-            AppendInt(out_, V(s, 66));
+            AppendInt(out_, V(s, GP::PlayCredit));
             out_ += "\r\n";
         });
     }
 
     // Slot ints, each followed by a tab.
-    void Put(int slot, std::initializer_list<int> fields) {
-        for (int f : fields) {
+    void Put(int slot, std::initializer_list<GP::Field> fields) {
+        for (GP::Field f : fields) {
             AppendInt(out_, V(slot, f));
             out_ += '\t';
         }
@@ -457,12 +467,14 @@ private:
         auto none = [](int) { return false; };
         out_ += "\r\nRun Blocking\t\tKeyBlks\tBlkOpps\tRunPlays\r\n";
         auto blocking = [&](int s) {
-            return pos_in(s, {TE, WR, C, G, T}) ? V(s, 53) + 10 * V(s, 52) + 100 * V(s, 49) : 0;
+            return pos_in(s, {TE, WR, C, G, T})
+                       ? V(s, GP::RunPlaysOnField) + 10 * V(s, GP::DrawnKeyBlocks) + 100 * V(s, GP::KeyBlocks)
+                       : 0;
         };
         List(side, blocking, blocking, none, [&](int s) {
             PlayerName(s);
-            Put(s, 49, 52);
-            AppendInt(out_, V(s, 53));
+            Put(s, GP::KeyBlocks, GP::DrawnKeyBlocks);
+            AppendInt(out_, V(s, GP::RunPlaysOnField));
             out_ += "\r\n";
         });
 
@@ -484,34 +496,35 @@ private:
             out_ += "\r\n";
         }
 
-        auto field = [this](int f) { return [this, f](int slot) { return V(slot, f); }; };
+        auto field = [this](GP::Field f) { return [this, f](int slot) { return V(slot, f); }; };
         out_ += "\r\nPassing\t\tAttempt\tComp\tBdThrw\tDropd\tDefnsd\tBlockd\tHurried\tIntrcpt\r\n";
-        List(side, field(7), [&](int s) {
+        List(side, field(GP::PassAttempts), [&](int s) {
             PlayerName(s);
-            Put(s, 7, 8, 61, 55, 59, 57, 58);
-            AppendInt(out_, V(s, 12));
+            Put(s, GP::PassAttempts, GP::PassCompletions, GP::YardsAfterCatch, GP::Drops, GP::PassesDefended,
+                GP::PassesBlocked, GP::Hurries);
+            AppendInt(out_, V(s, GP::InterceptionsThrown));
             out_ += "\r\n";
         });
         out_ += "\r\nReceiving\t\tTarget\tCaught\tDropd\tYards\tPassPlay\r\n";
         List(
-            side, [&](int s) { return V(s, GP::Position) == QB ? 0 : V(s, 54); },
+            side, [&](int s) { return V(s, GP::Position) == QB ? 0 : V(s, GP::TimesTargeted); },
             [&](int s) {
                 PlayerName(s);
-                Put(s, 54, 19, 55, 20);
-                AppendInt(out_, V(s, 56));
+                Put(s, GP::TimesTargeted, GP::Receptions, GP::Drops, GP::ReceivingYards);
+                AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
         out_ += "\r\nPassBlock\t\tSckAlwd\tPassPlay\r\n";
         List(
             side,
             [&](int s) {
-                return pos_in(s, {FB, C, G, T}) ? 11 * V(s, 56) : 0;
+                return pos_in(s, {FB, C, G, T}) ? 11 * V(s, GP::PassPlaysOnField) : 0;
             },
             [&](int s) {
                 PlayerName(s);
-                AppendInt(out_, V(s, 50));
+                AppendInt(out_, V(s, GP::SacksAllowed));
                 out_ += "\t\t";
-                AppendInt(out_, V(s, 56));
+                AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
         auto defender = [this](int s) { return V(s, GP::Position) > K; };
@@ -519,39 +532,45 @@ private:
         List(
             side,
             [&](int s) {
-                return defender(s) ? V(s, 56) + 10 * V(s, 58) + 100 * V(s, 32) + 100 * V(s, 57) : 0;
+                return defender(s) ? V(s, GP::PassPlaysOnField) + 10 * V(s, GP::Hurries) +
+                                         100 * V(s, GP::SacksTenths) + 100 * V(s, GP::PassesBlocked)
+                                   : 0;
             },
             [&](int s) {
                 PlayerName(s);
-                AppendTenthsValue(out_, V(s, 32));
+                AppendTenthsValue(out_, V(s, GP::SacksTenths));
                 out_ += '\t';
-                Put(s, 57, 58);
-                AppendInt(out_, V(s, 56));
+                Put(s, GP::PassesBlocked, GP::Hurries);
+                AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
         out_ += "\r\nPass Defense\t\tCaught\tDefnsd\tIntrcpt\tPassPlay\r\n";
         List(
             side,
             [&](int s) {
-                return defender(s) ? V(s, 56) + 10 * V(s, 33) + 100 * V(s, 59) + 1000 * V(s, 60) : 0;
+                return defender(s) ? V(s, GP::PassPlaysOnField) + 10 * V(s, GP::Interceptions) +
+                                         100 * V(s, GP::PassesDefended) + 1000 * V(s, GP::CompletionsAllowed)
+                                   : 0;
             },
             [&](int s) {
                 PlayerName(s);
-                Put(s, 60, 59, 33);
-                AppendInt(out_, V(s, 56));
+                Put(s, GP::CompletionsAllowed, GP::PassesDefended, GP::Interceptions);
+                AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
         out_ += "\r\nDefense\t\tTackles\tAssists\tTFLoss\tRunPlay\tPassPlay\r\n";
         List(
             side,
             [&](int s) {
-                return defender(s) ? V(s, 56) + V(s, 53) + 10 * V(s, 64) + 100 * V(s, 55) + 1000 * V(s, 44)
+                return defender(s) ? V(s, GP::PassPlaysOnField) + V(s, GP::RunPlaysOnField) +
+                                         10 * V(s, GP::TacklesForLoss) + 100 * V(s, GP::Drops) +
+                                         1000 * V(s, GP::Tackles)
                                    : 0;
             },
             [&](int s) {
                 PlayerName(s);
-                Put(s, 44, 55, 64, 53);
-                AppendInt(out_, V(s, 56));
+                Put(s, GP::Tackles, GP::Drops, GP::TacklesForLoss, GP::RunPlaysOnField);
+                AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
     }

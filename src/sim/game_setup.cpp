@@ -101,7 +101,7 @@ void GameEngine::DressTeam(int side) {
 
 void GameEngine::KeepSlot(int slot, int player_index, int percent) {
     const PlayerRecord& p = league_.players[static_cast<std::size_t>(player_index)];
-    slot_keep_[static_cast<std::size_t>(slot)] = {player_index, percent, p[PlayerRecord::Attribute41],
+    slot_keep_[static_cast<std::size_t>(slot)] = {player_index, percent, p[PlayerRecord::Endurance],
                                                   InjuryProneness(p)};
 }
 

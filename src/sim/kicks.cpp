@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 #include "sim/penalty_table.h"
 #include "sim/text_append.h"
@@ -165,7 +166,7 @@ void GameEngine::RunKickoff() {
     const int to_goal = ToGoalOf(k, kick_spot);
     AppendPlayerRef(log_line_, UnitSlot(0, 0));
     log_line_ += " kicked off ";
-    const int power = GetSlotPlayerRating(0, 0, 50);
+    const int power = GetSlotPlayerRating(0, 0, AttributeField(KickoffHangTime));
     int d;
     bool touchback;
     if (draw < power + 45) {
@@ -173,7 +174,7 @@ void GameEngine::RunKickoff() {
         touchback = d > to_goal;
         d = std::min(d, to_goal + 9);
     } else {
-        d = engine_.RandYardsA(GetSlotPlayerRating(0, 0, 49) / 36 + 58, 7, 2, 2);
+        d = engine_.RandYardsA(GetSlotPlayerRating(0, 0, AttributeField(KickoffDistance)) / 36 + 58, 7, 2, 2);
         touchback = d > to_goal + 9;
         d = std::min(d, to_goal + 9);
     }
@@ -199,7 +200,7 @@ void GameEngine::RunKickoff() {
     ret.receiving = r;
     ret.returner_pos = RandInt(0, 99) < 70 ? 10 : 9;
     ret.catch_spot = s_.BallSpot;
-    const int g = GetSlotPlayerRating(1, ret.returner_pos, 44) * 2 / 3;
+    const int g = GetSlotPlayerRating(1, ret.returner_pos, AttributeField(KickReturning)) * 2 / 3;
     const int i = g * 2 / 3;
     const int adv = ComputeUnitAdvantage();
     const int centre = std::clamp(g / 20 + 18 - adv / 20, 12, 40);
@@ -613,9 +614,9 @@ void GameEngine::RunPunt() {
     AppendPlayerRef(log_line_, UnitSlot(0, 0));
     log_line_ += " punted ";
     s_.DriveResult = DrivePunt;
-    int l = GetSlotPlayerRating(0, 0, 46) / 30;
-    const int h = GetSlotPlayerRating(0, 0, 47) / 6 - 50;
-    const int dd = std::min(10, GetSlotPlayerRating(0, 0, 48) / 30);
+    int l = GetSlotPlayerRating(0, 0, AttributeField(PuntingDistance)) / 30;
+    const int h = GetSlotPlayerRating(0, 0, AttributeField(PuntHangTime)) / 6 - 50;
+    const int dd = std::min(10, GetSlotPlayerRating(0, 0, AttributeField(CoffinCornerPunting)) / 30);
     // Near the goal line the punter aims short rather than into the end zone.
     if (punting == 0 && s_.BallSpot - l - 46 < 0) l -= (l - s_.BallSpot + 46) / (11 - dd);
     if (punting == 1 && s_.BallSpot + l + 36 > 90) l -= (s_.BallSpot + l + 36 - 90) / (11 - dd);
@@ -658,8 +659,8 @@ void GameEngine::RunPunt() {
     log_line_ += ".\r\n";
     LogLineOut();
 
-    const int rv = std::clamp(h + GetSlotPlayerRating(1, 10, 43) * 2 / 3, 0, 200);
-    const int t = GetSlotPlayerRating(1, 10, 45) * 2 / 3;
+    const int rv = std::clamp(h + GetSlotPlayerRating(1, 10, AttributeField(PuntReturning)) * 2 / 3, 0, 200);
+    const int t = GetSlotPlayerRating(1, 10, AttributeField(AvoidingFumbles)) * 2 / 3;
     int f = RandInt(0, 999);
     const int returner = UnitSlot(1, 10);
     bool returned = true;
@@ -873,8 +874,8 @@ void GameEngine::RunFieldGoal() {
     log_line_ += " attempted a ";
     AppendInt(log_line_, distance);
     log_line_ += " yard field goal ";
-    const int accuracy = GetSlotPlayerRating(0, 0, 51) * 5 / 7;
-    const int power = GetSlotPlayerRating(0, 0, 52) * 5 / 7;
+    const int accuracy = GetSlotPlayerRating(0, 0, AttributeField(FieldGoalAccuracy)) * 5 / 7;
+    const int power = GetSlotPlayerRating(0, 0, AttributeField(FieldGoalDistance)) * 5 / 7;
     if (SlotValid(kicker)) ++s_.players[static_cast<std::size_t>(kicker)][GamePlayer::FieldGoalAttempts];
     bool rain = false, storm = false, snow = false;
     s_.PossessionChange = 2;
@@ -953,8 +954,8 @@ GameEngine::ExtraPoint GameEngine::ResolveExtraPoint() {
     const int kicker = UnitSlot(0, 0);
     const int distance = o == 1 ? 117 - s_.BallSpot : s_.BallSpot + 17;
     int u = RandInt(0, 999);
-    const int accuracy = GetSlotPlayerRating(0, 0, 51) * 5 / 7;
-    const int power = GetSlotPlayerRating(0, 0, 52) * 5 / 7;
+    const int accuracy = GetSlotPlayerRating(0, 0, AttributeField(FieldGoalAccuracy)) * 5 / 7;
+    const int power = GetSlotPlayerRating(0, 0, AttributeField(FieldGoalDistance)) * 5 / 7;
     const int adv = ComputeUnitAdvantage();
     GamePlayer* p = SlotValid(kicker) ? &s_.players[static_cast<std::size_t>(kicker)] : nullptr;
     if (p) ++(*p)[GamePlayer::ExtraPointAttempts];

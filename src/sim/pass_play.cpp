@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 #include "sim/penalty_table.h"
 #include "sim/text_append.h"
@@ -133,9 +134,9 @@ void GameEngine::PassRatings(PassWork& w) {
     auto dcode = [this](int pos) { return UnitPositionCode(1, pos); };
     const UnitRatings defence = RatingsOf(1);
     for (int j = 0; j < kUnitSize; ++j) {
-        At(w.V, j) = defence(j, zone ? 58 : 57);
-        At(w.U, j) = defence(j, 56);
-        At(w.K, j) = defence(j, 59);
+        At(w.V, j) = defence(j, zone ? AttributeField(ZoneDefense) : AttributeField(ManToManDefense));
+        At(w.U, j) = defence(j, AttributeField(RushingThePasser));
+        At(w.K, j) = defence(j, AttributeField(InterceptingPasses));
     }
     if (dcode(0) != DE) w.U[0] -= 60;
     if (dcode(1) != DT) w.U[1] -= 30;
@@ -156,25 +157,25 @@ void GameEngine::PassRatings(PassWork& w) {
     }
 
     const UnitRatings offense = RatingsOf(0);
-    for (int k = 0; k < 5; ++k) At(w.B, k) = offense(6 + k, 54);
-    w.B[5] = offense(2, 54);
+    for (int k = 0; k < 5; ++k) At(w.B, k) = offense(6 + k, AttributeField(PassProtection));
+    w.B[5] = offense(2, AttributeField(PassProtection));
     if (UnitPositionCode(0, 6) != T) w.B[0] -= 50;
     if (UnitPositionCode(0, 10) != T) w.B[4] -= 50;
     if (UnitPositionCode(0, 7) == C) w.B[1] -= 25;
     if (UnitPositionCode(0, 9) == C) w.B[3] -= 25;
     for (int& b : w.B) b = std::max(0, b);
 
-    for (int k = 0; k < 10; ++k) At(w.Q, k) = offense(0, 21 + k);
-    w.Q35 = offense(0, 35);
-    w.Q36 = offense(0, 36);
-    w.Q45 = offense(0, 45);
+    for (int k = 0; k < 10; ++k) At(w.Q, k) = offense(0, AttributeField(ScreenPassing) + k);
+    w.Q35 = offense(0, AttributeField(GainingExtraYardage));
+    w.Q36 = offense(0, AttributeField(RunningAttribute16));
+    w.Q45 = offense(0, AttributeField(AvoidingFumbles));
 }
 
 void GameEngine::PassTarget(PassWork& w) {
     PlayResult& r = s_.result;
     std::array<int, 6> W{};
     const UnitRatings offense = RatingsOf(0);
-    for (int m = 1; m <= 5; ++m) At(W, m) = offense(m, 39) + 100;
+    for (int m = 1; m <= 5; ++m) At(W, m) = offense(m, AttributeField(GettingOpen)) + 100;
 
     // The target.
     const int depth = w.depth;
@@ -227,12 +228,12 @@ void GameEngine::PassTarget(PassWork& w) {
     }
     r.PassTarget = target;
     r.Receiver = target;
-    w.T37 = offense(target, 37);
-    w.T38 = offense(target, 38);
-    w.T40 = offense(target, 40);
-    w.T45 = offense(target, 45);
-    w.T41 = offense(target, 41);
-    w.T42 = offense(target, 42);
+    w.T37 = offense(target, AttributeField(CatchingTheBall));
+    w.T38 = offense(target, AttributeField(YardageAfterTheCatch));
+    w.T40 = offense(target, AttributeField(ThirdDownReceiving));
+    w.T45 = offense(target, AttributeField(AvoidingFumbles));
+    w.T41 = offense(target, AttributeField(CatchingInTraffic));
+    w.T42 = offense(target, AttributeField(BigPlayReceiving));
 }
 
 void GameEngine::PassRead(PassWork& w) {
@@ -729,7 +730,8 @@ bool GameEngine::PassThrow(PassWork& w) {
                 s_.BallSpot = spot;
                 return true;
             }
-            const int rating = std::clamp(GetSlotPlayerRating(1, r.Interceptor, 43), 0, 300);
+            const int rating =
+                std::clamp(GetSlotPlayerRating(1, r.Interceptor, AttributeField(PuntReturning)), 0, 300);
             if (RandInt(0, (300 - rating) / 60 + 2) == 1) y = 100;
         }
         const int to_goal = d == 0 ? catch_spot : 100 - catch_spot;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 
 namespace elm {
@@ -11,9 +12,9 @@ namespace elm {
 namespace {
 
 using Plan = TeamPlanRecord;
-constexpr int kCoachAggressiveness = HeadCoachRecord::Ratings + 5;  // head coach int 12
+constexpr HeadCoachRecord::Field kCoachAggressiveness = HeadCoachRecord::RunUpScore;
 // The dressed list follows the depth chart's slot order.
-constexpr int kKickerEntry = Plan::Kicker - Plan::DepthChart;
+constexpr int kKickerEntry = Plan::Kicker - Plan::kDepthChartBase;
 
 int DistanceBand(int to_go) {
     if (to_go <= 2) return 0;
@@ -111,7 +112,7 @@ void GameEngine::NormalCall() {
 static int KickerValue(const GameEngine& game, int divisor) {
     const GameState& s = game.state();
     const PlayerRecord* kicker = game.SlotPlayer(s.DressedList[s.Possession][kKickerEntry]);
-    return kicker ? (*kicker)[PlayerRecord::KickingValue] / divisor : 0;
+    return kicker ? kicker->development(FieldGoalDistance) / divisor : 0;
 }
 
 // Fourth down in overtime. Returns false when the offense goes for it with a normal call.

@@ -17,22 +17,27 @@ int GameEngine::HeadCoachOf(int side) const {
     return coach >= 0 && coach < static_cast<int>(league_.head_coaches.size()) ? coach : -1;
 }
 
-int GameEngine::CoachValue(int side, int field, int fallback) const {
+int GameEngine::CoachValue(int side, HeadCoachRecord::Field field, int fallback) const {
     const int coach = HeadCoachOf(side);
-    return coach < 0 ? fallback : league_.head_coaches[static_cast<std::size_t>(coach)].raw(field);
+    return coach < 0 ? fallback : league_.head_coaches[static_cast<std::size_t>(coach)][field];
 }
 
-int GameEngine::CoordinatorValue(int side, bool offense, int field) const {
+int GameEngine::CoordinatorOf(int side, TeamStaffSlots::Field post) const {
     const int school = s_.SideTeam[side];
-    if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return 0;
-    const auto& slots = league_.staff_slots[static_cast<std::size_t>(school)];
-    const int who = slots[offense ? TeamStaffSlots::OffensiveCoord : TeamStaffSlots::DefensiveCoord];
-    if (offense) {
-        if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 0;
-        return league_.offensive_coords[static_cast<std::size_t>(who)].raw(field);
-    }
+    if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return -1;
+    return league_.staff_slots[static_cast<std::size_t>(school)][post];
+}
+
+int GameEngine::CoordinatorValue(int side, OffensiveCoordRecord::Field field) const {
+    const int who = CoordinatorOf(side, TeamStaffSlots::OffensiveCoord);
+    if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 0;
+    return league_.offensive_coords[static_cast<std::size_t>(who)][field];
+}
+
+int GameEngine::CoordinatorValue(int side, DefensiveCoordRecord::Field field) const {
+    const int who = CoordinatorOf(side, TeamStaffSlots::DefensiveCoord);
     if (who < 0 || who >= static_cast<int>(league_.defensive_coords.size())) return 0;
-    return league_.defensive_coords[static_cast<std::size_t>(who)].raw(field);
+    return league_.defensive_coords[static_cast<std::size_t>(who)][field];
 }
 
 void GameEngine::RunOnePlay() {
@@ -188,7 +193,7 @@ void GameEngine::MarkScrimmageParticipants() {
 
 const GameEngine::RatingContext& GameEngine::CurrentRatingContext(int unit, int side) const {
     RatingContext& c = rating_contexts_[static_cast<std::size_t>(side * 2 + unit)];
-    const int share = PlanOf(side)[TeamPlanRecord::PlayersWeekShare];
+    const int share = PlanOf(side)[TeamPlanRecord::PracticeShare];
     const bool trailing = s_.Period == 4 && s_.Score[side] < s_.Score[1 - side];
     const bool offense_changed =
         unit == 0 && (c.style != s_.OffenseStyle || c.offense_scale != s_.OffenseScale);
@@ -260,7 +265,7 @@ int GameEngine::ComputeUnitAdvantage() {
         const int slot = s_.OnField[static_cast<std::size_t>(index)];
         const PlayerRecord* p = SlotPlayer(slot);
         if (!p) return 0;
-        const int b = (*p)[PlayerRecord::Attribute40];
+        const int b = p->development(SpecialTeams);
         const int g = SlotPercent(slot);
         return std::clamp(g * ((100 - (100 - b) / 2) * b / 100) / 100, 0, 300);
     };
@@ -326,7 +331,7 @@ bool StyleIn(int style, std::initializer_list<int> styles) {
 void GameEngine::ApplyDefensiveCoaching() {
     const int o = s_.Possession, d = 1 - o;
     s_.CoachingBonus[d] =
-        CoachingBonusFor(CoachValue(d, HeadCoachRecord::Ratings, 0), s_.Score[d], s_.Score[o], s_.Period);
+        CoachingBonusFor(CoachValue(d, HeadCoachRecord::Motivation, 0), s_.Score[d], s_.Score[o], s_.Period);
     s_.DefensiveRead = 1;
     const int n = s_.PlaysCalled[o];
     if (n <= 12) return;
@@ -395,13 +400,13 @@ void GameEngine::ApplyDefensiveCoaching() {
 void GameEngine::ApplyOffensiveCoaching() {
     const int o = s_.Possession, d = 1 - o;
     s_.CoachingBonus[o] =
-        CoachingBonusFor(CoachValue(o, HeadCoachRecord::Ratings, 0), s_.Score[o], s_.Score[d], s_.Period);
+        CoachingBonusFor(CoachValue(o, HeadCoachRecord::Motivation, 0), s_.Score[o], s_.Score[d], s_.Period);
     const int x = std::clamp(engine_.RandYardsA(50, 20, 0, 0), 0, 99);
     if (x > 82) --s_.DefensiveRead;
     if (x > 96) --s_.DefensiveRead;
     if (s_.DefensiveRead <= 0 && x > 96) s_.DefensiveRead = 1;
     if (s_.DefensiveRead < 0) s_.DefensiveRead = 0;
-    const int e = CoordinatorValue(o, true, OffensiveCoordRecord::YearsWithFormation);
+    const int e = CoordinatorValue(o, OffensiveCoordRecord::YearsWithFormation);
     s_.OffenseScale = std::min(113, e < 8 ? 86 + 2 * e : 93 + e);
 }
 
@@ -410,7 +415,7 @@ void GameEngine::ApplyOffensiveCoaching() {
 void GameEngine::ApplyPlayingTime() {
     const int o = s_.Possession;
     auto& f = s_.RestFlags[o];
-    const int a = PlanOf(o)[TeamPlanRecord::PlayingTime];
+    const int a = PlanOf(o)[TeamPlanRecord::PlayingTimeQB];
     auto c = [this, o](int k) {
         return s_.players[static_cast<std::size_t>(s_.DressedList[o][static_cast<std::size_t>(k)])]
                          [GamePlayer::Condition];
@@ -480,8 +485,9 @@ void GameEngine::CheckInjury() {
                 SlotInjuryProneness(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]);
     // Each unit's own coordinator keeps his players healthier.
     const int o = s_.Possession;
-    weight[0] -= static_cast<int>(CoordinatorValue(o, true, 13) * 0.18181818);
-    weight[1] -= static_cast<int>(CoordinatorValue(1 - o, false, 11) * 0.18181818);
+    weight[0] -= static_cast<int>(CoordinatorValue(o, OffensiveCoordRecord::InjuryPrevention) * 0.18181818);
+    weight[1] -=
+        static_cast<int>(CoordinatorValue(1 - o, DefensiveCoordRecord::InjuryPrevention) * 0.18181818);
 
     const int u = RandInt(0, 5099);
     int unit;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 #include "sim/penalty_table.h"
 #include "sim/text_append.h"
@@ -186,7 +187,7 @@ void GameEngine::RunDefenseValues(RunWork& w) {
     const int align = s_.DefensiveAlignment;
     auto is = [this](int pos, int code) { return UnitPositionCode(1, pos) == code; };
     const UnitRatings defence = RatingsOf(1);
-    for (int j = 0; j < kUnitSize; ++j) At(w.D, j) = defence(j, 55);
+    for (int j = 0; j < kUnitSize; ++j) At(w.D, j) = defence(j, AttributeField(DefendingTheRun));
     if (!is(0, DE)) w.D[0] -= 50;
     const int end2 = align == Align43 ? 3 : 2;
     if (!is(end2, DE)) At(w.D, end2) -= 50;
@@ -199,9 +200,9 @@ void GameEngine::RunDefenseValues(RunWork& w) {
     for (int& v : w.D) v = std::max(v, 0);
 
     const UnitRatings offense = RatingsOf(0);
-    for (int k = 0; k < 5; ++k) At(w.B, k) = offense(6 + k, 53);
-    w.B[5] = offense(2, 53);
-    w.B[6] = offense(3, 53);
+    for (int k = 0; k < 5; ++k) At(w.B, k) = offense(6 + k, AttributeField(RunBlocking));
+    w.B[5] = offense(2, AttributeField(RunBlocking));
+    w.B[6] = offense(3, AttributeField(RunBlocking));
     if (UnitPositionCode(0, 2) != FB) w.B[5] = -25;
     if (UnitPositionCode(0, 3) > TE) w.B[6] = -25;
     if (UnitPositionCode(0, 6) != T) w.B[0] -= 55;
@@ -232,13 +233,13 @@ void GameEngine::RunBallCarrier(RunWork& w) {
     const bool end_run = !w.kneel && (w.hole == 0 || w.hole == 6);
     if (!end_run) {
         wt[4] = wt[5] = 0;
-        const int power = GetSlotPlayerRating(0, 2, 34);
+        const int power = GetSlotPlayerRating(0, 2, AttributeField(ThirdDownRunning));
         if (power > 50 && s_.Down > 2 && wt[2] > 0) wt[2] += (power - 50) / 20;
-        const int short_yard = GetSlotPlayerRating(0, 2, 33);
+        const int short_yard = GetSlotPlayerRating(0, 2, AttributeField(PowerRunning));
         if (short_yard >= 51 && s_.ToGo <= 2 && wt[2] >= 1) wt[2] += (short_yard - 50) / 15;
     } else {
-        if (GetSlotPlayerRating(0, 4, 35) > 60) wt[4] += 6;
-        if (GetSlotPlayerRating(0, 5, 35) > 60) wt[5] += 6;
+        if (GetSlotPlayerRating(0, 4, AttributeField(GainingExtraYardage)) > 60) wt[4] += 6;
+        if (GetSlotPlayerRating(0, 5, AttributeField(GainingExtraYardage)) > 60) wt[5] += 6;
         wt[2] = std::max(0, wt[2] - 10);
     }
     const int keep = SlotAttribute41(UnitSlot(0, 1));
@@ -275,8 +276,8 @@ void GameEngine::RunPointOfAttack(RunWork& w) {
     const int carries = UnitPlayer(0, c)[GamePlayer::Carries];
     r.CarrierTired = carries > 20 ? 1 : 0;
     const UnitRatings offense = RatingsOf(0);
-    for (int k = 0; k < 5; ++k) At(w.R, k) = offense(c, 32 + k);
-    w.R[5] = offense(c, 45);
+    for (int k = 0; k < 5; ++k) At(w.R, k) = offense(c, AttributeField(BreakawayRunning) + k);
+    w.R[5] = offense(c, AttributeField(AvoidingFumbles));
     if (UnitPositionCode(0, 8) != C) w.R[5] -= 50;
     const int code = UnitPositionCode(0, c);
     if (code > RB) {
@@ -436,7 +437,7 @@ void GameEngine::RunDrawCentre(RunWork& w) {
     if (h < 0) w.W += h;
     w.C = base.centre + h;
     int lead = 24;
-    const int coach = CoachValue(w.o, HeadCoachRecord::Ratings + 5, 0);
+    const int coach = CoachValue(w.o, HeadCoachRecord::RunUpScore, 0);
     if (HeadCoachOf(w.o) >= 0 && coach >= 51) lead = (coach - 50) / 2 + 32;
     if (Margin() > lead) {
         w.W /= 2;

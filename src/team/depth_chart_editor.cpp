@@ -152,12 +152,12 @@ DepthChartEditor::DepthChartEditor(const DepthUnitSpec& unit, TeamPlanEditing& e
     for (int k = 0; k < static_cast<int>(n); ++k) FillSlotItems(k);
 
     for (const PlayingTimeSpec& pt : unit_.playing_time) {
-        const int value = working_.v[static_cast<std::size_t>(pt.plan_int)];
+        const int value = working_[pt.plan_int];
         // A value outside 1-9 selects nothing; OK then keeps it as it was.
         playing_time_.push_back(value >= 1 && value <= 9 ? 9 - value : -1);
     }
     for (const DepthSettingSpec& s : unit_.settings) {
-        const int value = working_.v[static_cast<std::size_t>(s.plan_int)];
+        const int value = working_[s.plan_int];
         setting_texts_.push_back(std::to_string(value));
         setting_values_.push_back(s.kind == DepthSettingKind::Check ? (value == 1 ? 1 : 0) : value);
     }
@@ -201,8 +201,7 @@ void DepthChartEditor::BuildList(const PlayerNames& names) {
         e.position = pos;
         e.index = i;
         for (std::size_t k = 0; k < unit_.depth_slots.size(); ++k)
-            if (working_.v[static_cast<std::size_t>(unit_.depth_slots[k].plan_int)] == e.id &&
-                !IsEmptyId(e.id))
+            if (working_[unit_.depth_slots[k].plan_int] == e.id && !IsEmptyId(e.id))
                 states_[k] = entry_count_;
         ++entry_count_;
     }
@@ -312,7 +311,7 @@ void DepthChartEditor::ScoutRecommendations() {
     editing_.SetRegion();
     editing_.engine().AutoDepthChart(editing_.school());
     for (std::size_t k = 0; k < unit_.depth_slots.size(); ++k) {
-        const int32_t id = shared.v[static_cast<std::size_t>(unit_.depth_slots[k].plan_int)];
+        const int32_t id = shared[unit_.depth_slots[k].plan_int];
         if (IsEmptyId(id)) {
             states_[k] = kBlankEntry;
             continue;
@@ -326,7 +325,7 @@ void DepthChartEditor::ScoutRecommendations() {
         FillSlotItems(static_cast<int>(k));
     }
     for (std::size_t k = 0; k < unit_.playing_time.size(); ++k) {
-        const int value = shared.v[static_cast<std::size_t>(unit_.playing_time[k].plan_int)];
+        const int value = shared[unit_.playing_time[k].plan_int];
         playing_time_[k] = value >= 1 && value <= 9 ? 9 - value : -1;
     }
     shared = saved;
@@ -341,16 +340,15 @@ std::optional<EditorMessage> DepthChartEditor::Ok() {
         if (failed) return EditorMessage{check.message, kDepthEditorErrorCaption};
     }
     for (std::size_t k = 0; k < unit_.depth_slots.size(); ++k)
-        working_.v[static_cast<std::size_t>(unit_.depth_slots[k].plan_int)] =
-            entries_[static_cast<std::size_t>(states_[k])].id;
+        working_[unit_.depth_slots[k].plan_int] = entries_[static_cast<std::size_t>(states_[k])].id;
     for (std::size_t k = 0; k < unit_.playing_time.size(); ++k)
         if (playing_time_[k] >= 0 && playing_time_[k] < kPlayingTimeItems)
-            working_.v[static_cast<std::size_t>(unit_.playing_time[k].plan_int)] = 9 - playing_time_[k];
+            working_[unit_.playing_time[k].plan_int] = 9 - playing_time_[k];
     for (std::size_t k = 0; k < unit_.settings.size(); ++k) {
         const DepthSettingSpec& s = unit_.settings[k];
         const int value =
             s.kind == DepthSettingKind::Number ? FieldValue(setting_texts_[k]) : setting_values_[k];
-        working_.v[static_cast<std::size_t>(s.plan_int)] = value;
+        working_[s.plan_int] = value;
     }
     accepted_ = true;
     return std::nullopt;

@@ -25,7 +25,7 @@ class NameLibrary;
 struct DepthSlotSpec {
     const char* group;  // the caption of its group on the screen
     int combo_id;
-    int plan_int;
+    TeamPlanRecord::Field plan_int;
     int kind;                  // DepthSlotKind at opening
     int kind_after_recommend;  // the kind its items are refilled with after Scout Recommendations
 };
@@ -33,7 +33,7 @@ struct DepthSlotSpec {
 struct PlayingTimeSpec {
     const char* label;
     int combo_id;
-    int plan_int;
+    TeamPlanRecord::Field plan_int;
 };
 
 enum class DepthSettingKind {
@@ -44,7 +44,7 @@ enum class DepthSettingKind {
 struct DepthSettingSpec {
     const char* label;
     int control_id;
-    int plan_int;
+    TeamPlanRecord::Field plan_int;
     DepthSettingKind kind;
 };
 

@@ -247,11 +247,11 @@ bool PlayerManagement::OnReleasePlayer(Prompt& prompt) {
     const int u = user();
     if (r[PR::Tutoring] > 0) {
         if (u >= 0 && At(u) < league_.schools.size())
-            league_.schools[At(u)][SchoolRecord::TimeBlockPool] += r[PR::Tutoring];
+            league_.schools[At(u)][SchoolRecord::TutoringBudget] += r[PR::Tutoring];
         r[PR::Tutoring] = 0;
     }
     for (const int32_t index : league_.RosterOf(u)) {
-        int& happiness = league_.players[At(index)][PR::Happiness];
+        int& happiness = league_.players[At(index)][PR::Attitude];
         happiness = std::max(0, happiness - penalty);
     }
     return true;
@@ -279,12 +279,13 @@ int PlayerManagement::TimeBlocks() const { return p()[PR::Tutoring]; }
 
 int PlayerManagement::BlocksAvailable() const {
     const int u = user();
-    return u >= 0 && At(u) < league_.schools.size() ? league_.schools[At(u)][SchoolRecord::TimeBlockPool] : 0;
+    return u >= 0 && At(u) < league_.schools.size() ? league_.schools[At(u)][SchoolRecord::TutoringBudget]
+                                                    : 0;
 }
 
 bool PlayerManagement::OnGiveTimeBlock() {
     if (!Controls().time_block) return false;
-    league_.schools[At(user())][SchoolRecord::TimeBlockPool] -= 1;
+    league_.schools[At(user())][SchoolRecord::TutoringBudget] -= 1;
     p()[PR::Tutoring] += 1;
     changed_ = true;
     return true;
@@ -336,7 +337,7 @@ bool PlayerManagement::OnChangePosition(int position, Prompt& prompt) {
     const bool same_group = from.group == to.group;
     if (same_group)
         for (const int k : KeyAttributes(from.group)) {
-            int& rating = k == kRatedAttributes ? r[PR::Attribute41] : r.potential(k);
+            int& rating = k == kRatedAttributes ? r[PR::Endurance] : r.potential(k);
             rating = std::clamp(rating * engine_.RandInt(level - 15, level + 15) / 100, 0, 300);
         }
     for (int k = 1; k <= kDevelopedAttributes; ++k) {

@@ -9,11 +9,17 @@ constexpr std::array<const char*, 4> kDowns = {"First Down", "Second Down", "Thi
 constexpr std::array<const char*, 4> kBands = {"1-2 Yds to Go", "3-7 Yds to Go", "8-10 Yds to Go",
                                                "11+ Yds to Go"};
 
+using Plan = TeamPlanRecord;
+
+// Field k of the run of fields that starts at `first`.
+constexpr Plan::Field Nth(Plan::Field first, int k) { return static_cast<Plan::Field>(first + k); }
+
 // A down-and-distance grid of 16 two-character fields in front of the editor's other fields.
 // Spin ids run beside the edit ids at a fixed distance.
 template <std::size_t N>
 constexpr std::array<PercentField, 16 + N> WithGrid(const char* group, int first_edit, int spin_offset,
-                                                    int first_int, const std::array<PercentField, N>& rest) {
+                                                    TeamPlanRecord::Field first_int,
+                                                    const std::array<PercentField, N>& rest) {
     std::array<PercentField, 16 + N> t{};
     for (int c = 0; c < 16; ++c)
         t[static_cast<std::size_t>(c)] = {group,
@@ -21,7 +27,7 @@ constexpr std::array<PercentField, 16 + N> WithGrid(const char* group, int first
                                           kBands[static_cast<std::size_t>(c % 4)],
                                           first_edit + c,
                                           first_edit + c + spin_offset,
-                                          first_int + c,
+                                          Nth(first_int, c),
                                           2};
     for (std::size_t k = 0; k < N; ++k) t[16 + k] = rest[k];
     return t;
@@ -33,21 +39,22 @@ constexpr const char* kPassDistance = "Pass distance attempt by percentage in no
 
 constexpr auto kOffenseFields =
     WithGrid<14>("Run percentage in normal situations", 1118, 18, TeamPlanRecord::RunPercent,
-                 {{{kOffTendencies, nullptr, "Willingness to go for it on fourth down", 1134, 1152, 48, 2},
+                 {{{kOffTendencies, nullptr, "Willingness to go for it on fourth down", 1134, 1152,
+                    Plan::FourthDownWillingness, 2},
                    {kOffTendencies, nullptr, "Willingness to run the ball inside the opponent's 20-yard line",
-                    1135, 1153, 49, 3},
-                   {kRunDirection, nullptr, "LE", 1158, 1170, 61, 3},
-                   {kRunDirection, nullptr, "LT", 1159, 1171, 62, 3},
-                   {kRunDirection, nullptr, "LG", 1160, 1180, 63, 3},
-                   {kRunDirection, nullptr, "C", 1161, 1165, 64, 3},
-                   {kRunDirection, nullptr, "RG", 1162, 1174, 65, 3},
-                   {kRunDirection, nullptr, "RT", 1163, 1175, 66, 3},
-                   {kRunDirection, nullptr, "RE", 1164, 1176, 67, 3},
-                   {kPassDistance, nullptr, "Screen", 1173, 1177, 56, 3},
-                   {kPassDistance, nullptr, "1-10 Yards", 1166, 1178, 57, 3},
-                   {kPassDistance, nullptr, "11-20 Yards", 1167, 1179, 58, 3},
-                   {kPassDistance, nullptr, "21-30 Yards", 1168, 1172, 59, 3},
-                   {kPassDistance, nullptr, "31+ Yards", 1169, 1181, 60, 3}}});
+                    1135, 1153, Plan::RedZoneRunWillingness, 3},
+                   {kRunDirection, nullptr, "LE", 1158, 1170, Plan::RunDirection, 3},
+                   {kRunDirection, nullptr, "LT", 1159, 1171, Nth(Plan::RunDirection, 1), 3},
+                   {kRunDirection, nullptr, "LG", 1160, 1180, Nth(Plan::RunDirection, 2), 3},
+                   {kRunDirection, nullptr, "C", 1161, 1165, Nth(Plan::RunDirection, 3), 3},
+                   {kRunDirection, nullptr, "RG", 1162, 1174, Nth(Plan::RunDirection, 4), 3},
+                   {kRunDirection, nullptr, "RT", 1163, 1175, Nth(Plan::RunDirection, 5), 3},
+                   {kRunDirection, nullptr, "RE", 1164, 1176, Nth(Plan::RunDirection, 6), 3},
+                   {kPassDistance, nullptr, "Screen", 1173, 1177, Plan::PassDistance, 3},
+                   {kPassDistance, nullptr, "1-10 Yards", 1166, 1178, Nth(Plan::PassDistance, 1), 3},
+                   {kPassDistance, nullptr, "11-20 Yards", 1167, 1179, Nth(Plan::PassDistance, 2), 3},
+                   {kPassDistance, nullptr, "21-30 Yards", 1168, 1172, Nth(Plan::PassDistance, 3), 3},
+                   {kPassDistance, nullptr, "31+ Yards", 1169, 1181, Nth(Plan::PassDistance, 4), 3}}});
 
 constexpr std::array<ShareGroup, 2> kOffenseGroups = {{
     {1156, 18, 7, "Please fill in a positive value for at least one of the rushing direction fields"},
@@ -61,25 +68,25 @@ constexpr int kSpin = 49;  // the defensive plan and run details put each spin 4
 
 constexpr auto kDefenseFields = WithGrid<19>(
     "Run expectation percentage in normal situations", 1182, kSpin, TeamPlanRecord::RunExpectation,
-    {{{kDefTendencies, nullptr, "Goal Line Package", 1198, 1198 + kSpin, 72, 2},
-      {kDefTendencies, nullptr, "Nickel Package", 1201, 1201 + kSpin, 75, 2},
-      {kDefTendencies, nullptr, "Dime Package", 1202, 1202 + kSpin, 76, 2},
-      {kDefTendencies, nullptr, "Prevent Package", 1218, 1218 + kSpin, 82, 2},
-      {kDefTendencies, nullptr, "Tendency to blitz", 1221, 1221 + kSpin, 83, 2},
-      {kDefTendencies, nullptr, "Blitz multiple players", 1222, 1222 + kSpin, 84, 2},
-      {kCoverage, nullptr, "Man to Man", 1203, 1203 + kSpin, 77, 3},
-      {kCoverage, nullptr, "Bump & Run", 1204, 1204 + kSpin, 78, 3},
-      {kCoverage, nullptr, "2-Deep Zone", 1205, 1205 + kSpin, 79, 3},
-      {kCoverage, nullptr, "3-Deep Zone", 1206, 1206 + kSpin, 80, 3},
-      {kCoverage, nullptr, "4-Deep Zone", 1207, 1207 + kSpin, 81, 3},
-      {kBlitz, nullptr, "L/WOLB", 1223, 1223 + kSpin, 87, 3},
-      {kBlitz, nullptr, "LI/WI/MLB", 1224, 1224 + kSpin, 88, 3},
-      {kBlitz, nullptr, "R/SILB", 1225, 1225 + kSpin, 89, 3},
-      {kBlitz, nullptr, "R/SOLB", 1226, 1226 + kSpin, 90, 3},
-      {kBlitz, nullptr, "LCB/CB1", 1227, 1227 + kSpin, 91, 3},
-      {kBlitz, nullptr, "RCB/CB2", 1228, 1228 + kSpin, 92, 3},
-      {kBlitz, nullptr, "SS", 1229, 1229 + kSpin, 93, 3},
-      {kBlitz, nullptr, "FS", 1230, 1230 + kSpin, 94, 3}}});
+    {{{kDefTendencies, nullptr, "Goal Line Package", 1198, 1198 + kSpin, Plan::GoalLinePackage, 2},
+      {kDefTendencies, nullptr, "Nickel Package", 1201, 1201 + kSpin, Plan::NickelPackage, 2},
+      {kDefTendencies, nullptr, "Dime Package", 1202, 1202 + kSpin, Plan::DimePackage, 2},
+      {kDefTendencies, nullptr, "Prevent Package", 1218, 1218 + kSpin, Plan::PreventPackage, 2},
+      {kDefTendencies, nullptr, "Tendency to blitz", 1221, 1221 + kSpin, Plan::BlitzTendency, 2},
+      {kDefTendencies, nullptr, "Blitz multiple players", 1222, 1222 + kSpin, Plan::BlitzMultiple, 2},
+      {kCoverage, nullptr, "Man to Man", 1203, 1203 + kSpin, Plan::Coverage, 3},
+      {kCoverage, nullptr, "Bump & Run", 1204, 1204 + kSpin, Nth(Plan::Coverage, 1), 3},
+      {kCoverage, nullptr, "2-Deep Zone", 1205, 1205 + kSpin, Nth(Plan::Coverage, 2), 3},
+      {kCoverage, nullptr, "3-Deep Zone", 1206, 1206 + kSpin, Nth(Plan::Coverage, 3), 3},
+      {kCoverage, nullptr, "4-Deep Zone", 1207, 1207 + kSpin, Nth(Plan::Coverage, 4), 3},
+      {kBlitz, nullptr, "L/WOLB", 1223, 1223 + kSpin, Plan::BlitzShare, 3},
+      {kBlitz, nullptr, "LI/WI/MLB", 1224, 1224 + kSpin, Nth(Plan::BlitzShare, 1), 3},
+      {kBlitz, nullptr, "R/SILB", 1225, 1225 + kSpin, Nth(Plan::BlitzShare, 2), 3},
+      {kBlitz, nullptr, "R/SOLB", 1226, 1226 + kSpin, Nth(Plan::BlitzShare, 3), 3},
+      {kBlitz, nullptr, "LCB/CB1", 1227, 1227 + kSpin, Nth(Plan::BlitzShare, 4), 3},
+      {kBlitz, nullptr, "RCB/CB2", 1228, 1228 + kSpin, Nth(Plan::BlitzShare, 5), 3},
+      {kBlitz, nullptr, "SS", 1229, 1229 + kSpin, Nth(Plan::BlitzShare, 6), 3},
+      {kBlitz, nullptr, "FS", 1230, 1230 + kSpin, Nth(Plan::BlitzShare, 7), 3}}});
 
 constexpr std::array<ShareGroup, 2> kDefenseGroups = {{
     {1155, 22, 5, "Please fill in a positive value for at least one of the pass coverage fields"},
@@ -89,11 +96,11 @@ constexpr std::array<ShareGroup, 2> kDefenseGroups = {{
 constexpr const char* kCarries = "Percentage of overall carries by position";
 constexpr auto kRunDetailsFields = WithGrid<5>(
     "Finesse Runs as a percentage of running plays", 1182, kSpin, TeamPlanRecord::FinesseRunPercent,
-    {{{kCarries, nullptr, "RB", 1203, 1203 + kSpin, 51, 3},
-      {kCarries, nullptr, "FB", 1204, 1204 + kSpin, 52, 3},
-      {kCarries, nullptr, "QB", 1205, 1205 + kSpin, 53, 3},
-      {kCarries, nullptr, "Wing", 1206, 1206 + kSpin, 54, 3},
-      {kDefTendencies, nullptr, "Use of Option Running Plays", 1207, 1207 + kSpin, 55, 2}}});
+    {{{kCarries, nullptr, "RB", 1203, 1203 + kSpin, Plan::CarryShareBack1, 3},
+      {kCarries, nullptr, "FB", 1204, 1204 + kSpin, Plan::CarryShareBack2, 3},
+      {kCarries, nullptr, "QB", 1205, 1205 + kSpin, Plan::CarryShareQuarterback, 3},
+      {kCarries, nullptr, "Wing", 1206, 1206 + kSpin, Plan::CarryShareWing, 3},
+      {kDefTendencies, nullptr, "Use of Option Running Plays", 1207, 1207 + kSpin, Plan::OptionRate, 2}}});
 
 constexpr std::array<ShareGroup, 1> kRunDetailsGroups = {{
     {1155, 16, 4, "Please fill in a positive value for at least one of the player run fields"},
@@ -132,7 +139,7 @@ PercentPlanEditor::PercentPlanEditor(const PercentEditorSpec& spec, const TeamPl
 
 void PercentPlanEditor::WriteFields() {
     for (std::size_t f = 0; f < spec_.fields.size(); ++f)
-        texts_[f] = std::to_string(working_.v[static_cast<std::size_t>(spec_.fields[f].plan_int)]);
+        texts_[f] = std::to_string(working_[spec_.fields[f].plan_int]);
 }
 
 int PercentPlanEditor::FieldOf(int plan_int) const {
@@ -165,7 +172,7 @@ std::vector<EditorMessage> PercentPlanEditor::Ok() {
         if (auto m = RebalanceGroup(g)) messages.push_back(*m);
     if (rebalance_failed_) return messages;
     for (std::size_t f = 0; f < spec_.fields.size(); ++f)
-        working_.v[static_cast<std::size_t>(spec_.fields[f].plan_int)] = FieldValue(texts_[f]);
+        working_[spec_.fields[f].plan_int] = FieldValue(texts_[f]);
     accepted_ = true;
     return messages;
 }

@@ -19,7 +19,7 @@ struct PercentField {
     const char* label;  // the field's label; a grid cell's distance band
     int edit_id;
     int spin_id;
-    int plan_int;
+    TeamPlanRecord::Field plan_int;
     int max_chars;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/rated_attribute.h"
+
 namespace elm {
 
 namespace {
@@ -699,7 +701,7 @@ std::vector<InfoRow> PlayerInfoPages::Biography() const {
 
 PlayerSeasonRecord PlayerInfoPages::CurrentSeason() const {
     PlayerSeasonRecord current;
-    for (int i = 0; i < PS::kSize; ++i) current.v[At(i)] = p().season(i);
+    for (int i = 0; i < PS::kSize; ++i) current.stat(i) = p().season(i);
     return current;
 }
 
@@ -841,8 +843,8 @@ InfoPage PlayerInfoPages::Honours() const {
         page.rows.push_back({icon, std::move(label), std::move(value), 0, -1});
     };
     add(23, "Popularity", TenWord(r[PR::Popularity]));
-    add(23, "Stokes", Str(r[PR::Stokes]));
-    if (r[PR::Position] == QB) add(23, "Late Heroics", Str(r[PR::LateHeroics]));
+    add(23, "Stokes", Str(r[PR::CareerCount]));
+    if (r[PR::Position] == QB) add(23, "Late Heroics", Str(r.development(LateHeroics)));
     auto rank = [](int v) { return v == -1 ? std::string("---") : Str(v); };
     add(23, "HS Rank", rank(r[PR::RecruitNationalRank]));
     add(23, "Rank by Pos", rank(r[PR::RecruitPositionRank]));
@@ -901,17 +903,22 @@ InfoPage PlayerInfoPages::Academics() const {
     }
     constexpr std::array<const char*, 6> kNumerals = {"", " I", " II", " III", " IV", " V"};
     const bool grading = league_.header[CLeagueHeader::Week] <= 20;
-    auto term = [&](const int32_t* pairs, int numeral, bool current) {
+    // Course k's number and grade of a term's five (course, grade) pairs.
+    auto term = [&](auto course_of, auto grade_of, int numeral, bool current) {
         for (int k = 0; k < 5; ++k) {
-            const int course = pairs[2 * k];
+            const int course = course_of(k);
             if (course <= 0) continue;
-            const std::string label = (current && grading ? "$$" : "") + GradeText(pairs[2 * k + 1]);
+            const std::string label = (current && grading ? "$$" : "") + GradeText(grade_of(k));
             add(22, label,
                 PlayerNameBook::Look(names_.major_name, course) + kNumerals[At(std::clamp(numeral, 0, 5))]);
         }
     };
-    term(&r.v[At(PR::AssignedCourses)], earlier + 1, true);
-    for (int b = 1; b <= 4; ++b) term(&blocks_[At(b)].v[At(PS::Courses)], earlier + 1 - b, false);
+    term([&r](int k) { return r.course(k); }, [&r](int k) { return r.course_grade(k); }, earlier + 1, true);
+    for (int b = 1; b <= 4; ++b) {
+        const PlayerSeasonRecord& block = blocks_[At(b)];
+        term([&block](int k) { return block.course(k); }, [&block](int k) { return block.course_grade(k); },
+             earlier + 1 - b, false);
+    }
     return page;
 }
 
@@ -921,7 +928,7 @@ InfoPage PlayerInfoPages::TimeUse() const {
     auto add = [&](int icon, std::string label, std::string value) {
         page.rows.push_back({icon, std::move(label), std::move(value), 0, -1});
     };
-    add(23, "Happiness", WordWithNumber(r[PR::Happiness]));
+    add(23, "Happiness", WordWithNumber(r[PR::Attitude]));
     add(23, "Playing Time", PlayingTimeWord(r[PR::PlayingTimeDiscontent]));
     const int u = r[PR::Partner];
     const std::string partner = u > 0 ? PlayerNameBook::Look(names_.first_name, u) : "None";

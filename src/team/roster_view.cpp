@@ -312,8 +312,8 @@ RosterFill RosterView::FillList(int school, int view, int scouting_school) const
                 break;
             }
             default: {
-                row.cells.push_back(Str(p[PR::Happiness]));
-                row.keys[4] = p[PR::Happiness];
+                row.cells.push_back(Str(p[PR::Attitude]));
+                row.keys[4] = p[PR::Attitude];
                 row.cells.push_back(PlayingTimeWord(p[PR::PlayingTimeDiscontent]));
                 row.keys[5] = p[PR::PlayingTimeDiscontent];
                 break;

@@ -18,27 +18,41 @@ constexpr int kSecondary = static_cast<int>(PlanEditorKind::DepthSecondary);
 constexpr int kRunDetails = static_cast<int>(PlanEditorKind::RunDetails);
 constexpr int kFormations = static_cast<int>(PlanEditorKind::PrimaryFormations);
 
+// The last int of a run of `count` ints from `first`.
+constexpr Plan::Field LastOf(Plan::Field first, int count) {
+    return static_cast<Plan::Field>(first + count - 1);
+}
+
 constexpr std::array<PlanOwnership, 26> kOwnership = {{
-    {0, 15, kOffense},        // run percentage grid
-    {16, 31, kRunDetails},    // finesse runs grid
-    {32, 47, kDefense},       // run expectation grid
-    {48, 49, kOffense},       // fourth-down and red-zone willingness
-    {50, 50, kNoPlanEditor},  // cleared by the recommended plan
-    {51, 55, kRunDetails},    // carries and option runs
-    {56, 67, kOffense},       // pass distance and run direction
-    {68, 71, kNoPlanEditor},  // set by the recommended plan
-    {72, 72, kDefense},       // goal-line package
-    {73, 73, kDlLb},          // linebacker orientation
-    {74, 74, kSecondary},     // cornerback orientation
-    {75, 84, kDefense},       // packages, coverage, blitzing
-    {85, 86, kSecondary},     // double coverage
-    {87, 94, kDefense},       // blitz shares
-    {95, 111, kQbRbRcv},     {112, 128, kOlKick},       {129, 148, kDlLb},
-    {149, 157, kSecondary},  {158, 158, kQbRbRcv},  // third and short
-    {159, 164, kQbRbRcv},    {165, 169, kOlKick},       {170, 177, kDlLb},
-    {178, 181, kSecondary},  {182, 182, kNoPlanEditor},  // the roster top-up's time split
-    {183, 184, kQbRbRcv},                                // the two willingness values
-    {185, 186, kFormations},
+    {Plan::RunPercent, LastOf(Plan::RunPercent, Plan::kGridCells), kOffense},  // run percentage grid
+    {Plan::FinesseRunPercent, LastOf(Plan::FinesseRunPercent, Plan::kGridCells),
+     kRunDetails},                                                                     // finesse runs grid
+    {Plan::RunExpectation, LastOf(Plan::RunExpectation, Plan::kGridCells), kDefense},  // run expectation grid
+    {Plan::FourthDownWillingness, Plan::RedZoneRunWillingness,
+     kOffense},                                              // fourth-down and red-zone willingness
+    {Plan::PlanSpare, Plan::PlanSpare, kNoPlanEditor},       // cleared by the recommended plan
+    {Plan::CarryShareBack1, Plan::OptionRate, kRunDetails},  // carries and option runs
+    {Plan::PassDistance, LastOf(Plan::RunDirection, Plan::kRunDirections),
+     kOffense},                                              // pass distance, run direction
+    {Plan::FoulRate, Plan::KickingGameRate, kNoPlanEditor},  // set by the recommended plan
+    {Plan::GoalLinePackage, Plan::GoalLinePackage, kDefense},
+    {Plan::DefensiveOption, Plan::DefensiveOption, kDlLb},  // linebacker orientation
+    {Plan::CornerbackOrientation, Plan::CornerbackOrientation, kSecondary},
+    {Plan::NickelPackage, Plan::BlitzMultiple, kDefense},         // packages, coverage, blitzing
+    {Plan::DoubleCoverTop, Plan::DoubleCoverSecond, kSecondary},  // double coverage
+    {Plan::BlitzShare, LastOf(Plan::BlitzShare, Plan::kBlitzShares), kDefense},  // blitz shares
+    {Plan::QB1, Plan::WR5, kQbRbRcv},
+    {Plan::LT, Plan::KickReturner2, kOlKick},
+    {Plan::LDE, Plan::RILBBackup, kDlLb},
+    {Plan::CB1, Plan::FSBackup, kSecondary},
+    {Plan::ShortYardageBack, Plan::ShortYardageBack, kQbRbRcv},  // third and short
+    {Plan::PlayingTimeQB, Plan::PlayingTimeWR2, kQbRbRcv},
+    {Plan::PlayingTimeLT, Plan::PlayingTimeRT, kOlKick},
+    {Plan::PlayingTimeLDE, Plan::PlayingTimeROLB, kDlLb},
+    {Plan::PlayingTimeCB1, Plan::PlayingTimeFS, kSecondary},
+    {Plan::PracticeShare, Plan::PracticeShare, kNoPlanEditor},       // the roster top-up's time split
+    {Plan::StartersOnSpecialTeams, Plan::DepthWeighting, kQbRbRcv},  // the two willingness values
+    {Plan::PrimaryOffense, Plan::PrimaryDefense, kFormations},
 }};
 
 constexpr std::array<SelectScreenRow, kPlanEditors> kRows = {{
@@ -150,8 +164,8 @@ bool TeamPlanEditing::Edit(PlanEditorKind kind, const RunEditor& run) {
 
 void TeamPlanEditing::WriteBack(PlanEditorKind kind, const TeamPlanRecord& working) {
     TeamPlanRecord& plan = shared();
-    for (const int i : OwnedInts(kind))
-        plan.v[static_cast<std::size_t>(i)] = working.v[static_cast<std::size_t>(i)];
+    for (const PlanOwnership& o : kOwnership)
+        if (o.owner == static_cast<int>(kind)) plan.CopyFields(working, o.first, o.last);
 }
 
 void TeamPlanEditing::StorePrimaryFormations(int offense, int defense) {
@@ -194,8 +208,8 @@ void TeamPlanEditing::RecommendPlan(PlanEditorKind kind, TeamPlanRecord& working
     if (foreign) engine_.AutoDepthChart(s);
     engine_.RecommendGamePlan(s);
     const TeamPlanRecord& recommended = shared();
-    for (const int i : OwnedInts(kind))
-        working.v[static_cast<std::size_t>(i)] = recommended.v[static_cast<std::size_t>(i)];
+    for (const PlanOwnership& o : kOwnership)
+        if (o.owner == static_cast<int>(kind)) working.CopyFields(recommended, o.first, o.last);
     shared() = saved;
 }
 

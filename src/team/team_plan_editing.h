@@ -45,8 +45,8 @@ inline constexpr const char* kSelectScreenCaption = "Select Screen";
 
 // One run of integers and the editor that writes it back (kNoPlanEditor for none).
 struct PlanOwnership {
-    int first;
-    int last;
+    TeamPlanRecord::Field first;
+    TeamPlanRecord::Field last;
     int owner;
 };
 // The map of all 187 integers, in ascending order without gaps.

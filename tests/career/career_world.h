@@ -7,6 +7,7 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "files/game_options.h"
+#include "files/record_codec.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 #include "support/fixture_league.h"
@@ -35,7 +36,7 @@ struct CareerWorld {
         league.header.option(GameOptions::AutosaveAndMovement) = 0;
         league.header.option(GameOptions::JobSecurity) = 0;
         league.header.option(GameOptions::PresidentHiresStaff) = 0;
-        for (auto& c : league.head_coaches) c[HeadCoachRecord::ChangedJob] = 0;
+        for (auto& c : league.head_coaches) c[HeadCoachRecord::Employed] = 0;
     }
     CareerWorld(const CareerWorld&) = delete;
     CareerWorld& operator=(const CareerWorld&) = delete;
@@ -49,7 +50,7 @@ struct CareerWorld {
     }
 
     int32_t& History(int entry, SeasonHistoryRecord::Field block, int school) {
-        return league.season_history[static_cast<std::size_t>(entry)].raw(block + school);
+        return league.season_history[static_cast<std::size_t>(entry)].raw(block + school, RecordCodec::kPass);
     }
     // A school's academic, performance, TV and recruiting ranks of one season.
     void SetRanks(int entry, int school, int academic, int performance, int tv, int recruiting) {

@@ -9,6 +9,7 @@
 #include "career/career_world.h"
 #include "career/coaching_opportunities.h"
 #include "files/new_league_names.h"
+#include "files/record_codec.h"
 #include "season/coach_carousel.h"
 
 namespace elm {
@@ -64,11 +65,11 @@ TEST(CareerYearsTest, PostsAndPeopleAgreeYearAfterYear) {
         SeasonHistoryRecord season{};
         for (int s = 0; s < kSchools; ++s) {
             const auto rank = [&] { return 1 + ranks.Rand() % kSchools; };
-            season.raw(SeasonHistoryRecord::AcademicRank + s) = rank();
-            season.raw(SeasonHistoryRecord::PerformanceRank + s) = rank();
-            season.raw(SeasonHistoryRecord::TvRank + s) = rank();
-            season.raw(SeasonHistoryRecord::RecruitingRank + s) = rank();
-            season.raw(SeasonHistoryRecord::HeadCoach + s) = w.HeadCoachOf(s);
+            season.raw(SeasonHistoryRecord::AcademicRank + s, RecordCodec::kPass) = rank();
+            season.raw(SeasonHistoryRecord::PerformanceRank + s, RecordCodec::kPass) = rank();
+            season.raw(SeasonHistoryRecord::TvRank + s, RecordCodec::kPass) = rank();
+            season.raw(SeasonHistoryRecord::RecruitingRank + s, RecordCodec::kPass) = rank();
+            season.raw(SeasonHistoryRecord::HeadCoach + s, RecordCodec::kPass) = w.HeadCoachOf(s);
         }
         w.league.season_history.insert(w.league.season_history.begin() + 1, season);
 
@@ -93,7 +94,8 @@ TEST(CareerYearsTest, PostsAndPeopleAgreeYearAfterYear) {
         HireComputerStaff(w.league, w.engine, true);
         moves += static_cast<int>(w.Mail(3).size());
         w.league.header[CLeagueHeader::MailCount] = 0;
-        std::fill(w.league.header.v.begin() + CLeagueHeader::MailRing, w.league.header.v.end(), 0);
+        std::fill(w.league.header.ints(RecordCodec::kPass).begin() + CLeagueHeader::MailRing,
+                  w.league.header.ints(RecordCodec::kPass).end(), 0);
 
         for (int s = 0; s < kSchools; ++s) EXPECT_NE(w.HeadCoachOf(s), TS::kVacant) << s << " in " << year;
         ExpectPostsAgree(w, w.league.head_coaches, TS::HeadCoach, TS::HeadCoach, "head coach", year);

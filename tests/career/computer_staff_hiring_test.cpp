@@ -6,6 +6,7 @@
 
 #include "career/career_rules.h"
 #include "career/career_world.h"
+#include "files/record_codec.h"
 #include "shell/mail_text.h"
 
 namespace elm {
@@ -31,13 +32,13 @@ protected:
         v.SetUser(3);
         v.league.header[CLeagueHeader::Difficulty] = 2;
         for (auto& oc : v.league.offensive_coords) {
-            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 100;
+            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
             oc[OffensiveCoordRecord::Formation] = 12;
         }
         for (auto& dc : v.league.defensive_coords)
-            for (int k = 0; k < 7; ++k) dc.raw(DefensiveCoordRecord::Ratings + k) = 100;
+            for (int k = 0; k < 7; ++k) dc.raw(DefensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
         for (auto& sc : v.league.syndicate_coords)
-            for (int k = 0; k < 3; ++k) sc.raw(SyndicateCoordRecord::Ratings + k) = 90;
+            for (int k = 0; k < 3; ++k) sc.raw(SyndicateCoordRecord::Ratings + k, RecordCodec::kPass) = 90;
         v.script.SetFallback(test::RawFor(0, 2, 0));
     }
     void Vacate(int school, int post) {
@@ -70,17 +71,17 @@ TEST_F(StaffHiringTest, AHolderBelowTheBarIsReplacedOnADrawOfOne) {
         Prepare(v);
         v.script.Push(test::RawFor(0, 2, 1));
         SyndicateCoordRecord& holder = v.league.syndicate_coords[0];
-        holder.raw(SyndicateCoordRecord::Ratings) = 65;
-        holder.raw(SyndicateCoordRecord::Ratings + 1) = 65;
-        holder.raw(SyndicateCoordRecord::Ratings + 2) = c.third_rating;
+        holder.raw(SyndicateCoordRecord::Ratings, RecordCodec::kPass) = 65;
+        holder.raw(SyndicateCoordRecord::Ratings + 1, RecordCodec::kPass) = 65;
+        holder.raw(SyndicateCoordRecord::Ratings + 2, RecordCodec::kPass) = c.third_rating;
         SyndicateCoordRecord& best = v.league.syndicate_coords[12];
-        for (int k = 0; k < 3; ++k) best.raw(SyndicateCoordRecord::Ratings + k) = 100;
+        for (int k = 0; k < 3; ++k) best.raw(SyndicateCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
         HireComputerStaff(v.league, v.engine, true);
         EXPECT_EQ(v.Slots(0)[TS::SyndicateCoord], c.holder_after) << c.third_rating;
         if (c.holder_after == 12) {
             EXPECT_EQ(holder[SyndicateCoordRecord::School], kNoSchool);
             EXPECT_EQ(best[SyndicateCoordRecord::School], 0);
-            EXPECT_EQ(best[SyndicateCoordRecord::ChangedJob], 1);
+            EXPECT_EQ(best[SyndicateCoordRecord::Employed], 1);
         }
     }
 }
@@ -127,9 +128,9 @@ TEST_F(StaffHiringTest, NobodyIsHiredFromASchoolTooFarAbove) {
     // less: none, so the best free one comes.
     Vacate(6, TS::OffensiveCoord);
     for (auto& oc : w.league.offensive_coords)
-        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
-    for (int k = 0; k < 9; ++k) Offensive(2).raw(OffensiveCoordRecord::Ratings + k) = 100;
-    for (int k = 0; k < 9; ++k) Offensive(11).raw(OffensiveCoordRecord::Ratings + k) = 50;
+        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
+    for (int k = 0; k < 9; ++k) Offensive(2).raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
+    for (int k = 0; k < 9; ++k) Offensive(11).raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 50;
     HireComputerStaff(w.league, w.engine, true);
     EXPECT_EQ(w.Slots(6)[TS::OffensiveCoord], 11);
     EXPECT_EQ(w.Slots(2)[TS::OffensiveCoord], 2);
@@ -139,8 +140,8 @@ TEST_F(StaffHiringTest, ACoordinatorHiredAwayFromTheUserIsAnnounced) {
     // School 0 (90) may take from the user's school 3 (75): 75 + 14 <= 90.
     Vacate(0, TS::OffensiveCoord);
     for (auto& oc : w.league.offensive_coords)
-        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
-    for (int k = 0; k < 9; ++k) Offensive(3).raw(OffensiveCoordRecord::Ratings + k) = 100;
+        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
+    for (int k = 0; k < 9; ++k) Offensive(3).raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
     HireComputerStaff(w.league, w.engine, false);
     EXPECT_EQ(w.Slots(0)[TS::OffensiveCoord], 3);
     EXPECT_EQ(w.Slots(3)[TS::OffensiveCoord], TS::kVacant);
@@ -162,8 +163,9 @@ TEST_F(StaffHiringTest, TheUsersStaffIsProtectedByDifficultyAndByTheFullRound) {
         Prepare(v);
         v.league.header[CLeagueHeader::Difficulty] = c.difficulty;
         for (auto& oc : v.league.offensive_coords)
-            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
-        for (int k = 0; k < 9; ++k) v.league.offensive_coords[3].raw(OffensiveCoordRecord::Ratings + k) = 100;
+            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
+        for (int k = 0; k < 9; ++k)
+            v.league.offensive_coords[3].raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
         v.Slots(0)[TS::OffensiveCoord] = TS::kVacant;
         v.league.offensive_coords[0][OffensiveCoordRecord::School] = kNoSchool;
         HireComputerStaff(v.league, v.engine, c.all);
@@ -182,12 +184,12 @@ TEST_F(StaffHiringTest, AnOffensiveCoordinatorLongInHisFormationBringsIt) {
         CareerWorld v;
         Prepare(v);
         for (auto& other : v.league.offensive_coords)
-            for (int k = 0; k < 9; ++k) other.raw(OffensiveCoordRecord::Ratings + k) = 10;
+            for (int k = 0; k < 9; ++k) other.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
         v.league.team_plans[0][TeamPlanRecord::PrimaryOffense] = 2;
         v.Slots(0)[TS::OffensiveCoord] = TS::kVacant;
         v.league.offensive_coords[0][OffensiveCoordRecord::School] = kNoSchool;
         OffensiveCoordRecord& oc = v.league.offensive_coords[10];
-        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 100;
+        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
         oc[OffensiveCoordRecord::Formation] = 5;
         oc[OffensiveCoordRecord::YearsWithFormation] = c.years;
         HireComputerStaff(v.league, v.engine, false);
@@ -215,12 +217,12 @@ TEST_F(StaffHiringTest, CoordinatorsAreHiredAwayOnlyFromSchoolsFarEnoughBelow) {
         v.Slots(6)[TS::OffensiveCoord] = TS::kVacant;
         v.league.offensive_coords[static_cast<std::size_t>(held)][OffensiveCoordRecord::School] = kNoSchool;
         for (auto& oc : v.league.offensive_coords)
-            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = 10;
+            for (int k = 0; k < 9; ++k) oc.rating(k) = 10;
         const int best = v.Slots(7)[TS::OffensiveCoord];
         ASSERT_EQ(best, 7);
         for (int k = 0; k < 9; ++k) {
-            v.league.offensive_coords[7].raw(OffensiveCoordRecord::Ratings + k) = 100;
-            v.league.offensive_coords[11].raw(OffensiveCoordRecord::Ratings + k) = 50;
+            v.league.offensive_coords[7].rating(k) = 100;
+            v.league.offensive_coords[11].rating(k) = 50;
         }
         ASSERT_EQ(v.league.offensive_coords[11][OffensiveCoordRecord::School], kNoSchool);
         HireComputerStaff(v.league, v.engine, true);

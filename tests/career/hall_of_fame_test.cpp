@@ -18,7 +18,7 @@ HallOfFameRecord Inductee(int last, int position, int year, int vote, int school
     r[HF::Year] = year;
     r[HF::Vote] = vote;
     r[HF::School] = school;
-    r[HF::HomeTown] = 1;
+    r[HF::HighSchool] = 1;
     r[HF::Major] = 20;
     r[HF::National] = overall ? 1 : 0;
     return r;

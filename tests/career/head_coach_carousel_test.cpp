@@ -58,7 +58,7 @@ TEST_F(CarouselTest, AHireMovesTheCoachAndClearsTheRowAndColumn) {
     FinishCoachCarousel(w.league, w.engine);
     EXPECT_EQ(w.HeadCoachOf(0), 3);
     EXPECT_EQ(w.Coach(3)[HeadCoachRecord::School], 0);
-    EXPECT_EQ(w.Coach(3)[HeadCoachRecord::ChangedJob], 1);
+    EXPECT_EQ(w.Coach(3)[HeadCoachRecord::Employed], 1);
     EXPECT_EQ(w.league.job_offers.at(0, 4), 0) << "the hiring school's row";
     EXPECT_EQ(w.league.job_offers.at(1, 3), 0) << "the chosen coach's column";
     // School 1 lost its only candidate; school 2 hired from 5.
@@ -91,7 +91,7 @@ TEST_F(CarouselTest, NoSchoolPoachesFromASchoolAheadOfItInPrestige) {
     League& lg = w.league;
     w.School(5)[SchoolRecord::Prestige] = w.School(4)[SchoolRecord::Prestige];
     lg.job_offers.Clear();
-    for (auto& c : lg.head_coaches) c[HeadCoachRecord::ChangedJob] = 0;
+    for (auto& c : lg.head_coaches) c[HeadCoachRecord::Employed] = 0;
     Offer(5, 4);
     const CarouselPass pass = MakeCarouselPass(lg, true);
     EXPECT_EQ(CarouselScore(lg, pass, 5, 4), 0);
@@ -112,7 +112,7 @@ TEST_F(CarouselTest, TheSecondPassLeavesTheUserAndVacantPostsAlone) {
 }
 
 TEST_F(CarouselTest, ASchoolThatHasHiredThisYearHiresNobody) {
-    w.Coach(0)[HeadCoachRecord::ChangedJob] = 1;
+    w.Coach(0)[HeadCoachRecord::Employed] = 1;
     Offer(0, 2);
     FinishCoachCarousel(w.league, w.engine);
     EXPECT_EQ(w.HeadCoachOf(0), 0);

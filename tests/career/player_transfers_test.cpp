@@ -49,8 +49,8 @@ struct TransferWorld {
         PlayerRecord& p = w.league.players[static_cast<std::size_t>(index)];
         const auto seeds = second_look ? SeedsFor(true, 45, 60, to, 8) : SeedsFor(false, 0, 45, to, 8);
         EXPECT_TRUE(seeds.has_value());
-        p[P::Hidden109] = seeds->s109;
-        p[P::Hidden110] = seeds->s110;
+        p[P::TransferDrawA] = seeds->s109;
+        p[P::TransferDrawB] = seeds->s110;
         p[P::PlayingTimeDiscontent] = 9;
         p[P::EligibilityLeft] = 2;
         p[P::Scholarship] = 0;

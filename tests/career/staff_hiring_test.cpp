@@ -18,10 +18,10 @@ League HiringLeague(int user = 3) {
     lg.header[CLeagueHeader::Stage] = StaffHiring;
     lg.header[CLeagueHeader::Year] = 2005;
     lg.header[CLeagueHeader::UserSchool] = user;
-    for (auto& s : lg.scouts) s[ScoutRecord::ChangedJob] = 0;
-    for (auto& c : lg.offensive_coords) c[OffensiveCoordRecord::ChangedJob] = 0;
-    for (auto& c : lg.defensive_coords) c[DefensiveCoordRecord::ChangedJob] = 0;
-    for (auto& c : lg.syndicate_coords) c[SyndicateCoordRecord::ChangedJob] = 0;
+    for (auto& s : lg.scouts) s[ScoutRecord::Employed] = 0;
+    for (auto& c : lg.offensive_coords) c[OffensiveCoordRecord::Employed] = 0;
+    for (auto& c : lg.defensive_coords) c[DefensiveCoordRecord::Employed] = 0;
+    for (auto& c : lg.syndicate_coords) c[SyndicateCoordRecord::Employed] = 0;
     for (int s = 0; s < lg.num_schools(); ++s) lg.schools[static_cast<std::size_t>(s)][SR::Prestige] = 50;
     lg.schools[static_cast<std::size_t>(user)][SR::Prestige] = 70;
     return lg;
@@ -109,7 +109,7 @@ TEST(StaffHiring, NotApplicableCases) {
     }
     lg.header[CLeagueHeader::Stage] = StaffHiring;
     // Once the user's holder of the post changed jobs this year, the post is closed.
-    lg.scouts[3 * 8][ScoutRecord::ChangedJob] = 1;
+    lg.scouts[3 * 8][ScoutRecord::Employed] = 1;
     EXPECT_EQ(StaffHiring::Amenable(lg, free_scout), Amenability::NotApplicable);
     EXPECT_EQ(StaffHiring::Amenable(lg, {StaffKind::Scout, 8 * 8 + 1}), Amenability::Yes);  // region 2
     // Out of the table.
@@ -152,7 +152,7 @@ TEST(StaffHiring, OfferJobTakesTheScoutAndFreesTheUsersHolder) {
     EXPECT_EQ(lg.staff_slots[0].scout(1), TeamStaffSlots::kVacant);
     EXPECT_EQ(lg.staff_slots[5].scout(1), 0);
     EXPECT_EQ(lg.scouts[0][ScoutRecord::School], 5);
-    EXPECT_EQ(lg.scouts[0][ScoutRecord::ChangedJob], 1);
+    EXPECT_EQ(lg.scouts[0][ScoutRecord::Employed], 1);
     EXPECT_EQ(lg.scouts[static_cast<std::size_t>(old_holder)][ScoutRecord::School], kNoSchool);
     EXPECT_EQ(lg.scouts[8 * 8 + 2][ScoutRecord::School], kNoSchool);
     // Other regions' posts are untouched.
@@ -182,7 +182,7 @@ TEST(StaffHiring, OfferJobRefusalsAskNothing) {
     EXPECT_EQ(StaffHiring::OfferJob(lg, {StaffKind::Scout, 8 * 8}, prompt).refusal,
               "Jobs can be offered only during the staff hiring stage.");
     lg.header[CLeagueHeader::Stage] = StaffHiring;
-    lg.syndicate_coords[3][SyndicateCoordRecord::ChangedJob] = 1;
+    lg.syndicate_coords[3][SyndicateCoordRecord::Employed] = 1;
     EXPECT_EQ(StaffHiring::OfferJob(lg, {StaffKind::SyndicateCoordinator, 8}, prompt).refusal,
               "You have already filled this position this year.");
     EXPECT_TRUE(prompt.asked().empty());
@@ -288,7 +288,7 @@ TEST(StaffHiring, ListRowsByJobAndBySchool) {
 TEST(StaffHiring, ListSaysNoForAPersonWhoMovedThisYear) {
     League lg = HiringLeague(3);
     const StaffRef free_scout{StaffKind::Scout, 8 * 8};
-    lg.scouts[8 * 8][ScoutRecord::ChangedJob] = 1;
+    lg.scouts[8 * 8][ScoutRecord::Employed] = 1;
     EXPECT_EQ(StaffHiring::Amenable(lg, free_scout), Amenability::Yes);
     EXPECT_EQ(StaffHiring::ListAmenable(lg, free_scout), Amenability::No);
 }

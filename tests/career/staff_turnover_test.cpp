@@ -5,6 +5,7 @@
 #include "career/career_rules.h"
 #include "career/career_world.h"
 #include "files/new_league_names.h"
+#include "files/record_codec.h"
 #include "shell/mail_text.h"
 
 namespace elm {
@@ -51,13 +52,14 @@ TEST(StaffTurnoverTest, RatingsDriftByAgeAndStayWithinZeroToAHundred) {
     ScoutRecord& s = Scout(w, 0);
     s[ScoutRecord::Age] = 70;  // turning 71: -5..1
     const int start[8] = {100, 100, 50, 50, 0, 3, 50, 50};
-    for (int k = 0; k < 8; ++k) s.raw(ScoutRecord::SkillQB + k) = start[k];
+    for (int k = 0; k < 8; ++k) s.raw(ScoutRecord::SkillQB + k, RecordCodec::kPass) = start[k];
     w.script.Push(test::RawFor(0, 999, 999));
     for (int k = 0; k < 4; ++k) w.script.Push(test::RawFor(-5, 1, 1));
     for (int k = 0; k < 4; ++k) w.script.Push(test::RawFor(-5, 1, -5));
     AgeAndRetireStaff(w.league, w.engine, names);
     const int expected[8] = {100, 100, 51, 51, 0, 0, 45, 45};
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(s.raw(ScoutRecord::SkillQB + k), expected[k]) << "rating " << k;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(s.raw(ScoutRecord::SkillQB + k, RecordCodec::kPass), expected[k]) << "rating " << k;
 }
 
 TEST(StaffTurnoverTest, EveryOnesRatingsStayInRangeOverManyYears) {
@@ -69,7 +71,7 @@ TEST(StaffTurnoverTest, EveryOnesRatingsStayInRangeOverManyYears) {
     const auto in_range = [](const auto& table, int first, int last) {
         for (const auto& r : table)
             for (int f = first; f <= last; ++f)
-                if (r.raw(f) < 0 || r.raw(f) > 100) return false;
+                if (r.raw(f, RecordCodec::kPass) < 0 || r.raw(f, RecordCodec::kPass) > 100) return false;
         return true;
     };
     EXPECT_TRUE(in_range(w.league.scouts, ScoutRecord::SkillQB, ScoutRecord::SkillDefensiveBacks));
@@ -114,13 +116,13 @@ TEST(StaffTurnoverTest, ChangedJobFlagsAreClearedForEveryone) {
     CareerWorld w;
     CountingNameSource names;
     w.script.SetFallback(test::RawFor(0, 999, 999));
-    for (auto& c : w.league.head_coaches) c[HeadCoachRecord::ChangedJob] = 1;
-    for (auto& s : w.league.scouts) s[ScoutRecord::ChangedJob] = 1;
-    for (auto& oc : w.league.offensive_coords) oc[OffensiveCoordRecord::ChangedJob] = 1;
+    for (auto& c : w.league.head_coaches) c[HeadCoachRecord::Employed] = 1;
+    for (auto& s : w.league.scouts) s[ScoutRecord::Employed] = 1;
+    for (auto& oc : w.league.offensive_coords) oc[OffensiveCoordRecord::Employed] = 1;
     AgeAndRetireStaff(w.league, w.engine, names);
-    for (const auto& c : w.league.head_coaches) EXPECT_EQ(c[HeadCoachRecord::ChangedJob], 0);
-    for (const auto& s : w.league.scouts) EXPECT_EQ(s[ScoutRecord::ChangedJob], 0);
-    for (const auto& oc : w.league.offensive_coords) EXPECT_EQ(oc[OffensiveCoordRecord::ChangedJob], 0);
+    for (const auto& c : w.league.head_coaches) EXPECT_EQ(c[HeadCoachRecord::Employed], 0);
+    for (const auto& s : w.league.scouts) EXPECT_EQ(s[ScoutRecord::Employed], 0);
+    for (const auto& oc : w.league.offensive_coords) EXPECT_EQ(oc[OffensiveCoordRecord::Employed], 0);
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ TEST(TimeManagement, DefaultSharesAndBonuses) {
     EXPECT_EQ(Shares(Player(K)), (std::array<int, 4>{30, 17, 19, 20}));
 
     PlayerRecord qb = Player(QB);
-    qb[PR::SecondFirstName] = 1201;
+    qb[PR::Partner] = 1201;
     EXPECT_EQ(Shares(qb), (std::array<int, 4>{22, 8, 30, 26}));
     PlayerRecord lineman = Player(G);
-    lineman[PR::SecondFirstName] = 77;
+    lineman[PR::Partner] = 77;
     EXPECT_EQ(Shares(lineman), (std::array<int, 4>{22, 27, 11, 26}));
 
     PlayerRecord struggling = Player(DT);
@@ -76,7 +76,7 @@ TEST(TimeManagement, PracticeFieldTimeAndEmptyGroups) {
     EXPECT_EQ(Shares(Player(T), v), (std::array<int, 4>{0, 0, 0, 80}));
     // A bonus still gives the empty group something to divide.
     PlayerRecord attached = Player(T);
-    attached[PR::SecondFirstName] = 5;
+    attached[PR::Partner] = 5;
     EXPECT_EQ(Shares(attached, v), (std::array<int, 4>{0, 0, 0, 80}));
     PlayerRecord weak = Player(T);
     weak[PR::Aspiration] = 0;
@@ -174,7 +174,7 @@ League TeamLeague() {
     lg.header[CLeagueHeader::UserSchool] = 1;
     lg.team_plans.assign(2, {});
     lg.players = {Player(QB, 1), Player(DE, 1), Player(QB, 0), Player(QB, kNoSchool)};
-    lg.players[1][PR::SecondFirstName] = 9;
+    lg.players[1][PR::Partner] = 9;
     return lg;
 }
 
@@ -213,8 +213,8 @@ TEST(TimeManagement, SetTimeAllocationValidatesConfirmsAndApplies) {
     EXPECT_TRUE(screen.changed());
     EXPECT_EQ(screen.values()[PracticeFieldTime], 20);
     EXPECT_EQ(screen.values()[GradePointThreshold], 250);
-    EXPECT_EQ(lg.team_plans[1][TeamPlanRecord::PlayersWeekShare], 20);
-    EXPECT_EQ(lg.team_plans[0][TeamPlanRecord::PlayersWeekShare], 0);
+    EXPECT_EQ(lg.team_plans[1][TeamPlanRecord::PracticeShare], 20);
+    EXPECT_EQ(lg.team_plans[0][TeamPlanRecord::PracticeShare], 0);
     for (int i : {0, 1}) {
         const PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
         const auto expected = TimeManagementOverview::PlayerShares(screen.values(), p);

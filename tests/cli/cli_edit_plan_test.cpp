@@ -5,6 +5,7 @@
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 #include "files/startup_loader.h"
 #include "platform/paths.h"
@@ -80,7 +81,7 @@ TEST_F(CliEditPlanTest, AnAcceptedEditorSavesOnlyItsOwnIntegers) {
     EXPECT_NE(run.out.find("72\t" + std::to_string(b[Plan::GoalLinePackage]) + "\t77\n"), std::string::npos)
         << run.out;
     for (int i = 0; i < Plan::kSize; ++i) {
-        if (a.v[static_cast<std::size_t>(i)] == b.v[static_cast<std::size_t>(i)]) continue;
+        if (a.raw(i, RecordCodec::kPass) == b.raw(i, RecordCodec::kPass)) continue;
         EXPECT_EQ(PlanOwnerOf(i), static_cast<int>(PlanEditorKind::DefensivePlan)) << i;
     }
 }

@@ -28,8 +28,8 @@ protected:
     std::unique_ptr<League> AtStaffHiring() const {
         auto league = Load();
         league->header[CLeagueHeader::Stage] = StaffHiring;
-        for (auto& s : league->scouts) s[ScoutRecord::ChangedJob] = 0;
-        for (auto& c : league->offensive_coords) c[OffensiveCoordRecord::ChangedJob] = 0;
+        for (auto& s : league->scouts) s[ScoutRecord::Employed] = 0;
+        for (auto& c : league->offensive_coords) c[OffensiveCoordRecord::Employed] = 0;
         Save(*league);
         return league;
     }
@@ -62,7 +62,7 @@ TEST_F(CliStaffTest, HireAFreeScoutThenThePostIsClosed) {
     ASSERT_TRUE(after);
     EXPECT_EQ(after->staff_slots[static_cast<std::size_t>(user)].scout(2), free[0]);
     EXPECT_EQ(after->scouts[static_cast<std::size_t>(free[0])][ScoutRecord::School], user);
-    EXPECT_EQ(after->scouts[static_cast<std::size_t>(free[0])][ScoutRecord::ChangedJob], 1);
+    EXPECT_EQ(after->scouts[static_cast<std::size_t>(free[0])][ScoutRecord::Employed], 1);
     if (holder >= 0) {
         EXPECT_EQ(after->scouts[static_cast<std::size_t>(holder)][ScoutRecord::School], kNoSchool);
     }

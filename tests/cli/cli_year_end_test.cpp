@@ -10,6 +10,7 @@
 #include "engine/league_engine.h"
 #include "files/draft_export.h"
 #include "files/patterned_league.h"
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 #include "files/startup_loader.h"
 #include "platform/paths.h"
@@ -60,7 +61,8 @@ TEST_F(CliYearEndTest, ADismissedUserGoesOnAtAnotherSchoolAndTheDraftFileHoldsTh
     for (std::size_t entry : {1u, 2u})
         for (H::Field block : {H::AcademicRank, H::TvRank, H::PerformanceRank, H::RecruitingRank})
             for (int s = 0; s < before->num_schools(); ++s)
-                before->season_history[entry].raw(block + s) = s == user ? before->num_schools() : 1;
+                before->season_history[entry].raw(block + s, RecordCodec::kPass) =
+                    s == user ? before->num_schools() : 1;
     before->header.option(GameOptions::JobSecurity) = 0;
     Save(*before);
 

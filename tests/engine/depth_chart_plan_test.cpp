@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -46,7 +47,8 @@ TEST(AutoDepthChart, TeamWithoutAHealthyQuarterbackKeepsItsQuarterbackSlots) {
     EXPECT_EQ(plan[Plan::QB1], 111);
     EXPECT_EQ(plan[Plan::QB2], 222);
     EXPECT_EQ(plan[Plan::QB3], 333);
-    EXPECT_EQ(plan.raw(Plan::PlayingTime), 3);  // no scores on either side: a gap of 0
+    EXPECT_EQ(plan.raw(Plan::kPlayingTimeBase, RecordCodec::kPass),
+              3);  // no scores on either side: a gap of 0
 }
 
 TEST(AutoDepthChart, LoneFullbackIsBackedByTheTightEnds) {
@@ -157,7 +159,8 @@ TEST(SetDefensePlan, AnswersItsOwnFormationWhenNoGameIsLeft) {
     for (int week = 1; week <= 20; ++week) lg.schedule_entry(0, week)[ScheduleEntry::GameScore] = 1;
     Plan& plan = lg.team_plans[0];
     plan[Plan::PrimaryOffense] = Trips;
-    for (int slot = Plan::LDE; slot <= Plan::ROLB; ++slot) plan.raw(slot) = 0;  // D = L = 0
+    for (int slot = Plan::LDE; slot <= Plan::ROLB; ++slot)
+        plan.raw(slot, RecordCodec::kPass) = 0;  // D = L = 0
     EXPECT_EQ(w.engine.NextOpponent(0), -1);
     // Weights 32, 12, 39, 7 against the spread become 0, 0, 99, 7.
     w.script.Push({RawFor(0, 105, 98), RawFor(0, 99, 37)});
@@ -188,7 +191,7 @@ TEST(AssignCourses, FourDifferentCoursesBesideTheMajor) {
     for (const PlayerRecord& p : lg.players) {
         std::set<int> drawn;
         for (int k = 0; k < 4; ++k) {
-            const int course = p.raw(PlayerRecord::AssignedCourses + 2 * k);
+            const int course = p.raw(PlayerRecord::AssignedCourses + 2 * k, RecordCodec::kPass);
             ASSERT_GE(course, 1);
             ASSERT_LE(course, 61);
             EXPECT_NE(course, p[PlayerRecord::Major]);
@@ -200,7 +203,8 @@ TEST(AssignCourses, FourDifferentCoursesBesideTheMajor) {
         }
         EXPECT_EQ(drawn.size(), 4u);
         EXPECT_EQ(p[PlayerRecord::MajorCourse], p[PlayerRecord::Major]);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(p.raw(PlayerRecord::AssignedCourses + 2 * k + 1), -1);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(p.raw(PlayerRecord::AssignedCourses + 2 * k + 1, RecordCodec::kPass), -1);
     }
 }
 
@@ -211,9 +215,10 @@ TEST(AssignCourses, NoWeightLeftGivesNoCourseInsteadOfRunningOffTheTable) {
         c[CourseRecord::AptitudeLevel] = 1;  // the easy group, closed to a strong student
     }
     PlayerRecord& p = w.league.players[0];
-    p[PlayerRecord::AcademicAptitude2] = 90;
+    p[PlayerRecord::Aspiration] = 90;
     w.engine.AssignCourses();
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(p.raw(PlayerRecord::AssignedCourses + 2 * k), 0);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(p.raw(PlayerRecord::AssignedCourses + 2 * k, RecordCodec::kPass), 0);
     EXPECT_EQ(p[PlayerRecord::MajorCourse], p[PlayerRecord::Major]);
 }
 
@@ -250,7 +255,7 @@ TEST(RecommendGamePlan, EqualLinemenAllCountAsNothing) {
     League& lg = w.league;
     w.engine.AutoDepthChart(0);
     Plan& plan = lg.team_plans[0];
-    for (int slot = Plan::LT; slot <= Plan::RT; ++slot) plan.raw(slot) = plan[Plan::LT];
+    for (int slot = Plan::LT; slot <= Plan::RT; ++slot) plan.raw(slot, RecordCodec::kPass) = plan[Plan::LT];
     w.engine.RecommendGamePlan(0);
     const int expected[] = {14, 13, 9, 31, 9, 12, 12};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(plan.run_direction(i), expected[i]) << i;
@@ -265,7 +270,8 @@ TEST(RecommendGamePlan, OverpoweredDefensiveLineByOpponentFactor) {
         League& lg = w.league;
         for (int s = 0; s < lg.num_schools(); ++s) w.engine.AutoDepthChart(s);
         Plan& plan = lg.team_plans[0];
-        for (int slot = Plan::LDE; slot <= Plan::RDE; ++slot) plan.raw(slot) = -1;  // no line at all
+        for (int slot = Plan::LDE; slot <= Plan::RDE; ++slot)
+            plan.raw(slot, RecordCodec::kPass) = -1;  // no line at all
         lg.team_plans[static_cast<std::size_t>(w.engine.NextOpponent(0))][Plan::PrimaryOffense] = c.formation;
         w.engine.RecommendGamePlan(0);
         EXPECT_EQ(plan[Plan::GoalLinePackage], c.goal_line) << c.formation;

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -47,7 +48,7 @@ TEST(OverallRating, ModesUsePotentialOrDevelopedValue) {
     p.development(33) = 50;
     p.potential(34) = 101;
     p.development(34) = 33;  // 101 x 33 / 100 = 33.33, truncated per term
-    p[PlayerRecord::Attribute41] = 150;
+    p[PlayerRecord::Endurance] = 150;
     // mode 1: (47 x 200 + 44 x 101 + 9 x 150) / 100
     EXPECT_EQ(CLeagueEngine::OverallRatingOf(p, 1), (47 * 200 + 44 * 101 + 9 * 150) / 100);
     EXPECT_EQ(CLeagueEngine::OverallRatingOf(p, 0),
@@ -57,11 +58,11 @@ TEST(OverallRating, ModesUsePotentialOrDevelopedValue) {
 // A world whose player 0 belongs to school 0 and whose scouts are set by hand.
 struct EstimateWorld : FixtureWorld {
     EstimateWorld() {
-        player().raw(PlayerRecord::Hidden108) = 7;
-        player().raw(PlayerRecord::Hidden109) = 3;
-        player().raw(PlayerRecord::Hidden110) = 11;
-        player().raw(PlayerRecord::CurrentOverall) = 150;
-        player().raw(PlayerRecord::PotentialOverall) = 240;
+        player().raw(PlayerRecord::EstimateDraw, RecordCodec::kPass) = 7;
+        player().raw(PlayerRecord::TransferDrawA, RecordCodec::kPass) = 3;
+        player().raw(PlayerRecord::TransferDrawB, RecordCodec::kPass) = 11;
+        player().raw(PlayerRecord::CurrentOverall, RecordCodec::kPass) = 150;
+        player().raw(PlayerRecord::PotentialOverall, RecordCodec::kPass) = 240;
     }
     PlayerRecord& player() { return league.players[0]; }
     int region_of(int school) { return RegionOf(league, school); }
@@ -90,10 +91,10 @@ TEST(EstimatedRating, NoiseDependsOnScoutAndOwnSchool) {
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), (150 - 22) / 3);
     w.player()[PlayerRecord::CurrentOverall] = 320;
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), 99);  // 320 - 22 = 298: only above 300 shows 100
-    w.player()[PlayerRecord::Hidden109] = 19;       // (10 + 19) % 20 < 10: 320 + 22 -> 100
+    w.player()[PlayerRecord::TransferDrawA] = 19;   // (10 + 19) % 20 < 10: 320 + 22 -> 100
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), 100);
     w.player()[PlayerRecord::CurrentOverall] = 5;
-    w.player()[PlayerRecord::Hidden109] = 3;  // 5 - 22 < 0
+    w.player()[PlayerRecord::TransferDrawA] = 3;  // 5 - 22 < 0
     EXPECT_EQ(w.engine.EstimatedRating(1, 0), 0);
 }
 
@@ -143,7 +144,7 @@ TEST(EstimatedAttribute, CurrentAndFutureValues) {
     // future: v = 200; m = 7 + trunc(6.66) = 13; 3 % 50 < 25: plus -> 213 / 3.
     EXPECT_EQ(w.engine.EstimatedAttributeFuture(0, 0, 25), 213 / 3);
     // Field 61 has no development percentage: its value is itself.
-    w.player()[PlayerRecord::Attribute41] = 90;
+    w.player()[PlayerRecord::Endurance] = 90;
     EXPECT_EQ(w.engine.EstimatedAttribute(0, 0, 61), 100 / 3);
     EXPECT_EQ(w.engine.EstimatedAttribute(0, 0, 62), 0);
 }
@@ -298,7 +299,7 @@ TEST(CareerStatTotals, SumsSeasonsAndKeepsTheLongestGain) {
     PlayerSeasonRecord a{}, b{};
     a[PlayerSeasonRecord::GamesPlayed] = 11;
     a[PlayerSeasonRecord::PassLongest] = 65;
-    a.raw(60) = 9;
+    a.raw(60, RecordCodec::kPass) = 9;
     b[PlayerSeasonRecord::GamesPlayed] = 12;
     b[PlayerSeasonRecord::PassLongest] = 30;
     lg.player_seasons.push_back(a);
@@ -308,7 +309,7 @@ TEST(CareerStatTotals, SumsSeasonsAndKeepsTheLongestGain) {
     w.engine.CareerStatTotals(0);
     EXPECT_EQ(rows[0][PlayerSeasonRecord::GamesPlayed], 28);
     EXPECT_EQ(rows[0][PlayerSeasonRecord::PassLongest], 65);
-    EXPECT_EQ(rows[0].raw(60), 9);
+    EXPECT_EQ(rows[0].raw(60, RecordCodec::kPass), 9);
     EXPECT_EQ(rows[1][PlayerSeasonRecord::GamesPlayed], 11);
     EXPECT_EQ(rows[2][PlayerSeasonRecord::GamesPlayed], 0);
     EXPECT_EQ(rows[3][PlayerSeasonRecord::GamesPlayed], 12);
@@ -321,7 +322,7 @@ TEST(CareerLine, IsRowZeroOfTheCareerTotals) {
     League& lg = w.league;
     PlayerRecord& p = lg.players[0];
     PlayerSeasonRecord a{};
-    for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) a.raw(i) = 3 * i + 1;
+    for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) a.raw(i, RecordCodec::kPass) = 3 * i + 1;
     lg.player_seasons.push_back(a);
     const auto a_index = static_cast<int32_t>(lg.player_seasons.size() - 1);
     for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) p.season(i) = i % 7 - 2;  // negative longest gains
@@ -337,12 +338,12 @@ TEST(CareerLine, IsRowZeroOfTheCareerTotals) {
         for (int n = 0; n < 4; ++n) p.earlier_season(n) = c.earlier[static_cast<std::size_t>(n)];
         w.engine.CareerStatTotals(0);
         PlayerSeasonRecord line;
-        line.v.fill(77);
+        line.ints(RecordCodec::kPass).fill(77);
         w.engine.CareerLine(0, line);
         EXPECT_EQ(line, w.engine.career_totals()[0]) << c.name;
     }
     PlayerSeasonRecord line;
-    line.v.fill(77);
+    line.ints(RecordCodec::kPass).fill(77);
     w.engine.CareerLine(-1, line);
     EXPECT_EQ(line, PlayerSeasonRecord{}) << "no such player";
 }

@@ -119,7 +119,7 @@ TEST(FillRosterNeeds, SignsTheBestFreePlayerWhereAPositionIsShort) {
     ASSERT_EQ(free_qbs.size(), 3u);
     PlayerRecord& star = lg.players[static_cast<std::size_t>(free_qbs[1])];
     star[PlayerRecord::CurrentOverall] = 1000;
-    lg.team_plans[0][TeamPlanRecord::PlayersWeekShare] = 17;
+    lg.team_plans[0][TeamPlanRecord::PracticeShare] = 17;
 
     w.engine.FillRosterNeeds(0);
     EXPECT_EQ(PlayersOf(lg, 0, QB).size(), 6u);  // one active + two signed = the quota of 3
@@ -133,8 +133,9 @@ TEST(FillRosterNeeds, SignsTheBestFreePlayerWhereAPositionIsShort) {
     const int state =
         lg.fixed
             .cities[static_cast<std::size_t>(lg.schools[0][SchoolRecord::HomeCity] - 1)][CityRecord::State];
-    EXPECT_EQ(lg.fixed.cities[static_cast<std::size_t>(star[PlayerRecord::HomeTown] - 1)][CityRecord::State],
-              state);
+    EXPECT_EQ(
+        lg.fixed.cities[static_cast<std::size_t>(star[PlayerRecord::HighSchool] - 1)][CityRecord::State],
+        state);
 }
 
 TEST(FillRosterNeeds, NobodySignedWithoutAnEligibleFreePlayer) {

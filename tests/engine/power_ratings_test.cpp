@@ -9,6 +9,7 @@
 #include "engine/league_engine.h"
 #include "engine/power_tiers.h"
 #include "engine/small_divisor.h"
+#include "files/record_codec.h"
 #include "ranking_league.h"
 
 namespace elm {
@@ -164,7 +165,7 @@ TEST(ComputePowerRatings, SmallLeagueValuesWorkedByHand) {
     Power p(3);
     p.lg.header[CLeagueHeader::Week] = 3;
     p.lg.schools[1][SchoolRecord::Prestige] = 90;
-    p.lg.schools[2][SchoolRecord::AroundPrestige8] = 250;
+    p.lg.schools[2][SchoolRecord::CommunityLoyalty] = 250;
     AddGame(p.lg, 0, 1, 1, 21, 7, false);
     AddGame(p.lg, 1, 2, 2, 21, 7, false);
     p.engine->ComputePowerRatings();
@@ -229,10 +230,10 @@ TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
     LcgRandom rng(4242);
     for (int s = 0; s < n; ++s) {
         p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 40 + rng.Rand() % 60;
-        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::AroundPrestige8] = 40 + rng.Rand() % 60;
+        p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::CommunityLoyalty] = 40 + rng.Rand() % 60;
         TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 12;
-        for (int k = 1; k <= 26; ++k) h.raw(k) = 50 + rng.Rand() % 2000;
+        for (int k = 1; k <= 26; ++k) h.raw(k, RecordCodec::kPass) = 50 + rng.Rand() % 2000;
     }
     for (int w = 1; w <= 12; ++w) {
         for (int c = 0; c < n; c += 6) {  // conferences of six; week 12 crosses over
@@ -281,7 +282,7 @@ TEST(ComputePowerRatings, PinnedTablesOfRandomLeagues) {
             p.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = 30 + rng.Rand() % 70;
             TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
             h[TeamHistoryRecord::GamesPlayed] = c.weeks;
-            for (int k = 1; k <= 26; ++k) h.raw(k) = 10 + rng.Rand() % 2500;
+            for (int k = 1; k <= 26; ++k) h.raw(k, RecordCodec::kPass) = 10 + rng.Rand() % 2500;
         }
         std::vector<int> order(static_cast<std::size_t>(c.schools));
         for (int w = 1; w <= c.weeks; ++w) {

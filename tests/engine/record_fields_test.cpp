@@ -8,6 +8,7 @@
 
 #include "engine/league.h"
 #include "engine/rated_attribute.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 template <typename Record>
 Record Numbered() {
     Record r;
-    std::iota(r.v.begin(), r.v.end(), 0);
+    std::iota(r.ints(RecordCodec::kPass).begin(), r.ints(RecordCodec::kPass).end(), 0);
     return r;
 }
 
@@ -98,7 +99,7 @@ TEST(RecordFields, PlayerFieldsAndAttributes) {
         {"late heroics (attribute 11)", p.development(LateHeroics), 31},
         {"its potential", p.potential(LateHeroics), 73},
         {"run blocking's estimate field", AttributeField(RunBlocking), 53},
-        {"the 41st attribute's field", AttributeField(Attribute41), PlayerRecord::Attribute41},
+        {"the 41st attribute's field", AttributeField(Endurance), PlayerRecord::Endurance},
     });
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -31,7 +32,7 @@ TEST(Records, FreshHeaderIsYear2004With117SchoolsAndNoMail) {
     EXPECT_EQ(h[CLeagueHeader::NumSchools], 117);
     EXPECT_EQ(h[CLeagueHeader::MailCount], 0);
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) ASSERT_EQ(h.mail(slot)[0], 0);
-    EXPECT_EQ(h.mail(499) + 5, h.v.data() + CLeagueHeader::kSize);
+    EXPECT_EQ(h.mail(499) + 5, h.ints(RecordCodec::kPass).data() + CLeagueHeader::kSize);
 }
 
 TEST(Records, RecruitStandingDecodes) {
@@ -52,18 +53,18 @@ TEST(Records, RepeatedRangesLandOnTheirInts) {
     p.potential(40) = 99;
     p.season(0) = 2004;
     p.earlier_season(3) = -1;
-    EXPECT_EQ(p.raw(21), 11);
-    EXPECT_EQ(p.raw(102), 99);
+    EXPECT_EQ(p.raw(21, RecordCodec::kPass), 11);
+    EXPECT_EQ(p.raw(102, RecordCodec::kPass), 99);
     EXPECT_EQ(p[PlayerRecord::SeasonYear], 2004);
-    EXPECT_EQ(p.raw(136), -1);
+    EXPECT_EQ(p.raw(136, RecordCodec::kPass), -1);
 
     SchoolRecord s;
     s.department_value(30) = 5;
     s.department_second(75) = 6;
     s.state_presence(51) = 2;
-    EXPECT_EQ(s.raw(93), 5);
-    EXPECT_EQ(s.raw(90), 6);
-    EXPECT_EQ(s.raw(193), 2);
+    EXPECT_EQ(s.raw(93, RecordCodec::kPass), 5);
+    EXPECT_EQ(s.raw(90, RecordCodec::kPass), 6);
+    EXPECT_EQ(s.raw(193, RecordCodec::kPass), 2);
 
     TeamPlanRecord plan;
     plan.slot(63) = 777;

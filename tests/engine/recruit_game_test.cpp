@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -30,7 +31,8 @@ struct RecruitGame {
 TEST(SimulateRecruitGame, NeverPlaysWhenTheDrawRangeIsZero) {
     RecruitGame g(QB, 0, 0);
     for (int i = 0; i < 50; ++i) g.engine.SimulateRecruitGame(0);
-    for (int f = R::HsPassAttempts; f <= R::HsGames; ++f) EXPECT_EQ(g.recruit().raw(f), 0) << f;
+    for (int f = R::HsPassAttempts; f <= R::HsGames; ++f)
+        EXPECT_EQ(g.recruit().raw(f, RecordCodec::kPass), 0) << f;
 }
 
 TEST(SimulateRecruitGame, QuarterbackLinesStayInTheirRanges) {
@@ -111,7 +113,8 @@ TEST(SimulateRecruitGame, EveryPositionOnlyAddsToItsLines) {
             g.engine.SimulateRecruitGame(0);
             for (int f = R::HsPassAttempts; f <= R::HsGames; ++f) {
                 if (f == R::HsRushYards || f == R::HsPassYards) continue;  // a carry can lose yards
-                EXPECT_GE(g.recruit().raw(f), before.raw(f)) << "position " << position << " int " << f;
+                EXPECT_GE(g.recruit().raw(f, RecordCodec::kPass), before.raw(f, RecordCodec::kPass))
+                    << "position " << position << " int " << f;
             }
             before = g.recruit();
         }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "recruiting_league.h"
 
 namespace elm {
@@ -82,7 +83,7 @@ TEST(RecruitSchoolInterest, MissingFieldAndReasonCodes) {
     r[R::AcademicsWeight] = 90;  // academics first
     r[R::ReputationWeight] = 20;
     r[R::LocationWeight] = 10;
-    w.lg.schools[1].raw(79 + r[R::FieldOfStudy]) = -1;
+    w.lg.schools[1].raw(79 + r[R::FieldOfStudy], RecordCodec::kPass) = -1;
     w.engine->RankSchools();
     w.engine->RecruitSchoolInterest(0);
     EXPECT_EQ(w.interest(1), 0);
@@ -129,7 +130,7 @@ TEST(RecruitSchoolInterest, LegacyFavourite) {
     EXPECT_EQ(w.lg.recruits[0].preference(2), 200);
 
     // A favourite without his field keeps no favourite.
-    w.lg.schools[2].raw(79 + r[R::FieldOfStudy]) = -1;
+    w.lg.schools[2].raw(79 + r[R::FieldOfStudy], RecordCodec::kPass) = -1;
     w.engine->RecruitSchoolInterest(0);
     EXPECT_EQ(w.interest(2), 0);
     EXPECT_EQ(w.reason(2), -1);
@@ -168,7 +169,7 @@ TEST(RecruitingPass, CachedInterestMatchesFreshEvaluation) {
     for (int i = 0; i < 40; ++i) {  // former classmates on some rosters
         PlayerRecord p;
         p[PlayerRecord::School] = i % 12;
-        p[PlayerRecord::HomeTown] = i % 30 + 1;
+        p[PlayerRecord::HighSchool] = i % 30 + 1;
         w.lg.players.push_back(p);
     }
     w.engine->RankSchools();

@@ -4,6 +4,7 @@
 // posts vacant, and recruits added one by one.
 
 #include "engine/league.h"
+#include "files/record_codec.h"
 
 namespace elm::test {
 
@@ -17,10 +18,10 @@ inline League MakeRecruitingLeague(int schools) {
         StateRecord st;
         st[StateRecord::Region] = k % 8;
         const int lat = 3000 + (k % 10) * 200, lon = 7000 + (k / 10) * 500;
-        st[StateRecord::LatitudeLow] = lat - 100;
-        st[StateRecord::LatitudeHigh] = lat + 100;
-        st[StateRecord::LongitudeLow] = lon - 150;
-        st[StateRecord::LongitudeHigh] = lon + 150;
+        st[StateRecord::North] = lat - 100;
+        st[StateRecord::South] = lat + 100;
+        st[StateRecord::East] = lon - 150;
+        st[StateRecord::West] = lon + 150;
         lg.fixed.states.push_back(st);
         CityRecord city;
         city[CityRecord::Latitude] = lat;
@@ -50,7 +51,7 @@ inline League MakeRecruitingLeague(int schools) {
         sc[SchoolRecord::ScholarshipsLeft] = 20;
     }
     lg.staff_slots.resize(kMaxSchools);
-    for (auto& row : lg.staff_slots) row.v.fill(TeamStaffSlots::kVacant);
+    for (auto& row : lg.staff_slots) row.ints(RecordCodec::kPass).fill(TeamStaffSlots::kVacant);
     lg.team_plans.resize(static_cast<std::size_t>(schools));
     return lg;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -166,12 +167,12 @@ TEST(SetComputerTeamSettings, UsersSchoolKeepsItsChoicesButGetsItsBudget) {
     FixtureWorld w;
     League& lg = w.league;
     w.engine.AutoDepthChart(0);
-    lg.team_plans[0][Plan::PlayersWeekShare] = 33;
+    lg.team_plans[0][Plan::PracticeShare] = 33;
     const auto before = lg.players;
     lg.schools[0][SchoolRecord::TutoringBudget] = 0;
     w.engine.SetComputerTeamSettings(0);
     EXPECT_EQ(lg.players, before);
-    EXPECT_EQ(lg.team_plans[0][Plan::PlayersWeekShare], 33);
+    EXPECT_EQ(lg.team_plans[0][Plan::PracticeShare], 33);
     const int oc = lg.staff_slots[0][TeamStaffSlots::OffensiveCoord];
     const int dc = lg.staff_slots[0][TeamStaffSlots::DefensiveCoord];
     EXPECT_EQ(
@@ -192,7 +193,7 @@ TEST(SetComputerTeamSettings, ComputerSchoolSplitsTheWeekAndSpendsItsTutoring) {
     lg.team_plans[school][Plan::PrimaryOffense] = Veer;
     for (auto& p : lg.players) p[PlayerRecord::Tutoring] = 0;
     w.engine.SetComputerTeamSettings(school);
-    EXPECT_EQ(lg.team_plans[school][Plan::PlayersWeekShare], 2 + 19);
+    EXPECT_EQ(lg.team_plans[school][Plan::PracticeShare], 2 + 19);
     const int oc = lg.staff_slots[school][TeamStaffSlots::OffensiveCoord];
     const int budget =
         27 + lg.offensive_coords[static_cast<std::size_t>(oc)][OffensiveCoordRecord::RecruitingSkill] / 4;
@@ -203,7 +204,7 @@ TEST(SetComputerTeamSettings, ComputerSchoolSplitsTheWeekAndSpendsItsTutoring) {
         given += p[PlayerRecord::Tutoring];
         EXPECT_LE(p[PlayerRecord::Tutoring], 5);
         int split = 0;
-        for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::TimeSplit + k);
+        for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass);
         EXPECT_EQ(split, 100 - 21);
     }
     EXPECT_EQ(given, units);
@@ -231,13 +232,13 @@ TEST(SetComputerTeamSettings, StartersStudyLessThanPlayersOffTheChart) {
                 p = &q;
                 break;
             }
-        (*p)[PlayerRecord::AcademicAptitude1] = 100;
-        (*p)[PlayerRecord::AcademicAptitude2] = 99;
+        (*p)[PlayerRecord::Intelligence] = 100;
+        (*p)[PlayerRecord::Aspiration] = 99;
         (*p)[PlayerRecord::Attitude] = 100;
-        (*p)[PlayerRecord::SecondFirstName] = 0;
-        if (c.slot > 0) plan.raw(c.slot) = (*p)[PlayerRecord::Id];
+        (*p)[PlayerRecord::Partner] = 0;
+        if (c.slot > 0) plan.raw(c.slot, RecordCodec::kPass) = (*p)[PlayerRecord::Id];
         w.engine.SetComputerTeamSettings(school);
-        EXPECT_EQ(plan[Plan::PlayersWeekShare], 13);
+        EXPECT_EQ(plan[Plan::PracticeShare], 13);
         EXPECT_EQ((*p)[PlayerRecord::StudyShare], c.study) << c.slot;
         EXPECT_EQ((*p)[PlayerRecord::TrainingShare], c.training) << c.slot;
         EXPECT_EQ((*p)[PlayerRecord::FootballStudyShare], c.football) << c.slot;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -31,7 +32,7 @@ int SlotKind(int slot) {
 
 int Sum(const Plan& plan, int first, int last) {
     int s = 0;
-    for (int i = first; i <= last; ++i) s += plan.raw(i);
+    for (int i = first; i <= last; ++i) s += plan.raw(i, RecordCodec::kPass);
     return s;
 }
 
@@ -52,7 +53,7 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
     for (int s = 0; s < lg.num_schools(); ++s) {
         const Plan& plan = lg.team_plans[static_cast<std::size_t>(s)];
         for (int slot = Plan::QB1; slot <= Plan::ShortYardageBack; ++slot) {
-            const int32_t id = plan.raw(slot);
+            const int32_t id = plan.raw(slot, RecordCodec::kPass);
             if (Plan::IsEmptySlotValue(id)) continue;
             const int i = lg.PlayerIndexById(id);
             ASSERT_GE(i, 0) << "school " << s << " slot " << slot;
@@ -67,14 +68,14 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
              {std::vector<int>{95, 98, 101, 104, 107, 108, 112, 113, 114, 115, 116},
               std::vector<int>{129, 130, 131, 132, 141, 142, 143, 144, 149, 150, 154, 155}}) {
             std::set<int32_t> ids;
-            for (int slot : unit) ids.insert(plan.raw(slot));
+            for (int slot : unit) ids.insert(plan.raw(slot, RecordCodec::kPass));
             EXPECT_EQ(ids.size(), unit.size()) << "school " << s;
             EXPECT_FALSE(ids.contains(0));
             EXPECT_FALSE(ids.contains(-1));
         }
-        for (int v = Plan::PlayingTime; v < Plan::PlayingTime + Plan::kPlayingTimeValues; ++v) {
-            EXPECT_GE(plan.raw(v), 1);
-            EXPECT_LE(plan.raw(v), 9);
+        for (int v = Plan::kPlayingTimeBase; v < Plan::kPlayingTimeBase + Plan::kPlayingTimeValues; ++v) {
+            EXPECT_GE(plan.raw(v, RecordCodec::kPass), 1);
+            EXPECT_LE(plan.raw(v, RecordCodec::kPass), 9);
         }
         EXPECT_EQ(Sum(plan, 51, 54), 100) << "school " << s;
         EXPECT_EQ(Sum(plan, 56, 60), 100);
@@ -88,8 +89,8 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
         for (const PlayerRecord& p : lg.players) {
             if (p[PlayerRecord::School] != s) continue;
             int split = 0;
-            for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::TimeSplit + k);
-            EXPECT_EQ(split, 100 - plan[Plan::PlayersWeekShare]);
+            for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass);
+            EXPECT_EQ(split, 100 - plan[Plan::PracticeShare]);
         }
         // Every position has its quota of active players after the fill and the recalls
         // (the fixture's free pool is large enough).

@@ -10,6 +10,7 @@
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -104,7 +105,7 @@ TEST(DataFileReader, ShortOrDamagedInputIsAnErrorNeverGarbage) {
 TEST_F(WriterFixture, TableCutAnywhereLeavesTheCallersTableAlone) {
     std::vector<PlayerRecord> players(3);
     for (int i = 0; i < 3; ++i)
-        for (int k = 0; k < PlayerRecord::kSize; ++k) players[i].raw(k) = i * 1000 + k;
+        for (int k = 0; k < PlayerRecord::kSize; ++k) players[i].raw(k, RecordCodec::kPass) = i * 1000 + k;
     players[1][PlayerRecord::Id] = 40000;
     const auto bytes = Written([&](auto& w) {
         w.Word(3);

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <map>
 
+#include "files/record_codec.h"
+
 namespace elm {
 namespace {
 
@@ -98,12 +100,12 @@ protected:
         center[PlayerRecord::Weight] = 290;
         center[PlayerRecord::School] = 0;
         center[PlayerRecord::BirthYear] = 1983;
-        center[PlayerRecord::HomeTown] = 57;
-        center[PlayerRecord::AcademicAptitude1] = 66;
+        center[PlayerRecord::HighSchool] = 57;
+        center[PlayerRecord::Intelligence] = 66;
         center[PlayerRecord::ConductRisk] = 44;
-        center[PlayerRecord::Generated19] = 3;
-        center[PlayerRecord::Hidden103] = 100;
-        center[PlayerRecord::Attribute41] = 120;
+        center[PlayerRecord::InjuryCount] = 3;
+        center[PlayerRecord::DraftDraw] = 100;
+        center[PlayerRecord::Endurance] = 120;
         for (int k = 1; k <= kDevelopedAttributes; ++k) center.potential(k) = 6 * k;  // converts to 375 + k
         center.season(PlayerSeasonRecord::KeyRunBlocks) = 31;
         center.season(PlayerSeasonRecord::SacksAllowed) = 2;
@@ -118,15 +120,15 @@ protected:
         backer[PlayerRecord::Weight] = 230;
         backer[PlayerRecord::School] = kNoSchool;
         backer[PlayerRecord::BirthYear] = 1982;
-        backer[PlayerRecord::HomeTown] = 5;
-        backer[PlayerRecord::AcademicAptitude1] = 40;
+        backer[PlayerRecord::HighSchool] = 5;
+        backer[PlayerRecord::Intelligence] = 40;
         backer[PlayerRecord::ConductRisk] = 10;
-        backer[PlayerRecord::Generated19] = 1;
+        backer[PlayerRecord::InjuryCount] = 1;
         backer.season(PlayerSeasonRecord::Tackles) = 55;
         backer.season(PlayerSeasonRecord::Assists) = 20;
         backer.season(PlayerSeasonRecord::SacksTenths) = 35;
         backer.season(PlayerSeasonRecord::Interceptions) = 2;
-        backer.season(PlayerSeasonRecord::Defence50) = 7;
+        backer.season(PlayerSeasonRecord::PassesDefended) = 7;
 
         Add(Gone, 0);
     }
@@ -313,7 +315,7 @@ protected:
         league_.players.assign(1, PlayerRecord{});
         auto& p = league_.players[0];
         p[PlayerRecord::Position] = position;
-        p.raw(n) = value;
+        p.raw(n, RecordCodec::kPass) = value;
         return ConvertDraftRating(league_, engine_, 0, n);
     }
 };
@@ -340,9 +342,9 @@ TEST_F(DraftRatingTest, ConversionBands) {
         league_.players.assign(1, PlayerRecord{});
         auto& p = league_.players[0];
         p[PlayerRecord::Position] = position;
-        p[PlayerRecord::Hidden103] = 199;
+        p[PlayerRecord::DraftDraw] = 199;
         p[PlayerRecord::CareerCount] = 20;
-        p.raw(n) = value;
+        p.raw(n, RecordCodec::kPass) = value;
         return ConvertDraftRating(league_, engine_, 0, n);
     };
     // 300 scales to 250.
@@ -401,10 +403,10 @@ TEST_F(DraftRatingTest, RandomAdjustmentBands) {
         league_.players.assign(1, PlayerRecord{});
         auto& p = league_.players[0];
         p[PlayerRecord::Position] = QB;
-        p[PlayerRecord::Hidden103] = c.hidden;
+        p[PlayerRecord::DraftDraw] = c.hidden;
         p[PlayerRecord::CareerCount] = c.games;
         p.potential(1) = 192;
-        EXPECT_EQ(ConvertDraftRating(league_, engine_, 0, PlayerRecord::PotentialBase + 1), c.expected)
+        EXPECT_EQ(ConvertDraftRating(league_, engine_, 0, PlayerRecord::kPotentialBase + 1), c.expected)
             << c.year << "/" << c.games << "/" << c.hidden;
     }
     EXPECT_EQ(rng_.calls(), static_cast<int>(std::size(cases)));

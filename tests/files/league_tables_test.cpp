@@ -6,6 +6,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -28,7 +29,7 @@ TEST(LeagueTables, NamedFieldsFirstThenEveryOtherInt) {
     League league;
     league.schools.resize(2);
     league.schools[1][SchoolRecord::Rival] = 7;
-    league.schools[1].raw(21) = -3;
+    league.schools[1].raw(21, RecordCodec::kPass) = -3;
     const auto lines = Lines(*LeagueTableText(league, "schools"));
     ASSERT_EQ(lines.size(), 3u);
     const auto heading = Cells(lines[0]);

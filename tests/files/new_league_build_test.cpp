@@ -7,6 +7,7 @@
 #include <set>
 
 #include "files/patterned_league.h"
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 #include "new_league_test_world.h"
 
@@ -63,8 +64,8 @@ TEST(NewLeague, HeaderStartsThe2004PreSeason) {
     for (int w = 0; w < GameOptions::kWords; ++w)
         EXPECT_EQ(h.option(w), GameOptions::kDefaults[static_cast<std::size_t>(w)]);
     for (int r = 0; r < kRegions; ++r) {
-        EXPECT_GE(h.raw(CLeagueHeader::RegionalValues + r), -16);
-        EXPECT_LE(h.raw(CLeagueHeader::RegionalValues + r), 16);
+        EXPECT_GE(h.raw(CLeagueHeader::RegionalValues + r, RecordCodec::kPass), -16);
+        EXPECT_LE(h.raw(CLeagueHeader::RegionalValues + r, RecordCodec::kPass), 16);
     }
     EXPECT_EQ(lg.coach_name.str(), "Avery Quill");
     EXPECT_EQ(Default().progress.last(), 1000);
@@ -102,8 +103,8 @@ TEST(NewLeague, SchoolValuesStayInTheirRanges) {
         EXPECT_GE(s[SchoolRecord::StudentGoodwill], 0);
         EXPECT_LE(s[SchoolRecord::StudentGoodwill], 100);
         for (int k = 76; k <= 86; ++k) {
-            EXPECT_GE(s.raw(k), 0);
-            EXPECT_LE(s.raw(k), 100);
+            EXPECT_GE(s.raw(k, RecordCodec::kPass), 0);
+            EXPECT_LE(s.raw(k, RecordCodec::kPass), 100);
         }
         EXPECT_EQ(s[SchoolRecord::PhoneCallsLeft], 10);
         EXPECT_EQ(s[SchoolRecord::VisitInvitationsLeft], 8);
@@ -180,7 +181,7 @@ TEST(NewLeague, EmptyHistoriesAndTheFirstSchedule) {
     EXPECT_EQ(lg.team_histories.size(), 125u);
     EXPECT_EQ(lg.players_of_week.size(), 250u);
     ASSERT_EQ(lg.season_history.size(), 1u);
-    EXPECT_EQ(lg.season_history[0].raw(1), 120);
+    EXPECT_EQ(lg.season_history[0].raw(1, RecordCodec::kPass), 120);
     EXPECT_EQ(lg.awards_history.size(), 1u);
     EXPECT_TRUE(lg.hall_of_fame.empty());
     ASSERT_EQ(lg.schedule.size(), 125u * 20);
@@ -242,8 +243,8 @@ TEST(NewLeague, AnOutsideCoachWithoutAssistantsGetsTheDefaultTimeSplit) {
     EXPECT_EQ(lg.header[CLeagueHeader::UserInEliteEight], 0);
     EXPECT_EQ(lg.header[CLeagueHeader::HomeState], 0);
     EXPECT_EQ(lg.coach_name.str(), "Quill");
-    EXPECT_EQ(lg.team_plans[12][TeamPlanRecord::PlayersWeekShare], 17);
-    for (int k = 7; k <= 12; ++k) EXPECT_EQ(lg.head_coaches[12].raw(k), 20);
+    EXPECT_EQ(lg.team_plans[12][TeamPlanRecord::PracticeShare], 17);
+    for (int k = 7; k <= 12; ++k) EXPECT_EQ(lg.head_coaches[12].raw(k, RecordCodec::kPass), 20);
     for (const PlayerRecord& p : lg.players) {
         if (p[PlayerRecord::School] != 12) continue;
         EXPECT_EQ(p[PlayerRecord::StudyShare], 20);

@@ -71,7 +71,7 @@ TEST(CollegePlayers, EverySchoolHoldsItsQuotaAndExtrasWithAtMost52Scholarships) 
         scholarships[static_cast<std::size_t>(s)] += p[PlayerRecord::Scholarship];
         EXPECT_GE(p[PlayerRecord::Uniform], 0);
         EXPECT_LE(p[PlayerRecord::Uniform], 99);
-        EXPECT_GT(p[PlayerRecord::HomeTown], 0);
+        EXPECT_GT(p[PlayerRecord::HighSchool], 0);
     }
     for (int s = 0; s < schools; ++s) {
         const auto& r = roster[static_cast<std::size_t>(s)];
@@ -136,7 +136,7 @@ TEST(CollegePlayers, NoPlacedTalentValueIsStarved) {
             if (p[PlayerRecord::Position] != pos) continue;
             ++players;
             for (const int a : test::PlacedAttributes(group))
-                if ((a == 41 ? p[PlayerRecord::Attribute41] : p.potential(a)) == 0) ++zeros[a];
+                if ((a == 41 ? p[PlayerRecord::Endurance] : p.potential(a)) == 0) ++zeros[a];
         }
         ASSERT_GT(players, 0);
         for (const int a : test::PlacedAttributes(group))

@@ -17,7 +17,7 @@ struct FullClass {
     FullClass() : world(test::FixtureOptions{}, 13) {
         test::PrepareForGenerators(world.league, 0, kClass);
         // A weak high school: its recruits' first aptitude stays within 0..20.
-        world.league.high_schools[0][HighSchoolRecord::Drawn4] = 5;
+        world.league.high_schools[0][HighSchoolRecord::AcademicPreparation] = 5;
         before = world.league.high_schools;
         GenerateHighSchoolClass(world.engine, names, &progress);
     }
@@ -84,7 +84,7 @@ TEST(HighSchoolClass, RecruitsAreWholeAndPlayedTheirGames) {
         ASSERT_GE(hs, 1);
         EXPECT_EQ(lg.fixed.cities[static_cast<std::size_t>(hs - 1)][CityRecord::State],
                   r[RecruitRecord::HomeState]);
-        EXPECT_LE(r[RecruitRecord::Drawn8], 400);
+        EXPECT_LE(r[RecruitRecord::GradeAverage], 400);
         EXPECT_LE(r[RecruitRecord::HsGames], 4);
         EXPECT_EQ(r[RecruitRecord::ValueBase], CLeagueEngine::OverallRatingOfRecruit(r));
         if (hs == 1) {

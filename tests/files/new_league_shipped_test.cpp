@@ -8,6 +8,7 @@
 #include "files/new_league_files.h"
 #include "files/new_league_players.h"
 #include "files/patterned_league.h"
+#include "files/record_codec.h"
 #include "files/startup_loader.h"
 
 namespace elm {
@@ -73,7 +74,8 @@ TEST(ShippedNewLeague, StaffIsCompleteAndEveryPostFilled) {
     EXPECT_EQ(lg.syndicate_coords.size(), 150u);
     for (int s = 0; s < 125; ++s)
         for (int post = 0; post < TeamStaffSlots::kSize; ++post)
-            EXPECT_GE(lg.staff_slots[static_cast<std::size_t>(s)].raw(post), 0) << s << " " << post;
+            EXPECT_GE(lg.staff_slots[static_cast<std::size_t>(s)].raw(post, RecordCodec::kPass), 0)
+                << s << " " << post;
 }
 
 TEST(ShippedNewLeague, PlayersRecruitsAndMail) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -22,7 +23,7 @@ struct StaffWorld {
         lg.offensive_coords.assign(static_cast<std::size_t>(people), {});
         lg.defensive_coords.assign(static_cast<std::size_t>(people), {});
         lg.syndicate_coords.assign(static_cast<std::size_t>(people), {});
-        for (auto& row : lg.staff_slots) row.v.fill(TeamStaffSlots::kVacant);
+        for (auto& row : lg.staff_slots) row.ints(RecordCodec::kPass).fill(TeamStaffSlots::kVacant);
     }
     test::FixtureWorld world;
     CountingNameSource names;
@@ -109,7 +110,7 @@ TEST(StaffGeneration, HeadCoachesTakeTheirSchoolsAndKeepTheirStyle) {
             EXPECT_EQ(c[HeadCoachRecord::Employed], 0);
         }
     }
-    for (int k = 7; k <= 12; ++k) EXPECT_EQ(lg.head_coaches[2].raw(k), 35);
+    for (int k = 7; k <= 12; ++k) EXPECT_EQ(lg.head_coaches[2].raw(k, RecordCodec::kPass), 35);
     EXPECT_EQ(lg.head_coaches[2][HeadCoachRecord::Style2], 61);
     EXPECT_EQ(UserCoachRating(0), 80);
     EXPECT_EQ(UserCoachRating(4), 20);
@@ -120,7 +121,7 @@ TEST(StaffScores, ScoutScoreIsMinusOneWhenHisRegionsPostIsTaken) {
     League& lg = w.world.league;
     ScoutRecord& s = lg.scouts[5];
     s[ScoutRecord::RegionPost] = 6;
-    for (int k = 10; k <= 17; ++k) s.raw(k) = 10;
+    for (int k = 10; k <= 17; ++k) s.raw(k, RecordCodec::kPass) = 10;
     s[ScoutRecord::SkillQB] = 20;
     s[ScoutRecord::Experience] = 7;
     // 5 x 20 + 10 (kickers) + 2 x 60 + 3 x 7
@@ -151,10 +152,10 @@ TEST(StaffScores, OffensiveCoordinatorFitRewardsYearsWithTheSchoolsFormation) {
 
 TEST(StaffScores, CoordinatorScoresWeighTheirRatings) {
     OffensiveCoordRecord oc;
-    for (int k = 7; k <= 15; ++k) oc.raw(k) = 1;
+    for (int k = 7; k <= 15; ++k) oc.raw(k, RecordCodec::kPass) = 1;
     EXPECT_EQ(OffensiveCoordinatorScore(oc), 7 + 9 + 3 + 2 + 1 + 1 + 1);
     DefensiveCoordRecord dc;
-    for (int k = 7; k <= 13; ++k) dc.raw(k) = 1;
+    for (int k = 7; k <= 13; ++k) dc.raw(k, RecordCodec::kPass) = 1;
     EXPECT_EQ(DefensiveCoordinatorScore(dc), 12 + 3 + 2 + 1 + 1);
 }
 

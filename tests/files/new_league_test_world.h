@@ -25,7 +25,7 @@ inline void PrepareForGenerators(League& lg, int players, int recruits) {
         HighSchoolRecord& hs = lg.high_schools[h];
         hs[HighSchoolRecord::State] = lg.fixed.cities[h][CityRecord::State] - 1;
         hs[HighSchoolRecord::PlayingLevel] = static_cast<int>(h * 37 % 101);
-        hs[HighSchoolRecord::Drawn4] = static_cast<int>(h * 53 % 101);
+        hs[HighSchoolRecord::AcademicPreparation] = static_cast<int>(h * 53 % 101);
     }
     lg.players.assign(static_cast<std::size_t>(players), {});
     lg.recruits.assign(static_cast<std::size_t>(recruits), {});
@@ -69,7 +69,7 @@ inline NewLeagueFiles MakeFiles(const FixedTables& fixed) {
         s[SchoolRecord::Rival] = 1 + (i ^ 1) % kNewLeagueRegular;
         f.schools.push_back(s);
         HeadCoachRecord c;
-        for (int k = 0; k < 3; ++k) c.raw(HeadCoachRecord::Style + k) = 40 + (i + k) % 20;
+        for (int k = 0; k < 3; ++k) c.style(k) = 40 + (i + k) % 20;
         f.coaches.push_back(c);
     }
     for (int k = 0; k < cities; ++k) f.high_school_locations.push_back({3000 + k, 9000 + k});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/league.h"
+#include "files/record_codec.h"
 
 namespace elm::test {
 
@@ -22,7 +23,7 @@ inline int32_t Pattern(int salt, int record, int i) {
 
 template <typename Record>
 void Fill(Record& rec, int salt, int record) {
-    for (int i = 0; i < Record::kSize; ++i) rec.raw(i) = Pattern(salt, record, i);
+    for (int i = 0; i < Record::kSize; ++i) rec.raw(i, RecordCodec::kPass) = Pattern(salt, record, i);
 }
 template <typename Record>
 std::vector<Record> Table(int count, int salt) {
@@ -53,11 +54,12 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
     League league;
     const int n = shape.schools;
     Fill(league.header, 1, 0);
-    league.header.raw(CLeagueHeader::Spare) = 0;
+    league.header.raw(CLeagueHeader::Spare, RecordCodec::kPass) = 0;
     league.header[CLeagueHeader::NumSchools] = n;
     league.header[CLeagueHeader::UserSchool] = n - 1;
     league.header[CLeagueHeader::PlayerIdCounter] = 123456;
-    for (int i = 156; i <= 1405; ++i) league.header.raw(i) = 50000 + i * 97;  // revenue beyond 16 bits
+    for (int i = 156; i <= 1405; ++i)
+        league.header.raw(i, RecordCodec::kPass) = 50000 + i * 97;  // revenue beyond 16 bits
     for (int c = 0; c < kConferences; ++c) Fill(league.conferences[static_cast<std::size_t>(c)], 2, c);
     league.schools = Table<SchoolRecord>(n, 3);
     league.players = Table<PlayerRecord>(shape.players, 4);
@@ -92,7 +94,7 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
             auto& entry =
                 league.awards_history[static_cast<std::size_t>(s)].entries[static_cast<std::size_t>(e)];
             Fill(entry, 16 + s, e);
-            entry.raw(0) = 35000 + e;  // the first value is a player id
+            entry.raw(0, RecordCodec::kPass) = 35000 + e;  // the first value is a player id
         }
     league.hall_of_fame = Table<HallOfFameRecord>(shape.hall_of_fame, 17);
     league.team_plans = Table<TeamPlanRecord>(n, 18);

@@ -11,6 +11,7 @@
 
 #include "engine/league_engine.h"
 #include "files/name_library.h"
+#include "files/record_codec.h"
 #include "files/universe_files.h"
 #include "platform/fatal_error.h"
 
@@ -140,8 +141,8 @@ TEST_F(ShippedData, StateBandsPartitionTheCitiesInOrder) {
         const std::string where = "state " + std::to_string(s);
         EXPECT_GE(st[StateRecord::CityBand1Count], 1) << where << " has no large city";
         for (int band = 0; band < 3; ++band) {
-            const int first = st.raw(StateRecord::CityBand1First + 2 * band);
-            const int count = st.raw(StateRecord::CityBand1First + 2 * band + 1);
+            const int first = st.raw(StateRecord::CityBand1First + 2 * band, RecordCodec::kPass);
+            const int count = st.raw(StateRecord::CityBand1First + 2 * band + 1, RecordCodec::kPass);
             if (count == 0) continue;
             EXPECT_EQ(first, next) << where << " band " << band << " does not follow on";
             for (int c = first; c < first + count; ++c) {

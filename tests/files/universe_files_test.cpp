@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "platform/fatal_error.h"
 #include "support/scratch_universe.h"
 
@@ -44,7 +45,7 @@ protected:
 
     static CityRecord City(int seed) {
         CityRecord c;
-        for (int i = 0; i < 12; ++i) c.raw(i) = seed * 100 + i;
+        for (int i = 0; i < 12; ++i) c.raw(i, RecordCodec::kPass) = seed * 100 + i;
         c[CityRecord::Longitude] = 12000 + seed;  // above 32,767 never occurs; west longitudes stay positive
         return c;
     }
@@ -80,7 +81,9 @@ TEST_F(UniverseFilesTest, CityFilesRoundTrip) {
     const auto back = ReadCityInformation({ip, true}, 2);
     ASSERT_EQ(back.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        for (int f = 0; f < 12; ++f) EXPECT_EQ(back[i].raw(f), cities[i].raw(f)) << i << " int " << f;
+        for (int f = 0; f < 12; ++f)
+            EXPECT_EQ(back[i].raw(f, RecordCodec::kPass), cities[i].raw(f, RecordCodec::kPass))
+                << i << " int " << f;
         EXPECT_EQ(back[i][CityRecord::Economy], 0);
     }
     EXPECT_EQ(fs::file_size(ip), 16u + 2 + 2 * 12 * 2);
@@ -273,7 +276,8 @@ TEST_F(UniverseFilesTest, HighSchoolLocationsAreStoredScrambled) {
 TEST_F(UniverseFilesTest, NewLeagueFilesRoundTrip) {
     std::array<ConferenceRecord, kConferences> conf{};
     for (int r = 0; r < kConferences; ++r)
-        for (int i = 0; i < 13; ++i) conf[static_cast<std::size_t>(r)].raw(i) = r * 20 + i;
+        for (int i = 0; i < 13; ++i)
+            conf[static_cast<std::size_t>(r)].raw(i, RecordCodec::kPass) = r * 20 + i;
     const fs::path cp = folders_.install / kNewLeagueConferencesFile;
     ASSERT_TRUE(WriteNewLeagueConferences(engine_, cp, conf));
     EXPECT_EQ(ReadNewLeagueConferences(cp), conf);
@@ -291,7 +295,7 @@ TEST_F(UniverseFilesTest, NewLeagueFilesRoundTrip) {
     rows[1].ApplyTo(school, coach);
     EXPECT_EQ(school[SchoolRecord::Conference], 51);
     EXPECT_EQ(school[SchoolRecord::Capacity], 56);
-    EXPECT_EQ(coach.raw(HeadCoachRecord::Style + 2), 59);
+    EXPECT_EQ(coach.style(2), 59);
     EXPECT_EQ(school[SchoolRecord::AcademicLevel], 60);
     EXPECT_EQ(school[SchoolRecord::Rival], 61);
 }

@@ -288,10 +288,10 @@ League HiringLeague() {
     lg.header[CLeagueHeader::Stage] = StaffHiring;
     lg.header[CLeagueHeader::Year] = 2005;
     lg.header[CLeagueHeader::UserSchool] = 3;
-    for (auto& s : lg.scouts) s[ScoutRecord::ChangedJob] = 0;
-    for (auto& c : lg.offensive_coords) c[OffensiveCoordRecord::ChangedJob] = 0;
-    for (auto& c : lg.defensive_coords) c[DefensiveCoordRecord::ChangedJob] = 0;
-    for (auto& c : lg.syndicate_coords) c[SyndicateCoordRecord::ChangedJob] = 0;
+    for (auto& s : lg.scouts) s[ScoutRecord::Employed] = 0;
+    for (auto& c : lg.offensive_coords) c[OffensiveCoordRecord::Employed] = 0;
+    for (auto& c : lg.defensive_coords) c[DefensiveCoordRecord::Employed] = 0;
+    for (auto& c : lg.syndicate_coords) c[SyndicateCoordRecord::Employed] = 0;
     return lg;
 }
 

@@ -71,9 +71,9 @@ League SeasonLeague() {
     }
     H& user = lg.team_histories[0];
     for (int s = 1; s < 6; ++s) {
-        user.raw(H::WinsVs + s) = 12 + s;
-        user.raw(H::LossesVs + s) = 9 + s;
-        user.raw(H::TiesVs + s) = s % 2;
+        user.wins_vs(s) = 12 + s;
+        user.losses_vs(s) = 9 + s;
+        user.ties_vs(s) = s % 2;
     }
     // Passers of every school with long names and full seasons.
     for (int k = 0; k < 6; ++k) {

@@ -212,7 +212,7 @@ TEST_F(TimeManagementCommand, YesAppliesToTheUsersPlayersAndWritesTheSettings) {
     });
     shell.frame->RunCommand(cmd::kTimeManagement);
     const League& lg = *shell.view().league();
-    EXPECT_EQ(lg.team_plans[kUser][TeamPlanRecord::PlayersWeekShare], 20);
+    EXPECT_EQ(lg.team_plans[kUser][TeamPlanRecord::PracticeShare], 20);
     TimeManagementValues values = kTimeManagementDefaults;
     values[PracticeFieldTime] = 20;
     for (const PlayerRecord& p : lg.players) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/main_frame.h"
+#include "files/record_codec.h"
 #include "records/dialogs/team_stats_dlg.h"
 #include "records/dialogs/team_vs_team_dlg.h"
 #include "season/dialogs/schedule_dlg.h"
@@ -54,9 +55,9 @@ League StatisticsLeague() {
         int school, wins, losses, ties;
     } met[] = {{1, 1, 2, 0}, {2, 3, 0, 0}, {3, 0, 0, 1}, {4, 2, 2, 0}};
     for (const auto& m : met) {
-        user.raw(H::WinsVs + m.school) = m.wins;
-        user.raw(H::LossesVs + m.school) = m.losses;
-        user.raw(H::TiesVs + m.school) = m.ties;
+        user.raw(H::WinsVs + m.school, RecordCodec::kPass) = m.wins;
+        user.raw(H::LossesVs + m.school, RecordCodec::kPass) = m.losses;
+        user.raw(H::TiesVs + m.school, RecordCodec::kPass) = m.ties;
     }
     return lg;
 }

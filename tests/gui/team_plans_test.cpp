@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/main_frame.h"
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 #include "platform/progress.h"
 #include "shell/command_table.h"
@@ -135,12 +136,11 @@ TEST_F(TeamPlansGui, EachEditorWritesBackOnlyItsOwnIntegers) {
         screen.list()->SelectRow(kind);
         screen.OnClickList();
         const std::vector<int> owned = OwnedInts(c.kind);
-        EXPECT_NE(shared().v[static_cast<std::size_t>(c.plan_int)],
-                  before.v[static_cast<std::size_t>(c.plan_int)])
+        EXPECT_NE(shared().raw(c.plan_int, RecordCodec::kPass), before.raw(c.plan_int, RecordCodec::kPass))
             << "editor " << kind << ": "
             << (shell.prompt.asked().empty() ? "" : shell.prompt.asked().back().text);
         for (int i = 0; i < Plan::kSize; ++i) {
-            if (shared().v[static_cast<std::size_t>(i)] == before.v[static_cast<std::size_t>(i)]) continue;
+            if (shared().raw(i, RecordCodec::kPass) == before.raw(i, RecordCodec::kPass)) continue;
             EXPECT_NE(std::find(owned.begin(), owned.end(), i), owned.end())
                 << "editor " << kind << " int " << i;
         }

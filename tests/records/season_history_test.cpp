@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/record_codec.h"
+
 namespace elm {
 namespace {
 
@@ -27,7 +29,7 @@ TEST(SeasonHistory, NewGameHoldsOneZeroEntryButTheUsersSchool) {
 TEST(SeasonHistory, OpeningANewSeasonShiftsTheSeasonsAndTheAwardsAlike) {
     League league = NewGameLeague();
     league.season_history[0][H::Year] = 2004;
-    league.awards_history[0].entries[3].raw(1) = 77;
+    league.awards_history[0].entries[3].raw(1, RecordCodec::kPass) = 77;
     OpenNewSeason(league);
     ASSERT_EQ(league.season_history.size(), 2u);
     ASSERT_EQ(league.awards_history.size(), 2u);
@@ -35,14 +37,14 @@ TEST(SeasonHistory, OpeningANewSeasonShiftsTheSeasonsAndTheAwardsAlike) {
     EXPECT_EQ(league.season_history[1][H::Year], 2004);
     EXPECT_EQ(league.season_history[1][H::UserSchool], 42);
     EXPECT_EQ(league.awards_history[0], AwardsSeason{});
-    EXPECT_EQ(league.awards_history[1].entries[3].raw(1), 77);
+    EXPECT_EQ(league.awards_history[1].entries[3].raw(1, RecordCodec::kPass), 77);
 
     league.season_history[0][H::Year] = 2005;
     OpenNewSeason(league);
     ASSERT_EQ(league.season_history.size(), 3u);
     EXPECT_EQ(league.season_history[1][H::Year], 2005);
     EXPECT_EQ(league.season_history[2][H::Year], 2004);
-    EXPECT_EQ(league.awards_history[2].entries[3].raw(1), 77);
+    EXPECT_EQ(league.awards_history[2].entries[3].raw(1, RecordCodec::kPass), 77);
 }
 
 TEST(SeasonHistory, AwardsShorterThanTheHistoryAreBroughtIntoStep) {
@@ -62,7 +64,7 @@ TEST(SeasonHistory, PostSeasonGameLandsInTheSlotBeforeItsNumber) {
         EXPECT_TRUE(RecordPostSeasonGame(league, c.number, {c.number, 50, 21, 14}));
         const SeasonHistory h(league.season_history[0]);
         EXPECT_EQ(h.PostSeason(c.slot), (PostSeasonGame{c.number, 50, 21, 14})) << c.number;
-        EXPECT_EQ(league.season_history[0].raw(H::PostSeason + 4 * c.slot), c.number);
+        EXPECT_EQ(league.season_history[0].raw(H::PostSeason + 4 * c.slot, RecordCodec::kPass), c.number);
     }
     const H before = league.season_history[0];
     EXPECT_FALSE(RecordPostSeasonGame(league, 0, {1, 2, 3, 4}));
@@ -81,15 +83,15 @@ TEST(SeasonHistory, NamedFieldsSitWhereTheSavedGameKeepsThem) {
     h.SetSchool(SchoolBlock::Attendance, 125, 1);  // outside the blocks: ignored
     h.SetStanding(2, {5, 9, 2, 1, 300, 200, 6, 1, 0, 180, 90});
     h.SetStanding(125, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(entry.raw(1736 + 7), 312);
-    EXPECT_EQ(entry.raw(2736 + 124), 9);
-    EXPECT_EQ(entry.raw(19 + 11 * 2), 5);
-    EXPECT_EQ(entry.raw(19 + 11 * 2 + 10), 90);
+    EXPECT_EQ(entry.raw(1736 + 7, RecordCodec::kPass), 312);
+    EXPECT_EQ(entry.raw(2736 + 124, RecordCodec::kPass), 9);
+    EXPECT_EQ(entry.raw(19 + 11 * 2, RecordCodec::kPass), 5);
+    EXPECT_EQ(entry.raw(19 + 11 * 2 + 10, RecordCodec::kPass), 90);
     EXPECT_EQ(h.Standing(2), (StandingsRow{5, 9, 2, 1, 300, 200, 6, 1, 0, 180, 90}));
     EXPECT_EQ(h.School(SchoolBlock::GradePointAverage, 7), 312);
     EXPECT_EQ(h.School(SchoolBlock::Attendance, 125), 0);
     int nonzero = 0;
-    for (int i = 0; i < H::kSize; ++i) nonzero += entry.raw(i) != 0;
+    for (int i = 0; i < H::kSize; ++i) nonzero += entry.raw(i, RecordCodec::kPass) != 0;
     EXPECT_EQ(nonzero, 2 + 10);  // the two blocks and the standings row (its 0 not counted)
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/record_codec.h"
 #include "support/summary_league.h"
 
 namespace elm {
@@ -54,7 +55,7 @@ TEST(TeamSummary, TeamAndOpponentRowsRankAgainstEveryOtherSchool) {
         h[H::GamesPlayed] = 4;
         h[H::TurnoversA] = turnovers[s][0];
         h[H::TurnoversB] = turnovers[s][1];
-        h.raw(H::OpponentStats + H::TurnoversA) = 3;
+        h.raw(H::kOpponentStatsBase + H::TurnoversA, RecordCodec::kPass) = 3;
     }
     H& own = lg.team_histories[1];
     own[H::Rushes] = 160;
@@ -62,7 +63,7 @@ TEST(TeamSummary, TeamAndOpponentRowsRankAgainstEveryOtherSchool) {
     own[H::ThirdDownConversions] = 24;
     own[H::ThirdDownAttempts] = 53;
     own[H::Points] = 121;
-    own.raw(H::OpponentStats + H::TurnoversB) = 2;
+    own.raw(H::kOpponentStatsBase + H::TurnoversB, RecordCodec::kPass) = 2;
     const TeamSummary t = Summary(lg);
     const auto& rows = t.summary();
     ASSERT_EQ(rows.size(), 26u);

@@ -38,7 +38,7 @@ struct BoardWorld {
         const int n = static_cast<int>(league.recruits.size());
         r[RecruitRecord::LastName] = n;
         r[RecruitRecord::FirstName] = n;
-        r[RecruitRecord::Drawn12] = 1000;  // test score
+        r[RecruitRecord::TestScore] = 1000;  // test score
         r[RecruitRecord::ValueOrHonours] = 1;
         return league.recruits.back();
     }

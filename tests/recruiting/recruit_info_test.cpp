@@ -78,8 +78,8 @@ TEST(RecruitInfoBiography, RowsAndRedMarksForLowGradesAndScores) {
     r[R::Height] = 601;
     r[R::Weight] = 215;
     r[R::BirthYear] = 1986;
-    r[R::Drawn8] = 305;
-    r[R::Drawn12] = 749;
+    r[R::GradeAverage] = 305;
+    r[R::TestScore] = 749;
     r[R::Legacy] = 1;
     const RecruitInfo info = w.Info();
     EXPECT_EQ(info.NameBox(0), "First1 Last1 Jr.  QB");
@@ -92,7 +92,7 @@ TEST(RecruitInfoBiography, RowsAndRedMarksForLowGradesAndScores) {
     EXPECT_EQ(bio[8].label, "GPA");
     EXPECT_EQ(bio[8].value, "3.05");
     EXPECT_EQ(bio[9].label, "**Test Score");
-    r[R::Drawn8] = 199;
+    r[R::GradeAverage] = 199;
     EXPECT_EQ(info.Biography(0)[8].label, "**GPA");
 }
 
@@ -109,7 +109,7 @@ TEST(RecruitInfoSchools, ContactedSchoolsWithOfferAndStatus) {
     for (const auto& [school, hs] : std::vector<std::pair<int, int>>{{2, 1}, {2, 1}, {3, 1}, {2, 5}}) {
         PlayerRecord p;
         p[PlayerRecord::School] = school;
-        p[PlayerRecord::HomeTown] = hs;
+        p[PlayerRecord::HighSchool] = hs;
         w.league.players.push_back(p);
     }
     const auto rows = w.Info().Schools(0);

@@ -377,7 +377,7 @@ TEST(RecruitingActions, FirstContactCommentOnTeammatesAndTheCoordinator) {
     for (int k = 0; k < 2; ++k) {
         PlayerRecord p;
         p[PlayerRecord::School] = 0;
-        p[PlayerRecord::HomeTown] = 3;
+        p[PlayerRecord::HighSchool] = 3;
         w.league.players.push_back(p);
     }
     OffensiveCoordRecord coordinator;

@@ -155,10 +155,10 @@ TEST_F(BoardInterestTest, PlayerColumnSortsGreenFirstAndHiddenColoursLeaveTheLis
 
 TEST(RecruitingBoard, FiltersOfTheList) {
     BoardWorld w;
-    w.Add(2, QB, 10);                     // 0
-    w.Add(2, RB, 20);                     // 1
-    w.Add(3, QB, 30)[R::Drawn12] = 1500;  // 2
-    w.Add(3, QB, 40)[R::Commitment] = 1;  // 3
+    w.Add(2, QB, 10);                       // 0
+    w.Add(2, RB, 20);                       // 1
+    w.Add(3, QB, 30)[R::TestScore] = 1500;  // 2
+    w.Add(3, QB, 40)[R::Commitment] = 1;    // 3
     w.league.recruits[3].standing(2) = RecruitStanding::kCommitted;
     w.Add(4, QB, 150)[R::PositionRank] = 101;  // 4
     w.league.recruits[0].standing(0) = 20;
@@ -326,7 +326,7 @@ TEST(RecruitingBoard, WeekTwentyOneOrAFullClassDisablesEveryAction) {
 TEST(RecruitingBoard, RowsOfTheViews) {
     BoardWorld w;
     R& r = w.Add(2, WR, 1200);
-    r[R::Height] = 603, r[R::Weight] = 190, r[R::Drawn8] = 305, r[R::Drawn12] = 1340;
+    r[R::Height] = 603, r[R::Weight] = 190, r[R::GradeAverage] = 305, r[R::TestScore] = 1340;
     r[R::PositionRank] = 251, r[R::StateRank] = 100, r[R::PositionStateRank] = 26;
     r[R::ValueOrHonours] = 2;
     r.preference(3) = 200;

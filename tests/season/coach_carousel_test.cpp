@@ -64,7 +64,7 @@ TEST_F(StartCarouselTest, AStyleDifferenceOfOnePointIsWorth150) {
 
 TEST_F(StartCarouselTest, NoSchoolHiresTwice) {
     // School 0 hired earlier in this carousel: its new coach carries the flag.
-    w.Coach(0)[HeadCoachRecord::ChangedJob] = 1;
+    w.Coach(0)[HeadCoachRecord::Employed] = 1;
     Offer(0, 2);
     // School 1 hires from 3, and nothing more in this pass.
     Offer(1, 3);

@@ -7,6 +7,7 @@
 
 #include "engine/league_engine.h"
 #include "files/draft_export.h"
+#include "files/record_codec.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
 #include "support/fixture_league.h"
@@ -76,7 +77,7 @@ struct DepartureWorld {
             const int32_t* m = league.header.mail(slot);
             if (m[MailEntry::Type] == 0) continue;
             MailEntry e;
-            for (int k = 0; k < MailEntry::kSize; ++k) e.raw(k) = m[k];
+            for (int k = 0; k < MailEntry::kSize; ++k) e.raw(k, RecordCodec::kPass) = m[k];
             out.push_back(e);
         }
         return out;
@@ -100,10 +101,10 @@ TEST(YearEndDepartures, SeniorLeavesWithReasonZeroAndNoMail) {
     const int i = w.Add(kUser);
     w.player(i)[PR::Class] = 4;
     w.player(i)[PR::EligibilityLeft] = 1;
-    w.player(i)[PR::Hidden109] = 7;  // the fixed draw does not matter at a chance of 100
+    w.player(i)[PR::TransferDrawA] = 7;  // the fixed draw does not matter at a chance of 100
     w.Run();
     EXPECT_EQ(w.player(i)[PR::Status], Gone);
-    EXPECT_EQ(w.player(i)[PR::DepartureReason], kEligibilityUsedUp);
+    EXPECT_EQ(w.player(i)[PR::Scholarship], kEligibilityUsedUp);
     EXPECT_EQ(w.player(i)[PR::EligibilityLeft], 0);
     EXPECT_TRUE(w.Mail().empty());
 }
@@ -140,7 +141,7 @@ TEST(YearEndDepartures, SatOutYearCostsEligibilityAndIsTheReasonWhenNothingElseI
     w.Run();
     EXPECT_EQ(w.player(i)[PR::EligibilityLeft], 1);
     EXPECT_EQ(w.player(i)[PR::Status], Gone);  // chance 30, fixed draw 0
-    EXPECT_EQ(w.player(i)[PR::DepartureReason], kSatOutYear);
+    EXPECT_EQ(w.player(i)[PR::Scholarship], kSatOutYear);
     const auto mail = w.Mail();
     ASSERT_EQ(mail.size(), 1u);
     EXPECT_EQ(mail[0], Mail(15, w.player(i)[PR::LastName], w.player(i)[PR::FirstName], kSatOutYear, QB));
@@ -205,8 +206,8 @@ TEST(YearEndDepartures, DecisionDependsOnlyOnTheTwoFixedValuesAndTheChance) {
     };
     for (const Case& c : cases) {
         PlayerRecord p{};
-        p[PR::Hidden109] = c.v109;
-        p[PR::Hidden110] = c.v110;
+        p[PR::TransferDrawA] = c.v109;
+        p[PR::TransferDrawB] = c.v110;
         EXPECT_EQ(LeavesProgramme(p, c.chance), c.leaves) << c.v109 << " " << c.v110 << " " << c.chance;
         EXPECT_EQ(LeavesProgramme(p, c.chance), c.leaves) << "the same answer twice";
     }
@@ -222,7 +223,7 @@ TEST(YearEndDepartures, TopPlayerLeavingEarlyMailsHisClass) {
     w.player(i)[PR::AwardCount] = 6;
     w.Run();
     EXPECT_EQ(w.player(i)[PR::Status], Gone);
-    EXPECT_EQ(w.player(i)[PR::DepartureReason], kEarlyToProfessionals);
+    EXPECT_EQ(w.player(i)[PR::Scholarship], kEarlyToProfessionals);
     const auto mail = w.Mail();
     ASSERT_EQ(mail.size(), 1u);
     EXPECT_EQ(mail[0], Mail(14, w.player(i)[PR::LastName], w.player(i)[PR::FirstName], 4, QB));
@@ -361,7 +362,7 @@ int AddLeavingQuarterback(DepartureWorld& w, int school, int input) {
     p[PR::EligibilityLeft] = 1;
     p[PR::Popularity] = 80;
     p[PR::HallOfFameScore] = input;
-    p[PR::HomeTown] = 17;
+    p[PR::HighSchool] = 17;
     p[PR::Major] = 23;
     p[PR::Junior] = 1;
     p[PR::Uniform] = 12;
@@ -386,7 +387,7 @@ TEST(YearEndHallOfFame, SchoolZeroInducteeGetsHisEntryAndTheTableGrowsByTheEntri
     EXPECT_EQ(a[HF::Vote], 0);
     EXPECT_EQ(a[HF::School], 0);
     EXPECT_EQ(a[HF::Namesake], 0);
-    EXPECT_EQ(a[HF::HomeTown], 17);
+    EXPECT_EQ(a[HF::HighSchool], 17);
     EXPECT_EQ(a[HF::Major], 23);
     EXPECT_EQ(a[HF::National], 0);
     EXPECT_EQ(a.figure(0), 10);    // games played
@@ -419,7 +420,7 @@ TEST(YearEndHallOfFame, ACareerSplitBetweenSchoolsEntersNoHall) {
 
 TEST(YearEndHallOfFame, CareerFiguresFollowThePosition) {
     PlayerSeasonRecord career{};
-    for (int i = PS::GamesPlayed; i < PS::kSize; ++i) career.raw(i) = i;
+    for (int i = PS::GamesPlayed; i < PS::kSize; ++i) career.raw(i, RecordCodec::kPass) = i;
     struct Case {
         int position;
         std::array<int32_t, 8> figures;

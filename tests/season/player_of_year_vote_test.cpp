@@ -142,7 +142,7 @@ TEST(BallotStatistics, EachPositionGroupHasItsLine) {
     de.season(PS::Assists) = 20;
     de.season(PS::SacksTenths) = 45;
     de.season(PS::Interceptions) = 1;
-    de.season(PS::Defence50) = 3;
+    de.season(PS::PassesDefended) = 3;
     EXPECT_EQ(PlayerOfYearVote::StatisticsLine(de), "60 Tck, 20 Ast, 4.5 Sck, 1 Int, 3 Defn");
     PlayerRecord wr;
     wr[PR::Position] = WR;

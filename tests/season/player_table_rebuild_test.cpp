@@ -11,6 +11,7 @@
 #include "files/new_league_names.h"
 #include "files/new_league_recruits.h"
 #include "files/new_league_test_world.h"
+#include "files/record_codec.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
 #include "support/fixture_league.h"
@@ -64,7 +65,7 @@ TEST(YearEndRebuild, FourEarlierBlocksKeepThreeAndTheNewestTakesTheFirstSlot) {
     EXPECT_EQ(finished[PS::Spare], 0);
     EXPECT_EQ(finished[PS::GamesPlayed], 11);
     EXPECT_EQ(finished[PS::PassYards], 1500);
-    EXPECT_EQ(finished.raw(PS::Courses + 9), 25);
+    EXPECT_EQ(finished.raw(PS::Courses + 9, RecordCodec::kPass), 25);
     // The new season opens empty.
     EXPECT_EQ(b.p[PR::SeasonYear], 2011);
     EXPECT_EQ(b.p[PR::SeasonSchool], 3);
@@ -148,37 +149,37 @@ struct SocialWorld {
 
 TEST(YearEndRebuild, FreeTimeFindsAPartner) {
     SocialWorld w;
-    w.p[PR::SocialLife] = 30;  // T = 10
+    w.p[PR::Attitude] = 30;  // T = 10
     w.p[PR::RelaxationShare] = 17;
     w.p[PR::ConductRisk] = 50;
     w.rng.Push({0, 32767, 0, 0});  // +V+2, then RandInt(0, 2) = 2: no partner yet
     UpdateSocialLife(w.p, w.engine, w.names, 3, true, w.mail);
-    EXPECT_EQ(w.p[PR::SocialLife], 35);
+    EXPECT_EQ(w.p[PR::Attitude], 35);
     EXPECT_EQ(w.p[PR::Partner], 0);
     EXPECT_EQ(w.p[PR::ConductRisk], 50);
 
     SocialWorld v;
-    v.p[PR::SocialLife] = 30;
+    v.p[PR::Attitude] = 30;
     v.p[PR::RelaxationShare] = 17;
     v.p[PR::ConductRisk] = 50;
     v.rng.Push({0, 16384, 0, 0});  // RandInt(0, 2) = 1
     UpdateSocialLife(v.p, v.engine, v.names, 3, true, v.mail);
-    EXPECT_EQ(v.p[PR::Partner], 3001);   // a woman's name for a man's first name below 3000
-    EXPECT_EQ(v.p[PR::SocialLife], 65);  // 30 + 5 + 30
+    EXPECT_EQ(v.p[PR::Partner], 3001);  // a woman's name for a man's first name below 3000
+    EXPECT_EQ(v.p[PR::Attitude], 65);   // 30 + 5 + 30
     EXPECT_EQ(v.p[PR::ConductRisk], 45);
     EXPECT_TRUE(v.mail.empty());
 }
 
 TEST(YearEndRebuild, TooLittleFreeTimeStrainsARelationship) {
     SocialWorld w;
-    w.p[PR::SocialLife] = 45;  // T = 11 + 15 = 26
+    w.p[PR::Attitude] = 45;  // T = 11 + 15 = 26
     w.p[PR::Partner] = 77;
     w.p[PR::RelaxationShare] = 19;
     w.p[PR::ConductRisk] = 90;
     w.rng.Push({0, 8192, 0, 0});  // -RandInt(7, 12), the break-up, -RandInt(30, 45), +RandInt(15, 20)
     UpdateSocialLife(w.p, w.engine, w.names, 0, true, w.mail);
     EXPECT_EQ(w.p[PR::Partner], 0);
-    EXPECT_EQ(w.p[PR::SocialLife], 8);    // 45 - 7 - 30
+    EXPECT_EQ(w.p[PR::Attitude], 8);      // 45 - 7 - 30
     EXPECT_EQ(w.p[PR::ConductRisk], 99);  // capped
     ASSERT_EQ(w.mail.size(), 1u);
     EXPECT_EQ(w.mail[0].type, 28);
@@ -186,7 +187,7 @@ TEST(YearEndRebuild, TooLittleFreeTimeStrainsARelationship) {
     EXPECT_EQ(w.mail[0].d, WR);
 
     SocialWorld v;
-    v.p[PR::SocialLife] = 45;
+    v.p[PR::Attitude] = 45;
     v.p[PR::Partner] = 77;
     v.p[PR::RelaxationShare] = 19;
     v.p[PR::ConductRisk] = 40;
@@ -238,7 +239,7 @@ TEST(YearEndRebuild, CommittedRecruitJoinsHisSchool) {
     RecruitWorld rw;
     rw.Commit(1, 1);
     rw.Commit(4, 2);  // the last school he committed to holds him
-    rw.w.league.team_plans[4][TeamPlanRecord::PlayersWeekShare] = 13;
+    rw.w.league.team_plans[4][TeamPlanRecord::PracticeShare] = 13;
     const PlayerRecord p = PlayerFromRecruit(rw.w.league, rw.w.engine, rw.r, 9001);
     EXPECT_EQ(p[PR::Id], 9001);
     EXPECT_EQ(p[PR::School], 4);
@@ -249,7 +250,7 @@ TEST(YearEndRebuild, CommittedRecruitJoinsHisSchool) {
     EXPECT_EQ(p[PR::Weight], 203);
     EXPECT_EQ(p[PR::Junior], 1);
     EXPECT_EQ(p[PR::Major], 20);
-    EXPECT_EQ(p[PR::HomeTown], 1);
+    EXPECT_EQ(p[PR::HighSchool], 1);
     EXPECT_EQ(p[PR::ConductRisk], 33);
     // Time split: (100 - 13) / 4 = 21 each, the remainder of 3 to free time.
     EXPECT_EQ(p[PR::StudyShare], 21);
@@ -262,7 +263,7 @@ TEST(YearEndRebuild, CommittedRecruitJoinsHisSchool) {
     EXPECT_EQ(p.development(11), 0);
     EXPECT_EQ(p.development(1), std::clamp(26 - 15 + 41 * kMiddle / 32767, 0, 100));
     for (int k = 1; k <= kDevelopedAttributes; ++k) EXPECT_EQ(p.potential(k), 100 + k) << k;
-    EXPECT_EQ(p[PR::Attribute41], 141);
+    EXPECT_EQ(p[PR::Endurance], 141);
     EXPECT_EQ(p[PR::RecruitNationalRank], -1);
     EXPECT_EQ(p[PR::RecruitPositionRank], 250);
     EXPECT_EQ(p[PR::RecruitStateRank], 100);
@@ -287,7 +288,7 @@ TEST(YearEndRebuild, UncommittedRecruitStartsWithoutASchoolAndAQuarterOfHisPoten
         const bool kept = k == 7 || k == 10 || k == 11 || k == 16;
         EXPECT_EQ(p.potential(k), kept ? 100 + k : (100 + k) / 4) << k;
     }
-    EXPECT_EQ(p[PR::Attribute41], 141);
+    EXPECT_EQ(p[PR::Endurance], 141);
 }
 
 TEST(YearEndRebuild, ARecruitNobodyWantedIsNotAPlayer) {

@@ -19,8 +19,7 @@ PlayersOfWeekRow Entry(int position, int school, int score, std::array<int, 5> f
     r[PW::Position] = position;
     r[PW::School] = school;
     r[PW::GameScore] = score;
-    for (int k = 0; k < 5; ++k)
-        r.v[static_cast<std::size_t>(PW::Figures + k)] = figures[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 5; ++k) r.figure(k) = figures[static_cast<std::size_t>(k)];
     r[PW::ConferenceName] = 1;
     return r;
 }

@@ -521,8 +521,8 @@ TEST(AppearanceStreak, WeekSeventeenCountsGamesOfWeeksSixteenToTwenty) {
             coach(static_cast<std::size_t>(n));
         for (int s = 0; s < n; ++s) {
             TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
-            h[TeamHistoryRecord::PStreak] = s % 4;
-            h[TeamHistoryRecord::LPStreak] = s % 7;
+            h[TeamHistoryRecord::PostSeasonStreak] = s % 4;
+            h[TeamHistoryRecord::LongestPostSeasonStreak] = s % 7;
             streak[static_cast<std::size_t>(s)] = s % 4;
             longest[static_cast<std::size_t>(s)] = s % 7;
             coach[static_cast<std::size_t>(s)] = lg.head_coaches[static_cast<std::size_t>(
@@ -539,8 +539,8 @@ TEST(AppearanceStreak, WeekSeventeenCountsGamesOfWeeksSixteenToTwenty) {
             appearing += appears;
             const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
             const int expected = appears ? streak[static_cast<std::size_t>(s)] + 1 : 0;
-            EXPECT_EQ(h[TeamHistoryRecord::PStreak], expected) << s;
-            EXPECT_EQ(h[TeamHistoryRecord::LPStreak],
+            EXPECT_EQ(h[TeamHistoryRecord::PostSeasonStreak], expected) << s;
+            EXPECT_EQ(h[TeamHistoryRecord::LongestPostSeasonStreak],
                       std::max(longest[static_cast<std::size_t>(s)], expected))
                 << s;
             EXPECT_EQ(lg.head_coaches[static_cast<std::size_t>(lg.staff_slots[static_cast<std::size_t>(

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "files/patterned_league.h"
+#include "files/record_codec.h"
 #include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "season/year_end.h"
@@ -58,7 +59,7 @@ protected:
         for (int number = 1; number <= kScheduleTemplates; ++number)
             EXPECT_TRUE(WriteScheduleTemplate(world.engine, Path(number), PairingTemplate()));
         for (SE& e : lg().schedule)
-            for (int k = 0; k < SE::kSize; ++k) e.raw(k) = 5;  // last season's games
+            for (int k = 0; k < SE::kSize; ++k) e.raw(k, RecordCodec::kPass) = 5;  // last season's games
     }
     League& lg() { return world.league; }
     fs::path Path(int number) const { return folder.path() / ScheduleTemplateFileName(number); }
@@ -96,7 +97,7 @@ TEST_F(ScheduleTemplateTest, PlainTemplateFillsWeeksTwoToFourteenAndOpensTheRest
             }
             EXPECT_EQ(e[SE::Kind], 0);
             for (int k = SE::PointsFor; k < SE::kSize; ++k)
-                EXPECT_EQ(e.raw(k), 0) << s << " " << w << " " << k;
+                EXPECT_EQ(e.raw(k, RecordCodec::kPass), 0) << s << " " << w << " " << k;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "files/ticket_demand.h"
 #include "platform/progress.h"
 #include "records/season_history.h"
@@ -37,7 +38,7 @@ TEST_F(SeasonEvaluationTest, TheHistoryMovesBackOneSeasonAndNothingIsDropped) {
     for (int k = 0; k < 3; ++k) {
         lg().season_history[static_cast<std::size_t>(k)][SH::Year] = 2004 - k;
         lg().season_history[static_cast<std::size_t>(k)][SH::NationalChampion] = 10 + k;
-        lg().awards_history[static_cast<std::size_t>(k)].entries[5].raw(0) = 100 + k;
+        lg().awards_history[static_cast<std::size_t>(k)].entries[5].raw(0, RecordCodec::kPass) = 100 + k;
     }
     const std::vector<SeasonHistoryRecord> before = lg().season_history;
     const std::vector<AwardsSeason> awards_before = lg().awards_history;
@@ -53,9 +54,9 @@ TEST_F(SeasonEvaluationTest, TheHistoryMovesBackOneSeasonAndNothingIsDropped) {
     EXPECT_EQ(finished[SH::Year], 2004);
     EXPECT_EQ(finished[SH::NationalChampion], 10);
     for (int s = 0; s < lg().num_schools(); ++s) {
-        EXPECT_GE(finished.raw(SH::PerformanceRank + s), 1);
-        EXPECT_GE(finished.raw(SH::AcademicRank + s), 1);
-        EXPECT_GT(finished.raw(SH::OverallScore + s), 0);
+        EXPECT_GE(finished.raw(SH::PerformanceRank + s, RecordCodec::kPass), 1);
+        EXPECT_GE(finished.raw(SH::AcademicRank + s, RecordCodec::kPass), 1);
+        EXPECT_GT(finished.raw(SH::OverallScore + s, RecordCodec::kPass), 0);
     }
 }
 
@@ -120,7 +121,7 @@ TEST_F(SeasonEvaluationTest, ValuesStayInRangeFromTheExtremes) {
                 EXPECT_GE(school(s)[f], 0) << s << " " << f;
                 EXPECT_LE(school(s)[f], 100) << s << " " << f;
             }
-            const int gpa = lg().season_history[1].raw(SH::GradePointAverage + s);
+            const int gpa = lg().season_history[1].raw(SH::GradePointAverage + s, RecordCodec::kPass);
             EXPECT_GE(gpa, 0);
             EXPECT_LE(gpa, 400);
             EXPECT_GE(lg().social_values[static_cast<std::size_t>(s)], -2);
@@ -150,9 +151,9 @@ protected:
         lg().season_history.assign(5, {});
         for (SeasonHistoryRecord& e : lg().season_history)
             for (int s = 0; s < lg().num_schools(); ++s) {
-                e.raw(SH::AttendancePercent + s) = 950;
+                e.raw(SH::AttendancePercent + s, RecordCodec::kPass) = 950;
                 for (SH::Field f : {SH::TicketRank, SH::PerformanceRank, SH::AcademicRank, SH::DonationsRank})
-                    e.raw(f + s) = s + 1;
+                    e.raw(f + s, RecordCodec::kPass) = s + 1;
             }
         for (SchoolRecord& s : lg().schools) {
             s[SR::StadiumOpened] = 1990;
@@ -168,7 +169,7 @@ protected:
 
 TEST_F(StadiumProjectTest, ScoresOverFiveSeasonsAndTheSchoolsThatCannotHaveOne) {
     EXPECT_EQ(StadiumProjectScore(lg(), 2), 5 * (5 * (3 + 6) + 9 + 21));
-    lg().season_history[4].raw(SH::AttendancePercent + 2) = 899;
+    lg().season_history[4].raw(SH::AttendancePercent + 2, RecordCodec::kPass) = 899;
     EXPECT_GE(StadiumProjectScore(lg(), 2), kNoStadiumProject);
     school(3)[SR::NewStadiumUnderWay] = 1;
     EXPECT_EQ(StadiumProjectScore(lg(), 3), kNoStadiumProject);
@@ -179,9 +180,9 @@ TEST_F(StadiumProjectTest, ScoresOverFiveSeasonsAndTheSchoolsThatCannotHaveOne) 
 }
 
 TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStadiums) {
-    lg().season_history[0].raw(SH::AttendancePercent + 0) = 800;  // not full: no project
-    school(1)[SR::StadiumOpened] = 1950;                          // old: builds anew with 64
-    school(3)[SR::StadiumOpened] = 1950;                          // old, but gets only 52
+    lg().season_history[0].raw(SH::AttendancePercent + 0, RecordCodec::kPass) = 800;  // not full: no project
+    school(1)[SR::StadiumOpened] = 1950;  // old: builds anew with 64
+    school(3)[SR::StadiumOpened] = 1950;  // old, but gets only 52
     lg().header[CLeagueHeader::UserSchool] = 2;
     const int mail_before = lg().header[CLeagueHeader::MailCount];
     ScriptedRandom draws;

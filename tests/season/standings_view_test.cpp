@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/record_codec.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -131,7 +132,7 @@ TEST_F(StandingsViewTest, APastSeasonIsRebuiltFromTheHistoryBlock) {
         const int base = H::Standings + H::kStandingsRowSize * i;
         const int values[11] = {order[i],  9 - i, i,     i % 2, 300 + i, 200 + i,
                                 5 - i / 2, i / 2, i % 2, 150,   100};
-        for (int k = 0; k < 11; ++k) season.raw(base + k) = values[k];
+        for (int k = 0; k < 11; ++k) season.raw(base + k, RecordCodec::kPass) = values[k];
     }
     StandingsView view = View();
     const auto years = view.YearLabels();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/game_options.h"
+#include "files/record_codec.h"
 #include "shell/mail_text.h"
 #include "support/fixture_league.h"
 
@@ -204,14 +205,16 @@ protected:
     League& lg() { return w.league; }
     PlayerRecord& Student(int school) {
         PlayerRecord& p = lg().players[static_cast<std::size_t>(test::PlayersOf(lg(), school, QB).front())];
-        p[PR::AcademicSeed] = 0;
-        p[PR::AcademicAptitude1] = p[PR::AcademicAptitude2] = 50;
+        p[PR::TransferDrawB] = 0;
+        p[PR::Intelligence] = p[PR::Aspiration] = 50;
         p[PR::StudyShare] = 25;
         p[PR::Attitude] = 50;
-        for (int k = 0; k < 5; ++k) p.raw(PR::AssignedCourses + 2 * k) = 3;
+        for (int k = 0; k < 5; ++k) p.raw(PR::AssignedCourses + 2 * k, RecordCodec::kPass) = 3;
         return p;
     }
-    int Grade(const PlayerRecord& p, int k) { return p.raw(PR::AssignedCourses + 2 * k + 1); }
+    int Grade(const PlayerRecord& p, int k) {
+        return p.raw(PR::AssignedCourses + 2 * k + 1, RecordCodec::kPass);
+    }
     test::FixtureWorld w;
     ScriptedRandom script;
 };
@@ -236,7 +239,7 @@ TEST_F(AcademicsTest, TheFifthCourseOfAFreshTermHasTheWiderRange) {
 TEST_F(AcademicsTest, LaterPeriodsDrawAroundTheCurrentGrade) {
     PlayerRecord& p = Student(1);
     lg().schools[1][SchoolRecord::AcademicLevel] = 83;  // both level steps
-    p.raw(PR::AssignedCourses + 1) = 30;
+    p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) = 30;
     const MarkRange r = CourseMarkRange(lg(), p, 0, 2);
     EXPECT_EQ(r.lo, 30 + 47 + 2 - 1);
     EXPECT_EQ(r.hi, 30 + 55);
@@ -250,7 +253,7 @@ TEST_F(AcademicsTest, GradingRunsOnlyInTheGradingWeeks) {
         EXPECT_EQ(IsGradingWeek(week), period >= 0) << week;
     }
     PlayerRecord& p = Student(1);
-    p.raw(PR::AssignedCourses + 1) = 99;
+    p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) = 99;
     lg().header[CLeagueHeader::Week] = 6;
     UpdateAcademics(lg(), w.engine, false);
     EXPECT_EQ(Grade(p, 0), 99);
@@ -303,7 +306,7 @@ TEST_F(AcademicsTest, TutoringGoesToTheNeediestWithinTheTermsShareOfTheBudget) {
     for (PlayerRecord& p : lg().players) {
         p[PR::Tutoring] = 0;
         p[PR::ConductRisk] = 10;
-        for (int k = 0; k < 5; ++k) p.raw(PR::AssignedCourses + 2 * k + 1) = 30;
+        for (int k = 0; k < 5; ++k) p.raw(PR::AssignedCourses + 2 * k + 1, RecordCodec::kPass) = 30;
     }
     const std::vector<int> squad = test::PlayersOf(lg(), 3, QB);
     lg().players[static_cast<std::size_t>(squad[1])][PR::ConductRisk] = 80;  // need 1
@@ -349,10 +352,10 @@ TEST_F(AcademicsTest, FailingGradesWarnTheUserBeforeTheTermsEnd) {
     const int user = lg().header[CLeagueHeader::UserSchool];
     for (PlayerRecord& p : lg().players) {
         p[PR::StudyShare] = 0;  // maturity 74: the lowest marks stay below 55
-        p[PR::Attitude] = p[PR::AcademicAptitude1] = p[PR::AcademicAptitude2] = 50;
+        p[PR::Attitude] = p[PR::Intelligence] = p[PR::Aspiration] = 50;
         p[PR::Tutoring] = 0;
     }
-    lg().schools[static_cast<std::size_t>(user)][SchoolRecord::Academic77] = 300;
+    lg().schools[static_cast<std::size_t>(user)][SchoolRecord::GradingLevel] = 300;
     lg().header[CLeagueHeader::Week] = 5;
     UpdateAcademics(lg(), w.engine, false);
     const auto mails = MailsOf(lg(), kMailAcademicNotice);

@@ -42,7 +42,7 @@ protected:
     void AtWeek(int week, int stage) {
         lg().header[CLeagueHeader::Week] = week;
         lg().header[CLeagueHeader::Stage] = stage;
-        lg().header[CLeagueHeader::RecruitingWeek] = week;
+        lg().header[CLeagueHeader::SchedulingStage] = week;
     }
     bool AnySimulateButton(const WeekButtons& b) {
         return b.entire_week || b.entire_year || b.until_playoffs || b.selected_games || b.select_all ||
@@ -130,7 +130,7 @@ TEST_F(WeekListTest, TheVoteIsAskedOnlyInWeekTwenty) {
         CLeagueHeader& header = world.world.league.header;
         header[CLeagueHeader::Week] = week;
         header[CLeagueHeader::Stage] = RegularSeason;
-        header[CLeagueHeader::RecruitingWeek] = week;
+        header[CLeagueHeader::SchedulingStage] = week;
         WeekSimulator& sim = world.Simulator();
         sim.OnInitDialog();
         sim.OnSimulateEntireWeek();

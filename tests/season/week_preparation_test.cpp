@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "files/record_codec.h"
 #include "files/saved_game.h"
 #include "season/game_attendance.h"
 #include "season/week_rules.h"
@@ -257,8 +258,8 @@ TEST_F(AttendanceTest, NeutralSiteSharesTheGateAndSellsEvenInTheCold) {
     const AttendanceBlock fair = ComputeNeutralSiteAttendance(Lg(), visitor, home, week);
     EXPECT_GT(fair[AttendanceBlock::Total], 0);
     for (int s : {visitor, home})
-        EXPECT_GE(Lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s),
-                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s));
+        EXPECT_GE(Lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass),
+                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass));
 }
 
 // A sold-out home game at set prices: the gate g = sum of price x seats sold over sections 1-5
@@ -266,10 +267,10 @@ TEST_F(AttendanceTest, NeutralSiteSharesTheGateAndSellsEvenInTheCold) {
 // section's money goes to the home school alone.
 TEST_F(AttendanceTest, TheVisitorTakesFifteenPercentOfTheGate) {
     League& lg = Lg();
-    for (int k = 2; k <= 7; ++k) lg.schedule_entry(home, k + 2)[SE::SeasonValue] = 100;
+    for (int k = 2; k <= 7; ++k) lg.schedule_entry(home, k + 1)[SE::SeasonValue] = 100;
     SchoolRecord& h = lg.schools[static_cast<std::size_t>(home)];
     const int prices[6] = {10, 20, 30, 40, 50, 100};
-    for (int k = 0; k < 6; ++k) h.v[static_cast<std::size_t>(SchoolRecord::EndZonePrice + k)] = prices[k];
+    for (int k = 0; k < 6; ++k) h.seat_price(k) = prices[k];
     CLeagueHeader before = lg.header;
     const AttendanceBlock b = ComputeAttendance(lg, w.world.engine, visitor, home, week);
     int64_t g = 0;

@@ -86,11 +86,11 @@ TEST(SoldSeats, BonusNeverSellsPastCapacity) {
 TEST(WeeklyRecruiting, VisitPointsAndAFreshBudget) {
     SchoolRecord school;
     school[SchoolRecord::Prestige] = 90;
-    school[SchoolRecord::AroundPrestige9] = 60;
+    school[SchoolRecord::AlumniLoyalty] = 60;
     EXPECT_EQ(WeeklyVisitPoints(school), 2790);
     for (const auto& [prestige, scale] : {std::pair{40, 60}, {100, 0}, {20, 80}}) {
         school[SchoolRecord::Prestige] = prestige;
-        school[SchoolRecord::AroundPrestige9] = scale;
+        school[SchoolRecord::AlumniLoyalty] = scale;
         EXPECT_EQ(WeeklyVisitPoints(school), (scale / 21 + 7) * 285) << prestige << " " << scale;
     }
     for (int st = 1; st <= kStates; ++st) school.state_presence(st) = 2;

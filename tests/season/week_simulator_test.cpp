@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "files/record_codec.h"
 #include "season/week_rules.h"
 #include "season/week_world.h"
 
@@ -169,8 +170,8 @@ TEST_F(WeekGameTest, WinsLossesStreaksAndHeadToHeadTotals) {
     EXPECT_EQ(hh[TH::WinStreak], 1);
     EXPECT_EQ(hh[TH::LongestWinStreak], 1);
     EXPECT_EQ(vh[TH::LoseStreak], 1);
-    EXPECT_EQ(hh.v[static_cast<std::size_t>(TH::WinsVs + p.visitor)], 1);
-    EXPECT_EQ(vh.v[static_cast<std::size_t>(TH::LossesVs + p.home)], 1);
+    EXPECT_EQ(hh.wins_vs(p.visitor), 1);
+    EXPECT_EQ(vh.losses_vs(p.home), 1);
     const int coach = lg().staff_slots[static_cast<std::size_t>(p.home)][TeamStaffSlots::HeadCoach];
     EXPECT_EQ(lg().head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Wins], 1);
     EXPECT_EQ(sim.national_champion(), p.home);
@@ -205,7 +206,7 @@ TEST_F(WeekGameTest, GameMoneyTelevisionAndTheGate) {
     sim.OnInitDialog();
     Entry(lg(), p.visitor, 1)[SE::ConferenceGame] = 1;
     Entry(lg(), p.visitor, 1)[SE::Level] = 5;
-    lg().schools[static_cast<std::size_t>(p.visitor)][SchoolRecord::AroundPrestige9] = 50;
+    lg().schools[static_cast<std::size_t>(p.visitor)][SchoolRecord::AlumniLoyalty] = 50;
     lg().schools[static_cast<std::size_t>(p.visitor)][SchoolRecord::Rival] = 0;
     CLeagueHeader& h = lg().header;
     const int alumni = h.revenue_current(CLeagueHeader::AlumniDonations, p.visitor);
@@ -272,10 +273,10 @@ TEST_F(WeekGameTest, GateOfAGameThatIsNotPlayedIsGivenBack) {
     sim.PlayGame(w.RowOf(p.visitor));
     EXPECT_TRUE(sim.stop());
     for (int s : {p.visitor, p.home}) {
-        EXPECT_EQ(lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s),
-                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s));
-        EXPECT_EQ(lg().header.raw(CLeagueHeader::SuiteRevenue + 2 * s),
-                  before.raw(CLeagueHeader::SuiteRevenue + 2 * s));
+        EXPECT_EQ(lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass),
+                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass));
+        EXPECT_EQ(lg().header.raw(CLeagueHeader::SuiteRevenue + 2 * s, RecordCodec::kPass),
+                  before.raw(CLeagueHeader::SuiteRevenue + 2 * s, RecordCodec::kPass));
     }
     EXPECT_FALSE(Entry(lg(), p.visitor, 1).played());
 }
@@ -355,7 +356,7 @@ TEST_F(RecruitingPassTest, NoEndsTheCommandWithNothingChanged) {
     sim.OnSimulateEntireWeek();
     EXPECT_EQ(Asked(), 2);
     EXPECT_EQ(lg().header[CLeagueHeader::Week], 2);
-    EXPECT_EQ(lg().header[CLeagueHeader::RecruitingWeek], 1);
+    EXPECT_EQ(lg().header[CLeagueHeader::SchedulingStage], 1);
     for (const SchoolRecord& s : lg().schools) {
         EXPECT_EQ(s[SchoolRecord::PhoneCallsLeft], 10);
         EXPECT_EQ(s[SchoolRecord::VisitPointsLeft], WeeklyVisitPoints(s));

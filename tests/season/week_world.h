@@ -6,6 +6,7 @@
 #include <deque>
 #include <utility>
 
+#include "files/record_codec.h"
 #include "season/week_simulator.h"
 #include "support/fixture_league.h"
 
@@ -19,8 +20,9 @@ struct WeekWorld {
             s[SchoolRecord::StudentSeats] = 10;
             s[SchoolRecord::LuxuryBoxCount] = 20;
             s[SchoolRecord::CommunityLoyalty] = 60;
-            s[SchoolRecord::AroundPrestige9] = 50;
-            for (int k = 0; k < 6; ++k) s.raw(SchoolRecord::EndZonePrice + k) = 20 + 5 * k;
+            s[SchoolRecord::AlumniLoyalty] = 50;
+            for (int k = 0; k < 6; ++k)
+                s.raw(SchoolRecord::EndZonePrice + k, RecordCodec::kPass) = 20 + 5 * k;
         }
         for (CityRecord& c : lg.fixed.cities) {
             c[CityRecord::SizeTier] = 5;
@@ -60,7 +62,7 @@ struct WeekWorld {
             const WeekGameRow& row = sim->rows()[static_cast<std::size_t>(r)];
             const int opp =
                 world.league.schedule[static_cast<std::size_t>(ScheduleIndex(row.listing_school, week))].raw(
-                    ScheduleEntry::Opponent) -
+                    ScheduleEntry::Opponent, RecordCodec::kPass) -
                 1;
             if (row.listing_school == school || opp == school) return r;
         }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "files/game_options.h"
+#include "files/record_codec.h"
 #include "records/record_categories.h"
 #include "season/week_rules.h"
 #include "season/week_world.h"
@@ -173,11 +174,11 @@ TEST(WeeklyUpdate, AcademicsRunInTheGradingWeeksAfterTheOtherSteps) {
         test::WeekWorld w;
         League& lg = w.world.league;
         PlayerRecord& p = lg.players[static_cast<std::size_t>(test::PlayersOf(lg, 1, QB).front())];
-        p.raw(PR::AssignedCourses + 1) = 99;  // no grade of the ladder
+        p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) = 99;  // no grade of the ladder
         lg.header[CLeagueHeader::Week] = week;
         w.Simulator().WeeklyUpdate();
         const bool graded = week == 5 || week == 9 || week == 13 || week == 17 || week == 21;
-        EXPECT_EQ(p.raw(PR::AssignedCourses + 1) != 99, graded) << week;
+        EXPECT_EQ(p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) != 99, graded) << week;
         // The playing-time flags are set every week.
         EXPECT_EQ(Flagged(lg, 1, QB), 2) << week;
     }
@@ -251,7 +252,7 @@ TEST(WeekSimulatorPass, AWeekWithoutGamesMovesOnWithItsWeeklyStepsAndAWeekWithGa
     sim.OnInitDialog();
     ASSERT_TRUE(sim.PassWeekWithoutGames());
     EXPECT_EQ(lg.header[CLeagueHeader::Week], 5);
-    EXPECT_EQ(lg.header[CLeagueHeader::RecruitingWeek], 4);
+    EXPECT_EQ(lg.header[CLeagueHeader::SchedulingStage], 4);
     EXPECT_EQ(Flagged(lg, 1, QB), 2);  // the weekly update ran
     // Passing week 20 ends the season with its awards.
     lg.header[CLeagueHeader::Week] = 20;

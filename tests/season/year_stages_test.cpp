@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "career/coaching_opportunities.h"
+#include "files/record_codec.h"
 #include "season/scheduling_phase.h"
 #include "support/fixture_league.h"
 
@@ -152,7 +153,7 @@ TEST_F(YearStagesTest, StaffHiringCalledFromYearEndKeepsTheMail) {
 TEST_F(YearStagesTest, IncompleteStaffListsEveryVacantPostInSlotOrder) {
     league().header[CLeagueHeader::Stage] = StaffHiring;
     for (int post = 1; post < TeamStaffSlots::kSize; ++post)
-        league().staff_slots[2].raw(post) = TeamStaffSlots::kVacant;
+        league().staff_slots[2].raw(post, RecordCodec::kPass) = TeamStaffSlots::kVacant;
     const StageResult r = OnBeginScheduling(league(), services_);
     EXPECT_FALSE(r.ran);
     EXPECT_EQ(r.caption, kIncompleteStaffCaption);
@@ -279,8 +280,9 @@ TEST_F(YearStagesTest, PreSeasonRunsTheUsersTeamStepsWithTheAssistantOptionsOff)
     for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k) filled += lg.team_plans[2].slot(k) > 0;
     EXPECT_GT(filled, 20);
     const TeamPlanRecord& after = lg.team_plans[2];
-    for (int i = 0; i < TeamPlanRecord::DepthChart; ++i)
-        EXPECT_EQ(after.raw(i), user_before.raw(i)) << "plan int " << i;
+    for (int i = 0; i < TeamPlanRecord::kDepthChartBase; ++i)
+        EXPECT_EQ(after.raw(i, RecordCodec::kPass), user_before.raw(i, RecordCodec::kPass))
+            << "plan int " << i;
     EXPECT_EQ(progress_.last(), 400 * 7 / 8);
 }
 

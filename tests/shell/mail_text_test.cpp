@@ -9,6 +9,7 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "files/game_options.h"
+#include "files/record_codec.h"
 
 namespace elm {
 namespace {
@@ -46,7 +47,7 @@ MailNameLookup FakeNames() {
 MailEntry Entry(std::initializer_list<int32_t> ints) {
     MailEntry entry;
     int i = 0;
-    for (int32_t v : ints) entry.raw(i++) = v;
+    for (int32_t v : ints) entry.raw(i++, RecordCodec::kPass) = v;
     return entry;
 }
 
@@ -498,7 +499,7 @@ TEST_F(MailTextTest, EveryTypeHasItsSubjectAndBody) {
         SCOPED_TRACE(c.label);
         league_.header.option(GameOptions::PresidentHiresStaff) = c.auto_staff ? 1 : 0;
         MailEntry entry;
-        for (int i = 0; i < 5; ++i) entry.raw(i) = c.entry[static_cast<std::size_t>(i)];
+        for (int i = 0; i < 5; ++i) entry.raw(i, RecordCodec::kPass) = c.entry[static_cast<std::size_t>(i)];
         EXPECT_EQ(formatter_.Subject(entry), c.subject);
         EXPECT_EQ(formatter_.Body(entry), c.body);
         types.insert(c.entry[0]);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "files/record_codec.h"
 #include "game_harness.h"
 #include "sim/game_records.h"
 #include "sim/single_game.h"
@@ -50,7 +51,7 @@ TEST(GameMvp, ScoresByTheFormulaAndTheWinningSideGetsTheEdge) {
         b[GamePlayer::Receptions] = 10;  // 350 + 50
         s.Score = {c.home_score, c.visitor_score};
         PlayerRecord& qp = h.league.players[static_cast<std::size_t>(q[GamePlayer::PlayerIndex])];
-        const int before113 = qp.raw(113);
+        const int before113 = qp.raw(113, RecordCodec::kPass);
         h.game.WriteGameMvp();
         const int mvp = c.quarterback_wins ? qb : back;
         EXPECT_EQ(h.game.mvp_slot(), mvp);
@@ -58,7 +59,7 @@ TEST(GameMvp, ScoresByTheFormulaAndTheWinningSideGetsTheEdge) {
         // The kept figure: the raw score, with 150 more for quarterbacks and running backs.
         EXPECT_EQ(q[GamePlayer::OnFieldFlag], 303 + 150);
         EXPECT_EQ(b[GamePlayer::OnFieldFlag], 400 + 150);
-        EXPECT_EQ(qp.raw(113), before113 + 30);
+        EXPECT_EQ(qp.raw(113, RecordCodec::kPass), before113 + 30);
         EXPECT_NE(h.sink.log.find("\r\nGame MVP: "), std::string::npos);
         EXPECT_NE(h.sink.scoring.find("\r\nGame MVP: "), std::string::npos);
     }
@@ -124,27 +125,34 @@ TEST(GameEnd, SeasonBlockHistoryAndStandoutsTakeTheGamesFigures) {
         const std::size_t i = static_cast<std::size_t>(g[GamePlayer::PlayerIndex]);
         const PlayerRecord& now = league.players[i];
         const PlayerRecord& was = before[i];
-        EXPECT_EQ(now.raw(140) - was.raw(140), g[GamePlayer::Played]);
-        EXPECT_EQ(now.raw(147) - was.raw(147), g[GamePlayer::PassYards]);
-        EXPECT_EQ(now.raw(154) - was.raw(154), g[GamePlayer::RushYards]);
-        EXPECT_EQ(now.raw(179) - was.raw(179), g[GamePlayer::Tackles]);
-        EXPECT_EQ(now.raw(199) - was.raw(199), g[GamePlayer::Points]);
-        EXPECT_EQ(now.raw(144) - was.raw(144),
+        EXPECT_EQ(now.raw(140, RecordCodec::kPass) - was.raw(140, RecordCodec::kPass), g[GamePlayer::Played]);
+        EXPECT_EQ(now.raw(147, RecordCodec::kPass) - was.raw(147, RecordCodec::kPass),
+                  g[GamePlayer::PassYards]);
+        EXPECT_EQ(now.raw(154, RecordCodec::kPass) - was.raw(154, RecordCodec::kPass),
+                  g[GamePlayer::RushYards]);
+        EXPECT_EQ(now.raw(179, RecordCodec::kPass) - was.raw(179, RecordCodec::kPass),
+                  g[GamePlayer::Tackles]);
+        EXPECT_EQ(now.raw(199, RecordCodec::kPass) - was.raw(199, RecordCodec::kPass), g[GamePlayer::Points]);
+        EXPECT_EQ(now.raw(144, RecordCodec::kPass) - was.raw(144, RecordCodec::kPass),
                   g[GamePlayer::Position] == QB ? 0 : g[GamePlayer::RunPlaysOnField]);
         if (g[GamePlayer::Carries] > 0) {
-            EXPECT_EQ(now.raw(155), std::max(was.raw(155), g[GamePlayer::LongestRun]));
+            EXPECT_EQ(now.raw(155, RecordCodec::kPass),
+                      std::max(was.raw(155, RecordCodec::kPass), g[GamePlayer::LongestRun]));
         }
     }
 
     const TeamHistoryRecord& home = league.team_histories[2];
     const TeamHistoryRecord& visitor = league.team_histories[5];
-    EXPECT_EQ(home.raw(0), home_before.raw(0) + 1);
-    EXPECT_EQ(visitor.raw(0), visitor_before.raw(0) + 1);
+    EXPECT_EQ(home.raw(0, RecordCodec::kPass), home_before.raw(0, RecordCodec::kPass) + 1);
+    EXPECT_EQ(visitor.raw(0, RecordCodec::kPass), visitor_before.raw(0, RecordCodec::kPass) + 1);
     // The points go in once: the side's own total and the opponent's points against.
-    EXPECT_EQ(home.raw(TeamHistoryRecord::Points), home_before.raw(TeamHistoryRecord::Points) + s.Score[0]);
-    EXPECT_EQ(visitor.raw(24), visitor_before.raw(24) + s.Score[0]);
-    EXPECT_EQ(home.raw(2), home_before.raw(2) + s.TeamGameTotals[0][NetRushingYards]);
-    EXPECT_EQ(visitor.raw(15), visitor_before.raw(15) + s.TeamGameTotals[0][NetRushingYards]);
+    EXPECT_EQ(home.raw(TeamHistoryRecord::Points, RecordCodec::kPass),
+              home_before.raw(TeamHistoryRecord::Points, RecordCodec::kPass) + s.Score[0]);
+    EXPECT_EQ(visitor.raw(24, RecordCodec::kPass), visitor_before.raw(24, RecordCodec::kPass) + s.Score[0]);
+    EXPECT_EQ(home.raw(2, RecordCodec::kPass),
+              home_before.raw(2, RecordCodec::kPass) + s.TeamGameTotals[0][NetRushingYards]);
+    EXPECT_EQ(visitor.raw(15, RecordCodec::kPass),
+              visitor_before.raw(15, RecordCodec::kPass) + s.TeamGameTotals[0][NetRushingYards]);
 
     // No school had played week 4 yet: the stale table was cleared, then four entries written.
     const auto& week = league.players_of_week;
@@ -200,11 +208,13 @@ TEST(GameEnd, EverySeasonSumAndHistoryTotalTakesTheGamesFigure) {
         const PlayerRecord& was = before[i];
         auto slot_value = [&g](int k) { return g.v[static_cast<std::size_t>(k)]; };
         for (const auto& [record, from] : sums)
-            EXPECT_EQ(now.raw(record) - was.raw(record), slot_value(from))
+            EXPECT_EQ(now.raw(record, RecordCodec::kPass) - was.raw(record, RecordCodec::kPass),
+                      slot_value(from))
                 << "int " << record << ", slot " << slot;
         const bool quarterback = g[GamePlayer::Position] == QB;
         for (const auto& [record, from] : non_quarterback)
-            EXPECT_EQ(now.raw(record) - was.raw(record), quarterback ? 0 : slot_value(from))
+            EXPECT_EQ(now.raw(record, RecordCodec::kPass) - was.raw(record, RecordCodec::kPass),
+                      quarterback ? 0 : slot_value(from))
                 << "int " << record << ", slot " << slot;
         ++checked;
     }
@@ -215,10 +225,12 @@ TEST(GameEnd, EverySeasonSumAndHistoryTotalTakesTheGamesFigure) {
         const std::size_t opp = static_cast<std::size_t>(setup.teams[static_cast<std::size_t>(1 - side)]);
         const auto& t = s.TeamGameTotals[static_cast<std::size_t>(side)];
         auto own_delta = [&](int k) {
-            return league.team_histories[own].raw(k) - histories_before[own].raw(k);
+            return league.team_histories[own].raw(k, RecordCodec::kPass) -
+                   histories_before[own].raw(k, RecordCodec::kPass);
         };
         auto opp_gain = [&](int k) {
-            return league.team_histories[opp].raw(k) - histories_before[opp].raw(k);
+            return league.team_histories[opp].raw(k, RecordCodec::kPass) -
+                   histories_before[opp].raw(k, RecordCodec::kPass);
         };
         EXPECT_EQ(own_delta(0), 1);
         // Ints 1 to 13 take the game's totals 0 to 12 (points at 10, penalties and their yards at

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "files/record_codec.h"
 #include "sim/game_engine.h"
 #include "sim/game_files.h"
 #include "sim/game_records.h"
@@ -204,7 +205,9 @@ TEST(LeagueGames, GamesNobodyReadsPlayAsTheSameGamesWithTheirLogs) {
     }
     ASSERT_EQ(logged.league.players.size(), quiet.league.players.size());
     for (std::size_t i = 0; i < logged.league.players.size(); ++i)
-        ASSERT_EQ(logged.league.players[i].v, quiet.league.players[i].v) << "player " << i;
+        ASSERT_EQ(logged.league.players[i].ints(RecordCodec::kPass),
+                  quiet.league.players[i].ints(RecordCodec::kPass))
+            << "player " << i;
     EXPECT_TRUE(logged.league.record_book == quiet.league.record_book);
 }
 

@@ -79,7 +79,7 @@ TEST(GetSlotPlayerRating, TrailingQuarterbackInTheFourthAndBounds) {
 int PlainRating(const GameEngine& game, const League& league, int unit, int position, int attribute) {
     const GameState& s = game.state();
     const int slot = s.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
-    const int k = attribute - PlayerRecord::DevelopmentBase;
+    const int k = attribute - PlayerRecord::kDevelopmentBase;
     if (!game.SlotValid(slot) || k < 1 || k > kDevelopedAttributes) return 0;
     const PlayerRecord& p =
         league.players[static_cast<std::size_t>(s.players[slot][GamePlayer::PlayerIndex])];
@@ -91,7 +91,7 @@ int PlainRating(const GameEngine& game, const League& league, int unit, int posi
                   (side == 0 ? s.HomeEdge : -s.HomeEdge);
     static constexpr int kStyleDivisor[] = {13, 15, 17, 19, 16, 18, 20, 20, 19, 18, 13, 12};
     const int t = unit == 0 ? kStyleDivisor[std::clamp(s.OffenseStyle, 0, 11)] : 15;
-    const int u = std::clamp(game.PlanOf(side)[TeamPlanRecord::PlayersWeekShare] * 100 / t, 35, 108);
+    const int u = std::clamp(game.PlanOf(side)[TeamPlanRecord::PracticeShare] * 100 / t, 35, 108);
     int v = m * (h > 34 ? 100 : h + 60) / 100;
     if (unit == 0) v = v * s.OffenseScale / 100;
     int w = u * v / 100;
@@ -130,7 +130,7 @@ TEST(GetSlotPlayerRating, KeptRatingsFollowEveryChangeOfTheState) {
          [&] {
              s.Score = {10, 10};
          }},
-        {"week share", [&] { h.league.team_plans[0][TeamPlanRecord::PlayersWeekShare] = 19; }},
+        {"week share", [&] { h.league.team_plans[0][TeamPlanRecord::PracticeShare] = 19; }},
         {"the ball changes sides", [&] { s.Possession = 1; }},
         {"and back", [&] { s.Possession = 0; }},
         {"another player in a slot",

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/league.h"
+#include "files/record_codec.h"
 #include "platform/random.h"
 
 namespace elm::simtest {
@@ -69,8 +70,8 @@ inline void FillTendencies(TeamPlanRecord& plan, int school, LcgRandom& rng) {
 inline void FillPlan(TeamPlanRecord& plan, int school, LcgRandom& rng) {
     FillTendencies(plan, school, rng);
     for (int i = 0; i < TeamPlanRecord::kPlayingTimeValues; ++i)
-        plan.raw(TeamPlanRecord::PlayingTime + i) = 5;
-    plan[TeamPlanRecord::PlayersWeekShare] = 15;
+        plan.raw(TeamPlanRecord::kPlayingTimeBase + i, RecordCodec::kPass) = 5;
+    plan[TeamPlanRecord::PracticeShare] = 15;
     plan[TeamPlanRecord::StartersOnSpecialTeams] = 40;
     plan[TeamPlanRecord::DepthWeighting] = 50;
     plan[TeamPlanRecord::PrimaryOffense] = school % 12;
@@ -105,7 +106,7 @@ inline League MakeGameLeague(int schools = 4, uint32_t seed = 7) {
                     p.development(k) = Draw(rng, 40, 90);
                     p.potential(k) = p.development(k) + Draw(rng, 0, 10);
                 }
-                p[PlayerRecord::Attribute41] = Draw(rng, 50, 300);
+                p[PlayerRecord::Endurance] = Draw(rng, 50, 300);
                 p[PlayerRecord::CurrentOverall] = Draw(rng, 45, 90);
                 p[PlayerRecord::Attitude] = Draw(rng, 20, 90);
                 league.players.push_back(p);
@@ -124,18 +125,18 @@ inline League MakeGameLeague(int schools = 4, uint32_t seed = 7) {
             }
         }
         HeadCoachRecord coach{};
-        coach[HeadCoachRecord::Ratings] = Draw(rng, 30, 90);
-        coach.raw(12) = Draw(rng, 20, 80);
+        coach[HeadCoachRecord::Motivation] = Draw(rng, 30, 90);
+        coach.raw(12, RecordCodec::kPass) = Draw(rng, 20, 80);
         league.head_coaches.push_back(coach);
         OffensiveCoordRecord oc{};
-        oc.raw(13) = Draw(rng, 20, 80);
+        oc.raw(13, RecordCodec::kPass) = Draw(rng, 20, 80);
         oc[OffensiveCoordRecord::YearsWithFormation] = Draw(rng, 0, 12);
         league.offensive_coords.push_back(oc);
         DefensiveCoordRecord dc{};
-        dc.raw(11) = Draw(rng, 20, 80);
+        dc.raw(11, RecordCodec::kPass) = Draw(rng, 20, 80);
         league.defensive_coords.push_back(dc);
         TeamStaffSlots& slots = league.staff_slots[static_cast<std::size_t>(school)];
-        slots.v.fill(TeamStaffSlots::kVacant);
+        slots.ints(RecordCodec::kPass).fill(TeamStaffSlots::kVacant);
         slots[TeamStaffSlots::HeadCoach] = school;
         slots[TeamStaffSlots::OffensiveCoord] = school;
         slots[TeamStaffSlots::DefensiveCoord] = school;

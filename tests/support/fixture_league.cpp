@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/record_codec.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 
@@ -123,8 +124,8 @@ private:
             // Spread the schools over the states, large cities first.
             sc[SchoolRecord::HomeCity] = 1 + ((s % kStates) * kCitiesPerState + s / kStates) % cities;
             sc[SchoolRecord::AcademicLevel] = R(10, 95);
-            sc[SchoolRecord::Academic76] = R(10, 95);
-            sc[SchoolRecord::UndergraduateAverage] = R(200, 400);
+            sc[SchoolRecord::CourseChoiceLevel] = R(10, 95);
+            sc[SchoolRecord::GradeCount] = R(200, 400);
             for (int d = 30; d <= 77; ++d) {
                 const bool offered = R(0, 5) > 0;
                 sc.department_value(d) = offered ? R(1, 100) : -1;
@@ -138,12 +139,12 @@ private:
 
     template <typename Rec>
     void Head(Rec& r, int school) {
-        r.raw(StaffLastName) = R(1, 1000);
-        r.raw(StaffFirstName) = R(1, 500);
-        r.raw(StaffSchool) = school;
-        r.raw(StaffAge) = R(30, 65);
-        r.raw(StaffEmployed) = school == kNoSchool ? 0 : 1;
-        r.raw(StaffNoiseSeed) = R(0, 199);
+        r.raw(StaffLastName, RecordCodec::kPass) = R(1, 1000);
+        r.raw(StaffFirstName, RecordCodec::kPass) = R(1, 500);
+        r.raw(StaffSchool, RecordCodec::kPass) = school;
+        r.raw(StaffAge, RecordCodec::kPass) = R(30, 65);
+        r.raw(StaffEmployed, RecordCodec::kPass) = school == kNoSchool ? 0 : 1;
+        r.raw(StaffNoiseSeed, RecordCodec::kPass) = R(0, 199);
     }
 
     void Staff() {
@@ -155,25 +156,28 @@ private:
         lg_.defensive_coords.assign(static_cast<std::size_t>(people), {});
         lg_.syndicate_coords.assign(static_cast<std::size_t>(people), {});
         lg_.staff_slots.assign(kMaxSchools, {});
-        for (auto& row : lg_.staff_slots) row.v.fill(TeamStaffSlots::kVacant);
+        for (auto& row : lg_.staff_slots) row.ints(RecordCodec::kPass).fill(TeamStaffSlots::kVacant);
 
         for (int i = 0; i < people; ++i) {
             const int school = i < n ? i : kNoSchool;
             auto& hc = lg_.head_coaches[static_cast<std::size_t>(i)];
             Head(hc, school);
-            for (int k = 0; k < 6; ++k) hc.raw(HeadCoachRecord::Ratings + k) = R(0, 100);
-            for (int k = 0; k < 3; ++k) hc.raw(HeadCoachRecord::Style + k) = R(32, 68);
-            hc[HeadCoachRecord::Rating21] = R(0, 100);
+            for (int k = 0; k < 6; ++k) hc.rating(k) = R(0, 100);
+            for (int k = 0; k < 3; ++k) hc.style(k) = R(32, 68);
+            hc[HeadCoachRecord::SpareRating] = R(0, 100);
             auto& oc = lg_.offensive_coords[static_cast<std::size_t>(i)];
             Head(oc, school);
-            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k) = R(0, 100);
+            for (int k = 0; k < 9; ++k)
+                oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
             oc[OffensiveCoordRecord::Formation] = 12;
             auto& dc = lg_.defensive_coords[static_cast<std::size_t>(i)];
             Head(dc, school);
-            for (int k = 0; k < 7; ++k) dc.raw(DefensiveCoordRecord::Ratings + k) = R(0, 100);
+            for (int k = 0; k < 7; ++k)
+                dc.raw(DefensiveCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
             auto& sy = lg_.syndicate_coords[static_cast<std::size_t>(i)];
             Head(sy, school);
-            for (int k = 0; k < 3; ++k) sy.raw(SyndicateCoordRecord::Ratings + k) = R(0, 100);
+            for (int k = 0; k < 3; ++k)
+                sy.raw(SyndicateCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
         }
         for (std::size_t i = 0; i < lg_.scouts.size(); ++i) {
             const int idx = static_cast<int>(i);
@@ -183,7 +187,7 @@ private:
             sc[ScoutRecord::Experience] = R(0, 100);
             sc[ScoutRecord::RegionPost] = 1 + idx % kScoutsPerSchool;
             for (int k = ScoutRecord::SkillQB; k <= ScoutRecord::SkillDefensiveBacks; ++k)
-                sc.raw(k) = R(30, 95);
+                sc.raw(k, RecordCodec::kPass) = R(30, 95);
         }
         for (int s = 0; s < n; ++s) {
             TeamStaffSlots& slots = lg_.staff_slots[static_cast<std::size_t>(s)];
@@ -198,7 +202,7 @@ private:
     void Plans() {
         lg_.team_plans.assign(static_cast<std::size_t>(o_.schools), {});
         for (auto& plan : lg_.team_plans) {
-            plan[TeamPlanRecord::PlayersWeekShare] = 15;
+            plan[TeamPlanRecord::PracticeShare] = 15;
             plan[TeamPlanRecord::DepthWeighting] = 50;
             plan[TeamPlanRecord::PrimaryOffense] = R(0, 11);
             plan[TeamPlanRecord::PrimaryDefense] = R(0, 3);
@@ -289,43 +293,43 @@ private:
         p[PlayerRecord::Class] = R(1, 4);
         p[PlayerRecord::BirthYear] = lg_.header[CLeagueHeader::Year] - 18 - p[PlayerRecord::Class];
         const int state = R(1, kStates);
-        p[PlayerRecord::HomeTown] = (state - 1) * kCitiesPerState + R(1, kCitiesPerState);
+        p[PlayerRecord::HighSchool] = (state - 1) * kCitiesPerState + R(1, kCitiesPerState);
         p[PlayerRecord::Status] = Active;
         p[PlayerRecord::EligibilityLeft] = 5 - p[PlayerRecord::Class];
         p[PlayerRecord::RedshirtUsed] = p[PlayerRecord::Class] > 1 && R(0, 4) == 0 ? 1 : 0;
-        p[PlayerRecord::Generated18] = R(5, 25);
-        p[PlayerRecord::Generated19] = R(0, 5);
+        p[PlayerRecord::RecoveryPace] = R(5, 25);
+        p[PlayerRecord::InjuryCount] = R(0, 5);
         for (int k = 1; k <= kDevelopedAttributes; ++k) {
             p.development(k) = R(30, 100);
             p.potential(k) = R(60, 290);
         }
-        p[PlayerRecord::Attribute41] = R(60, 260);
-        p[PlayerRecord::Hidden103] = R(0, 199);
-        p[PlayerRecord::Hidden108] = R(0, 199);
-        p[PlayerRecord::Hidden109] = R(0, 199);
-        p[PlayerRecord::Hidden110] = R(0, 199);
+        p[PlayerRecord::Endurance] = R(60, 260);
+        p[PlayerRecord::DraftDraw] = R(0, 199);
+        p[PlayerRecord::EstimateDraw] = R(0, 199);
+        p[PlayerRecord::TransferDrawA] = R(0, 199);
+        p[PlayerRecord::TransferDrawB] = R(0, 199);
         p[PlayerRecord::DevelopmentRate1] = R(0, 100);
         p[PlayerRecord::DevelopmentRate2] = R(0, 100);
         p[PlayerRecord::CurrentOverall] = CLeagueEngine::OverallRatingOf(p, 0);
         p[PlayerRecord::PotentialOverall] = CLeagueEngine::OverallRatingOf(p, 1);
         p[PlayerRecord::Popularity] = R(10, 79);
-        p[PlayerRecord::AcademicAptitude1] = R(0, 99);
-        p[PlayerRecord::AcademicAptitude2] = R(0, 99);
+        p[PlayerRecord::Intelligence] = R(0, 99);
+        p[PlayerRecord::Aspiration] = R(0, 99);
         p[PlayerRecord::Major] = OfferedCourse(school);
-        p[PlayerRecord::Unset121] = -1;
+        p[PlayerRecord::RecruitNationalRank] = -1;
         p[PlayerRecord::Attitude] = R(0, 49);
-        p[PlayerRecord::Unset123] = -1;
-        for (int k = 0; k < 3; ++k) p.raw(PlayerRecord::TimeSplit + k) = 21;
-        p.raw(PlayerRecord::TimeSplit + 3) = 22;
+        p[PlayerRecord::RecruitPositionRank] = -1;
+        for (int k = 0; k < 3; ++k) p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass) = 21;
+        p.raw(PlayerRecord::StudyShare + 3, RecordCodec::kPass) = 22;
         p[PlayerRecord::ConductRisk] = R(0, 99);
-        p[PlayerRecord::Unset130] = -1;
+        p[PlayerRecord::RecruitStateRank] = -1;
         AddEarlierSeasons(p, school);
         p[PlayerRecord::SeasonYear] = lg_.header[CLeagueHeader::Year];
         p[PlayerRecord::SeasonSchool] = school;
         for (int k = 0; k < 4; ++k) {
-            p.raw(PlayerRecord::AssignedCourses + 2 * k) =
+            p.raw(PlayerRecord::AssignedCourses + 2 * k, RecordCodec::kPass) =
                 k < 2 ? R(1, CourseRecord::kGeneralCourses) : OfferedCourse(school);
-            p.raw(PlayerRecord::AssignedCourses + 2 * k + 1) = -1;
+            p.raw(PlayerRecord::AssignedCourses + 2 * k + 1, RecordCodec::kPass) = -1;
         }
         p[PlayerRecord::MajorCourse] = p[PlayerRecord::Major];
         lg_.players.push_back(p);
@@ -363,7 +367,7 @@ private:
             hs[HighSchoolRecord::Region] = city[CityRecord::Region];
             hs[HighSchoolRecord::Kind] = R(0, 2);
             hs[HighSchoolRecord::PlayingLevel] = R(1, 100);
-            hs[HighSchoolRecord::Drawn4] = R(0, 100);
+            hs[HighSchoolRecord::AcademicPreparation] = R(0, 100);
             hs[HighSchoolRecord::Latitude] = city[CityRecord::Latitude];
             hs[HighSchoolRecord::Longitude] = city[CityRecord::Longitude];
             hs[HighSchoolRecord::Strength] = R(1, 100);

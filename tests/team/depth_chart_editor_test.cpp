@@ -199,11 +199,10 @@ TEST_F(DepthChartTest, ScoutRecommendationsThenCancelLeavesTheSharedRecordThenOk
         };
         ASSERT_TRUE(kind <= 3 ? editing.EditPlanA(kind, run) : editing.EditPlanB(kind, run));
         for (const DepthSlotSpec& s : unit->depth_slots)
-            EXPECT_GT(shared().v[static_cast<std::size_t>(s.plan_int)], 0)
-                << unit->caption << " " << s.plan_int;
+            EXPECT_GT(shared()[s.plan_int], 0) << unit->caption << " " << s.plan_int;
         for (const PlayingTimeSpec& pt : unit->playing_time) {
-            EXPECT_GE(shared().v[static_cast<std::size_t>(pt.plan_int)], 1);
-            EXPECT_LE(shared().v[static_cast<std::size_t>(pt.plan_int)], 9);
+            EXPECT_GE(shared()[pt.plan_int], 1);
+            EXPECT_LE(shared()[pt.plan_int], 9);
         }
     }
 }
@@ -340,7 +339,7 @@ TEST_F(DepthChartTest, PlayingTimeListsShowNineMinusTheValue) {
 // with the message of the place listed first.
 TEST_F(DepthChartTest, NoPlayerStartsAtTwoPlacesOfTheOffence) {
     struct Starter {
-        int slot;
+        Plan::Field slot;
         const char* name;
     };
     struct Unit {
@@ -370,8 +369,7 @@ TEST_F(DepthChartTest, NoPlayerStartsAtTwoPlacesOfTheOffence) {
                 DepthChartEditor scouts = Recommended(*u.unit);
                 ASSERT_FALSE(scouts.Ok()) << u.unit->caption;
                 Plan plan = scouts.working();
-                plan.v[static_cast<std::size_t>(u.starters[b].slot)] =
-                    plan.v[static_cast<std::size_t>(u.starters[a].slot)];
+                plan[u.starters[b].slot] = plan[u.starters[a].slot];
                 DepthChartEditor e(*u.unit, editing, plan, names.names());
                 const auto m = e.Ok();
                 ASSERT_TRUE(m) << u.starters[a].name << " also at " << u.starters[b].name;

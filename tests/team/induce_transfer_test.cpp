@@ -112,13 +112,13 @@ TEST(InduceTransferAcceptance, MovesThePlayerWithStatusAndDiscontentCleared) {
     TransferWorld w;
     ASSERT_TRUE(w.FindDraws(false, true));
     w.P()[PR::Status] = Redshirted;
-    const int happiness = w.P()[PR::Happiness];
+    const int happiness = w.P()[PR::Attitude];
     const TransferOutcome out = InduceTransfer::OnInduceTransfer(w.league, w.engine, w.target, w.prompt);
     EXPECT_TRUE(out.transferred);
     EXPECT_EQ(w.P()[PR::School], 0);
     EXPECT_EQ(w.P()[PR::Status], Active);
     EXPECT_EQ(w.P()[PR::PlayingTimeDiscontent], 0);
-    EXPECT_EQ(w.P()[PR::Happiness], happiness);
+    EXPECT_EQ(w.P()[PR::Attitude], happiness);
     EXPECT_TRUE(w.league.RosterIndexAgrees());
     ASSERT_EQ(w.prompt.asked().size(), 2u);
     EXPECT_EQ(w.prompt.asked()[1].caption, "Player Accepts Transfer");

@@ -112,19 +112,19 @@ TEST(ManagePlayerRelease, TeammatesLoseHappinessAndBlocksReturn) {
     const int mate = test::PlayersOf(w.league, 0, QB).front();
     w.P(w.player)[PR::Popularity] = 95;
     w.P(w.player)[PR::Tutoring] = 3;
-    w.P(mate)[PR::Happiness] = 50;
+    w.P(mate)[PR::Attitude] = 50;
     const int low = test::PlayersOf(w.league, 0, WR).front();
-    w.P(low)[PR::Happiness] = 4;
-    w.league.schools[0][SchoolRecord::TimeBlockPool] = 2;
+    w.P(low)[PR::Attitude] = 4;
+    w.league.schools[0][SchoolRecord::TutoringBudget] = 2;
     PM m(w.league, w.engine, w.player);
     EXPECT_TRUE(m.OnReleasePlayer(w.prompt));
     EXPECT_EQ(w.P(w.player)[PR::School], kNoSchool);
     EXPECT_EQ(w.P(w.player)[PR::Scholarship], 0);
     EXPECT_EQ(w.P(w.player)[PR::Uniform], 0);
     EXPECT_EQ(w.P(w.player)[PR::Tutoring], 0);
-    EXPECT_EQ(w.league.schools[0][SchoolRecord::TimeBlockPool], 5);
-    EXPECT_EQ(w.P(mate)[PR::Happiness], 41);
-    EXPECT_EQ(w.P(low)[PR::Happiness], 0);
+    EXPECT_EQ(w.league.schools[0][SchoolRecord::TutoringBudget], 5);
+    EXPECT_EQ(w.P(mate)[PR::Attitude], 41);
+    EXPECT_EQ(w.P(low)[PR::Attitude], 0);
     EXPECT_TRUE(w.league.RosterIndexAgrees());
     const ManageControls c = m.Controls();
     EXPECT_FALSE(c.release);
@@ -176,14 +176,14 @@ TEST(ManagePlayerPosition, LevelsOfTheDrawAcrossAndWithinGroups) {
     PlayerRecord& r = w.P(w.player);
     // RB to WR stays in group 3: L = 64, so key attributes keep 49..79 %.
     for (int k = 1; k <= kDevelopedAttributes; ++k) r.potential(k) = 200;
-    r[PR::Attribute41] = 200;
+    r[PR::Endurance] = 200;
     r.development(10) = 55;
     r[PR::Position] = RB;
     PM m(w.league, w.engine, w.player);
     ASSERT_TRUE(m.OnChangePosition(WR, w.prompt));
     EXPECT_EQ(r[PR::Position], WR);
     for (const int a : {12, 13, 14, 15, 18, 41}) {
-        const int v = a == 41 ? r[PR::Attribute41] : r.potential(a);
+        const int v = a == 41 ? r[PR::Endurance] : r.potential(a);
         EXPECT_GE(v, 98) << a;
         EXPECT_LE(v, 158) << a;
     }
@@ -214,7 +214,7 @@ TEST(ManagePlayerActions, ScholarshipBlocksNumberAndRedshirt) {
     r[PR::Scholarship] = 0;
     for (const int32_t i : w.league.RosterOf(0))
         if (i != w.player) w.P(i)[PR::Scholarship] = 0;
-    w.league.schools[0][SchoolRecord::TimeBlockPool] = 1;
+    w.league.schools[0][SchoolRecord::TutoringBudget] = 1;
     r[PR::Tutoring] = 0;
     r[PR::Status] = Active;
     r[PR::RedshirtUsed] = 0;

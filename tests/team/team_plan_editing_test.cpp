@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "files/record_codec.h"
 #include "shell/command_rules.h"
 #include "support/fixture_league.h"
 #include "team/percent_plan_editor.h"
@@ -98,7 +99,7 @@ protected:
     Plan& shared() { return world.league.team_plans[static_cast<std::size_t>(user())]; }
     // A working copy in which every integer differs from the shared record.
     static void Scramble(Plan& working) {
-        for (auto& x : working.v) x += 1000;
+        for (auto& x : working.ints(RecordCodec::kPass)) x += 1000;
     }
 
     test::FixtureWorld world;
@@ -116,7 +117,7 @@ TEST_F(FrameTest, AnAcceptedEditorWritesBackExactlyItsOwnIntegers) {
         const std::vector<int> owned = OwnedInts(static_cast<PlanEditorKind>(kind));
         for (int i = 0; i < Plan::kSize; ++i) {
             const bool mine = std::find(owned.begin(), owned.end(), i) != owned.end();
-            EXPECT_EQ(shared().v[static_cast<std::size_t>(i)] != before.v[static_cast<std::size_t>(i)], mine)
+            EXPECT_EQ(shared().raw(i, RecordCodec::kPass) != before.raw(i, RecordCodec::kPass), mine)
                 << "editor " << kind << " int " << i;
         }
         shared() = before;

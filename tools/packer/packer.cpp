@@ -16,6 +16,7 @@
 
 #include "engine/league_engine.h"
 #include "files/name_library.h"
+#include "files/record_codec.h"
 #include "files/universe_files.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
@@ -128,8 +129,9 @@ void LoadCities(const fs::path& dir, Universe& u) {
         const int number = static_cast<int>(u.cities.size()) + 1;
         auto& st = u.states[static_cast<std::size_t>(state - 1)];
         const int first_field = StateRecord::CityBand1First + 2 * band;
-        if (st.raw(first_field + 1) == 0) st.raw(first_field) = number;
-        ++st.raw(first_field + 1);
+        if (st.raw(first_field + 1, RecordCodec::kPass) == 0)
+            st.raw(first_field, RecordCodec::kPass) = number;
+        ++st.raw(first_field + 1, RecordCodec::kPass);
 
         CityRecord c;
         c[CityRecord::SizeTier] = row.Int("size", 1, 8);
@@ -161,7 +163,8 @@ void LoadCities(const fs::path& dir, Universe& u) {
             throw SourceError("cities.tsv: " + u.state_names[s] + " has no large city");
         for (int band = 1; band < 3; ++band) {
             const int f = StateRecord::CityBand1First + 2 * band;
-            if (st.raw(f + 1) == 0) st.raw(f) = st[StateRecord::CityBand1First];
+            if (st.raw(f + 1, RecordCodec::kPass) == 0)
+                st.raw(f, RecordCodec::kPass) = st[StateRecord::CityBand1First];
         }
     }
 }
@@ -313,10 +316,10 @@ void LoadBowls(const fs::path& dir, Universe& u) {
         CheckName(row, "name", 29);
         BowlRecord b;
         const bool top = i < 4;
-        b.raw(0) = row.Int("tie_in1", top ? 0 : 1, top ? 0 : 14);
-        b.raw(1) = row.Int("place1", 1, top ? 8 : 13);
-        b.raw(2) = row.Int("tie_in2", top ? 0 : 1, top ? 0 : 14);
-        b.raw(3) = row.Int("place2", 1, top ? 8 : 13);
+        b.raw(0, RecordCodec::kPass) = row.Int("tie_in1", top ? 0 : 1, top ? 0 : 14);
+        b.raw(1, RecordCodec::kPass) = row.Int("place1", 1, top ? 8 : 13);
+        b.raw(2, RecordCodec::kPass) = row.Int("tie_in2", top ? 0 : 1, top ? 0 : 14);
+        b.raw(3, RecordCodec::kPass) = row.Int("place2", 1, top ? 8 : 13);
         b[BowlRecord::HostCity] = CityNumber(u, row);
         b[BowlRecord::Payout] = row.Int("payout", 1, 1000);
         u.bowls.push_back(b);
