@@ -25,6 +25,7 @@
 #include "support/cli_run.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/readable_list.h"
 #include "ui/artwork.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -131,6 +132,16 @@ TEST(HonoursScreens, TheBallotOfASeededSeasonNamesThePlayerOfTheYear) {
         dlg.accept();
     });
     shell.frame->RunCommand(cmd::kPlayerOfYear);
+    Settle();
+
+    // The bowls just played: every matchup, with both schools' names and scores, shows whole.
+    test::WhenOpen<CBowlListDlg>([&](CBowlListDlg& dlg) {
+        ASSERT_GT(dlg.list()->GetItemCount(), 0);
+        test::ExpectReadable(dlg, *dlg.list(), "Bowl list", dlg.list()->GetItemCount());
+        EXPECT_LE(dlg.width(), 1024);
+        dlg.reject();
+    });
+    shell.frame->RunCommand(cmd::kBowlList);
     Settle();
 }
 

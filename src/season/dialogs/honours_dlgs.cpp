@@ -27,6 +27,9 @@ CBowlListDlg::CBowlListDlg(HonoursScreenInputs inputs, QWidget* parent)
         rows.push_back({{r.name, r.matchup, r.location, r.payoff_text}, r.icon, r.game});
     FillHonoursList(*list(), rows);
     FitLastColumn();
+    // A played game's line names both schools with their records and scores: the window widens,
+    // within a small screen, until its share shows them whole.
+    list()->SetWidthFollowsContents(kListWidthLimit);
     auto* note = new QLabel(QString::fromLatin1(kBowlListNote), this);
     buttons_->insertWidget(0, note);
     connect(list(), &CTarnList::rowActivated, this, [this] { OnDblClkGame(); });
