@@ -246,5 +246,35 @@ TEST_F(JobOffersTest, AfterALoadAtCoachHiringTheScoresReturnAndTheOffersStay) {
     EXPECT_EQ(w.league.job_offers, offers);
 }
 
+// Eighty schools in index order, so school h expects to finish h-th. School 69 sits at the top
+// of the band that may fall ten places (79 x 270 = 21,330): its coach keeps his post at a score
+// of 20,500 and is let go at 21,400. School 75, six points down and at its best, is the candidate.
+TEST(JobOffersToleranceTest, AnExpectedSixtyNinthMayFallTenPlaces) {
+    struct Case {
+        int academic;  // with performance 100, TV and recruiting 50 in each of the three seasons
+        int combined;
+        int offered;
+    };
+    for (const Case c : {Case{30, 20500, 0}, Case{60, 21400, 1}}) {
+        CareerWorld w(80);
+        w.league.header[CLeagueHeader::PriceLevel] = 1;
+        w.SetUser(79);
+        for (int s = 0; s < 80; ++s) {
+            w.School(s)[SchoolRecord::Prestige] = 100 - s;
+            w.School(s)[SchoolRecord::AcademicLevel] = 100 - s;
+            w.School(s)[SchoolRecord::StudentGoodwill] = 0;
+            w.School(s)[SchoolRecord::CommunityLoyalty] = 0;
+        }
+        for (int e = 1; e <= 3; ++e) {
+            w.SetRanks(e, 69, c.academic, 100, 50, 50);
+            w.SetRanks(e, 75, 1, 1, 1, 1);
+        }
+        w.School(75)[SchoolRecord::StudentGoodwill] = 1;
+        MakeJobOffers(w.league, w.engine);
+        EXPECT_EQ(Perf(w.league, 69).combined, c.combined);
+        EXPECT_EQ(w.league.job_offers.at(69, 75), c.offered) << c.combined;
+    }
+}
+
 }  // namespace
 }  // namespace elm

@@ -42,6 +42,22 @@ TEST_F(CliVegasTest, AVisitPostsItsNetWinningsAndIsRepeatable) {
     EXPECT_EQ(Cli("--seed 8 vegas 00000001 --rounds 40 --bet 30 --decks 4 --count", "again").out, visit.out);
 }
 
+// Insurance is bought from a count of three per half deck. These nights deal the dealer an ace
+// up at a count of exactly three: one round higher than needed would turn it down.
+TEST_F(CliVegasTest, WithTheCountAtThreeTheVisitBuysInsurance) {
+    ASSERT_EQ(Cli("--seed 3 new --first A --last B").code, 0);
+    const std::pair<int, std::size_t> nights[] = {{19, 14}, {26, 10}};
+    for (const auto& [seed, round] : nights) {
+        const auto visit = Cli("--seed " + std::to_string(seed) + " vegas 00000001 --rounds " +
+                               std::to_string(round) + " --bet 30 --count");
+        ASSERT_EQ(visit.code, 0) << visit.err;
+        const auto rows = test::TabRows(visit.out);
+        ASSERT_GT(rows.size(), round) << seed;
+        EXPECT_EQ(rows[round][2].rfind("A", 0), 0u) << seed << ": " << rows[round][2];
+        EXPECT_EQ(rows[round][3].rfind("insure,", 0), 0u) << seed << ": " << rows[round][3];
+    }
+}
+
 TEST_F(CliVegasTest, OptionsOutsideTheTableAreUsageErrors) {
     ASSERT_EQ(Cli("--seed 3 new --first A --last B").code, 0);
     for (const char* args : {"vegas 00000001 --bet 25", "vegas 00000001 --bet 60", "vegas 00000001 --decks 2",

@@ -69,6 +69,19 @@ TEST_F(CliWeekTest, RowsOfTheCurrentAndAnotherWeekWithEliteSchoolsNamed) {
         EXPECT_EQ(later[r][0], "2") << "another week cannot be played";
 }
 
+TEST_F(CliWeekTest, TheFirstAndLastWeeksOfTheSeasonCanBeShown) {
+    ASSERT_EQ(Cli("--seed 5 new --first A --last B").code, 0);
+    const std::pair<int, const char*> weeks[] = {{1, "2004 Season, Week 1"},
+                                                 {20, "2004 Season, Championship Tier"}};
+    for (const auto& [week, title] : weeks) {
+        const auto shown = Cli("--seed 5 show 00000001 week --week " + std::to_string(week));
+        EXPECT_EQ(shown.code, 0) << week << shown.err;
+        const auto rows = test::TabRows(shown.out);
+        ASSERT_FALSE(rows.empty()) << week;
+        EXPECT_EQ(rows[0], std::vector<std::string>{title});
+    }
+}
+
 TEST_F(CliWeekTest, AWeekOutsideTheSeasonIsAUsageError) {
     ASSERT_EQ(Cli("--seed 5 new --first A --last B").code, 0);
     for (const char* args : {"week --week 0", "week --week 21", "week --week x", "week --weeks 3", "week 3"})

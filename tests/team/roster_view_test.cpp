@@ -123,6 +123,21 @@ TEST(RosterInjury, FullStrengthTextsAndInjurySort) {
     EXPECT_EQ(fill.rows[3].cells[5], "");
 }
 
+TEST(RosterAttitude, PlayingTimeWordsByDiscontent) {
+    RosterWorld w;
+    w.KeepOnly(0, 1);
+    PlayerRecord& p = w.Player(w.league.RosterOf(0)[0]);
+    const std::pair<int, const char*> words[] = {
+        {0, "Content"}, {1, "Disgruntled"}, {2, "Disgruntled"}, {3, "Unhappy"}, {5, "Unhappy"},
+        {6, "Angry"},   {7, "Angry"},       {8, "Livid"},       {9, "Livid"},   {10, "May Quit Team"}};
+    for (const auto& [discontent, word] : words) {
+        p[PR::PlayingTimeDiscontent] = discontent;
+        const RosterFill fill = w.Fill(0, RosterView::kAttitudeAdvisory);
+        ASSERT_EQ(fill.rows.size(), 1u);
+        EXPECT_EQ(fill.rows[0].cells[5], word) << discontent;
+    }
+}
+
 TEST(RosterColumns, SortColumnIsHeldToTheViewsLastColumn) {
     EXPECT_EQ(RosterView::ClampSortColumn(9, RosterView::kScoutOverview), 5);
     EXPECT_EQ(RosterView::ClampSortColumn(9, RosterView::kTimeManagement), 9);
