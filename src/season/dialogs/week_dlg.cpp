@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include "season/week_list.h"
@@ -81,6 +83,13 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     grid->addWidget(AddButton(kRemoveSelections, "&Remove Selections"), 1, 2);
 
     progress_bar_ = new QProgressBar(this);
+    // The recruiting pass moves the bar while the week runs without an event loop, so each move
+    // is painted at once. The block style paints a move with a few filled boxes; the desktop
+    // style's striped chunk cost a fifth of the window's time over a whole year.
+    if (QStyle* blocks = QStyleFactory::create(QStringLiteral("Windows"))) {
+        blocks->setParent(progress_bar_);
+        progress_bar_->setStyle(blocks);
+    }
     progress_bar_->setObjectName(QString::number(kRecruitingProgress));
     progress_bar_->setTextVisible(false);
     progress_bar_->setRange(0, kBarSteps);
