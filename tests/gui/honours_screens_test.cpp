@@ -41,6 +41,25 @@ void Settle(int ms = 50) {
     while (t.elapsed() < ms) QApplication::processEvents();
 }
 
+// A new league of the shipped data (seed 5) played `weeks` weeks by the command line, then
+// loaded into the window's view.
+void OpenSeededSeasonAfter(test::Shell& shell, int weeks) {
+    const fs::path home = shell.folders.universe.parent_path();
+    for (const std::string& args :
+         {std::string("--seed 5 new --first A --last B"),
+          "--seed 5 sim 00000001 --weeks " + std::to_string(weeks) + " --no-logs"}) {
+        const test::CliRun run = test::RunCli("--home " + home.string() + " " + args, home / "stderr.txt");
+        ASSERT_EQ(run.code, 0) << args;
+    }
+    CFootball& view = shell.view();
+    NullProgress progress;
+    LoadedGame loaded =
+        ReadSavedGame(shell.folders.universe / "00000001", shell.folders.install, view.fixed(), progress);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    view.OpenGame(std::move(loaded.league));
+    ASSERT_EQ(view.league()->header[CLeagueHeader::Week], weeks + 1);
+}
+
 TEST(HonoursScreens, TheFiveCommandsAndTheBallotAreInstalled) {
     test::Shell shell;
     for (const int id :
@@ -62,20 +81,10 @@ TEST(HonoursScreens, TheDrawnPicturesHaveTheirSizes) {
 // winner becomes the Player of the Year.
 TEST(HonoursScreens, TheBallotOfASeededSeasonNamesThePlayerOfTheYear) {
     test::Shell shell;
-    const fs::path home = shell.folders.universe.parent_path();
-    for (const char* args :
-         {"--seed 5 new --first A --last B", "--seed 5 sim 00000001 --weeks 19 --no-logs"}) {
-        const test::CliRun run = test::RunCli("--home " + home.string() + " " + args, home / "stderr.txt");
-        ASSERT_EQ(run.code, 0) << args;
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenSeededSeasonAfter(shell, 19));
     CFootball& view = shell.view();
-    NullProgress progress;
-    LoadedGame loaded =
-        ReadSavedGame(shell.folders.universe / "00000001", shell.folders.install, view.fixed(), progress);
-    ASSERT_TRUE(loaded.ok()) << loaded.message;
-    view.OpenGame(std::move(loaded.league));
     League& league = *view.league();
-    ASSERT_EQ(league.header[CLeagueHeader::Week], 20);
+    NullProgress progress;
 
     WeekNames names;
     names.schools = SchoolNameTable(league, view.universe().schools, view.universe().cities);
@@ -161,20 +170,9 @@ public:
 // the screen already shows the last week, its games still to play, not the week just played.
 TEST(HonoursScreens, TheVoteQuestionComesWithItsWeekOnTheScreen) {
     test::Shell shell;
-    const fs::path home = shell.folders.universe.parent_path();
-    for (const char* args :
-         {"--seed 5 new --first A --last B", "--seed 5 sim 00000001 --weeks 18 --no-logs"}) {
-        const test::CliRun run = test::RunCli("--home " + home.string() + " " + args, home / "stderr.txt");
-        ASSERT_EQ(run.code, 0) << args;
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenSeededSeasonAfter(shell, 18));
     CFootball& view = shell.view();
-    NullProgress progress;
-    LoadedGame loaded =
-        ReadSavedGame(shell.folders.universe / "00000001", shell.folders.install, view.fixed(), progress);
-    ASSERT_TRUE(loaded.ok()) << loaded.message;
-    view.OpenGame(std::move(loaded.league));
     League& league = *view.league();
-    ASSERT_EQ(league.header[CLeagueHeader::Week], 19);
 
     WeekNames names;
     names.schools = SchoolNameTable(league, view.universe().schools, view.universe().cities);
