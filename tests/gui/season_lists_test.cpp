@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/game_file_commands.h"
@@ -202,15 +203,24 @@ TEST(SeasonListCells, UntelevisedGamesShowNoSetAndBadgesOnlyForRankedRows) {
 }
 
 // Checks the list at the size its screen opens at, made wider, and back at the opening size.
-// `cut_at_opening` names columns whose cells may be cut at the opening size only.
+// `cut_at_opening` names columns whose cells may be cut at the opening size only. The columns
+// fill the list's width without running past it, so no sideways scroll bar shows.
 void ExpectReadableWhenResized(QDialog& dlg, CTarnList& list, const std::string& what,
                                const std::vector<int>& cut_at_opening = {}) {
     const QSize opening = dlg.size();
+    // The list lays its rows and scroll bars out on timers of its own: each check is of the
+    // window once that is done.
+    QTest::qWait(30);
     test::ExpectReadable(dlg, list, what + ", as it opens", 12, true, cut_at_opening);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << what << ", as it opens";
     dlg.resize(opening.width() + 220, opening.height() + 60);
+    QTest::qWait(30);
     test::ExpectReadable(dlg, list, what + ", made wider");
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << what << ", made wider";
     dlg.resize(opening);
+    QTest::qWait(30);
     test::ExpectReadable(dlg, list, what + ", back at its opening size", 12, true, cut_at_opening);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << what << ", back at its opening size";
 }
 
 // A seeded season after four weeks, so every column has its texts: every conference's
