@@ -14,7 +14,6 @@
 
 #include "app/main_frame.h"
 #include "files/new_league_files.h"
-#include "files/saved_game.h"
 #include "platform/progress.h"
 #include "season/dialogs/honours_dlgs.h"
 #include "season/dialogs/trophy_dlgs.h"
@@ -22,10 +21,10 @@
 #include "season/dialogs/week_dlg.h"
 #include "season/week_simulator.h"
 #include "shell/command_table.h"
-#include "support/cli_run.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
 #include "support/readable_list.h"
+#include "support/seeded_season.h"
 #include "ui/artwork.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -33,31 +32,10 @@
 namespace elm {
 namespace {
 
-namespace fs = std::filesystem;
-
 void Settle(int ms = 50) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) QApplication::processEvents();
-}
-
-// A new league of the shipped data (seed 5) played `weeks` weeks by the command line, then
-// loaded into the window's view.
-void OpenSeededSeasonAfter(test::Shell& shell, int weeks) {
-    const fs::path home = shell.folders.universe.parent_path();
-    for (const std::string& args :
-         {std::string("--seed 5 new --first A --last B"),
-          "--seed 5 sim 00000001 --weeks " + std::to_string(weeks) + " --no-logs"}) {
-        const test::CliRun run = test::RunCli("--home " + home.string() + " " + args, home / "stderr.txt");
-        ASSERT_EQ(run.code, 0) << args;
-    }
-    CFootball& view = shell.view();
-    NullProgress progress;
-    LoadedGame loaded =
-        ReadSavedGame(shell.folders.universe / "00000001", shell.folders.install, view.fixed(), progress);
-    ASSERT_TRUE(loaded.ok()) << loaded.message;
-    view.OpenGame(std::move(loaded.league));
-    ASSERT_EQ(view.league()->header[CLeagueHeader::Week], weeks + 1);
 }
 
 TEST(HonoursScreens, TheFiveCommandsAndTheBallotAreInstalled) {
@@ -81,7 +59,7 @@ TEST(HonoursScreens, TheDrawnPicturesHaveTheirSizes) {
 // winner becomes the Player of the Year.
 TEST(HonoursScreens, TheBallotOfASeededSeasonNamesThePlayerOfTheYear) {
     test::Shell shell;
-    ASSERT_NO_FATAL_FAILURE(OpenSeededSeasonAfter(shell, 19));
+    ASSERT_NO_FATAL_FAILURE(test::OpenSeededSeasonAfter(shell, 19));
     CFootball& view = shell.view();
     League& league = *view.league();
     NullProgress progress;
@@ -170,7 +148,7 @@ public:
 // the screen already shows the last week, its games still to play, not the week just played.
 TEST(HonoursScreens, TheVoteQuestionComesWithItsWeekOnTheScreen) {
     test::Shell shell;
-    ASSERT_NO_FATAL_FAILURE(OpenSeededSeasonAfter(shell, 18));
+    ASSERT_NO_FATAL_FAILURE(test::OpenSeededSeasonAfter(shell, 18));
     CFootball& view = shell.view();
     League& league = *view.league();
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/game_file_commands.h"
@@ -20,6 +21,8 @@
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
 #include "support/new_game_window.h"
+#include "support/readable_list.h"
+#include "support/seeded_season.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -197,6 +200,82 @@ TEST(SeasonListCells, UntelevisedGamesShowNoSetAndBadgesOnlyForRankedRows) {
     EXPECT_TRUE(CellHasDrawing(list, 1, 1));
     EXPECT_FALSE(CellHasDrawing(list, 0, 2));
     EXPECT_TRUE(CellHasDrawing(list, 1, 2));
+}
+
+// Checks the list at the size its screen opens at, made wider, and back at the opening size.
+// `cut_at_opening` names columns whose cells may be cut at the opening size only. The columns
+// fill the list's width without running past it, so no sideways scroll bar shows.
+void ExpectReadableWhenResized(QDialog& dlg, CTarnList& list, const std::string& what,
+                               const std::vector<int>& cut_at_opening = {}) {
+    const QSize opening = dlg.size();
+    // The list lays its rows and scroll bars out on timers of its own: each check is of the
+    // window once that is done.
+    QTest::qWait(30);
+    test::ExpectReadable(dlg, list, what + ", as it opens", 12, true, cut_at_opening);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << what << ", as it opens";
+    dlg.resize(opening.width() + 220, opening.height() + 60);
+    QTest::qWait(30);
+    test::ExpectReadable(dlg, list, what + ", made wider");
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << what << ", made wider";
+    dlg.resize(opening);
+    QTest::qWait(30);
+    test::ExpectReadable(dlg, list, what + ", back at its opening size", 12, true, cut_at_opening);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << what << ", back at its opening size";
+}
+
+// A seeded season after four weeks, so every column has its texts: every conference's
+// standings, the schedules of every tenth school and the three power-rating modes show every
+// heading and the first rows' cells whole.
+TEST(SeasonListsReadable, EveryHeadingAndCellWholeAsTheyOpenAndAfterAResize) {
+    test::Shell shell;
+    ASSERT_NO_FATAL_FAILURE(test::OpenSeededSeasonAfter(shell, 4));
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+
+    bool standings = false, schedule = false, power = false;
+    test::WhenOpen<CStandingsDlg>([&](CStandingsDlg& dlg) {
+        standings = true;
+        // It opens on the user's conference; Home goes to the first.
+        QComboBox& conferences = *dlg.conference_combo();
+        QTest::keyClick(&conferences, Qt::Key_Home);
+        for (int c = 0; c < conferences.count(); ++c) {
+            if (c > 0) QTest::keyClick(&conferences, Qt::Key_Down);
+            ASSERT_EQ(conferences.currentIndex(), c);
+            // At the opening width the Team column's share cuts the longest school names.
+            ExpectReadableWhenResized(dlg, *dlg.list(),
+                                      "Standings, " + conferences.currentText().toStdString(), {0});
+        }
+        dlg.accept();
+    });
+    frame.Action(cmd::kStandings)->trigger();
+    EXPECT_TRUE(standings);
+
+    test::WhenOpen<CScheduleDlg>([&](CScheduleDlg& dlg) {
+        schedule = true;
+        ExpectReadableWhenResized(dlg, *dlg.list(), "Schedule, " + dlg.windowTitle().toStdString());
+        QComboBox& teams = *dlg.team_combo();
+        for (int t = 0; t < teams.count(); t += 10) {
+            teams.setFocus();
+            while (teams.currentIndex() != t)
+                QTest::keyClick(&teams, t < teams.currentIndex() ? Qt::Key_Up : Qt::Key_Down);
+            ExpectReadableWhenResized(dlg, *dlg.list(), "Schedule, " + dlg.windowTitle().toStdString());
+        }
+        dlg.accept();
+    });
+    frame.Action(cmd::kSchedules)->trigger();
+    EXPECT_TRUE(schedule);
+
+    test::WhenOpen<CPowerRatingsDlg>([&](CPowerRatingsDlg& dlg) {
+        power = true;
+        for (const PowerMode mode : {PowerMode::Overall, PowerMode::Computer, PowerMode::Polls}) {
+            QTest::mouseClick(dlg.mode_button(mode), Qt::LeftButton);
+            ExpectReadableWhenResized(dlg, *dlg.list(),
+                                      "Power Ratings, mode " + std::to_string(static_cast<int>(mode)));
+        }
+        dlg.accept();
+    });
+    frame.Action(cmd::kPowerRatings)->trigger();
+    EXPECT_TRUE(power);
 }
 
 class SeasonListsWindow : public ::testing::Test {

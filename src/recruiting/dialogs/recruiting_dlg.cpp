@@ -63,8 +63,18 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
                                                settings)) {
     setWindowTitle(QStringLiteral("Scoutline High School Recruiting"));
     if (context_.scheme) ApplyDialogColors(*this, context_.scheme);
+    BuildFilters();
+    BuildActions();
+    LayOut();
+    resize(762, 455);  // 508 x 280 dialog units
+    OpenBoard();
+    ConnectFilters();
+    ConnectActions();
+    FillList();
+}
 
-    // View modes, committed toggles, filters.
+// The view modes, committed toggles, filters, column views and colour toggles, in tab order.
+void CRecruitingDlg::BuildFilters() {
     mode_buttons_ = {Button(QStringLiteral("View All Pla&yers"), 1415),
                      Button(QStringLiteral("View Scoutline &Top 100"), 1416),
                      Button(QStringLiteral("View &Contacted Only"), 1417)};
@@ -94,6 +104,10 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
         e->setMaxLength(8);
         e->setMaximumWidth(60);
     }
+}
+
+// The six actions, the week's remaining contacts, Print and Exit.
+void CRecruitingDlg::BuildActions() {
     action_buttons_ = {
         Button(QStringLiteral("Phon&e Recruit"), 1422), Button(QStringLiteral("Visit Recruit's &Home"), 1420),
         Button(QStringLiteral("&Request Visit"), 1418), Button(QStringLiteral("O&ffer Scholarship"), 1419),
@@ -101,9 +115,11 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
     static constexpr const char* kRemainingIds[5] = {"1423", "1424", "1425", "1426", "1430"};
     for (int i = 0; i < 5; ++i)
         remaining_[static_cast<std::size_t>(i)] = ReadOnlyEdit(this, kRemainingIds[i]);
-    CTarnBtn* print = Button(QStringLiteral("&Print"), 1360);
-    CTarnBtn* exit = Button(QStringLiteral("E&xit"), 1);
+    print_ = Button(QStringLiteral("&Print"), 1360);
+    exit_ = Button(QStringLiteral("E&xit"), 1);
+}
 
+void CRecruitingDlg::LayOut() {
     // Layout: filters on top, the list, then the contacts and the actions.
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
@@ -138,12 +154,12 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
     }
     for (int a = 0; a < 6; ++a)
         bottom->addWidget(action_buttons_[static_cast<std::size_t>(a)], a % 3, 4 + a / 3);
-    bottom->addWidget(print, 0, 6);
-    bottom->addWidget(exit, 2, 6);
+    bottom->addWidget(print_, 0, 6);
+    bottom->addWidget(exit_, 2, 6);
     layout->addLayout(bottom);
-    resize(762, 455);  // 508 x 280 dialog units
+}
 
-    // Opening: rank, build every row, fill the combos and apply the saved settings.
+void CRecruitingDlg::OpenBoard() {
     board_->Open();
     for (int s = 1; s <= kStates; ++s) {
         std::string name = context_.names.state_name ? context_.names.state_name(s) : std::string();
@@ -159,7 +175,9 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
     lowest_test_->setText(QString::number(board_->settings().lowest_test));
     highest_test_->setText(QString::number(board_->settings().highest_test));
     filling_ = false;
+}
 
+void CRecruitingDlg::ConnectFilters() {
     for (int m = 0; m < 3; ++m)
         connect(mode_buttons_[static_cast<std::size_t>(m)], &QPushButton::clicked, this, [this, m] {
             if (board_->settings().view_mode == m || !board_->SetViewMode(m)) return;
@@ -208,6 +226,9 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
     });
     connect(lowest_test_, &QLineEdit::editingFinished, this, &CRecruitingDlg::OnTestScores);
     connect(highest_test_, &QLineEdit::editingFinished, this, &CRecruitingDlg::OnTestScores);
+}
+
+void CRecruitingDlg::ConnectActions() {
     connect(action_buttons_[0], &QPushButton::clicked, this,
             [this] { Act(&RecruitingBoard::OnPhoneRecruit); });
     connect(action_buttons_[1], &QPushButton::clicked, this, [this] { Act(&RecruitingBoard::OnVisitHome); });
@@ -218,10 +239,8 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
     connect(action_buttons_[4], &QPushButton::clicked, this, [this] { Act(&RecruitingBoard::OnOfferBribe); });
     connect(action_buttons_[5], &QPushButton::clicked, this,
             [this] { Act(&RecruitingBoard::OnRevokeOffer); });
-    connect(print, &QPushButton::clicked, this, &CRecruitingDlg::OnPrint);
-    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-
-    FillList();
+    connect(print_, &QPushButton::clicked, this, &CRecruitingDlg::OnPrint);
+    connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 CRecruitingDlg::~CRecruitingDlg() = default;

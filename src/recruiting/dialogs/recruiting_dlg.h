@@ -61,6 +61,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void BuildFilters();
+    void BuildActions();
+    void LayOut();
+    // Ranks the class, builds every row, fills the combos and shows the saved settings.
+    void OpenBoard();
+    void ConnectFilters();
+    void ConnectActions();
     void ApplyControls();
     void ShowRemaining();
     void Act(RecruitReply (RecruitingBoard::*action)(int));
@@ -77,6 +84,8 @@ private:
     std::array<CTarnBtn*, 4> colour_buttons_{};
     std::array<CTarnBtn*, 6> action_buttons_{};
     std::array<QLineEdit*, 5> remaining_{};
+    CTarnBtn* print_ = nullptr;
+    CTarnBtn* exit_ = nullptr;
     QCheckBox* state_check_ = nullptr;
     QCheckBox* position_check_ = nullptr;
     QComboBox* state_combo_ = nullptr;

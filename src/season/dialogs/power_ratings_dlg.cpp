@@ -83,14 +83,18 @@ void CPowerRatingsDlg::FillList() {
     // Each mode has its own columns: the old ones go, last first.
     for (int c = list_->list_model().columnCount() - 1; c >= 0; --c) list_->DeleteColumn(c);
     const std::vector<PowerColumn> columns = view_.Columns();
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        list_->InsertColumn(c, QString::fromLatin1(columns[static_cast<std::size_t>(c)].heading),
-                            AlignmentOf(columns[static_cast<std::size_t>(c)].align));
+    const int last = static_cast<int>(columns.size()) - 1;
+    for (int c = 0; c <= last; ++c) {
+        const PowerColumn& column = columns[static_cast<std::size_t>(c)];
+        list_->InsertColumn(c, QString::fromLatin1(column.heading), AlignmentOf(column.align));
         list_->SetHeaderItemOwnerDraw(c);
+        if (c < last) list_->SetColumnShare(c, column.share, PowerRatingsView::kShareWhole, true);
     }
+    // The last column is as wide as its heading and texts, and takes the room the others leave.
+    list_->SetColumnWidth(last, 0);
+    list_->SetColumnFitsContents(last);
     legend_->setText(QString::fromStdString(view_.Legend()));
     ShowRows();
-    SizeColumns();
 }
 
 void CPowerRatingsDlg::ShowRows() {
@@ -119,25 +123,6 @@ void CPowerRatingsDlg::OnDblClkTeam() {
     for (const PowerRatingRow& r : view_.ratings()) coach_places.push_back(r.coach_place);
     CScheduleDlg schedule(league_, names_, coach_places, scheme_, school, this);
     schedule.exec();
-}
-
-void CPowerRatingsDlg::SizeColumns() {
-    const std::vector<PowerColumn> columns = view_.Columns();
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-        list_->SetColumnShare(c, columns[static_cast<std::size_t>(c)].share, PowerRatingsView::kShareWhole,
-                              true);
-    const int last = static_cast<int>(columns.size()) - 1;
-    list_->SetColumnWidth(last, ColumnFitWidth(*list_, last));
-}
-
-void CPowerRatingsDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    SizeColumns();
-}
-
-void CPowerRatingsDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    SizeColumns();
 }
 
 }  // namespace elm

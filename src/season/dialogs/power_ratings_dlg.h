@@ -36,12 +36,7 @@ public:
     void OnColumnClick(int column);
     void OnDblClkTeam();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void SizeColumns();
     void ShowRows();
 
     const League& league_;

@@ -29,6 +29,7 @@ constexpr ScheduleColumn kColumns[] = {
     {"Weather", 83, Qt::AlignLeft, kWeather},   {"TV", 53, Qt::AlignLeft, kTvPicture},
 };
 constexpr int kShareWhole = 450;
+constexpr int kTvColumn = 5;
 
 // The list draws a television cell from the set's picture (the level) and the channel shown
 // beside it, 6 less the level; an untelevised game shows nothing.
@@ -86,7 +87,12 @@ CScheduleDlg::CScheduleDlg(const League& league, std::vector<std::string> names,
         list_->InsertColumn(c, QString::fromLatin1(kColumns[c].heading), kColumns[c].align);
         list_->column_kinds[static_cast<std::size_t>(c)] = kColumns[c].kind;
         list_->SetHeaderItemOwnerDraw(c);
+        if (c != kTvColumn) list_->SetColumnShare(c, kColumns[c].share, kShareWhole, false);
     }
+    // The TV column takes what its set and channel need, more for a wider text, and the room the
+    // others leave.
+    list_->SetColumnWidth(kTvColumn, 22 + list_->fontMetrics().horizontalAdvance("TV 5") + 6);
+    list_->SetColumnFitsContents(kTvColumn);
 
     view_.SetTeam(initial_team);
     // The chooser lists the schools in alphabetical order, as a sorted drop-down list keeps them.
@@ -117,9 +123,8 @@ void CScheduleDlg::FillList() {
         list_->SetItemText(r, 2, QString::fromStdString(row.result));
         list_->SetItemText(r, 3, QString::fromStdString(row.attendance));
         list_->SetItemText(r, 4, QString::fromStdString(row.weather));
-        list_->SetItemText(r, 5, TvCell(row.tv_level));
+        list_->SetItemText(r, kTvColumn, TvCell(row.tv_level));
     }
-    SizeColumns();
     list_->UpdateStripeBackground();
 }
 
@@ -130,23 +135,5 @@ void CScheduleDlg::OnSelectTeam() {
 }
 
 void CScheduleDlg::OnPrint() { PrintListReport(this, view_.PrintLines()); }
-
-void CScheduleDlg::SizeColumns() {
-    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c)
-        list_->SetColumnShare(c, kColumns[c].share, kShareWhole, false);
-    // The TV column takes what its set and channel need.
-    list_->SetColumnWidth(
-        5, std::max(ColumnFitWidth(*list_, 5), 22 + list_->fontMetrics().horizontalAdvance("TV 5") + 6));
-}
-
-void CScheduleDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    SizeColumns();
-}
-
-void CScheduleDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    SizeColumns();
-}
 
 }  // namespace elm

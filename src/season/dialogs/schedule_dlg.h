@@ -38,12 +38,7 @@ public:
     void OnSelectTeam();
     std::vector<std::string> ReportLines() const { return view_.PrintLines(); }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void SizeColumns();
     void OnPrint();
 
     std::vector<std::string> names_;

@@ -1,8 +1,6 @@
 #include "season/dialogs/season_list_dlg_common.h"
 
-#include <QFontMetrics>
 #include <QStringList>
-#include <algorithm>
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
@@ -34,17 +32,6 @@ void PrintListReport(QWidget* parent, const std::vector<std::string>& lines) {
         PrintReport(parent, list);
     } catch (...) {
     }
-}
-
-int ColumnFitWidth(const CTarnList& list, int column) {
-    const QFontMetrics fm = list.fontMetrics();
-    const int blank = fm.horizontalAdvance(QLatin1Char(' '));
-    int width = fm.horizontalAdvance(
-                    list.list_model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
-                4 * blank;
-    for (int r = 0; r < list.GetItemCount(); ++r)
-        width = std::max(width, fm.horizontalAdvance(list.GetItemText(r, column)) + 4 * blank);
-    return width;
 }
 
 }  // namespace elm

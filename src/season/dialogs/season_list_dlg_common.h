@@ -22,7 +22,5 @@ CTarnList* MakeListScreenList(const CColorScheme& scheme, bool highlight, QWidge
 // Shows the print dialog and prints the lines; a printer that fails ends the printout quietly,
 // as the screens' printing never takes the screen down.
 void PrintListReport(QWidget* parent, const std::vector<std::string>& lines);
-// The width a column needs for its heading and every row's text.
-int ColumnFitWidth(const CTarnList& list, int column);
 
 }  // namespace elm

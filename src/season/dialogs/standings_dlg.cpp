@@ -75,7 +75,11 @@ CStandingsDlg::CStandingsDlg(const League& league, std::vector<StandingsInts> cu
         list_->InsertColumn(c, QString::fromLatin1(kColumns[c].heading),
                             c == 0 ? Qt::AlignLeft : Qt::AlignRight);
         list_->SetHeaderItemOwnerDraw(c);
+        if (c != kStreakColumn) list_->SetColumnShare(c, kColumns[c].share, kShareWhole, false);
     }
+    // The streak column is as wide as its heading and texts, and takes the room the others leave.
+    list_->SetColumnWidth(kStreakColumn, 0);
+    list_->SetColumnFitsContents(kStreakColumn);
     for (const std::string& year : view_.YearLabels()) year_combo_->addItem(QString::fromStdString(year));
     year_combo_->setCurrentIndex(0);
     for (const std::string& label : view_.ConferenceLabels())
@@ -100,7 +104,6 @@ void CStandingsDlg::FillList() {
         for (int c = 1; c < StandingsView::kColumns; ++c)
             list_->SetItemText(r, c, QString::fromStdString(row.cells[static_cast<std::size_t>(c)]));
     }
-    SizeColumns();
     list_->UpdateStripeBackground();
 }
 
@@ -119,22 +122,6 @@ void CStandingsDlg::OnDblClkTeam() {
     if (school < 0 || school >= league_.num_schools()) return;
     CScheduleDlg schedule(league_, names_, poll_rank_, scheme_, school, this);
     schedule.exec();
-}
-
-void CStandingsDlg::SizeColumns() {
-    for (int c = 0; c < StandingsView::kColumns; ++c)
-        list_->SetColumnShare(c, kColumns[c].share, kShareWhole, false);
-    list_->SetColumnWidth(kStreakColumn, ColumnFitWidth(*list_, kStreakColumn));
-}
-
-void CStandingsDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    SizeColumns();
-}
-
-void CStandingsDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    SizeColumns();
 }
 
 }  // namespace elm

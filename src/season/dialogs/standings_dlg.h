@@ -40,13 +40,7 @@ public:
     // Opens the schedule viewer on the selected row's school.
     void OnDblClkTeam();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void SizeColumns();
-
     const League& league_;
     const CColorScheme& scheme_;
     std::vector<std::string> names_;

@@ -32,7 +32,22 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
     auto* top = new QHBoxLayout(this);
     auto* chart = new QGridLayout;
     top->addLayout(chart, 3);
+    BuildSlots(unit, *chart);
+    auto* side = new QVBoxLayout;
+    top->addLayout(side, 2);
+    BuildPlayingTime(unit, *side);
+    BuildSettings(unit, *side);
+    BuildReport(scheme, *side);
+    BuildButtons(unit, scheme, *side);
 
+    setWindowTitle(QString::fromLatin1(unit.caption));
+    ApplyOrientation();
+    // A thin roster is named before the editor is used; it opens all the same.
+    if (editor_.roster_warning())
+        prompt_.Message(*editor_.roster_warning(), kDepthEditorErrorCaption, PromptIcon::None);
+}
+
+void CDepthChartDlg::BuildSlots(const DepthUnitSpec& unit, QGridLayout& chart) {
     // One group per run of slots that share a caption, laid out in three columns.
     QGroupBox* box = nullptr;
     int groups = 0;
@@ -42,7 +57,7 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
             box = new QGroupBox(QString::fromLatin1(s.group), this);
             box->setProperty("caption", QString::fromLatin1(s.group));
             box->setLayout(new QVBoxLayout);
-            chart->addWidget(box, groups / 3, groups % 3);
+            chart.addWidget(box, groups / 3, groups % 3);
             ++groups;
         }
         auto* combo = new QComboBox(box);
@@ -60,9 +75,9 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
         combo->installEventFilter(this);
         FillSlotCombo(slot);
     }
+}
 
-    auto* side = new QVBoxLayout;
-    top->addLayout(side, 2);
+void CDepthChartDlg::BuildPlayingTime(const DepthUnitSpec& unit, QVBoxLayout& side) {
     auto* time_box = new QGroupBox(tr("Starters' Playing Time"), this);
     auto* time_grid = new QGridLayout(time_box);
     for (std::size_t k = 0; k < unit.playing_time.size(); ++k) {
@@ -78,84 +93,100 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
         playing_time_.push_back(combo);
         playing_time_labels_.push_back(label);
     }
-    side->addWidget(time_box);
+    side.addWidget(time_box);
+}
 
+void CDepthChartDlg::BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side) {
     auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
     for (std::size_t k = 0; k < unit.settings.size(); ++k) {
         const DepthSettingSpec& s = unit.settings[k];
         const int index = static_cast<int>(k);
-        if (s.kind == DepthSettingKind::Number) {
-            auto* row = new QHBoxLayout;
-            auto* edit = new QLineEdit(QStr(editor_.setting_text(index)), this);
-            edit->setObjectName(QStringLiteral("edit%1").arg(s.control_id));
-            edit->setValidator(validator);
-            edit->setFixedWidth(36);
-            auto* up = new QToolButton(this);
-            auto* down = new QToolButton(this);
-            up->setArrowType(Qt::UpArrow);
-            down->setArrowType(Qt::DownArrow);
-            up->setObjectName(QStringLiteral("spin%1up").arg(s.control_id + 1));
-            down->setObjectName(QStringLiteral("spin%1down").arg(s.control_id + 1));
-            for (auto [button, dir] : {std::pair{up, true}, std::pair{down, false}})
-                connect(button, &QToolButton::clicked, this, [this, index, edit, dir] {
-                    editor_.SetSettingText(index, StdStr(edit->text()));
-                    editor_.SpinSetting(index, dir);
-                    edit->setText(QStr(editor_.setting_text(index)));
-                });
-            row->addWidget(new QLabel(QString::fromLatin1(s.label), this), 1);
-            row->addWidget(edit);
-            row->addWidget(up);
-            row->addWidget(down);
-            side->addLayout(row);
-            settings_.push_back(edit);
-            setting_edits_.push_back(edit);
-        } else if (s.kind == DepthSettingKind::Check) {
-            auto* check = new QCheckBox(QString::fromLatin1(s.label), this);
-            check->setObjectName(QStringLiteral("check%1").arg(s.control_id));
-            check->setChecked(editor_.setting_value(index) == 1);
-            connect(check, &QCheckBox::toggled, this, [this, index](bool on) {
-                editor_.SetSettingValue(index, on ? 1 : 0);
-                ApplyOrientation();
-            });
-            side->addWidget(check);
-            settings_.push_back(check);
-            setting_edits_.push_back(nullptr);
-        } else {
-            // Each radio button stands in a group of its own, so neither is checked for a value
-            // other than 0 and 1.
-            left_right_ = new QRadioButton(QString::fromLatin1(kCornerbacksLeftRightText), this);
-            auto* top_wr = new QRadioButton(QString::fromLatin1(kCornerbacksTopWrText), this);
-            left_right_->setObjectName(QStringLiteral("radio%1").arg(kCornerbacksLeftRightRadio));
-            top_wr->setObjectName(QStringLiteral("radio%1").arg(kCornerbacksTopWrRadio));
-            left_right_->setAutoExclusive(false);
-            top_wr->setAutoExclusive(false);
-            left_right_->setChecked(editor_.setting_value(index) == 0);
-            top_wr->setChecked(editor_.setting_value(index) == 1);
-            connect(left_right_, &QRadioButton::clicked, this, [this, index, top_wr] {
-                left_right_->setChecked(true);
-                top_wr->setChecked(false);
-                editor_.SetSettingValue(index, 0);
-                ApplyOrientation();
-            });
-            connect(top_wr, &QRadioButton::clicked, this, [this, index, top_wr] {
-                top_wr->setChecked(true);
-                left_right_->setChecked(false);
-                editor_.SetSettingValue(index, 1);
-                ApplyOrientation();
-            });
-            side->addWidget(left_right_);
-            side->addWidget(top_wr);
-            settings_.push_back(top_wr);
-            setting_edits_.push_back(nullptr);
-        }
+        if (s.kind == DepthSettingKind::Number)
+            AddNumberSetting(s, index, validator, side);
+        else if (s.kind == DepthSettingKind::Check)
+            AddCheckSetting(s, index, side);
+        else
+            AddSideRadios(index, side);
     }
+}
 
+void CDepthChartDlg::AddNumberSetting(const DepthSettingSpec& s, int index, QValidator* validator,
+                                      QVBoxLayout& side) {
+    auto* row = new QHBoxLayout;
+    auto* edit = new QLineEdit(QStr(editor_.setting_text(index)), this);
+    edit->setObjectName(QStringLiteral("edit%1").arg(s.control_id));
+    edit->setValidator(validator);
+    edit->setFixedWidth(36);
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    up->setObjectName(QStringLiteral("spin%1up").arg(s.control_id + 1));
+    down->setObjectName(QStringLiteral("spin%1down").arg(s.control_id + 1));
+    for (auto [button, dir] : {std::pair{up, true}, std::pair{down, false}})
+        connect(button, &QToolButton::clicked, this, [this, index, edit, dir] {
+            editor_.SetSettingText(index, StdStr(edit->text()));
+            editor_.SpinSetting(index, dir);
+            edit->setText(QStr(editor_.setting_text(index)));
+        });
+    row->addWidget(new QLabel(QString::fromLatin1(s.label), this), 1);
+    row->addWidget(edit);
+    row->addWidget(up);
+    row->addWidget(down);
+    side.addLayout(row);
+    settings_.push_back(edit);
+    setting_edits_.push_back(edit);
+}
+
+void CDepthChartDlg::AddCheckSetting(const DepthSettingSpec& s, int index, QVBoxLayout& side) {
+    auto* check = new QCheckBox(QString::fromLatin1(s.label), this);
+    check->setObjectName(QStringLiteral("check%1").arg(s.control_id));
+    check->setChecked(editor_.setting_value(index) == 1);
+    connect(check, &QCheckBox::toggled, this, [this, index](bool on) {
+        editor_.SetSettingValue(index, on ? 1 : 0);
+        ApplyOrientation();
+    });
+    side.addWidget(check);
+    settings_.push_back(check);
+    setting_edits_.push_back(nullptr);
+}
+
+void CDepthChartDlg::AddSideRadios(int index, QVBoxLayout& side) {
+    // Each radio button stands in a group of its own, so neither is checked for a value
+    // other than 0 and 1.
+    left_right_ = new QRadioButton(QString::fromLatin1(kCornerbacksLeftRightText), this);
+    auto* top_wr = new QRadioButton(QString::fromLatin1(kCornerbacksTopWrText), this);
+    left_right_->setObjectName(QStringLiteral("radio%1").arg(kCornerbacksLeftRightRadio));
+    top_wr->setObjectName(QStringLiteral("radio%1").arg(kCornerbacksTopWrRadio));
+    left_right_->setAutoExclusive(false);
+    top_wr->setAutoExclusive(false);
+    left_right_->setChecked(editor_.setting_value(index) == 0);
+    top_wr->setChecked(editor_.setting_value(index) == 1);
+    connect(left_right_, &QRadioButton::clicked, this, [this, index, top_wr] {
+        left_right_->setChecked(true);
+        top_wr->setChecked(false);
+        editor_.SetSettingValue(index, 0);
+        ApplyOrientation();
+    });
+    connect(top_wr, &QRadioButton::clicked, this, [this, index, top_wr] {
+        top_wr->setChecked(true);
+        left_right_->setChecked(false);
+        editor_.SetSettingValue(index, 1);
+        ApplyOrientation();
+    });
+    side.addWidget(left_right_);
+    side.addWidget(top_wr);
+    settings_.push_back(top_wr);
+    setting_edits_.push_back(nullptr);
+}
+
+void CDepthChartDlg::BuildReport(const CColorScheme* scheme, QVBoxLayout& side) {
     header_ = new QLabel(this);
     header_->setObjectName(QStringLiteral("header1314"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(16);
     header_->setFont(font);
-    side->addWidget(header_);
+    side.addWidget(header_);
     report_ = new CTarnList(this);
     report_->setObjectName(QStringLiteral("report1310"));
     report_->SetColorScheme(scheme);
@@ -167,8 +198,10 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
     report_->setMinimumSize(240, 170);
     report_->SetHeaderItemOwnerDraw(0);
     report_->SetHeaderItemOwnerDraw(1);
-    side->addWidget(report_, 1);
+    side.addWidget(report_, 1);
+}
 
+void CDepthChartDlg::BuildButtons(const DepthUnitSpec& unit, const CColorScheme* scheme, QVBoxLayout& side) {
     recommend_ = new CTarnBtn(QString::fromLatin1(unit.recommend_button), this);
     recommend_->setObjectName(QStringLiteral("button1311"));
     ok_ = new CTarnBtn(tr("OK"), this);
@@ -177,13 +210,7 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
     connect(recommend_, &QPushButton::clicked, this, &CDepthChartDlg::OnScoutRecommendations);
     connect(ok_, &QPushButton::clicked, this, &CDepthChartDlg::OnOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    side->addLayout(RightAlignedRow({recommend_, ok_, cancel_}));
-
-    setWindowTitle(QString::fromLatin1(unit.caption));
-    ApplyOrientation();
-    // A thin roster is named before the editor is used; it opens all the same.
-    if (editor_.roster_warning())
-        prompt_.Message(*editor_.roster_warning(), kDepthEditorErrorCaption, PromptIcon::None);
+    side.addLayout(RightAlignedRow({recommend_, ok_, cancel_}));
 }
 
 void CDepthChartDlg::FillSlotCombo(int slot) {

@@ -13,10 +13,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QValidator;
+class QVBoxLayout;
 
 namespace elm {
 
@@ -52,6 +55,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The chart: a group per run of slots sharing a caption, a combo box per slot.
+    void BuildSlots(const DepthUnitSpec& unit, QGridLayout& chart);
+    // The side column, top to bottom: playing time, the unit's settings, the player header
+    // and scouting report, then the buttons.
+    void BuildPlayingTime(const DepthUnitSpec& unit, QVBoxLayout& side);
+    void BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side);
+    void AddNumberSetting(const DepthSettingSpec& s, int index, QValidator* validator, QVBoxLayout& side);
+    void AddCheckSetting(const DepthSettingSpec& s, int index, QVBoxLayout& side);
+    void AddSideRadios(int index, QVBoxLayout& side);
+    void BuildReport(const CColorScheme* scheme, QVBoxLayout& side);
+    void BuildButtons(const DepthUnitSpec& unit, const CColorScheme* scheme, QVBoxLayout& side);
     void FillSlotCombo(int slot);
     void ShowHeader();
     void ApplyOrientation();

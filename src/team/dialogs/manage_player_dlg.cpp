@@ -63,6 +63,21 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
     title_ = MakeDisplay(this, 1057);
     title_->setFont(QFont(QStringLiteral("Arial"), 14));
 
+    const Groups groups{BuildNumberGroup(scheme), BuildPositionGroup(scheme), BuildStatusGroup(scheme),
+                        BuildTimeGroup(), BuildBlockGroup(scheme)};
+    ok_ = MakeButton(this, "&OK", 1, scheme);
+    cancel_ = MakeButton(this, "Cancel (&Time Management Only)", 1467, scheme);
+    LayOut(groups);
+    if (scheme != nullptr) ApplyDialogColors(*this, *scheme);
+    ConnectButtons();
+
+    FillNumbers();
+    FillPositions();
+    RefreshSliders();
+    RefreshControls();
+}
+
+QGroupBox* CManagePlayerDlg::BuildNumberGroup(const CColorScheme* scheme) {
     auto* number_group = new QGroupBox(QStringLiteral("Uniform Number"), this);
     numbers_ = new QComboBox(number_group);
     numbers_->setObjectName(QStringLiteral("1076"));
@@ -70,7 +85,10 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
     auto* nl = new QHBoxLayout(number_group);
     nl->addWidget(numbers_);
     nl->addWidget(change_number_);
+    return number_group;
+}
 
+QGroupBox* CManagePlayerDlg::BuildPositionGroup(const CColorScheme* scheme) {
     auto* position_group = new QGroupBox(QStringLiteral("Primary Position"), this);
     positions_ = new QComboBox(position_group);
     positions_->setObjectName(QStringLiteral("1077"));
@@ -78,7 +96,10 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
     auto* pl = new QHBoxLayout(position_group);
     pl->addWidget(positions_);
     pl->addWidget(change_position_);
+    return position_group;
+}
 
+QGroupBox* CManagePlayerDlg::BuildStatusGroup(const CColorScheme* scheme) {
     auto* status_group = new QGroupBox(QStringLiteral("Roster Status"), this);
     redshirt_ = MakeButton(status_group, "&Redshirt Player", 1080, scheme);
     release_ = MakeButton(status_group, "Release &Player", 1081, scheme);
@@ -91,7 +112,10 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
         Wrapped(new QLabel(QStringLiteral("You can remove a red-shirt marker at any time. Releasing a player "
                                           "and giving a player a scholarship are permanent actions."),
                            status_group)));
+    return status_group;
+}
 
+QGroupBox* CManagePlayerDlg::BuildTimeGroup() {
     auto* time_group = new QGroupBox(QStringLiteral("Manage Time"), this);
     auto* tl = new QGridLayout(time_group);
     for (int k = 0; k < PlayerManagement::kShares; ++k) {
@@ -121,7 +145,10 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
             RefreshSliders();
         });
     }
+    return time_group;
+}
 
+QGroupBox* CManagePlayerDlg::BuildBlockGroup(const CColorScheme* scheme) {
     auto* block_group = new QGroupBox(QStringLiteral("Extra Time from Coaching Staff"), this);
     blocks_ = MakeDisplay(block_group, 1098);
     pool_ = MakeDisplay(block_group, 1099);
@@ -140,26 +167,28 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
                                                     "available for all players. Spend them wisely."),
                                      block_group)),
                   4, 0, 1, 2);
+    return block_group;
+}
 
-    auto* ok = MakeButton(this, "&OK", 1, scheme);
-    auto* cancel = MakeButton(this, "Cancel (&Time Management Only)", 1467, scheme);
+void CManagePlayerDlg::LayOut(const Groups& groups) {
     auto* layout = new QGridLayout(this);
     layout->addWidget(title_, 0, 0, 1, 2);
-    layout->addWidget(number_group, 1, 0);
-    layout->addWidget(position_group, 1, 1);
-    layout->addWidget(status_group, 2, 0);
-    layout->addWidget(block_group, 2, 1);
-    layout->addWidget(time_group, 3, 0, 1, 2);
+    layout->addWidget(groups.number, 1, 0);
+    layout->addWidget(groups.position, 1, 1);
+    layout->addWidget(groups.status, 2, 0);
+    layout->addWidget(groups.block, 2, 1);
+    layout->addWidget(groups.time, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     layout->addLayout(buttons, 4, 0, 1, 2);
-    if (scheme != nullptr) ApplyDialogColors(*this, *scheme);
+}
 
-    connect(ok, &QPushButton::clicked, this, &CManagePlayerDlg::OnOK);
+void CManagePlayerDlg::ConnectButtons() {
+    connect(ok_, &QPushButton::clicked, this, &CManagePlayerDlg::OnOK);
     // Closes without writing the time split; every other action is already written.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::accept);
     connect(release_, &QPushButton::clicked, this, &CManagePlayerDlg::OnReleasePlayer);
     connect(redshirt_, &QPushButton::clicked, this, [this] {
         manage_.OnRedshirt(prompt_);
@@ -183,11 +212,6 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
         FillPositions();
         RefreshControls();
     });
-
-    FillNumbers();
-    FillPositions();
-    RefreshSliders();
-    RefreshControls();
 }
 
 void CManagePlayerDlg::RefreshSliders() {

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -36,6 +37,21 @@ public:
     void OnOK();
 
 private:
+    struct Groups {
+        QGroupBox* number;
+        QGroupBox* position;
+        QGroupBox* status;
+        QGroupBox* time;
+        QGroupBox* block;
+    };
+    QGroupBox* BuildNumberGroup(const CColorScheme* scheme);
+    QGroupBox* BuildPositionGroup(const CColorScheme* scheme);
+    QGroupBox* BuildStatusGroup(const CColorScheme* scheme);
+    // A slider, its figure and its lock per share of the player's time.
+    QGroupBox* BuildTimeGroup();
+    QGroupBox* BuildBlockGroup(const CColorScheme* scheme);
+    void LayOut(const Groups& groups);
+    void ConnectButtons();
     void RefreshSliders();
     void RefreshControls();
     void FillNumbers();
@@ -55,6 +71,8 @@ private:
     CTarnBtn* release_ = nullptr;
     CTarnBtn* scholarship_ = nullptr;
     CTarnBtn* time_block_ = nullptr;
+    CTarnBtn* ok_ = nullptr;
+    CTarnBtn* cancel_ = nullptr;
     QLineEdit* blocks_ = nullptr;
     QLineEdit* pool_ = nullptr;
     std::array<QSlider*, PlayerManagement::kShares> sliders_{};
