@@ -35,6 +35,7 @@
 #include "platform/random.h"
 #include "sim/game_state.h"
 #include "sim/game_text.h"
+#include "sim/penalty_table.h"
 
 namespace elm {
 
@@ -91,7 +92,7 @@ public:
     int GetSlotPlayerRating(int unit, int position, int attribute) const;
     int ComputeUnitAdvantage();
     int CompressMargin() const;
-    static int ClassifyPlay(int code);
+    static FoulClass ClassifyPlay(int code);
     void MarkParticipants();
     void MarkScrimmageParticipants();
     void FormatGameClock(std::string& out) const;

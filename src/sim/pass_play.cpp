@@ -960,7 +960,7 @@ void GameEngine::ResolvePass() {
     const bool ended = PassThrow(w);
     if (ended || r.PassTouchdown || r.PassSafety) return;
     PassPenaltyRoll(w);
-    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) s_.BallSpot = los;
+    if (r.PenaltyCode && ReplacesPlay(ClassifyPlay(r.PenaltyCode))) s_.BallSpot = los;
 }
 
 // --- RunPassingPlay ------------------------------------------------------------------------------
@@ -1685,7 +1685,7 @@ void GameEngine::RunPassingPlay() {
     RunClock(seconds);
 
     bool nullified = false;
-    if (foul && ClassifyPlay(r.PenaltyCode) < 2) {
+    if (foul && ReplacesPlay(ClassifyPlay(r.PenaltyCode))) {
         ApplyPenalty(r.PenaltySide, r.PenaltyCode);
         if (s_.Down != 5) return;
         nullified = true;

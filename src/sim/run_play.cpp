@@ -1106,7 +1106,7 @@ void GameEngine::RunRushingPlay() {
         s_.Runoff = r.OutOfBounds ? 0 : RandInt(22, 47) - seconds;
     }
     RunClock(seconds);
-    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) {
+    if (r.PenaltyCode && ReplacesPlay(ClassifyPlay(r.PenaltyCode))) {
         ApplyPenalty(r.PenaltySide, r.PenaltyCode);
         return;
     }
