@@ -75,7 +75,7 @@ void BlackjackTable::ShuffleShoe() {
     RunningCount = 0;
     Shoe.fill(kNoCard);
     std::array<int, 52> used{};
-    const int setting = std::clamp(ReshuffleSetting, 1, 3) - 1;
+    const int setting = std::clamp(static_cast<int>(ReshuffleSetting), 1, 3) - 1;
     const Window w = DeckCount == 4 ? kFourDeckWindows[static_cast<std::size_t>(setting)]
                                     : kOneDeckWindows[static_cast<std::size_t>(setting)];
     ReshufflePoint = engine_.RandInt(w.low, w.high);
@@ -101,7 +101,7 @@ void BlackjackTable::StartRound() {
     }
     HoleCardHidden = 1;
     HandAdvice = {0, 0, 0};
-    HandFollowed = {1, 1, 1};
+    HandFollowed.fill(Following::Followed);
     AdviceText.clear();
 }
 
@@ -247,7 +247,7 @@ void BlackjackTable::SettleRound() {
             Winnings -= stake;
         }
         if (AdviceMode == Advising::GiveAdvice) {
-            const bool followed = HandFollowed[static_cast<std::size_t>(h)] == 1;
+            const bool followed = HandFollowed[static_cast<std::size_t>(h)] == Following::Followed;
             ++(followed ? FollowedHands : IgnoredHands);
             if (won) ++(followed ? FollowedWins : IgnoredWins);
             if (pushed) ++(followed ? FollowedPushes : IgnoredPushes);
@@ -262,7 +262,7 @@ void BlackjackTable::SettleRound() {
 // --- the table ---------------------------------------------------------------------------
 
 void BlackjackTable::OnInitDialog() {
-    ReshuffleSetting = 2;
+    ReshuffleSetting = Reshuffle::Medium;
     DeckCount = 1;
     CountMode = Counting::CardCount;
     AdviceMode = Advising::GiveAdvice;
@@ -289,7 +289,7 @@ TableStep BlackjackTable::PlayStep() {
     const int h = CurrentHand;
     if (AdviceMode == Advising::GiveAdvice && PlayAction >= kHit && PlayAction <= kSplit &&
         HandAdvice[static_cast<std::size_t>(h)] != PlayAction)
-        HandFollowed[static_cast<std::size_t>(h)] = 2;
+        HandFollowed[static_cast<std::size_t>(h)] = Following::Ignored;
     switch (PlayAction) {
         case kHit:
             DealTo(h);
@@ -444,8 +444,8 @@ void BlackjackTable::OnTimer() {
     PlayAction = kNoAction;
 }
 
-void BlackjackTable::OnReshuffleSetting(int setting) {
-    ReshuffleSetting = std::clamp(setting, 1, 3);
+void BlackjackTable::OnReshuffleSetting(Reshuffle setting) {
+    ReshuffleSetting = setting;
     TimerRunning = true;
 }
 
@@ -512,7 +512,7 @@ int BlackjackTable::ButtonState(int id) const {
         case kEarlyReshuffleButton:
         case kMediumReshuffleButton:
         case kLateReshuffleButton:
-            return id - kEarlyReshuffleButton + 1 == ReshuffleSetting ? 2 : 1;
+            return ReshuffleOfButton(id) == ReshuffleSetting ? 2 : 1;
         case kOneDeckButton:
             return DeckCount == 1 ? 2 : 1;
         case kFourDecksButton:

@@ -73,6 +73,16 @@ enum class TableStep : int {
 
 enum class Counting : int { CardCount = 1, NoCount = 2 };
 enum class Advising : int { GiveAdvice = 1, HideAdvice = 2 };
+// How early in the shoe the table reshuffles.
+enum class Reshuffle : int { Early = 1, Medium = 2, Late = 3 };
+// Whether the player's plays on a hand have kept to the advice so far.
+enum class Following : int { Followed = 1, Ignored = 2 };
+
+// The reshuffle setting an Early, Medium or Late Reshuffle button chooses.
+constexpr Reshuffle ReshuffleOfButton(int id) {
+    return id == kEarlyReshuffleButton ? Reshuffle::Early
+                                       : (id == kLateReshuffleButton ? Reshuffle::Late : Reshuffle::Medium);
+}
 
 // How a hand came out; the painter shows the matching word and label rows.
 enum class HandOutcome { Open, Over21, Push, Win, Loss };
@@ -105,7 +115,7 @@ public:
     void OnTimer();
     // Button handlers. A play press only records the action for the next step; the first
     // press before a step holds, so a second Double or a Double then Hit never doubles twice.
-    void OnReshuffleSetting(int setting);
+    void OnReshuffleSetting(Reshuffle setting);
     void OnDeckCount(int decks);
     void OnCountMode(Counting mode);
     void OnAdviceMode(Advising mode);
@@ -119,7 +129,7 @@ public:
     int DeckCount = 1;
     std::array<int, kMaxShoeCards> Shoe{};
     int ShoeIndex = 0;
-    int ReshuffleSetting = 2;  // 1 Early, 2 Medium, 3 Late
+    Reshuffle ReshuffleSetting = Reshuffle::Medium;
     int ReshufflePoint = 0;
     int RunningCount = 0;
     Counting CountMode = Counting::CardCount;
@@ -141,7 +151,7 @@ public:
     Advising AdviceMode = Advising::GiveAdvice;
     std::string AdviceText;
     std::array<int, 3> HandAdvice{};
-    std::array<int, 3> HandFollowed{1, 1, 1};
+    std::array<Following, 3> HandFollowed{Following::Followed, Following::Followed, Following::Followed};
     int FollowedHands = 0, FollowedWins = 0, FollowedPushes = 0;
     int IgnoredHands = 0, IgnoredWins = 0, IgnoredPushes = 0;
 

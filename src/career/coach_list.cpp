@@ -16,8 +16,6 @@ namespace {
 using HC = HeadCoachRecord;
 using SH = SeasonHistoryRecord;
 
-constexpr int kRatingBase = 500;  // a rating cell draws 500..600 as the rating word
-
 bool IsSchool(const League& lg, int school) {
     return school >= 0 && school < lg.num_schools() && school < SH::kSchoolSlots;
 }
@@ -173,7 +171,7 @@ std::vector<CoachTraitRow> CoachList::TraitRows(const League& league, int coach,
     };
     // The user's own traits are his to play, not the game's to rate.
     if (coach == UserHeadCoach(league)) return rows;
-    for (const Trait& t : kTraits) rows.push_back({t.label, std::to_string(c[t.field] + kRatingBase)});
+    for (const Trait& t : kTraits) rows.push_back({t.label, RatingCell{c[t.field]}});
     return rows;
 }
 

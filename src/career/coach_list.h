@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/league_fwd.h"
+#include "shell/list_cell.h"
 
 namespace elm {
 
@@ -42,7 +43,7 @@ struct CoachListRow {
 
 struct CoachTraitRow {
     std::string label;
-    std::string value;  // the five traits as rating + 500, drawn as a rating word
+    ListCell value;  // text, or one of the five traits as a rating
 };
 
 struct CoachSeasonRow {

@@ -124,9 +124,6 @@ int IconOf(StaffKind kind) {
     }
 }
 
-// Ratings are shown + 500 so that the value column draws them as rating words.
-std::string Rating(int32_t value) { return std::to_string(value + 500); }
-
 void AddScoutRows(const ScoutRecord& s, std::vector<StaffMemberRow>& rows) {
     rows.push_back({"##Position Group", "Scouting Accuracy"});
     const std::array<std::pair<const char*, ScoutRecord::Field>, 8> kSkills = {{
@@ -139,7 +136,7 @@ void AddScoutRows(const ScoutRecord& s, std::vector<StaffMemberRow>& rows) {
         {"Linebackers", ScoutRecord::SkillLinebackers},
         {"Secondary", ScoutRecord::SkillDefensiveBacks},
     }};
-    for (const auto& [label, field] : kSkills) rows.push_back({label, Rating(s[field])});
+    for (const auto& [label, field] : kSkills) rows.push_back({label, RatingCell{s[field]}});
 }
 
 // The four coaching ratings, then player development, of a coordinator whose ratings run
@@ -151,10 +148,10 @@ void AddCoordinatorRows(const Record& c, const std::vector<const char*>& develop
     const std::array<const char*, 4> kCoaching = {"Play Calling", "Injury Avoidance", "Rehabilitation",
                                                   "Congeniality"};
     for (int k = 0; k < 4; ++k)
-        rows.push_back({kCoaching[static_cast<std::size_t>(k)], Rating(c.rating(n + k))});
+        rows.push_back({kCoaching[static_cast<std::size_t>(k)], RatingCell{c.rating(n + k)}});
     rows.push_back({"##Position Group", "Player Development"});
     for (int k = 0; k < n; ++k)
-        rows.push_back({development[static_cast<std::size_t>(k)], Rating(c.rating(k))});
+        rows.push_back({development[static_cast<std::size_t>(k)], RatingCell{c.rating(k)}});
 }
 
 }  // namespace
@@ -342,7 +339,7 @@ std::vector<StaffMemberRow> StaffHiring::MemberRows(const League& lg, StaffRef p
             const std::array<const char*, 3> kLabels = {"Academic Eligibility", "Syndicate Investigation",
                                                         "Solicit Donations"};
             for (int k = 0; k < 3; ++k)
-                rows.push_back({kLabels[static_cast<std::size_t>(k)], Rating(c.rating(k))});
+                rows.push_back({kLabels[static_cast<std::size_t>(k)], RatingCell{c.rating(k)}});
             break;
         }
     }

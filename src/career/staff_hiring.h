@@ -11,6 +11,7 @@
 
 #include "engine/league_fwd.h"
 #include "platform/prompt.h"
+#include "shell/list_cell.h"
 
 namespace elm {
 
@@ -68,7 +69,7 @@ struct StaffListRow {
 
 struct StaffMemberRow {
     std::string label;  // "##" in front for a heading row
-    std::string value;  // ratings as rating + 500, drawn as a rating word
+    ListCell value;     // a heading row's text, or a rating
 };
 
 struct OfferJobResult {

@@ -114,8 +114,8 @@ StadiumFacts TicketPricing::FillStadiumFacts(const League& lg, int school,
     if (!sp) return out;
     const SchoolRecord& s = *sp;
 
-    auto fact = [&out](std::string label, std::string value, bool rating = false) {
-        out.facts.push_back({std::move(label), std::move(value), rating});
+    auto fact = [&out](std::string label, ListCell value) {
+        out.facts.push_back({std::move(label), std::move(value)});
     };
     fact("Capacity", Hundreds(s[SR::Capacity]));
     fact("Year Opened", std::to_string(s[SR::StadiumOpened]));
@@ -129,10 +129,10 @@ StadiumFacts TicketPricing::FillStadiumFacts(const League& lg, int school,
         fact(std::to_string(lg.header[H::Year] - 1) + " Attendance", TicketCount(s[SR::LastAttendance]));
     fact("Home Town", home_town);
     const CityRecord* city = HomeCity(lg, s);
-    fact("City Economics", std::to_string((city ? (*city)[CityRecord::Economy] : 0) + 500), true);
-    fact("Community Loyalty", std::to_string(s[SR::CommunityLoyalty] + 500), true);
-    fact("Alumni Loyalty", std::to_string(s[SR::AlumniLoyalty] + 500), true);
-    fact("Student Goodwill", std::to_string(s[SR::StudentGoodwill] + 500), true);
+    fact("City Economics", RatingCell{city ? (*city)[CityRecord::Economy] : 0});
+    fact("Community Loyalty", RatingCell{s[SR::CommunityLoyalty]});
+    fact("Alumni Loyalty", RatingCell{s[SR::AlumniLoyalty]});
+    fact("Student Goodwill", RatingCell{s[SR::StudentGoodwill]});
 
     const auto seats = SeatSplit(s);
     for (int k : {EndZone, UpperDeck, AlumniSection, PremiumSideline})

@@ -10,18 +10,18 @@
 
 #include "engine/league_fwd.h"
 #include "files/ticket_demand.h"
+#include "shell/list_cell.h"
 
 namespace elm {
 
 // "$" and the amount with a comma between groups of three digits ("$4,500", "$1,234,567").
 std::string FormatMoney(int64_t amount);
 
-// One row of the facts list. A rating row holds its value + 500 so that the list's ten-step
-// rating column draws it as a word ("Decent" for a loyalty of 40); every other row is text.
+// One row of the facts list: the four support values are ratings, drawn as words ("Decent" for
+// a loyalty of 40); every other row is text.
 struct StadiumFact {
     std::string label;
-    std::string value;
-    bool rating = false;
+    ListCell value;
 };
 
 // One seat location's price list.

@@ -16,6 +16,7 @@
 #include "engine/league.h"
 #include "files/name_library.h"
 #include "season/year_stages.h"
+#include "shell/list_rules.h"
 
 namespace elm::cli {
 namespace {
@@ -145,7 +146,8 @@ int RunCoachingRecord(const CliContext& context, const CliArgs& args) {
     const People people(game);
     const CoachNames names = CoachNamesOf(game, *league, people);
     std::printf("%s\n", CoachList::FullName(*league, *coach, names).c_str());
-    for (const CoachTraitRow& t : CoachList::TraitRows(*league, *coach, names)) PrintRow({t.label, t.value});
+    for (const CoachTraitRow& t : CoachList::TraitRows(*league, *coach, names))
+        PrintRow({t.label, CellText(t.value)});
     PrintRow({"Year", "Team", "Record", "Post.", "Rank", "Score"});
     for (const CoachSeasonRow& s : CoachList::SeasonRows(*league, *coach, names))
         PrintRow({s.year, s.team, s.record, s.post, s.rank, s.score});

@@ -201,13 +201,9 @@ int RunTicketPrices(const CliContext& context, const CliArgs& args) {
     const StadiumFacts facts = TicketPricing().FillStadiumFacts(lg, school, home);
     std::printf("%s: %s\n", TicketPricing::Caption(lg).c_str(),
                 g.schools[static_cast<std::size_t>(school)].c_str());
-    for (const StadiumFact& f : facts.facts) {
-        // A rating row shows its word, as the list's rating cell draws it.
-        const std::string value = f.rating ? std::string(TenStepWord(CellValue(f.value) - 500)) + " (" +
-                                                 std::to_string(CellValue(f.value) - 500) + ")"
-                                           : f.value;
-        std::printf("%s\t%s\n", f.label.c_str(), value.c_str());
-    }
+    // A rating row shows its word, as the list's rating cell draws it, and its value.
+    for (const StadiumFact& f : facts.facts)
+        std::printf("%s\t%s\n", f.label.c_str(), CellText(f.value).c_str());
     std::printf("Ticket Location\tNumber of Seats\tPrice per Ticket\tChoices\n");
     for (int k = 0; k < kSeatLocations; ++k) {
         const PriceList& list = facts.prices[static_cast<std::size_t>(k)];

@@ -16,13 +16,13 @@ enum RatedAttribute : int {
     QuarterbackRunning = 7,  // shown without a name; the scout report's "Scramble Frequency"
     AvoidingInterceptions = 8,
     TimingReceivers = 9,
-    PassingAttribute10 = 10,  // shown without a name; no rule reads it alone
-    LateHeroics = 11,         // shown on the player pages only, for quarterbacks
+    PassingSpread = 10,  // shown without a name; widens the spread of a passer's gains
+    LateHeroics = 11,    // shown on the player pages only, for quarterbacks
     BreakawayRunning = 12,
     PowerRunning = 13,
     ThirdDownRunning = 14,
     GainingExtraYardage = 15,
-    RunningAttribute16 = 16,  // shown without a name; no rule reads it alone
+    RunningSpread = 16,  // shown without a name; widens the spread of runs and scrambles
     CatchingTheBall = 17,
     YardageAfterTheCatch = 18,
     GettingOpen = 19,

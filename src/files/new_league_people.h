@@ -71,9 +71,9 @@ void PlaceRatingValues(CLeagueEngine& e, int position, const std::vector<int>& x
             filler(QuarterbackRunning);
             put(AvoidingInterceptions, X(7));
             put(TimingReceivers, X(8));
-            filler(PassingAttribute10);
+            filler(PassingSpread);
             for (int k = 0; k < 4; ++k) put(BreakawayRunning + k, X(9 + k));
-            filler(RunningAttribute16);
+            filler(RunningSpread);
             put(AvoidingFumbles, X(13));
             put(Endurance, X(14));
             break;
@@ -81,7 +81,7 @@ void PlaceRatingValues(CLeagueEngine& e, int position, const std::vector<int>& x
             const bool lb = position == ILB || position == OLB;
             const bool blocker = position == FB || position == TE;
             for (int k = 0; k < 4; ++k) put(BreakawayRunning + k, scaled(X(1 + k), lb, 0.9));
-            filler(RunningAttribute16);
+            filler(RunningSpread);
             for (int k = 0; k < 4; ++k) put(CatchingTheBall + k, scaled(X(5 + k), lb, 0.9));
             filler(CatchingInTraffic);
             put(AvoidingFumbles, X(9));
@@ -99,7 +99,7 @@ void PlaceRatingValues(CLeagueEngine& e, int position, const std::vector<int>& x
             const bool runner = position == RB || position == S;
             const bool catcher = position == RB || position == WR;
             for (int k = 0; k < 4; ++k) put(BreakawayRunning + k, scaled(X(1 + k), back, 0.9));
-            filler(RunningAttribute16);
+            filler(RunningSpread);
             for (int k = 0; k < 4; ++k) put(CatchingTheBall + k, scaled(X(5 + k), back, 0.9));
             filler(CatchingInTraffic);
             put(PuntReturning, scaled(X(9), runner, 0.8));

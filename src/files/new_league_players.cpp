@@ -42,8 +42,8 @@ constexpr std::array<std::array<Range, 5>, 7> kDevelopmentRates = {{
 }};
 
 // Attributes whose development starts complete (int 20 + k) and the one that starts at none.
-constexpr std::array<int, 12> kFullyDeveloped = {ThirdDownPassing,    QuarterbackRunning, PassingAttribute10,
-                                                 ThirdDownRunning,    RunningAttribute16, ThirdDownReceiving,
+constexpr std::array<int, 12> kFullyDeveloped = {ThirdDownPassing,    QuarterbackRunning, PassingSpread,
+                                                 ThirdDownRunning,    RunningSpread,      ThirdDownReceiving,
                                                  CatchingInTraffic,   BigPlayReceiving,   AvoidingFumbles,
                                                  CoffinCornerPunting, KickoffHangTime,    InterceptingPasses};
 constexpr int kUndeveloped = LateHeroics;

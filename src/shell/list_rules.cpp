@@ -137,9 +137,15 @@ std::string WeatherText(int value) {
     return std::to_string(t - 50) + " degrees";
 }
 
-int TenStepPaletteEntry(int value) {
-    const int n = value - 500;
-    return 2 * std::min(9, n / 10) + 1;
+int TenStepPaletteEntry(int rating) { return 2 * std::min(9, rating / 10) + 1; }
+
+std::string TenStepText(int rating) {
+    return std::string(TenStepWord(rating)) + " (" + std::to_string(rating) + ")";
+}
+
+std::string CellText(const ListCell& cell) {
+    if (const auto* rating = std::get_if<RatingCell>(&cell)) return TenStepText(rating->value);
+    return std::get<std::string>(cell);
 }
 
 int CellValue(std::string_view text) { return std::atoi(std::string(text).c_str()); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/list_cell.h"
+
 namespace elm {
 
 // Width of a column that takes `part` of `whole` of the list's client width, optionally leaving
@@ -103,9 +105,14 @@ std::string TenthsText(int tenths);
 // Kind 6: temperature text, or empty when the cell shows nothing.
 std::string WeatherText(int value);
 
-// Kind 11: whether the value is a ten-step rating (500..600), its palette entry and word.
-constexpr bool IsTenStepRating(int value) { return value >= 500 && value <= 600; }
-int TenStepPaletteEntry(int value);
+// Kind 11: whether a rating is drawn as a ten-step rating (0..100; any other value shows as its
+// number), its palette entry and, for a printed line, its word and value ("Decent (40)").
+constexpr bool IsTenStepRating(int rating) { return rating >= 0 && rating <= 100; }
+int TenStepPaletteEntry(int rating);
+std::string TenStepText(int rating);
+
+// A cell as a printed line shows it: its text, or a rating's word and value.
+std::string CellText(const ListCell& cell);
 
 // Reads a cell's text as a number the way the game does: leading digits, 0 when there are none.
 int CellValue(std::string_view text);

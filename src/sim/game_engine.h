@@ -35,6 +35,7 @@
 #include "platform/random.h"
 #include "sim/game_state.h"
 #include "sim/game_text.h"
+#include "sim/penalty_table.h"
 
 namespace elm {
 
@@ -91,7 +92,7 @@ public:
     int GetSlotPlayerRating(int unit, int position, int attribute) const;
     int ComputeUnitAdvantage();
     int CompressMargin() const;
-    static int ClassifyPlay(int code);
+    static FoulClass ClassifyPlay(int code);
     void MarkParticipants();
     void MarkScrimmageParticipants();
     void FormatGameClock(std::string& out) const;
@@ -213,11 +214,11 @@ public:
     int SlotPercent(int slot) const {
         return SlotKept(slot, &SlotKeep::percent, [this](int index) { return PlayingPercentOf(index); });
     }
-    // Attribute 41 of a slot's player (0 for a slot without one): the position rolls of every
-    // play ask for it.
-    int SlotAttribute41(int slot) const {
+    // The endurance (attribute 41) of a slot's player (0 for a slot without one): the position
+    // rolls of every play ask for it.
+    int SlotEndurance(int slot) const {
         if (!SlotValid(slot)) return 0;
-        return SlotKept(slot, &SlotKeep::attribute41, [this](int index) {
+        return SlotKept(slot, &SlotKeep::endurance, [this](int index) {
             return league_.players[static_cast<std::size_t>(index)][PlayerRecord::Endurance];
         });
     }
@@ -323,12 +324,12 @@ private:
     ScoreboardLook look_{};
     // What the plays read of a dressed player many times a game, kept per slot from the
     // dressing of the teams and again when he is hurt (KeepSlot): his playing percentage,
-    // attribute 41 (no play changes it) and how prone he is to injury (his injuries so far
+    // endurance (no play changes it) and how prone he is to injury (his injuries so far
     // plus the aggravation of the one he carries).
     struct SlotKeep {
         int32_t player = -1;  // the player index the values were kept for; -1 none
         int32_t percent = 0;
-        int32_t attribute41 = 0;
+        int32_t endurance = 0;
         int32_t injury_proneness = 0;
     };
     std::array<SlotKeep, kGameSlots> slot_keep_{};

@@ -18,8 +18,10 @@ struct GameEngine::PassWork {
     std::array<int, kUnitSize> cover{}, hawk{}, rush{};
     std::array<int, 6> B{}, protect{};
     std::array<int, 10> Q{};
-    int Q35 = 0, Q36 = 0, Q45 = 0;
-    int T37 = 0, T38 = 0, T40 = 0, T45 = 0, T41 = 0, T42 = 0;
+    // The quarterback's and the target's ratings that the play reads one by one.
+    int qb_extra_yardage = 0, qb_running_spread = 0, qb_avoiding_fumbles = 0;
+    int target_catching = 0, target_after_catch = 0, target_third_down = 0;
+    int target_in_traffic = 0, target_big_play = 0, target_avoiding_fumbles = 0;
     int p = 0, Bk = 0, t5 = 0, P = 0, Rv = 0, Cv = 0, A = 0, M = 0, X = 0;
     int ballhawk = 10, beaten = 4;
     // Depth parameters.
@@ -166,9 +168,9 @@ void GameEngine::PassRatings(PassWork& w) {
     for (int& b : w.B) b = std::max(0, b);
 
     for (int k = 0; k < 10; ++k) At(w.Q, k) = offense(0, AttributeField(ScreenPassing) + k);
-    w.Q35 = offense(0, AttributeField(GainingExtraYardage));
-    w.Q36 = offense(0, AttributeField(RunningAttribute16));
-    w.Q45 = offense(0, AttributeField(AvoidingFumbles));
+    w.qb_extra_yardage = offense(0, AttributeField(GainingExtraYardage));
+    w.qb_running_spread = offense(0, AttributeField(RunningSpread));
+    w.qb_avoiding_fumbles = offense(0, AttributeField(AvoidingFumbles));
 }
 
 void GameEngine::PassTarget(PassWork& w) {
@@ -228,12 +230,12 @@ void GameEngine::PassTarget(PassWork& w) {
     }
     r.PassTarget = target;
     r.Receiver = target;
-    w.T37 = offense(target, AttributeField(CatchingTheBall));
-    w.T38 = offense(target, AttributeField(YardageAfterTheCatch));
-    w.T40 = offense(target, AttributeField(ThirdDownReceiving));
-    w.T45 = offense(target, AttributeField(AvoidingFumbles));
-    w.T41 = offense(target, AttributeField(CatchingInTraffic));
-    w.T42 = offense(target, AttributeField(BigPlayReceiving));
+    w.target_catching = offense(target, AttributeField(CatchingTheBall));
+    w.target_after_catch = offense(target, AttributeField(YardageAfterTheCatch));
+    w.target_third_down = offense(target, AttributeField(ThirdDownReceiving));
+    w.target_avoiding_fumbles = offense(target, AttributeField(AvoidingFumbles));
+    w.target_in_traffic = offense(target, AttributeField(CatchingInTraffic));
+    w.target_big_play = offense(target, AttributeField(BigPlayReceiving));
 }
 
 void GameEngine::PassRead(PassWork& w) {
@@ -316,14 +318,14 @@ void GameEngine::PassShares(PassWork& w) {
     w.beaten = std::min(beaten, 5);
     r.BeatenPassBlocker = w.beaten <= 4 ? 6 + w.beaten : (style == Trips ? 1 : 2);
 
-    w.A = w.T37 + At(w.Q, depth) - 300;
-    if (s_.Down >= 3) w.A = (w.T40 + w.A + w.Q[5] - 300) / 2;
+    w.A = w.target_catching + At(w.Q, depth) - 300;
+    if (s_.Down >= 3) w.A = (w.target_third_down + w.A + w.Q[5] - 300) / 2;
     w.A = std::clamp(w.A, -300, 300);
     w.M = std::clamp(w.P + 300 - w.Rv, -300, 300);
     w.X = w.A - w.Cv - w.p + 450;
     for (int limit : {0, 25, 59}) {
         if (w.p > limit) {
-            w.T38 = std::max(0, w.T38 - 10);
+            w.target_after_catch = std::max(0, w.target_after_catch - 10);
             w.Q[9] = std::max(0, w.Q[9] - 10);
         }
     }
@@ -448,8 +450,8 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     }
     static constexpr int kMiddleRange[5] = {0, 4, 6, 4, 8}, kMiddleBelow[5] = {0, 2, 3, 1, 2};
     if (depth > 0) r.OverTheMiddle = RandInt(0, kMiddleRange[depth]) < kMiddleBelow[depth] ? 1 : 0;
-    if (r.OverTheMiddle) w.a += (w.T41 - 150) / 4;
-    w.Bk += (w.T42 - 150) / 4;
+    if (r.OverTheMiddle) w.a += (w.target_in_traffic - 150) / 4;
+    w.Bk += (w.target_big_play - 150) / 4;
     const int q8 = w.Q[8];
     const int g = q8 < 125 ? q8 / 14 - 9 : (q8 - 125) / 14;
     w.c += g;
@@ -459,13 +461,14 @@ void GameEngine::PassDepthParameters(PassWork& w) {
         w.n += static_cast<int>(0.75 * g);
     else if (depth == 1)
         w.n += static_cast<int>(0.45 * g);
-    w.c += (w.T38 < 125 ? w.T38 / 18 - 7 : (w.T38 - 125) / 18) + 5;
+    const int after_catch = w.target_after_catch;
+    w.c += (after_catch < 125 ? after_catch / 18 - 7 : (after_catch - 125) / 18) + 5;
     w.u = std::max(1, w.u + (w.Q[9] - 150) / 10);
-    w.e = (w.T42 - 150) / 15 + static_cast<int>((w.Q[9] - 150) / 10 * 5.0 / 11.0) + 50;
+    w.e = (w.target_big_play - 150) / 15 + static_cast<int>((w.Q[9] - 150) / 10 * 5.0 / 11.0) + 50;
     const int q6 = w.Q[6] / 15;
     w.z = q6 > 14 ? 6 * q6 + 1 : 4 * q6 + 6;
-    w.sc = (w.Q35 - 150) / 6 + 37;
-    w.sw = static_cast<int>(0.1333 * (w.Q36 - 150)) + 63;
+    w.sc = (w.qb_extra_yardage - 150) / 6 + 37;
+    w.sw = static_cast<int>(0.1333 * (w.qb_running_spread - 150)) + 63;
     const int divisor = long_pass ? 2 : (depth == 0 ? 7 : 4);
     w.i -= (w.Q[7] - 150) / 3 / divisor;
 }
@@ -490,7 +493,7 @@ void GameEngine::PassDuels(PassWork& w) {
         w.a -= 45;
     }
     if (w.depth != kScreenPass) {
-        const int defended = duel(At(w.V, r.PassDefender) - w.T40);
+        const int defended = duel(At(w.V, r.PassDefender) - w.target_third_down);
         if (defended == 1) {
             r.PassDefended = 1;
             w.v += 5;
@@ -503,7 +506,7 @@ void GameEngine::PassDuels(PassWork& w) {
             w.i += 17;
             w.a -= 150;
         }
-        const int beat = duel(w.T40 - At(w.V, w.ballhawk));
+        const int beat = duel(w.target_third_down - At(w.V, w.ballhawk));
         if (beat > 0) {
             r.ReceiverBeatDefender = beat;
             r.Interceptor = w.ballhawk;
@@ -530,11 +533,11 @@ void GameEngine::PassDuels(PassWork& w) {
     if (s_.WeatherFlags[WeatherHot]) w.c -= 6;
     if (s_.WeatherFlags[WeatherStormy]) w.c -= 10;
     if (s_.WeatherFlags[WeatherSnow]) w.c -= 20;
-    if (RandInt(0, 650) > w.T40 + 450) {
+    if (RandInt(0, 650) > w.target_third_down + 450) {
         w.catch_kind = 1;
         w.c -= 40;
     }
-    if (RandInt(0, 300) < (w.T40 - 50) / 10) {
+    if (RandInt(0, 300) < (w.target_third_down - 50) / 10) {
         w.catch_kind = 2;
         w.c += 50;
     }
@@ -627,7 +630,7 @@ bool GameEngine::PassSackOrScramble(PassWork& w) {
         r.PassEndSpot = spot;
         s_.BallSpot = spot;
         int f = RandInt(0, 999);
-        const int h = (200 - w.Q45) / 2;
+        const int h = (200 - w.qb_avoiding_fumbles) / 2;
         if (s_.WeatherFlags[WeatherRain] && f >= h && f < h + 10) {
             r.WeatherRemarks[RemarkRain] = 1;
             f -= 11;
@@ -665,7 +668,7 @@ bool GameEngine::PassSackOrScramble(PassWork& w) {
         int spot = los - back * yards;
         r.PassEndSpot = spot;
         s_.BallSpot = spot;
-        if (RandInt(0, 999) < (200 - w.Q45) / 5 + 15) {
+        if (RandInt(0, 999) < (200 - w.qb_avoiding_fumbles) / 5 + 15) {
             spot = fumble(spot, false);
             s_.BallSpot = spot;
         }
@@ -783,7 +786,7 @@ bool GameEngine::PassThrow(PassWork& w) {
         int spot = los + fwd * r.PassYards;
         s_.BallSpot = r.PassEndSpot = spot;
         bool ended = false;
-        if (RandInt(0, 999) < (300 - w.T45) / 30 + 6) {
+        if (RandInt(0, 999) < (300 - w.target_avoiding_fumbles) / 30 + 6) {
             ended = true;
             r.PassFumbled = 1;
             r.PassFumbleLost = RandInt(0, 999) <= 456 ? 1 : 0;
@@ -826,12 +829,14 @@ bool GameEngine::PassThrow(PassWork& w) {
     }
 
     // Incomplete: why.
-    const std::array<int, 6> weights = {19 * (370 - w.T37) / 10,
-                                        28 * (300 - At(w.Q, w.depth)) / 10,
-                                        23 * (At(w.V, r.PassDefender) + 300) / 10,
-                                        7 * (At(w.U, r.PassRusher) + 300) / 10,
-                                        18 * (At(w.U, r.PassRusher) + 380) / 10,
-                                        5 * 100 / 10};
+    const std::array<int, 6> weights = {
+        19 * (370 - w.target_catching) / 10,        // dropped
+        28 * (300 - At(w.Q, w.depth)) / 10,         // a bad throw
+        23 * (At(w.V, r.PassDefender) + 300) / 10,  // defended
+        7 * (At(w.U, r.PassRusher) + 300) / 10,     // blocked at the line
+        18 * (At(w.U, r.PassRusher) + 380) / 10,    // hurried
+        5 * 100 / 10,                               // fell incomplete
+    };
     int total = 0;
     for (int x : weights) total += std::max(0, x);
     const int t = RandInt(0, total - 1);
@@ -960,7 +965,7 @@ void GameEngine::ResolvePass() {
     const bool ended = PassThrow(w);
     if (ended || r.PassTouchdown || r.PassSafety) return;
     PassPenaltyRoll(w);
-    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) s_.BallSpot = los;
+    if (r.PenaltyCode && ReplacesPlay(ClassifyPlay(r.PenaltyCode))) s_.BallSpot = los;
 }
 
 // --- RunPassingPlay ------------------------------------------------------------------------------
@@ -1685,7 +1690,7 @@ void GameEngine::RunPassingPlay() {
     RunClock(seconds);
 
     bool nullified = false;
-    if (foul && ClassifyPlay(r.PenaltyCode) < 2) {
+    if (foul && ReplacesPlay(ClassifyPlay(r.PenaltyCode))) {
         ApplyPenalty(r.PenaltySide, r.PenaltyCode);
         if (s_.Down != 5) return;
         nullified = true;

@@ -81,6 +81,14 @@ enum Code : int {
 };
 }  // namespace foul
 
+// How a foul stands with the play it is called on.
+enum class FoulClass : int {
+    Other = 0,         // the foul replaces the play
+    BlockingFoul = 1,  // holding, illegal use of the hands or a block in the back: replaces it too
+    PersonalFoul = 2,  // the play stands and the foul is enforced after it
+};
+constexpr bool ReplacesPlay(FoulClass c) { return c != FoulClass::PersonalFoul; }
+
 struct PenaltyRule {
     enum By : uint8_t { Offense, Defense, Either };
     enum Effect : uint8_t {

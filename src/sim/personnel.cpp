@@ -169,9 +169,9 @@ namespace {
 
 using Row = GameEngine::RolledPosition;
 
-// What a first string's attribute 41 adds to the chance that he keeps his place: a tenth of
-// it, 0..30.
-int FirstStringPull(int attribute41) { return attribute41 < 0 ? 0 : std::min(attribute41 / 10, 30); }
+// What a first string's endurance adds to the chance that he keeps his place: a tenth of it,
+// 0..30.
+int FirstStringPull(int endurance) { return endurance < 0 ? 0 : std::min(endurance / 10, 30); }
 
 }  // namespace
 
@@ -297,7 +297,7 @@ void GameEngine::FillRolled(int unit, const RolledPosition& row, bool passing) {
     const int limit = unit == 0 ? s_.FatigueLimit : s_.DefenseFatigueLimit;
     const int first = Entry(passing && row.first_passing >= 0 ? row.first_passing : row.first);
     const int r = RollFor();
-    const int term = FirstStringPull(SlotAttribute41(first));
+    const int term = FirstStringPull(SlotEndurance(first));
     const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[row.playing_time] + term - row.k;
     int chosen = -1;
     if (r < c && Fresh(first, limit) && Free(first)) {
@@ -343,7 +343,7 @@ void GameEngine::SelectOffensePersonnel() {
         if (s_.Down >= 3 && s_.ToGo < 3 && Fresh(short_back, limit) && Free(short_back)) {
             PutOnField(0, 1, short_back);
         } else {
-            const int value = SlotAttribute41(Entry(Plan::RB1));
+            const int value = SlotEndurance(Entry(Plan::RB1));
             const int g = static_cast<int>(value * 0.15015015);
             int c;
             if (g < 35) {
@@ -594,7 +594,7 @@ void GameEngine::SelectDefense8ManPersonnel() {
     const int limit = s_.DefenseFatigueLimit;
     const int r = RollFor();
     const int first = Entry(Plan::SS);
-    const int term = FirstStringPull(SlotAttribute41(first));
+    const int term = FirstStringPull(SlotEndurance(first));
     const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[Plan::PlayingTimeFS] + term - 19;
     int chosen = -1;
     if (r < c && Fresh(first, limit) && Free(first))

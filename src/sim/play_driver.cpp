@@ -151,7 +151,7 @@ void GameEngine::ScorePoints(int side, int points) {
     s_.PeriodPoints[side][static_cast<std::size_t>(std::clamp(s_.Period, 0, kMaxPeriods))] += points;
 }
 
-int GameEngine::ClassifyPlay(int code) {
+FoulClass GameEngine::ClassifyPlay(int code) {
     static constexpr int kPersonalFouls[] = {foul::kUnsportsmanlikeConduct,
                                              foul::kUnnecessaryRoughness,
                                              foul::kFaceMask,
@@ -170,11 +170,11 @@ int GameEngine::ClassifyPlay(int code) {
                                              foul::kTacklingReceiverOnUncatchablePass,
                                              foul::kExcessiveCelebration};
     for (int c : kPersonalFouls)
-        if (c == code) return 2;
+        if (c == code) return FoulClass::PersonalFoul;
     return code == foul::kOffensiveHolding || code == foul::kIllegalUseOfTheHands ||
                    code == foul::kIllegalBlockInTheBack
-               ? 1
-               : 0;
+               ? FoulClass::BlockingFoul
+               : FoulClass::Other;
 }
 
 void GameEngine::MarkParticipants() {

@@ -242,7 +242,7 @@ void GameEngine::RunBallCarrier(RunWork& w) {
         if (GetSlotPlayerRating(0, 5, AttributeField(GainingExtraYardage)) > 60) wt[5] += 6;
         wt[2] = std::max(0, wt[2] - 10);
     }
-    const int keep = SlotAttribute41(UnitSlot(0, 1));
+    const int keep = SlotEndurance(UnitSlot(0, 1));
     if (keep < RandInt(0, 50)) wt[1] = std::max(0, wt[1] - 10);
 
     int total = 0;
@@ -1106,7 +1106,7 @@ void GameEngine::RunRushingPlay() {
         s_.Runoff = r.OutOfBounds ? 0 : RandInt(22, 47) - seconds;
     }
     RunClock(seconds);
-    if (r.PenaltyCode && ClassifyPlay(r.PenaltyCode) < 2) {
+    if (r.PenaltyCode && ReplacesPlay(ClassifyPlay(r.PenaltyCode))) {
         ApplyPenalty(r.PenaltySide, r.PenaltyCode);
         return;
     }

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kSmallImageSize = 12;
 constexpr int kCellPictureSize = 11;
+constexpr int kTenStepWordLeft = 22;  // a ten-step rating's word starts after its swatch
+
+QString TenStepWordText(int rating) {
+    const std::string_view word = TenStepWord(rating);
+    return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+}
 
 QColor Palette(int entry) { return ToQColor(PaletteColor(entry)); }
 
@@ -69,7 +75,7 @@ QVariant CTarnListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
     const Row& r = rows_[static_cast<std::size_t>(index.row())];
     const auto c = static_cast<std::size_t>(index.column());
-    return c < r.cells.size() ? r.cells[c] : QString();
+    return c < r.cells.size() ? r.cells[c].text : QString();
 }
 
 QVariant CTarnListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -93,7 +99,7 @@ int CTarnListModel::InsertColumn(int column, const QString& heading, Qt::Alignme
     columns_.insert(columns_.begin() + column, Column{heading, align});
     for (Row& r : rows_) {
         if (static_cast<std::size_t>(column) <= r.cells.size())
-            r.cells.insert(r.cells.begin() + column, QString());
+            r.cells.insert(r.cells.begin() + column, Cell{});
     }
     endInsertColumns();
     return column;
@@ -115,7 +121,7 @@ int CTarnListModel::InsertItem(int row, const QString& text, int image) {
     beginInsertRows({}, row, row);
     Row r;
     r.cells.resize(std::max<std::size_t>(1, columns_.size()));
-    r.cells[0] = text;
+    r.cells[0].text = text;
     r.image = image;
     rows_.insert(rows_.begin() + row, std::move(r));
     endInsertRows();
@@ -123,18 +129,40 @@ int CTarnListModel::InsertItem(int row, const QString& text, int image) {
 }
 
 void CTarnListModel::SetItemText(int row, int column, const QString& text) {
+    SetCell(row, column, {text, {}});
+}
+
+void CTarnListModel::SetItemCell(int row, int column, const ListCell& cell) {
+    if (const auto* rating = std::get_if<RatingCell>(&cell)) {
+        SetCell(row, column, {QString::number(rating->value), *rating});
+    } else {
+        SetCell(row, column, {QString::fromStdString(std::get<std::string>(cell)), {}});
+    }
+}
+
+void CTarnListModel::SetCell(int row, int column, Cell cell) {
     if (row < 0 || row >= rowCount() || column < 0) return;
     auto& cells = rows_[static_cast<std::size_t>(row)].cells;
     if (static_cast<std::size_t>(column) >= cells.size()) cells.resize(static_cast<std::size_t>(column) + 1);
-    cells[static_cast<std::size_t>(column)] = text;
+    cells[static_cast<std::size_t>(column)] = std::move(cell);
     emit dataChanged(index(row, column), index(row, column));
 }
 
-QString CTarnListModel::ItemText(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0) return {};
+const CTarnListModel::Cell* CTarnListModel::FindCell(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0) return nullptr;
     const auto& cells = rows_[static_cast<std::size_t>(row)].cells;
-    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)]
-                                                           : QString();
+    return static_cast<std::size_t>(column) < cells.size() ? &cells[static_cast<std::size_t>(column)]
+                                                           : nullptr;
+}
+
+QString CTarnListModel::ItemText(int row, int column) const {
+    const Cell* cell = FindCell(row, column);
+    return cell ? cell->text : QString();
+}
+
+std::optional<RatingCell> CTarnListModel::ItemRating(int row, int column) const {
+    const Cell* cell = FindCell(row, column);
+    return cell ? cell->rating : std::nullopt;
 }
 
 void CTarnListModel::SetItemData(int row, qint64 data) {
@@ -326,7 +354,9 @@ bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
     const int v = CellValue(s.toStdString());
     int kind = list_->KindOf(column);
     if (kind == kBarAfterFirstRow) kind = row == 0 ? kPlainText : kTwoPartBar;
-    if (kind == kTenStepRating && !IsTenStepRating(v)) kind = kPlainText;
+    // A ten-step column draws its rating cells as ratings; any other cell in it is text.
+    const std::optional<RatingCell> rating = list_->DrawnRating(row, column);
+    if (kind == kTenStepRating && !rating) kind = kPlainText;
     p.setPen(text);
     switch (kind) {
         case kTwoPartBar: {
@@ -418,11 +448,12 @@ bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             break;
         }
         case kTenStepRating: {
+            const int value = rating->value;
             const QRect box = CenteredBox(cell, 6, 12, 12);
-            p.fillRect(box, Palette(TenStepPaletteEntry(v)));
+            p.fillRect(box, Palette(TenStepPaletteEntry(value)));
             Frame(p, box);
             p.setPen(text);
-            cut = DrawTextFrom(p, cell, 22, QString::fromUtf8(TenStepWord(v - 500).data()));
+            cut = DrawTextFrom(p, cell, kTenStepWordLeft, TenStepWordText(value));
             break;
         }
         default:
@@ -534,6 +565,12 @@ int CTarnList::KindOf(int column) const {
     return column_kinds[static_cast<std::size_t>(std::min(column, kColumnKindSlots - 1))];
 }
 
+std::optional<RatingCell> CTarnList::DrawnRating(int row, int column) const {
+    if (KindOf(column) != kTenStepRating) return std::nullopt;
+    const std::optional<RatingCell> rating = GetItemRating(row, column);
+    return rating && IsTenStepRating(rating->value) ? rating : std::nullopt;
+}
+
 void CTarnList::SetSmallImages(const QPixmap& strip) {
     small_images_ = strip;
     viewport()->update();
@@ -613,6 +650,8 @@ int CTarnList::ContentsWidth(int column) const {
 }
 
 int CTarnList::CellWidth(const QFontMetrics& metrics, int row, int column) const {
+    if (const auto rating = DrawnRating(row, column))
+        return kTenStepWordLeft + metrics.horizontalAdvance(TenStepWordText(rating->value));
     const QString text = GetItemText(row, column);
     if (column > 0) return text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 12;
     const CTarnListModel::Row& r = model_.row(row);

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -19,12 +20,17 @@
 
 namespace elm {
 
-// The rows of a report list: texts per column, the screen's item data and the row's icons.
+// The rows of a report list: texts or ratings per column, the screen's item data and the row's
+// icons.
 class CTarnListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    struct Cell {
+        QString text;                      // a rating cell's is its number
+        std::optional<RatingCell> rating;  // set for a rating cell
+    };
     struct Row {
-        std::vector<QString> cells;
+        std::vector<Cell> cells;
         qint64 data = 0;
         int image = -1;       // index in the small image strip, -1 for none
         int state_image = 0;  // index in the state image strip, drawn when above 0
@@ -44,7 +50,10 @@ public:
     void SetColumnHeading(int column, const QString& heading);
     int InsertItem(int row, const QString& text, int image);
     void SetItemText(int row, int column, const QString& text);
+    // A text cell, or a rating cell that a ten-step rating column draws as its word.
+    void SetItemCell(int row, int column, const ListCell& cell);
     QString ItemText(int row, int column) const;
+    std::optional<RatingCell> ItemRating(int row, int column) const;
     void SetItemData(int row, qint64 data);
     qint64 ItemData(int row) const;
     void DeleteAllItems();
@@ -61,6 +70,8 @@ private:
         QString heading;
         Qt::Alignment align;
     };
+    void SetCell(int row, int column, Cell cell);
+    const Cell* FindCell(int row, int column) const;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
 };
@@ -125,7 +136,12 @@ public:
     bool DeleteColumn(int column) { return model_.DeleteColumn(column); }
     int InsertItem(int row, const QString& text, int image = -1);
     void SetItemText(int row, int column, const QString& text) { model_.SetItemText(row, column, text); }
+    void SetItemCell(int row, int column, const ListCell& cell) { model_.SetItemCell(row, column, cell); }
     QString GetItemText(int row, int column) const { return model_.ItemText(row, column); }
+    // The rating of a rating cell; none for a text cell.
+    std::optional<RatingCell> GetItemRating(int row, int column) const {
+        return model_.ItemRating(row, column);
+    }
     void SetItemData(int row, qint64 data) { model_.SetItemData(row, data); }
     qint64 GetItemData(int row) const { return model_.ItemData(row); }
     int GetItemCount() const { return model_.rowCount(); }
@@ -195,6 +211,8 @@ public:
 
     QColor StripeColor(int row) const;
     bool RowHighlighted(int row) const;
+    // The rating a cell draws in its ten-step rating column; none for every other cell.
+    std::optional<RatingCell> DrawnRating(int row, int column) const;
 
 signals:
     void columnClicked(int column);

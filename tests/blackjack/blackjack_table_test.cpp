@@ -92,10 +92,13 @@ TEST_F(BlackjackTest, TheCountOfADeckSumsToZeroAndIsReadPerHalfDeckLeft) {
 
 TEST_F(BlackjackTest, TheShoeHoldsEveryCardOncePerDeckAndReshufflesInsideItsWindow) {
     struct Case {
-        int decks, setting, low, high;
+        int decks;
+        Reshuffle setting;
+        int low, high;
     };
-    for (const Case& c : {Case{1, 1, 24, 30}, Case{1, 2, 32, 38}, Case{1, 3, 38, 41}, Case{4, 1, 122, 147},
-                          Case{4, 3, 179, 195}}) {
+    for (const Case& c : {Case{1, Reshuffle::Early, 24, 30}, Case{1, Reshuffle::Medium, 32, 38},
+                          Case{1, Reshuffle::Late, 38, 41}, Case{4, Reshuffle::Early, 122, 147},
+                          Case{4, Reshuffle::Late, 179, 195}}) {
         for (int round = 0; round < 20; ++round) {
             table.DeckCount = c.decks;
             table.ReshuffleSetting = c.setting;
@@ -109,6 +112,18 @@ TEST_F(BlackjackTest, TheShoeHoldsEveryCardOncePerDeckAndReshufflesInsideItsWind
             EXPECT_EQ(table.ShoeIndex, 0);
             EXPECT_EQ(table.RunningCount, 0);
         }
+    }
+}
+
+TEST_F(BlackjackTest, AReshuffleButtonHoldsDownItsOwnSetting) {
+    const std::pair<int, Reshuffle> buttons[] = {{kEarlyReshuffleButton, Reshuffle::Early},
+                                                 {kMediumReshuffleButton, Reshuffle::Medium},
+                                                 {kLateReshuffleButton, Reshuffle::Late}};
+    for (const auto& [id, setting] : buttons) {
+        table.OnReshuffleSetting(ReshuffleOfButton(id));
+        EXPECT_EQ(table.ReshuffleSetting, setting) << id;
+        for (const auto& [other, unused] : buttons)
+            EXPECT_EQ(table.ButtonState(other), other == id ? 2 : 1) << id;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/league.h"
 #include "records/season_history.h"
+#include "shell/list_rules.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -145,17 +146,19 @@ TEST(CoachingRecord, TraitsAreLeftOutForTheUser) {
     const auto rows = CoachList::TraitRows(lg, 3, names);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0].label, "Current Team");
-    EXPECT_EQ(rows[0].value, "School 3");
-    EXPECT_EQ(rows[1].value, "7-3");
+    EXPECT_EQ(CellText(rows[0].value), "School 3");
+    EXPECT_EQ(CellText(rows[1].value), "7-3");
+    // The traits are ratings, which the list draws as words.
     EXPECT_EQ(rows[4].label, "Motivation");
-    EXPECT_EQ(rows[4].value, "540");
+    EXPECT_EQ(rows[4].value, ListCell(RatingCell{40}));
     EXPECT_EQ(rows[8].label, "Run Up Score");
-    EXPECT_EQ(rows[8].value, "512");
+    EXPECT_EQ(rows[8].value, ListCell(RatingCell{12}));
+    EXPECT_EQ(CellText(rows[8].value), "Lousy (12)");
 
     EXPECT_EQ(CoachList::TraitRows(lg, 0, names).size(), 4u);
     EXPECT_EQ(CoachList::FullName(lg, 0, names), "Avery Quill");
     lg.head_coaches[3][HC::School] = kNoSchool;
-    EXPECT_EQ(CoachList::TraitRows(lg, 3, names)[0].value, "None");
+    EXPECT_EQ(CellText(CoachList::TraitRows(lg, 3, names)[0].value), "None");
 }
 
 TEST(CoachingRecord, SeasonsNewestFirstWithPostSeasonFromTheSlots) {

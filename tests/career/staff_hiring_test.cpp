@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league.h"
+#include "shell/list_rules.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -340,34 +341,34 @@ TEST(StaffHiring, MemberRowsByKind) {
                                         "Syndicate Investigation", "Solicit Donations"}));
 
     const auto scout = StaffHiring::MemberRows(lg, kScout0, names);
-    EXPECT_EQ(scout[0].value, "Scout - Mid-Atlantic");
-    EXPECT_EQ(scout[1].value, "School 0");
-    EXPECT_EQ(scout[2].value, std::to_string(lg.scouts[0][ScoutRecord::Age]));
-    EXPECT_EQ(scout[4].value, "Scouting Accuracy");
-    EXPECT_EQ(scout[5].value, std::to_string(lg.scouts[0][ScoutRecord::SkillQB] + 500));
-    EXPECT_EQ(scout[12].value, std::to_string(lg.scouts[0][ScoutRecord::SkillDefensiveBacks] + 500));
+    EXPECT_EQ(CellText(scout[0].value), "Scout - Mid-Atlantic");
+    EXPECT_EQ(CellText(scout[1].value), "School 0");
+    EXPECT_EQ(CellText(scout[2].value), std::to_string(lg.scouts[0][ScoutRecord::Age]));
+    EXPECT_EQ(CellText(scout[4].value), "Scouting Accuracy");
+    EXPECT_EQ(scout[5].value, ListCell(RatingCell{lg.scouts[0][ScoutRecord::SkillQB]}));
+    EXPECT_EQ(scout[12].value, ListCell(RatingCell{lg.scouts[0][ScoutRecord::SkillDefensiveBacks]}));
 
     OffensiveCoordRecord& oc = lg.offensive_coords[8];
     oc[OffensiveCoordRecord::Formation] = Flexbone;
     oc[OffensiveCoordRecord::YearsWithFormation] = 4;
     const auto rows = StaffHiring::MemberRows(lg, {StaffKind::OffensiveCoordinator, 8}, names);
     ASSERT_EQ(rows.size(), 16u);
-    EXPECT_EQ(rows[1].value, "Available");
-    EXPECT_EQ(rows[3].value, "Yes");
+    EXPECT_EQ(CellText(rows[1].value), "Available");
+    EXPECT_EQ(CellText(rows[3].value), "Yes");
     EXPECT_EQ(rows[4].label, "Play Calling");
-    EXPECT_EQ(rows[4].value, std::to_string(oc.rating(5) + 500));
+    EXPECT_EQ(rows[4].value, ListCell(RatingCell{oc.rating(5)}));
     EXPECT_EQ(rows[9].label, "Quarterbacks");
-    EXPECT_EQ(rows[9].value, std::to_string(oc.rating(0) + 500));
+    EXPECT_EQ(rows[9].value, ListCell(RatingCell{oc.rating(0)}));
     EXPECT_EQ(rows[14].label, "Current Offense");
-    EXPECT_EQ(rows[14].value, "Flexbone Formation");
+    EXPECT_EQ(CellText(rows[14].value), "Flexbone Formation");
     EXPECT_EQ(rows[15].label, "Years with Offense");
-    EXPECT_EQ(rows[15].value, "4");
+    EXPECT_EQ(CellText(rows[15].value), "4");
     oc[OffensiveCoordRecord::Formation] = 12;
     const auto none = StaffHiring::MemberRows(lg, {StaffKind::OffensiveCoordinator, 8}, names);
     ASSERT_EQ(none.size(), 16u);
-    EXPECT_EQ(none[14].value, "None");
+    EXPECT_EQ(CellText(none[14].value), "None");
     EXPECT_EQ(none[15].label, "");
-    EXPECT_EQ(none[15].value, "");
+    EXPECT_EQ(CellText(none[15].value), "");
     EXPECT_EQ(StaffHiring::FullName(lg, kScout0, names),
               "F" + std::to_string(lg.scouts[0][ScoutRecord::FirstName]) + " L" +
                   std::to_string(lg.scouts[0][ScoutRecord::LastName]));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/league.h"
 #include "shell/list_rules.h"
 
@@ -38,9 +40,10 @@ League PricingLeague() {
     return lg;
 }
 
+// A row's value as a printed line shows it: a rating as its word and value.
 std::string Value(const StadiumFacts& f, const std::string& label) {
     for (const auto& row : f.facts)
-        if (row.label == label) return row.value;
+        if (row.label == label) return CellText(row.value);
     return "(none)";
 }
 
@@ -125,19 +128,19 @@ TEST(TicketPricing, FewSeasonTicketsReadBetweenMarks) {
 
 TEST(TicketPricing, LoyaltyRowsAreTenStepRatingCells) {
     const StadiumFacts f = TicketPricing().FillStadiumFacts(PricingLeague(), 0, "");
-    const std::vector<std::pair<std::string, std::string>> ratings = {{"City Economics", "563"},
-                                                                      {"Community Loyalty", "540"},
-                                                                      {"Alumni Loyalty", "577"},
-                                                                      {"Student Goodwill", "503"}};
-    for (const auto& [label, value] : ratings) EXPECT_EQ(Value(f, label), value) << label;
+    const std::vector<std::pair<std::string, int>> ratings = {
+        {"City Economics", 63}, {"Community Loyalty", 40}, {"Alumni Loyalty", 77}, {"Student Goodwill", 3}};
     for (const auto& row : f.facts) {
-        const bool loyalty = row.label == "City Economics" || row.label == "Community Loyalty" ||
-                             row.label == "Alumni Loyalty" || row.label == "Student Goodwill";
-        EXPECT_EQ(row.rating, loyalty) << row.label;
-        EXPECT_EQ(IsTenStepRating(CellValue(row.value)), loyalty) << row.label;
+        const auto rating = std::find_if(ratings.begin(), ratings.end(),
+                                         [&row](const auto& r) { return r.first == row.label; });
+        if (rating == ratings.end())
+            EXPECT_TRUE(std::holds_alternative<std::string>(row.value)) << row.label;
+        else
+            EXPECT_EQ(row.value, ListCell(RatingCell{rating->second})) << row.label;
     }
-    // A loyalty of 40 reads as the word, not as "540".
-    EXPECT_EQ(TenStepWord(CellValue(Value(f, "Community Loyalty")) - 500), "Decent");
+    // A loyalty of 40 reads as the word.
+    EXPECT_EQ(Value(f, "Community Loyalty"), "Decent (40)");
+    EXPECT_EQ(Value(f, "Student Goodwill"), "Terrible (3)");
 }
 
 TEST(TicketPricing, PriceListsLengthStartAndSelection) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/league_engine.h"
@@ -12,6 +13,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "shell/list_rules.h"
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
 
@@ -86,6 +88,10 @@ TEST_F(CliCareerViewsTest, StaffAndCoachLists) {
     const auto record = Lines(Report("coaching-record 3"));
     ASSERT_GE(record.size(), 5u);
     EXPECT_EQ(record[1].substr(0, 13), "Current Team\t");
+    // A trait prints as its rating word and value, the way the screen's rating cell reads.
+    const std::string motivation =
+        "Motivation\t" + TenStepText(league->head_coaches[3][HeadCoachRecord::Motivation]);
+    EXPECT_NE(std::find(record.begin(), record.end(), motivation), record.end()) << motivation;
 
     for (const char* bad : {"coach-list --sort 7", "coach-list --sort", "staff-list --job 12",
                             "coaching-record x", "coaching-record", "hall-of-fame --sort 5"})

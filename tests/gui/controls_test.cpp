@@ -112,6 +112,45 @@ TEST_F(ListFixture, RatingSwatchShowsThePaletteColour) {
         PixelsOf(img, c1.adjusted(22, 0, 0, 0), [](QColor c) { return c.lightness() < 100; }).isEmpty());
 }
 
+TEST_F(ListFixture, TenStepColumnDrawsItsRatingCellsAsWords) {
+    list_.column_kinds[1] = kTenStepRating;
+    list_.InsertItem(0, QStringLiteral("rating"));
+    list_.SetItemCell(0, 1, RatingCell{40});
+    list_.InsertItem(1, QStringLiteral("text"));
+    list_.SetItemCell(1, 1, std::string("540"));
+    list_.InsertItem(2, QStringLiteral("out of range"));
+    list_.SetItemCell(2, 1, RatingCell{140});
+    const QImage img = Grab();
+    const auto swatch = [&](int row) {
+        const QRect c = RowRect(row, 1);
+        return img.pixelColor(c.left() + 12, c.center().y());
+    };
+    EXPECT_EQ(swatch(0), ToQColor(PaletteColor(TenStepPaletteEntry(40))));
+    const auto ink = [&](int row, int from) {
+        return PixelsOf(img, RowRect(row, 1).adjusted(from, 0, 0, 0),
+                        [](QColor c) { return c.lightness() < 100; });
+    };
+    // The word follows the swatch (6 to 17 pixels in, framed dark); text and a rating past 100
+    // are plain text from 6 pixels in, without a swatch.
+    EXPECT_GE(ink(0, 18).left(), RowRect(0, 1).left() + 22);
+    EXPECT_NE(swatch(1), ToQColor(PaletteColor(TenStepPaletteEntry(40))));
+    EXPECT_LT(ink(1, 0).left(), RowRect(1, 1).left() + 22);
+    EXPECT_LT(ink(2, 0).left(), RowRect(2, 1).left() + 22);
+    EXPECT_EQ(list_.GetItemText(0, 1), QStringLiteral("40"));
+    EXPECT_EQ(list_.DrawnRating(0, 1), RatingCell{40});
+    EXPECT_EQ(list_.DrawnRating(1, 1), std::nullopt);
+    EXPECT_EQ(list_.DrawnRating(2, 1), std::nullopt);
+    // The word is what the cell needs room for.
+    const QFontMetrics fm(list_.font());
+    EXPECT_EQ(list_.CellWidth(fm, 0, 1), 22 + fm.horizontalAdvance(QStringLiteral("Decent")));
+    EXPECT_TRUE(list_.CutCells().empty());
+
+    // Elsewhere a rating cell is its number.
+    list_.column_kinds[1] = kPlainText;
+    EXPECT_EQ(list_.DrawnRating(0, 1), std::nullopt);
+    EXPECT_EQ(list_.CellWidth(fm, 0, 1), fm.horizontalAdvance(QStringLiteral("40")) + 12);
+}
+
 TEST_F(ListFixture, BarCellDrawsBothParts) {
     list_.column_kinds[1] = kTwoPartBar;
     list_.InsertItem(0, QStringLiteral("a"));

@@ -101,6 +101,12 @@ QString FactValue(const CTarnList& list, const char* label) {
     return QStringLiteral("(none)");
 }
 
+std::optional<RatingCell> FactRating(const CTarnList& list, const char* label) {
+    for (int r = 0; r < list.GetItemCount(); ++r)
+        if (list.GetItemText(r, 0) == QString::fromLatin1(label)) return list.DrawnRating(r, 1);
+    return std::nullopt;
+}
+
 class TicketPricesScreen : public ::testing::Test {
 protected:
     std::unique_ptr<CTicketPricesDlg> Open() {
@@ -130,13 +136,11 @@ TEST_F(TicketPricesScreen, FactsShowCountsInFullAndSupportAsRatings) {
     EXPECT_EQ(FactValue(facts, "Season Tickets"), QStringLiteral("x 500 x"));
     EXPECT_EQ(FactValue(facts, "Home Town"), QStringLiteral("Town, ST"));
     EXPECT_EQ(FactValue(facts, "2005 Attendance"), QStringLiteral("0"));
-    // A loyalty of 40 is a rating cell: it draws the "Decent" swatch, never the number 540.
-    const QString loyalty = FactValue(facts, "Community Loyalty");
+    // A loyalty of 40 is a rating cell: it draws the "Decent" swatch.
     EXPECT_EQ(facts.KindOf(1), kTenStepRating);
-    EXPECT_TRUE(IsTenStepRating(CellValue(loyalty.toStdString())));
-    EXPECT_EQ(TenStepWord(CellValue(loyalty.toStdString()) - 500), "Decent");
+    EXPECT_EQ(FactRating(facts, "Community Loyalty"), RatingCell{40});
     // Plain rows stay text under the same column kind.
-    EXPECT_FALSE(IsTenStepRating(CellValue(FactValue(facts, "Capacity").toStdString())));
+    EXPECT_EQ(FactRating(facts, "Capacity"), std::nullopt);
     Grab(*const_cast<CTicketPricesDlg*>(dlg.get()), "ticket_prices.png");
     // Another school with 1,200 season tickets.
     dlg->school_combo()->setCurrentText(QStringLiteral("Cedar Tech"));

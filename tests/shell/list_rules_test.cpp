@@ -71,10 +71,21 @@ TEST(RatingCells, TenStepWords) {
         {49, "Decent"},    {30, "Fair"},     {20, "Poor"},      {10, "Lousy"},       {9, "Terrible"},
     };
     for (const auto& [n, word] : cases) EXPECT_EQ(TenStepWord(n), word) << n;
-    EXPECT_FALSE(IsTenStepRating(42));  // drawn as plain text
-    EXPECT_TRUE(IsTenStepRating(500));
-    EXPECT_EQ(TenStepPaletteEntry(542), 9);
-    EXPECT_EQ(TenStepPaletteEntry(600), 19);
+    // Ratings 0 to 100 draw as ten-step cells; anything else shows its number.
+    for (const int rating : {0, 42, 100}) EXPECT_TRUE(IsTenStepRating(rating)) << rating;
+    for (const int rating : {-1, 101, 540}) EXPECT_FALSE(IsTenStepRating(rating)) << rating;
+    EXPECT_EQ(TenStepPaletteEntry(0), 1);
+    EXPECT_EQ(TenStepPaletteEntry(42), 9);
+    EXPECT_EQ(TenStepPaletteEntry(100), 19);
+    EXPECT_EQ(TenStepText(40), "Decent (40)");
+    EXPECT_EQ(TenStepText(90), "Excellent (90)");
+}
+
+TEST(RatingCells, PrintedCellsShowTextOrTheRatingWord) {
+    EXPECT_EQ(CellText(ListCell{"Town, ST"}), "Town, ST");
+    EXPECT_EQ(CellText(ListCell{""}), "");
+    EXPECT_EQ(CellText(RatingCell{59}), "Good (59)");
+    EXPECT_EQ(CellText(RatingCell{9}), "Terrible (9)");
 }
 
 TEST(BarCells, TwoPartsAndTheirText) {

@@ -283,9 +283,14 @@ TEST(GameText, ClockYardLineAndPlayHeader) {
 
 TEST(ClassifyPlay, PenaltyClasses) {
     for (int code : {15, 16, 18, 19, 23, 26, 27, 28, 30, 38, 39, 43, 46, 80, 81, 82, 84})
-        EXPECT_EQ(GameEngine::ClassifyPlay(code), 2) << code;
-    for (int code : {3, 5, 86}) EXPECT_EQ(GameEngine::ClassifyPlay(code), 1) << code;
-    for (int code : {0, 1, 2, 10, 20, 85}) EXPECT_EQ(GameEngine::ClassifyPlay(code), 0) << code;
+        EXPECT_EQ(GameEngine::ClassifyPlay(code), FoulClass::PersonalFoul) << code;
+    for (int code : {3, 5, 86}) EXPECT_EQ(GameEngine::ClassifyPlay(code), FoulClass::BlockingFoul) << code;
+    for (int code : {0, 1, 2, 10, 20, 85})
+        EXPECT_EQ(GameEngine::ClassifyPlay(code), FoulClass::Other) << code;
+    // Only a personal foul lets the play stand.
+    EXPECT_FALSE(ReplacesPlay(FoulClass::PersonalFoul));
+    EXPECT_TRUE(ReplacesPlay(FoulClass::BlockingFoul));
+    EXPECT_TRUE(ReplacesPlay(FoulClass::Other));
 }
 
 }  // namespace

@@ -284,7 +284,8 @@ TEST(RunningPlay, LogLineHasTheHeaderAndTheScreenDoesNot) {
         s.ClockMinutes = 5;
         s.ClockSeconds = 12;
         Snap(*h, false, seed % 2 ? 0 : 6);
-        if (s.result.PenaltyCode != 0 && GameEngine::ClassifyPlay(s.result.PenaltyCode) < 2) continue;
+        if (s.result.PenaltyCode != 0 && ReplacesPlay(GameEngine::ClassifyPlay(s.result.PenaltyCode)))
+            continue;
         const std::string& log = h->sink.log;
         ASSERT_GE(log.size(), 21u);
         EXPECT_EQ(log.substr(0, 21), "3-07-ABC38 (05:12)   ");
@@ -469,7 +470,7 @@ TEST(RunningPlay, ThirdDownConversionsCountTheProgress) {
         Snap(*h, false, static_cast<int>(seed % 7));
         const PlayResult& r = s.result;
         const auto& after = s.TeamGameTotals[0];
-        if (r.PenaltyCode != 0 && GameEngine::ClassifyPlay(r.PenaltyCode) < 2) {
+        if (r.PenaltyCode != 0 && ReplacesPlay(GameEngine::ClassifyPlay(r.PenaltyCode))) {
             EXPECT_EQ(after[ThirdDownAttempts], before[ThirdDownAttempts]);
             continue;
         }

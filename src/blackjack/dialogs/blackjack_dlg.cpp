@@ -118,7 +118,7 @@ void CBlackjackDlg::Press(int id) {
         case kEarlyReshuffleButton:
         case kMediumReshuffleButton:
         case kLateReshuffleButton:
-            table_.OnReshuffleSetting(id - kEarlyReshuffleButton + 1);
+            table_.OnReshuffleSetting(ReshuffleOfButton(id));
             break;
         case kOneDeckButton:
             table_.OnDeckCount(1);

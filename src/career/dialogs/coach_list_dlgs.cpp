@@ -87,7 +87,7 @@ void CCoachingRecordDlg::ShowCoach() {
     int r = 0;
     for (const CoachTraitRow& row : CoachList::TraitRows(league_, coach, names_)) {
         traits_->InsertItem(r, QStr(row.label));
-        traits_->SetItemText(r, 1, QStr(row.value));
+        traits_->SetItemCell(r, 1, row.value);
         traits_->SetItemData(r, r);
         ++r;
     }

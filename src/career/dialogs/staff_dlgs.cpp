@@ -84,7 +84,7 @@ void CStaffMemberDlg::ShowPerson() {
     int r = 0;
     for (const StaffMemberRow& row : StaffHiring::MemberRows(league_, person, names_)) {
         list_->InsertItem(r, QStr(row.label));
-        list_->SetItemText(r, 1, QStr(row.value));
+        list_->SetItemCell(r, 1, row.value);
         list_->SetItemData(r, r);
         ++r;
     }

@@ -99,7 +99,7 @@ void CTicketPricesDlg::FillStadiumFacts() {
     facts_->DeleteAllItems();
     for (std::size_t r = 0; r < facts.facts.size(); ++r) {
         const int row = facts_->InsertItem(static_cast<int>(r), QStr(facts.facts[r].label));
-        facts_->SetItemText(row, 1, QStr(facts.facts[r].value));
+        facts_->SetItemCell(row, 1, facts.facts[r].value);
         facts_->SetItemData(row, static_cast<qint64>(r));
     }
     SizeReportColumns(*facts_, {50, 50}, 100);
