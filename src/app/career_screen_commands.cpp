@@ -14,7 +14,6 @@
 #include "career/dialogs/hall_of_fame_dlgs.h"
 #include "career/dialogs/staff_dlgs.h"
 #include "career/head_coach_hall_of_fame.h"
-#include "files/name_library.h"
 #include "files/saved_game_commands.h"
 #include "platform/fatal_error.h"
 #include "season/year_stages.h"
@@ -32,25 +31,15 @@ std::vector<std::string> SchoolNames(CFootball& view, const League& league) {
     return schools.names;
 }
 
-// The name libraries a screen reads, loaded before it opens and freed when it has closed. A
-// missing one is fatal; loading first means the error leaves before any dialog is up.
-struct Libraries {
-    std::optional<NameLibrary> first, last, states, majors, high_school_names, high_school_towns;
-
-    static std::function<std::string(int)> Reader(const std::optional<NameLibrary>& library) {
-        return [&library](int id) { return library ? library->String(id) : std::string(); };
-    }
-};
-
-Libraries LoadPeople(const CFootball& view) {
-    Libraries l;
-    l.first = NameLibrary::Load(view.folders().install / kFirstNamesLibrary);
-    l.last = NameLibrary::Load(view.folders().install / kLastNamesLibrary);
-    return l;
+// The name libraries a screen reads are looked up before it opens: a missing one is fatal, and
+// loading first means the error leaves before any dialog is up.
+std::function<std::string(int)> Reader(const CFootball& view, NameLibraryKind kind) {
+    return view.name_libraries().Reader(kind);
 }
 
-StaffNames StaffNamesOf(const Libraries& l, std::vector<std::string> schools) {
-    return {Libraries::Reader(l.first), Libraries::Reader(l.last), std::move(schools)};
+StaffNames StaffNamesOf(const CFootball& view, std::vector<std::string> schools) {
+    return {Reader(view, NameLibraryKind::FirstNames), Reader(view, NameLibraryKind::LastNames),
+            std::move(schools)};
 }
 
 // A fatal error inside another screen's event loop cannot travel through Qt: it is shown here
@@ -109,8 +98,7 @@ void OpenStaffOverview(CMainFrame& frame) {
     CFootball& view = *frame.view();
     League* league = view.league();
     if (league == nullptr) return;
-    const Libraries libraries = LoadPeople(view);
-    const StaffNames names = StaffNamesOf(libraries, SchoolNames(view, *league));
+    const StaffNames names = StaffNamesOf(view, SchoolNames(view, *league));
     CStaffListDlg dlg(*league, names, &view.color_scheme(), frame.prompt(), &frame);
     dlg.exec();
 }
@@ -119,15 +107,14 @@ bool OpenStaffMember(CMainFrame& frame, QWidget* parent, const std::vector<Staff
     CFootball& view = *frame.view();
     League* league = view.league();
     if (league == nullptr || people.empty()) return false;
-    std::optional<Libraries> libraries;
+    std::optional<StaffNames> names;
     try {
-        libraries = LoadPeople(view);
+        names = StaffNamesOf(view, SchoolNames(view, *league));
     } catch (const FatalError& e) {
         EndOnFatal(frame, e);
         return false;
     }
-    const StaffNames names = StaffNamesOf(*libraries, SchoolNames(view, *league));
-    CStaffMemberDlg dlg(*league, names, people, index, &view.color_scheme(), frame.prompt(), parent);
+    CStaffMemberDlg dlg(*league, *names, people, index, &view.color_scheme(), frame.prompt(), parent);
     dlg.exec();
     return dlg.hired();
 }
@@ -136,9 +123,9 @@ void OpenCoachingPerformances(CMainFrame& frame) {
     CFootball& view = *frame.view();
     const League* league = view.league();
     if (league == nullptr) return;
-    const Libraries libraries = LoadPeople(view);
-    const CoachNames names{Libraries::Reader(libraries.first), Libraries::Reader(libraries.last),
-                           SchoolNames(view, *league), league->coach_name.str()};
+    const CoachNames names{Reader(view, NameLibraryKind::FirstNames),
+                           Reader(view, NameLibraryKind::LastNames), SchoolNames(view, *league),
+                           league->coach_name.str()};
     CCoachListDlg dlg(*league, names, &view.color_scheme(), &frame);
     dlg.exec();
 }
@@ -158,18 +145,12 @@ void OpenHallOfFame(CMainFrame& frame) {
     CFootball& view = *frame.view();
     const League* league = view.league();
     if (league == nullptr) return;
-    const auto& install = view.folders().install;
-    Libraries l = LoadPeople(view);
-    l.high_school_names = NameLibrary::Load(install / kHighSchoolNamesLibrary);
-    l.high_school_towns = NameLibrary::Load(install / kHighSchoolTownsLibrary);
-    l.states = NameLibrary::Load(install / kStateNamesLibrary);
-    l.majors = NameLibrary::Load(install / kMajorNamesLibrary);
-    const HallOfFameNames names{Libraries::Reader(l.first),
-                                Libraries::Reader(l.last),
-                                Libraries::Reader(l.high_school_names),
-                                Libraries::Reader(l.high_school_towns),
-                                Libraries::Reader(l.states),
-                                Libraries::Reader(l.majors),
+    const HallOfFameNames names{Reader(view, NameLibraryKind::FirstNames),
+                                Reader(view, NameLibraryKind::LastNames),
+                                Reader(view, NameLibraryKind::HighSchoolNames),
+                                Reader(view, NameLibraryKind::HighSchoolTowns),
+                                Reader(view, NameLibraryKind::StateNames),
+                                Reader(view, NameLibraryKind::MajorNames),
                                 SchoolNames(view, *league)};
     CHallOfFameDlg dlg(
         *league, names, &view.color_scheme(),

@@ -48,6 +48,7 @@ public:
     GameFileNames& names() { return startup_.names; }
     FixedTables& fixed() { return startup_.fixed; }
     UniverseNames& universe() { return startup_.universe; }
+    const NameLibraries& name_libraries() const { return startup_.name_libraries; }
     const RunFolders& folders() const { return folders_; }
     CLeagueEngine& engine() { return engine_; }
     RandomSource& rng() { return engine_.rng(); }

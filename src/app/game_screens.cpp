@@ -226,10 +226,10 @@ void GameScreens::FollowGame() {
         return;
     }
     // Re-pointed on every change: a game loaded in place of another may sit at the same address.
-    const std::filesystem::path install = view.folders().install;
+    const NameLibraries libraries = view.name_libraries();
     const UniverseNames* names = &view.universe();
-    mail_->SetGame(league, [install, names](const League& game) -> std::shared_ptr<const MailNameLookup> {
-        auto holder = std::make_shared<LibraryMailNames>(install, game, names->schools, names->cities);
+    mail_->SetGame(league, [libraries, names](const League& game) -> std::shared_ptr<const MailNameLookup> {
+        auto holder = std::make_shared<LibraryMailNames>(libraries, game, names->schools, names->cities);
         return {holder, &holder->lookup()};
     });
     conference_->SetGame(league,

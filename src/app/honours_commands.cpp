@@ -19,7 +19,7 @@ HonoursScreenInputs Inputs(CMainFrame& frame, int libraries) {
     CFootball& view = *frame.view();
     HonoursScreenInputs in;
     in.league = view.league();
-    in.names = MakeHonoursNames(*view.league(), view.universe(), view.folders().install, libraries);
+    in.names = MakeHonoursNames(*view.league(), view.universe(), view.name_libraries(), libraries);
     in.scheme = &view.color_scheme();
     in.install = view.folders().install;
     ScreenLinks* links = &frame.links();

@@ -10,7 +10,11 @@ namespace elm {
 void InstallNameEditorHandlers(CMainFrame& frame) {
     const auto context = [&frame] {
         CFootball& view = *frame.view();
-        return EditorContext{&frame, view.engine(), view.folders(), &view.color_scheme(),
+        return EditorContext{&frame,
+                             view.engine(),
+                             view.folders(),
+                             view.name_libraries(),
+                             &view.color_scheme(),
                              view.game_open() ? &view.league()->fixed : nullptr};
     };
     frame.SetHandler(cmd::kEditConferences, [&frame, context] {

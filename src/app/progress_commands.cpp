@@ -8,10 +8,8 @@
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
-#include "files/name_library.h"
 #include "files/new_league_files.h"
 #include "files/saved_game_commands.h"
-#include "platform/fatal_error.h"
 #include "season/conference_window_rows.h"
 #include "season/dialogs/scheduling_dlg.h"
 #include "season/dialogs/week_dlg.h"
@@ -25,21 +23,6 @@
 namespace elm {
 
 namespace {
-
-DraftNameLookup::Lookup LibraryLookup(const std::filesystem::path& path) {
-    std::shared_ptr<NameLibrary> library;
-    try {
-        library = std::make_shared<NameLibrary>(NameLibrary::Load(path));
-    } catch (const FatalError&) {
-        // The draft file then carries the name ids; the export reports nothing more.
-        return [](int) { return std::optional<std::string>(); };
-    }
-    return [library](int id) -> std::optional<std::string> {
-        std::string text = library->String(id);
-        if (text.empty()) return std::nullopt;
-        return text;
-    };
-}
 
 // Everything one Progress command hands the year's rules, alive for the command.
 class YearCommand {
@@ -60,9 +43,7 @@ public:
         view_.engine().Bind(view_.league());
         services_.people_names = &people_;
         services_.game_number = view_.names().game_number;
-        const auto install = view_.folders().install;
-        services_.draft_names.last_name = LibraryLookup(install / kLastNamesLibrary);
-        services_.draft_names.first_name = LibraryLookup(install / kFirstNamesLibrary);
+        services_.draft_names = DraftNames(view_.name_libraries());
         CMainFrame* f = &frame;
         services_.save_game = [f](const League&) { f->game_files().Save(); };
         services_.write_settings = [f](const Settings&) { WriteSettings(*f); };
@@ -130,7 +111,7 @@ void RunSimulateGames(CMainFrame& frame) {
         return WriteSettingsFile(kept, shown->folders().universe / kSettingsFileName, shown->engine());
     };
 
-    CWeekDlg dialog(*league, setup, MakeWeekNames(*league, view.universe(), view.folders().install),
+    CWeekDlg dialog(*league, setup, MakeWeekNames(*league, view.universe(), view.name_libraries()),
                     view.rng(), frame.prompt(), view.color_scheme(), &frame);
     CMainFrame* f = &frame;
     CWeekDlg* screen = &dialog;

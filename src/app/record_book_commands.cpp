@@ -2,7 +2,6 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "files/name_library.h"
 #include "files/saved_game_commands.h"
 #include "records/dialogs/record_book_pages.h"
 #include "shell/command_table.h"
@@ -27,8 +26,7 @@ void InstallRecordBookHandler(CMainFrame& frame) {
         sources.school_names = schools.names;
         sources.school_abbrevs = schools.abbrevs;
         sources.conference_names = view.universe().conferences.names;
-        sources.first_names = view.folders().install / kFirstNamesLibrary;
-        sources.last_names = view.folders().install / kLastNamesLibrary;
+        sources.libraries = view.name_libraries();
         RecordBookSheet sheet(sources, f);
         sheet.Run();
         sheet.ThrowIfFailed();

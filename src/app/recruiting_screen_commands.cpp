@@ -4,7 +4,6 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "files/name_library.h"
 #include "files/saved_game_commands.h"
 #include "recruiting/dialogs/high_school_dlg.h"
 #include "recruiting/dialogs/recruit_info_dlg.h"
@@ -13,16 +12,6 @@
 #include "shell/command_table.h"
 
 namespace elm {
-
-namespace {
-
-std::function<std::string(int)> LibraryLookup(const std::filesystem::path& path,
-                                              int buffer = kLibraryReadBuffer) {
-    auto library = std::make_shared<NameLibrary>(NameLibrary::Load(path));
-    return [library, buffer](int id) { return library->String(id, buffer); };
-}
-
-}  // namespace
 
 std::unique_ptr<RecruitingScreenContext> MakeRecruitingScreenContext(CMainFrame& frame) {
     CFootball& view = *frame.view();
@@ -34,14 +23,8 @@ std::unique_ptr<RecruitingScreenContext> MakeRecruitingScreenContext(CMainFrame&
     context->prompt = &frame.prompt();
     context->scheme = &view.color_scheme();
     context->install = view.folders().install;
+    context->names = RecruitingLibraryNames(view.name_libraries());
     RecruitingNames& names = context->names;
-    const auto& install = context->install;
-    names.first_name = LibraryLookup(install / kFirstNamesLibrary);
-    names.last_name = LibraryLookup(install / kLastNamesLibrary);
-    names.state_name = LibraryLookup(install / kStateNamesLibrary);
-    names.home_town = LibraryLookup(install / kHighSchoolTownsLibrary, 200);
-    names.high_school = LibraryLookup(install / kHighSchoolNamesLibrary, 200);
-    names.field_of_study = LibraryLookup(install / kMajorNamesLibrary);
     // This game's school names: its elite schools are named after their cities.
     TeamNames schools = view.universe().schools;
     NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);

@@ -23,7 +23,7 @@ namespace {
 PlayerNameBook LoadNames(CFootball& view, const League& league) {
     TeamNames schools = view.universe().schools;
     NameEliteSchoolsAfterCities(league, view.universe().cities, schools);
-    return LoadPlayerNameBook(view.folders().install, schools.names, schools.abbrevs,
+    return LoadPlayerNameBook(view.name_libraries(), schools.names, schools.abbrevs,
                               view.universe().conferences.abbrevs);
 }
 

@@ -19,7 +19,7 @@ std::string OpenGameDescription(CFootball& view) {
 
 std::optional<NewGameChoices> SavedGameScreens::NewGame(QWidget* parent, const NewGameChoices& offered) {
     CFootball& view = *frame_.view();
-    NewGameOffer offer = ReadNewGameOffer(view.folders(), view.startup());
+    NewGameOffer offer = ReadNewGameOffer(view.startup());
     BeginNewGameModel model(offered.options, offer.regular_schools, std::move(offer.cities),
                             offered.elite_slot);
     CBeginNewGameDlg dialog(std::move(model), offer.state_names, view.color_scheme(), parent);

@@ -9,7 +9,6 @@
 #include "career/dialogs/ticket_prices_dlg.h"
 #include "career/dialogs/time_management_dlg.h"
 #include "career/dialogs/your_record_dlg.h"
-#include "files/name_library.h"
 #include "files/new_league_files.h"
 #include "files/saved_game_commands.h"
 #include "records/dialogs/past_rankings_dlg.h"
@@ -31,7 +30,7 @@ void OpenTicketPrices(CMainFrame* f) {
     League& league = *view.league();
     // The state names are read before the screen opens: a missing library ends the program
     // there, not inside the screen's event loop.
-    const NameLibrary states = NameLibrary::Load(view.folders().install / kStateNamesLibrary);
+    const auto states = view.name_libraries().Library(NameLibraryKind::StateNames);
     const std::vector<std::string>& cities = view.universe().cities.names;
     auto home_town = [&league, &states, &cities](int school) {
         const int city = school >= 0 && school < league.num_schools()
@@ -39,7 +38,7 @@ void OpenTicketPrices(CMainFrame* f) {
                              : -1;
         const std::string name =
             city >= 0 && city < static_cast<int>(cities.size()) ? cities[static_cast<std::size_t>(city)] : "";
-        return name + ", " + states.String(TicketPricing::HomeStateStringId(league, school));
+        return name + ", " + states->String(TicketPricing::HomeStateStringId(league, school));
     };
     CTicketPricesDlg dialog(league, view.color_scheme(), SchoolNames(view), home_town, f->prompt(), f);
     dialog.exec();
@@ -53,10 +52,10 @@ void OpenFinancialReport(CMainFrame* f) {
 
 void OpenAcademicReputations(CMainFrame* f) {
     CFootball& view = *f->view();
-    const NameLibrary majors = NameLibrary::Load(view.folders().install / kMajorNamesLibrary);
+    const NameLibraries& libraries = view.name_libraries();
     std::vector<std::string> subjects;
     for (int k = 0; k < AcademicReputations::kSubjects; ++k)
-        subjects.push_back(majors.String(k + AcademicReputations::kFirstSubjectString));
+        subjects.push_back(libraries.MajorName(k + AcademicReputations::kFirstSubjectString));
     CAcademicReputationsDlg dialog(*view.league(), view.color_scheme(), SchoolNames(view),
                                    std::move(subjects), f);
     dialog.exec();

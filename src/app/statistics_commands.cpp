@@ -1,10 +1,7 @@
 #include "app/statistics_commands.h"
 
-#include <optional>
-
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "files/name_library.h"
 #include "files/saved_game_commands.h"
 #include "records/dialogs/individual_stats_dlg.h"
 #include "records/dialogs/team_stats_dlg.h"
@@ -31,25 +28,20 @@ TeamNames RankLeagueAndNameSchools(CFootball& view) {
 }
 
 // Individual Statistics over the rankings of now. The name libraries are read while the screen
-// builds its display names and freed before it shows; one that cannot be loaded is fatal.
+// builds its display names; one that cannot be loaded is fatal.
 void OpenIndividualStats(CMainFrame* f) {
     CFootball& view = *f->view();
     const League* league = view.league();
     if (league == nullptr) return;
     const TeamNames schools = RankLeagueAndNameSchools(view);
-    std::optional<CIndividualStatsDlg> dlg;
-    {
-        const NameLibrary first = NameLibrary::Load(view.folders().install / kFirstNamesLibrary);
-        const NameLibrary last = NameLibrary::Load(view.folders().install / kLastNamesLibrary);
-        IndividualStatsNames names{schools.names, schools.abbrevs, view.universe().conferences.names,
-                                   [&first](int id) { return first.String(id); },
-                                   [&last](int id) { return last.String(id); }};
-        dlg.emplace(*league, names, &view.color_scheme(), f);
-    }
-    dlg->on_open_player = [f](QWidget* parent, const std::vector<int>& players, int index) {
+    const IndividualStatsNames names{schools.names, schools.abbrevs, view.universe().conferences.names,
+                                     view.name_libraries().Reader(NameLibraryKind::FirstNames),
+                                     view.name_libraries().Reader(NameLibraryKind::LastNames)};
+    CIndividualStatsDlg dlg(*league, names, &view.color_scheme(), f);
+    dlg.on_open_player = [f](QWidget* parent, const std::vector<int>& players, int index) {
         return f->links().player_info ? f->links().player_info(parent, players, index) : false;
     };
-    dlg->exec();
+    dlg.exec();
 }
 
 }  // namespace
@@ -91,10 +83,8 @@ void InstallStatisticsHandlers(CMainFrame& frame) {
         for (const PowerRatingRow& r : PowerRatingRows(view.engine(), league->num_schools()))
             ranks.push_back(r.coach_place);
         // Loaded before the screen opens, so a missing library ends the program from here.
-        const NameLibrary last = NameLibrary::Load(view.folders().install / kLastNamesLibrary);
-        CTeamSummaryDlg dlg(
-            *league, schools.names, schools.abbrevs, std::move(ranks),
-            [&last](int id) { return last.String(id); }, view.color_scheme(), f);
+        CTeamSummaryDlg dlg(*league, schools.names, schools.abbrevs, std::move(ranks),
+                            view.name_libraries().Reader(NameLibraryKind::LastNames), view.color_scheme(), f);
         dlg.on_open_player = [f](QWidget* parent, const std::vector<int>& players, int index) {
             return f->links().player_info ? f->links().player_info(parent, players, index) : false;
         };

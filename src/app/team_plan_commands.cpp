@@ -2,7 +2,6 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "files/name_library.h"
 #include "files/new_league_files.h"
 #include "shell/command_rules.h"
 #include "shell/command_table.h"
@@ -30,8 +29,7 @@ void InstallTeamPlanHandlers(CMainFrame& frame) {
         inputs.school_name = static_cast<std::size_t>(user) < names.names.size()
                                  ? names.names[static_cast<std::size_t>(user)]
                                  : "";
-        inputs.first_names = view.folders().install / kFirstNamesLibrary;
-        inputs.last_names = view.folders().install / kLastNamesLibrary;
+        inputs.libraries = view.name_libraries();
         CLeagueEngine& engine = view.engine();
         TeamPlanEditing editing(*league, engine);
         CSelectScreenDlg screen(editing, inputs, f->prompt(), f);

@@ -33,10 +33,6 @@ constexpr std::array<const char*, 17> kPositionNames = {"",
                                                         "Cornerback",
                                                         "Safety"};
 
-// The state-name library keeps the short forms of states 1..51 at ids 52..102; a high school's
-// 0-based state lands on its own short form.
-constexpr int kHomeStateStringOffset = kStateShortNameOffset + 1;
-
 constexpr std::array<int, 5> kPrintWidths = {25, 8, 25, 10, 10};
 constexpr const char* kPrintHeading =
     "  Player                 Pos     Team                     Year      Vote\r\n";
@@ -253,7 +249,7 @@ std::vector<std::string> HallOfFame::PrintedLines(const std::vector<HallOfFameRo
 std::vector<HallOfFameLine> HallOfFame::ProfileRows(const League& league, const HallOfFameRecord& r,
                                                     const HallOfFameNames& names) {
     const int high_school = r[HF::HighSchool];  // 1-based
-    int state = 0;
+    int state = 0;                              // a high school keeps its state 0-based
     if (high_school >= 1 && high_school <= static_cast<int>(league.high_schools.size()))
         state = league.high_schools[static_cast<std::size_t>(high_school - 1)][HighSchoolRecord::State];
     const bool overall = r[HF::National] == 1;
@@ -263,7 +259,7 @@ std::vector<HallOfFameLine> HallOfFame::ProfileRows(const League& league, const 
         {"College", SchoolName(names.school_names, r[HF::School])},
         {"Major", Lookup(names.major, r[HF::Major])},
         {"Home Town", Lookup(names.high_school_town, high_school) + ", " +
-                          Lookup(names.state_name, state + kHomeStateStringOffset)},
+                          Lookup(names.state_name, StateShortNameId(state + 1))},
         {"High School", Lookup(names.high_school_name, high_school)},
         {"In Overall Hall", overall ? "Yes" : "No"},
     };

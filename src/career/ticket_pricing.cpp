@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/league.h"
+#include "files/name_library.h"
 
 namespace elm {
 
@@ -104,7 +105,7 @@ int TicketPricing::SchoolByName(const std::vector<std::string>& school_names, co
 int TicketPricing::HomeStateStringId(const League& lg, int school) {
     const SchoolRecord* s = School(lg, school);
     const CityRecord* city = s ? HomeCity(lg, *s) : nullptr;
-    return city ? (*city)[CityRecord::State] + 51 : 0;
+    return city ? StateShortNameId((*city)[CityRecord::State]) : 0;
 }
 
 StadiumFacts TicketPricing::FillStadiumFacts(const League& lg, int school,

@@ -14,7 +14,7 @@
 #include "cli/cli_game.h"
 #include "cli/views.h"
 #include "engine/league.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "season/year_stages.h"
 #include "shell/list_rules.h"
 
@@ -46,16 +46,12 @@ std::vector<std::string> SchoolNames(CliGame& game, const League& league) {
 
 // The people's names, loaded as the screens load them; a missing library is fatal.
 struct People {
-    NameLibrary first, last;
+    std::function<std::string(int)> first, last;
     explicit People(CliGame& game)
-        : first(NameLibrary::Load(game.folders().install / kFirstNamesLibrary)),
-          last(NameLibrary::Load(game.folders().install / kLastNamesLibrary)) {}
-    std::function<std::string(int)> First() const {
-        return [this](int id) { return first.String(id); };
-    }
-    std::function<std::string(int)> Last() const {
-        return [this](int id) { return last.String(id); };
-    }
+        : first(game.name_libraries().Reader(NameLibraryKind::FirstNames)),
+          last(game.name_libraries().Reader(NameLibraryKind::LastNames)) {}
+    std::function<std::string(int)> First() const { return first; }
+    std::function<std::string(int)> Last() const { return last; }
 };
 
 void PrintRow(std::initializer_list<std::string> cells) {

@@ -27,6 +27,7 @@ public:
     SavedGameCommands& commands() { return commands_; }
     const RunFolders& folders() const { return folders_; }
     StartupResult& startup() { return startup_; }
+    const NameLibraries& name_libraries() const { return startup_.name_libraries; }
     CLeagueEngine& engine() { return engine_; }
     Prompt& prompt() { return prompt_; }
     Progress& progress() { return progress_; }

@@ -10,7 +10,7 @@
 
 #include "cli/cli_game.h"
 #include "engine/league.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "files/record_codec.h"
 #include "team/depth_chart_editor.h"
 #include "team/percent_plan_editor.h"
@@ -131,7 +131,7 @@ struct Outcome {
 
 // Runs the editor over the frame's working copy; true when OK accepted it.
 bool RunEditor(TeamPlanEditing& editing, PlanEditorKind kind, TeamPlanRecord& working,
-               const std::vector<Assignment>& sets, bool recommend, const std::filesystem::path& install,
+               const std::vector<Assignment>& sets, bool recommend, const NameLibraries& libraries,
                Outcome& out) {
     if (const PercentEditorSpec* spec = PercentSpecOf(kind)) {
         PercentPlanEditor editor(*spec, working);
@@ -144,9 +144,7 @@ bool RunEditor(TeamPlanEditing& editing, PlanEditorKind kind, TeamPlanRecord& wo
         return true;
     }
     if (const DepthUnitSpec* unit = DepthUnitOf(kind)) {
-        const NameLibrary first = NameLibrary::Load(install / kFirstNamesLibrary);
-        const NameLibrary last = NameLibrary::Load(install / kLastNamesLibrary);
-        DepthChartEditor editor(*unit, editing, working, LibraryNames(first, last));
+        DepthChartEditor editor(*unit, editing, working, LibraryNames(libraries));
         out.warning = editor.roster_warning();
         if (recommend) editor.ScoutRecommendations();
         for (const Assignment& a : sets)
@@ -210,7 +208,7 @@ int Run(const CliContext& context, const CliArgs& args) {
 
     Outcome out;
     const auto run = [&](PlanEditorKind kind, TeamPlanRecord& working) {
-        return RunEditor(editing, kind, working, sets, recommend, game.folders().install, out);
+        return RunEditor(editing, kind, working, sets, recommend, game.name_libraries(), out);
     };
     const int kind = static_cast<int>(editor->kind);
     const bool accepted = kind <= 3 ? editing.EditPlanA(kind, run) : editing.EditPlanB(kind, run);

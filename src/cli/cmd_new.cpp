@@ -122,10 +122,9 @@ std::optional<std::string> ApplySet(GameOptions& options, const std::string& wor
     return "--set takes one of the option words 6 to 15 or their names";
 }
 
-std::vector<std::string> StateNames(const std::filesystem::path& install) {
-    const NameLibrary library = NameLibrary::Load(install / kStateNamesLibrary);
+std::vector<std::string> StateNames(const NameLibraries& libraries) {
     std::vector<std::string> names;
-    for (int id = 1; id <= 50; ++id) names.push_back(library.String(id));
+    for (int state = 1; state <= 50; ++state) names.push_back(libraries.StateName(state));
     return names;
 }
 
@@ -171,7 +170,7 @@ int RunNew(const CliContext& context, const CliArgs& args) {
         choices.options[GameOptions::OutsideSchool] = *team;
     }
     if (!request->elite.empty()) {
-        const auto state = Pick(request->elite, StateNames(folders.install));
+        const auto state = Pick(request->elite, StateNames(game.name_libraries()));
         if (!state) return Fail("no home state '" + request->elite + "'");
         choices.options[GameOptions::UserSchoolKind] = 0;
         choices.options[GameOptions::EliteHomeState] = *state;

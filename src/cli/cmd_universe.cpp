@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "files/universe_files.h"
 #include "platform/paths.h"
 

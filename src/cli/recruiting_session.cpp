@@ -2,21 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "cli/cli_game.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "files/saved_game_commands.h"
 
 namespace elm::cli {
 
 namespace {
-
-std::function<std::string(int)> LibraryLookup(const std::filesystem::path& path,
-                                              int buffer = kLibraryReadBuffer) {
-    auto library = std::make_shared<NameLibrary>(NameLibrary::Load(path));
-    return [library, buffer](int id) { return library->String(id, buffer); };
-}
 
 bool Bad(const char* why) {
     std::fprintf(stderr, "elmsworth-cli: %s\n", why);
@@ -26,14 +19,7 @@ bool Bad(const char* why) {
 }  // namespace
 
 RecruitingNames LoadRecruitingNames(CliGame& game, const League& league) {
-    const auto& install = game.folders().install;
-    RecruitingNames names;
-    names.first_name = LibraryLookup(install / kFirstNamesLibrary);
-    names.last_name = LibraryLookup(install / kLastNamesLibrary);
-    names.state_name = LibraryLookup(install / kStateNamesLibrary);
-    names.home_town = LibraryLookup(install / kHighSchoolTownsLibrary, 200);
-    names.high_school = LibraryLookup(install / kHighSchoolNamesLibrary, 200);
-    names.field_of_study = LibraryLookup(install / kMajorNamesLibrary);
+    RecruitingNames names = RecruitingLibraryNames(game.name_libraries());
     TeamNames schools = game.startup().universe.schools;
     NameEliteSchoolsAfterCities(league, game.startup().universe.cities, schools);
     for (int s = 0; s < league.num_schools(); ++s) {
@@ -47,11 +33,11 @@ RecruitingNames LoadRecruitingNames(CliGame& game, const League& league) {
 }
 
 HighSchoolNames LoadHighSchoolNames(CliGame& game) {
-    const auto& install = game.folders().install;
+    const NameLibraries& libraries = game.name_libraries();
     HighSchoolNames names;
-    names.name = LibraryLookup(install / kHighSchoolNamesLibrary);
-    names.home_town = LibraryLookup(install / kHighSchoolTownsLibrary, 200);
-    names.state_name = LibraryLookup(install / kStateNamesLibrary);
+    names.name = libraries.Reader(NameLibraryKind::HighSchoolNames);
+    names.home_town = libraries.Reader(NameLibraryKind::HighSchoolTowns, kWideLibraryReadBuffer);
+    names.state_name = libraries.Reader(NameLibraryKind::StateNames);
     return names;
 }
 

@@ -38,7 +38,7 @@ std::optional<Loaded> Load(const CliContext& context, const std::string& key, in
     loaded.league = game.Load(key);
     if (!loaded.league) return std::nullopt;
     loaded.names =
-        MakeHonoursNames(*loaded.league, game.startup().universe, game.folders().install, libraries);
+        MakeHonoursNames(*loaded.league, game.startup().universe, game.name_libraries(), libraries);
     return loaded;
 }
 

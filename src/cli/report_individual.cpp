@@ -8,7 +8,7 @@
 #include "cli/cli_game.h"
 #include "cli/team_views.h"
 #include "cli/views.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "files/saved_game_commands.h"
 #include "records/individual_statistics.h"
 
@@ -67,15 +67,11 @@ int RunIndividual(const CliContext& context, const CliArgs& args) {
         school = static_cast<int>(named - schools.names.begin());
     }
     const std::vector<std::string>& conferences = game.startup().universe.conferences.names;
+    // The libraries are read while the display names are built, as the screen opens.
     std::optional<IndividualStatistics> screen;
-    {
-        // The libraries are read while the display names are built, as the screen opens.
-        const NameLibrary first = NameLibrary::Load(game.folders().install / kFirstNamesLibrary);
-        const NameLibrary last = NameLibrary::Load(game.folders().install / kLastNamesLibrary);
-        screen.emplace(*league, IndividualStatsNames{schools.names, schools.abbrevs, conferences,
-                                                     [&first](int id) { return first.String(id); },
-                                                     [&last](int id) { return last.String(id); }});
-    }
+    screen.emplace(*league, IndividualStatsNames{schools.names, schools.abbrevs, conferences,
+                                                 game.name_libraries().Reader(NameLibraryKind::FirstNames),
+                                                 game.name_libraries().Reader(NameLibraryKind::LastNames)});
     screen->OnCategory(c.category);
     if (c.conference >= 0 && c.conference < static_cast<int>(conferences.size())) {
         screen->OnScope(IndStatScope::OneConference);

@@ -13,7 +13,7 @@
 #include "career/ticket_pricing.h"
 #include "cli/cli_game.h"
 #include "cli/views.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "files/new_league_files.h"
 #include "platform/fatal_error.h"
 #include "records/past_rankings.h"
@@ -104,10 +104,10 @@ int RunAcademic(const CliContext& context, const CliArgs& args) {
     Loaded g;
     if (!Load(game, args[0], g)) return 1;
     // The subject names are the major-names library's; the screen cannot open without it.
-    const NameLibrary majors = NameLibrary::Load(game.folders().install / kMajorNamesLibrary);
+    const NameLibraries& libraries = game.name_libraries();
     std::vector<std::string> subjects;
     for (int k = 0; k < AcademicReputations::kSubjects; ++k)
-        subjects.push_back(majors.String(k + AcademicReputations::kFirstSubjectString));
+        subjects.push_back(libraries.MajorName(k + AcademicReputations::kFirstSubjectString));
     AcademicReputations rules(*g.league, g.schools, subjects);
     if (!school_arg.empty()) {
         const int school = ParseSchool(school_arg, g.schools, g.league->num_schools());
@@ -196,8 +196,8 @@ int RunTicketPrices(const CliContext& context, const CliArgs& args) {
     const int city = s[SchoolRecord::HomeCity] - 1;
     std::string home =
         city >= 0 && city < static_cast<int>(cities.size()) ? cities[static_cast<std::size_t>(city)] : "";
-    const NameLibrary states = NameLibrary::Load(game.folders().install / kStateNamesLibrary);
-    home += ", " + states.String(TicketPricing::HomeStateStringId(lg, school));
+    const auto states = game.name_libraries().Library(NameLibraryKind::StateNames);
+    home += ", " + states->String(TicketPricing::HomeStateStringId(lg, school));
     const StadiumFacts facts = TicketPricing().FillStadiumFacts(lg, school, home);
     std::printf("%s: %s\n", TicketPricing::Caption(lg).c_str(),
                 g.schools[static_cast<std::size_t>(school)].c_str());

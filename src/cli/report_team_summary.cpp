@@ -4,7 +4,7 @@
 #include "cli/cli_game.h"
 #include "cli/team_views.h"
 #include "cli/views.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "files/new_league_files.h"
 #include "records/team_summary.h"
 #include "season/power_ratings_view.h"
@@ -30,9 +30,8 @@ int RunTeamSummary(const CliContext& context, const CliArgs& args) {
     std::vector<int> ranks;
     for (const PowerRatingRow& r : PowerRatingRows(game.engine(), league->num_schools()))
         ranks.push_back(r.coach_place);
-    const NameLibrary last = NameLibrary::Load(game.folders().install / kLastNamesLibrary);
     TeamSummary screen(*league, schools.names, schools.abbrevs, std::move(ranks),
-                       [&last](int id) { return last.String(id); });
+                       game.name_libraries().Reader(NameLibraryKind::LastNames));
     screen.ChooseSchool(school);
     screen.Fill();
     PrintReportLines(screen.PrintReport());

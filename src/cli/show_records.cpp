@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cli/cli_game.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "records/record_views.h"
 
 namespace elm::cli {
@@ -42,13 +42,10 @@ int RunRecords(const CliContext& context, const CliArgs& args) {
     TeamNames schools = game.startup().universe.schools;
     NameEliteSchoolsAfterCities(*league, game.startup().universe.cities, schools);
     RecordBookNames names{schools.names, schools.abbrevs, nullptr, nullptr};
-    std::optional<NameLibrary> first, last;
     if (page.individual()) {
         // Loaded as the page loads them, first names then last names; a missing one is fatal.
-        first = NameLibrary::Load(game.folders().install / kFirstNamesLibrary);
-        last = NameLibrary::Load(game.folders().install / kLastNamesLibrary);
-        names.first_name = [&first](int id) { return first->String(id); };
-        names.last_name = [&last](int id) { return last->String(id); };
+        names.first_name = game.name_libraries().Reader(NameLibraryKind::FirstNames);
+        names.last_name = game.name_libraries().Reader(NameLibraryKind::LastNames);
     }
     std::fputs(RecordRowsText(league->record_book, *table, scope, category, names).c_str(), stdout);
     return 0;

@@ -33,9 +33,8 @@ int RunShowWeek(const CliContext& context, const CliArgs& args) {
     WeekSetup setup;
     setup.options = game.startup().settings.options;
     NullProgress progress;
-    WeekSimulator week(*league, setup,
-                       MakeWeekNames(*league, game.startup().universe, game.folders().install), *context.rng,
-                       game.prompt(), progress);
+    WeekSimulator week(*league, setup, MakeWeekNames(*league, game.startup().universe, game.name_libraries()),
+                       *context.rng, game.prompt(), progress);
     week.OnInitDialog();
     if (wanted > 0) {
         while (week.displayed_week() + 1 > wanted) week.OnPreviousWeek();

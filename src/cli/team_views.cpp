@@ -11,7 +11,7 @@ namespace elm::cli {
 PlayerNameBook LoadTeamNames(CliGame& game, const League& league) {
     const UniverseNames& universe = game.startup().universe;
     TeamNames schools = SchoolNameTable(league, universe.schools, universe.cities);
-    return LoadPlayerNameBook(game.folders().install, schools.names, schools.abbrevs,
+    return LoadPlayerNameBook(game.name_libraries(), schools.names, schools.abbrevs,
                               universe.conferences.abbrevs);
 }
 

@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include "career/coaching_opportunities.h"
-#include "files/name_library.h"
 #include "files/new_league_files.h"
 #include "files/settings_file.h"
-#include "platform/fatal_error.h"
 
 namespace elm::cli {
 namespace {
@@ -20,24 +18,6 @@ constexpr StopWord kStopWords[] = {{"end-season", SimStop::EndSeason},
                                    {"staff-hiring", SimStop::StaffHiring},
                                    {"scheduling", SimStop::Scheduling},
                                    {"next-season", SimStop::NextSeason}};
-
-std::shared_ptr<NameLibrary> TryLibrary(const std::filesystem::path& path) {
-    try {
-        return std::make_shared<NameLibrary>(NameLibrary::Load(path));
-    } catch (const FatalError&) {
-        return nullptr;
-    }
-}
-
-DraftNameLookup::Lookup LibraryLookup(const std::filesystem::path& path) {
-    const auto library = TryLibrary(path);
-    if (!library) return [](int) { return std::optional<std::string>(); };
-    return [library](int id) -> std::optional<std::string> {
-        std::string text = library->String(id);
-        if (text.empty()) return std::nullopt;
-        return text;
-    };
-}
 
 std::string Failure(const StageResult& r) { return r.caption + ": " + r.text; }
 
@@ -111,9 +91,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     services_.game_number = GameKeyNumber(key);
     game.startup().names.game_number = services_.game_number;
     game.engine().Bind(&league);
-    const auto install = game.folders().install;
-    services_.draft_names.last_name = LibraryLookup(install / kLastNamesLibrary);
-    services_.draft_names.first_name = LibraryLookup(install / kFirstNamesLibrary);
+    services_.draft_names = DraftNames(game.name_libraries());
     // The autosave is the Game menu's Save Game of the game open under its key.
     game.startup().state.game_open = true;
     game.startup().state.named = true;

@@ -399,4 +399,25 @@ DraftExportResult ExportDraftFile(const League& league, CLeagueEngine& engine, c
     return {Outcome::Written, static_cast<int>(chosen.size()), "", ""};
 }
 
+namespace {
+
+DraftNameLookup::Lookup DraftLookup(const NameLibraries& libraries, NameLibraryKind kind) {
+    const auto library = libraries.TryLibrary(kind);
+    if (!library) return [](int) { return std::optional<std::string>(); };
+    return [library](int id) -> std::optional<std::string> {
+        std::string text = library->String(id);
+        if (text.empty()) return std::nullopt;
+        return text;
+    };
+}
+
+}  // namespace
+
+DraftNameLookup DraftNames(const NameLibraries& libraries) {
+    DraftNameLookup names;
+    names.last_name = DraftLookup(libraries, NameLibraryKind::LastNames);
+    names.first_name = DraftLookup(libraries, NameLibraryKind::FirstNames);
+    return names;
+}
+
 }  // namespace elm

@@ -16,6 +16,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/name_libraries.h"
 
 namespace elm {
 
@@ -61,6 +62,10 @@ struct DraftNameLookup {
     Lookup last_name;
     Lookup first_name;
 };
+// The people's names from the name libraries, an empty text answering nullopt. A library that
+// cannot be loaded answers nullopt for every id: the file then carries the name ids, and the
+// export reports nothing more.
+DraftNameLookup DraftNames(const NameLibraries& libraries);
 
 inline constexpr const char* kDraftCreateFailedMessage =
     "Unable to save draft file. Can't write to chosen directory. Game will proceed without creating "

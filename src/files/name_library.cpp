@@ -63,14 +63,10 @@ bool WriteNameLibrary(CLeagueEngine& engine, const std::filesystem::path& path,
     return file.Commit(w.ok());
 }
 
-NameCounts ReadNameCounts(const std::filesystem::path& install_folder) {
+NameCounts ReadNameCounts(const NameLibrary& first_names, const NameLibrary& last_names) {
     NameCounts counts;
-    {
-        const auto first = NameLibrary::Load(install_folder / kFirstNamesLibrary);
-        for (int g = 0; g < 4; ++g) counts.first[g] = DecimalValue(first.String(kFirstNameCountIds[g]));
-    }
-    const auto last = NameLibrary::Load(install_folder / kLastNamesLibrary);
-    for (int g = 0; g < 2; ++g) counts.last[g] = DecimalValue(last.String(kLastNameCountIds[g]));
+    for (int g = 0; g < 4; ++g) counts.first[g] = DecimalValue(first_names.String(kFirstNameCountIds[g]));
+    for (int g = 0; g < 2; ++g) counts.last[g] = DecimalValue(last_names.String(kLastNameCountIds[g]));
     return counts;
 }
 

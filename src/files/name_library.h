@@ -1,7 +1,8 @@
 #pragma once
 // The seven name libraries (first names, last names, state names, injury names, fields of
 // study, high-school names and high-school towns). People, recruits and high schools store
-// integer string ids; a screen loads the library, looks the ids up and frees it again.
+// integer string ids, which the screens and reports look up through the install folder's
+// NameLibraries (files/name_libraries.h), the one place that loads the files.
 //
 // Each library is a string-table file of our own in the install folder:
 //   16-byte tag "NamLibDataFile11", a PackedLong count, then per string, in rising id
@@ -36,10 +37,14 @@ inline constexpr int kFirstNameCountIds[4] = {999, 1999, 2999, 3999};
 inline constexpr int kLastNameCountIds[2] = {999, 9999};
 // State names: ids 1-51 the names (1-50 offered as home states), 52-102 the short forms.
 inline constexpr int kStateShortNameOffset = 51;
+// The string id of a 1-based state's short form (its postal code).
+constexpr int StateShortNameId(int state) { return state + kStateShortNameOffset; }
 
 inline constexpr int kLibraryReadBuffer = 80;
+// High-school names and towns are read through a wider buffer where whole names are shown.
+inline constexpr int kWideLibraryReadBuffer = 200;
 
-// A loaded library. Load it where it is used and let it go out of scope afterwards.
+// A loaded library.
 class NameLibrary {
 public:
     // Throws FatalError ("Check to ensure there is adequate hard disk space available.",
@@ -70,7 +75,8 @@ struct NameCounts {
     int first[4] = {0, 0, 0, 0};  // F1..F4: ids 1..F1, 1001..1000+F2, 2001.., 3001..
     int last[2] = {0, 0};         // L1, L2: ids 1..L1, 1001..1000+L2
 };
-NameCounts ReadNameCounts(const std::filesystem::path& install_folder);
+// From loaded libraries; files/name_libraries.h reads them from the install folder.
+NameCounts ReadNameCounts(const NameLibrary& first_names, const NameLibrary& last_names);
 
 // Random name ids. `kind` is the player's position code (10 kicker, 17 the syndicate
 // coordinator, 1 other staff); `year` the league year (staff pass 2000).

@@ -52,7 +52,8 @@ StartupResult StartupLoader::Load() const {
     ReadSettingsAndColours(folders_, r);
     ReadSavedGameListState(folders_, r);
     ReadUniverse(folders_, r);
-    r.name_counts = ReadNameCounts(folders_.install);
+    r.name_libraries = NameLibraries(folders_.install);
+    r.name_counts = ReadNameCounts(r.name_libraries);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program reads before the first command: the settings, the colour scheme, the
-// saved-game list, the names of the league's universe, the fixed tables and the name counts.
+// saved-game list, the names of the league's universe, the fixed tables and the name counts
+// (the first- and last-name libraries stay loaded in name_libraries).
 // The loader either hands back a complete result or throws FatalError with the game's message
 // and caption; it writes nothing.
 
@@ -9,7 +10,7 @@
 
 #include "engine/league.h"
 #include "files/game_options.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "files/saved_game_commands.h"
 #include "files/settings_file.h"
 #include "files/universe_files.h"
@@ -45,6 +46,8 @@ struct StartupResult {
     FixedTables fixed;                // cities (economy 0), states, courses, injuries, bowls
     std::vector<int32_t> city_marks;  // every city's int 9 as read, which a new league restores
     NameCounts name_counts;
+    // The install folder's name libraries, each loaded at its first use and kept for the run.
+    NameLibraries name_libraries;
     WeekDialogMemory week_memory;
     // Every school of the open game, regular and elite, made at New Game and Load; the
     // universe's team names above stay the regular schools only.

@@ -28,7 +28,7 @@
 //                                     city_names.count());   // keep a copy of each int 9 here
 //   const auto teams = ReadTeamNames(ChooseUniverseFile(folders, UniverseFile::TeamNames));
 //   states, courses, injuries: ReadStates / ReadCourses / ReadInjuries (install folder only);
-//   name counts: ReadNameCounts(folders.install) (files/name_library.h).
+//   name counts: ReadNameCounts(folders.install) (files/name_libraries.h).
 // A new league: ReadNewLeagueConferences, ReadNewLeagueSchools(path, teams.count()),
 // ApplyHighSchoolLocations (also when a saved game is loaded), ReadNewLeagueSchedule(path,
 // teams.count() + 8). Year end: ReadScheduleTemplate(ScheduleTemplateFileName(k), schools).

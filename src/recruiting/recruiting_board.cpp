@@ -957,4 +957,16 @@ void RecruitingBoard::SetTestScores(int lowest, int highest) {
     settings_.highest_test = highest;
 }
 
+RecruitingNames RecruitingLibraryNames(const NameLibraries& libraries) {
+    RecruitingNames names;
+    names.first_name = libraries.Reader(NameLibraryKind::FirstNames);
+    names.last_name = libraries.Reader(NameLibraryKind::LastNames);
+    names.state_name = libraries.Reader(NameLibraryKind::StateNames);
+    // The recruit pages show whole high-school names and towns.
+    names.home_town = libraries.Reader(NameLibraryKind::HighSchoolTowns, kWideLibraryReadBuffer);
+    names.high_school = libraries.Reader(NameLibraryKind::HighSchoolNames, kWideLibraryReadBuffer);
+    names.field_of_study = libraries.Reader(NameLibraryKind::MajorNames);
+    return names;
+}
+
 }  // namespace elm

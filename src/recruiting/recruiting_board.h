@@ -15,6 +15,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/name_libraries.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 #include "shell/list_rules.h"
@@ -78,6 +79,9 @@ struct RecruitingNames {
     std::vector<std::string> school_names;           // at most 29 characters each
     std::vector<std::string> school_abbrevs;         // at most 4 characters each
 };
+// The library lookups (the school names are the opener's); a library that cannot be loaded
+// throws the fatal "Unable to Load Library" error.
+RecruitingNames RecruitingLibraryNames(const NameLibraries& libraries);
 
 // One working row of numbers per recruit.
 struct RecruitViewRow {

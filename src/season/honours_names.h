@@ -16,8 +16,6 @@
 namespace elm {
 
 struct HonoursNames {
-    // The state-names library holds each state's name at its number and its short form 51 later.
-    static constexpr int kStateShortOffset = 51;
     std::vector<std::string> schools;  // every school, by school index
     std::vector<std::string> school_abbrevs;
     std::vector<std::string> conferences;  // conference-name order
@@ -40,7 +38,7 @@ struct HonoursNames {
     // A 1-based state's full name, and its short form (the postal code).
     std::string State(int state) const { return state_name ? state_name(state) : std::string(); }
     std::string StateShort(int state) const {
-        return state_name ? state_name(state + kStateShortOffset) : std::string();
+        return state_name ? state_name(StateShortNameId(state)) : std::string();
     }
 
 private:
@@ -64,9 +62,9 @@ enum HonoursLibraries : int { kNoLibraries = 0, kPeopleNames = 1, kStateNames = 
 
 // The names of the open game: its school-name table (elite schools named after their cities),
 // the universe's conference, bowl and city names, the user's coach name, and the libraries
-// asked for, loaded whole (a library that cannot be loaded is the fatal "Unable to Load
+// asked for, loaded here (a library that cannot be loaded is the fatal "Unable to Load
 // Library" error, as on the screens).
 HonoursNames MakeHonoursNames(const League& league, const UniverseNames& universe,
-                              const std::filesystem::path& install, int libraries);
+                              const NameLibraries& name_libraries, int libraries);
 
 }  // namespace elm

@@ -1,30 +1,14 @@
 #include "season/week_list.h"
 
-#include <memory>
-
-#include "files/name_library.h"
 #include "files/new_league_files.h"
-#include "platform/fatal_error.h"
 
 namespace elm {
 
 namespace {
 
-// Ids of the state-names library: state k (1-based) is string k + 51.
-constexpr int kStateNameIdOffset = 51;
 // The television cell's picture index counts in hundreds.
 constexpr int kCellPictureStep = 100;
 constexpr int kTopTelevisionLevel = 5;
-
-std::shared_ptr<NameLibrary> TryLibrary(const std::filesystem::path& path) {
-    // A missing library only leaves the players unnamed on this screen; the game-day files
-    // report it themselves when a game needs the names.
-    try {
-        return std::make_shared<NameLibrary>(NameLibrary::Load(path));
-    } catch (const FatalError&) {
-        return nullptr;
-    }
-}
 
 template <typename Names>
 std::function<std::string(int)> Lookup(const Names& names, int first) {
@@ -54,19 +38,20 @@ int ThirdColumnCell(const WeekGameRow& row, bool weather_view) {
     return weather_view ? row.column_value : TelevisionCellValue(row.column_value);
 }
 
-WeekNames MakeWeekNames(const League& league, const UniverseNames& universe,
-                        const std::filesystem::path& install) {
+WeekNames MakeWeekNames(const League& league, const UniverseNames& universe, const NameLibraries& libraries) {
     WeekNames names;
     names.schools = SchoolNameTable(league, universe.schools, universe.cities);
     names.conference_abbrev = Lookup(universe.conferences.abbrevs, 0);
     names.city_name = Lookup(universe.cities.names, 1);
     names.bowl_name = Lookup(universe.bowls.names, 1);
-    if (const auto first = TryLibrary(install / kFirstNamesLibrary))
+    // A missing library only leaves the players unnamed on this screen; the game-day files
+    // report it themselves when a game needs the names.
+    if (const auto first = libraries.TryLibrary(NameLibraryKind::FirstNames))
         names.first_name = [first](int id) { return first->String(id); };
-    if (const auto last = TryLibrary(install / kLastNamesLibrary))
+    if (const auto last = libraries.TryLibrary(NameLibraryKind::LastNames))
         names.last_name = [last](int id) { return last->String(id); };
-    if (const auto states = TryLibrary(install / kStateNamesLibrary))
-        names.state_name = [states](int state) { return states->String(state + kStateNameIdOffset); };
+    if (const auto states = libraries.TryLibrary(NameLibraryKind::StateNames))
+        names.state_name = [states](int state) { return states->String(StateShortNameId(state)); };
     return names;
 }
 

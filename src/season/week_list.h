@@ -4,7 +4,6 @@
 // as text lines for the command line.
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,9 +36,9 @@ int TelevisionCellValue(int level);
 int ThirdColumnCell(const WeekGameRow& row, bool weather_view);
 
 // The school names the week shows (regular and elite schools, the elite named after their
-// cities) with the conference, city and bowl names and the name libraries of the install folder.
-WeekNames MakeWeekNames(const League& league, const UniverseNames& universe,
-                        const std::filesystem::path& install);
+// cities) with the conference, city and bowl names and the people's and states' names. A library
+// that cannot be loaded leaves its names empty on this screen.
+WeekNames MakeWeekNames(const League& league, const UniverseNames& universe, const NameLibraries& libraries);
 
 // One listed row as the command line prints it: Sim state, game text, site ("away" when the
 // listing school visits, "neutral"), television level, the conference column with its mark.

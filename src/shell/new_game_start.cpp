@@ -1,11 +1,10 @@
 #include "shell/new_game_start.h"
 
-#include "files/name_library.h"
 #include "files/universe_files.h"
 
 namespace elm {
 
-NewGameOffer ReadNewGameOffer(const RunFolders& folders, const StartupResult& startup) {
+NewGameOffer ReadNewGameOffer(const StartupResult& startup) {
     NewGameOffer offer;
     // The build counts the regular schools from the same table, so an index means the same school.
     offer.regular_schools = startup.universe.schools.names;
@@ -19,8 +18,8 @@ NewGameOffer ReadNewGameOffer(const RunFolders& folders, const StartupResult& st
             i < startup.city_marks.size() ? startup.city_marks[i] : records[i][CityRecord::Mark];
         offer.cities.push_back(std::move(city));
     }
-    const NameLibrary states = NameLibrary::Load(folders.install / kStateNamesLibrary);
-    for (int id = 1; id <= kHomeStates; ++id) offer.state_names.push_back(states.String(id, 30));
+    for (int state = 1; state <= kHomeStates; ++state)
+        offer.state_names.push_back(startup.name_libraries.StateName(state, 30));
     return offer;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "files/startup_loader.h"
-#include "platform/paths.h"
 #include "shell/begin_new_game.h"
 
 namespace elm {
@@ -19,6 +18,6 @@ struct NewGameOffer {
 
 // Reads the school and state names; the cities come from what start-up read. A missing state
 // library is fatal ("Unable to Load Library").
-NewGameOffer ReadNewGameOffer(const RunFolders& folders, const StartupResult& startup);
+NewGameOffer ReadNewGameOffer(const StartupResult& startup);
 
 }  // namespace elm

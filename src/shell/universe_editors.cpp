@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 
 namespace elm {
 namespace fs = std::filesystem;
@@ -36,9 +36,9 @@ constexpr int kStateShortNameBuffer = 30;
 std::string CityListText(const CityNames& names, const std::vector<CityRecord>& cities, int city,
                          const NameLibrary& state_names, int chars) {
     const int state = city < static_cast<int>(cities.size()) ? At(cities, city)[CityRecord::State] : 0;
-    return CutText(At(names.names, city) + ", " +
-                       state_names.String(state + kStateShortNameOffset, kStateShortNameBuffer),
-                   chars);
+    return CutText(
+        At(names.names, city) + ", " + state_names.String(StateShortNameId(state), kStateShortNameBuffer),
+        chars);
 }
 
 // Pads a table's abbreviations so that every name has one.
@@ -200,9 +200,9 @@ std::string FormatLocation(int hundredths) {
 }
 
 CityEditor::CityEditor(const CityNames& names, const std::vector<CityRecord>& cities,
-                       const std::vector<StateRecord>& states, const fs::path& state_names_library)
+                       const std::vector<StateRecord>& states, const NameLibraries& libraries)
     : names_(names), cities_(cities), states_(states) {
-    Init(NameLibrary::Load(state_names_library));
+    Init(*libraries.Library(NameLibraryKind::StateNames));
 }
 
 CityEditor::CityEditor(const CityNames& names, const std::vector<CityRecord>& cities,
@@ -342,9 +342,9 @@ std::vector<int> HostCities(std::size_t count, const std::vector<BowlRecord>& bo
 
 BowlEditor::BowlEditor(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                        const CityNames& city_names, const std::vector<CityRecord>& cities,
-                       const fs::path& state_names_library)
+                       const NameLibraries& libraries)
     : names_(bowl_names), hosts_(HostCities(bowl_names.size(), bowls)) {
-    Init(city_names, cities, NameLibrary::Load(state_names_library));
+    Init(city_names, cities, *libraries.Library(NameLibraryKind::StateNames));
 }
 
 BowlEditor::BowlEditor(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,

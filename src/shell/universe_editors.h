@@ -21,6 +21,7 @@ namespace elm {
 
 class CLeagueEngine;
 class NameLibrary;
+class NameLibraries;
 
 // Cuts `text` to at most `limit` characters: names typed into a field never run past the
 // slot they are stored in.
@@ -118,10 +119,10 @@ struct CityChangeResult {
 
 class CityEditor {
 public:
-    // Loads the state-names library for the list texts (FatalError "Unable to Load Library"
+    // Reads the state-names library for the list texts (FatalError "Unable to Load Library"
     // when it is missing).
     CityEditor(const CityNames& names, const std::vector<CityRecord>& cities,
-               const std::vector<StateRecord>& states, const std::filesystem::path& state_names_library);
+               const std::vector<StateRecord>& states, const NameLibraries& libraries);
     CityEditor(const CityNames& names, const std::vector<CityRecord>& cities,
                const std::vector<StateRecord>& states, const NameLibrary& state_names);
 
@@ -184,7 +185,7 @@ class BowlEditor {
 public:
     BowlEditor(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                const CityNames& city_names, const std::vector<CityRecord>& cities,
-               const std::filesystem::path& state_names_library);
+               const NameLibraries& libraries);
     BowlEditor(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                const CityNames& city_names, const std::vector<CityRecord>& cities,
                const NameLibrary& state_names);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 
 namespace elm {
 namespace {
@@ -133,8 +133,11 @@ std::optional<std::string> RosterMinimumWarning(const League& league, int school
     return text + " on your roster. Please add players before adjusting your depth chart.";
 }
 
-PlayerNames LibraryNames(const NameLibrary& first, const NameLibrary& last) {
-    return {[&first](int id) { return first.String(id); }, [&last](int id) { return last.String(id); }};
+PlayerNames LibraryNames(const NameLibraries& libraries) {
+    PlayerNames names;
+    names.first = libraries.Reader(NameLibraryKind::FirstNames);
+    names.last = libraries.Reader(NameLibraryKind::LastNames);
+    return names;
 }
 
 DepthChartEditor::DepthChartEditor(const DepthUnitSpec& unit, TeamPlanEditing& editing,

@@ -18,7 +18,7 @@
 
 namespace elm {
 
-class NameLibrary;
+class NameLibraries;
 
 // --- The units as tables ------------------------------------------------------------------
 
@@ -120,7 +120,8 @@ struct PlayerNames {
     std::function<std::string(int id)> first;
     std::function<std::string(int id)> last;
 };
-PlayerNames LibraryNames(const NameLibrary& first, const NameLibrary& last);
+// Loads the first- and last-name libraries now if they are not yet (FatalError when one is missing).
+PlayerNames LibraryNames(const NameLibraries& libraries);
 
 // One row of the scouting report: label, icon of the shared strip, and the cell value (the
 // current estimate, plus 100000 x the growth the staff foresees for attributes that grow).

@@ -1,12 +1,13 @@
 #pragma once
-// The names the player and roster screens show: the seven name libraries, loaded when a page
-// is filled and let go afterwards, and the schools' and conferences' names of the open game.
+// The names the player and roster screens show: the seven name libraries and the schools' and
+// conferences' names of the open game.
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "files/name_libraries.h"
 
 namespace elm {
 
@@ -32,9 +33,9 @@ struct PlayerNameBook {
     static std::string Look(const NameLookup& lookup, int id) { return lookup ? lookup(id) : std::string(); }
 };
 
-// Loads the seven libraries of the install folder. A library that cannot be loaded throws the
-// game's "Unable to Load Library" FatalError, which ends the program.
-PlayerNameBook LoadPlayerNameBook(const std::filesystem::path& install, std::vector<std::string> school_names,
+// Reads through the seven libraries, loading any not loaded yet. A library that cannot be loaded
+// throws the game's "Unable to Load Library" FatalError, which ends the program.
+PlayerNameBook LoadPlayerNameBook(const NameLibraries& libraries, std::vector<std::string> school_names,
                                   std::vector<std::string> school_abbrevs,
                                   std::vector<std::string> conference_abbrevs);
 

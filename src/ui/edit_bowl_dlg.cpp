@@ -15,9 +15,8 @@ namespace elm {
 
 CEditBowlDlg::CEditBowlDlg(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                            const CityNames& city_names, const std::vector<CityRecord>& cities,
-                           const std::filesystem::path& state_names_library, const CColorScheme* scheme,
-                           QWidget* parent)
-    : QDialog(parent), editor_(bowl_names, bowls, city_names, cities, state_names_library) {
+                           const NameLibraries& libraries, const CColorScheme* scheme, QWidget* parent)
+    : QDialog(parent), editor_(bowl_names, bowls, city_names, cities, libraries) {
     setWindowTitle(QString::fromLatin1(kEditBowlCaption));
     ApplyDialogColors(*this, scheme);
 

@@ -20,12 +20,11 @@ class CEditBowlDlg : public QDialog {
     Q_OBJECT
 public:
     // Works on copies of the bowl names, the bowls' host cities (int 4 of the bowl
-    // information rows) and the city tables; loads the state-names library (FatalError when
-    // it cannot). After OK the view passes editor() to StoreBowlInformation.
+    // information rows) and the city tables; reads the state-names library (FatalError when
+    // it cannot be loaded). After OK the view passes editor() to StoreBowlInformation.
     CEditBowlDlg(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                  const CityNames& city_names, const std::vector<CityRecord>& cities,
-                 const std::filesystem::path& state_names_library, const CColorScheme* scheme,
-                 QWidget* parent = nullptr);
+                 const NameLibraries& libraries, const CColorScheme* scheme, QWidget* parent = nullptr);
 
     const BowlEditor& editor() const { return editor_; }
     bool was_accepted() const { return accepted_ != 0; }

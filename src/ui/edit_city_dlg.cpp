@@ -17,10 +17,9 @@
 namespace elm {
 
 CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>& cities,
-                           const std::vector<StateRecord>& states,
-                           const std::filesystem::path& state_names_library, const CColorScheme* scheme,
-                           Prompt& prompt, QWidget* parent)
-    : QDialog(parent), editor_(names, cities, states, state_names_library), prompt_(prompt) {
+                           const std::vector<StateRecord>& states, const NameLibraries& libraries,
+                           const CColorScheme* scheme, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), editor_(names, cities, states, libraries), prompt_(prompt) {
     setWindowTitle(QString::fromLatin1(kEditCityCaption));
     ApplyDialogColors(*this, scheme);
 

@@ -21,10 +21,10 @@ class Prompt;
 class CEditCityDlg : public QDialog {
     Q_OBJECT
 public:
-    // Works on copies of the tables; loads the state-names library from `state_names_library`
-    // (FatalError when it cannot). After OK the view passes editor() to StoreCityInformation.
+    // Works on copies of the tables; reads the state-names library (FatalError when it cannot
+    // be loaded). After OK the view passes editor() to StoreCityInformation.
     CEditCityDlg(const CityNames& names, const std::vector<CityRecord>& cities,
-                 const std::vector<StateRecord>& states, const std::filesystem::path& state_names_library,
+                 const std::vector<StateRecord>& states, const NameLibraries& libraries,
                  const CColorScheme* scheme, Prompt& prompt, QWidget* parent = nullptr);
 
     const CityEditor& editor() const { return editor_; }

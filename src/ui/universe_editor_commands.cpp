@@ -1,6 +1,5 @@
 #include "ui/universe_editor_commands.h"
 
-#include "files/name_library.h"
 #include "shell/universe_editors.h"
 #include "ui/conference_names_dlg.h"
 #include "ui/edit_bowl_dlg.h"
@@ -8,13 +7,6 @@
 #include "ui/edit_team_names_dlg.h"
 
 namespace elm {
-namespace {
-
-std::filesystem::path StateNamesLibrary(const EditorContext& context) {
-    return context.folders.install / kStateNamesLibrary;
-}
-
-}  // namespace
 
 bool OnEditConferenceNames(const EditorContext& context, ConferenceNames& names) {
     CConferenceNamesDlg dlg(names, context.scheme, context.parent);
@@ -25,8 +17,7 @@ bool OnEditConferenceNames(const EditorContext& context, ConferenceNames& names)
 
 bool OnEditCityInformation(const EditorContext& context, Prompt& prompt, CityNames& names,
                            std::vector<CityRecord>& cities, const std::vector<StateRecord>& states) {
-    CEditCityDlg dlg(names, cities, states, StateNamesLibrary(context), context.scheme, prompt,
-                     context.parent);
+    CEditCityDlg dlg(names, cities, states, context.name_libraries, context.scheme, prompt, context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
     StoreCityInformation(context.engine, context.folders.universe, dlg.editor(), names, cities);
     if (context.open_game != nullptr) dlg.editor().CopyToOpenGame(context.open_game->cities);
@@ -36,7 +27,7 @@ bool OnEditCityInformation(const EditorContext& context, Prompt& prompt, CityNam
 bool OnEditBowlInformation(const EditorContext& context, std::vector<std::string>& bowl_names,
                            std::vector<BowlRecord>& bowls, const CityNames& city_names,
                            const std::vector<CityRecord>& cities) {
-    CEditBowlDlg dlg(bowl_names, bowls, city_names, cities, StateNamesLibrary(context), context.scheme,
+    CEditBowlDlg dlg(bowl_names, bowls, city_names, cities, context.name_libraries, context.scheme,
                      context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
     StoreBowlInformation(context.engine, context.folders.universe, dlg.editor(), bowl_names, bowls);

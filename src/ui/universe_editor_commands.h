@@ -12,6 +12,7 @@
 #include "engine/league.h"
 #include "engine/school_record.h"
 #include "files/game_options.h"
+#include "files/name_libraries.h"
 #include "files/universe_files.h"
 #include "platform/paths.h"
 
@@ -27,6 +28,7 @@ struct EditorContext {
     QWidget* parent = nullptr;
     CLeagueEngine& engine;  // writes the file; a full disk is reported once through it
     const RunFolders& folders;
+    const NameLibraries& name_libraries;  // the city and bowl lists show the states' short names
     const CColorScheme* scheme = nullptr;
     // The open game's own copy of the fixed tables, when a game is open: the city and bowl
     // editors bring the stored cities' weather and locations and the bowls' hosts into it.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/league_engine.h"
+#include "files/name_libraries.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
@@ -69,6 +70,43 @@ TEST_F(NameLibraryTest, CountsComeFromTheirStringIds) {
     EXPECT_EQ(counts.first[3], 0) << "a text that is no number counts 0";
     EXPECT_EQ(counts.last[0], 998);
     EXPECT_EQ(counts.last[1], 3306);
+}
+
+TEST_F(NameLibraryTest, SharedLibrariesLookUpStatesByNumberAndKeepWhatTheyLoaded) {
+    ASSERT_TRUE(WriteNameLibrary(
+        engine_, dir_ / kStateNamesLibrary,
+        {{1, "Ashland"}, {2, "Brook"}, {51, "Capital"}, {52, "AS"}, {53, "BR"}, {102, "CP"}}));
+    const NameLibraries libraries(dir_);
+    EXPECT_EQ(libraries.StateName(1), "Ashland");
+    EXPECT_EQ(libraries.StateShortName(1), "AS") << "a state's short form is 51 ids later";
+    EXPECT_EQ(libraries.StateShortName(2), "BR");
+    EXPECT_EQ(libraries.StateShortName(51), "CP");
+    EXPECT_EQ(libraries.StateName(3), "") << "an id the table lacks reads empty";
+    EXPECT_EQ(libraries.Reader(NameLibraryKind::StateNames, 3)(1), "As") << "read through a 3-byte buffer";
+
+    // A library is loaded once: a copy shares it, and it outlives its file.
+    const NameLibraries copy = libraries;
+    fs::remove(dir_ / kStateNamesLibrary);
+    EXPECT_EQ(copy.Library(NameLibraryKind::StateNames), libraries.Library(NameLibraryKind::StateNames));
+    EXPECT_EQ(copy.StateName(2), "Brook");
+    // A fresh set reads the folder again.
+    EXPECT_EQ(NameLibraries(dir_).TryLibrary(NameLibraryKind::StateNames), nullptr);
+}
+
+TEST_F(NameLibraryTest, SharedLibrariesReportAMissingFileAtEachUseUntilItLoads) {
+    const NameLibraries libraries(dir_);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            libraries.LastName(5);
+            ADD_FAILURE() << "a missing library loaded";
+        } catch (const FatalError& e) {
+            EXPECT_EQ(e.message(), "Check to ensure there is adequate hard disk space available.");
+            EXPECT_EQ(e.caption(), "Unable to Load Library");
+        }
+    }
+    EXPECT_EQ(libraries.TryLibrary(NameLibraryKind::LastNames), nullptr);
+    ASSERT_TRUE(WriteNameLibrary(engine_, dir_ / kLastNamesLibrary, {{5, "Ortega"}}));
+    EXPECT_EQ(libraries.LastName(5), "Ortega") << "a failed load is not remembered";
 }
 
 TEST_F(NameLibraryTest, LastNameDrawsPickTheirGroup) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/league_engine.h"
+#include "files/name_libraries.h"
 #include "files/name_library.h"
 #include "files/record_codec.h"
 #include "files/universe_files.h"

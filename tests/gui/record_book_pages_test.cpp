@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app/main_frame.h"
-#include "files/name_library.h"
+#include "files/name_libraries.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "records/record_book_offers.h"
@@ -33,8 +33,7 @@ RecordBookSources Sources(const RecordBook& book, const CColorScheme& scheme) {
     s.school_names = {"Alder College", "Birch State", "Cedar Tech"};
     s.school_abbrevs = {"ALD", "BIR", "CED"};
     s.conference_names = {"East", "West"};
-    s.first_names = InstallFolder() / kFirstNamesLibrary;
-    s.last_names = InstallFolder() / kLastNamesLibrary;
+    s.libraries = NameLibraries(InstallFolder());
     return s;
 }
 
@@ -102,7 +101,7 @@ TEST(RecordBookSheet, MissingNameLibraryClosesTheSheetAndIsPassedOn) {
     const RecordBook book;
     const CColorScheme scheme;
     RecordBookSources sources = Sources(book, scheme);
-    sources.last_names = "/nonexistent/LNames.str";
+    sources.libraries = NameLibraries("/nonexistent");
     RecordBookSheet sheet(sources, nullptr);
     // Should the sheet stay up, it is closed after a few seconds rather than hanging the test.
     QTimer::singleShot(3000, &sheet.sheet(), [&sheet] {

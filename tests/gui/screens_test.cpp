@@ -96,7 +96,7 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     std::size_t marked = 0;
     while (startup.fixed.cities[marked][CityRecord::State] != home + 1) ++marked;
     startup.city_marks[marked] = 1;
-    const NewGameOffer offer = ReadNewGameOffer(shell.folders, startup);
+    const NewGameOffer offer = ReadNewGameOffer(startup);
     CBeginNewGameDlg dialog(ModelFor(shell, offer, 0), offer.state_names, shell.view().color_scheme());
 
     const NameLibrary states = NameLibrary::Load(shell.folders.install / kStateNamesLibrary);
@@ -333,7 +333,7 @@ TEST(SavedGameScreens, ExitChoicesShowTheirCirclesOnBlack) {
 TEST(BeginNewGameScreen, EnterPressesOkOnceItIsEnabled) {
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         Shell shell;
-        const NewGameOffer offer = ReadNewGameOffer(shell.folders, shell.view().startup());
+        const NewGameOffer offer = ReadNewGameOffer(shell.view().startup());
         CBeginNewGameDlg dialog(ModelFor(shell, offer, 0), offer.state_names, shell.view().color_scheme());
         dialog.show();
         QApplication::processEvents();

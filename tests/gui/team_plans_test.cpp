@@ -116,8 +116,7 @@ TEST_F(TeamPlansGui, EachEditorWritesBackOnlyItsOwnIntegers) {
     SelectScreenInputs inputs;
     inputs.scheme = &shell.view().color_scheme();
     inputs.school_name = "Test School";
-    inputs.first_names = shell.folders.install / "FNames.str";
-    inputs.last_names = shell.folders.install / "LNames.str";
+    inputs.libraries = shell.view().name_libraries();
     CSelectScreenDlg screen(editing, inputs, shell.prompt);
     screen.show();
     Grab(screen, QStringLiteral("select_screen"));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/league_engine.h"
+#include "files/name_libraries.h"
 #include "files/name_library.h"
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
@@ -133,7 +134,7 @@ TEST_F(EditorDialogsTest, ConferenceCancelLeavesEverythingAlone) {
 }
 
 TEST_F(EditorDialogsTest, CityEditorRefusesTemperaturesOutOfRangeAndStoresLocations) {
-    CEditCityDlg dlg(city_names_, cities_, states_, library_, &scheme_, prompt_);
+    CEditCityDlg dlg(city_names_, cities_, states_, NameLibraries(folders_.install), &scheme_, prompt_);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Edit City Information"));
     // The list is sorted; the first entry is shown.
@@ -192,7 +193,7 @@ TEST_F(EditorDialogsTest, CityEditorRefusesTemperaturesOutOfRangeAndStoresLocati
 }
 
 TEST_F(EditorDialogsTest, BowlEditorCopiesOnlyChangedBowlsAndStoresHostCities) {
-    CEditBowlDlg dlg(bowl_names_, bowls_, city_names_, cities_, library_, &scheme_);
+    CEditBowlDlg dlg(bowl_names_, bowls_, city_names_, cities_, NameLibraries(folders_.install), &scheme_);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Edit Bowl Information"));
     EXPECT_EQ(dlg.name_edit()->text(), QStringLiteral("Lantern Bowl"));
@@ -289,7 +290,8 @@ TEST_F(EditorDialogsTest, DraftDialogWithTheFileChoiceCancelledAsksForNoExport) 
 }
 
 TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfterOk) {
-    const EditorContext context{nullptr, engine_, folders_, &scheme_};
+    const NameLibraries libraries(folders_.install);
+    const EditorContext context{nullptr, engine_, folders_, libraries, &scheme_};
     WhenOpen<CConferenceNamesDlg>([](CConferenceNamesDlg& dlg) { Click(dlg.ok_button()); });
     // OK rewrites the file even when nothing was changed.
     EXPECT_TRUE(OnEditConferenceNames(context, conferences_));
@@ -334,7 +336,8 @@ TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfte
 
 TEST_F(EditorDialogsTest, AMissingStateLibraryEndsTheCommandWithTheFatalMessage) {
     fs::remove(library_);
-    const EditorContext context{nullptr, engine_, folders_, &scheme_};
+    const NameLibraries libraries(folders_.install);
+    const EditorContext context{nullptr, engine_, folders_, libraries, &scheme_};
     EXPECT_THROW(OnEditCityInformation(context, prompt_, city_names_, cities_, states_), FatalError);
     EXPECT_THROW(OnEditBowlInformation(context, bowl_names_, bowls_, city_names_, cities_), FatalError);
     EXPECT_TRUE(fs::is_empty(folders_.universe));

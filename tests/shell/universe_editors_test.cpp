@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/league_engine.h"
+#include "files/name_libraries.h"
 #include "files/name_library.h"
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
@@ -25,6 +26,7 @@ protected:
         dir_ = tmpl;
         folders_ = test::EmptyRunFolders(dir_);
         library_ = folders_.install / kStateNamesLibrary;
+        libraries_ = NameLibraries(folders_.install);
         ASSERT_TRUE(WriteNameLibrary(
             engine_, library_,
             {{1, "Ashland"}, {2, "Brook"}, {3, "Corvey"}, {52, "AS"}, {53, "BR"}, {54, "CV"}}));
@@ -77,11 +79,12 @@ protected:
         }
         return c;
     }
-    CityEditor MakeCityEditor() { return CityEditor(cities_, city_records_, states_, library_); }
+    CityEditor MakeCityEditor() { return CityEditor(cities_, city_records_, states_, libraries_); }
 
     fs::path dir_;
     RunFolders folders_;
     fs::path library_;
+    NameLibraries libraries_;
     LcgRandom rng_{7};
     ScriptedPrompt prompt_;
     CLeagueEngine engine_{nullptr, rng_, prompt_};
@@ -326,7 +329,7 @@ TEST_F(UniverseEditorsTest, CityNamesAreCutToTheirSlot) {
 
 TEST_F(UniverseEditorsTest, AMissingStateLibraryIsFatal) {
     try {
-        CityEditor editor(cities_, city_records_, states_, dir_ / "nowhere.str");
+        CityEditor editor(cities_, city_records_, states_, NameLibraries(dir_ / "nowhere"));
         FAIL() << "no error";
     } catch (const FatalError& e) {
         EXPECT_EQ(e.caption(), "Unable to Load Library");
@@ -335,11 +338,11 @@ TEST_F(UniverseEditorsTest, AMissingStateLibraryIsFatal) {
 }
 
 TEST_F(UniverseEditorsTest, EmptyTablesOfferNothingToChange) {
-    CityEditor cities(CityNames{}, {}, states_, library_);
+    CityEditor cities(CityNames{}, {}, states_, libraries_);
     cities.EditField(CityField::Name, "Somewhere");
     EXPECT_FALSE(cities.change_enabled());
     EXPECT_FALSE(cities.Change({}).stored);
-    BowlEditor bowls({}, {}, cities_, city_records_, library_);
+    BowlEditor bowls({}, {}, cities_, city_records_, libraries_);
     bowls.EditName("Some Bowl");
     EXPECT_FALSE(bowls.change_enabled());
     bowls.Change("Some Bowl");
@@ -354,7 +357,7 @@ TEST_F(UniverseEditorsTest, EmptyTablesOfferNothingToChange) {
 // ---- Bowl information -----------------------------------------------------------------------
 
 TEST_F(UniverseEditorsTest, BowlChangeFollowsNameAndCity) {
-    BowlEditor editor(bowl_names_, bowls_, cities_, city_records_, library_);
+    BowlEditor editor(bowl_names_, bowls_, cities_, city_records_, libraries_);
     EXPECT_EQ(editor.city_texts()[1], "Ashford, BR");
     EXPECT_EQ(editor.current(), 0);
     EXPECT_EQ(editor.selected_city(), 0);
@@ -380,7 +383,7 @@ TEST_F(UniverseEditorsTest, BowlChangeFollowsNameAndCity) {
 }
 
 TEST_F(UniverseEditorsTest, OnlyChangedBowlsAreCopiedBackAndTheFileCarriesHostCities) {
-    BowlEditor editor(bowl_names_, bowls_, cities_, city_records_, library_);
+    BowlEditor editor(bowl_names_, bowls_, cities_, city_records_, libraries_);
     editor.ChooseBowl(1);
     editor.ChooseCity(3);
     editor.EditName("Orchard Bowl");
@@ -413,7 +416,7 @@ TEST_F(UniverseEditorsTest, OnlyChangedBowlsAreCopiedBackAndTheFileCarriesHostCi
 
 TEST_F(UniverseEditorsTest, ABowlWithoutAKnownHostSelectsNoCity) {
     bowls_[2][BowlRecord::HostCity] = 0;
-    BowlEditor editor(bowl_names_, bowls_, cities_, city_records_, library_);
+    BowlEditor editor(bowl_names_, bowls_, cities_, city_records_, libraries_);
     editor.ChooseBowl(2);
     EXPECT_EQ(editor.selected_city(), -1);
     editor.ChooseCity(2);

@@ -5,7 +5,6 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "files/name_library.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
 #include "ui/scheme_colors.h"
@@ -86,11 +85,10 @@ void CRecordBookPage::OnInitDialog() {
 
 void CRecordBookPage::FillList() {
     RecordBookNames names{sources_.school_names, sources_.school_abbrevs, nullptr, nullptr};
-    std::optional<NameLibrary> first, last;
     if (rules_.individual()) {
         try {
-            first = NameLibrary::Load(sources_.first_names);
-            last = NameLibrary::Load(sources_.last_names);
+            names.first_name = sources_.libraries.Reader(NameLibraryKind::FirstNames);
+            names.last_name = sources_.libraries.Reader(NameLibraryKind::LastNames);
         } catch (const FatalError& e) {
             // The program ends over a missing library; the sheet closes first and its opener
             // passes the error on, as it cannot leave through Qt's event loop. The close waits
@@ -100,8 +98,6 @@ void CRecordBookPage::FillList() {
                 QMetaObject::invokeMethod(sheet, &QWidget::close, Qt::QueuedConnection);
             return;
         }
-        names.first_name = [&first](int id) { return first->String(id); };
-        names.last_name = [&last](int id) { return last->String(id); };
     }
     list_->DeleteAllItems();
     if (sources_.book == nullptr) return;

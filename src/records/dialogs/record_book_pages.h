@@ -4,13 +4,13 @@
 // and lists what the core's RecordBookPage gives for that choice.
 
 #include <QWidget>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/game_options.h"
+#include "files/name_libraries.h"
 #include "platform/fatal_error.h"
 #include "records/record_book_page.h"
 
@@ -28,8 +28,7 @@ struct RecordBookSources {
     std::vector<std::string> school_names;    // by school index
     std::vector<std::string> school_abbrevs;  // by school index
     std::vector<std::string> conference_names;
-    std::filesystem::path first_names;  // the first-name library
-    std::filesystem::path last_names;   // the last-name library
+    NameLibraries libraries;  // the individual records show first and last names
 };
 
 class CRecordBookPage : public QWidget {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "files/name_library.h"
 #include "team/dialogs/depth_chart_dlg.h"
 #include "team/dialogs/percent_plan_dlg.h"
 #include "team/dialogs/primary_formations_dlg.h"
@@ -91,12 +90,7 @@ bool CSelectScreenDlg::RunEditor(PlanEditorKind kind, TeamPlanRecord& working) {
     const std::string& school = inputs_.school_name;
     std::unique_ptr<QDialog> dlg;
     std::function<bool()> accepted;
-    std::optional<NameLibrary> first, last;
-    const auto names = [&] {
-        first = NameLibrary::Load(inputs_.first_names);
-        last = NameLibrary::Load(inputs_.last_names);
-        return LibraryNames(*first, *last);
-    };
+    const auto names = [&] { return LibraryNames(inputs_.libraries); };
     const auto hold = [&](auto editor) {
         auto* raw = editor.get();
         accepted = [raw] { return raw->accepted_flag(); };

@@ -4,11 +4,11 @@
 // accepted editor owns.
 
 #include <QDialog>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "files/game_options.h"
+#include "files/name_libraries.h"
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
 #include "team/team_plan_editing.h"
@@ -21,8 +21,7 @@ class CTarnList;
 struct SelectScreenInputs {
     const CColorScheme* scheme = nullptr;
     std::string school_name;
-    std::filesystem::path first_names;  // the name libraries the depth charts read
-    std::filesystem::path last_names;
+    NameLibraries libraries;  // the depth charts read the first and last names
 };
 
 class CSelectScreenDlg final : public QDialog {
