@@ -241,9 +241,8 @@ TEST(SeasonListsReadable, EveryHeadingAndCellWholeAsTheyOpenAndAfterAResize) {
         for (int c = 0; c < conferences.count(); ++c) {
             if (c > 0) QTest::keyClick(&conferences, Qt::Key_Down);
             ASSERT_EQ(conferences.currentIndex(), c);
-            // At the opening width the Team column's share cuts the longest school names.
             ExpectReadableWhenResized(dlg, *dlg.list(),
-                                      "Standings, " + conferences.currentText().toStdString(), {0});
+                                      "Standings, " + conferences.currentText().toStdString());
         }
         dlg.accept();
     });

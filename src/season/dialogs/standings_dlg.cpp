@@ -80,6 +80,8 @@ CStandingsDlg::CStandingsDlg(const League& league, std::vector<StandingsInts> cu
     // The streak column is as wide as its heading and texts, and takes the room the others leave.
     list_->SetColumnWidth(kStreakColumn, 0);
     list_->SetColumnFitsContents(kStreakColumn);
+    // The window grows until the longest school name shows whole.
+    list_->SetWidthFollowsContents(kListWidthLimit);
     for (const std::string& year : view_.YearLabels()) year_combo_->addItem(QString::fromStdString(year));
     year_combo_->setCurrentIndex(0);
     for (const std::string& label : view_.ConferenceLabels())
