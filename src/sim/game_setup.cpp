@@ -9,6 +9,7 @@ namespace elm {
 
 GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink)
     : league_(league), engine_(engine), sink_(sink) {
+    ReadTableSizes();
     // Every text of a play is built in these; reserving once keeps plays off the heap.
     log_line_.reserve(1024);
     play_text_.reserve(4096);
@@ -19,6 +20,7 @@ GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink
 }
 
 void GameEngine::SetUp(const GameSetup& setup) {
+    ReadTableSizes();
     setup_ = setup;
     text_on_ = setup.watched || setup.game_log_on || setup.box_score_on;
     s_ = GameState{};
