@@ -42,13 +42,14 @@ void GameEngine::SetUp(const GameSetup& setup) {
 }
 
 // Active players who can play take the side's slots in player-table order, at most 100.
+// Called by SetUp alone, on a freshly cleared state.
 // The dressed list maps each depth-chart slot to a game slot; a slot naming someone who is
 // not dressed points to the side's first slot.
 void GameEngine::DressTeam(int side) {
     const int base = SideBase(side);
+    // SetUp has just cleared the whole state: a slot only needs marking empty.
     for (int k = 0; k < kSlotsPerSide; ++k) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
-        gp.v.fill(0);
         gp[GamePlayer::PlayerIndex] = -1;
         slot_keep_[static_cast<std::size_t>(base + k)] = SlotKeep{};
         rating_rows_[static_cast<std::size_t>(base + k)].player = -1;
