@@ -469,7 +469,13 @@ private:
         if (slot < 0 || slot >= kGameSlots) return spare_slot_;
         return s_.players[static_cast<std::size_t>(slot)];
     }
-    int UnitPositionCode(int unit, int position) const;
+    // The position code of a unit position's player (0 for an empty position). Every play
+    // asks it many times over, so it stays inline.
+    int UnitPositionCode(int unit, int position) const {
+        const int slot = UnitSlot(unit, position);
+        if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kGameSlots)) return 0;
+        return s_.players[static_cast<std::size_t>(slot)][GamePlayer::Position];
+    }
     void AppendUnitRef(std::string& out, int unit, int position) const {
         AppendPlayerRef(out, UnitSlot(unit, position));
     }
