@@ -238,7 +238,7 @@ public:
     // The plan of a side's school (an empty plan for a school the league does not hold).
     const TeamPlanRecord& PlanOf(int side) const {
         const int school = s_.SideTeam[static_cast<std::size_t>(side)];
-        if (school < 0 || school >= static_cast<int>(league_.team_plans.size())) return kEmptyPlan;
+        if (static_cast<uint32_t>(school) >= sizes_.plans) return kEmptyPlan;
         return league_.team_plans[static_cast<std::size_t>(school)];
     }
     const PlayerRecord* SlotPlayer(int slot) const {
@@ -247,9 +247,9 @@ public:
             s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex])];
     }
     bool SlotValid(int slot) const {
-        if (slot < 0 || slot >= kGameSlots) return false;
+        if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kGameSlots)) return false;
         const int idx = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-        return idx >= 0 && idx < static_cast<int>(league_.players.size());
+        return static_cast<uint32_t>(idx) < sizes_.players;
     }
 
     struct RolledPosition;
@@ -315,6 +315,19 @@ private:
     void CallBlitz(const DefenseCall& call, const TeamPlanRecord& plan);
 
     static inline const TeamPlanRecord kEmptyPlan{};
+    // The sizes of the league tables the plays index, read again at construction and at every
+    // entry into the game (SetUp, StartGame, Tick, PlayUnwatched): the every-play validity
+    // checks compare against these instead of working the sizes out each time. No step of a
+    // game adds or removes players or schools.
+    struct TableSizes {
+        uint32_t players = 0;
+        uint32_t plans = 0;
+    };
+    TableSizes sizes_{};
+    void ReadTableSizes() {
+        sizes_.players = static_cast<uint32_t>(league_.players.size());
+        sizes_.plans = static_cast<uint32_t>(league_.team_plans.size());
+    }
     League& league_;
     CLeagueEngine& engine_;
     GameTextSink& sink_;
@@ -388,16 +401,22 @@ private:
         UnitRatings(const GameEngine& game, int unit);
         // GetSlotPlayerRating of this unit.
         int operator()(int position, int attribute) const {
-            if (context_ == nullptr || position < 0 || position >= kUnitSize) return 0;
+            if (context_ == nullptr || static_cast<uint32_t>(position) >= static_cast<uint32_t>(kUnitSize))
+                return 0;
             const int slot = game_.s_.OnField[static_cast<std::size_t>(unit_ * kUnitSize + position)];
             const int k = attribute - PlayerRecord::kDevelopmentBase;
             if (!game_.SlotValid(slot) || k < 1 || k > kDevelopedAttributes) return 0;
-            const SlotRatingRow& row = game_.rating_rows_[static_cast<std::size_t>(slot)];
+            const auto at = static_cast<std::size_t>(slot);
+            const SlotRatingRow& row = game_.rating_rows_[at];
             const auto a = static_cast<std::size_t>(k - 1);
-            if (row.rated_in[a] == context_->number &&
-                row.player == game_.s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex] &&
-                row.percent == game_.SlotPercent(slot))
-                return row.rated[a];
+            if (row.rated_in[a] == context_->number) {
+                // The kept percentage of the slot's player, read here rather than through
+                // SlotPercent: the row and the keep are looked up together.
+                const int32_t index = game_.s_.players[at][GamePlayer::PlayerIndex];
+                const SlotKeep& kept = game_.slot_keep_[at];
+                if (row.player == index && kept.player == index && row.percent == kept.percent)
+                    return row.rated[a];
+            }
             return game_.RateAndKeep(slot, unit_, side_, *context_, k);
         }
 
@@ -451,7 +470,13 @@ private:
         if (slot < 0 || slot >= kGameSlots) return spare_slot_;
         return s_.players[static_cast<std::size_t>(slot)];
     }
-    int UnitPositionCode(int unit, int position) const;
+    // The position code of a unit position's player (0 for an empty position). Every play
+    // asks it many times over, so it stays inline.
+    int UnitPositionCode(int unit, int position) const {
+        const int slot = UnitSlot(unit, position);
+        if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kGameSlots)) return 0;
+        return s_.players[static_cast<std::size_t>(slot)][GamePlayer::Position];
+    }
     void AppendUnitRef(std::string& out, int unit, int position) const {
         AppendPlayerRef(out, UnitSlot(unit, position));
     }

@@ -29,20 +29,20 @@ bool OfferRecord(std::vector<int32_t>& table, int scope, int category,
                  const std::array<int32_t, Shape::kFields>& entry, int value_field) {
     if (scope < 0 || scope >= RecordBook::kScopes) return false;
     if (table.size() < static_cast<std::size_t>(RecordBook::kScopes * Shape::kScopeSize)) return false;
-    auto at = [&](int field, int e) -> int32_t& {
-        return RecordBook::At<Shape>(table, scope, category, field, e);
-    };
+    // Each field's entries lie in a row of kEntries values.
+    auto row = [&](int field) { return &RecordBook::At<Shape>(table, scope, category, field, 0); };
     const int last = Shape::kEntries - 1;
     const int32_t value = entry[static_cast<std::size_t>(value_field)];
-    if (value <= at(value_field, last)) return false;
+    const int32_t* values = row(value_field);
+    if (value <= values[last]) return false;
     int pos = last;
-    while (pos > 0 && at(value_field, pos - 1) < value) --pos;
-    // Each field's entries lie in a row: those from `pos` on move down one place (the last
-    // drops out) and the new entry takes `pos`.
+    while (pos > 0 && values[pos - 1] < value) --pos;
+    // The entries from `pos` on move down one place (the last drops out) and the new entry
+    // takes `pos`. The rows are short: a plain loop beats a call to move them.
     for (int f = 0; f < Shape::kFields; ++f) {
-        int32_t* row = &at(f, 0);
-        std::copy_backward(row + pos, row + last, row + last + 1);
-        row[pos] = entry[static_cast<std::size_t>(f)];
+        int32_t* r = row(f);
+        for (int e = last; e > pos; --e) r[e] = r[e - 1];
+        r[pos] = entry[static_cast<std::size_t>(f)];
     }
     return true;
 }

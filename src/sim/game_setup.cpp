@@ -9,6 +9,7 @@ namespace elm {
 
 GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink)
     : league_(league), engine_(engine), sink_(sink) {
+    ReadTableSizes();
     // Every text of a play is built in these; reserving once keeps plays off the heap.
     log_line_.reserve(1024);
     play_text_.reserve(4096);
@@ -19,6 +20,7 @@ GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink
 }
 
 void GameEngine::SetUp(const GameSetup& setup) {
+    ReadTableSizes();
     setup_ = setup;
     text_on_ = setup.watched || setup.game_log_on || setup.box_score_on;
     s_ = GameState{};
@@ -40,13 +42,14 @@ void GameEngine::SetUp(const GameSetup& setup) {
 }
 
 // Active players who can play take the side's slots in player-table order, at most 100.
+// Called by SetUp alone, on a freshly cleared state.
 // The dressed list maps each depth-chart slot to a game slot; a slot naming someone who is
 // not dressed points to the side's first slot.
 void GameEngine::DressTeam(int side) {
     const int base = SideBase(side);
+    // SetUp has just cleared the whole state: a slot only needs marking empty.
     for (int k = 0; k < kSlotsPerSide; ++k) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
-        gp.v.fill(0);
         gp[GamePlayer::PlayerIndex] = -1;
         slot_keep_[static_cast<std::size_t>(base + k)] = SlotKeep{};
         rating_rows_[static_cast<std::size_t>(base + k)].player = -1;

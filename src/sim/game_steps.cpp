@@ -10,6 +10,7 @@ constexpr const char* kQuarterNames[] = {"First Quarter", "Second Quarter", "Thi
 }
 
 void GameEngine::PlayUnwatched() {
+    ReadTableSizes();
     s_.GameStep = StepPlaying;
     while (s_.GameStep != StepGameOver) AdvancePeriod();
     --s_.Period;  // the last period played
@@ -27,6 +28,7 @@ void GameEngine::FinishGame() {
 // change and the first play of the new period happen in one tick, and so do the last period's
 // end, the game end and the finish.
 void GameEngine::Tick() {
+    ReadTableSizes();
     if (s_.GameStep == StepNotStarted) AdvancePeriod();
     if (s_.GameStep == StepEndOfPeriod) {
         ++s_.Period;

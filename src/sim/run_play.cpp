@@ -161,12 +161,6 @@ bool OutsideHole(int hole) { return hole == 0 || hole == 1 || hole == 5 || hole 
 
 }  // namespace
 
-int GameEngine::UnitPositionCode(int unit, int position) const {
-    const int slot = UnitSlot(unit, position);
-    if (slot < 0 || slot >= kGameSlots) return 0;
-    return s_.players[static_cast<std::size_t>(slot)][GamePlayer::Position];
-}
-
 const char* GameEngine::UnitLastName(int unit, int position) const {
     const int slot = UnitSlot(unit, position);
     if (slot < 0 || slot >= kGameSlots) return "";

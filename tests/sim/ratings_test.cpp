@@ -152,6 +152,36 @@ TEST(GetSlotPlayerRating, KeptRatingsFollowEveryChangeOfTheState) {
     }
 }
 
+// The validity checks of every play compare with the sizes of the league's tables as the game
+// found them when it was set up. Players signed after the engine was made take part in its
+// next game like everyone else: valid slots, rated like every other player.
+TEST(GetSlotPlayerRating, PlayersSignedAfterTheEngineWasMadeArePartOfItsNextGame) {
+    RatingGame h;
+    const std::size_t first_signing = h.league.players.size();
+    for (int i = 0; i < 50; ++i) {
+        PlayerRecord p = h.league.players[0];
+        p[PlayerRecord::Id] = 90000 + i;
+        h.league.players.push_back(p);
+    }
+    GameState& s = h.StartWithPossession(0);
+    int signed_slot = -1;
+    for (int slot = 0; slot < kSlotsPerSide; ++slot) {
+        const int index = s.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+        if (index < 0 || static_cast<std::size_t>(index) < first_signing) continue;
+        if (signed_slot < 0) signed_slot = slot;
+        EXPECT_TRUE(h.game.SlotValid(slot)) << "slot " << slot;
+        EXPECT_EQ(h.game.SlotPlayer(slot), &h.league.players[static_cast<std::size_t>(index)]);
+    }
+    ASSERT_GE(signed_slot, 0);
+    h.game.SelectOffensePersonnel();
+    s.OnField[0] = signed_slot;
+    for (int attribute = 21; attribute <= 60; ++attribute) {
+        const int rating = h.game.GetSlotPlayerRating(0, 0, attribute);
+        EXPECT_EQ(rating, PlainRating(h.game, h.league, 0, 0, attribute)) << "attribute " << attribute;
+    }
+    EXPECT_GT(h.game.GetSlotPlayerRating(0, 0, AttributeField(ScreenPassing)), 0);
+}
+
 TEST(UnitRatings, AdvantageAndMarginAreBounded) {
     GameHarness<LcgRandom> h;
     GameState& s = h.StartWithPossession(0);
