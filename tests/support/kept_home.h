@@ -116,7 +116,7 @@ inline std::string BuildName() {
     return hash.Name();
 }
 
-// Removes the homes kept for other builds than `build`, each once nobody is using it.
+// Removes the homes kept for builds other than `build`, leaving those a test is still using.
 inline void RemoveFormerBuilds(const std::string& build) {
     std::error_code ec;
     std::vector<fs::path> former;
@@ -124,7 +124,9 @@ inline void RemoveFormerBuilds(const std::string& build) {
         if (entry.is_directory() && entry.path().filename() != build) former.push_back(entry.path());
     for (const fs::path& folder : former) {
         const FileLock in_use(folder.string() + ".lock", LOCK_EX | LOCK_NB);
-        if (in_use.held()) fs::remove_all(folder, ec);
+        if (!in_use.held()) continue;
+        fs::remove_all(folder, ec);
+        fs::remove(folder.string() + ".lock", ec);
     }
 }
 
