@@ -198,15 +198,15 @@ inline KeptHome CopyKeptHome(const std::vector<KeptStep>& steps, const std::file
     namespace fs = std::filesystem;
     using namespace kept_home_detail;
     static const std::string build = BuildName();
+    std::error_code ec;
     Hash key;
     bool changes = false;
     for (const KeptStep& step : steps) {
         key.Mix(step.change ? "change: " + step.arguments : step.arguments);
         changes = changes || static_cast<bool>(step.change);
     }
-    if (changes) key.MixFile(fs::read_symlink("/proc/self/exe"));
+    if (changes) key.MixFile(fs::read_symlink("/proc/self/exe", ec));
 
-    std::error_code ec;
     fs::remove_all(home, ec);
     const fs::path folder = KeptRoot() / build;
     fs::create_directories(KeptRoot(), ec);
