@@ -8,6 +8,7 @@
 
 #include "files/settings_file.h"
 #include "support/cli_fixture.h"
+#include "support/kept_home.h"
 
 namespace elm {
 namespace {
@@ -28,11 +29,14 @@ protected:
 TEST_F(CliFailedYearEndTest, AMissingScheduleTemplateStopsTheYearEndBeforeItWritesAnything) {
     fs::create_directories(Install());
     test::CopyShippedFiles(Install());
+    // Both homes begin from the same played season, kept for the build (played from the shipped
+    // files the install folder holds copies of).
     for (const std::string home : {"failed", "straight"}) {
-        const test::CliRun made = Run(home, "--seed 5 new --first A --last B");
-        ASSERT_EQ(made.code, 0) << made.err;
-        const test::CliRun season = Run(home, "--seed 5 sim 00000001 --to end-season --no-logs");
-        ASSERT_EQ(season.code, 0) << season.err;
+        const test::KeptHome played = test::CopyKeptHome(
+            {"--seed 5 new --first A --last B", "--seed 5 sim 00000001 --to end-season --no-logs"},
+            Home(home));
+        ASSERT_TRUE(played.error.empty()) << played.error;
+        for (const test::CliRun& run : played.runs) ASSERT_EQ(run.code, 0) << home << ": " << run.err;
     }
 
     // The schedule templates are moved out of the install folder.

@@ -5,6 +5,7 @@
 
 #include "files/patterned_league.h"
 #include "support/cli_run.h"
+#include "support/kept_home.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -18,9 +19,12 @@ protected:
         return test::RunCli("--home " + (folder_.path() / "home").string() + " " + arguments,
                             folder_.path() / "stderr.txt");
     }
+    // A copy of the new league made once for the build.
     void NewLeague() {
-        const auto made = Cli("--seed 5 new --first A --last B");
-        ASSERT_EQ(made.code, 0) << made.err;
+        const test::KeptHome made =
+            test::CopyKeptHome({"--seed 5 new --first A --last B"}, folder_.path() / "home");
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        ASSERT_EQ(made.runs.at(0).code, 0) << made.runs.at(0).err;
     }
     std::vector<std::string> Lines(const std::string& arguments) const {
         const auto run = Cli(arguments);

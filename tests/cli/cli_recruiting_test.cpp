@@ -12,6 +12,7 @@
 #include "platform/progress.h"
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
+#include "support/kept_home.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -28,21 +29,36 @@ protected:
         const CliRun help = test::RunCli("--help", fs::temp_directory_path() / "elmsworth-help-stderr.txt");
         return help.out.find("\n  " + name + " ") != std::string::npos;
     }
-    // A seeded session of calls, visits, requests and an offer on the first six of `recruits`;
-    // `added` gets the visit (200) and offer (1000) parts each recruit's standing gained.
+    // A seeded session of calls, visits, requests and an offer on the first six of `recruits`, run
+    // on the new league once for the build and copied into the test's home; `added` gets the visit
+    // (200) and offer (1000) parts each recruit's standing gained.
     void Session(const std::vector<int>& recruits, std::map<int, int>& added) const {
-        auto act = [this](const char* action, int recruit) {
-            return Cli(std::string("--seed 4 recruit ") + kKey + " " + action + " " + std::to_string(recruit))
-                .code;
+        std::vector<test::KeptStep> steps{NewLeagueArguments()};
+        struct Part {
+            std::size_t step;  // the request or offer
+            int recruit;
+            int added;
+        };
+        std::vector<Part> parts;
+        auto act = [&steps](const char* action, int recruit) {
+            steps.emplace_back(std::string("--seed 4 recruit ") + kKey + " " + action + " " +
+                               std::to_string(recruit));
+            return steps.size() - 1;
         };
         for (std::size_t k = 0; k < recruits.size() && k < 6; ++k) {
             act("phone", recruits[k]);
             act("phone", recruits[k]);
             act("visit", recruits[k]);
-            if (act("request", recruits[k]) == 0) added[recruits[k]] += 200;
-            if (k == 0 && act("offer", recruits[k]) == 0) added[recruits[k]] += 1000;
+            parts.push_back({act("request", recruits[k]), recruits[k], 200});
+            if (k == 0) parts.push_back({act("offer", recruits[k]), recruits[k], 1000});
         }
+        const test::KeptHome kept = test::CopyKeptHome(steps, folder_.path() / "home");
+        ASSERT_TRUE(kept.error.empty()) << kept.error;
+        ASSERT_EQ(kept.runs.at(0).code, 0) << kept.runs.at(0).err;
+        for (const Part& part : parts)
+            if (kept.runs.at(part.step).code == 0) added[part.recruit] += part.added;
     }
+
     // The recruits the user's board lists among the nation's top 100 quarterbacks.
     std::vector<int> TopQuarterbacks() const {
         const auto rows = test::TabRows(Cli(std::string("board ") + kKey + " --mode 1 --view 4").out);
@@ -116,7 +132,7 @@ TEST_F(CliRecruitingTest, ASessionKeepsInterestAt199AndCommitsNobody) {
     const std::vector<int> recruits = TopQuarterbacks();
     ASSERT_GE(recruits.size(), 6u);
     std::map<int, int> added;
-    Session(recruits, added);
+    ASSERT_NO_FATAL_FAILURE(Session(recruits, added));
     const auto league = Load();
     ASSERT_TRUE(league);
     const int user = league->header[CLeagueHeader::UserSchool];
@@ -139,7 +155,7 @@ TEST_F(CliRecruitingTest, TheWeeklyPassAloneMakesCommitments) {
     if (!KnowsCommand("sim")) GTEST_SKIP() << "elmsworth-cli has no 'sim' command yet (the week engine)";
     const std::vector<int> recruits = TopQuarterbacks();
     std::map<int, int> added;
-    Session(recruits, added);
+    ASSERT_NO_FATAL_FAILURE(Session(recruits, added));
     auto league = Load();
     ASSERT_TRUE(league);
     for (const RecruitRecord& r : league->recruits)

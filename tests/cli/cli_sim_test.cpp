@@ -8,6 +8,7 @@
 #include "files/patterned_league.h"
 #include "files/settings_file.h"
 #include "support/cli_run.h"
+#include "support/kept_home.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -17,31 +18,65 @@ namespace fs = std::filesystem;
 
 class CliSimTest : public ::testing::Test {
 protected:
+    static constexpr const char* kNew = "--seed 5 new --first A --last B";
+
     test::CliRun Cli(const std::string& home, const std::string& arguments) const {
         return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
                             folder_.path() / "stderr.txt");
     }
     fs::path Universe(const std::string& home) const { return folder_.path() / home / "universe"; }
-    // A new league whose settings save the logs and box scores of the user's games.
-    void NewLeague(const std::string& home) {
-        const auto made = Cli(home, "--seed 5 new --first A --last B");
-        ASSERT_EQ(made.code, 0) << made.err;
-        const fs::path settings = Universe(home) / kSettingsFileName;
+    // Has the settings of the home `home` save the logs and box scores of the user's games.
+    static bool SaveLogsAndBoxScores(const fs::path& home) {
+        const fs::path settings = home / "universe" / kSettingsFileName;
         SettingsRead read = ReadSettingsFile(settings);
         read.settings.options[GameOptions::SaveGameLogs] = 1;
         read.settings.options[GameOptions::SaveBoxScores] = 1;
         LcgRandom rng;
         ScriptedPrompt prompt;
         CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(WriteSettingsFile(read.settings, settings, engine));
+        return WriteSettingsFile(read.settings, settings, engine);
+    }
+    // The steps of a new league whose settings save the logs and box scores of the user's games,
+    // then `runs`.
+    static std::vector<test::KeptStep> NewLeagueSteps(const std::vector<std::string>& runs = {}) {
+        std::vector<test::KeptStep> steps{kNew, {"save game logs and box scores", SaveLogsAndBoxScores}};
+        steps.insert(steps.end(), runs.begin(), runs.end());
+        return steps;
+    }
+    // Such a new league in `home`, copied from the one made once for the build.
+    void NewLeague(const std::string& home) {
+        const test::KeptHome kept = test::CopyKeptHome(NewLeagueSteps(), folder_.path() / home);
+        ASSERT_TRUE(kept.error.empty()) << kept.error;
+        for (const test::CliRun& made : kept.runs) ASSERT_EQ(made.code, 0) << made.err;
+    }
+    // A new league in `home` played on by `arguments`, and what that run printed. The league of
+    // home "a" is played once for the build and copied; every other home makes and plays its own
+    // here, so that the two agreeing shows that a seed plays the same way every time.
+    test::CliRun Play(const std::string& home, const std::string& arguments) {
+        test::CliRun failed;
+        failed.err = "the new league was not made";
+        if (home != "a") {
+            const auto made = Cli(home, kNew);
+            EXPECT_EQ(made.code, 0) << made.err;
+            if (made.code != 0) return failed;
+            EXPECT_TRUE(SaveLogsAndBoxScores(folder_.path() / home));
+            return Cli(home, arguments);
+        }
+        test::KeptHome kept = test::CopyKeptHome(NewLeagueSteps({arguments}), folder_.path() / home);
+        EXPECT_TRUE(kept.error.empty()) << kept.error;
+        if (!kept.error.empty()) return failed;
+        for (std::size_t k = 0; k + 1 < kept.runs.size(); ++k) {
+            EXPECT_EQ(kept.runs[k].code, 0) << kept.runs[k].err;
+            if (kept.runs[k].code != 0) return failed;
+        }
+        return kept.runs.back();
     }
     test::TempFolder folder_;
 };
 
 TEST_F(CliSimTest, FourteenWeeksAreRepeatableAndTheWeeksGoOnPastThem) {
     for (const std::string home : {"a", "b"}) {
-        NewLeague(home);
-        const auto run = Cli(home, "--seed 5 sim 00000001 --weeks 14");
+        const auto run = Play(home, "--seed 5 sim 00000001 --weeks 14");
         ASSERT_EQ(run.code, 0) << run.err;
         const auto lines = test::TabRows(run.out);
         ASSERT_EQ(lines.size(), 14u) << run.out;
@@ -106,8 +141,7 @@ int FinalWinner(const std::vector<std::vector<std::string>>& schedule) {
 
 TEST_F(CliSimTest, ToEndSeasonPlaysTheYearOutGivesTheAwardsAndEndsTheSeason) {
     for (const std::string home : {"a", "b"}) {
-        NewLeague(home);
-        const auto run = Cli(home, "--seed 5 sim 00000001 --to end-season --no-logs");
+        const auto run = Play(home, "--seed 5 sim 00000001 --to end-season --no-logs");
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.err.find("Player of the Year"), std::string::npos) << "the vote is declined quietly";
         const auto lines = test::TabRows(run.out);
@@ -146,8 +180,7 @@ TEST_F(CliSimTest, ToEndSeasonPlaysTheYearOutGivesTheAwardsAndEndsTheSeason) {
 // same files from the same seed.
 TEST_F(CliSimTest, TwoSeasonsReachTheThirdSeasonAndSaveAGameThatLoads) {
     for (const std::string home : {"a", "b"}) {
-        NewLeague(home);
-        const auto run = Cli(home, "--seed 5 sim 00000001 --seasons 2 --no-logs");
+        const auto run = Play(home, "--seed 5 sim 00000001 --seasons 2 --no-logs");
         ASSERT_EQ(run.code, 0) << run.err;
         const auto header = test::TabRows(Cli(home, "show 00000001 header").out);
         ASSERT_GE(header.size(), 2u);

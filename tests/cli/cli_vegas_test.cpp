@@ -4,6 +4,7 @@
 
 #include "files/patterned_league.h"
 #include "support/cli_run.h"
+#include "support/kept_home.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -15,11 +16,18 @@ protected:
         return test::RunCli("--home " + (folder_.path() / home).string() + " " + arguments,
                             folder_.path() / "stderr.txt");
     }
+    // A copy in `home` of the new league made once for the build.
+    void NewLeague(const std::string& home = "home") {
+        const test::KeptHome made =
+            test::CopyKeptHome({"--seed 3 new --first A --last B"}, folder_.path() / home);
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        ASSERT_EQ(made.runs.at(0).code, 0) << made.runs.at(0).err;
+    }
     test::TempFolder folder_;
 };
 
 TEST_F(CliVegasTest, AVisitPostsItsNetWinningsAndIsRepeatable) {
-    ASSERT_EQ(Cli("--seed 3 new --first A --last B").code, 0);
+    ASSERT_NO_FATAL_FAILURE(NewLeague());
     const auto visit = Cli("--seed 8 vegas 00000001 --rounds 40 --bet 30 --decks 4 --count");
     ASSERT_EQ(visit.code, 0) << visit.err;
     const auto rows = test::TabRows(visit.out);
@@ -38,14 +46,14 @@ TEST_F(CliVegasTest, AVisitPostsItsNetWinningsAndIsRepeatable) {
     EXPECT_EQ(letters, 1);
 
     // The same seed deals the same night.
-    ASSERT_EQ(Cli("--seed 3 new --first A --last B", "again").code, 0);
+    ASSERT_NO_FATAL_FAILURE(NewLeague("again"));
     EXPECT_EQ(Cli("--seed 8 vegas 00000001 --rounds 40 --bet 30 --decks 4 --count", "again").out, visit.out);
 }
 
 // Insurance is bought from a count of three per half deck. These nights deal the dealer an ace
 // up at a count of exactly three: one round higher than needed would turn it down.
 TEST_F(CliVegasTest, WithTheCountAtThreeTheVisitBuysInsurance) {
-    ASSERT_EQ(Cli("--seed 3 new --first A --last B").code, 0);
+    ASSERT_NO_FATAL_FAILURE(NewLeague());
     const std::pair<int, std::size_t> nights[] = {{19, 14}, {26, 10}};
     for (const auto& [seed, round] : nights) {
         const auto visit = Cli("--seed " + std::to_string(seed) + " vegas 00000001 --rounds " +
@@ -59,7 +67,7 @@ TEST_F(CliVegasTest, WithTheCountAtThreeTheVisitBuysInsurance) {
 }
 
 TEST_F(CliVegasTest, OptionsOutsideTheTableAreUsageErrors) {
-    ASSERT_EQ(Cli("--seed 3 new --first A --last B").code, 0);
+    ASSERT_NO_FATAL_FAILURE(NewLeague());
     for (const char* args : {"vegas 00000001 --bet 25", "vegas 00000001 --bet 60", "vegas 00000001 --decks 2",
                              "vegas 00000001 --rounds 0", "vegas 00000001 --bogus", "vegas 123"})
         EXPECT_EQ(Cli(args).code, 2) << args;

@@ -11,6 +11,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "support/cli_run.h"
+#include "support/kept_home.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -25,11 +26,18 @@ protected:
                             folder_.path() / "stderr.txt");
     }
     fs::path Universe() const { return folder_.path() / "a" / "universe"; }
+    // A copy of the new league made once for the build.
+    void NewLeague() {
+        const test::KeptHome made =
+            test::CopyKeptHome({"--seed 5 new --first A --last B"}, folder_.path() / "a");
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        ASSERT_EQ(made.runs.at(0).code, 0) << made.runs.at(0).err;
+    }
     test::TempFolder folder_;
 };
 
 TEST_F(CliWeekTest, RowsOfTheCurrentAndAnotherWeekWithEliteSchoolsNamed) {
-    ASSERT_EQ(Cli("--seed 5 new --first A --last B").code, 0);
+    ASSERT_NO_FATAL_FAILURE(NewLeague());
     const test::CliRun run = Cli("--seed 5 show 00000001 week");
     ASSERT_EQ(run.code, 0) << run.err;
     const auto rows = test::TabRows(run.out);
@@ -70,7 +78,7 @@ TEST_F(CliWeekTest, RowsOfTheCurrentAndAnotherWeekWithEliteSchoolsNamed) {
 }
 
 TEST_F(CliWeekTest, TheFirstAndLastWeeksOfTheSeasonCanBeShown) {
-    ASSERT_EQ(Cli("--seed 5 new --first A --last B").code, 0);
+    ASSERT_NO_FATAL_FAILURE(NewLeague());
     const std::pair<int, const char*> weeks[] = {{1, "2004 Season, Week 1"},
                                                  {20, "2004 Season, Championship Tier"}};
     for (const auto& [week, title] : weeks) {
@@ -83,7 +91,7 @@ TEST_F(CliWeekTest, TheFirstAndLastWeeksOfTheSeasonCanBeShown) {
 }
 
 TEST_F(CliWeekTest, AWeekOutsideTheSeasonIsAUsageError) {
-    ASSERT_EQ(Cli("--seed 5 new --first A --last B").code, 0);
+    ASSERT_NO_FATAL_FAILURE(NewLeague());
     for (const char* args : {"week --week 0", "week --week 21", "week --week x", "week --weeks 3", "week 3"})
         EXPECT_EQ(Cli(std::string("show 00000001 ") + args).code, 2) << args;
 }

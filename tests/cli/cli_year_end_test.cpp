@@ -17,6 +17,7 @@
 #include "platform/progress.h"
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
+#include "support/kept_home.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -37,7 +38,7 @@ PlayerMark MarkOf(const PlayerRecord& p) {
             p[PlayerRecord::BirthYear]};
 }
 
-// Each test makes its own league.
+// The test begins from a league played to the end of its third season, kept for the build.
 class CliYearEndTest : public test::CliGameTest {
 protected:
     std::string NewLeagueArguments() const override { return ""; }
@@ -47,10 +48,12 @@ protected:
 // the user's school far below what it expects of its coach, so he is offered a post at least
 // (the weakest school's); his school's wish for another coach is then set in the offers.
 TEST_F(CliYearEndTest, ADismissedUserGoesOnAtAnotherSchoolAndTheDraftFileHoldsTheLeavers) {
-    ASSERT_EQ(Cli("--seed 9 new --first A --last B --team " + std::to_string(kUserTeam)).code, 0);
-    ASSERT_EQ(Cli("--seed 9 sim 00000001 --seasons 2 --no-logs").code, 0);
-    const auto played = Cli("--seed 9 sim 00000001 --to end-season --no-logs");
-    ASSERT_EQ(played.code, 0) << played.err;
+    const test::KeptHome played = test::CopyKeptHome(
+        {"--seed 9 new --first A --last B --team " + std::to_string(kUserTeam),
+         "--seed 9 sim 00000001 --seasons 2 --no-logs", "--seed 9 sim 00000001 --to end-season --no-logs"},
+        folder_.path() / "home");
+    ASSERT_TRUE(played.error.empty()) << played.error;
+    for (const test::CliRun& run : played.runs) ASSERT_EQ(run.code, 0) << run.err;
 
     auto before = Load();
     ASSERT_TRUE(before);

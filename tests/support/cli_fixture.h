@@ -23,6 +23,7 @@
 #include "platform/prompt.h"
 #include "platform/random.h"
 #include "support/cli_run.h"
+#include "support/kept_home.h"
 
 namespace elm::test {
 
@@ -72,7 +73,8 @@ protected:
 };
 
 // The fixture of the commands that work on one saved game: the home "home" whose universe holds
-// the game kGameKey, made in SetUp by `new` with NewLeagueArguments() (none when that is empty).
+// the game kGameKey, made by `new` with NewLeagueArguments() (none when that is empty). Each test
+// gets a copy of its own of the home that `new` made once for the build (support/kept_home.h).
 //
 //   class CliRosterTest : public test::CliGameTest {};
 //   const test::CliRun run = Cli("show 00000001 roster");   // --home <folder>/home show ...
@@ -83,8 +85,9 @@ protected:
     void SetUp() override {
         const std::string arguments = NewLeagueArguments();
         if (arguments.empty()) return;
-        const CliRun made = Cli(arguments);
-        ASSERT_EQ(made.code, 0) << made.err;
+        const KeptHome made = CopyKeptHome({arguments}, folder_.path() / "home");
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        ASSERT_EQ(made.runs.at(0).code, 0) << made.runs.at(0).err;
     }
     virtual std::string NewLeagueArguments() const {
         return "--seed 21 new --first Avery --last Quill --team 40";

@@ -10,14 +10,9 @@
 //       ExpectGoldenReports(GoldenFolder(__FILE__, "foo"), {{"standings.txt", "standings"}});
 //   }
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +22,7 @@
 #include "files/patterned_league.h"
 #include "support/cli_run.h"
 #include "support/golden_diff.h"
+#include "support/kept_home.h"
 
 namespace elm::test {
 
@@ -50,29 +46,15 @@ protected:
     static constexpr const char* kKey = "00000001";
 
     // Makes the suite's home folder and runs each of `runs` in it; a run that fails fails the suite.
-    // ctest runs every test in a process of its own, so the played home is kept under the build
-    // folder, named for the runs and for the program and data that played them: the first
-    // process of a suite plays it (holding a lock while it does), the others copy it.
+    // The played home is kept for the build (support/kept_home.h): the first process of a suite
+    // plays it, the others copy it.
     static void Play(const std::vector<std::string>& runs) {
-        namespace fs = std::filesystem;
         folder_ = new TempFolder;
-        const fs::path kept = KeptLeagueFolder(runs);
-        fs::create_directories(kept.parent_path());
-        const FolderLock lock(kept.string() + ".lock");
-        std::error_code ec;
-        if (fs::exists(kept / "played", ec)) {
-            fs::copy(kept / "home", folder_->path() / "home", fs::copy_options::recursive, ec);
-            ASSERT_FALSE(ec) << "copying " << kept << ": " << ec.message();
-            return;
-        }
-        for (const std::string& arguments : runs) {
-            const CliRun run = Cli(arguments);
-            ASSERT_EQ(run.code, 0) << arguments << ": " << run.err;
-        }
-        fs::remove_all(kept, ec);
-        fs::create_directories(kept, ec);
-        fs::copy(folder_->path() / "home", kept / "home", fs::copy_options::recursive, ec);
-        if (!ec) std::ofstream(kept / "played") << "played\n";
+        const KeptHome kept =
+            CopyKeptHome(std::vector<KeptStep>(runs.begin(), runs.end()), folder_->path() / "home");
+        ASSERT_TRUE(kept.error.empty()) << kept.error;
+        for (std::size_t k = 0; k < kept.runs.size(); ++k)
+            ASSERT_EQ(kept.runs[k].code, 0) << runs[k] << ": " << kept.runs[k].err;
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -109,48 +91,6 @@ protected:
             EXPECT_TRUE(run.out.empty()) << arguments;
             EXPECT_FALSE(run.err.empty()) << arguments;
         }
-    }
-
-    // An exclusive lock on `path` (made when missing) for as long as the object lives.
-    class FolderLock {
-    public:
-        explicit FolderLock(const std::string& path) : fd_(open(path.c_str(), O_CREAT | O_RDWR, 0644)) {
-            if (fd_ >= 0) flock(fd_, LOCK_EX);
-        }
-        ~FolderLock() {
-            if (fd_ >= 0) close(fd_);  // closing lets the lock go
-        }
-        FolderLock(const FolderLock&) = delete;
-        FolderLock& operator=(const FolderLock&) = delete;
-
-    private:
-        int fd_;
-    };
-
-    // Where the home played by `runs` is kept: a name hashed from the runs and from the name,
-    // size and time of every file beside the built programs (elmsworth-cli and the shipped data).
-    static std::filesystem::path KeptLeagueFolder(const std::vector<std::string>& runs) {
-        namespace fs = std::filesystem;
-        uint64_t hash = 1469598103934665603ull;
-        auto mix = [&hash](const std::string& text) {
-            for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            hash = (hash ^ 0xffu) * 1099511628211ull;
-        };
-        for (const std::string& arguments : runs) mix(arguments);
-        const fs::path bin = fs::path(ELMSWORTH_BUILD_DIR) / "bin";
-        std::vector<fs::path> files;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(bin, ec))
-            if (entry.is_regular_file()) files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            mix(file.filename().string());
-            mix(std::to_string(fs::file_size(file, ec)));
-            mix(std::to_string(fs::last_write_time(file, ec).time_since_epoch().count()));
-        }
-        char name[17];
-        std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
-        return fs::path(ELMSWORTH_BUILD_DIR) / "test-leagues" / name;
     }
 
     static inline TempFolder* folder_ = nullptr;
