@@ -55,12 +55,15 @@ public:
     // A game makes hundreds of thousands of draws: the usual generator is called directly
     // (its step inlined) rather than through the interface.
     int Rand() { return lcg_ != nullptr ? lcg_->Rand() : rng_->Rand(); }
+    // lo + r x (hi - lo + 1) / 32767, cut to lo..hi. With a non-empty range the product is
+    // never negative, so the division is the cheaper unsigned one and only r = 32767 can land
+    // past hi; an empty range (hi < lo) always gives lo. Either way the draw is made.
     int RandInt(int lo, int hi) {
-        const int64_t r = Rand();
-        int64_t v = lo + (r * (static_cast<int64_t>(hi) - lo + 1)) / 32767;
-        if (v > hi) v = hi;
-        if (v < lo) v = lo;
-        return static_cast<int>(v);
+        const uint64_t r = static_cast<uint64_t>(Rand());
+        const int64_t span = static_cast<int64_t>(hi) - lo + 1;
+        if (span <= 0) return lo;
+        const uint64_t q = r * static_cast<uint64_t>(span) / 32767u;
+        return q >= static_cast<uint64_t>(span) ? hi : static_cast<int>(lo + static_cast<int64_t>(q));
     }
     // Moves the stream on by `n` draws, as n calls of Rand() would.
     void SkipDraws(uint64_t n) { rng_->Discard(n); }
