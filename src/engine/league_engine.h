@@ -387,6 +387,9 @@ public:
 
     void RankSchools();
     void RecruitSchoolInterest(int recruit);
+    // The same worked out afresh, without keeping it in an open pass for a later ask: for a
+    // run that asks about each recruit once (the pass's distances and classmates still serve).
+    void ComputeInterest(int recruit);
     void RankSchoolsForRecruit(int recruit);
 
     void PhoneCallRecruit(int school, int recruit);
@@ -420,10 +423,14 @@ private:
         int recruits = 0;
         // Both tables run high school by high school, so that one recruit's row of schools is
         // read in one stretch.
-        std::vector<int32_t> distance;    // high school x school, -1 until measured
+        std::vector<int32_t> distance;  // high school x school, -1 until measured
+        // The coordinates the distances were measured from; the table outlives its pass.
+        std::vector<int32_t> distance_places;
         std::vector<int32_t> classmates;  // home-town key x school
         int classmate_keys = 0;
-        std::vector<int32_t> interest;           // recruit x school, then reason
+        // Recruit x school, then reason; sized when the first recruit's interest is kept, and
+        // read only for a recruit marked ready. Both values fit 16 bits (0..299, -1..39).
+        std::vector<int16_t> interest;
         std::vector<uint8_t> interest_ready;     // per recruit
         std::vector<int8_t> likes_any;           // per recruit: -1 unknown, else 0 or 1
         std::vector<std::vector<int>> by_state;  // recruits by home state (1-based)
@@ -464,7 +471,6 @@ private:
     friend class RecruitingWeekAnswer;
     int CachedSchoolDistance(int school, int high_school);
     int ClassmateCount(int school, int high_school) const;
-    void ComputeInterest(int recruit);
     RecruitingCache::SchoolTerms SchoolTermsOf(int school) const;
     int RecruitStateOfSchool(int school) const;
     // Whether the recruit still gives any school a preference above 0.
