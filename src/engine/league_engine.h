@@ -55,12 +55,15 @@ public:
     // A game makes hundreds of thousands of draws: the usual generator is called directly
     // (its step inlined) rather than through the interface.
     int Rand() { return lcg_ != nullptr ? lcg_->Rand() : rng_->Rand(); }
+    // lo + r x (hi - lo + 1) / 32767, cut to lo..hi. With a non-empty range the product is
+    // never negative, so the division is the cheaper unsigned one and only r = 32767 can land
+    // past hi; an empty range (hi < lo) always gives lo. Either way the draw is made.
     int RandInt(int lo, int hi) {
-        const int64_t r = Rand();
-        int64_t v = lo + (r * (static_cast<int64_t>(hi) - lo + 1)) / 32767;
-        if (v > hi) v = hi;
-        if (v < lo) v = lo;
-        return static_cast<int>(v);
+        const uint64_t r = static_cast<uint64_t>(Rand());
+        const int64_t span = static_cast<int64_t>(hi) - lo + 1;
+        if (span <= 0) return lo;
+        const uint64_t q = r * static_cast<uint64_t>(span) / 32767u;
+        return q >= static_cast<uint64_t>(span) ? hi : static_cast<int>(lo + static_cast<int64_t>(q));
     }
     // Moves the stream on by `n` draws, as n calls of Rand() would.
     void SkipDraws(uint64_t n) { rng_->Discard(n); }
@@ -384,6 +387,9 @@ public:
 
     void RankSchools();
     void RecruitSchoolInterest(int recruit);
+    // The same worked out afresh, without keeping it in an open pass for a later ask: for a
+    // run that asks about each recruit once (the pass's distances and classmates still serve).
+    void ComputeInterest(int recruit);
     void RankSchoolsForRecruit(int recruit);
 
     void PhoneCallRecruit(int school, int recruit);
@@ -417,10 +423,14 @@ private:
         int recruits = 0;
         // Both tables run high school by high school, so that one recruit's row of schools is
         // read in one stretch.
-        std::vector<int32_t> distance;    // high school x school, -1 until measured
+        std::vector<int32_t> distance;  // high school x school, -1 until measured
+        // The coordinates the distances were measured from; the table outlives its pass.
+        std::vector<int32_t> distance_places;
         std::vector<int32_t> classmates;  // home-town key x school
         int classmate_keys = 0;
-        std::vector<int32_t> interest;           // recruit x school, then reason
+        // Recruit x school, then reason; sized when the first recruit's interest is kept, and
+        // read only for a recruit marked ready. Both values fit 16 bits (0..299, -1..39).
+        std::vector<int16_t> interest;
         std::vector<uint8_t> interest_ready;     // per recruit
         std::vector<int8_t> likes_any;           // per recruit: -1 unknown, else 0 or 1
         std::vector<std::vector<int>> by_state;  // recruits by home state (1-based)
@@ -461,7 +471,6 @@ private:
     friend class RecruitingWeekAnswer;
     int CachedSchoolDistance(int school, int high_school);
     int ClassmateCount(int school, int high_school) const;
-    void ComputeInterest(int recruit);
     RecruitingCache::SchoolTerms SchoolTermsOf(int school) const;
     int RecruitStateOfSchool(int school) const;
     // Whether the recruit still gives any school a preference above 0.

@@ -47,23 +47,22 @@ void CLeagueEngine::AssignCourses() {
             offset[2] += shift;
         }
         const int major = p[PlayerRecord::Major];
-        std::array<int, kDrawnCourses> chosen{};
+        // Each course's weight for this player; a course drawn is out of the later draws.
+        std::array<int, CourseRecord::kCourses + 1> weight{};
+        int total = 0;
+        for (int n = 1; n <= course_count; ++n) {
+            const CourseRecord& course = courses[static_cast<std::size_t>(n - 1)];
+            const int group = course[CourseRecord::AptitudeLevel];
+            const int shift =
+                group >= 1 && group <= kAptitudeGroups ? offset[static_cast<std::size_t>(group)] : 0;
+            int w = n == major ? 0 : std::max(shift + course[CourseRecord::Weight], 0);
+            if (has_school && n > CourseRecord::kGeneralCourses &&
+                lg.schools[static_cast<std::size_t>(school)].department_value(n + 16) < 0)
+                w = 0;
+            weight[static_cast<std::size_t>(n)] = w;
+            total += w;
+        }
         for (int slot = 0; slot < kDrawnCourses; ++slot) {
-            std::array<int, CourseRecord::kCourses + 1> weight{};
-            int total = 0;
-            for (int n = 1; n <= course_count; ++n) {
-                const CourseRecord& course = courses[static_cast<std::size_t>(n - 1)];
-                const int group = course[CourseRecord::AptitudeLevel];
-                const int shift =
-                    group >= 1 && group <= kAptitudeGroups ? offset[static_cast<std::size_t>(group)] : 0;
-                int w = n == major ? 0 : std::max(shift + course[CourseRecord::Weight], 0);
-                if (std::find(chosen.begin(), chosen.begin() + slot, n) != chosen.begin() + slot) w = 0;
-                if (has_school && n > CourseRecord::kGeneralCourses &&
-                    lg.schools[static_cast<std::size_t>(school)].department_value(n + 16) < 0)
-                    w = 0;
-                weight[static_cast<std::size_t>(n)] = w;
-                total += w;
-            }
             int v = RandInt(0, total - 1);
             int pick = 0;  // no course at all when every weight is 0
             for (int n = 1; n <= course_count && total > 0; ++n) {
@@ -73,7 +72,8 @@ void CLeagueEngine::AssignCourses() {
                     break;
                 }
             }
-            chosen[static_cast<std::size_t>(slot)] = pick;
+            total -= weight[static_cast<std::size_t>(pick)];
+            weight[static_cast<std::size_t>(pick)] = 0;
             p.course(slot) = pick;
         }
         p[PlayerRecord::MajorCourse] = major;

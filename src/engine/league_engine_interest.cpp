@@ -2,6 +2,7 @@
 // and reason code for one recruit, and his preference values built from them.
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 
@@ -36,7 +37,30 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     c.schools = std::clamp(lg.num_schools(), 0, kMaxSchools);
     c.recruits = static_cast<int>(lg.recruits.size());
     const int high_schools = static_cast<int>(lg.high_schools.size());
-    c.distance.assign(static_cast<std::size_t>(high_schools + 1) * static_cast<std::size_t>(c.schools), -1);
+    // A distance rests on the school's home city and the high school's place alone: the table
+    // measured in earlier passes stands while those coordinates are what they were.
+    std::vector<int32_t> places;
+    places.reserve(static_cast<std::size_t>(2 * (c.schools + high_schools) + 2));
+    places.push_back(c.schools);
+    places.push_back(high_schools);
+    for (int s = 0; s < c.schools; ++s) {
+        const int city = static_cast<std::size_t>(s) < lg.schools.size()
+                             ? lg.schools[static_cast<std::size_t>(s)][SchoolRecord::HomeCity]
+                             : 0;
+        const bool known = city >= 1 && city <= static_cast<int>(lg.fixed.cities.size());
+        const CityRecord* home = known ? &lg.fixed.cities[static_cast<std::size_t>(city - 1)] : nullptr;
+        places.push_back(home ? (*home)[CityRecord::Latitude] : INT32_MIN);
+        places.push_back(home ? (*home)[CityRecord::Longitude] : INT32_MIN);
+    }
+    for (const HighSchoolRecord& h : lg.high_schools) {
+        places.push_back(h[HighSchoolRecord::Latitude]);
+        places.push_back(h[HighSchoolRecord::Longitude]);
+    }
+    if (places != c.distance_places) {
+        c.distance.assign(static_cast<std::size_t>(high_schools + 1) * static_cast<std::size_t>(c.schools),
+                          -1);
+        c.distance_places = std::move(places);
+    }
 
     // Former classmates: players of each school by home town, counted once for the pass.
     int keys = high_schools + 1;
@@ -52,7 +76,6 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     c.school_terms.resize(static_cast<std::size_t>(c.schools));
     for (int s = 0; s < c.schools; ++s)
         c.school_terms[static_cast<std::size_t>(s)] = engine_.SchoolTermsOf(s);
-    c.interest.resize(static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools);
     c.interest_ready.assign(static_cast<std::size_t>(c.recruits), 0);
     c.likes_any.assign(static_cast<std::size_t>(c.recruits), -1);
     c.by_state.assign(static_cast<std::size_t>(lg.fixed.states.size()) + 1, {});
@@ -139,16 +162,21 @@ void CLeagueEngine::RecruitSchoolInterest(int recruit) {
         const std::size_t base = static_cast<std::size_t>(recruit) * 2 * kMaxSchools;
         if (!c.interest_ready[static_cast<std::size_t>(recruit)]) {
             ComputeInterest(recruit);
-            std::copy(m_Interest.begin(), m_Interest.end(),
-                      c.interest.begin() + static_cast<std::ptrdiff_t>(base));
-            std::copy(m_Reason.begin(), m_Reason.end(),
-                      c.interest.begin() + static_cast<std::ptrdiff_t>(base + kMaxSchools));
+            if (c.interest.size() < static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools)
+                c.interest.resize(static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools);
+            int16_t* kept = c.interest.data() + base;
+            for (std::size_t s = 0; s < kMaxSchools; ++s) {
+                kept[s] = static_cast<int16_t>(m_Interest[s]);
+                kept[kMaxSchools + s] = static_cast<int16_t>(m_Reason[s]);
+            }
             c.interest_ready[static_cast<std::size_t>(recruit)] = 1;
             return;
         }
-        std::copy_n(c.interest.begin() + static_cast<std::ptrdiff_t>(base), kMaxSchools, m_Interest.begin());
-        std::copy_n(c.interest.begin() + static_cast<std::ptrdiff_t>(base + kMaxSchools), kMaxSchools,
-                    m_Reason.begin());
+        const int16_t* kept = c.interest.data() + base;
+        for (std::size_t s = 0; s < kMaxSchools; ++s) {
+            m_Interest[s] = kept[s];
+            m_Reason[s] = kept[kMaxSchools + s];
+        }
         return;
     }
     ComputeInterest(recruit);
@@ -206,6 +234,18 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     else
         for (int i = 0; i < n; ++i) own_terms[static_cast<std::size_t>(i)] = SchoolTermsOf(i);
 
+    // His row of the pass's distances, measured school by school as first needed.
+    int32_t* distance_row = nullptr;
+    int hs_latitude = 0, hs_longitude = 0;
+    if (cached && high_school >= 1 && high_school <= static_cast<int>(lg.high_schools.size()) &&
+        n <= recruiting_.schools) {
+        const HighSchoolRecord& hs = lg.high_schools[static_cast<std::size_t>(high_school - 1)];
+        hs_latitude = hs[HighSchoolRecord::Latitude];
+        hs_longitude = hs[HighSchoolRecord::Longitude];
+        distance_row = recruiting_.distance.data() +
+                       static_cast<std::size_t>(high_school) * static_cast<std::size_t>(recruiting_.schools);
+    }
+
     std::array<int, kMaxSchools> distance{};
     for (int i = 0; i < n; ++i) {
         const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(i)];
@@ -214,7 +254,13 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         const int skill = position > 10 ? school.defense_skill : school.offense_skill;
         const int K = sway > 40 ? 80 + (TruncMul(0.667, 100 - sway) * skill) / 100 : 100;
         // 2, 3. Distance and location.
-        const int D = CachedSchoolDistance(i, high_school);
+        int D;
+        if (distance_row != nullptr) {
+            D = distance_row[i];
+            if (D < 0) D = distance_row[i] = SchoolDistance(i, hs_latitude, hs_longitude);
+        } else {
+            D = CachedSchoolDistance(i, high_school);
+        }
         distance[static_cast<std::size_t>(i)] = D;
         const int t = std::min(D / 20, 100);
         int c = recruiting::LocationScore(wish, t);

@@ -300,11 +300,12 @@ void PreSeasonProcessing(League& league, YearServices& s) {
     engine.RankSchools();
     const int recruits = static_cast<int>(league.recruits.size());
     // Ranking the schools for each recruit changes nothing his interest rests on: the pass
-    // counts former classmates once instead of once for every recruit.
+    // counts former classmates once instead of once for every recruit. Each recruit is asked
+    // once, so his interest is worked out without being kept.
     const CLeagueEngine::RecruitingPass pass(engine);
     for (int i = 0; i < recruits; ++i) {
         s.progress.Set(400 + 600 * i / recruits);
-        engine.RecruitSchoolInterest(i);
+        engine.ComputeInterest(i);
         engine.RankSchoolsForRecruit(i);
     }
     RefreshWindows(s);

@@ -38,6 +38,29 @@ TEST(RandInt, BoundaryValues) {
     }
 }
 
+// The draw as plain signed arithmetic, scaled and then cut to the range.
+int PlainRandInt(int raw, int lo, int hi) {
+    int64_t v = lo + (int64_t{raw} * (int64_t{hi} - lo + 1)) / 32767;
+    if (v > hi) v = hi;
+    if (v < lo) v = lo;
+    return static_cast<int>(v);
+}
+
+TEST(RandInt, EveryGeneratorValueMatchesThePlainFormula) {
+    constexpr int kMax = 2147483647, kMin = -2147483647 - 1;
+    const std::pair<int, int> ranges[] = {
+        {0, 99},     {1, 6},    {0, 0},       {-50, 50}, {9, 3},       {0, 32767},       {0, 32766},
+        {-1, 40000}, {0, kMax}, {kMin, kMax}, {kMin, 0}, {kMax, kMin}, {kMax - 2, kMax}, {kMin, kMin + 3}};
+    for (const auto& [lo, hi] : ranges) {
+        ScriptedEngine s;
+        for (int raw = 0; raw <= 32767; ++raw) s.rng.Push(raw);
+        for (int raw = 0; raw <= 32767; ++raw)
+            ASSERT_EQ(s.engine.RandInt(lo, hi), PlainRandInt(raw, lo, hi))
+                << lo << ".." << hi << " raw " << raw;
+        EXPECT_EQ(s.rng.calls(), 32768) << "every call draws, an empty range too";
+    }
+}
+
 TEST(SkewDraws, RareTopValueLeavesTheRangeByOne) {
     ScriptedEngine s;
     s.rng.Push(32767);

@@ -252,5 +252,27 @@ TEST(AssignCourses, FourDrawsPerPlayer) {
     EXPECT_EQ(script.calls(), 4 * static_cast<int>(w.league.players.size()));
 }
 
+// The top generator value takes the last course still open to the player, so four of them
+// walk down his list: a course once drawn is out of the later draws, as is his major.
+TEST(AssignCourses, ADrawnCourseLeavesTheLaterDraws) {
+    test::FixtureWorld w;
+    ScriptedRandom script;
+    script.SetFallback(32767);
+    w.engine.SetRandom(script);
+    w.engine.AssignCourses();
+    int players_with_four = 0;
+    for (const PlayerRecord& p : w.league.players) {
+        const int first = p.course(0);
+        if (first == 0) continue;
+        for (int slot = 1; slot < 4; ++slot) {
+            if (p.course(slot) == 0) break;
+            EXPECT_LT(p.course(slot), p.course(slot - 1)) << "player " << p[PlayerRecord::Id];
+        }
+        for (int slot = 0; slot < 4; ++slot) EXPECT_NE(p.course(slot), p[PlayerRecord::Major]);
+        players_with_four += p.course(3) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(players_with_four, 0);
+}
+
 }  // namespace
 }  // namespace elm

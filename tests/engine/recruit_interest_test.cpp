@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/league_engine.h"
@@ -158,32 +159,80 @@ TEST(RankSchoolsForRecruit, EqualInterestGoesToPrestigeThenIndexAndBands) {
     }
 }
 
-TEST(RecruitingPass, CachedInterestMatchesFreshEvaluation) {
-    World w(12);
+// Thirty recruits of varied wishes, some with former classmates on the twelve rosters.
+void AddVariedClass(World& w) {
     for (int k = 1; k <= 30; ++k) {
         R& r = AddRecruit(w.lg, k, (k % 16) + 1, 40 * k);
         r[R::DistanceWish] = (k * 37) % 100;
         r[R::CoordinatorSway] = (k * 13) % 100;
         r[R::PositionRank] = (k * 7) % 150;
     }
-    for (int i = 0; i < 40; ++i) {  // former classmates on some rosters
+    for (int i = 0; i < 40; ++i) {
         PlayerRecord p;
         p[PlayerRecord::School] = i % 12;
         p[PlayerRecord::HighSchool] = i % 30 + 1;
         w.lg.players.push_back(p);
     }
-    w.engine->RankSchools();
-    std::vector<std::array<int32_t, kMaxSchools>> fresh;
-    for (int i = 0; i < 30; ++i) {
+}
+
+// Every recruit's interest in every school, asked without a pass.
+std::vector<std::array<int32_t, kMaxSchools>> FreshInterest(World& w) {
+    std::vector<std::array<int32_t, kMaxSchools>> out;
+    for (int i = 0; i < static_cast<int>(w.lg.recruits.size()); ++i) {
         w.engine->RecruitSchoolInterest(i);
-        fresh.push_back(w.engine->m_Interest);
+        out.push_back(w.engine->m_Interest);
     }
+    return out;
+}
+
+TEST(RecruitingPass, CachedInterestMatchesFreshEvaluation) {
+    World w(12);
+    AddVariedClass(w);
+    w.engine->RankSchools();
+    const auto fresh = FreshInterest(w);
     CLeagueEngine::RecruitingPass pass(*w.engine);
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 30; ++i) {
             w.engine->RecruitSchoolInterest(i);
             EXPECT_TRUE(fresh[static_cast<std::size_t>(i)] == w.engine->m_Interest) << "recruit " << i;
         }
+}
+
+// A later pass keeps the distances an earlier one measured only while the schools' home
+// cities and the high schools stand where they stood.
+TEST(RecruitingPass, KeptDistancesFollowAMovedCityOrHighSchool) {
+    World w(12);
+    AddVariedClass(w);
+    w.engine->RankSchools();
+    auto ask_in_a_pass = [&w] {
+        CLeagueEngine::RecruitingPass pass(*w.engine);
+        std::vector<std::array<int32_t, kMaxSchools>> out;
+        for (int i = 0; i < static_cast<int>(w.lg.recruits.size()); ++i) {
+            w.engine->RecruitSchoolInterest(i);
+            out.push_back(w.engine->m_Interest);
+        }
+        return out;
+    };
+    const auto before = ask_in_a_pass();
+    EXPECT_TRUE(before == FreshInterest(w));
+
+    struct Move {
+        const char* what;
+        std::function<void(League&)> apply;
+    };
+    const Move moves[] = {
+        {"home city moved", [](League& lg) { lg.fixed.cities[0][CityRecord::Latitude] += 900; }},
+        {"school given another city",
+         [](League& lg) { lg.schools[5][SchoolRecord::HomeCity] = lg.schools[1][SchoolRecord::HomeCity]; }},
+        {"high school moved", [](League& lg) { lg.high_schools[9][HighSchoolRecord::Latitude] += 2000; }},
+    };
+    for (const Move& move : moves) {
+        const auto earlier = ask_in_a_pass();
+        move.apply(w.lg);
+        const auto fresh = FreshInterest(w);
+        EXPECT_FALSE(fresh == earlier) << move.what << ": the move should change some interest";
+        EXPECT_TRUE(ask_in_a_pass() == fresh) << move.what;
+    }
 }
 
 }  // namespace
