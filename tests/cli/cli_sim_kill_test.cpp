@@ -167,14 +167,20 @@ TEST_F(CliSimKillTest, KilledRunsNeverHandOutAListedNumberAgain) {
     ASSERT_TRUE(logs && boxes);
     ASSERT_FALSE(boxes->empty());
     std::set<std::string> box_numbers, log_numbers;
-    // The box scores by their game, for the game logs to be matched against.
-    std::multimap<std::string, BoxScoreGame> by_description;
     for (const IndexEntry& entry : *boxes) {
         EXPECT_TRUE(box_numbers.insert(entry.number).second)
             << "box score " << entry.number << " listed twice";
         const BoxScoreGame game = ReadBoxScore(Universe() / (entry.number + ".fbx"));
         EXPECT_EQ(game.description, entry.description) << entry.number << ".fbx";
-        by_description.emplace(entry.description, game);
+    }
+    // Every box score on disk by its game, for the game logs to be matched against. A run killed
+    // between its two index entries has listed a game's log but not its box score, whose file
+    // is there all the same under a number no later run takes.
+    std::multimap<std::string, BoxScoreGame> by_description;
+    for (const fs::directory_entry& file : fs::directory_iterator(Universe())) {
+        if (file.path().extension() != ".fbx") continue;
+        const BoxScoreGame game = ReadBoxScore(file.path());
+        by_description.emplace(game.description, game);
     }
     for (const IndexEntry& entry : *logs) {
         EXPECT_TRUE(log_numbers.insert(entry.number).second)
