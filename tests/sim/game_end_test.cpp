@@ -97,6 +97,48 @@ TEST(GameRecords, AValueMustBeatTheLastEntryAndMovesUpPastSmallerOnes) {
     EXPECT_FALSE(OfferRecord<GameRecordShape>(empty, 139, category, entry, GrValue));    // no such scope
 }
 
+// Both sides share the division's table. A figure of one side entering it raises its last
+// entry; a better figure of the other side still enters after it, and one no better than the
+// new last entry stays out.
+TEST(GameRecords, BothSidesFiguresEnterTheSharedDivisionTableInTurn) {
+    test::FixtureWorld world;
+    League& league = world.league;
+    for (int school : {2, 5}) PrepareComputerSchool(world.engine, league, school);
+    const int scope = RecordBook::kDivisionScope, category = 2;  // passing yards
+    for (int e = 0; e < GameRecordShape::kEntries; ++e)
+        RecordBook::At<GameRecordShape>(league.record_book.game, scope, category, GrValue, e) = 400 - 10 * e;
+
+    NullGameTextSink sink;
+    GameEngine game(league, world.engine, sink);
+    GameSetup setup;
+    setup.teams = {2, 5};
+    setup.week = 4;
+    setup.names = {"Home", "Away"};
+    setup.abbreviations = {"HOM", "AWY"};
+    game.SetUp(setup);
+    GameState& s = game.state();
+    const std::array<int, 3> slots{SideBase(0), SideBase(0) + 1, SideBase(1)};
+    const std::array<int, 3> yards{300, 220, 250};  // 220 ties the last entry once 300 is in
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        ASSERT_GE(s.players[static_cast<std::size_t>(slots[k])][GamePlayer::PlayerIndex], 0);
+        s.players[static_cast<std::size_t>(slots[k])][GamePlayer::PassYards] = yards[k];
+    }
+    game.UpdatePlayersAfterGame();
+
+    auto at = [&](int field, int e) {
+        return RecordBook::At<GameRecordShape>(league.record_book.game, scope, category, field, e);
+    };
+    std::vector<int32_t> values;
+    for (int e = 0; e < GameRecordShape::kEntries; ++e) values.push_back(at(GrValue, e));
+    const std::vector<int32_t> expected{400, 390, 380, 370, 360, 350, 340, 330, 320, 310,
+                                        300, 300, 290, 280, 270, 260, 250, 250, 240, 230};
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(at(GrSchool, 11), 2);  // after the older 300
+    EXPECT_EQ(at(GrOpponent, 11), 5);
+    EXPECT_EQ(at(GrSchool, 17), 5);  // after the older 250
+    EXPECT_EQ(at(GrOpponent, 17), 2);
+}
+
 // A whole game on the fixture league: the season block, the all-time totals and the week's
 // standouts move by exactly what the game produced.
 TEST(GameEnd, SeasonBlockHistoryAndStandoutsTakeTheGamesFigures) {
