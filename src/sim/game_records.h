@@ -38,7 +38,7 @@ bool OfferRecord(std::vector<int32_t>& table, int scope, int category,
     int pos = last;
     while (pos > 0 && values[pos - 1] < value) --pos;
     // The entries from `pos` on move down one place (the last drops out) and the new entry
-    // takes `pos`. The rows are short: a plain loop beats a call to move them.
+    // takes `pos`.
     for (int f = 0; f < Shape::kFields; ++f) {
         int32_t* r = row(f);
         for (int e = last; e > pos; --e) r[e] = r[e - 1];
