@@ -34,6 +34,18 @@ protected:
         for (int r : ranks) table.HandCards[h][static_cast<std::size_t>(table.HandCardCount[h]++)] = Card(r);
         table.ScoreHand(h);
     }
+    // Asks for advice on `player` against the dealer's `up` card, with the count at `index` in a
+    // fresh one-deck shoe.
+    void AdviseOn(Counting count_mode, int index, std::initializer_list<int> player, int up) {
+        table.CountMode = count_mode;
+        table.DeckCount = 1;
+        table.ShoeIndex = 0;
+        table.RunningCount = index * 2;  // 52 cards left: index = count / 2
+        table.CurrentHand = 0;
+        Hand(0, player);
+        Hand(3, {up});
+        table.AdvisePlay();
+    }
     // Steps the table while its timer runs.
     void Run() {
         for (int k = 0; k < 100 && table.TimerRunning; ++k) table.OnTimer();
@@ -295,14 +307,7 @@ TEST_F(BlackjackTest, AdviceFollowsTheTablesAndSaysWhenTheCountDecided) {
         {Counting::CardCount, 0, {kTen, kSix}, kSeven, "I would advise you to hit."},
     };
     for (const Case& c : cases) {
-        table.CountMode = c.count_mode;
-        table.DeckCount = 1;
-        table.ShoeIndex = 0;
-        table.RunningCount = c.index * 2;  // 52 cards left: index = count / 2
-        table.CurrentHand = 0;
-        Hand(0, c.player);
-        Hand(3, {c.up});
-        table.AdvisePlay();
+        AdviseOn(c.count_mode, c.index, c.player, c.up);
         EXPECT_EQ(table.AdviceText, c.text) << "index " << c.index << " up " << c.up;
     }
     table.CountMode = Counting::CardCount;
@@ -417,14 +422,7 @@ TEST_F(BlackjackTest, DoubleDownAdviceCoversHardEightToElevenAndSoftThirteenToTw
         {Counting::CardCount, 5, {kAce, kNine}, kSix, "I would advise you to stand."},
     };
     for (const Case& c : cases) {
-        table.CountMode = c.count_mode;
-        table.DeckCount = 1;
-        table.ShoeIndex = 0;
-        table.RunningCount = c.index * 2;  // 52 cards left: index = count / 2
-        table.CurrentHand = 0;
-        Hand(0, c.player);
-        Hand(3, {c.up});
-        table.AdvisePlay();
+        AdviseOn(c.count_mode, c.index, c.player, c.up);
         EXPECT_EQ(table.AdviceText, c.text)
             << "total " << table.HandTotal[0] << " up " << c.up << " index " << c.index;
     }

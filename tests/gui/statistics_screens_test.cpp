@@ -19,6 +19,7 @@
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
 #include "support/main_window_shell.h"
+#include "support/readable_list.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -26,6 +27,7 @@ namespace elm {
 namespace {
 
 using H = TeamHistoryRecord;
+using test::ClickHeading;
 
 // Six schools: 0 to 2 in the conference named "East", 3 to 5 in "West"; school 0 is the user's.
 // Names run against index order, so a sort by name moves every row.
@@ -61,9 +63,6 @@ League StatisticsLeague() {
     }
     return lg;
 }
-
-// A click on a column heading, as the header reports it.
-void ClickHeading(CTarnList& list, int column) { emit list.header_control()->sectionClicked(column); }
 
 void DoubleClickRow(CTarnList& list, int row) {
     QApplication::processEvents();

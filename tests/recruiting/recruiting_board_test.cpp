@@ -62,9 +62,9 @@ TEST(RecruitingBoard, TheHardestLevelShowsTheFitOnlyAfterTheFirstContact) {
     EXPECT_NE(list.rows[0].cells[9], "No Contact");
 }
 
-TEST(RecruitingBoard, ScoutRatingOfTheRegionalScoutAndTheVisitsImpression) {
-    BoardWorld w;
-    R& r = w.Add(1);  // high school 1, region 0, whose scout sits in post 1
+// One quarterback of high school 1, region 0, whose scout sits in post 1 and rates him 77.
+void AddScoutedQuarterback(BoardWorld& w) {
+    R& r = w.Add(1);
     r[R::PlayingTimeInput] = 37;
     r[R::ValueBase] = 210;
     ScoutRecord scout;
@@ -72,6 +72,11 @@ TEST(RecruitingBoard, ScoutRatingOfTheRegionalScoutAndTheVisitsImpression) {
     scout[ScoutRecord::SkillQB] = 60;
     w.league.scouts.push_back(scout);
     w.league.staff_slots[0].scout(1) = 0;
+}
+
+TEST(RecruitingBoard, ScoutRatingOfTheRegionalScoutAndTheVisitsImpression) {
+    BoardWorld w;
+    AddScoutedQuarterback(w);
     RecruitingBoard board = w.Board();
     EXPECT_EQ(board.row(0).scout_rating, 77);
     EXPECT_EQ(board.text(0).scout, "77");
@@ -478,14 +483,7 @@ TEST(RecruitingBoard, TopHundredKeepsTheHundredthOfEachRanking) {
 // The visit's impression against the scout's report: d = true rating - 3 x scout rating.
 TEST(RecruitingBoard, ImpressionMarksChangeAtTheirBandEdges) {
     BoardWorld w;
-    R& r = w.Add(1);
-    r[R::PlayingTimeInput] = 37;
-    r[R::ValueBase] = 210;
-    ScoutRecord scout;
-    scout[ScoutRecord::NoiseSeed] = 11;
-    scout[ScoutRecord::SkillQB] = 60;
-    w.league.scouts.push_back(scout);
-    w.league.staff_slots[0].scout(1) = 0;
+    AddScoutedQuarterback(w);
     RecruitingBoard board = w.Board();
     ASSERT_EQ(board.row(0).scout_rating, 77);  // 3 x 77 = 231
     struct Case {

@@ -16,6 +16,16 @@ namespace {
 
 using Harness = GameHarness<LcgRandom>;
 
+// The fixture league's school 2 at home to school 5 in week 4.
+GameSetup HomeTwoAgainstFive() {
+    GameSetup setup;
+    setup.teams = {2, 5};
+    setup.week = 4;
+    setup.names = {"Home", "Away"};
+    setup.abbreviations = {"HOM", "AWY"};
+    return setup;
+}
+
 int FirstSlotOf(const GameState& s, int side, int position) {
     for (int k = 0; k < kSlotsPerSide; ++k)
         if (s.players[static_cast<std::size_t>(SideBase(side) + k)][GamePlayer::Position] == position)
@@ -110,12 +120,7 @@ TEST(GameRecords, BothSidesFiguresEnterTheSharedDivisionTableInTurn) {
 
     NullGameTextSink sink;
     GameEngine game(league, world.engine, sink);
-    GameSetup setup;
-    setup.teams = {2, 5};
-    setup.week = 4;
-    setup.names = {"Home", "Away"};
-    setup.abbreviations = {"HOM", "AWY"};
-    game.SetUp(setup);
+    game.SetUp(HomeTwoAgainstFive());
     GameState& s = game.state();
     const std::array<int, 3> slots{SideBase(0), SideBase(0) + 1, SideBase(1)};
     const std::array<int, 3> yards{300, 220, 250};  // 220 ties the last entry once 300 is in
@@ -152,12 +157,7 @@ TEST(GameEnd, SeasonBlockHistoryAndStandoutsTakeTheGamesFigures) {
 
     NullGameTextSink sink;
     GameEngine game(league, world.engine, sink);
-    GameSetup setup;
-    setup.teams = {2, 5};
-    setup.week = 4;
-    setup.names = {"Home", "Away"};
-    setup.abbreviations = {"HOM", "AWY"};
-    game.SetUp(setup);
+    game.SetUp(HomeTwoAgainstFive());
     game.StartGame();
     const GameState& s = game.state();
 
@@ -222,11 +222,7 @@ TEST(GameEnd, EverySeasonSumAndHistoryTotalTakesTheGamesFigure) {
 
     NullGameTextSink sink;
     GameEngine game(league, world.engine, sink);
-    GameSetup setup;
-    setup.teams = {2, 5};
-    setup.week = 4;
-    setup.names = {"Home", "Away"};
-    setup.abbreviations = {"HOM", "AWY"};
+    const GameSetup setup = HomeTwoAgainstFive();
     game.SetUp(setup);
     game.StartGame();
     const GameState& s = game.state();
