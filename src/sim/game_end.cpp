@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -468,32 +467,6 @@ void GameEngine::UpdateGameRecords() {
     };
     auto fit = [](int v) { return std::min(v, 32767); };
 
-    // Each side's scopes, and for each of them the value of every category's last entry as the
-    // game starts. Entries only ever raise a table's last value, so these floors never exceed
-    // it: a value at or below its floor would be turned away by OfferRecord, and most of a
-    // game's hundreds of figures are, without their tables being read at all. An unusable
-    // scope or table gets a floor nothing passes, as OfferRecord would refuse it too.
-    constexpr int kGameCategories = GameRecordShape::kCategories;
-    constexpr int32_t kNothingPasses = std::numeric_limits<int32_t>::max();
-    const bool game_table_usable =
-        book.game.size() >= static_cast<std::size_t>(RecordBook::kScopes * GameRecordShape::kScopeSize);
-    std::array<std::array<int, 3>, kSides> side_scopes{};
-    std::array<int, kSides> side_scope_count{};
-    std::array<std::array<std::array<int32_t, kGameCategories>, 3>, kSides> floors{};
-    for (int side = 0; side < kSides; ++side) {
-        const auto at = static_cast<std::size_t>(side);
-        side_scope_count[at] = scopes(s_.SideTeam[side], side_scopes[at]);
-        for (int k = 0; k < side_scope_count[at]; ++k) {
-            const int scope = side_scopes[at][static_cast<std::size_t>(k)];
-            const bool usable = game_table_usable && scope >= 0 && scope < RecordBook::kScopes;
-            for (int c = 0; c < kGameCategories; ++c)
-                floors[at][static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] =
-                    usable ? RecordBook::At<GameRecordShape>(book.game, scope, c, GrValue,
-                                                             GameRecordShape::kEntries - 1)
-                           : kNothingPasses;
-        }
-    }
-
     for (int slot = 0; slot < kGameSlots; ++slot) {
         if (!SlotValid(slot)) continue;
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
@@ -512,23 +485,16 @@ void GameEngine::UpdateGameRecords() {
             qb ? 0 : v(GP::PassesDefended),
             // All-purpose yards: rushing, receiving, punt-return and kick-return yards.
             v(GP::RushYards) + v(GP::ReceivingYards) + v(GP::PuntReturnYards) + v(GP::KickReturnYards)};
-        const std::array<int, 3>& list = side_scopes[static_cast<std::size_t>(side)];
-        const int n = side_scope_count[static_cast<std::size_t>(side)];
-        auto& side_floors = floors[static_cast<std::size_t>(side)];
+        std::array<int, 3> list{};
+        const int n = scopes(s_.SideTeam[side], list);
         for (int c = 0; c < GameRecordShape::kCategories; ++c) {
             const int value = fit(values[static_cast<std::size_t>(c)]);
             if (value <= 0) continue;
             const std::array<int32_t, GameRecordShape::kFields> entry{
                 p[PlayerRecord::LastName], p[PlayerRecord::FirstName], value, year,
                 s_.SideTeam[side],         s_.SideTeam[1 - side]};
-            for (int k = 0; k < n; ++k) {
-                int32_t& floor = side_floors[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
-                if (value <= floor) continue;
-                const int scope = list[static_cast<std::size_t>(k)];
-                if (OfferRecord<GameRecordShape>(book.game, scope, c, entry, GrValue))
-                    floor = RecordBook::At<GameRecordShape>(book.game, scope, c, GrValue,
-                                                            GameRecordShape::kEntries - 1);
-            }
+            for (int k = 0; k < n; ++k)
+                OfferRecord<GameRecordShape>(book.game, list[static_cast<std::size_t>(k)], c, entry, GrValue);
         }
     }
 
