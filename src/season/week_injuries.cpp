@@ -266,7 +266,7 @@ int TutoringNeed(const PlayerRecord& p) {
 }
 
 // `roster` lists the school's players in table order.
-void HandOutTutoring(League& league, int school, const std::vector<int>& roster, int period) {
+void HandOutTutoring(League& league, int school, const std::vector<int32_t>& roster, int period) {
     SchoolRecord& sc = league.schools[At(school)];
     const int budget = sc[SR::TutoringBudget] / (4 - period);
     std::vector<std::pair<int, int>> members;  // player, need
@@ -315,14 +315,8 @@ void UpdateAcademics(League& league, CLeagueEngine& engine, bool assistants_deci
     }
     if (period == kTermEndPeriod) return;
     const int n = std::min(league.num_schools(), static_cast<int>(league.schools.size()));
-    // Every school's players from one pass over the table: tutoring moves no one.
-    std::vector<std::vector<int>> rosters(At(std::max(n, 0)));
-    for (std::size_t i = 0; i < league.players.size(); ++i) {
-        const int s = league.players[i][PR::School];
-        if (s >= 0 && s < n) rosters[At(s)].push_back(static_cast<int>(i));
-    }
     for (int s = 0; s < n; ++s)
-        if (s != user || assistants_decide) HandOutTutoring(league, s, rosters[At(s)], period);
+        if (s != user || assistants_decide) HandOutTutoring(league, s, league.RosterOf(s), period);
     if (league.header.option(GameOptions::Suspensions) == 0) CheckConduct(league, engine);
 }
 
