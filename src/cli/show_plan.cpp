@@ -11,7 +11,6 @@
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
 #include "cli/views.h"
-#include "files/name_library.h"
 #include "files/record_codec.h"
 #include "team/depth_chart_editor.h"
 #include "team/primary_formations.h"

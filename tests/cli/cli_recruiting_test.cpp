@@ -25,10 +25,6 @@ constexpr const char* kKey = "00000001";
 
 class CliRecruitingTest : public test::CliGameTest {
 protected:
-    static bool KnowsCommand(const std::string& name) {
-        const CliRun help = test::RunCli("--help", fs::temp_directory_path() / "elmsworth-help-stderr.txt");
-        return help.out.find("\n  " + name + " ") != std::string::npos;
-    }
     // A seeded session of calls, visits, requests and an offer on the first six of `recruits`, run
     // on the new league once for the build and copied into the test's home; `added` gets the visit
     // (200) and offer (1000) parts each recruit's standing gained.
@@ -152,7 +148,6 @@ TEST_F(CliRecruitingTest, ASessionKeepsInterestAt199AndCommitsNobody) {
 }
 
 TEST_F(CliRecruitingTest, TheWeeklyPassAloneMakesCommitments) {
-    if (!KnowsCommand("sim")) GTEST_SKIP() << "elmsworth-cli has no 'sim' command yet (the week engine)";
     const std::vector<int> recruits = TopQuarterbacks();
     std::map<int, int> added;
     ASSERT_NO_FATAL_FAILURE(Session(recruits, added));
