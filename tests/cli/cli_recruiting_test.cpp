@@ -18,7 +18,6 @@
 namespace elm {
 namespace {
 
-namespace fs = std::filesystem;
 using test::CliRun;
 
 constexpr const char* kKey = "00000001";
