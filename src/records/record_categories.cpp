@@ -54,6 +54,20 @@ constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {S::Pa
 constexpr int kCareerTouchdowns = 17, kCareerAllPurpose = 18;
 constexpr int kSeasonTouchdowns = 19, kSeasonAllPurpose = 20;
 
+// The season category counting the same as each career category: all but the two rates.
+constexpr std::array<int, CareerRecordShape::kCategories> kSeasonOfCareer = {
+    0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr bool SameCounts() {
+    for (std::size_t c = 0; c < kSeasonOfCareer.size(); ++c) {
+        const auto s = static_cast<std::size_t>(kSeasonOfCareer[c]);
+        if (kCareerFields[c] != kSeasonFields[s] || kCareerCategoryNames[c] != kSeasonCategoryNames[s])
+            return false;
+    }
+    return kSeasonOfCareer[kCareerTouchdowns] == kSeasonTouchdowns &&
+           kSeasonOfCareer[kCareerAllPurpose] == kSeasonAllPurpose;
+}
+static_assert(SameCounts());
+
 // Rushing, receiving, the two return and the two defensive touchdowns.
 template <typename Get>
 int Touchdowns(Get get) {
@@ -116,6 +130,40 @@ int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {
     }
     if (category < 0 || category >= SeasonRecordShape::kCategories) return 0;
     return player.season(kSeasonFields[static_cast<std::size_t>(category)]);
+}
+
+void SeasonCategoryValues(const PlayerRecord& player, int week,
+                          std::span<int, SeasonRecordShape::kCategories> values) {
+    auto get = [&player](S::Field f) { return player.season(f); };
+    for (std::size_t c = 0; c < values.size(); ++c)
+        values[c] = kSeasonFields[c] == kSum ? 0 : player.season(kSeasonFields[c]);
+    const bool final_week = week == kFinalRecordsWeek;
+    values[kQuarterbackRatingCategory] =
+        final_week ? QuarterbackRating(get(S::PassAttempts), get(S::PassCompletions), get(S::PassYards),
+                                       get(S::PassTouchdowns), get(S::PassInterceptions))
+                   : -1;
+    values[kYardsPerCarryCategory] = final_week ? YardsPerCarry(get(S::Rushes), get(S::RushYards)) : -1;
+    values[kSeasonTouchdowns] = Touchdowns(get);
+    values[kSeasonAllPurpose] = AllPurposeYards(get);
+}
+
+void CareerCategoryValues(const PlayerRecord& player,
+                          std::span<const int, SeasonRecordShape::kCategories> season,
+                          const std::vector<PlayerSeasonRecord>& seasons,
+                          std::span<int, CareerRecordShape::kCategories> values) {
+    for (std::size_t c = 0; c < values.size(); ++c)
+        values[c] = season[static_cast<std::size_t>(kSeasonOfCareer[c])];
+    for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
+        // An index off the file is a season of zeros, as in the career line.
+        const int index = player.earlier_season(n);
+        if (index < 0 || static_cast<std::size_t>(index) >= seasons.size()) continue;
+        const PlayerSeasonRecord& earlier = seasons[static_cast<std::size_t>(index)];
+        auto get = [&earlier](S::Field f) { return earlier[f]; };
+        for (std::size_t c = 0; c < values.size(); ++c)
+            if (kCareerFields[c] != kSum) values[c] += earlier.stat(kCareerFields[c]);
+        values[kCareerTouchdowns] += Touchdowns(get);
+        values[kCareerAllPurpose] += AllPurposeYards(get);
+    }
 }
 
 int TeamSeasonCategoryValue(League& league, int school, int category) {
