@@ -1,6 +1,7 @@
 #include "records/record_categories.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace elm {
 
@@ -81,6 +82,17 @@ int AllPurposeYards(Get get) {
     return get(S::RushYards) + get(S::ReceivingYards) + get(S::PuntReturnYards) + get(S::KickReturnYards);
 }
 
+// values[c] = get(kFrom[c]) for every c whose kFrom is not kSum, written out in full at compile
+// time: the rows are short and the weekly offers take them for every player.
+template <const auto& kFrom, typename Get, typename Span, std::size_t... C>
+void CopyFields(Get get, Span values, std::index_sequence<C...>) {
+    ((kFrom[C] == kSum ? void() : void(values[C] = get(kFrom[C]))), ...);
+}
+template <const auto& kFrom, typename Get, typename Span, std::size_t... C>
+void AddFields(Get get, Span values, std::index_sequence<C...>) {
+    ((kFrom[C] == kSum ? void() : void(values[C] += get(kFrom[C]))), ...);
+}
+
 int PerGameTenths(int total, int games) { return static_cast<int>(int64_t{total} * 10 / games); }
 
 }  // namespace
@@ -135,8 +147,8 @@ int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {
 void SeasonCategoryValues(const PlayerRecord& player, int week,
                           std::span<int, SeasonRecordShape::kCategories> values) {
     auto get = [&player](S::Field f) { return player.season(f); };
-    for (std::size_t c = 0; c < values.size(); ++c)
-        values[c] = kSeasonFields[c] == kSum ? 0 : player.season(kSeasonFields[c]);
+    CopyFields<kSeasonFields>([&player](int f) { return player.season(f); }, values,
+                              std::make_index_sequence<kSeasonFields.size()>());
     const bool final_week = week == kFinalRecordsWeek;
     values[kQuarterbackRatingCategory] =
         final_week ? QuarterbackRating(get(S::PassAttempts), get(S::PassCompletions), get(S::PassYards),
@@ -151,16 +163,16 @@ void CareerCategoryValues(const PlayerRecord& player,
                           std::span<const int, SeasonRecordShape::kCategories> season,
                           const std::vector<PlayerSeasonRecord>& seasons,
                           std::span<int, CareerRecordShape::kCategories> values) {
-    for (std::size_t c = 0; c < values.size(); ++c)
-        values[c] = season[static_cast<std::size_t>(kSeasonOfCareer[c])];
+    CopyFields<kSeasonOfCareer>([&season](int c) { return season[static_cast<std::size_t>(c)]; }, values,
+                                std::make_index_sequence<kSeasonOfCareer.size()>());
     for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
         // An index off the file is a season of zeros, as in the career line.
         const int index = player.earlier_season(n);
         if (index < 0 || static_cast<std::size_t>(index) >= seasons.size()) continue;
         const PlayerSeasonRecord& earlier = seasons[static_cast<std::size_t>(index)];
         auto get = [&earlier](S::Field f) { return earlier[f]; };
-        for (std::size_t c = 0; c < values.size(); ++c)
-            if (kCareerFields[c] != kSum) values[c] += earlier.stat(kCareerFields[c]);
+        AddFields<kCareerFields>([&earlier](int f) { return earlier.stat(f); }, values,
+                                 std::make_index_sequence<kCareerFields.size()>());
         values[kCareerTouchdowns] += Touchdowns(get);
         values[kCareerAllPurpose] += AllPurposeYards(get);
     }
