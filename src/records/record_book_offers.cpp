@@ -1,10 +1,19 @@
 #include "records/record_book_offers.h"
 
+#include <bit>
+
 #include "sim/game_records.h"
 
 namespace elm {
 
 namespace {
+
+// Bit e stands for entry e.
+constexpr std::array<uint32_t, 32> kEntryBit = [] {
+    std::array<uint32_t, 32> bits{};
+    for (std::size_t e = 0; e < bits.size(); ++e) bits[e] = uint32_t{1} << e;
+    return bits;
+}();
 
 template <typename Shape>
 void SwapEntries(std::vector<int32_t>& table, int scope, int category, int a, int b) {
@@ -19,33 +28,48 @@ void SwapEntries(std::vector<int32_t>& table, int scope, int category, int a, in
 template <typename Shape>
 bool OfferPlayer(std::vector<int32_t>& table, int scope, int category, int last_name, int first_name,
                  int value, int school, int year, bool season) {
+    static_assert(Shape::kEntries <= 32, "one bit an entry");
     if (scope < 0 || scope >= RecordBook::kScopes || category < 0 || category >= Shape::kCategories)
         return false;
-    auto at = [&](int field, int e) -> int32_t& {
-        return RecordBook::At<Shape>(table, scope, category, field, e);
-    };
+    auto row = [&](int field) { return &RecordBook::At<Shape>(table, scope, category, field, 0); };
+    int32_t* const values = row(PrValue);
     const int last = Shape::kEntries - 1;
-    if (value <= at(PrValue, last)) return false;
+    if (value <= values[last]) return false;
 
-    bool matched = false, changed = false;
+    // The player's own entries, found in one pass over the name rows. Moving an entry up
+    // below only reorders the places up to its own, so the places after it still hold what
+    // this pass saw.
+    const int32_t* const last_names = row(PrLastName);
+    const int32_t* const first_names = row(PrFirstName);
+    const int32_t* const years = row(PrYear);
+    uint32_t own = 0;
     for (int e = 0; e < Shape::kEntries; ++e) {
-        if (at(PrLastName, e) != last_name || at(PrFirstName, e) != first_name) continue;
-        if (season && at(PrYear, e) != year) continue;
-        matched = true;
+        // Written without branches so that the compiler can compare several entries at once.
+        const uint32_t same = static_cast<uint32_t>(last_names[e] == last_name) &
+                              static_cast<uint32_t>(first_names[e] == first_name) &
+                              static_cast<uint32_t>(!season || years[e] == year);
+        own |= kEntryBit[static_cast<std::size_t>(e)] & (0u - same);
+    }
+    if (own == 0)
+        return OfferRecord<Shape>(table, scope, category, {last_name, first_name, value, school, year},
+                                  PrValue);
+
+    bool changed = false;
+    for (; own != 0; own &= own - 1) {
+        const int e = std::countr_zero(own);
         // Two players can share a pair of name ids. The entry keeps the better of their
         // figures: taking a smaller one would lose the record and leave the entry out of order.
-        if (value < at(PrValue, e)) continue;
+        if (value < values[e]) continue;
         changed = true;
-        at(PrValue, e) = value;
+        values[e] = value;
         if (!season) {
-            at(PrSchool, e) = school;
-            at(PrYear, e) = year;
+            row(PrSchool)[e] = school;
+            row(PrYear)[e] = year;
         }
-        for (int k = e; k > 0 && at(PrValue, k - 1) < at(PrValue, k); --k)
+        for (int k = e; k > 0 && values[k - 1] < values[k]; --k)
             SwapEntries<Shape>(table, scope, category, k - 1, k);
     }
-    if (matched) return changed;
-    return OfferRecord<Shape>(table, scope, category, {last_name, first_name, value, school, year}, PrValue);
+    return changed;
 }
 
 bool CategoryIn(int category, int categories) { return category >= 0 && category < categories; }

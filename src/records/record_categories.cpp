@@ -1,6 +1,7 @@
 #include "records/record_categories.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace elm {
 
@@ -54,6 +55,20 @@ constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {S::Pa
 constexpr int kCareerTouchdowns = 17, kCareerAllPurpose = 18;
 constexpr int kSeasonTouchdowns = 19, kSeasonAllPurpose = 20;
 
+// The season category counting the same as each career category: all but the two rates.
+constexpr std::array<int, CareerRecordShape::kCategories> kSeasonOfCareer = {
+    0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr bool SameCounts() {
+    for (std::size_t c = 0; c < kSeasonOfCareer.size(); ++c) {
+        const auto s = static_cast<std::size_t>(kSeasonOfCareer[c]);
+        if (kCareerFields[c] != kSeasonFields[s] || kCareerCategoryNames[c] != kSeasonCategoryNames[s])
+            return false;
+    }
+    return kSeasonOfCareer[kCareerTouchdowns] == kSeasonTouchdowns &&
+           kSeasonOfCareer[kCareerAllPurpose] == kSeasonAllPurpose;
+}
+static_assert(SameCounts());
+
 // Rushing, receiving, the two return and the two defensive touchdowns.
 template <typename Get>
 int Touchdowns(Get get) {
@@ -65,6 +80,17 @@ int Touchdowns(Get get) {
 template <typename Get>
 int AllPurposeYards(Get get) {
     return get(S::RushYards) + get(S::ReceivingYards) + get(S::PuntReturnYards) + get(S::KickReturnYards);
+}
+
+// values[c] = get(kFrom[c]) for every c whose kFrom is not kSum, written out in full at compile
+// time: the rows are short and the weekly offers take them for every player.
+template <const auto& kFrom, typename Get, typename Span, std::size_t... C>
+void CopyFields(Get get, Span values, std::index_sequence<C...>) {
+    ((kFrom[C] == kSum ? void() : void(values[C] = get(kFrom[C]))), ...);
+}
+template <const auto& kFrom, typename Get, typename Span, std::size_t... C>
+void AddFields(Get get, Span values, std::index_sequence<C...>) {
+    ((kFrom[C] == kSum ? void() : void(values[C] += get(kFrom[C]))), ...);
 }
 
 int PerGameTenths(int total, int games) { return static_cast<int>(int64_t{total} * 10 / games); }
@@ -116,6 +142,40 @@ int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {
     }
     if (category < 0 || category >= SeasonRecordShape::kCategories) return 0;
     return player.season(kSeasonFields[static_cast<std::size_t>(category)]);
+}
+
+void SeasonCategoryValues(const PlayerRecord& player, int week,
+                          std::span<int, SeasonRecordShape::kCategories> values) {
+    auto get = [&player](S::Field f) { return player.season(f); };
+    CopyFields<kSeasonFields>([&player](int f) { return player.season(f); }, values,
+                              std::make_index_sequence<kSeasonFields.size()>());
+    const bool final_week = week == kFinalRecordsWeek;
+    values[kQuarterbackRatingCategory] =
+        final_week ? QuarterbackRating(get(S::PassAttempts), get(S::PassCompletions), get(S::PassYards),
+                                       get(S::PassTouchdowns), get(S::PassInterceptions))
+                   : -1;
+    values[kYardsPerCarryCategory] = final_week ? YardsPerCarry(get(S::Rushes), get(S::RushYards)) : -1;
+    values[kSeasonTouchdowns] = Touchdowns(get);
+    values[kSeasonAllPurpose] = AllPurposeYards(get);
+}
+
+void CareerCategoryValues(const PlayerRecord& player,
+                          std::span<const int, SeasonRecordShape::kCategories> season,
+                          const std::vector<PlayerSeasonRecord>& seasons,
+                          std::span<int, CareerRecordShape::kCategories> values) {
+    CopyFields<kSeasonOfCareer>([&season](int c) { return season[static_cast<std::size_t>(c)]; }, values,
+                                std::make_index_sequence<kSeasonOfCareer.size()>());
+    for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
+        // An index off the file is a season of zeros, as in the career line.
+        const int index = player.earlier_season(n);
+        if (index < 0 || static_cast<std::size_t>(index) >= seasons.size()) continue;
+        const PlayerSeasonRecord& earlier = seasons[static_cast<std::size_t>(index)];
+        auto get = [&earlier](S::Field f) { return earlier[f]; };
+        AddFields<kCareerFields>([&earlier](int f) { return earlier.stat(f); }, values,
+                                 std::make_index_sequence<kCareerFields.size()>());
+        values[kCareerTouchdowns] += Touchdowns(get);
+        values[kCareerAllPurpose] += AllPurposeYards(get);
+    }
 }
 
 int TeamSeasonCategoryValue(League& league, int school, int category) {

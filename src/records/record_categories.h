@@ -3,7 +3,9 @@
 // value offered to it.
 
 #include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/league.h"
 
@@ -105,6 +107,17 @@ int CareerCategoryValue(const PlayerSeasonRecord& career, int category);
 // The value a player's current season offers to season category `category` in `week`; the
 // rating and yards per carry are -1 before the final week.
 int SeasonCategoryValue(const PlayerRecord& player, int category, int week);
+// Every category's value at once, each as SeasonCategoryValue gives it.
+void SeasonCategoryValues(const PlayerRecord& player, int week,
+                          std::span<int, SeasonRecordShape::kCategories> values);
+// A player's value in every career category, each as CareerCategoryValue gives it for his
+// career line (CLeagueEngine::CareerLine), without building the line: every career category
+// adds up season figures, so its value is the current season's (taken from `season`, as
+// SeasonCategoryValues gave it) plus each earlier season's on file in `seasons`.
+void CareerCategoryValues(const PlayerRecord& player,
+                          std::span<const int, SeasonRecordShape::kCategories> season,
+                          const std::vector<PlayerSeasonRecord>& seasons,
+                          std::span<int, CareerRecordShape::kCategories> values);
 // The value a school's season offers to team season category `category`: per-game averages in
 // tenths, 0 for every category while it has played no game.
 int TeamSeasonCategoryValue(League& league, int school, int category);

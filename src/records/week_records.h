@@ -7,10 +7,10 @@
 namespace elm {
 
 // For weeks up to 21 (`CLeagueHeader` week): offers every player, in table order, to his
-// three scopes' career tables (career line from `engine.CareerLine`, once per player),
-// then every player to the season tables; in week 21 also every school, in index order, to the
-// team season tables. Year and week come from the header. Allocates nothing. `engine` is bound
-// to `league` for the call and given back its old binding afterwards.
+// three scopes' career tables (his career line's values, as `CLeagueEngine::CareerLine` adds
+// them up) and season tables; in week 21 also every school, in index order, to the team
+// season tables. Year and week come from the header. Allocates nothing. `engine` keeps its
+// binding.
 void OfferWeekRecords(League& league, CLeagueEngine& engine);
 
 }  // namespace elm

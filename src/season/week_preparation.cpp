@@ -79,12 +79,14 @@ void PrepareWeekGames(League& league, CLeagueEngine& engine, bool strengths_alre
     if (!strengths_already_set) {
         engine.ComputeStandings();
         engine.ComputePowerRatings();
-        engine.ComputeTeamStrength();
+        // The depth charts' strength counts only in the first five weeks; later weeks take the
+        // power rating alone and leave it unworked.
+        const bool blend = week <= 5;
+        if (blend) engine.ComputeTeamStrength();
         for (int s = 0; s < n; ++s) {
             const int value = engine.power(s, LE::PwRating1);
             GameStrength(league, s) =
-                week > 5 ? value
-                         : engine.WeekBlend(value, engine.team_strength()[static_cast<std::size_t>(s)]);
+                blend ? engine.WeekBlend(value, engine.team_strength()[static_cast<std::size_t>(s)]) : value;
         }
     }
 

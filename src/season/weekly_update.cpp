@@ -18,36 +18,59 @@ constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr int kMinInjuryWeeksBenched = 3;
 constexpr int kScoreSpread = 29;
 
+// The quotas of the two kinds of front; no position plays more than kMostExpected.
+constexpr std::array<int, kPositionCount + 1> QuotaOf(bool two_tackles) {
+    return {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, two_tackles ? 2 : 3, two_tackles ? 3 : 2, 3, 3, 3};
+}
+constexpr int kMostExpected = 4;
+constexpr bool QuotasFit(bool two_tackles) {
+    for (const int q : QuotaOf(two_tackles))
+        if (q < 0 || q > kMostExpected) return false;
+    return true;
+}
+static_assert(QuotasFit(true) && QuotasFit(false));
+
 struct Candidate {
     int player = 0;
     int score = 0;
 };
-using PositionLists = std::array<std::vector<Candidate>, kPositionCount + 1>;
 
-// Takes the quota's best scores above 0 from one list; on equal scores the earlier entry
-// (the lower table index) wins.
-void FlagBest(League& league, std::vector<Candidate>& list, int quota) {
-    for (int turn = 0; turn < quota; ++turn) {
-        Candidate* best = nullptr;
-        for (Candidate& c : list)
-            if (c.score > 0 && (best == nullptr || c.score > best->score)) best = &c;
-        if (best == nullptr) return;
-        league.players[At(best->player)][PR::ExpectedToPlay] = 1;
-        best->score = 0;  // taken
+// The best candidates of one school and position so far, best first, at most its quota: a
+// candidate goes in ahead of the first kept one he beats, so on equal scores the one met
+// earlier in table order stays ahead, and the last kept one drops out when the quota is full.
+struct BestCandidates {
+    std::array<Candidate, kMostExpected> kept;
+    int count = 0;
+    int quota = 0;
+    void Offer(const Candidate& c) {
+        int at = count;
+        while (at > 0 && kept[At(at - 1)].score < c.score) --at;
+        if (at >= quota) return;
+        for (int k = std::min(count, quota - 1); k > at; --k) kept[At(k)] = kept[At(k - 1)];
+        kept[At(at)] = c;
+        count = std::min(count + 1, quota);
     }
-}
+};
 
 }  // namespace
 
 std::array<int, kPositionCount + 1> PlayingTimeQuota(int defensive_front) {
-    const bool two_tackles = defensive_front == Defense50 || defensive_front == Defense34;
-    return {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, two_tackles ? 2 : 3, two_tackles ? 3 : 2, 3, 3, 3};
+    return QuotaOf(defensive_front == Defense50 || defensive_front == Defense34);
 }
 
 void SetPlayingTimeFlags(League& league) {
-    const int n = league.num_schools();
-    // The candidates of every school at once, in table order: one pass over the players.
-    std::vector<PositionLists> lists(At(std::max(n, 0)));
+    const int n = std::max(league.num_schools(), 0);
+    // One pass over the players in table order keeps each school's and position's best;
+    // a score of 0 or less is never flagged, so it is not kept.
+    std::vector<std::array<BestCandidates, kPositionCount + 1>> best(At(n));
+    for (int s = 0; s < n; ++s) {
+        const int front = At(s) < league.team_plans.size()
+                              ? league.team_plans[At(s)][TeamPlanRecord::PrimaryDefense]
+                              : Defense50;
+        const auto quota = PlayingTimeQuota(front);
+        for (int position = 1; position <= kPositionCount; ++position)
+            best[At(s)][At(position)].quota = quota[At(position)];
+    }
     for (std::size_t i = 0; i < league.players.size(); ++i) {
         PlayerRecord& p = league.players[i];
         p[PR::ExpectedToPlay] = 0;
@@ -56,16 +79,13 @@ void SetPlayingTimeFlags(League& league) {
         if (school < 0 || school >= n || position < 1 || position > kPositionCount) continue;
         if (p[PR::InjuryWeeks] >= kMinInjuryWeeksBenched) continue;
         const int index = static_cast<int>(i);
-        lists[At(school)][At(position)].push_back({index, p[PR::CurrentOverall] + index % kScoreSpread});
+        const int score = p[PR::CurrentOverall] + index % kScoreSpread;
+        if (score > 0) best[At(school)][At(position)].Offer({index, score});
     }
-    for (int s = 0; s < n; ++s) {
-        const int front = At(s) < league.team_plans.size()
-                              ? league.team_plans[At(s)][TeamPlanRecord::PrimaryDefense]
-                              : Defense50;
-        const auto quota = PlayingTimeQuota(front);
-        for (int position = 1; position <= kPositionCount; ++position)
-            FlagBest(league, lists[At(s)][At(position)], quota[At(position)]);
-    }
+    for (const auto& school : best)
+        for (const BestCandidates& position : school)
+            for (int k = 0; k < position.count; ++k)
+                league.players[At(position.kept[At(k)].player)][PR::ExpectedToPlay] = 1;
 }
 
 void RunWeeklyUpdate(League& league, CLeagueEngine& engine) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "sim/game_records.h"
@@ -108,6 +109,38 @@ TEST(RecordOffers, PlayersWithTheSameNameIdsShareOneEntryHoldingTheBetterFigure)
     OfferSeason(book, kScope, 0, 9, 8, 30, 2, 2004);
     EXPECT_EQ(SeasonField(book, 0, PrValue), 40);
     EXPECT_EQ(SeasonField(book, 1, PrValue), 0);
+}
+
+// A book read from a file can hold one name pair twice in a category. An offer goes to each
+// of the pair's entries it beats, each moved up in turn, and the other players keep their order.
+TEST(RecordOffers, EachEntryOfANamePairHeldTwiceTakesTheFigureItIsBelow) {
+    RecordBook book;
+    const std::vector<std::array<int, 3>> entries = {
+        {1, 1, 50}, {9, 8, 40}, {2, 2, 35}, {9, 8, 30}, {3, 3, 20}};
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const int at = static_cast<int>(e);
+        RecordBook::At<CareerRecordShape>(book.career, kScope, 0, PrLastName, at) = entries[e][0];
+        RecordBook::At<CareerRecordShape>(book.career, kScope, 0, PrFirstName, at) = entries[e][1];
+        RecordBook::At<CareerRecordShape>(book.career, kScope, 0, PrValue, at) = entries[e][2];
+    }
+    auto head = [&book](int field) {
+        const std::vector<int> column = Column<CareerRecordShape>(book.career, 0, field);
+        return std::vector<int>(column.begin(), column.begin() + 6);
+    };
+    // Between his two figures: only the lower entry takes it, and moves up past player 2.
+    EXPECT_TRUE(OfferCareer(book, kScope, 0, 9, 8, 38, 6, 2007));
+    EXPECT_EQ(head(PrLastName), (std::vector<int>{1, 9, 9, 2, 3, 0}));
+    EXPECT_EQ(head(PrValue), (std::vector<int>{50, 40, 38, 35, 20, 0}));
+    EXPECT_EQ(head(PrYear), (std::vector<int>{0, 0, 2007, 0, 0, 0}));
+    // Above both: both take it.
+    EXPECT_TRUE(OfferCareer(book, kScope, 0, 9, 8, 45, 7, 2008));
+    EXPECT_EQ(head(PrLastName), (std::vector<int>{1, 9, 9, 2, 3, 0}));
+    EXPECT_EQ(head(PrValue), (std::vector<int>{50, 45, 45, 35, 20, 0}));
+    EXPECT_EQ(head(PrYear), (std::vector<int>{0, 2008, 2008, 0, 0, 0}));
+    // Below both: nothing changes.
+    EXPECT_FALSE(OfferCareer(book, kScope, 0, 9, 8, 44, 8, 2009));
+    EXPECT_EQ(head(PrValue), (std::vector<int>{50, 45, 45, 35, 20, 0}));
+    EXPECT_EQ(head(PrYear), (std::vector<int>{0, 2008, 2008, 0, 0, 0}));
 }
 
 TEST(RecordOffers, TheOneOfferedFirstStaysAheadOnEqualValues) {

@@ -179,6 +179,45 @@ TEST_F(WeekRecordsTest, TheEngineKeepsItsBinding) {
     EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 0), 10);
 }
 
+// The weekly offers add a career up from the season blocks instead of building the engine's
+// career line: for every player and category the two agree, with every statistic of every
+// block set and some earlier seasons off the file; the season values agree with the
+// one-category rule in the final week and before it.
+TEST(WeekRecords, CategoryValuesMatchTheCareerLineAndTheSeasonRule) {
+    test::FixtureWorld world;
+    League& league = world.league;
+    for (std::size_t r = 0; r < league.player_seasons.size(); ++r)
+        for (int f = S::GamesPlayed; f < S::kSize; ++f)
+            league.player_seasons[r].stat(f) =
+                static_cast<int>((r * 31 + static_cast<std::size_t>(f) * 7) % 113);
+    int with_earlier = 0;
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        PlayerRecord& p = league.players[i];
+        for (int f = S::GamesPlayed; f < S::kSize; ++f)
+            p.season(f) = static_cast<int>((i * 17 + static_cast<std::size_t>(f) * 5) % 97);
+        if (i % 5 == 1) p.earlier_season(1) = static_cast<int>(league.player_seasons.size());
+        if (i % 5 == 2) p.earlier_season(0) = -7;
+        if (p.earlier_season(0) >= 0) ++with_earlier;
+    }
+    ASSERT_GT(with_earlier, 10);
+    PlayerSeasonRecord line;
+    std::array<int, SeasonRecordShape::kCategories> season;
+    std::array<int, CareerRecordShape::kCategories> career;
+    for (const int week : {5, kFinalRecordsWeek})
+        for (std::size_t i = 0; i < league.players.size(); ++i) {
+            const PlayerRecord& p = league.players[i];
+            SeasonCategoryValues(p, week, season);
+            for (int c = 0; c < SeasonRecordShape::kCategories; ++c)
+                ASSERT_EQ(season[static_cast<std::size_t>(c)], SeasonCategoryValue(p, c, week))
+                    << "player " << i << ", " << kSeasonCategoryNames[static_cast<std::size_t>(c)];
+            CareerCategoryValues(p, season, league.player_seasons, career);
+            world.engine.CareerLine(static_cast<int>(i), line);
+            for (int c = 0; c < CareerRecordShape::kCategories; ++c)
+                ASSERT_EQ(career[static_cast<std::size_t>(c)], CareerCategoryValue(line, c))
+                    << "player " << i << ", " << kCareerCategoryNames[static_cast<std::size_t>(c)];
+        }
+}
+
 // The same weeks over two copies of a full league give the same book.
 TEST(WeekRecords, TwoRunsGiveTheSameBook) {
     auto run = [] {

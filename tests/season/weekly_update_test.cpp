@@ -128,6 +128,48 @@ TEST_F(PlayingTimeTest, EqualScoresGoToTheLowerIndexAndFreePlayersAreNeverFlagge
     for (int i : test::PlayersOf(lg(), kNoSchool, QB)) EXPECT_EQ(At(i)[PR::ExpectedToPlay], 0);
 }
 
+// Over a full league, with scores squeezed into a narrow band so that many are equal and some
+// are 0 or less, the flags are those of a plain selection: per school and position, the
+// quota's best scores above 0 in order of score and then table index.
+TEST(PlayingTime, FlagsMatchAPlainSelectionOverAFullLeague) {
+    test::FixtureWorld world(test::BigLeague(3));
+    League& lg = world.league;
+    for (std::size_t i = 0; i < lg.players.size(); ++i) {
+        PlayerRecord& p = lg.players[i];
+        // Scores of 0 to 3 only: the rating takes back the index's share.
+        p[PR::CurrentOverall] = static_cast<int>(i * 7 % 4) - static_cast<int>(i % 29);
+        p[PR::InjuryWeeks] = i % 13 == 0 ? 3 : 0;
+    }
+    for (std::size_t s = 0; s < lg.team_plans.size(); ++s)
+        lg.team_plans[s][TeamPlanRecord::PrimaryDefense] = static_cast<int>(s % 4);
+    SetPlayingTimeFlags(lg);
+    int flagged = 0;
+    for (int s = 0; s < lg.num_schools(); ++s) {
+        const auto quota =
+            PlayingTimeQuota(lg.team_plans[static_cast<std::size_t>(s)][TeamPlanRecord::PrimaryDefense]);
+        for (int position = 1; position <= kPositionCount; ++position) {
+            std::vector<std::pair<int, int>> candidates;  // score, index
+            for (const int i : test::PlayersOf(lg, s, position)) {
+                const PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+                const int score = p[PR::CurrentOverall] + i % 29;
+                if (p[PR::InjuryWeeks] < 3 && score > 0) candidates.push_back({score, i});
+            }
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            candidates.resize(std::min(candidates.size(),
+                                       static_cast<std::size_t>(quota[static_cast<std::size_t>(position)])));
+            for (const int i : test::PlayersOf(lg, s, position)) {
+                const bool expected = std::any_of(candidates.begin(), candidates.end(),
+                                                  [i](const auto& c) { return c.second == i; });
+                ASSERT_EQ(lg.players[static_cast<std::size_t>(i)][PR::ExpectedToPlay], expected ? 1 : 0)
+                    << "school " << s << ", position " << position << ", player " << i;
+                flagged += expected ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(flagged, 1000);
+}
+
 // A quarterback with exactly the qualifying attempts; his passer rating is 140.6.
 void MakeQuarterback(PlayerRecord& p) {
     p.season(PlayerSeasonRecord::PassAttempts) = 165;
