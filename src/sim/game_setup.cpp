@@ -21,6 +21,7 @@ GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink
 
 void GameEngine::SetUp(const GameSetup& setup) {
     ReadTableSizes();
+    ResetEngine();
     setup_ = setup;
     text_on_ = setup.watched || setup.game_log_on || setup.box_score_on;
     s_ = GameState{};
@@ -39,6 +40,26 @@ void GameEngine::SetUp(const GameSetup& setup) {
     // keeps the board's stream from replaying the game's own next values.
     SeedCosmetic(engine_.rng().StateWord() ^ 0x5EED0B0Au);
     ResetGame();
+}
+
+// An engine plays one game after another (the week keeps one for its unwatched games):
+// everything a game leaves behind in the engine goes back to what a new engine holds. The
+// state itself, the slot keeps, the position sets and the names are set afresh by SetUp and
+// DressTeam; a rating row is started afresh on its first use, DressTeam having emptied it.
+void GameEngine::ResetEngine() {
+    look_ = ScoreboardLook{};
+    rating_contexts_.fill(RatingContext{});
+    rating_contexts_made_ = 0;
+    for (std::string& line : scoreboard_lines_) line.clear();
+    scoreboard_name_.clear();
+    scoreboard_figures_.clear();
+    scratch_.clear();
+    play_header_size_ = 0;
+    play_cap_faults_ = 0;
+    overtime_cap_faults_ = 0;
+    mvp_slot_ = -1;
+    spare_slot_ = GamePlayer{};
+    roll_side_ = 0;
 }
 
 // Active players who can play take the side's slots in player-table order, at most 100.
