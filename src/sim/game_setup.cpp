@@ -1,11 +1,32 @@
 // Dressing the two teams, the reset before kick-off and the coin toss.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "sim/game_engine.h"
 
 namespace elm {
+
+namespace {
+
+// A new game's state, copied from here field block by field block.
+constexpr GameState kNewGameState{};
+
+// Every part of the state but the player slots back to a new game's values. The slots, far the
+// largest part, are left alone: DressTeam and ResetGame write every field of every slot.
+void ResetAllButSlots(GameState& s) {
+    static_assert(std::is_standard_layout_v<GameState> && std::is_trivially_copyable_v<GameState>);
+    constexpr std::size_t slots_begin = offsetof(GameState, players);
+    constexpr std::size_t slots_end = slots_begin + sizeof(GameState::players);
+    auto* to = reinterpret_cast<unsigned char*>(&s);
+    const auto* from = reinterpret_cast<const unsigned char*>(&kNewGameState);
+    std::memcpy(to, from, slots_begin);
+    std::memcpy(to + slots_end, from + slots_end, sizeof(GameState) - slots_end);
+}
+
+}  // namespace
 
 GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink)
     : league_(league), engine_(engine), sink_(sink) {
@@ -24,7 +45,7 @@ void GameEngine::SetUp(const GameSetup& setup) {
     ResetEngine();
     setup_ = setup;
     text_on_ = setup.watched || setup.game_log_on || setup.box_score_on;
-    s_ = GameState{};
+    ResetAllButSlots(s_);
     s_.SideTeam = {setup.teams[0], setup.teams[1]};
     s_.Week = setup.week;
     s_.NeutralSite = setup.neutral_site ? 1 : 0;
@@ -63,14 +84,16 @@ void GameEngine::ResetEngine() {
 }
 
 // Active players who can play take the side's slots in player-table order, at most 100.
-// Called by SetUp alone, on a freshly cleared state.
+// Called by SetUp alone, which leaves the slots as the game before left them: this writes the
+// slots' first fields, up to the condition, and ResetGame clears the rest.
 // The dressed list maps each depth-chart slot to a game slot; a slot naming someone who is
 // not dressed points to the side's first slot.
 void GameEngine::DressTeam(int side) {
     const int base = SideBase(side);
-    // SetUp has just cleared the whole state: a slot only needs marking empty.
+    static_assert(GamePlayer::PlayerIndex == 0 && GamePlayer::Condition == 4);
     for (int k = 0; k < kSlotsPerSide; ++k) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
+        std::fill(gp.v.begin(), gp.v.begin() + GamePlayer::Condition + 1, 0);
         gp[GamePlayer::PlayerIndex] = -1;
         slot_keep_[static_cast<std::size_t>(base + k)] = SlotKeep{};
         rating_rows_[static_cast<std::size_t>(base + k)].player = -1;
@@ -148,7 +171,7 @@ void GameEngine::ResetGame() {
     s_.OffenseScale = 100;
     s_.HomeEdge = s_.Week > 15 ? 0 : 7;
 
-    for (auto& gp : s_.players) std::fill(gp.v.begin() + 5, gp.v.end(), 0);
+    for (auto& gp : s_.players) std::fill(gp.v.begin() + GamePlayer::Condition + 1, gp.v.end(), 0);
     for (const auto& list : s_.DressedList)
         for (int32_t slot : list) s_.players[static_cast<std::size_t>(slot)][GamePlayer::InDepthList] = 1;
 
