@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/rated_attribute.h"
@@ -128,6 +129,31 @@ constexpr bool NotDevelopedByPlay(int attribute) {
         default:
             return false;
     }
+}
+
+// The attributes playing develops, in number order.
+constexpr int kPlayDevelopedCount = [] {
+    int n = 0;
+    for (int k = 1; k <= kDevelopedAttributes; ++k) n += NotDevelopedByPlay(k) ? 0 : 1;
+    return n;
+}();
+constexpr std::array<int, kPlayDevelopedCount> kPlayDeveloped = [] {
+    std::array<int, kPlayDevelopedCount> list{};
+    std::size_t n = 0;
+    for (int k = 1; k <= kDevelopedAttributes; ++k)
+        if (!NotDevelopedByPlay(k)) list[n++] = k;
+    return list;
+}();
+
+// The season sums of one player, written out in full by the compiler: every player of
+// every game goes through them.
+template <std::size_t N, std::size_t... I>
+void AddSums(PlayerRecord& p, const GamePlayer& g, const SeasonSum (&sums)[N], std::index_sequence<I...>) {
+    ((p.season(sums[I].season) += g[sums[I].slot]), ...);
+}
+template <std::size_t N>
+void AddSums(PlayerRecord& p, const GamePlayer& g, const SeasonSum (&sums)[N]) {
+    AddSums(p, g, sums, std::make_index_sequence<N>{});
 }
 
 }  // namespace
@@ -421,8 +447,7 @@ void GameEngine::ApplyGameExperience() {
         if (band == 0) continue;
         PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
         static constexpr int kLo[] = {0, 0, 1, 1, 1, 2}, kHi[] = {0, 1, 1, 2, 3, 3};
-        for (int k = 1; k <= kDevelopedAttributes; ++k) {
-            if (NotDevelopedByPlay(k)) continue;
+        for (const int k : kPlayDeveloped) {
             const int gain = kLo[band] == kHi[band] ? kLo[band] : RandInt(kLo[band], kHi[band]);
             p.development(k) = std::clamp(p.development(k) + gain, 0, 100);
         }
@@ -438,9 +463,8 @@ void GameEngine::AddSeasonStatistics() {
         std::vector<uint8_t>& changed = league_.season_figure_marks.changed;
         if (index < changed.size()) changed[index] = 1;
         p[PlayerRecord::CareerCount] += g[GP::PlayCredit];
-        for (const SeasonSum& s : kSeasonSums) p.season(s.season) += g[s.slot];
-        if (g[GP::Position] != QB)
-            for (const SeasonSum& s : kNonQuarterbackSums) p.season(s.season) += g[s.slot];
+        AddSums(p, g, kSeasonSums);
+        if (g[GP::Position] != QB) AddSums(p, g, kNonQuarterbackSums);
         for (const SeasonLongest& l : kSeasonLongest)
             if (g[l.count] > 0) p.season(l.season) = std::max(p.season(l.season), g[l.slot]);
     }
