@@ -476,13 +476,18 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
         // The two standings sit far apart in records far apart: ask for the records some way
         // ahead so that the walk does not wait on memory at every recruit (48 measured best
         // of 8, 24 and 48 on the shipped league).
+        // The last kAhead recruits have nothing further to ask for: they take a loop of their own.
         std::vector<RecruitRecord>& recruits = league_.recruits;
         constexpr std::size_t kAhead = 48;
-        for (std::size_t i = 0; i < recruits.size(); ++i) {
-            if (i + kAhead < recruits.size()) {
-                __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
-                __builtin_prefetch(&recruits[i + kAhead].standing(l), 1);
-            }
+        const std::size_t prefetched = recruits.size() > kAhead ? recruits.size() - kAhead : 0;
+        std::size_t i = 0;
+        for (; i < prefetched; ++i) {
+            __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
+            __builtin_prefetch(&recruits[i + kAhead].standing(l), 1);
+            MoveStanding(recruits[i].standing(w), step);
+            MoveStanding(recruits[i].standing(l), -step);
+        }
+        for (; i < recruits.size(); ++i) {
             MoveStanding(recruits[i].standing(w), step);
             MoveStanding(recruits[i].standing(l), -step);
         }
