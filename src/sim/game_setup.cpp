@@ -134,15 +134,18 @@ void GameEngine::DressTeam(int side) {
         const int idx = s_.players[static_cast<std::size_t>(base + j)][GamePlayer::PlayerIndex];
         ids[static_cast<std::size_t>(j)] = league_.players[static_cast<std::size_t>(idx)][PlayerRecord::Id];
     }
+    // Ids follow player-table order, as the slots do, so they normally come out ascending: the
+    // first dressed player with an id is then found by halving. Out of order, each slot looks
+    // along the list.
+    const auto ids_end = ids.begin() + next;
+    const bool ascending = std::is_sorted(ids.begin(), ids_end);
     for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k) {
         const int32_t id = plan.slot(k);
         if (TeamPlanRecord::IsEmptySlotValue(id)) continue;
-        for (int j = 0; j < next; ++j) {
-            if (ids[static_cast<std::size_t>(j)] == id) {
-                dressed[static_cast<std::size_t>(k)] = base + j;
-                break;
-            }
-        }
+        const auto found =
+            ascending ? std::lower_bound(ids.begin(), ids_end, id) : std::find(ids.begin(), ids_end, id);
+        if (found != ids_end && *found == id)
+            dressed[static_cast<std::size_t>(k)] = base + static_cast<int>(found - ids.begin());
     }
 }
 
