@@ -434,16 +434,31 @@ void GameEngine::ApplyGameExperience() {
         return league_.defensive_coords[static_cast<std::size_t>(who)].rating(rating);
     };
     static constexpr int kThresholds[] = {2, 12, 24, 36, 48};
+    // The snap scale and band limits of each side and position, worked out once: they rest on
+    // the coordinators alone, whom no player's development changes.
+    struct Bands {
+        int scale = 0;
+        std::array<int, std::size(kThresholds)> limits{};
+    };
+    std::array<std::array<Bands, kPositionCount + 1>, kSides> bands{};
+    for (int side = 0; side < kSides; ++side) {
+        for (int pos = 1; pos <= kPositionCount; ++pos) {
+            Bands& at = bands[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
+            const int b = 100 - teaching(side, pos);
+            at.scale = 61 + 78 * b / 100;
+            for (std::size_t t = 0; t < std::size(kThresholds); ++t)
+                at.limits[t] = kThresholds[t] * at.scale / 100;
+        }
+    }
     for (int slot = 0; slot < kGameSlots; ++slot) {
         if (!SlotValid(slot)) continue;
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
         const int pos = std::clamp(g[GP::Position], 1, kPositionCount);
-        const int b = 100 - teaching(SideOfSlot(slot), pos);
-        const int scale = 61 + 78 * b / 100;
-        const int plays = (g[GP::RunPlaysOnField] + g[GP::PassPlaysOnField]) * scale / 100;
+        const Bands& at = bands[static_cast<std::size_t>(SideOfSlot(slot))][static_cast<std::size_t>(pos)];
+        const int plays = (g[GP::RunPlaysOnField] + g[GP::PassPlaysOnField]) * at.scale / 100;
         int band = 0;
-        for (int t : kThresholds)
-            if (plays >= t * scale / 100) ++band;
+        for (const int limit : at.limits)
+            if (plays >= limit) ++band;
         if (band == 0) continue;
         PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
         static constexpr int kLo[] = {0, 0, 1, 1, 1, 2}, kHi[] = {0, 1, 1, 2, 3, 3};
@@ -490,6 +505,12 @@ void GameEngine::UpdateGameRecords() {
         return n;
     };
     auto fit = [](int v) { return std::min(v, 32767); };
+    // The scopes each side's entries go to, the same for all its players.
+    std::array<std::array<int, 3>, kSides> side_lists{};
+    std::array<int, kSides> side_counts{};
+    for (int side = 0; side < kSides; ++side)
+        side_counts[static_cast<std::size_t>(side)] =
+            scopes(s_.SideTeam[side], side_lists[static_cast<std::size_t>(side)]);
 
     for (int slot = 0; slot < kGameSlots; ++slot) {
         if (!SlotValid(slot)) continue;
@@ -509,8 +530,8 @@ void GameEngine::UpdateGameRecords() {
             qb ? 0 : v(GP::PassesDefended),
             // All-purpose yards: rushing, receiving, punt-return and kick-return yards.
             v(GP::RushYards) + v(GP::ReceivingYards) + v(GP::PuntReturnYards) + v(GP::KickReturnYards)};
-        std::array<int, 3> list{};
-        const int n = scopes(s_.SideTeam[side], list);
+        const std::array<int, 3>& list = side_lists[static_cast<std::size_t>(side)];
+        const int n = side_counts[static_cast<std::size_t>(side)];
         for (int c = 0; c < GameRecordShape::kCategories; ++c) {
             const int value = fit(values[static_cast<std::size_t>(c)]);
             if (value <= 0) continue;
@@ -535,8 +556,8 @@ void GameEngine::UpdateGameRecords() {
             20000 - o[PassingYards],
             20000 - o[NetRushingYards],
             20000 - (o[NetRushingYards] + o[PassingYards])};
-        std::array<int, 3> list{};
-        const int n = scopes(s_.SideTeam[side], list);
+        const std::array<int, 3>& list = side_lists[static_cast<std::size_t>(side)];
+        const int n = side_counts[static_cast<std::size_t>(side)];
         for (int c = 0; c < TeamGameRecordShape::kCategories; ++c) {
             const std::array<int32_t, TeamGameRecordShape::kFields> entry{
                 fit(values[static_cast<std::size_t>(c)]), year, s_.SideTeam[side], s_.SideTeam[1 - side]};
