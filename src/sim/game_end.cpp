@@ -462,9 +462,12 @@ void GameEngine::ApplyGameExperience() {
         if (band == 0) continue;
         PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
         static constexpr int kLo[] = {0, 0, 1, 1, 1, 2}, kHi[] = {0, 1, 1, 2, 3, 3};
-        for (const int k : kPlayDeveloped) {
-            const int gain = kLo[band] == kHi[band] ? kLo[band] : RandInt(kLo[band], kHi[band]);
-            p.development(k) = std::clamp(p.development(k) + gain, 0, 100);
+        const int lo = kLo[band], hi = kHi[band];
+        if (lo == hi) {  // a fixed gain: no draws
+            for (const int k : kPlayDeveloped) p.development(k) = std::clamp(p.development(k) + lo, 0, 100);
+        } else {
+            for (const int k : kPlayDeveloped)
+                p.development(k) = std::clamp(p.development(k) + RandInt(lo, hi), 0, 100);
         }
     }
 }
