@@ -88,9 +88,13 @@ int GameOptionFlag(int word, bool user_game) { return word == 2 || (word == 1 &&
 
 GameRunResult RunGameUnwatched(League& league, CLeagueEngine& engine, Prompt& prompt,
                                const GameDayInputs& inputs) {
+    GameDay day(league, engine, prompt);
+    return RunGameUnwatchedOn(day, inputs);
+}
+
+GameRunResult RunGameUnwatchedOn(GameDay& day, const GameDayInputs& inputs) {
     GameDayInputs unwatched = inputs;
     unwatched.setup.watched = false;
-    GameDay day(league, engine, prompt);
     day.SetUp(unwatched);
     const GameState& s = day.game().state();
     GameRunResult result;
@@ -297,7 +301,7 @@ void WeekSimulator::PlayGame(int row_number) {
     first_game_ = 1;
 
     KeepCountersAhead(setup.game_log_on, setup.box_score_on);
-    const GameRunResult run = runner_(league_, engine_, prompt_, inputs);
+    const GameRunResult run = RunGame(inputs);
     if (!run.played) {
         give_back_gate();
         stop_ = true;
@@ -306,6 +310,14 @@ void WeekSimulator::PlayGame(int row_number) {
     game_played_ = true;
     ++games_this_command_;
     RecordResult(row, visitor, home, run.score[1], run.score[0], run);
+}
+
+GameRunResult WeekSimulator::RunGame(const GameDayInputs& inputs) {
+    using PlainRunner = GameRunResult (*)(League&, CLeagueEngine&, Prompt&, const GameDayInputs&);
+    const PlainRunner* plain = runner_.target<PlainRunner>();
+    if (plain == nullptr || *plain != &RunGameUnwatched) return runner_(league_, engine_, prompt_, inputs);
+    if (!kept_day_) kept_day_ = std::make_unique<GameDay>(league_, engine_, prompt_);
+    return RunGameUnwatchedOn(*kept_day_, inputs);
 }
 
 void WeekSimulator::KeepCountersAhead(bool log, bool box) {
@@ -464,13 +476,18 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v,
         // The two standings sit far apart in records far apart: ask for the records some way
         // ahead so that the walk does not wait on memory at every recruit (48 measured best
         // of 8, 24 and 48 on the shipped league).
+        // The last kAhead recruits have nothing further to ask for: they take a loop of their own.
         std::vector<RecruitRecord>& recruits = league_.recruits;
         constexpr std::size_t kAhead = 48;
-        for (std::size_t i = 0; i < recruits.size(); ++i) {
-            if (i + kAhead < recruits.size()) {
-                __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
-                __builtin_prefetch(&recruits[i + kAhead].standing(l), 1);
-            }
+        const std::size_t prefetched = recruits.size() > kAhead ? recruits.size() - kAhead : 0;
+        std::size_t i = 0;
+        for (; i < prefetched; ++i) {
+            __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
+            __builtin_prefetch(&recruits[i + kAhead].standing(l), 1);
+            MoveStanding(recruits[i].standing(w), step);
+            MoveStanding(recruits[i].standing(l), -step);
+        }
+        for (; i < recruits.size(); ++i) {
             MoveStanding(recruits[i].standing(w), step);
             MoveStanding(recruits[i].standing(l), -step);
         }

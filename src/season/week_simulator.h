@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ using GameRunner = std::function<GameRunResult(League&, CLeagueEngine&, Prompt&,
 // Headless: a GameDay set up unwatched plays the game to its end and writes its files.
 GameRunResult RunGameUnwatched(League& league, CLeagueEngine& engine, Prompt& prompt,
                                const GameDayInputs& inputs);
+// The same on a game day the caller keeps from game to game.
+GameRunResult RunGameUnwatchedOn(GameDay& day, const GameDayInputs& inputs);
 
 // The names the week shows and hands to each game. Missing lookups give stand-ins.
 struct WeekNames {
@@ -129,6 +132,9 @@ public:
 
     WeekSimulator(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng, Prompt& prompt,
                   Progress& progress);
+    // The kept game day is bound to this simulator's engine.
+    WeekSimulator(const WeekSimulator&) = delete;
+    WeekSimulator& operator=(const WeekSimulator&) = delete;
 
     void SetGameRunner(GameRunner runner) { runner_ = std::move(runner); }
     // The Player of the Year vote's screen; without one a vote ends without a choice.
@@ -241,6 +247,11 @@ private:
     Progress& progress_;
     CLeagueEngine engine_;
     GameRunner runner_;
+    // While the runner is RunGameUnwatched itself, the games are played on this game day,
+    // made at the first game and set up afresh for each: a game day is large, and making a
+    // new one (clearing all of it) for every game costs more than setting it up again.
+    std::unique_ptr<GameDay> kept_day_;
+    GameRunResult RunGame(const GameDayInputs& inputs);
     PlayerOfYearBallot* ballot_ = nullptr;
     std::function<void()> week_shown_;
 

@@ -22,6 +22,7 @@ void GameDay::SetUp(const GameDayInputs& inputs) {
     GameSetup& setup = inputs_.setup;
     sink_.log.clear();
     sink_.box.clear();
+    screen_.clear();
     files_written_ = false;
     // A file that cannot be made is turned off for this game; the game itself goes on.
     if (setup.game_log_on && !WriteGameTextFile(log_path(), {}, inputs_.sync)) {

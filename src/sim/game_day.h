@@ -49,7 +49,8 @@ public:
 
     // Dresses the teams, checks that the files can be made (turning off one that cannot, with
     // its message), resets the game and writes the heads. A watched game then waits for its
-    // ticks; an unwatched one is played to the end here and its files are written.
+    // ticks; an unwatched one is played to the end here and its files are written. A game day
+    // may be set up again for the next game: it then plays as a new one would.
     void SetUp(const GameDayInputs& inputs);
     // One tick of a watched game; writes the files when the game has just finished.
     void Tick();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/rated_attribute.h"
@@ -128,6 +129,31 @@ constexpr bool NotDevelopedByPlay(int attribute) {
         default:
             return false;
     }
+}
+
+// The attributes playing develops, in number order.
+constexpr int kPlayDevelopedCount = [] {
+    int n = 0;
+    for (int k = 1; k <= kDevelopedAttributes; ++k) n += NotDevelopedByPlay(k) ? 0 : 1;
+    return n;
+}();
+constexpr std::array<int, kPlayDevelopedCount> kPlayDeveloped = [] {
+    std::array<int, kPlayDevelopedCount> list{};
+    std::size_t n = 0;
+    for (int k = 1; k <= kDevelopedAttributes; ++k)
+        if (!NotDevelopedByPlay(k)) list[n++] = k;
+    return list;
+}();
+
+// The season sums of one player, written out in full by the compiler: every player of
+// every game goes through them.
+template <std::size_t N, std::size_t... I>
+void AddSums(PlayerRecord& p, const GamePlayer& g, const SeasonSum (&sums)[N], std::index_sequence<I...>) {
+    ((p.season(sums[I].season) += g[sums[I].slot]), ...);
+}
+template <std::size_t N>
+void AddSums(PlayerRecord& p, const GamePlayer& g, const SeasonSum (&sums)[N]) {
+    AddSums(p, g, sums, std::make_index_sequence<N>{});
 }
 
 }  // namespace
@@ -408,23 +434,40 @@ void GameEngine::ApplyGameExperience() {
         return league_.defensive_coords[static_cast<std::size_t>(who)].rating(rating);
     };
     static constexpr int kThresholds[] = {2, 12, 24, 36, 48};
+    // The snap scale and band limits of each side and position, worked out once: they rest on
+    // the coordinators alone, whom no player's development changes.
+    struct Bands {
+        int scale = 0;
+        std::array<int, std::size(kThresholds)> limits{};
+    };
+    std::array<std::array<Bands, kPositionCount + 1>, kSides> bands{};
+    for (int side = 0; side < kSides; ++side) {
+        for (int pos = 1; pos <= kPositionCount; ++pos) {
+            Bands& at = bands[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
+            const int b = 100 - teaching(side, pos);
+            at.scale = 61 + 78 * b / 100;
+            for (std::size_t t = 0; t < std::size(kThresholds); ++t)
+                at.limits[t] = kThresholds[t] * at.scale / 100;
+        }
+    }
     for (int slot = 0; slot < kGameSlots; ++slot) {
         if (!SlotValid(slot)) continue;
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
         const int pos = std::clamp(g[GP::Position], 1, kPositionCount);
-        const int b = 100 - teaching(SideOfSlot(slot), pos);
-        const int scale = 61 + 78 * b / 100;
-        const int plays = (g[GP::RunPlaysOnField] + g[GP::PassPlaysOnField]) * scale / 100;
+        const Bands& at = bands[static_cast<std::size_t>(SideOfSlot(slot))][static_cast<std::size_t>(pos)];
+        const int plays = (g[GP::RunPlaysOnField] + g[GP::PassPlaysOnField]) * at.scale / 100;
         int band = 0;
-        for (int t : kThresholds)
-            if (plays >= t * scale / 100) ++band;
+        for (const int limit : at.limits)
+            if (plays >= limit) ++band;
         if (band == 0) continue;
         PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
         static constexpr int kLo[] = {0, 0, 1, 1, 1, 2}, kHi[] = {0, 1, 1, 2, 3, 3};
-        for (int k = 1; k <= kDevelopedAttributes; ++k) {
-            if (NotDevelopedByPlay(k)) continue;
-            const int gain = kLo[band] == kHi[band] ? kLo[band] : RandInt(kLo[band], kHi[band]);
-            p.development(k) = std::clamp(p.development(k) + gain, 0, 100);
+        const int lo = kLo[band], hi = kHi[band];
+        if (lo == hi) {  // a fixed gain: no draws
+            for (const int k : kPlayDeveloped) p.development(k) = std::clamp(p.development(k) + lo, 0, 100);
+        } else {
+            for (const int k : kPlayDeveloped)
+                p.development(k) = std::clamp(p.development(k) + RandInt(lo, hi), 0, 100);
         }
     }
 }
@@ -438,9 +481,8 @@ void GameEngine::AddSeasonStatistics() {
         std::vector<uint8_t>& changed = league_.season_figure_marks.changed;
         if (index < changed.size()) changed[index] = 1;
         p[PlayerRecord::CareerCount] += g[GP::PlayCredit];
-        for (const SeasonSum& s : kSeasonSums) p.season(s.season) += g[s.slot];
-        if (g[GP::Position] != QB)
-            for (const SeasonSum& s : kNonQuarterbackSums) p.season(s.season) += g[s.slot];
+        AddSums(p, g, kSeasonSums);
+        if (g[GP::Position] != QB) AddSums(p, g, kNonQuarterbackSums);
         for (const SeasonLongest& l : kSeasonLongest)
             if (g[l.count] > 0) p.season(l.season) = std::max(p.season(l.season), g[l.slot]);
     }
@@ -466,6 +508,12 @@ void GameEngine::UpdateGameRecords() {
         return n;
     };
     auto fit = [](int v) { return std::min(v, 32767); };
+    // The scopes each side's entries go to, the same for all its players.
+    std::array<std::array<int, 3>, kSides> side_lists{};
+    std::array<int, kSides> side_counts{};
+    for (int side = 0; side < kSides; ++side)
+        side_counts[static_cast<std::size_t>(side)] =
+            scopes(s_.SideTeam[side], side_lists[static_cast<std::size_t>(side)]);
 
     for (int slot = 0; slot < kGameSlots; ++slot) {
         if (!SlotValid(slot)) continue;
@@ -485,8 +533,8 @@ void GameEngine::UpdateGameRecords() {
             qb ? 0 : v(GP::PassesDefended),
             // All-purpose yards: rushing, receiving, punt-return and kick-return yards.
             v(GP::RushYards) + v(GP::ReceivingYards) + v(GP::PuntReturnYards) + v(GP::KickReturnYards)};
-        std::array<int, 3> list{};
-        const int n = scopes(s_.SideTeam[side], list);
+        const std::array<int, 3>& list = side_lists[static_cast<std::size_t>(side)];
+        const int n = side_counts[static_cast<std::size_t>(side)];
         for (int c = 0; c < GameRecordShape::kCategories; ++c) {
             const int value = fit(values[static_cast<std::size_t>(c)]);
             if (value <= 0) continue;
@@ -511,8 +559,8 @@ void GameEngine::UpdateGameRecords() {
             20000 - o[PassingYards],
             20000 - o[NetRushingYards],
             20000 - (o[NetRushingYards] + o[PassingYards])};
-        std::array<int, 3> list{};
-        const int n = scopes(s_.SideTeam[side], list);
+        const std::array<int, 3>& list = side_lists[static_cast<std::size_t>(side)];
+        const int n = side_counts[static_cast<std::size_t>(side)];
         for (int c = 0; c < TeamGameRecordShape::kCategories; ++c) {
             const std::array<int32_t, TeamGameRecordShape::kFields> entry{
                 fit(values[static_cast<std::size_t>(c)]), year, s_.SideTeam[side], s_.SideTeam[1 - side]};

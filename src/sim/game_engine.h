@@ -255,6 +255,7 @@ public:
     struct RolledPosition;
 
 private:
+    void ResetEngine();
     void ResetGame();
     void DressTeam(int side);
     void ChooseScoreboardLook();

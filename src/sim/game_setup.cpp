@@ -1,11 +1,32 @@
 // Dressing the two teams, the reset before kick-off and the coin toss.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "sim/game_engine.h"
 
 namespace elm {
+
+namespace {
+
+// A new game's state, copied from here field block by field block.
+constexpr GameState kNewGameState{};
+
+// Every part of the state but the player slots back to a new game's values. The slots, far the
+// largest part, are left alone: DressTeam and ResetGame write every field of every slot.
+void ResetAllButSlots(GameState& s) {
+    static_assert(std::is_standard_layout_v<GameState> && std::is_trivially_copyable_v<GameState>);
+    constexpr std::size_t slots_begin = offsetof(GameState, players);
+    constexpr std::size_t slots_end = slots_begin + sizeof(GameState::players);
+    auto* to = reinterpret_cast<unsigned char*>(&s);
+    const auto* from = reinterpret_cast<const unsigned char*>(&kNewGameState);
+    std::memcpy(to, from, slots_begin);
+    std::memcpy(to + slots_end, from + slots_end, sizeof(GameState) - slots_end);
+}
+
+}  // namespace
 
 GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink)
     : league_(league), engine_(engine), sink_(sink) {
@@ -21,9 +42,10 @@ GameEngine::GameEngine(League& league, CLeagueEngine& engine, GameTextSink& sink
 
 void GameEngine::SetUp(const GameSetup& setup) {
     ReadTableSizes();
+    ResetEngine();
     setup_ = setup;
     text_on_ = setup.watched || setup.game_log_on || setup.box_score_on;
-    s_ = GameState{};
+    ResetAllButSlots(s_);
     s_.SideTeam = {setup.teams[0], setup.teams[1]};
     s_.Week = setup.week;
     s_.NeutralSite = setup.neutral_site ? 1 : 0;
@@ -41,15 +63,37 @@ void GameEngine::SetUp(const GameSetup& setup) {
     ResetGame();
 }
 
+// An engine plays one game after another (the week keeps one for its unwatched games):
+// everything a game leaves behind in the engine goes back to what a new engine holds. The
+// state itself, the slot keeps, the position sets and the names are set afresh by SetUp and
+// DressTeam; a rating row is started afresh on its first use, DressTeam having emptied it.
+void GameEngine::ResetEngine() {
+    look_ = ScoreboardLook{};
+    rating_contexts_.fill(RatingContext{});
+    rating_contexts_made_ = 0;
+    for (std::string& line : scoreboard_lines_) line.clear();
+    scoreboard_name_.clear();
+    scoreboard_figures_.clear();
+    scratch_.clear();
+    play_header_size_ = 0;
+    play_cap_faults_ = 0;
+    overtime_cap_faults_ = 0;
+    mvp_slot_ = -1;
+    spare_slot_ = GamePlayer{};
+    roll_side_ = 0;
+}
+
 // Active players who can play take the side's slots in player-table order, at most 100.
-// Called by SetUp alone, on a freshly cleared state.
+// Called by SetUp alone, which leaves the slots as the game before left them: this writes the
+// slots' first fields, up to the condition, and ResetGame clears the rest.
 // The dressed list maps each depth-chart slot to a game slot; a slot naming someone who is
 // not dressed points to the side's first slot.
 void GameEngine::DressTeam(int side) {
     const int base = SideBase(side);
-    // SetUp has just cleared the whole state: a slot only needs marking empty.
+    static_assert(GamePlayer::PlayerIndex == 0 && GamePlayer::Condition == 4);
     for (int k = 0; k < kSlotsPerSide; ++k) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
+        std::fill(gp.v.begin(), gp.v.begin() + GamePlayer::Condition + 1, 0);
         gp[GamePlayer::PlayerIndex] = -1;
         slot_keep_[static_cast<std::size_t>(base + k)] = SlotKeep{};
         rating_rows_[static_cast<std::size_t>(base + k)].player = -1;
@@ -90,15 +134,18 @@ void GameEngine::DressTeam(int side) {
         const int idx = s_.players[static_cast<std::size_t>(base + j)][GamePlayer::PlayerIndex];
         ids[static_cast<std::size_t>(j)] = league_.players[static_cast<std::size_t>(idx)][PlayerRecord::Id];
     }
+    // Ids follow player-table order, as the slots do, so they normally come out ascending: the
+    // first dressed player with an id is then found by halving. Out of order, each slot looks
+    // along the list.
+    const auto ids_end = ids.begin() + next;
+    const bool ascending = std::is_sorted(ids.begin(), ids_end);
     for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k) {
         const int32_t id = plan.slot(k);
         if (TeamPlanRecord::IsEmptySlotValue(id)) continue;
-        for (int j = 0; j < next; ++j) {
-            if (ids[static_cast<std::size_t>(j)] == id) {
-                dressed[static_cast<std::size_t>(k)] = base + j;
-                break;
-            }
-        }
+        const auto found =
+            ascending ? std::lower_bound(ids.begin(), ids_end, id) : std::find(ids.begin(), ids_end, id);
+        if (found != ids_end && *found == id)
+            dressed[static_cast<std::size_t>(k)] = base + static_cast<int>(found - ids.begin());
     }
 }
 
@@ -127,7 +174,7 @@ void GameEngine::ResetGame() {
     s_.OffenseScale = 100;
     s_.HomeEdge = s_.Week > 15 ? 0 : 7;
 
-    for (auto& gp : s_.players) std::fill(gp.v.begin() + 5, gp.v.end(), 0);
+    for (auto& gp : s_.players) std::fill(gp.v.begin() + GamePlayer::Condition + 1, gp.v.end(), 0);
     for (const auto& list : s_.DressedList)
         for (int32_t slot : list) s_.players[static_cast<std::size_t>(slot)][GamePlayer::InDepthList] = 1;
 

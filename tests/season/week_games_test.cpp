@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -53,6 +54,33 @@ TEST(WeekGames, TwoRunsFromTheSameSeedAgree) {
     int played = 0;
     for (const ScheduleEntry& e : a.first) played += e.played();
     EXPECT_EQ(played, 8 * 7);
+}
+
+// With the plain runner the week plays its games on one game day it keeps; a runner making a
+// new game day for every game must see the same season, game by game.
+TEST(WeekGames, AKeptGameDayPlaysTheSeasonAsNewGameDaysDo) {
+    auto run = [](bool kept) {
+        test::WeekWorld w;
+        WeekSimulator& sim = w.Simulator();
+        if (kept)
+            sim.SetGameRunner(RunGameUnwatched);
+        else
+            sim.SetGameRunner([](League& lg, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
+                return RunGameUnwatched(lg, e, p, in);
+            });
+        sim.OnInitDialog();
+        sim.OnSimulateUntilPlayoffs();
+        const League& lg = w.world.league;
+        return std::tuple{lg.schedule, lg.players, lg.record_book, lg.team_histories,
+                          w.world.rng.StateWord()};
+    };
+    const auto kept = run(true);
+    const auto fresh = run(false);
+    EXPECT_EQ(std::get<0>(kept), std::get<0>(fresh));
+    EXPECT_EQ(std::get<1>(kept), std::get<1>(fresh));
+    EXPECT_EQ(std::get<2>(kept), std::get<2>(fresh));
+    EXPECT_EQ(std::get<3>(kept), std::get<3>(fresh));
+    EXPECT_EQ(std::get<4>(kept), std::get<4>(fresh));
 }
 
 TEST(WeekGames, PlayerNewsNamesTheLastNameFirst) {

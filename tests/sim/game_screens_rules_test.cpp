@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <type_traits>
 
 #include "game_harness.h"
 #include "game_text_fixture.h"
@@ -181,6 +184,76 @@ TEST_F(GameDayTest, WatchedTicksMatchTheUnwatchedGameAndItsFiles) {
     EXPECT_EQ(ReadGameText(a / "00000042.flg"), ReadGameText(b / "00000042.flg"));
     EXPECT_EQ(ReadGameText(a / "00000007.fbx"), ReadGameText(b / "00000007.fbx"));
     EXPECT_TRUE(h1.prompt.asked().empty());
+}
+
+// The week plays game after game on one game day: each game after the first must play as it
+// would on a new game day, whatever the game before it left behind (texts, names, the
+// scoreboard's look, kept ratings).
+TEST_F(GameDayTest, AGameDaySetUpAgainPlaysItsNextGameAsANewOne) {
+    struct Game {
+        bool watched;
+        bool files;
+        std::array<int, 2> teams;
+    };
+    struct Case {
+        Game first, second;
+    };
+    const Case cases[] = {
+        {{true, true, {0, 1}}, {false, false, {1, 0}}},
+        {{false, false, {0, 1}}, {false, true, {2, 3}}},
+        {{false, true, {2, 3}}, {true, true, {0, 1}}},
+    };
+    auto play = [](GameDay& day, const fs::path& folder, const Game& g) {
+        GameDayInputs in = test::GameDayInputsFor(folder, g.watched);
+        in.setup.teams = g.teams;
+        in.setup.game_log_on = in.setup.box_score_on = g.files;
+        day.SetUp(in);
+        for (int ticks = 0; day.game().state().GameFinished == 0 && ticks < 5000; ++ticks) {
+            day.Tick();
+            day.ScreenText();
+        }
+        ASSERT_EQ(day.game().state().GameFinished, 1);
+    };
+    static_assert(std::has_unique_object_representations_v<GameState>);
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(c);
+        const fs::path kept_folder = dir_ / ("kept" + std::to_string(c));
+        const fs::path fresh_folder = dir_ / ("fresh" + std::to_string(c));
+        fs::create_directories(kept_folder);
+        fs::create_directories(fresh_folder);
+        simtest::GameHarness<LcgRandom> h1, h2;
+        GameDay kept(h1.league, h1.engine, h1.prompt);
+        play(kept, kept_folder, cases[c].first);
+        play(kept, kept_folder, cases[c].second);
+        {
+            GameDay before(h2.league, h2.engine, h2.prompt);
+            play(before, fresh_folder, cases[c].first);
+        }
+        GameDay fresh(h2.league, h2.engine, h2.prompt);
+        play(fresh, fresh_folder, cases[c].second);
+
+        const GameEngine& a = kept.game();
+        const GameEngine& b = fresh.game();
+        EXPECT_EQ(std::memcmp(&a.state(), &b.state(), sizeof(GameState)), 0);
+        EXPECT_EQ(kept.game_log(), fresh.game_log());
+        EXPECT_EQ(kept.box_score(), fresh.box_score());
+        EXPECT_EQ(a.play_text(), b.play_text());
+        EXPECT_EQ(a.mvp_slot(), b.mvp_slot());
+        EXPECT_EQ(a.play_cap_faults(), b.play_cap_faults());
+        EXPECT_EQ(a.overtime_cap_faults(), b.overtime_cap_faults());
+        EXPECT_EQ(a.scoreboard_lines(), b.scoreboard_lines());
+        EXPECT_EQ(a.scoreboard_name(), b.scoreboard_name());
+        EXPECT_EQ(a.scoreboard_figures(), b.scoreboard_figures());
+        EXPECT_EQ(a.scoreboard_look().board, b.scoreboard_look().board);
+        EXPECT_EQ(a.scoreboard_look().lamp_colours, b.scoreboard_look().lamp_colours);
+        for (int slot = 0; slot < kGameSlots; ++slot) {
+            EXPECT_STREQ(a.first_name(slot), b.first_name(slot)) << "slot " << slot;
+            EXPECT_STREQ(a.last_name(slot), b.last_name(slot)) << "slot " << slot;
+        }
+        EXPECT_EQ(h1.league.players, h2.league.players);
+        EXPECT_EQ(h1.league.record_book, h2.league.record_book);
+        EXPECT_EQ(h1.rng.state(), h2.rng.state());
+    }
 }
 
 TEST_F(GameDayTest, AFileThatCannotBeMadeIsTurnedOffWithItsMessage) {

@@ -72,6 +72,46 @@ TEST(GameReset, DressesActivePlayersIntoSlotsAndDepthList) {
     }
 }
 
+// The depth chart names players by id. However the visitor's ids run (as made, reversed, or
+// with one id given to two players), each entry points to the first dressed player with its
+// id, and an entry naming nobody dressed to the side's first slot.
+TEST(GameReset, DepthEntriesFindTheFirstDressedPlayerWithTheirIdInAnyIdOrder) {
+    enum class Ids { AsMade, Reversed, Shared };
+    for (const Ids order : {Ids::AsMade, Ids::Reversed, Ids::Shared}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        SeededGame h;
+        const std::vector<int32_t> roster = h.league.RosterOf(1);
+        ASSERT_GT(roster.size(), 5u);
+        auto id_of = [&h](int32_t index) -> int32_t& {
+            return h.league.players[static_cast<std::size_t>(index)][PlayerRecord::Id];
+        };
+        TeamPlanRecord& plan = h.league.team_plans[1];
+        if (order == Ids::Reversed) {
+            for (std::size_t r = 0; r < roster.size(); ++r) {
+                const int32_t renumbered = 80000 - static_cast<int32_t>(r);
+                for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k)
+                    if (plan.slot(k) == id_of(roster[r])) plan.slot(k) = renumbered;
+                id_of(roster[r]) = renumbered;
+            }
+        } else if (order == Ids::Shared) {
+            id_of(roster[4]) = id_of(roster[3]);
+        }
+        h.Start();
+        const GameState& s = h.game.state();
+        for (int k = 0; k < TeamPlanRecord::kDepthSlots; ++k) {
+            int expected = SideBase(1);
+            for (int j = 0; j < kSlotsPerSide && !TeamPlanRecord::IsEmptySlotValue(plan.slot(k)); ++j) {
+                const int idx = s.players[static_cast<std::size_t>(SideBase(1) + j)][GamePlayer::PlayerIndex];
+                if (idx >= 0 && id_of(idx) == plan.slot(k)) {
+                    expected = SideBase(1) + j;
+                    break;
+                }
+            }
+            EXPECT_EQ(s.DressedList[1][static_cast<std::size_t>(k)], expected) << "depth slot " << k;
+        }
+    }
+}
+
 TEST(GameReset, OnlyTheFirstHundredEligiblePlayersDress) {
     SeededGame h;
     // Sign 50 more players for the home school: 110 eligible.
