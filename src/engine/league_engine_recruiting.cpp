@@ -24,11 +24,10 @@ int ValidPosition(int position) { return (position >= 1 && position <= kPosition
 // ---------------------------------------------------------------------------------------
 // Contacts.
 
-void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit) {
+void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit, int school_interest, int reason) {
     League& lg = *league_;
-    RecruitSchoolInterest(recruit);
-    const int I = m_Interest[static_cast<std::size_t>(school)];
-    const int C = m_Reason[static_cast<std::size_t>(school)];
+    const int I = school_interest;
+    const int C = reason;
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     int32_t standing = r.standing(school);
     // A recruit who has dropped the school (or committed) is not talked back round.
@@ -44,8 +43,17 @@ void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit) {
     if (school == lg.header[CLeagueHeader::UserSchool]) ++r[visit ? R::UserHomeVisits : R::UserPhoneCalls];
 }
 
-void CLeagueEngine::PhoneCallRecruit(int school, int recruit) { ContactRecruit(school, recruit, false); }
-void CLeagueEngine::VisitRecruit(int school, int recruit) { ContactRecruit(school, recruit, true); }
+void CLeagueEngine::PhoneCallRecruit(int school, int recruit) {
+    RecruitSchoolInterest(recruit);
+    ContactRecruit(school, recruit, false, m_Interest[static_cast<std::size_t>(school)],
+                   m_Reason[static_cast<std::size_t>(school)]);
+}
+
+void CLeagueEngine::VisitRecruit(int school, int recruit) {
+    RecruitSchoolInterest(recruit);
+    ContactRecruit(school, recruit, true, m_Interest[static_cast<std::size_t>(school)],
+                   m_Reason[static_cast<std::size_t>(school)]);
+}
 
 int CLeagueEngine::VisitCost(int school, int recruit) {
     const League& lg = *league_;
