@@ -227,18 +227,35 @@ public:
             has_head_ ? lg_.head_coaches[static_cast<std::size_t>(head_)][HeadCoachRecord::RecruitingEye]
                       : kVacantHeadCoachEye;
         talent_weight_ = std::clamp(kTalentWeightBase + eye / 4, 0, 100);
-        view_cache_.assign(static_cast<std::size_t>(recruits_), -1);
-        touched_.assign(static_cast<std::size_t>(recruits_), 0);
+        CLeagueEngine::RecruitingCache& c = e_.recruiting_;
+        if (c.week_views.size() != At(recruits_)) {
+            c.week_views.assign(At(recruits_), -1);
+            c.week_touched.assign(At(recruits_), 0);
+            c.week_places.assign(At(recruits_), -1);
+        }
+        view_cache_ = c.week_views.data();
+        touched_ = c.week_touched.data();
     }
+    // The engine's scratch goes back clean for the next school.
+    ~SchoolRecruitingWeek() {
+        for (const int i : viewed_) view_cache_[At(i)] = -1;
+        for (const int i : touched_list_) touched_[At(i)] = 0;
+    }
+    SchoolRecruitingWeek(const SchoolRecruitingWeek&) = delete;
+    SchoolRecruitingWeek& operator=(const SchoolRecruitingWeek&) = delete;
 
     void Run() {
-        if (!CountClass()) return;
-        FollowUpCalls();
-        FirstContacts();
-        HomeVisits();
-        Invitations();
-        Offers();
-        Inducement();
+        if (CountClass()) {
+            FollowUpCalls();
+            FirstContacts();
+            HomeVisits();
+            Invitations();
+            Offers();
+            Inducement();
+        }
+        // The steps read the pass's kept interest; the engine's table is left holding the
+        // last recruit asked about, as when every ask filled it.
+        if (last_asked_ >= 0) e_.RecruitSchoolInterest(last_asked_);
     }
 
 private:
@@ -262,9 +279,11 @@ private:
     PositionTable commits_{}, offers_{}, contacts_{}, invitations_{};
     int total_offers_ = 0;
     std::vector<int> contacted_;  // standing 1..9998, open
-    std::vector<int> view_cache_;
-    std::vector<uint8_t> touched_;
+    int* view_cache_ = nullptr;   // the engine's scratch, -1 until worked out
+    std::vector<int> viewed_;     // the recruits whose view is in it
+    uint8_t* touched_ = nullptr;  // the engine's scratch
     std::vector<int> touched_list_;
+    int last_asked_ = -1;  // the last recruit whose interest the steps read
     std::vector<int> pursued_;
 
     static std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -297,6 +316,7 @@ private:
     int view(int i) {
         int& cached = view_cache_[At(i)];
         if (cached >= 0) return cached;
+        viewed_.push_back(i);
         const R& r = lg_.recruits[At(i)];
         const int field = r[R::FieldOfStudy];
         if (field < 14 || field > 61 || sc_.course_value(field) == -1) return cached = 0;
@@ -337,12 +357,18 @@ private:
             touched_list_.push_back(i);
         }
     }
-    bool interest_allows(int i) {
-        e_.RecruitSchoolInterest(i);
-        return RS::Interest(standing_of(i)) < e_.m_Interest[At(school_)] + 25;
+    // The school's interest (and reason code) as the recruit sees it, from the pass.
+    const int16_t* interest_of(int i) {
+        last_asked_ = i;
+        return e_.KeptInterest(i);
+    }
+    bool interest_allows(int i) { return RS::Interest(standing_of(i)) < interest_of(i)[school_] + 25; }
+    void contact(int i, bool visit) {
+        const int16_t* kept = interest_of(i);
+        e_.ContactRecruit(school_, i, visit, kept[school_], kept[kMaxSchools + school_]);
     }
     void call(int i) {
-        e_.PhoneCallRecruit(school_, i);
+        contact(i, false);
         --sc_[SchoolRecord::PhoneCallsLeft];
         note_contact(i);
     }
@@ -459,19 +485,56 @@ private:
     }
 
     // Random calls for as long as calls are left: the class is walked in an order drawn as it
-    // goes, each recruit at most once, and a recruit who qualifies is called by chance.
+    // goes (each step swaps a drawn place of the rest to the front), each recruit at most once,
+    // and a recruit who qualifies is called by chance. Only a recruit who qualifies as the walk
+    // starts can qualify later, since a call only uses up room at its position and touches its
+    // own recruit: the walk follows the places of those candidates alone, and once none who
+    // could still be called is left, the rest of it would only draw, so those draws are skipped.
     void RandomCalls() {
         if (!calls_left() || recruits_ <= 0) return;
-        std::vector<int> order(At(recruits_));
-        for (int i = 0; i < recruits_; ++i) order[At(i)] = i;
         const GapWindow window = OpenRankGapWindow(week_);
+        int* const places = e_.recruiting_.week_places.data();  // per place: a candidate, or -1
+        std::vector<int> candidates;                            // recruits
+        std::vector<int> place_of;                              // per candidate; -1 once walked
+        std::array<int, kPositionCount + 1> waiting{};          // candidates not walked yet
+        if (window.low <= window.high)
+            for (int pos = 1; pos <= kPositionCount; ++pos) {
+                if (!room(pos)) continue;
+                const std::vector<int>& list = ByRank(pos);
+                for (auto it = FirstRankedAtLeast(list, window.low + 3 * P_);
+                     it != list.end() && rank_of(*it) <= window.high + 3 * P_; ++it) {
+                    if (!untouched(*it)) continue;
+                    places[At(*it)] = static_cast<int>(candidates.size());
+                    place_of.push_back(*it);
+                    candidates.push_back(*it);
+                    ++waiting[At(pos)];
+                }
+            }
+        int live = static_cast<int>(candidates.size());  // waiting at positions with room
         for (int k = 0; k < recruits_ && calls_left(); ++k) {
-            std::swap(order[At(k)], order[At(e_.RandInt(k, recruits_ - 1))]);
-            const int i = order[At(k)];
-            const int gap = rank_of(i) - 3 * P_;
-            if (gap < window.low || gap > window.high || !room(position_of(i)) || !untouched(i)) continue;
-            if (e_.Chance(kRandomCallChance)) call(i);
+            if (live == 0) {
+                e_.SkipDraws(static_cast<uint64_t>(recruits_ - k));
+                break;
+            }
+            const int j = e_.RandInt(k, recruits_ - 1);
+            const int drawn = places[At(j)];
+            const int moved = places[At(k)];
+            places[At(j)] = moved;
+            if (moved >= 0) place_of[At(moved)] = j;
+            places[At(k)] = -1;
+            if (drawn < 0) continue;
+            place_of[At(drawn)] = -1;
+            const int i = candidates[At(drawn)];
+            const int pos = position_of(i);
+            --waiting[At(pos)];
+            if (!room(pos)) continue;
+            --live;
+            if (!untouched(i) || !e_.Chance(kRandomCallChance)) continue;
+            call(i);
+            if (!room(pos)) live -= waiting[At(pos)];
         }
+        for (const int place : place_of)
+            if (place >= 0) places[At(place)] = -1;
     }
 
     // 7. Home visits, in two passes over random states of a region.
@@ -509,7 +572,7 @@ private:
             if (e_.RandInt(0, 1) != 1 || !interest_allows(i)) continue;
             const int cost = e_.VisitCost(school_, i);
             if (cost > sc_[SchoolRecord::VisitPointsLeft]) continue;
-            e_.VisitRecruit(school_, i);
+            contact(i, true);
             sc_[SchoolRecord::VisitPointsLeft] -= cost;
             note_contact(i);
             ++visits;
