@@ -119,10 +119,20 @@ void CLeagueEngine::CopyClassForPass() {
         const R& r = lg.recruits[i];
         c.class_rows[i] = {r[R::NationalRank], r[R::FieldOfStudy], ValidPosition(r[R::Position]),
                            r[R::Commitment]};
-        for (int s = 0; s < c.schools; ++s) {
+        for (int s = 0; s < c.schools; ++s)
             c.standings[static_cast<std::size_t>(s) * recruits + i] = r.standing(s);
-            if (r.preference(s) == 200)
-                c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
+        // A favourite school is rare: a whole block of preferences is tested at once first.
+        constexpr int kBlock = 16;
+        for (int first = 0; first < c.schools; first += kBlock) {
+            const int last = std::min(first + kBlock, c.schools);
+            if (last - first == kBlock) {
+                bool any = false;
+                for (int k = 0; k < kBlock; ++k) any |= r.preference(first + k) == 200;
+                if (!any) continue;
+            }
+            for (int s = first; s < last; ++s)
+                if (r.preference(s) == 200)
+                    c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
         }
     }
     for (std::vector<int>& list : c.by_position_rank) list.clear();
@@ -377,7 +387,7 @@ private:
     // Bookkeeping over the class; false when the school has all the commitments it may take.
     bool CountClass() {
         int total_commits = 0;
-        for (int i = 0; i < recruits_; ++i) {
+        auto count = [&](int i) {
             const ClassRow& row = row_of(i);
             const int st = standing_of(i);
             const int pos = row.position;
@@ -391,7 +401,18 @@ private:
                     ++total_offers_;
                 }
             }
+        };
+        // Most of the class has not heard from the school (0) or has dropped it (-1), and
+        // counts for nothing: a block of such recruits is passed over in one test.
+        constexpr int kBlock = 16;
+        int i = 0;
+        for (; i + kBlock <= recruits_; i += kBlock) {
+            int32_t highest = standings_[i];
+            for (int k = 1; k < kBlock; ++k) highest = std::max(highest, standings_[i + k]);
+            if (highest < 1) continue;
+            for (int k = i; k < i + kBlock; ++k) count(k);
         }
+        for (; i < recruits_; ++i) count(i);
         return total_commits < kMaxCommitments;
     }
 
