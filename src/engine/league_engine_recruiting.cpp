@@ -121,14 +121,15 @@ void CLeagueEngine::CopyClassForPass() {
                            r[R::Commitment]};
         for (int s = 0; s < c.schools; ++s)
             c.standings[static_cast<std::size_t>(s) * recruits + i] = r.standing(s);
-        // A favourite school is rare: a whole block of preferences is tested at once first.
+        // A favourite school is rare: a whole block of preferences is tested at once first
+        // (written so that the compiler makes it a few vector compares).
         constexpr int kBlock = 16;
         for (int first = 0; first < c.schools; first += kBlock) {
             const int last = std::min(first + kBlock, c.schools);
             if (last - first == kBlock) {
-                bool any = false;
-                for (int k = 0; k < kBlock; ++k) any |= r.preference(first + k) == 200;
-                if (!any) continue;
+                int favourite = 0;
+                for (int k = 0; k < kBlock; ++k) favourite |= r.preference(first + k) == 200 ? 1 : 0;
+                if (favourite == 0) continue;
             }
             for (int s = first; s < last; ++s)
                 if (r.preference(s) == 200)
@@ -403,13 +404,14 @@ private:
             }
         };
         // Most of the class has not heard from the school (0) or has dropped it (-1), and
-        // counts for nothing: a block of such recruits is passed over in one test.
+        // counts for nothing: a block of such recruits is passed over in one test (written so
+        // that the compiler makes it a few vector compares).
         constexpr int kBlock = 16;
         int i = 0;
         for (; i + kBlock <= recruits_; i += kBlock) {
-            int32_t highest = standings_[i];
-            for (int k = 1; k < kBlock; ++k) highest = std::max(highest, standings_[i + k]);
-            if (highest < 1) continue;
+            int heard = 0;
+            for (int k = 0; k < kBlock; ++k) heard |= standings_[i + k] > 0 ? 1 : 0;
+            if (heard == 0) continue;
             for (int k = i; k < i + kBlock; ++k) count(k);
         }
         for (; i < recruits_; ++i) count(i);
