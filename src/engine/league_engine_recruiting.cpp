@@ -115,17 +115,20 @@ void CLeagueEngine::CopyClassForPass() {
     c.class_rows.resize(recruits);
     c.standings.resize(static_cast<std::size_t>(c.schools) * recruits);
     c.favoured_by.assign(static_cast<std::size_t>(c.schools), {});
+    // Held in locals: the compiler cannot tell that the int stores below leave them alone.
+    const int schools = c.schools;
+    int32_t* const standings = c.standings.data();
     for (std::size_t i = 0; i < recruits; ++i) {
         const R& r = lg.recruits[i];
         c.class_rows[i] = {r[R::NationalRank], r[R::FieldOfStudy], ValidPosition(r[R::Position]),
                            r[R::Commitment]};
-        for (int s = 0; s < c.schools; ++s)
-            c.standings[static_cast<std::size_t>(s) * recruits + i] = r.standing(s);
+        int32_t* column = standings + i;
+        for (int s = 0; s < schools; ++s, column += recruits) *column = r.standing(s);
         // A favourite school is rare: a whole block of preferences is tested at once first
         // (written so that the compiler makes it a few vector compares).
         constexpr int kBlock = 16;
-        for (int first = 0; first < c.schools; first += kBlock) {
-            const int last = std::min(first + kBlock, c.schools);
+        for (int first = 0; first < schools; first += kBlock) {
+            const int last = std::min(first + kBlock, schools);
             if (last - first == kBlock) {
                 int favourite = 0;
                 for (int k = 0; k < kBlock; ++k) favourite |= r.preference(first + k) == 200 ? 1 : 0;
