@@ -175,7 +175,7 @@ void AddVariedClass(World& w) {
     }
 }
 
-// Every recruit's interest in every school, asked without a pass.
+// Every recruit's interest in every school, asked one by one (outside a pass, worked out afresh).
 std::vector<std::array<int32_t, kMaxSchools>> FreshInterest(World& w) {
     std::vector<std::array<int32_t, kMaxSchools>> out;
     for (int i = 0; i < static_cast<int>(w.lg.recruits.size()); ++i) {
@@ -183,6 +183,12 @@ std::vector<std::array<int32_t, kMaxSchools>> FreshInterest(World& w) {
         out.push_back(w.engine->m_Interest);
     }
     return out;
+}
+
+// The same, asked inside one recruiting pass.
+std::vector<std::array<int32_t, kMaxSchools>> InterestInAPass(World& w) {
+    CLeagueEngine::RecruitingPass pass(*w.engine);
+    return FreshInterest(w);
 }
 
 TEST(RecruitingPass, CachedInterestMatchesFreshEvaluation) {
@@ -204,15 +210,7 @@ TEST(RecruitingPass, KeptDistancesFollowAMovedCityOrHighSchool) {
     World w(12);
     AddVariedClass(w);
     w.engine->RankSchools();
-    auto ask_in_a_pass = [&w] {
-        CLeagueEngine::RecruitingPass pass(*w.engine);
-        std::vector<std::array<int32_t, kMaxSchools>> out;
-        for (int i = 0; i < static_cast<int>(w.lg.recruits.size()); ++i) {
-            w.engine->RecruitSchoolInterest(i);
-            out.push_back(w.engine->m_Interest);
-        }
-        return out;
-    };
+    auto ask_in_a_pass = [&w] { return InterestInAPass(w); };
     const auto before = ask_in_a_pass();
     EXPECT_TRUE(before == FreshInterest(w));
 
@@ -247,15 +245,7 @@ TEST(RecruitingPass, KeptInterestFollowsWhatItRestsOn) {
     legacy[R::FirstName] = 8;
     for (int i = 0; i < 10; ++i) w.lg.recruits[static_cast<std::size_t>(i)][R::ReputationWeight] = 90;
     w.engine->RankSchools();
-    auto ask_in_a_pass = [&w] {
-        CLeagueEngine::RecruitingPass pass(*w.engine);
-        std::vector<std::array<int32_t, kMaxSchools>> out;
-        for (int i = 0; i < static_cast<int>(w.lg.recruits.size()); ++i) {
-            w.engine->RecruitSchoolInterest(i);
-            out.push_back(w.engine->m_Interest);
-        }
-        return out;
-    };
+    auto ask_in_a_pass = [&w] { return InterestInAPass(w); };
     struct Change {
         const char* what;
         std::function<void(World&)> apply;
