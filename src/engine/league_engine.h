@@ -430,8 +430,17 @@ private:
         int classmate_keys = 0;
         // Recruit x school, then reason; sized when the first recruit's interest is kept, and
         // read only for a recruit marked ready. Both values fit 16 bits (0..299, -1..39).
+        // Kept interest outlives its pass: a pass opening on the same schools' side (below)
+        // keeps the marks, and a recruit's values serve while his own inputs are unchanged.
         std::vector<int16_t> interest;
-        std::vector<uint8_t> interest_ready;     // per recruit
+        std::vector<uint8_t> interest_ready;  // per recruit
+        static constexpr int kRecruitInterestInputs = 15;
+        using RecruitInterestInputs = std::array<int32_t, kRecruitInterestInputs>;
+        std::vector<RecruitInterestInputs> interest_recruit_inputs;  // per recruit, when kept
+        // Everything of the schools' side the kept interest was worked out from but the
+        // distances and classmates, which are checked on their own.
+        std::vector<int32_t> interest_school_inputs;
+        std::vector<int32_t> classmates_spare;   // the next pass's count, before comparing
         std::vector<int8_t> likes_any;           // per recruit: -1 unknown, else 0 or 1
         std::vector<std::vector<int>> by_state;  // recruits by home state (1-based)
         // What each school brings to every recruit's interest, read once when the pass opens.
@@ -463,6 +472,11 @@ private:
         // Per position (1..16), the recruits of the copy ordered by national rank, equal ranks
         // in table order: the first contacts look up a band of ranks there.
         std::array<std::vector<int>, kPositionCount + 1> by_position_rank;
+        // Scratch of one school's week, sized for the class and handed back clean (the week
+        // resets every entry it set), so that no week has to clear a class-long table.
+        std::vector<int> week_views;        // per recruit: the school's view, -1 until worked out
+        std::vector<uint8_t> week_touched;  // per recruit: worked on this week
+        std::vector<int> week_places;       // per place of the random-call order: -1 or a candidate
     };
     RecruitingCache recruiting_;
     // One school's week (league_engine_recruiting.cpp) and the recruits' weekly answer
@@ -472,11 +486,19 @@ private:
     int CachedSchoolDistance(int school, int high_school);
     int ClassmateCount(int school, int high_school) const;
     RecruitingCache::SchoolTerms SchoolTermsOf(int school) const;
+    // What kept interest rests on: the schools' side (terms read first) and one recruit's own.
+    void InterestSchoolInputs(std::vector<int32_t>& out) const;
+    static RecruitingCache::RecruitInterestInputs InterestInputsOf(const RecruitRecord& recruit);
     int RecruitStateOfSchool(int school) const;
     // Whether the recruit still gives any school a preference above 0.
     bool RecruitLikesAnySchool(int recruit);
     void ForgetRecruitPreferences(int recruit);
-    void ContactRecruit(int school, int recruit, bool visit);
+    // A call or visit, given the school's interest and reason code for the recruit.
+    void ContactRecruit(int school, int recruit, bool visit, int school_interest, int reason);
+    // An open pass's kept interest (0..kMaxSchools-1) and reason (kMaxSchools on) of every
+    // school for the recruit, worked out first when not kept; m_Interest is left as it was or
+    // holds this recruit's values.
+    const int16_t* KeptInterest(int recruit);
     void CopyClassForPass();
     // A recruit's standing with a school, written to the record and to the pass's copy.
     void SetStanding(int recruit, int school, int32_t value);

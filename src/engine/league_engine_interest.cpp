@@ -56,7 +56,8 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
         places.push_back(h[HighSchoolRecord::Latitude]);
         places.push_back(h[HighSchoolRecord::Longitude]);
     }
-    if (places != c.distance_places) {
+    bool same_inputs = places == c.distance_places;
+    if (!same_inputs) {
         c.distance.assign(static_cast<std::size_t>(high_schools + 1) * static_cast<std::size_t>(c.schools),
                           -1);
         c.distance_places = std::move(places);
@@ -66,17 +67,50 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     int keys = high_schools + 1;
     for (const PlayerRecord& p : lg.players) keys = std::max(keys, p[PlayerRecord::HighSchool] + 1);
     c.classmate_keys = keys;
-    c.classmates.assign(static_cast<std::size_t>(keys) * static_cast<std::size_t>(c.schools), 0);
+    std::vector<int32_t>& counted = c.classmates_spare;
+    counted.assign(static_cast<std::size_t>(keys) * static_cast<std::size_t>(c.schools), 0);
     for (const PlayerRecord& p : lg.players) {
         const int s = p[PlayerRecord::School], town = p[PlayerRecord::HighSchool];
         if (s < 0 || s >= c.schools || town < 0) continue;
-        ++c.classmates[static_cast<std::size_t>(town) * static_cast<std::size_t>(c.schools) +
-                       static_cast<std::size_t>(s)];
+        ++counted[static_cast<std::size_t>(town) * static_cast<std::size_t>(c.schools) +
+                  static_cast<std::size_t>(s)];
     }
+    // A recruit's interest reads only his home town's row: where players joined or left a
+    // school, the kept interest of that town's recruits alone is dropped (below).
+    std::vector<int> moved_towns;
+    if (counted.size() != c.classmates.size()) {
+        same_inputs = false;
+    } else {
+        const std::size_t row = static_cast<std::size_t>(c.schools);
+        for (std::size_t town = 0; row > 0 && town < counted.size() / row; ++town)
+            if (!std::equal(counted.begin() + static_cast<std::ptrdiff_t>(town * row),
+                            counted.begin() + static_cast<std::ptrdiff_t>((town + 1) * row),
+                            c.classmates.begin() + static_cast<std::ptrdiff_t>(town * row)))
+                moved_towns.push_back(static_cast<int>(town));
+    }
+    c.classmates.swap(counted);
     c.school_terms.resize(static_cast<std::size_t>(c.schools));
     for (int s = 0; s < c.schools; ++s)
         c.school_terms[static_cast<std::size_t>(s)] = engine_.SchoolTermsOf(s);
-    c.interest_ready.assign(static_cast<std::size_t>(c.recruits), 0);
+    // Interest kept by earlier passes stands while the schools' side is what it was; each
+    // recruit's own inputs are compared when he is asked.
+    std::vector<int32_t> school_inputs;
+    engine_.InterestSchoolInputs(school_inputs);
+    same_inputs = same_inputs && school_inputs == c.interest_school_inputs &&
+                  c.interest_ready.size() == static_cast<std::size_t>(c.recruits);
+    if (!same_inputs) {
+        c.interest_ready.assign(static_cast<std::size_t>(c.recruits), 0);
+        c.interest_recruit_inputs.resize(static_cast<std::size_t>(c.recruits));
+        c.interest_school_inputs = std::move(school_inputs);
+    } else if (!moved_towns.empty()) {
+        std::vector<uint8_t> moved(static_cast<std::size_t>(keys), 0);
+        for (const int town : moved_towns) moved[static_cast<std::size_t>(town)] = 1;
+        for (int i = 0; i < c.recruits; ++i) {
+            const int town = lg.recruits[static_cast<std::size_t>(i)][R::HighSchool];
+            if (town >= 0 && town < keys && moved[static_cast<std::size_t>(town)])
+                c.interest_ready[static_cast<std::size_t>(i)] = 0;
+        }
+    }
     c.likes_any.assign(static_cast<std::size_t>(c.recruits), -1);
     c.by_state.assign(static_cast<std::size_t>(lg.fixed.states.size()) + 1, {});
     for (int i = 0; i < c.recruits; ++i) {
@@ -130,8 +164,9 @@ int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
 
 void CLeagueEngine::RankSchools() {
     const League& lg = *league_;
-    // Interest kept by an open pass was built on the old ranks.
-    std::fill(recruiting_.interest_ready.begin(), recruiting_.interest_ready.end(), 0);
+    // Interest kept by an open pass was built on the old ranks; a later pass compares them.
+    if (recruiting_.depth > 0)
+        std::fill(recruiting_.interest_ready.begin(), recruiting_.interest_ready.end(), 0);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     std::array<int64_t, kMaxSchools> value{};
     std::array<int, kMaxSchools> order{};
@@ -156,23 +191,30 @@ void CLeagueEngine::RankSchools() {
     }
 }
 
-void CLeagueEngine::RecruitSchoolInterest(int recruit) {
+const int16_t* CLeagueEngine::KeptInterest(int recruit) {
     RecruitingCache& c = recruiting_;
+    const std::size_t at = static_cast<std::size_t>(recruit);
+    const std::size_t base = at * 2 * kMaxSchools;
+    const RecruitingCache::RecruitInterestInputs inputs = InterestInputsOf(league_->recruits[at]);
+    RecruitingCache::RecruitInterestInputs& kept_inputs = c.interest_recruit_inputs[at];
+    if (c.interest_ready[at] && kept_inputs == inputs) return c.interest.data() + base;
+    ComputeInterest(recruit);
+    if (c.interest.size() < static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools)
+        c.interest.resize(static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools);
+    int16_t* kept = c.interest.data() + base;
+    for (std::size_t s = 0; s < kMaxSchools; ++s) {
+        kept[s] = static_cast<int16_t>(m_Interest[s]);
+        kept[kMaxSchools + s] = static_cast<int16_t>(m_Reason[s]);
+    }
+    kept_inputs = inputs;
+    c.interest_ready[at] = 1;
+    return kept;
+}
+
+void CLeagueEngine::RecruitSchoolInterest(int recruit) {
+    const RecruitingCache& c = recruiting_;
     if (c.depth > 0 && recruit >= 0 && recruit < c.recruits) {
-        const std::size_t base = static_cast<std::size_t>(recruit) * 2 * kMaxSchools;
-        if (!c.interest_ready[static_cast<std::size_t>(recruit)]) {
-            ComputeInterest(recruit);
-            if (c.interest.size() < static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools)
-                c.interest.resize(static_cast<std::size_t>(c.recruits) * 2 * kMaxSchools);
-            int16_t* kept = c.interest.data() + base;
-            for (std::size_t s = 0; s < kMaxSchools; ++s) {
-                kept[s] = static_cast<int16_t>(m_Interest[s]);
-                kept[kMaxSchools + s] = static_cast<int16_t>(m_Reason[s]);
-            }
-            c.interest_ready[static_cast<std::size_t>(recruit)] = 1;
-            return;
-        }
-        const int16_t* kept = c.interest.data() + base;
+        const int16_t* kept = KeptInterest(recruit);
         for (std::size_t s = 0; s < kMaxSchools; ++s) {
             m_Interest[s] = kept[s];
             m_Reason[s] = kept[kMaxSchools + s];
@@ -361,6 +403,38 @@ CLeagueEngine::RecruitingCache::SchoolTerms CLeagueEngine::SchoolTermsOf(int sch
                    : -1;
     t.probation = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Probation];
     return t;
+}
+
+void CLeagueEngine::InterestSchoolInputs(std::vector<int32_t>& out) const {
+    const League& lg = *league_;
+    const RecruitingCache& c = recruiting_;
+    const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
+    out.clear();
+    out.push_back(n);
+    out.push_back(lg.header[CLeagueHeader::UserSchool]);
+    out.push_back(lg.header[CLeagueHeader::Difficulty]);
+    for (const auto& table : m_SchoolRanks) out.insert(out.end(), table.begin(), table.end());
+    for (int s = 0; s < n; ++s) {
+        const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(s)];
+        const RecruitingCache::SchoolTerms& t = c.school_terms[static_cast<std::size_t>(s)];
+        out.insert(out.end(), {t.offense_skill, t.defense_skill, t.state, t.region, t.probation,
+                               sc[SchoolRecord::Prestige]});
+        for (int field = kFirstField; field <= kFirstField + kRankTables - 2; ++field)
+            out.push_back(sc.course_value(field));
+    }
+    out.push_back(static_cast<int32_t>(lg.fixed.states.size()));
+    for (const StateRecord& st : lg.fixed.states) out.push_back(st[StateRecord::Region]);
+    out.push_back(static_cast<int32_t>(lg.hall_of_fame.size()));
+    for (const HallOfFameRecord& h : lg.hall_of_fame)
+        out.insert(out.end(), {h[HallOfFameRecord::LastName], h[HallOfFameRecord::FirstName],
+                               h[HallOfFameRecord::School]});
+}
+
+CLeagueEngine::RecruitingCache::RecruitInterestInputs CLeagueEngine::InterestInputsOf(const R& r) {
+    return {r[R::Position],        r[R::FieldOfStudy],     r[R::CoordinatorSway],  r[R::DistanceWish],
+            r[R::AcademicsWeight], r[R::ReputationWeight], r[R::LocationWeight],   r[R::PositionRank],
+            r[R::HighSchool],      r[R::HomeState],        r[R::PlayingTimeInput], r[R::Legacy],
+            r[R::NationalRank],    r[R::LastName],         r[R::FirstName]};
 }
 
 int CLeagueEngine::ClassmateCount(int school, int high_school) const {

@@ -24,11 +24,10 @@ int ValidPosition(int position) { return (position >= 1 && position <= kPosition
 // ---------------------------------------------------------------------------------------
 // Contacts.
 
-void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit) {
+void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit, int school_interest, int reason) {
     League& lg = *league_;
-    RecruitSchoolInterest(recruit);
-    const int I = m_Interest[static_cast<std::size_t>(school)];
-    const int C = m_Reason[static_cast<std::size_t>(school)];
+    const int I = school_interest;
+    const int C = reason;
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     int32_t standing = r.standing(school);
     // A recruit who has dropped the school (or committed) is not talked back round.
@@ -44,8 +43,17 @@ void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit) {
     if (school == lg.header[CLeagueHeader::UserSchool]) ++r[visit ? R::UserHomeVisits : R::UserPhoneCalls];
 }
 
-void CLeagueEngine::PhoneCallRecruit(int school, int recruit) { ContactRecruit(school, recruit, false); }
-void CLeagueEngine::VisitRecruit(int school, int recruit) { ContactRecruit(school, recruit, true); }
+void CLeagueEngine::PhoneCallRecruit(int school, int recruit) {
+    RecruitSchoolInterest(recruit);
+    ContactRecruit(school, recruit, false, m_Interest[static_cast<std::size_t>(school)],
+                   m_Reason[static_cast<std::size_t>(school)]);
+}
+
+void CLeagueEngine::VisitRecruit(int school, int recruit) {
+    RecruitSchoolInterest(recruit);
+    ContactRecruit(school, recruit, true, m_Interest[static_cast<std::size_t>(school)],
+                   m_Reason[static_cast<std::size_t>(school)]);
+}
 
 int CLeagueEngine::VisitCost(int school, int recruit) {
     const League& lg = *league_;
@@ -107,14 +115,28 @@ void CLeagueEngine::CopyClassForPass() {
     c.class_rows.resize(recruits);
     c.standings.resize(static_cast<std::size_t>(c.schools) * recruits);
     c.favoured_by.assign(static_cast<std::size_t>(c.schools), {});
+    // Held in locals: the compiler cannot tell that the int stores below leave them alone.
+    const int schools = c.schools;
+    int32_t* const standings = c.standings.data();
     for (std::size_t i = 0; i < recruits; ++i) {
         const R& r = lg.recruits[i];
         c.class_rows[i] = {r[R::NationalRank], r[R::FieldOfStudy], ValidPosition(r[R::Position]),
                            r[R::Commitment]};
-        for (int s = 0; s < c.schools; ++s) {
-            c.standings[static_cast<std::size_t>(s) * recruits + i] = r.standing(s);
-            if (r.preference(s) == 200)
-                c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
+        int32_t* column = standings + i;
+        for (int s = 0; s < schools; ++s, column += recruits) *column = r.standing(s);
+        // A favourite school is rare: a whole block of preferences is tested at once first
+        // (written so that the compiler makes it a few vector compares).
+        constexpr int kBlock = 16;
+        for (int first = 0; first < schools; first += kBlock) {
+            const int last = std::min(first + kBlock, schools);
+            if (last - first == kBlock) {
+                int favourite = 0;
+                for (int k = 0; k < kBlock; ++k) favourite |= r.preference(first + k) == 200 ? 1 : 0;
+                if (favourite == 0) continue;
+            }
+            for (int s = first; s < last; ++s)
+                if (r.preference(s) == 200)
+                    c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
         }
     }
     for (std::vector<int>& list : c.by_position_rank) list.clear();
@@ -219,18 +241,35 @@ public:
             has_head_ ? lg_.head_coaches[static_cast<std::size_t>(head_)][HeadCoachRecord::RecruitingEye]
                       : kVacantHeadCoachEye;
         talent_weight_ = std::clamp(kTalentWeightBase + eye / 4, 0, 100);
-        view_cache_.assign(static_cast<std::size_t>(recruits_), -1);
-        touched_.assign(static_cast<std::size_t>(recruits_), 0);
+        CLeagueEngine::RecruitingCache& c = e_.recruiting_;
+        if (c.week_views.size() != At(recruits_)) {
+            c.week_views.assign(At(recruits_), -1);
+            c.week_touched.assign(At(recruits_), 0);
+            c.week_places.assign(At(recruits_), -1);
+        }
+        view_cache_ = c.week_views.data();
+        touched_ = c.week_touched.data();
     }
+    // The engine's scratch goes back clean for the next school.
+    ~SchoolRecruitingWeek() {
+        for (const int i : viewed_) view_cache_[At(i)] = -1;
+        for (const int i : touched_list_) touched_[At(i)] = 0;
+    }
+    SchoolRecruitingWeek(const SchoolRecruitingWeek&) = delete;
+    SchoolRecruitingWeek& operator=(const SchoolRecruitingWeek&) = delete;
 
     void Run() {
-        if (!CountClass()) return;
-        FollowUpCalls();
-        FirstContacts();
-        HomeVisits();
-        Invitations();
-        Offers();
-        Inducement();
+        if (CountClass()) {
+            FollowUpCalls();
+            FirstContacts();
+            HomeVisits();
+            Invitations();
+            Offers();
+            Inducement();
+        }
+        // The steps read the pass's kept interest; the engine's table is left holding the
+        // last recruit asked about, as when every ask filled it.
+        if (last_asked_ >= 0) e_.RecruitSchoolInterest(last_asked_);
     }
 
 private:
@@ -254,9 +293,11 @@ private:
     PositionTable commits_{}, offers_{}, contacts_{}, invitations_{};
     int total_offers_ = 0;
     std::vector<int> contacted_;  // standing 1..9998, open
-    std::vector<int> view_cache_;
-    std::vector<uint8_t> touched_;
+    int* view_cache_ = nullptr;   // the engine's scratch, -1 until worked out
+    std::vector<int> viewed_;     // the recruits whose view is in it
+    uint8_t* touched_ = nullptr;  // the engine's scratch
     std::vector<int> touched_list_;
+    int last_asked_ = -1;  // the last recruit whose interest the steps read
     std::vector<int> pursued_;
 
     static std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -289,6 +330,7 @@ private:
     int view(int i) {
         int& cached = view_cache_[At(i)];
         if (cached >= 0) return cached;
+        viewed_.push_back(i);
         const R& r = lg_.recruits[At(i)];
         const int field = r[R::FieldOfStudy];
         if (field < 14 || field > 61 || sc_.course_value(field) == -1) return cached = 0;
@@ -329,12 +371,18 @@ private:
             touched_list_.push_back(i);
         }
     }
-    bool interest_allows(int i) {
-        e_.RecruitSchoolInterest(i);
-        return RS::Interest(standing_of(i)) < e_.m_Interest[At(school_)] + 25;
+    // The school's interest (and reason code) as the recruit sees it, from the pass.
+    const int16_t* interest_of(int i) {
+        last_asked_ = i;
+        return e_.KeptInterest(i);
+    }
+    bool interest_allows(int i) { return RS::Interest(standing_of(i)) < interest_of(i)[school_] + 25; }
+    void contact(int i, bool visit) {
+        const int16_t* kept = interest_of(i);
+        e_.ContactRecruit(school_, i, visit, kept[school_], kept[kMaxSchools + school_]);
     }
     void call(int i) {
-        e_.PhoneCallRecruit(school_, i);
+        contact(i, false);
         --sc_[SchoolRecord::PhoneCallsLeft];
         note_contact(i);
     }
@@ -343,7 +391,7 @@ private:
     // Bookkeeping over the class; false when the school has all the commitments it may take.
     bool CountClass() {
         int total_commits = 0;
-        for (int i = 0; i < recruits_; ++i) {
+        auto count = [&](int i) {
             const ClassRow& row = row_of(i);
             const int st = standing_of(i);
             const int pos = row.position;
@@ -357,7 +405,19 @@ private:
                     ++total_offers_;
                 }
             }
+        };
+        // Most of the class has not heard from the school (0) or has dropped it (-1), and
+        // counts for nothing: a block of such recruits is passed over in one test (written so
+        // that the compiler makes it a few vector compares).
+        constexpr int kBlock = 16;
+        int i = 0;
+        for (; i + kBlock <= recruits_; i += kBlock) {
+            int heard = 0;
+            for (int k = 0; k < kBlock; ++k) heard |= standings_[i + k] > 0 ? 1 : 0;
+            if (heard == 0) continue;
+            for (int k = i; k < i + kBlock; ++k) count(k);
         }
+        for (; i < recruits_; ++i) count(i);
         return total_commits < kMaxCommitments;
     }
 
@@ -451,19 +511,56 @@ private:
     }
 
     // Random calls for as long as calls are left: the class is walked in an order drawn as it
-    // goes, each recruit at most once, and a recruit who qualifies is called by chance.
+    // goes (each step swaps a drawn place of the rest to the front), each recruit at most once,
+    // and a recruit who qualifies is called by chance. Only a recruit who qualifies as the walk
+    // starts can qualify later, since a call only uses up room at its position and touches its
+    // own recruit: the walk follows the places of those candidates alone, and once none who
+    // could still be called is left, the rest of it would only draw, so those draws are skipped.
     void RandomCalls() {
         if (!calls_left() || recruits_ <= 0) return;
-        std::vector<int> order(At(recruits_));
-        for (int i = 0; i < recruits_; ++i) order[At(i)] = i;
         const GapWindow window = OpenRankGapWindow(week_);
+        int* const places = e_.recruiting_.week_places.data();  // per place: a candidate, or -1
+        std::vector<int> candidates;                            // recruits
+        std::vector<int> place_of;                              // per candidate; -1 once walked
+        std::array<int, kPositionCount + 1> waiting{};          // candidates not walked yet
+        if (window.low <= window.high)
+            for (int pos = 1; pos <= kPositionCount; ++pos) {
+                if (!room(pos)) continue;
+                const std::vector<int>& list = ByRank(pos);
+                for (auto it = FirstRankedAtLeast(list, window.low + 3 * P_);
+                     it != list.end() && rank_of(*it) <= window.high + 3 * P_; ++it) {
+                    if (!untouched(*it)) continue;
+                    places[At(*it)] = static_cast<int>(candidates.size());
+                    place_of.push_back(*it);
+                    candidates.push_back(*it);
+                    ++waiting[At(pos)];
+                }
+            }
+        int live = static_cast<int>(candidates.size());  // waiting at positions with room
         for (int k = 0; k < recruits_ && calls_left(); ++k) {
-            std::swap(order[At(k)], order[At(e_.RandInt(k, recruits_ - 1))]);
-            const int i = order[At(k)];
-            const int gap = rank_of(i) - 3 * P_;
-            if (gap < window.low || gap > window.high || !room(position_of(i)) || !untouched(i)) continue;
-            if (e_.Chance(kRandomCallChance)) call(i);
+            if (live == 0) {
+                e_.SkipDraws(static_cast<uint64_t>(recruits_ - k));
+                break;
+            }
+            const int j = e_.RandInt(k, recruits_ - 1);
+            const int drawn = places[At(j)];
+            const int moved = places[At(k)];
+            places[At(j)] = moved;
+            if (moved >= 0) place_of[At(moved)] = j;
+            places[At(k)] = -1;
+            if (drawn < 0) continue;
+            place_of[At(drawn)] = -1;
+            const int i = candidates[At(drawn)];
+            const int pos = position_of(i);
+            --waiting[At(pos)];
+            if (!room(pos)) continue;
+            --live;
+            if (!untouched(i) || !e_.Chance(kRandomCallChance)) continue;
+            call(i);
+            if (!room(pos)) live -= waiting[At(pos)];
         }
+        for (const int place : place_of)
+            if (place >= 0) places[At(place)] = -1;
     }
 
     // 7. Home visits, in two passes over random states of a region.
@@ -501,7 +598,7 @@ private:
             if (e_.RandInt(0, 1) != 1 || !interest_allows(i)) continue;
             const int cost = e_.VisitCost(school_, i);
             if (cost > sc_[SchoolRecord::VisitPointsLeft]) continue;
-            e_.VisitRecruit(school_, i);
+            contact(i, true);
             sc_[SchoolRecord::VisitPointsLeft] -= cost;
             note_contact(i);
             ++visits;

@@ -122,12 +122,25 @@ private:
         const int field = r[R::FieldOfStudy];
         int visits = 0;
         std::vector<int> requests;
-        for (int s = 0; s < n_; ++s) {
-            int32_t& st = r.standing(s);
-            if (st > 0 && !(field >= 14 && field <= 61 && lg_.schools[At(s)].course_value(field) != -1))
-                st = RS::kOut;
-            if (HostedVisit(st)) ++visits;
-            if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold_) requests.push_back(s);
+        // A school he has not heard from (0) or has dropped (-1) changes nothing here: a block
+        // of them is passed over in one test (written so that the compiler makes it a few
+        // vector compares).
+        constexpr int kBlock = 16;
+        for (int first = 0; first < n_; first += kBlock) {
+            const int last = std::min(first + kBlock, n_);
+            if (last - first == kBlock) {
+                int heard = 0;
+                for (int k = 0; k < kBlock; ++k) heard |= r.standing(first + k) > 0 ? 1 : 0;
+                if (heard == 0) continue;
+            }
+            for (int s = first; s < last; ++s) {
+                int32_t& st = r.standing(s);
+                if (st <= 0) continue;
+                if (!(field >= 14 && field <= 61 && lg_.schools[At(s)].course_value(field) != -1))
+                    st = RS::kOut;
+                if (HostedVisit(st)) ++visits;
+                if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold_) requests.push_back(s);
+            }
         }
 
         bool decide = visits == kMaxOfficialVisits;

@@ -175,7 +175,7 @@ void AddVariedClass(World& w) {
     }
 }
 
-// Every recruit's interest in every school, asked without a pass.
+// Every recruit's interest in every school, asked one by one (outside a pass, worked out afresh).
 std::vector<std::array<int32_t, kMaxSchools>> FreshInterest(World& w) {
     std::vector<std::array<int32_t, kMaxSchools>> out;
     for (int i = 0; i < static_cast<int>(w.lg.recruits.size()); ++i) {
@@ -183,6 +183,12 @@ std::vector<std::array<int32_t, kMaxSchools>> FreshInterest(World& w) {
         out.push_back(w.engine->m_Interest);
     }
     return out;
+}
+
+// The same, asked inside one recruiting pass.
+std::vector<std::array<int32_t, kMaxSchools>> InterestInAPass(World& w) {
+    CLeagueEngine::RecruitingPass pass(*w.engine);
+    return FreshInterest(w);
 }
 
 TEST(RecruitingPass, CachedInterestMatchesFreshEvaluation) {
@@ -204,15 +210,7 @@ TEST(RecruitingPass, KeptDistancesFollowAMovedCityOrHighSchool) {
     World w(12);
     AddVariedClass(w);
     w.engine->RankSchools();
-    auto ask_in_a_pass = [&w] {
-        CLeagueEngine::RecruitingPass pass(*w.engine);
-        std::vector<std::array<int32_t, kMaxSchools>> out;
-        for (int i = 0; i < static_cast<int>(w.lg.recruits.size()); ++i) {
-            w.engine->RecruitSchoolInterest(i);
-            out.push_back(w.engine->m_Interest);
-        }
-        return out;
-    };
+    auto ask_in_a_pass = [&w] { return InterestInAPass(w); };
     const auto before = ask_in_a_pass();
     EXPECT_TRUE(before == FreshInterest(w));
 
@@ -232,6 +230,68 @@ TEST(RecruitingPass, KeptDistancesFollowAMovedCityOrHighSchool) {
         const auto fresh = FreshInterest(w);
         EXPECT_FALSE(fresh == earlier) << move.what << ": the move should change some interest";
         EXPECT_TRUE(ask_in_a_pass() == fresh) << move.what;
+    }
+}
+
+// Interest kept by one pass serves a later one only while everything it was worked out from
+// stands: the schools' ranks, fields, staff, probation, the user's school and difficulty,
+// former classmates, the hall of fame and the recruit's own wishes.
+TEST(RecruitingPass, KeptInterestFollowsWhatItRestsOn) {
+    World w(12);
+    AddVariedClass(w);
+    R& legacy = w.lg.recruits[4];
+    legacy[R::Legacy] = 1;
+    legacy[R::LastName] = 61;
+    legacy[R::FirstName] = 8;
+    for (int i = 0; i < 10; ++i) w.lg.recruits[static_cast<std::size_t>(i)][R::ReputationWeight] = 90;
+    w.engine->RankSchools();
+    auto ask_in_a_pass = [&w] { return InterestInAPass(w); };
+    struct Change {
+        const char* what;
+        std::function<void(World&)> apply;
+    };
+    const Change changes[] = {
+        {"prestige, ranked anew",
+         [](World& v) {
+             v.lg.schools[11][SchoolRecord::Prestige] = 95;
+             v.engine->RankSchools();
+         }},
+        {"a department, ranked anew",
+         [](World& v) {
+             v.lg.schools[4].department_value(SchoolRecord::kFirstDepartment + 6) = 90;
+             v.engine->RankSchools();
+         }},
+        {"a school drops the field", [](World& v) { v.lg.schools[5].department_value(20 + 16) = -1; }},
+        {"probation", [](World& v) { v.lg.schools[6][SchoolRecord::Probation] = 1; }},
+        {"difficulty", [](World& v) { v.lg.header[CLeagueHeader::Difficulty] = 0; }},
+        {"the user's school", [](World& v) { v.lg.header[CLeagueHeader::UserSchool] = 2; }},
+        {"a coordinator hired",
+         [](World& v) {
+             OffensiveCoordRecord coach;
+             coach[OffensiveCoordRecord::RecruitingSkill] = 95;
+             v.lg.offensive_coords.push_back(coach);
+             v.lg.staff_slots[7][TeamStaffSlots::OffensiveCoord] =
+                 static_cast<int32_t>(v.lg.offensive_coords.size()) - 1;
+         }},
+        {"a former classmate moves", [](World& v) { v.lg.players[3][PlayerRecord::School] = 8; }},
+        {"a recruit's wishes", [](World& v) { v.lg.recruits[3][R::DistanceWish] = 97; }},
+        {"his father enters the hall of fame",
+         [](World& v) {
+             HallOfFameRecord h;
+             h[HallOfFameRecord::LastName] = 61;
+             h[HallOfFameRecord::FirstName] = 8;
+             h[HallOfFameRecord::School] = 9;
+             v.lg.hall_of_fame.push_back(h);
+         }},
+    };
+    EXPECT_TRUE(ask_in_a_pass() == FreshInterest(w));
+    for (const Change& change : changes) {
+        const auto earlier = ask_in_a_pass();
+        EXPECT_TRUE(ask_in_a_pass() == earlier) << change.what << ": nothing changed yet";
+        change.apply(w);
+        const auto fresh = FreshInterest(w);
+        EXPECT_FALSE(fresh == earlier) << change.what << ": the change should move some interest";
+        EXPECT_TRUE(ask_in_a_pass() == fresh) << change.what;
     }
 }
 

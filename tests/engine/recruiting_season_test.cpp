@@ -346,5 +346,37 @@ TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
     }
 }
 
+// One engine carries its kept interest and its scratch tables from school to school and from
+// week to week; an engine made afresh for each school's week starts from nothing. Both must
+// leave the same class, schools and generator behind.
+TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
+    test::FixtureWorld kept(test::BigLeague(4), 11);
+    test::FixtureWorld fresh(test::BigLeague(4), 11);
+    for (test::FixtureWorld* w : {&kept, &fresh}) test::PrepareRecruitingClass(w->engine, w->league);
+    const int n = kept.league.num_schools();
+    for (int week = 1; week <= 14; ++week) {
+        for (test::FixtureWorld* w : {&kept, &fresh}) {
+            w->league.header[CLeagueHeader::Week] = week;
+            test::ResetRecruitingBudgets(w->league);
+        }
+        {
+            CLeagueEngine::RecruitingPass pass(kept.engine);
+            for (int s = 0; s < n; ++s) kept.engine.RecruitForSchool(s);
+        }
+        for (int s = 0; s < n; ++s) {
+            CLeagueEngine own(&fresh.league, fresh.rng, fresh.prompt);
+            own.RankSchools();
+            own.RecruitForSchool(s);
+        }
+        for (test::FixtureWorld* w : {&kept, &fresh}) {
+            w->engine.RankSchools();
+            w->engine.ResolveRecruitingWeek();
+        }
+        ASSERT_TRUE(kept.league.recruits == fresh.league.recruits) << "week " << week;
+        ASSERT_TRUE(kept.league.schools == fresh.league.schools) << "week " << week;
+        ASSERT_EQ(kept.engine.RandInt(0, 32767), fresh.engine.RandInt(0, 32767)) << "week " << week;
+    }
+}
+
 }  // namespace
 }  // namespace elm
