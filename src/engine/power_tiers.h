@@ -34,9 +34,11 @@ struct RowMask {
     uint64_t word[2] = {};
 
     bool has(int j) const { return ((word[j >> 6] >> (j & 63)) & 1) != 0; }
+    void add(int j) { word[j >> 6] |= uint64_t{1} << (j & 63); }
     void remove(int j) { word[j >> 6] &= ~(uint64_t{1} << (j & 63)); }
     int count() const { return std::popcount(word[0]) + std::popcount(word[1]); }
     RowMask operator|(const RowMask& o) const { return {{word[0] | o.word[0], word[1] | o.word[1]}}; }
+    RowMask operator&(const RowMask& o) const { return {{word[0] & o.word[0], word[1] & o.word[1]}}; }
     // Calls visit(j) for each cell j in index order.
     template <class Visit>
     void each(Visit&& visit) const {

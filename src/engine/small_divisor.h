@@ -26,7 +26,9 @@ public:
     static int Divide(int num, int d) {
         // With the reciprocal rounded up, num * d below 2^32 keeps the product's error under
         // one part in d, so the quotient is exact; anything else takes the plain division.
-        if (d < 1 || d > kLargest || num < 0 || num >= kLargestNumerator) return num / d;
+        if (static_cast<unsigned>(d) - 1u >= static_cast<unsigned>(kLargest) ||
+            static_cast<unsigned>(num) >= static_cast<unsigned>(kLargestNumerator))
+            return num / d;
         return static_cast<int>(
             (static_cast<uint64_t>(num) * small_divisor_detail::kReciprocals[static_cast<std::size_t>(d)]) >>
             32);
