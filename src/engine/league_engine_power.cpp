@@ -25,9 +25,9 @@ struct CLeagueEngine::PowerWork {
     std::array<int, kMaxSchools> order{};
     // The counted games as sets: the opponents each school counts, and the schools that count
     // each school among theirs. game_cells[G][k] holds how many times G counts k (the low eight
-    // bits) and the score of that game's matrix cell (the rest).
+    // bits) and the score of that game's matrix cell (the rest); listed_games[k][G] the same.
     std::array<power_matrix::RowMask, kMaxSchools> games_of{}, listed_by{};
-    std::array<std::array<int32_t, kMaxSchools>, kMaxSchools> game_cells{};
+    std::array<std::array<int32_t, kMaxSchools>, kMaxSchools> game_cells{}, listed_games{};
 };
 
 namespace {
@@ -81,13 +81,6 @@ inline int8_t BuildCell(Cell& c, int avg, int steps, int tier) {
     c.score = PScore(c.value);
     return c.tier;
 }
-
-// A linking cell u-G, decoded: its steps, score and (steps + 1) x score.
-struct Link {
-    int steps, score, weighted;
-};
-
-Link LinkOf(const Cell& c) { return {c.steps, c.score, (c.steps + 1) * c.score}; }
 
 // Scratch rows of tiers are padded to whole eight-byte words so that TierMask can read them a
 // word at a time.
@@ -289,7 +282,26 @@ private:
     static constexpr int kTiers = 12;  // kEmpty, -1 (no tier), 0 to 9
     static int TierSlot(int tier) { return tier - kEmpty; }
 
-    // Decodes row u into cells_ and sorts its cells by tier.
+    Cell At(int k) const {
+        const auto i = static_cast<std::size_t>(k);
+        return {value_[i], tier_[i], steps_[i], score_[i]};
+    }
+    void Put(int k, const Cell& c) {
+        const auto i = static_cast<std::size_t>(k);
+        value_[i] = c.value;
+        tier_[i] = c.tier;
+        steps_[i] = c.steps;
+        score_[i] = c.score;
+    }
+    // The linking cell u-G: its steps and score.
+    struct Link {
+        int steps, score;
+    };
+    Link LinkAt(int G) const {
+        return {steps_[static_cast<std::size_t>(G)], score_[static_cast<std::size_t>(G)]};
+    }
+
+    // Decodes row u and sorts its cells by tier.
     void Load(int u) {
         const int32_t* const Mu = row_(u);
         alignas(8) std::array<int8_t, kTierRow> tiers{};
@@ -297,7 +309,7 @@ private:
         for (int k = 0; k < n_; ++k) {
             const int32_t v = Mu[k];
             const int8_t t = v == 0 ? kEmpty : TierOf(v);
-            cells_[static_cast<std::size_t>(k)] = LoadCell(v, t);
+            Put(k, LoadCell(v, t));
             tiers[static_cast<std::size_t>(k)] = t;
             present |= TierBit(t);
         }
@@ -311,7 +323,7 @@ private:
 
     void Store(int u) {
         int32_t* const Mu = row_(u);
-        for (int k = 0; k < n_; ++k) Mu[k] = cells_[static_cast<std::size_t>(k)].Value();
+        for (int k = 0; k < n_; ++k) Mu[k] = At(k).Value();
     }
 
     // Moves cell k between the tier sets when a change gave it another tier.
@@ -323,6 +335,26 @@ private:
         ++count_[static_cast<std::size_t>(TierSlot(to))];
     }
 
+    // Half a count of steps (never negative).
+    static int Half(int count) { return static_cast<int>(static_cast<unsigned>(count) / 2u); }
+
+    // Sets cell k (z, of tier `tier`) to avg + 10000 x (d - 2) + 1000 x tier, with avg the
+    // average num / d, and keeps the tier sets up to date.
+    void Average(Cell& z, int k, int num, int d, int tier) {
+        if (SmallDivisor::Quick(num, d)) {
+            const int avg = SmallDivisor::QuickDivide(num, d);
+            // An ordinary score, and with so few steps the value fits: the parts are kept.
+            if (avg <= 998) {
+                z.steps = d - 2;
+                z.score = avg;
+                return;
+            }
+        }
+        const int8_t built = BuildCell(z, num / d, d - 2, tier);
+        if (built != tier) Retier(k, static_cast<int8_t>(tier), built);
+    }
+    static_assert(SmallDivisor::kLargest - 2 <= kRoomySteps);
+
     template <bool kFixed>
     void Take(const Pass& pass) {
         const int f = pass.f;
@@ -333,10 +365,8 @@ private:
                 if (z.tier == f + 1) {
                     // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
                     const int P = x.steps + z.steps + 3;
-                    const int avg =
-                        SmallDivisor::Divide(P / 2 + x.weighted + (z.steps + 1) * z.score + y_score, P);
-                    const int8_t tier = BuildCell(z, avg, P - 2, f + 1);
-                    if (tier != f + 1) Retier(k, static_cast<int8_t>(f + 1), tier);
+                    Average(z, k, Half(P) + (x.steps + 1) * x.score + (z.steps + 1) * z.score + y_score, P,
+                            f + 1);
                 } else if (z.tier == kEmpty) {
                     int s = x.score + y_score - kEvenScore;
                     if (s >= 850 || s < 1)
@@ -356,9 +386,7 @@ private:
             auto change = [this, f](Cell& z, int k, const Link& x, int y_score) {
                 if (z.tier != f - 1) return;
                 const int O = z.steps + 3;
-                const int avg = SmallDivisor::Divide(O / 2 + y_score + (z.steps + 1) * z.score + x.score, O);
-                const int8_t tier = BuildCell(z, avg, O - 2, f - 1);
-                if (tier != f - 1) Retier(k, static_cast<int8_t>(f - 1), tier);
+                Average(z, k, Half(O) + y_score + (z.steps + 1) * z.score + x.score, O, f - 1);
             };
             Walk<kFixed>(f, {TierSlot(f - 1), -1}, change);
         }
@@ -385,31 +413,33 @@ private:
         }
         if (columns_count == 0 || cells_count == 0) return;
         const RowMask columns = of_tier_[static_cast<std::size_t>(TierSlot(column_tier))];
-        // G's games against k: the same change once for each, with the score of their cell.
-        auto games = [&](Cell& z, int G, int k, const Link& x) {
-            const int32_t game = w_.game_cells[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
+        // Each cell is changed in a copy, then stored. G's games against k are the same change
+        // once for each (nearly always one), with the score of their cell.
+        auto games = [&](Cell& z, int G, int k, const Link& x, int32_t game) {
             const int y_score = kFixed ? game >> 8 : Score(row_(G)[k]);
-            int times = game & 0xFF;
-            do {
-                change(z, k, x, y_score);
-            } while (--times > 0);
+            change(z, k, x, y_score);
+            if ((game & 0xFE) != 0) [[unlikely]]
+                for (int t = 1; t < (game & 0xFF); ++t) change(z, k, x, y_score);
         };
         if (columns_count <= cells_count) {
             columns.each([&](int G) {
-                const Link x = LinkOf(cells_[static_cast<std::size_t>(G)]);
+                const Link x = LinkAt(G);
+                const int32_t* const row_games = w_.game_cells[static_cast<std::size_t>(G)].data();
                 (w_.games_of[static_cast<std::size_t>(G)] & cells).each([&](int k) {
-                    games(cells_[static_cast<std::size_t>(k)], G, k, x);
+                    Cell z = At(k);
+                    games(z, G, k, x, row_games[k]);
+                    Put(k, z);
                 });
             });
             return;
         }
-        Link links[kMaxSchools];
-        columns.each([&](int G) { links[G] = LinkOf(cells_[static_cast<std::size_t>(G)]); });
         cells.each([&](int k) {
-            Cell& z = cells_[static_cast<std::size_t>(k)];
+            const int32_t* const column_games = w_.listed_games[static_cast<std::size_t>(k)].data();
+            Cell z = At(k);
             (w_.listed_by[static_cast<std::size_t>(k)] & columns).each([&](int G) {
-                games(z, G, k, links[G]);
+                games(z, G, k, LinkAt(G), column_games[G]);
             });
+            Put(k, z);
         });
     }
 
@@ -417,9 +447,10 @@ private:
     Row row_;
     const int n_;
     const bool fixed_;
-    // The row being worked on: its cells decoded, and the cells of each tier (the row's own
-    // cell in none), kept up to date with every change.
-    std::array<Cell, kMaxSchools> cells_{};
+    // The row being worked on: its cells decoded (each part in an array of its own), and the
+    // cells of each tier (the row's own cell in none), kept up to date with every change.
+    std::array<int32_t, kMaxSchools> value_{}, steps_{}, score_{};
+    std::array<int8_t, kMaxSchools> tier_{};
     std::array<RowMask, kTiers> of_tier_{};
     std::array<int, kTiers> count_{};
 };
@@ -510,6 +541,11 @@ bool MatrixGameLists(Work& w, Power&& power) {
             int32_t& game = w.game_cells[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
             game = Score(v) * 256 + (game & 0xFF) + 1;
         }
+    for (int G = 0; G < n; ++G)
+        w.games_of[static_cast<std::size_t>(G)].each([&](int k) {
+            w.listed_games[static_cast<std::size_t>(k)][static_cast<std::size_t>(G)] =
+                w.game_cells[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
+        });
     return game_scores_fixed;
 }
 
