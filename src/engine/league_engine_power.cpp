@@ -49,17 +49,14 @@ int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
 // A flag for each tier (kEmpty, -1 to 9) in a word.
 uint32_t TierBit(int tier) { return uint32_t{1} << (tier + 2); }
 
-// A matrix cell as the linking passes work on it. A cell with a tier (0 to 9) is held by its
-// parts, its steps (value / 10000) and score (value % 1000), so that the passes need not
-// decode or rebuild its value with every change; any other cell keeps its value.
+// A matrix cell as the linking passes change it: its tier, and for a cell with a tier (0 to
+// 9) its steps (value / 10000) and score (value % 1000). Such a cell is held by these parts
+// alone, so that the passes need not decode or rebuild its value with every change; any other
+// cell keeps its value as it is.
 struct Cell {
-    int32_t value;  // of a cell without a tier
     int8_t tier;
     int steps, score;
-    int32_t Value() const { return tier >= 0 ? score + 1000 * tier + 10000 * steps : value; }
 };
-
-Cell LoadCell(int32_t value, int8_t tier) { return {value, tier, PSteps(value), PScore(value)}; }
 
 // Steps up to this many leave room in a 32-bit value for any score and tier.
 constexpr int kRoomySteps = (INT32_MAX - 9999) / 10000;
@@ -67,18 +64,18 @@ constexpr int kRoomySteps = (INT32_MAX - 9999) / 10000;
 // Sets a cell of tier `tier` to avg + 10000 x steps + 1000 x tier (steps >= 1, tier 0..9),
 // cut to 32 bits as the value is stored, and returns the cell's new tier: when the average is
 // an ordinary score and the value fits, the cell keeps its tier and takes the parts the value
-// was built from.
-inline int8_t BuildCell(Cell& c, int avg, int steps, int tier) {
+// was built from; otherwise `value` takes the value and the cell its parts.
+inline int8_t BuildCell(Cell& c, int32_t& value, int avg, int steps, int tier) {
     if (static_cast<unsigned>(avg) <= 998u && steps <= kRoomySteps) {
         c.steps = steps;
         c.score = avg;
         return c.tier;
     }
     const int64_t built = avg + int64_t{10000} * steps + 1000 * tier;
-    c.value = static_cast<int32_t>(built);
-    c.tier = c.value == 0 ? kEmpty : BuiltTier(avg, built, tier);
-    c.steps = PSteps(c.value);
-    c.score = PScore(c.value);
+    value = static_cast<int32_t>(built);
+    c.tier = value == 0 ? kEmpty : BuiltTier(avg, built, tier);
+    c.steps = PSteps(value);
+    c.score = PScore(value);
     return c.tier;
 }
 
@@ -246,9 +243,10 @@ public:
         : w_(w), row_(row), n_(w.n), fixed_(game_scores_fixed) {}
 
     // Links through opponents of opponents, up to seven steps away (tiers 0 to 6 link), then
-    // refines the shorter links from the longer ones down to tier `lowest_f`, and for rating
-    // 1 a second time down to tier 3.
-    void Run(int rating) {
+    // refines the shorter links from the longer ones down to tier 2, and for rating 1 a
+    // second time down to tier 3. `leans` takes each row's cells it leads less those it
+    // trails.
+    void Run(int rating, std::array<int, kMaxSchools>& leans) {
         std::array<Pass, 16> passes{};
         int count = 0;
         for (int f = 0; f <= 6; ++f) passes[static_cast<std::size_t>(count++)] = {true, f};
@@ -257,9 +255,9 @@ public:
             for (int f = 6; f >= 3; --f) passes[static_cast<std::size_t>(count++)] = {false, f};
         if (fixed_) {
             for (int u = 0; u < n_; ++u) {
-                Load(u);
+                LoadUnlinked(u);
                 for (int p = 0; p < count; ++p) Take<true>(passes[static_cast<std::size_t>(p)]);
-                Store(u);
+                leans[static_cast<std::size_t>(u)] = Store(u);
             }
             return;
         }
@@ -267,7 +265,7 @@ public:
             for (int u = 0; u < n_; ++u) {
                 Load(u);
                 Take<false>(passes[static_cast<std::size_t>(p)]);
-                Store(u);
+                leans[static_cast<std::size_t>(u)] = Store(u);
             }
     }
 
@@ -284,12 +282,11 @@ private:
 
     Cell At(int k) const {
         const auto i = static_cast<std::size_t>(k);
-        return {value_[i], tier_[i], steps_[i], score_[i]};
+        return {tier_[i], steps_[i], score_[i]};
     }
+    // Stores a changed cell's parts; its tier is stored as it changes (Retier).
     void Put(int k, const Cell& c) {
         const auto i = static_cast<std::size_t>(k);
-        value_[i] = c.value;
-        tier_[i] = c.tier;
         steps_[i] = c.steps;
         score_[i] = c.score;
     }
@@ -301,6 +298,15 @@ private:
         return {steps_[static_cast<std::size_t>(G)], score_[static_cast<std::size_t>(G)]};
     }
 
+    // Decodes the cell of value v into slot k.
+    void Decode(int k, int32_t v, int8_t t) {
+        const auto i = static_cast<std::size_t>(k);
+        value_[i] = v;
+        tier_[i] = t;
+        steps_[i] = PSteps(v);
+        score_[i] = PScore(v);
+    }
+
     // Decodes row u and sorts its cells by tier.
     void Load(int u) {
         const int32_t* const Mu = row_(u);
@@ -309,7 +315,7 @@ private:
         for (int k = 0; k < n_; ++k) {
             const int32_t v = Mu[k];
             const int8_t t = v == 0 ? kEmpty : TierOf(v);
-            Put(k, LoadCell(v, t));
+            Decode(k, v, t);
             tiers[static_cast<std::size_t>(k)] = t;
             present |= TierBit(t);
         }
@@ -321,14 +327,51 @@ private:
         }
     }
 
-    void Store(int u) {
+    // Load for a row before any pass: only the cells of its counted games can be filled.
+    void LoadUnlinked(int u) {
+        const int32_t* const Mu = row_(u);
+        value_.fill(0);
+        steps_.fill(0);
+        score_.fill(0);
+        tier_.fill(kEmpty);
+        of_tier_.fill(RowMask{});
+        count_.fill(0);
+        RowMask& empty = of_tier_[static_cast<std::size_t>(TierSlot(kEmpty))];
+        for (int k = 0; k < n_; ++k)
+            if (k != u) empty.add(k);
+        count_[static_cast<std::size_t>(TierSlot(kEmpty))] = n_ - 1;
+        w_.games_of[static_cast<std::size_t>(u)].each([&](int k) {
+            const int32_t v = Mu[k];
+            if (v == 0) return;
+            const int8_t t = TierOf(v);
+            Decode(k, v, kEmpty);
+            Retier(k, kEmpty, t);
+        });
+    }
+
+    // Stores the row and returns its lean: the cells it leads less the cells it trails.
+    int Store(int u) {
         int32_t* const Mu = row_(u);
-        for (int k = 0; k < n_; ++k) Mu[k] = At(k).Value();
+        int lean = 0;
+        for (int k = 0; k < n_; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            // A cell with a tier holds a positive value, whose score is the cell's score.
+            const bool parts = tier_[i] >= 0;
+            const int32_t v = parts ? score_[i] + 1000 * tier_[i] + 10000 * steps_[i] : value_[i];
+            const int s = parts ? score_[i] : Score(v);
+            Mu[k] = v;
+            // Without branches: which way each cell leans is close to random.
+            const bool ahead = s > kEvenScore && s < 560;
+            const bool behind = !ahead && v != 0 && (s < kEvenScore || s > 750);
+            lean += static_cast<int>(ahead) - static_cast<int>(behind);
+        }
+        return lean;
     }
 
     // Moves cell k between the tier sets when a change gave it another tier.
     void Retier(int k, int8_t from, int8_t to) {
         if (from == to) return;
+        tier_[static_cast<std::size_t>(k)] = to;
         of_tier_[static_cast<std::size_t>(TierSlot(from))].remove(k);
         --count_[static_cast<std::size_t>(TierSlot(from))];
         of_tier_[static_cast<std::size_t>(TierSlot(to))].add(k);
@@ -350,8 +393,8 @@ private:
                 return;
             }
         }
-        const int8_t built = BuildCell(z, num / d, d - 2, tier);
-        if (built != tier) Retier(k, static_cast<int8_t>(tier), built);
+        const int8_t built = BuildCell(z, value_[static_cast<std::size_t>(k)], num / d, d - 2, tier);
+        Retier(k, static_cast<int8_t>(tier), built);
     }
     static_assert(SmallDivisor::kLargest - 2 <= kRoomySteps);
 
@@ -447,8 +490,9 @@ private:
     Row row_;
     const int n_;
     const bool fixed_;
-    // The row being worked on: its cells decoded (each part in an array of its own), and the
-    // cells of each tier (the row's own cell in none), kept up to date with every change.
+    // The row being worked on: its cells (each part in an array of its own; value_ holds the
+    // value of a cell without a tier), and the cells of each tier (the row's own cell in
+    // none), kept up to date with every change.
     std::array<int32_t, kMaxSchools> value_{}, steps_{}, score_{};
     std::array<int8_t, kMaxSchools> tier_{};
     std::array<RowMask, kTiers> of_tier_{};
@@ -549,27 +593,6 @@ bool MatrixGameLists(Work& w, Power&& power) {
     return game_scores_fixed;
 }
 
-// Each school's rating: the cells it leads less the cells it trails.
-template <typename Work, typename Power>
-void MatrixTally(Work& w, int rating, Power&& power) {
-    const int n = w.n;
-    auto M = [&](int u, int j) -> int32_t& { return power(u, CLeagueEngine::PwMatrix + j); };
-    const int field = rating == 1 ? CLeagueEngine::PwRating1
-                                  : (rating == 2 ? CLeagueEngine::PwRating2 : CLeagueEngine::PwRating3);
-    for (int u = 0; u < n; ++u) {
-        int tally = 0;
-        // Without branches: which way each cell leans is close to random.
-        for (int j = 0; j < n; ++j) {
-            const int v = M(u, j);
-            const int s = Score(v);
-            const bool ahead = s > kEvenScore && s < 560;
-            const bool behind = !ahead && v != 0 && (s < kEvenScore || s > 750);
-            tally += static_cast<int>(ahead) - static_cast<int>(behind);
-        }
-        power(u, field) = (tally + n) * 1000 / (2 * n);
-    }
-}
-
 }  // namespace
 
 // Computer ratings 1 to 3: a matrix of results linked through common opponents.
@@ -580,8 +603,12 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     const bool game_scores_fixed = MatrixGameLists(w, cell);
     MatrixPasses passes(
         w, [this](int u) { return &power(u, PwMatrix); }, game_scores_fixed);
-    passes.Run(rating);
-    MatrixTally(w, rating, cell);
+    std::array<int, kMaxSchools> leans{};
+    passes.Run(rating, leans);
+    // Each school's rating: the cells it leads less the cells it trails.
+    const int field = rating == 1 ? PwRating1 : (rating == 2 ? PwRating2 : PwRating3);
+    const int n = w.n;
+    for (int u = 0; u < n; ++u) power(u, field) = (leans[static_cast<std::size_t>(u)] + n) * 1000 / (2 * n);
 }
 
 // Computer rating 4: ranks in fourteen season figures, wins and losses weighing most.
