@@ -79,6 +79,19 @@ inline int8_t BuildCell(Cell& c, int32_t& value, int avg, int steps, int tier) {
     return c.tier;
 }
 
+// Which way a filled matrix cell leans, from its score (value % 1000): 1 when its row's school
+// leads, -1 when it trails, 0 when neither.
+constexpr int LeanOf(int score) {
+    if (score > kEvenScore && score < 560) return 1;
+    return score < kEvenScore || score > 750 ? -1 : 0;
+}
+// The same for the scores 0 to 998 of the cells with a tier.
+constexpr std::array<int8_t, 999> kLeanOfScore = [] {
+    std::array<int8_t, 999> lean{};
+    for (int s = 0; s < 999; ++s) lean[static_cast<std::size_t>(s)] = static_cast<int8_t>(LeanOf(s));
+    return lean;
+}();
+
 // Scratch rows of tiers are padded to whole eight-byte words so that TierMask can read them a
 // word at a time.
 constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
@@ -337,8 +350,8 @@ private:
         of_tier_.fill(RowMask{});
         count_.fill(0);
         RowMask& empty = of_tier_[static_cast<std::size_t>(TierSlot(kEmpty))];
-        for (int k = 0; k < n_; ++k)
-            if (k != u) empty.add(k);
+        empty = RowMask::FirstCells(n_);
+        empty.remove(u);
         count_[static_cast<std::size_t>(TierSlot(kEmpty))] = n_ - 1;
         w_.games_of[static_cast<std::size_t>(u)].each([&](int k) {
             const int32_t v = Mu[k];
@@ -355,15 +368,15 @@ private:
         int lean = 0;
         for (int k = 0; k < n_; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            // A cell with a tier holds a positive value, whose score is the cell's score.
-            const bool parts = tier_[i] >= 0;
-            const int32_t v = parts ? score_[i] + 1000 * tier_[i] + 10000 * steps_[i] : value_[i];
-            const int s = parts ? score_[i] : Score(v);
-            Mu[k] = v;
-            // Without branches: which way each cell leans is close to random.
-            const bool ahead = s > kEvenScore && s < 560;
-            const bool behind = !ahead && v != 0 && (s < kEvenScore || s > 750);
-            lean += static_cast<int>(ahead) - static_cast<int>(behind);
+            if (tier_[i] >= 0) {
+                // A cell with a tier holds a positive value, whose score is the cell's score.
+                Mu[k] = score_[i] + 1000 * tier_[i] + 10000 * steps_[i];
+                lean += kLeanOfScore[static_cast<std::size_t>(score_[i])];
+            } else {
+                const int32_t v = value_[i];
+                Mu[k] = v;
+                if (v != 0) lean += LeanOf(Score(v));
+            }
         }
         return lean;
     }
