@@ -23,24 +23,11 @@ struct CLeagueEngine::PowerWork {
     // Scratch for one ranking: values in, ranks out.
     std::array<int32_t, kMaxSchools> value{}, rank{};
     std::array<int, kMaxSchools> order{};
-    // Tier of each matrix cell (kEmpty for an empty one), kept beside the matrix so the passes
-    // need not decode values.
-    // Written with every cell the passes change. Rows are padded to whole eight-byte words so
-    // TierMask can read them a word at a time.
-    static constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
-    std::array<std::array<int8_t, kTierRow>, kMaxSchools> tiers{};
-    // The tiers each row may hold, as TierBit flags: set as cells are written and never
-    // cleared (a row rarely loses its last cell of a tier). A pass skips a row without
-    // scanning it when the row has never held a tier the pass needs.
-    std::array<uint32_t, kMaxSchools> tiers_present{};
-    // The schools whose counted opponents include school k: listed_by[listed_by_begin[k]] up
-    // to listed_by_begin[k + 1], in school order, once per game.
-    std::array<int, kMaxSchools + 1> listed_by_begin{};
-    std::array<int, kMaxSchools * kWeeksPerSeason> listed_by{};
-    // Score of the matrix cell of each counted game: game_score beside opponents,
-    // listed_by_score beside listed_by.
-    std::array<std::array<int, kWeeksPerSeason>, kMaxSchools> game_score{};
-    std::array<int, kMaxSchools * kWeeksPerSeason> listed_by_score{};
+    // The counted games as sets: the opponents each school counts, and the schools that count
+    // each school among theirs. game_cells[G][k] holds how many times G counts k (the low eight
+    // bits) and the score of that game's matrix cell (the rest); listed_games[k][G] the same.
+    std::array<power_matrix::RowMask, kMaxSchools> games_of{}, listed_by{};
+    std::array<std::array<int32_t, kMaxSchools>, kMaxSchools> game_cells{}, listed_games{};
 };
 
 namespace {
@@ -62,43 +49,52 @@ int PScore(int v) { return static_cast<int>(static_cast<unsigned>(v) % 1000u); }
 // A flag for each tier (kEmpty, -1 to 9) in a word.
 uint32_t TierBit(int tier) { return uint32_t{1} << (tier + 2); }
 
-// A matrix cell as the linking passes work on it: its value and tier, and for a positive
-// value its steps (value / 10000) and score (value % 1000), so that a cell changed several
-// times in a row is decoded once.
+// A matrix cell as the linking passes change it: its tier, and for a cell with a tier (0 to
+// 9) its steps (value / 10000) and score (value % 1000). Such a cell is held by these parts
+// alone, so that the passes need not decode or rebuild its value with every change; any other
+// cell keeps its value as it is.
 struct Cell {
-    int32_t value;
     int8_t tier;
     int steps, score;
 };
 
-Cell LoadCell(int32_t value, int8_t tier) { return {value, tier, PSteps(value), PScore(value)}; }
+// Steps up to this many leave room in a 32-bit value for any score and tier.
+constexpr int kRoomySteps = (INT32_MAX - 9999) / 10000;
 
-// Sets a cell to avg + 10000 x steps + 1000 x tier (steps >= 1, tier 0..9), cut to 32 bits as
-// the value is stored: when the average is an ordinary score and the value fits, its parts
-// are the ones it was built from.
-inline void BuildCell(Cell& c, int avg, int steps, int tier) {
-    const int64_t built = avg + int64_t{10000} * steps + 1000 * tier;
-    c.value = static_cast<int32_t>(built);
-    if (avg >= 0 && avg <= 998 && built <= INT32_MAX) {
-        c.tier = static_cast<int8_t>(tier);
+// Sets a cell of tier `tier` to avg + 10000 x steps + 1000 x tier (steps >= 1, tier 0..9),
+// cut to 32 bits as the value is stored, and returns the cell's new tier: when the average is
+// an ordinary score and the value fits, the cell keeps its tier and takes the parts the value
+// was built from; otherwise `value` takes the value and the cell its parts.
+inline int8_t BuildCell(Cell& c, int32_t& value, int avg, int steps, int tier) {
+    if (static_cast<unsigned>(avg) <= 998u && steps <= kRoomySteps) {
         c.steps = steps;
         c.score = avg;
-    } else {
-        c.tier = c.value == 0 ? kEmpty : BuiltTier(avg, built, tier);
-        c.steps = PSteps(c.value);
-        c.score = PScore(c.value);
+        return c.tier;
     }
+    const int64_t built = avg + int64_t{10000} * steps + 1000 * tier;
+    value = static_cast<int32_t>(built);
+    c.tier = value == 0 ? kEmpty : BuiltTier(avg, built, tier);
+    c.steps = PSteps(value);
+    c.score = PScore(value);
+    return c.tier;
 }
 
-// A linking cell u-G, decoded: its steps, score and (steps + 1) x score.
-struct Link {
-    int steps, score, weighted;
-};
-
-Link LoadLink(int32_t value) {
-    const int steps = PSteps(value), score = PScore(value);
-    return {steps, score, (steps + 1) * score};
+// Which way a filled matrix cell leans, from its score (value % 1000): 1 when its row's school
+// leads, -1 when it trails, 0 when neither.
+constexpr int LeanOf(int score) {
+    if (score > kEvenScore && score < 560) return 1;
+    return score < kEvenScore || score > 750 ? -1 : 0;
 }
+// The same for the scores 0 to 998 of the cells with a tier.
+constexpr std::array<int8_t, 999> kLeanOfScore = [] {
+    std::array<int8_t, 999> lean{};
+    for (int s = 0; s < 999; ++s) lean[static_cast<std::size_t>(s)] = static_cast<int8_t>(LeanOf(s));
+    return lean;
+}();
+
+// Scratch rows of tiers are padded to whole eight-byte words so that TierMask can read them a
+// word at a time.
+constexpr int kTierRow = (kMaxSchools + 7) / 8 * 8;
 
 }  // namespace
 
@@ -248,143 +244,272 @@ void CLeagueEngine::ComputePowerTable() {
 namespace {
 
 // The linking passes of computer ratings 1 to 3, over the matrix rows that `row` gives.
+//
+// A pass changes the cells of row u from row u itself and the cells of the counted games,
+// so when those game cells cannot change (`game_scores_fixed`) each row goes through every
+// pass on its own, decoded once; otherwise the rows take each pass in turn, as a change to a
+// game cell must reach the rows after it in the same pass.
 template <typename Work, typename Row>
 class MatrixPasses {
 public:
     MatrixPasses(Work& w, Row row, bool game_scores_fixed)
         : w_(w), row_(row), n_(w.n), fixed_(game_scores_fixed) {}
 
-    // Links through opponents of opponents, up to seven steps away: a tier-f cell u-G links
-    // u to G's opponents k, starting an empty cell u-k at tier f + 1 or joining the average
-    // of a tier f + 1 one.
-    void LinkThroughOpponents() {
-        for (int f = 0; f <= 6; ++f) {
-            auto change = [f](Cell& z, const Link& x, int y_score) {
+    // Links through opponents of opponents, up to seven steps away (tiers 0 to 6 link), then
+    // refines the shorter links from the longer ones down to tier 2, and for rating 1 a
+    // second time down to tier 3. `leans` takes each row's cells it leads less those it
+    // trails.
+    void Run(int rating, std::array<int, kMaxSchools>& leans) {
+        std::array<Pass, 16> passes{};
+        int count = 0;
+        for (int f = 0; f <= 6; ++f) passes[static_cast<std::size_t>(count++)] = {true, f};
+        for (int f = 6; f >= 2; --f) passes[static_cast<std::size_t>(count++)] = {false, f};
+        if (rating == 1)
+            for (int f = 6; f >= 3; --f) passes[static_cast<std::size_t>(count++)] = {false, f};
+        if (fixed_) {
+            for (int u = 0; u < n_; ++u) {
+                LoadUnlinked(u);
+                for (int p = 0; p < count; ++p) Take<true>(passes[static_cast<std::size_t>(p)]);
+                leans[static_cast<std::size_t>(u)] = Store(u);
+            }
+            return;
+        }
+        for (int p = 0; p < count; ++p)
+            for (int u = 0; u < n_; ++u) {
+                Load(u);
+                Take<false>(passes[static_cast<std::size_t>(p)]);
+                leans[static_cast<std::size_t>(u)] = Store(u);
+            }
+    }
+
+private:
+    struct Pass {
+        bool link;
+        int f;
+    };
+
+    // The tier of the row's own cell in the scratch row: no pass links through it or changes it.
+    static constexpr int8_t kSelf = -3;
+    static constexpr int kTiers = 12;  // kEmpty, -1 (no tier), 0 to 9
+    static int TierSlot(int tier) { return tier - kEmpty; }
+
+    Cell At(int k) const {
+        const auto i = static_cast<std::size_t>(k);
+        return {tier_[i], steps_[i], score_[i]};
+    }
+    // Stores a changed cell's parts; its tier is stored as it changes (Retier).
+    void Put(int k, const Cell& c) {
+        const auto i = static_cast<std::size_t>(k);
+        steps_[i] = c.steps;
+        score_[i] = c.score;
+    }
+    // The linking cell u-G: its steps and score.
+    struct Link {
+        int steps, score;
+    };
+    Link LinkAt(int G) const {
+        return {steps_[static_cast<std::size_t>(G)], score_[static_cast<std::size_t>(G)]};
+    }
+
+    // Decodes the cell of value v into slot k.
+    void Decode(int k, int32_t v, int8_t t) {
+        const auto i = static_cast<std::size_t>(k);
+        value_[i] = v;
+        tier_[i] = t;
+        steps_[i] = PSteps(v);
+        score_[i] = PScore(v);
+    }
+
+    // Decodes row u and sorts its cells by tier.
+    void Load(int u) {
+        const int32_t* const Mu = row_(u);
+        alignas(8) std::array<int8_t, kTierRow> tiers{};
+        uint32_t present = 0;
+        for (int k = 0; k < n_; ++k) {
+            const int32_t v = Mu[k];
+            const int8_t t = v == 0 ? kEmpty : TierOf(v);
+            Decode(k, v, t);
+            tiers[static_cast<std::size_t>(k)] = t;
+            present |= TierBit(t);
+        }
+        tiers[static_cast<std::size_t>(u)] = kSelf;
+        for (int t = kEmpty; t < kEmpty + kTiers; ++t) {
+            const auto slot = static_cast<std::size_t>(TierSlot(t));
+            of_tier_[slot] = (present & TierBit(t)) != 0 ? TierMask(tiers.data(), n_, t) : RowMask{};
+            count_[slot] = of_tier_[slot].count();
+        }
+    }
+
+    // Load for a row before any pass: only the cells of its counted games can be filled.
+    void LoadUnlinked(int u) {
+        const int32_t* const Mu = row_(u);
+        value_.fill(0);
+        steps_.fill(0);
+        score_.fill(0);
+        tier_.fill(kEmpty);
+        of_tier_.fill(RowMask{});
+        count_.fill(0);
+        RowMask& empty = of_tier_[static_cast<std::size_t>(TierSlot(kEmpty))];
+        empty = RowMask::FirstCells(n_);
+        empty.remove(u);
+        count_[static_cast<std::size_t>(TierSlot(kEmpty))] = n_ - 1;
+        w_.games_of[static_cast<std::size_t>(u)].each([&](int k) {
+            const int32_t v = Mu[k];
+            if (v == 0) return;
+            const int8_t t = TierOf(v);
+            Decode(k, v, kEmpty);
+            Retier(k, kEmpty, t);
+        });
+    }
+
+    // Stores the row and returns its lean: the cells it leads less the cells it trails.
+    int Store(int u) {
+        int32_t* const Mu = row_(u);
+        int lean = 0;
+        for (int k = 0; k < n_; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (tier_[i] >= 0) {
+                // A cell with a tier holds a positive value, whose score is the cell's score.
+                Mu[k] = score_[i] + 1000 * tier_[i] + 10000 * steps_[i];
+                lean += kLeanOfScore[static_cast<std::size_t>(score_[i])];
+            } else {
+                const int32_t v = value_[i];
+                Mu[k] = v;
+                if (v != 0) lean += LeanOf(Score(v));
+            }
+        }
+        return lean;
+    }
+
+    // Moves cell k between the tier sets when a change gave it another tier.
+    void Retier(int k, int8_t from, int8_t to) {
+        if (from == to) return;
+        tier_[static_cast<std::size_t>(k)] = to;
+        of_tier_[static_cast<std::size_t>(TierSlot(from))].remove(k);
+        --count_[static_cast<std::size_t>(TierSlot(from))];
+        of_tier_[static_cast<std::size_t>(TierSlot(to))].add(k);
+        ++count_[static_cast<std::size_t>(TierSlot(to))];
+    }
+
+    // Half a count of steps (never negative).
+    static int Half(int count) { return static_cast<int>(static_cast<unsigned>(count) / 2u); }
+
+    // Sets cell k (z, of tier `tier`) to avg + 10000 x (d - 2) + 1000 x tier, with avg the
+    // average num / d, and keeps the tier sets up to date.
+    void Average(Cell& z, int k, int num, int d, int tier) {
+        if (SmallDivisor::Quick(num, d)) {
+            const int avg = SmallDivisor::QuickDivide(num, d);
+            // An ordinary score, and with so few steps the value fits: the parts are kept.
+            if (avg <= 998) {
+                z.steps = d - 2;
+                z.score = avg;
+                return;
+            }
+        }
+        const int8_t built = BuildCell(z, value_[static_cast<std::size_t>(k)], num / d, d - 2, tier);
+        Retier(k, static_cast<int8_t>(tier), built);
+    }
+    static_assert(SmallDivisor::kLargest - 2 <= kRoomySteps);
+
+    template <bool kFixed>
+    void Take(const Pass& pass) {
+        const int f = pass.f;
+        if (pass.link) {
+            // A tier-f cell u-G links u to G's opponents k, starting an empty cell u-k at
+            // tier f + 1 or joining the average of a tier f + 1 one.
+            auto change = [this, f](Cell& z, int k, const Link& x, int y_score) {
                 if (z.tier == f + 1) {
                     // Steps stay below 215,000 in a 32-bit value, so the weighted sum fits.
                     const int P = x.steps + z.steps + 3;
-                    const int avg =
-                        SmallDivisor::Divide(P / 2 + x.weighted + (z.steps + 1) * z.score + y_score, P);
-                    BuildCell(z, avg, P - 2, f + 1);
-                } else if (z.value == 0) {
+                    Average(z, k, Half(P) + (x.steps + 1) * x.score + (z.steps + 1) * z.score + y_score, P,
+                            f + 1);
+                } else if (z.tier == kEmpty) {
                     int s = x.score + y_score - kEvenScore;
                     if (s >= 850 || s < 1)
                         s = 1;
                     else if (s >= 304)
                         s = 303;
-                    z = {1000 * (f + 1) + s, static_cast<int8_t>(f + 1), 0, s};
+                    z.tier = static_cast<int8_t>(f + 1);
+                    z.steps = 0;
+                    z.score = s;
+                    Retier(k, kEmpty, z.tier);
                 }
             };
-            WalkRows(
-                TierBit(f), f,
-                [&](const int8_t* tier_row) {
-                    return TierMask(tier_row, n_, f + 1) | TierMask(tier_row, n_, kEmpty);
-                },
-                change);
-        }
-    }
-
-    // Long links refine the shorter ones: a tier-f cell u-G joins G's tier f - 1 links into
-    // the averages of u's.
-    void Refine(int lowest_f) {
-        for (int f = 6; f >= lowest_f; --f) {
-            auto change = [f](Cell& z, const Link& x, int y_score) {
+            Walk<kFixed>(f, {TierSlot(f + 1), TierSlot(kEmpty)}, change);
+        } else {
+            // Long links refine the shorter ones: a tier-f cell u-G joins G's tier f - 1
+            // links into the averages of u's.
+            auto change = [this, f](Cell& z, int k, const Link& x, int y_score) {
                 if (z.tier != f - 1) return;
                 const int O = z.steps + 3;
-                const int avg = SmallDivisor::Divide(O / 2 + y_score + (z.steps + 1) * z.score + x.score, O);
-                BuildCell(z, avg, O - 2, f - 1);
+                Average(z, k, Half(O) + y_score + (z.steps + 1) * z.score + x.score, O, f - 1);
             };
-            WalkRows(
-                TierBit(f) | TierBit(f - 1), f,
-                [&](const int8_t* tier_row) { return TierMask(tier_row, n_, f - 1); }, change);
+            Walk<kFixed>(f, {TierSlot(f - 1), -1}, change);
         }
     }
 
-private:
-    // Each pass below changes cell k of row u once for every game of a linking school G
-    // against k, in the order of G and of G's games. Cells of a row are independent within a
-    // pass (a change reads the cell, the linking cell u-G, which never changes in the pass,
-    // and row G), so a row can be walked by its linking columns and their opponents, or by
-    // its cells that can change and the schools that list them, whichever is shorter.
-    // `columns` and `cells` are taken as the pass reaches the row; cells only ever leave the
-    // set that can change, so `change` checks each cell again.
-    template <typename Change>
-    void Walk(int u, const RowMask& columns, const RowMask& cells, Change&& change) {
-        int8_t* tier_row = w_.tiers[static_cast<std::size_t>(u)].data();
-        int32_t* const Mu = row_(u);
-        uint32_t present = w_.tiers_present[static_cast<std::size_t>(u)];
-        // Whether a cell or column qualifies is close to random, so each list of games is first
-        // cut down without branches to the ones that matter.
-        int kept[kMaxSchools * kWeeksPerSeason];
-        if (columns.count() <= cells.count()) {
+    // Each pass changes cell k of the row once for every game of a linking school G (a
+    // tier-`column_tier` cell) against k, in the order of G. Cells of a row are independent
+    // within a pass (a change reads the cell, the linking cell u-G, which never changes in the
+    // pass, and row G's game cell), so a row can be walked by its linking columns and their
+    // opponents, or by its cells that can change (those of the tier slots `cell_slots`) and
+    // the schools that list them, whichever is shorter; the games of one school against k
+    // are the same change over again. `columns` and `cells` are taken as the pass reaches
+    // the row; cells only ever leave the set that can change, so `change` checks each cell
+    // again.
+    template <bool kFixed, typename Change>
+    void Walk(int column_tier, std::array<int, 2> cell_slots, Change&& change) {
+        const int columns_count = count_[static_cast<std::size_t>(TierSlot(column_tier))];
+        int cells_count = 0;
+        RowMask cells;
+        for (const int slot : cell_slots) {
+            if (slot < 0) continue;
+            cells_count += count_[static_cast<std::size_t>(slot)];
+            cells = cells | of_tier_[static_cast<std::size_t>(slot)];
+        }
+        if (columns_count == 0 || cells_count == 0) return;
+        const RowMask columns = of_tier_[static_cast<std::size_t>(TierSlot(column_tier))];
+        // Each cell is changed in a copy, then stored. G's games against k are the same change
+        // once for each (nearly always one), with the score of their cell.
+        auto games = [&](Cell& z, int G, int k, const Link& x, int32_t game) {
+            const int y_score = kFixed ? game >> 8 : Score(row_(G)[k]);
+            change(z, k, x, y_score);
+            if ((game & 0xFE) != 0) [[unlikely]]
+                for (int t = 1; t < (game & 0xFF); ++t) change(z, k, x, y_score);
+        };
+        if (columns_count <= cells_count) {
             columns.each([&](int G) {
-                const Link x = LoadLink(Mu[G]);
-                const int32_t* const MG = row_(G);
-                const int* const opponents = w_.opponents[static_cast<std::size_t>(G)].data();
-                const int* const scores = w_.game_score[static_cast<std::size_t>(G)].data();
-                const int count = w_.opponent_count[static_cast<std::size_t>(G)];
-                int kept_count = 0;
-                for (int i = 0; i < count; ++i) {
-                    const int k = opponents[i];
-                    kept[kept_count] = i;
-                    kept_count += cells.has(k);
-                }
-                for (int i = 0; i < kept_count; ++i) {
-                    const int k = opponents[kept[i]];
-                    Cell z = LoadCell(Mu[k], tier_row[k]);
-                    change(z, x, fixed_ ? scores[kept[i]] : Score(MG[k]));
-                    Mu[k] = z.value;
-                    tier_row[k] = z.tier;
-                    present |= TierBit(z.tier);
-                }
+                const Link x = LinkAt(G);
+                const int32_t* const row_games = w_.game_cells[static_cast<std::size_t>(G)].data();
+                (w_.games_of[static_cast<std::size_t>(G)] & cells).each([&](int k) {
+                    Cell z = At(k);
+                    games(z, G, k, x, row_games[k]);
+                    Put(k, z);
+                });
             });
-            w_.tiers_present[static_cast<std::size_t>(u)] = present;
             return;
         }
-        Link links[kMaxSchools];
-        columns.each([&](int G) { links[G] = LoadLink(Mu[G]); });
         cells.each([&](int k) {
-            const int begin = w_.listed_by_begin[static_cast<std::size_t>(k)];
-            const int end = w_.listed_by_begin[static_cast<std::size_t>(k) + 1];
-            int kept_count = 0;
-            for (int i = begin; i < end; ++i) {
-                kept[kept_count] = i;
-                kept_count += columns.has(w_.listed_by[static_cast<std::size_t>(i)]);
-            }
-            Cell z = LoadCell(Mu[k], tier_row[k]);
-            for (int i = 0; i < kept_count; ++i) {
-                const int G = w_.listed_by[static_cast<std::size_t>(kept[i])];
-                change(z, links[G],
-                       fixed_ ? w_.listed_by_score[static_cast<std::size_t>(kept[i])] : Score(row_(G)[k]));
-            }
-            Mu[k] = z.value;
-            tier_row[k] = z.tier;
-            present |= TierBit(z.tier);
+            const int32_t* const column_games = w_.listed_games[static_cast<std::size_t>(k)].data();
+            Cell z = At(k);
+            (w_.listed_by[static_cast<std::size_t>(k)] & columns).each([&](int G) {
+                games(z, G, k, LinkAt(G), column_games[G]);
+            });
+            Put(k, z);
         });
-        w_.tiers_present[static_cast<std::size_t>(u)] = present;
-    }
-
-    // Walks every row that has held all the tiers of `wanted` and now holds tier-`column_tier`
-    // linking cells and cells that can change (`cells_of` its tiers; the row's own cell left
-    // out); a row short of either is skipped.
-    template <typename CellsOf, typename Change>
-    void WalkRows(uint32_t wanted, int column_tier, CellsOf&& cells_of, Change&& change) {
-        for (int u = 0; u < n_; ++u) {
-            if ((w_.tiers_present[static_cast<std::size_t>(u)] & wanted) != wanted) continue;
-            const int8_t* tier_row = w_.tiers[static_cast<std::size_t>(u)].data();
-            const RowMask columns = TierMask(tier_row, n_, column_tier);
-            if (columns.count() == 0) continue;
-            RowMask cells = cells_of(tier_row);
-            cells.remove(u);
-            if (cells.count() == 0) continue;
-            Walk(u, columns, cells, change);
-        }
     }
 
     Work& w_;
     Row row_;
     const int n_;
     const bool fixed_;
+    // The row being worked on: its cells (each part in an array of its own; value_ holds the
+    // value of a cell without a tier), and the cells of each tier (the row's own cell in
+    // none), kept up to date with every change.
+    std::array<int32_t, kMaxSchools> value_{}, steps_{}, score_{};
+    std::array<int8_t, kMaxSchools> tier_{};
+    std::array<RowMask, kTiers> of_tier_{};
+    std::array<int, kTiers> count_{};
 };
 
 // The results of the counted games: cell u-j holds u's game against j, averaged over two.
@@ -442,23 +567,6 @@ void MatrixAgeResults(Work& w, int rating, Power&& power) {
     }
 }
 
-// The tier of each cell, and the tiers each row holds.
-template <typename Work, typename Power>
-void MatrixTiers(Work& w, Power&& power) {
-    const int n = w.n;
-    auto M = [&](int u, int j) -> int32_t& { return power(u, CLeagueEngine::PwMatrix + j); };
-
-    for (int u = 0; u < n; ++u) {
-        uint32_t present = 0;
-        for (int j = 0; j < n; ++j) {
-            const int8_t t = M(u, j) == 0 ? kEmpty : TierOf(M(u, j));
-            w.tiers[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)] = t;
-            present |= TierBit(t);
-        }
-        w.tiers_present[static_cast<std::size_t>(u)] = present;
-    }
-}
-
 // The lists of games the linking passes walk. True when the cells of the counted games
 // cannot change in the passes.
 template <typename Work, typename Power>
@@ -467,72 +575,35 @@ bool MatrixGameLists(Work& w, Power&& power) {
     // Row u of the matrix, addressed by the other school.
     auto row = [&](int u) { return &power(u, CLeagueEngine::PwMatrix); };
 
-    // Which schools have school k among their counted opponents, in index order and once per
-    // game: the linking passes can walk a row from its few cells that can change rather than
-    // from its many linking columns. Rebuilt for each rating, as the counted games differ.
-    w.listed_by_begin.fill(0);
-    for (int G = 0; G < n; ++G)
+    // Rebuilt for each rating, as the counted games differ.
+    for (int G = 0; G < n; ++G) {
+        w.games_of[static_cast<std::size_t>(G)] = {};
+        w.listed_by[static_cast<std::size_t>(G)] = {};
         for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i)
-            ++w.listed_by_begin[static_cast<std::size_t>(
-                w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)])];
-    int at = 0;
-    for (int k = 0; k < n; ++k) {
-        const int count = w.listed_by_begin[static_cast<std::size_t>(k)];
-        w.listed_by_begin[static_cast<std::size_t>(k)] = at;
-        at += count;
+            w.game_cells[static_cast<std::size_t>(G)][static_cast<std::size_t>(
+                w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)])] = 0;
     }
-    w.listed_by_begin[static_cast<std::size_t>(n)] = at;
-    {
-        std::array<int, kMaxSchools> next{};
-        for (int k = 0; k < n; ++k)
-            next[static_cast<std::size_t>(k)] = w.listed_by_begin[static_cast<std::size_t>(k)];
-        for (int G = 0; G < n; ++G)
-            for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i) {
-                const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
-                w.listed_by[static_cast<std::size_t>(next[static_cast<std::size_t>(k)]++)] = G;
-            }
-    }
-
-    // The score of each counted game's cell, beside the lists of games, for the passes read
-    // it with every change. Those cells never change when each holds a tier-0 value or a
-    // non-empty value without a tier (no pass takes those up); in any other league the
-    // passes read the matrix instead.
+    // The score of each counted game's cell, for the passes read it with every change. Those
+    // cells never change when each holds a tier-0 value or a non-empty value without a tier
+    // (no pass takes those up); in any other league the passes read the matrix instead.
     bool game_scores_fixed = true;
     for (int G = 0; G < n; ++G)
         for (int i = 0; i < w.opponent_count[static_cast<std::size_t>(G)]; ++i) {
             const int k = w.opponents[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)];
+            w.games_of[static_cast<std::size_t>(G)].add(k);
+            w.listed_by[static_cast<std::size_t>(k)].add(G);
             const int32_t v = row(G)[k];
-            const int8_t t = w.tiers[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
+            const int8_t t = v == 0 ? kEmpty : TierOf(v);
             game_scores_fixed = game_scores_fixed && (t == 0 || t == -1);
-            w.game_score[static_cast<std::size_t>(G)][static_cast<std::size_t>(i)] = Score(v);
+            int32_t& game = w.game_cells[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
+            game = Score(v) * 256 + (game & 0xFF) + 1;
         }
-    for (int k = 0; k < n; ++k)
-        for (int i = w.listed_by_begin[static_cast<std::size_t>(k)];
-             i < w.listed_by_begin[static_cast<std::size_t>(k) + 1]; ++i)
-            w.listed_by_score[static_cast<std::size_t>(i)] =
-                Score(row(w.listed_by[static_cast<std::size_t>(i)])[k]);
+    for (int G = 0; G < n; ++G)
+        w.games_of[static_cast<std::size_t>(G)].each([&](int k) {
+            w.listed_games[static_cast<std::size_t>(k)][static_cast<std::size_t>(G)] =
+                w.game_cells[static_cast<std::size_t>(G)][static_cast<std::size_t>(k)];
+        });
     return game_scores_fixed;
-}
-
-// Each school's rating: the cells it leads less the cells it trails.
-template <typename Work, typename Power>
-void MatrixTally(Work& w, int rating, Power&& power) {
-    const int n = w.n;
-    auto M = [&](int u, int j) -> int32_t& { return power(u, CLeagueEngine::PwMatrix + j); };
-    const int field = rating == 1 ? CLeagueEngine::PwRating1
-                                  : (rating == 2 ? CLeagueEngine::PwRating2 : CLeagueEngine::PwRating3);
-    for (int u = 0; u < n; ++u) {
-        int tally = 0;
-        // Without branches: which way each cell leans is close to random.
-        for (int j = 0; j < n; ++j) {
-            const int v = M(u, j);
-            const int s = Score(v);
-            const bool ahead = s > kEvenScore && s < 560;
-            const bool behind = !ahead && v != 0 && (s < kEvenScore || s > 750);
-            tally += static_cast<int>(ahead) - static_cast<int>(behind);
-        }
-        power(u, field) = (tally + n) * 1000 / (2 * n);
-    }
 }
 
 }  // namespace
@@ -542,14 +613,15 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     const auto cell = [this](int school, int i) -> int32_t& { return power(school, i); };
     MatrixDirectResults(*league_, w, rating, cell);
     if (rating != 3) MatrixAgeResults(w, rating, cell);
-    MatrixTiers(w, cell);
     const bool game_scores_fixed = MatrixGameLists(w, cell);
     MatrixPasses passes(
         w, [this](int u) { return &power(u, PwMatrix); }, game_scores_fixed);
-    passes.LinkThroughOpponents();
-    passes.Refine(2);
-    if (rating == 1) passes.Refine(3);
-    MatrixTally(w, rating, cell);
+    std::array<int, kMaxSchools> leans{};
+    passes.Run(rating, leans);
+    // Each school's rating: the cells it leads less the cells it trails.
+    const int field = rating == 1 ? PwRating1 : (rating == 2 ? PwRating2 : PwRating3);
+    const int n = w.n;
+    for (int u = 0; u < n; ++u) power(u, field) = (leans[static_cast<std::size_t>(u)] + n) * 1000 / (2 * n);
 }
 
 // Computer rating 4: ranks in fourteen season figures, wins and losses weighing most.

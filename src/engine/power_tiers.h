@@ -33,10 +33,19 @@ inline constexpr int8_t kEmpty = -2;
 struct RowMask {
     uint64_t word[2] = {};
 
+    // Cells 0 to n - 1 (n up to 128).
+    static RowMask FirstCells(int n) {
+        RowMask m;
+        m.word[0] = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+        m.word[1] = n >= 128 ? ~uint64_t{0} : (n > 64 ? (uint64_t{1} << (n - 64)) - 1 : 0);
+        return m;
+    }
     bool has(int j) const { return ((word[j >> 6] >> (j & 63)) & 1) != 0; }
+    void add(int j) { word[j >> 6] |= uint64_t{1} << (j & 63); }
     void remove(int j) { word[j >> 6] &= ~(uint64_t{1} << (j & 63)); }
     int count() const { return std::popcount(word[0]) + std::popcount(word[1]); }
     RowMask operator|(const RowMask& o) const { return {{word[0] | o.word[0], word[1] | o.word[1]}}; }
+    RowMask operator&(const RowMask& o) const { return {{word[0] & o.word[0], word[1] & o.word[1]}}; }
     // Calls visit(j) for each cell j in index order.
     template <class Visit>
     void each(Visit&& visit) const {

@@ -23,10 +23,17 @@ public:
     static constexpr int kLargest = small_divisor_detail::kLargest;
 
     // num / d, truncated toward zero as the built-in division is.
-    static int Divide(int num, int d) {
-        // With the reciprocal rounded up, num * d below 2^32 keeps the product's error under
-        // one part in d, so the quotient is exact; anything else takes the plain division.
-        if (d < 1 || d > kLargest || num < 0 || num >= kLargestNumerator) return num / d;
+    static int Divide(int num, int d) { return Quick(num, d) ? QuickDivide(num, d) : num / d; }
+
+    // Whether num / d is done as a multiplication: d from 1 to kLargest and num from 0 to
+    // below 2^25. With the reciprocal rounded up, num * d below 2^32 keeps the product's error
+    // under one part in d, so the quotient is exact.
+    static bool Quick(int num, int d) {
+        return static_cast<unsigned>(d) - 1u < static_cast<unsigned>(kLargest) &&
+               static_cast<unsigned>(num) < static_cast<unsigned>(kLargestNumerator);
+    }
+    // num / d for a pair that Quick accepts.
+    static int QuickDivide(int num, int d) {
         return static_cast<int>(
             (static_cast<uint64_t>(num) * small_divisor_detail::kReciprocals[static_cast<std::size_t>(d)]) >>
             32);

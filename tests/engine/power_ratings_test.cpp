@@ -314,6 +314,52 @@ TEST(ComputePowerRatings, PinnedTablesOfRandomLeagues) {
     }
 }
 
+// When no counted game's cell can change in the linking passes, each matrix row goes through
+// every pass on its own; otherwise the rows take each pass in turn. Both must give the same
+// cells: each league is computed as it is, then again with two more schools that play only
+// each other, one side's game recorded above a tier (so that its cell can change and the rows
+// take the passes in turn). The pair links to no other school, so every other cell matches.
+TEST(ComputePowerRatings, MatrixIsTheSameWhetherEachRowTakesThePassesAloneOrInTurn) {
+    struct Case {
+        int schools, weeks;
+        unsigned seed;
+    };
+    const Case cases[] = {{60, 12, 11}, {123, 8, 12}, {20, 20, 13}, {100, 3, 14}};
+    for (const Case& c : cases) {
+        auto matrix = [&](bool odd_pair) {
+            Power p(c.schools + (odd_pair ? 2 : 0));
+            p.lg.header[CLeagueHeader::Week] = c.weeks + 1;
+            LcgRandom rng(c.seed);
+            std::vector<int> order(static_cast<std::size_t>(c.schools));
+            for (int w = 1; w <= c.weeks; ++w) {
+                std::iota(order.begin(), order.end(), 0);
+                for (int i = c.schools - 1; i > 0; --i)
+                    std::swap(order[static_cast<std::size_t>(i)],
+                              order[static_cast<std::size_t>(rng.Rand() % (i + 1))]);
+                for (int i = 0; i + 1 < c.schools; i += 2) {
+                    if (rng.Rand() % 8 == 0) continue;
+                    AddGame(p.lg, order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(i + 1)],
+                            w, rng.Rand() % 45, rng.Rand() % 45, false);
+                }
+            }
+            if (odd_pair) {
+                AddGame(p.lg, c.schools, c.schools + 1, 1, 24, 10, false);
+                ScheduleEntry& e = p.lg.schedule_entry(c.schools, 1);
+                e[ScheduleEntry::GameScore] = e[ScheduleEntry::Result] = 1500;
+            }
+            p.engine->ComputePowerRatings();
+            std::vector<int> cells;
+            for (int u = 0; u < c.schools; ++u)
+                for (int j = 0; j < c.schools; ++j) cells.push_back(p.at(u, E::PwMatrix + j));
+            return cells;
+        };
+        const std::vector<int> alone = matrix(false);
+        EXPECT_EQ(matrix(true), alone) << c.schools << " schools, " << c.weeks << " weeks";
+        // The linking reached well beyond the games themselves.
+        EXPECT_GT(std::count_if(alone.begin(), alone.end(), [](int v) { return v >= 2000; }), c.schools);
+    }
+}
+
 // The linking loops divide by a count of steps through a table of reciprocals; every divisor
 // the table holds, against the built-in division, at the numerators where a rounding error
 // would show first (each multiple of the divisor and one below it), up to past the table's
@@ -372,6 +418,15 @@ TEST(PowerMatrixTiers, TierMaskFindsWhatAPlainScanFinds) {
             ASSERT_EQ(found, plain) << "n " << n << " tier " << f;
             ASSERT_EQ(mask.count(), static_cast<int>(plain.size()));
         }
+    }
+}
+
+// The first n cells of a row as one set, for every row length, at the word boundary too.
+TEST(PowerMatrixTiers, FirstCellsAreTheCellsBelowTheCount) {
+    for (int n = 0; n <= 128; ++n) {
+        const power_matrix::RowMask mask = power_matrix::RowMask::FirstCells(n);
+        ASSERT_EQ(mask.count(), n) << n;
+        for (int j = 0; j < 128; ++j) ASSERT_EQ(mask.has(j), j < n) << n << " " << j;
     }
 }
 
