@@ -536,6 +536,11 @@ private:
     };
     const SkewTerms& SkewTermsFor(int64_t width, int steepness, int spread, int S);
     std::array<SkewTerms, 256> skew_terms_{};
+    // RankSchoolsForRecruit's schools by prestige (higher first, then the lower index), kept
+    // with the prestige figures they were ordered by and ordered again when one differs.
+    std::array<int32_t, kMaxSchools> ranked_prestige_{};
+    std::array<uint8_t, kMaxSchools> by_prestige_{};
+    int ranked_schools_ = -1;
 
     int disk_full_ = 0;
     League* league_ = nullptr;

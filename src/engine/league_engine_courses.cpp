@@ -2,6 +2,8 @@
 // school's academic level and the departments it offers; his major is the fifth entry.
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/league_engine.h"
 
@@ -28,17 +30,25 @@ void CLeagueEngine::AssignCourses() {
     League& lg = *league_;
     const auto& courses = lg.fixed.courses;
     const int course_count = std::min(static_cast<int>(courses.size()), CourseRecord::kCourses);
-    for (PlayerRecord& p : lg.players) {
-        for (int k = 0; k <= kDrawnCourses; ++k) p.course_grade(k) = kNoGrade;
-
-        const int aptitude = std::clamp(p[PlayerRecord::Aspiration], 0, 99);
+    const int schools = std::clamp(lg.num_schools(), 0, static_cast<int>(lg.schools.size()));
+    // The course weights of a school and aptitude band (the last school slot for no school),
+    // worked out for the first player who needs them: everyone of that school and band
+    // shares them but for his own major.
+    struct Weights {
+        std::array<int, CourseRecord::kCourses + 1> of{};
+        int total = 0;
+        bool made = false;
+    };
+    constexpr int kAptitudeBands = static_cast<int>(kGroupOffsets.size());
+    std::vector<Weights> shared(static_cast<std::size_t>((schools + 1) * kAptitudeBands));
+    auto weights_of = [&](int school, int band) -> const Weights& {
+        const bool has_school = school < schools;
+        Weights& w = shared[static_cast<std::size_t>(school * kAptitudeBands + band)];
+        if (w.made) return w;
         std::array<int, kAptitudeGroups + 1> offset{};
         for (int g = 1; g <= kAptitudeGroups; ++g)
             offset[static_cast<std::size_t>(g)] =
-                kGroupOffsets[static_cast<std::size_t>(aptitude / 20)][static_cast<std::size_t>(g - 1)];
-        const int school = p[PlayerRecord::School];
-        const bool has_school =
-            school >= 0 && school < lg.num_schools() && static_cast<std::size_t>(school) < lg.schools.size();
+                kGroupOffsets[static_cast<std::size_t>(band)][static_cast<std::size_t>(g - 1)];
         if (has_school) {
             // The academic level that shapes course choice is kept at int 76.
             const int shift =
@@ -46,21 +56,36 @@ void CLeagueEngine::AssignCourses() {
             offset[1] += shift;
             offset[2] += shift;
         }
-        const int major = p[PlayerRecord::Major];
-        // Each course's weight for this player; a course drawn is out of the later draws.
-        std::array<int, CourseRecord::kCourses + 1> weight{};
-        int total = 0;
         for (int n = 1; n <= course_count; ++n) {
             const CourseRecord& course = courses[static_cast<std::size_t>(n - 1)];
             const int group = course[CourseRecord::AptitudeLevel];
             const int shift =
                 group >= 1 && group <= kAptitudeGroups ? offset[static_cast<std::size_t>(group)] : 0;
-            int w = n == major ? 0 : std::max(shift + course[CourseRecord::Weight], 0);
+            int weight = std::max(shift + course[CourseRecord::Weight], 0);
             if (has_school && n > CourseRecord::kGeneralCourses &&
                 lg.schools[static_cast<std::size_t>(school)].department_value(n + 16) < 0)
-                w = 0;
-            weight[static_cast<std::size_t>(n)] = w;
-            total += w;
+                weight = 0;
+            w.of[static_cast<std::size_t>(n)] = weight;
+            w.total += weight;
+        }
+        w.made = true;
+        return w;
+    };
+    for (PlayerRecord& p : lg.players) {
+        for (int k = 0; k <= kDrawnCourses; ++k) p.course_grade(k) = kNoGrade;
+
+        const int aptitude = std::clamp(p[PlayerRecord::Aspiration], 0, 99);
+        const int school = p[PlayerRecord::School];
+        const bool has_school = school >= 0 && school < schools;
+        const int major = p[PlayerRecord::Major];
+        // Each course's weight for this player, none for his major; a course drawn is out of
+        // the later draws.
+        const Weights& shared_weights = weights_of(has_school ? school : schools, aptitude / 20);
+        std::array<int, CourseRecord::kCourses + 1> weight = shared_weights.of;
+        int total = shared_weights.total;
+        if (major >= 1 && major <= course_count) {
+            total -= weight[static_cast<std::size_t>(major)];
+            weight[static_cast<std::size_t>(major)] = 0;
         }
         for (int slot = 0; slot < kDrawnCourses; ++slot) {
             int v = RandInt(0, total - 1);

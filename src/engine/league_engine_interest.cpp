@@ -494,19 +494,56 @@ void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
     recruiting_.class_ready = false;  // new preferences: a pass's copy of the class is stale
     R& r = lg.recruits[static_cast<std::size_t>(recruit)];
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
-    // One sortable key per school: interest, then prestige (both higher first), then the
-    // lower index. Every recruit is ranked each pre-season, so this stays a plain sort.
-    std::array<int64_t, kMaxSchools> key{};
+    // The schools in order of interest, then prestige (both higher first), then the lower
+    // index. Every recruit is ranked each pre-season and the prestige does not change between
+    // them: the schools are kept in prestige order, and each recruit's interest, which takes
+    // few values, deals them out in that order.
+    bool same_prestige = n == ranked_schools_;
     for (int s = 0; s < n; ++s) {
-        const int64_t interest = m_Interest[static_cast<std::size_t>(s)];
-        const int64_t prestige = std::clamp(
+        const int32_t prestige = std::clamp(
             static_cast<int>(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]), -32768, 32767);
-        key[static_cast<std::size_t>(s)] = (interest << 32) | ((prestige + 32768) << 8) | (255 - s);
+        if (ranked_prestige_[static_cast<std::size_t>(s)] == prestige) continue;
+        ranked_prestige_[static_cast<std::size_t>(s)] = prestige;
+        same_prestige = false;
     }
-    std::sort(key.begin(), key.begin() + n, std::greater<>());
+    if (!same_prestige) {
+        for (int s = 0; s < n; ++s) by_prestige_[static_cast<std::size_t>(s)] = static_cast<uint8_t>(s);
+        std::stable_sort(by_prestige_.begin(), by_prestige_.begin() + n,
+                         [this](uint8_t a, uint8_t b) { return ranked_prestige_[a] > ranked_prestige_[b]; });
+        ranked_schools_ = n;
+    }
+    // Interest 299 (a favourite) first, then 150 down to 0; any other takes a plain sort.
+    constexpr int kDealtValues = 152;
+    auto slot_of = [](int interest) {
+        return interest == kFavouriteInterest ? 0 : kDealtValues - 1 - interest;
+    };
+    std::array<int, kDealtValues + 1> start{};
+    bool dealt = true;
+    for (int s = 0; s < n && dealt; ++s) {
+        const int interest = m_Interest[static_cast<std::size_t>(s)];
+        dealt = interest == kFavouriteInterest || (interest >= 0 && interest < kDealtValues - 1);
+        if (dealt) ++start[static_cast<std::size_t>(slot_of(interest) + 1)];
+    }
     std::array<int, kMaxSchools> order{};
-    for (int i = 0; i < n; ++i)
-        order[static_cast<std::size_t>(i)] = 255 - static_cast<int>(key[static_cast<std::size_t>(i)] & 0xFF);
+    if (dealt) {
+        for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
+        for (int i = 0; i < n; ++i) {
+            const int s = by_prestige_[static_cast<std::size_t>(i)];
+            const int slot = slot_of(m_Interest[static_cast<std::size_t>(s)]);
+            order[static_cast<std::size_t>(start[static_cast<std::size_t>(slot)]++)] = s;
+        }
+    } else {
+        std::array<int64_t, kMaxSchools> key{};
+        for (int s = 0; s < n; ++s) {
+            const int64_t interest = m_Interest[static_cast<std::size_t>(s)];
+            const int64_t prestige = ranked_prestige_[static_cast<std::size_t>(s)];
+            key[static_cast<std::size_t>(s)] = (interest << 32) | ((prestige + 32768) << 8) | (255 - s);
+        }
+        std::sort(key.begin(), key.begin() + n, std::greater<>());
+        for (int i = 0; i < n; ++i)
+            order[static_cast<std::size_t>(i)] =
+                255 - static_cast<int>(key[static_cast<std::size_t>(i)] & 0xFF);
+    }
     for (int place = 1; place <= n; ++place) {
         const int s = order[static_cast<std::size_t>(place - 1)];
         const int interest = m_Interest[static_cast<std::size_t>(s)];

@@ -111,21 +111,22 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
 
     for (std::size_t k = 0; k < count; ++k)
         if (need[k] > 4 * average) give(k);
-    // One round: up to `count` picks of the neediest player not yet picked in it.
+    // A round picks, one at a time, the neediest player it has not picked yet, the earlier on
+    // the roster of equal needs first: it walks the roster in that order once, and stops where
+    // the budget is spent.
+    std::vector<std::size_t> by_need(count);
+    for (std::size_t k = 0; k < count; ++k) by_need[k] = k;
+    std::stable_sort(by_need.begin(), by_need.end(),
+                     [&need](std::size_t a, std::size_t b) { return need[a] > need[b]; });
     auto round = [&](auto eligible, bool fill_to_most) {
-        std::vector<bool> picked(count, false);
-        for (std::size_t turn = 0; turn < count; ++turn) {
-            int best = -1;
-            for (std::size_t k = 0; k < count; ++k)
-                if (!picked[k] && eligible(need[k]) && (best < 0 || need[k] > need[At(best)]))
-                    best = static_cast<int>(k);
-            if (best < 0) return;
-            picked[At(best)] = true;
+        for (const std::size_t k : by_need) {
+            if (given >= units) return;
+            if (!eligible(need[k])) continue;
             if (!fill_to_most) {
-                give(At(best));
+                give(k);
                 continue;
             }
-            while (lg.players[At(members[At(best)])][PlayerRecord::Tutoring] < kMostUnits && give(At(best))) {
+            while (lg.players[At(members[k])][PlayerRecord::Tutoring] < kMostUnits && give(k)) {
             }
         }
     };

@@ -1,6 +1,7 @@
 #include "files/new_league_recruits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "files/new_league_people.h"
@@ -249,24 +250,37 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return score[static_cast<std::size_t>(a)] > score[static_cast<std::size_t>(b)];
     });
-    int step = 0;
-    for (int g = 0; g <= kPositionCount; ++g) {
-        for (int h = 0; h <= kStates; ++h, ++step) {
-            const int length = g == 0 ? (h == 0 ? count : 250) : (h == 0 ? 100 : 25);
-            const R::Field field = g == 0 ? (h == 0 ? R::NationalRank : R::StateRank)
-                                          : (h == 0 ? R::PositionRank : R::PositionStateRank);
-            int rank = 0;
-            for (int i : order) {
-                if (rank >= length) break;
-                R& r = lg.recruits[static_cast<std::size_t>(i)];
-                if ((g != 0 && r[R::Position] != g) || (h != 0 && r[R::HomeState] != h)) continue;
-                r[field] = ++rank;
-            }
-            if (progress != nullptr)
-                progress->Set(end_of_season ? 700 + 300 * step / kRankingSteps
-                                            : 110 + 70 * step / kRankingSteps);
+    // One walk down the order fills every list at once: each recruit can only be on the national
+    // list, his state's, his position's and his position-and-state's, and each of those takes
+    // the first of its matches up to its length.
+    constexpr int kStateLength = 250, kPositionLength = 100, kPositionStateLength = 25;
+    std::array<int, kStates + 1> state_taken{};
+    std::array<int, kPositionCount + 1> position_taken{};
+    std::array<std::array<int, kStates + 1>, kPositionCount + 1> position_state_taken{};
+    int national = 0;
+    for (int i : order) {
+        R& r = lg.recruits[static_cast<std::size_t>(i)];
+        r[R::NationalRank] = ++national;
+        const int g = r[R::Position];
+        const int h = r[R::HomeState];
+        const bool known_position = g >= 1 && g <= kPositionCount;
+        const bool known_state = h >= 1 && h <= kStates;
+        if (known_state) {
+            int& taken = state_taken[static_cast<std::size_t>(h)];
+            if (taken < kStateLength) r[R::StateRank] = ++taken;
+        }
+        if (known_position) {
+            int& taken = position_taken[static_cast<std::size_t>(g)];
+            if (taken < kPositionLength) r[R::PositionRank] = ++taken;
+        }
+        if (known_position && known_state) {
+            int& taken = position_state_taken[static_cast<std::size_t>(g)][static_cast<std::size_t>(h)];
+            if (taken < kPositionStateLength) r[R::PositionStateRank] = ++taken;
         }
     }
+    if (progress != nullptr)
+        for (int step = kStates; step < kRankingSteps; step += kStates + 1)
+            progress->Set(end_of_season ? 700 + 300 * step / kRankingSteps : 110 + 70 * step / kRankingSteps);
 }
 
 void GenerateHighSchoolClass(CLeagueEngine& engine, NameSource& names, Progress* progress) {

@@ -1,9 +1,12 @@
 #include "season/player_table_rebuild.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/roster_index.h"
 #include "files/game_options.h"
 #include "files/new_league_names.h"
 #include "files/new_league_recruits.h"
@@ -33,23 +36,35 @@ constexpr int kKeptRankState = 100;
 // rewrites the rest.
 constexpr int kRecruitPreferencesCleared = 121;
 
+// A set of attribute numbers (1..kDevelopedAttributes), one bit each: a new player's
+// attributes are asked about one by one, so the sets are bits rather than lists to search.
+using AttributeSet = uint64_t;
+constexpr AttributeSet SetOf(std::initializer_list<int> attributes) {
+    AttributeSet set = 0;
+    for (const int a : attributes) set |= AttributeSet{1} << a;
+    return set;
+}
+bool In(AttributeSet set, int attribute) {
+    return attribute >= 0 && attribute < 64 && ((set >> attribute) & 1) != 0;
+}
+
 // Attributes whose development is complete from the start; a freshman has yet to show any
 // late heroics.
-constexpr std::array<int, 12> kFullyDeveloped = {6, 7, 10, 14, 16, 20, 21, 22, 25, 28, 30, 39};
+constexpr AttributeSet kFullyDeveloped = SetOf({6, 7, 10, 14, 16, 20, 21, 22, 25, 28, 30, 39});
 constexpr int kNoDevelopmentYet = 11;
 // A player nobody signed is a walk-on: a quarter of every potential but these.
-constexpr std::array<int, 4> kWalkOnKeeps = {7, 10, 11, 16};
+constexpr AttributeSet kWalkOnKeeps = SetOf({7, 10, 11, 16});
 
 // Per rating group, the attributes a player's talent shows in: the ones a new class draws from
 // its talent rather than filling at random. A recruit's surprise moves exactly these.
-const std::array<std::vector<int>, 7> kTalentAttributes = {{
-    {},
-    {1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 14, 15, 25},
-    {12, 13, 14, 15, 17, 18, 19, 20, 25, 33, 34, 35, 36, 37, 38, 39, 40},
-    {12, 13, 14, 15, 17, 18, 19, 20, 22, 23, 24, 25, 35, 37, 38, 39, 40},
-    {33, 34},
-    {35, 36, 40},
-    {26, 27, 28, 29, 30, 31, 32},
+constexpr std::array<AttributeSet, 7> kTalentAttributes = {{
+    SetOf({}),
+    SetOf({1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 14, 15, 25}),
+    SetOf({12, 13, 14, 15, 17, 18, 19, 20, 25, 33, 34, 35, 36, 37, 38, 39, 40}),
+    SetOf({12, 13, 14, 15, 17, 18, 19, 20, 22, 23, 24, 25, 35, 37, 38, 39, 40}),
+    SetOf({33, 34}),
+    SetOf({35, 36, 40}),
+    SetOf({26, 27, 28, 29, 30, 31, 32}),
 }};
 
 // Progress of the rebuild's steps (the class generator then runs from 480).
@@ -66,11 +81,6 @@ int SubFloored(int value, int delta) { return std::max(value - delta, 0); }
 int SchoolValue(const League& league, int school) {
     if (school < 0 || school >= league.num_schools() || At(school) >= league.social_values.size()) return 0;
     return league.social_values[At(school)];
-}
-
-template <std::size_t N>
-bool In(const std::array<int, N>& set, int k) {
-    return std::find(set.begin(), set.end(), k) != set.end();
 }
 
 void StayingPlayer(PlayerRecord& p, const League& league, CLeagueEngine& engine, NameSource& names,
@@ -175,8 +185,7 @@ void FileSeasonBlocks(PlayerRecord& p, const std::vector<PlayerSeasonRecord>& ol
 bool PotentialScaled(int position, int attribute) {
     if (position < 1 || position > kPositionCount) return false;
     if (position < ILB && attribute >= 37 && attribute <= 39) return false;
-    const auto& set = kTalentAttributes[At(RatingGroupOf(position))];
-    return std::find(set.begin(), set.end(), attribute) != set.end();
+    return In(kTalentAttributes[At(RatingGroupOf(position))], attribute);
 }
 
 int ScalePotential(int value, int m) {
@@ -287,43 +296,45 @@ void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progres
     engine.Bind(&league);
     const int schools = league.num_schools();
 
-    // The new tables are built beside the old ones and take their place only when complete.
-    std::size_t staying = 0;
+    // The players who stay close up in place, and the new class joins them at the end; the
+    // season blocks are filed anew beside the old ones, which they are copied from.
+    std::vector<PlayerRecord>& players = league.players;
     std::size_t block_count = 0;
-    for (const PlayerRecord& p : league.players) {
+    for (const PlayerRecord& p : players) {
         if (p[PR::Status] == Gone) continue;
-        ++staying;
         for (int n = 1; n < PR::kEarlierSeasons; ++n) block_count += p.earlier_season(n) != -1 ? 1 : 0;
         ++block_count;
     }
-    std::vector<PlayerRecord> players;
-    players.reserve(staying + league.recruits.size());
     std::vector<PlayerSeasonRecord> blocks;
     blocks.reserve(block_count);
     std::vector<PendingMail> mail;
 
-    const int old_count = static_cast<int>(league.players.size());
+    const int old_count = static_cast<int>(players.size());
+    std::size_t kept = 0;
     for (int i = 0; i < old_count; ++i) {
-        const PlayerRecord& old = league.players[At(i)];
-        if (old[PR::Status] == Gone) continue;
-        players.push_back(old);
-        StayingPlayer(players.back(), league, engine, names, mail, blocks);
+        if (players[At(i)][PR::Status] == Gone) continue;
+        if (kept != At(i)) players[kept] = players[At(i)];
+        StayingPlayer(players[kept], league, engine, names, mail, blocks);
+        ++kept;
         progress.Set(kStayingProgress + kStayingProgress * i / old_count);
     }
+    players.resize(kept);
 
     const std::size_t first_new = players.size();
     int next_id = league.header[CLeagueHeader::PlayerIdCounter];
     const int recruit_count = static_cast<int>(league.recruits.size());
+    players.reserve(first_new + league.recruits.size());
     for (int i = 0; i < recruit_count; ++i) {
         const RecruitRecord& r = league.recruits[At(i)];
         if (RecruitWanted(r, schools)) players.push_back(PlayerFromRecruit(league, engine, r, next_id++));
         progress.Set(kRecruitProgress + (kNewPlayerProgress - kRecruitProgress) * i / recruit_count);
     }
 
-    league.players.swap(players);
     league.player_seasons.swap(blocks);
     league.header[CLeagueHeader::PlayerIdCounter] = next_id;
+    // Records were written over others in the same storage: neither index can tell by itself.
     league.PlayerIdsChanged();
+    league.PlayerSchoolChanged(RosterIndex::kEveryPlayer);
     for (const PendingMail& m : mail) engine.AddMail(m.type, m.a, m.b, m.c, m.d);
 
     // Uniform numbers go out in table order, so each new player sees the numbers taken before him.

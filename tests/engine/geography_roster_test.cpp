@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/league_engine.h"
 #include "platform/fatal_error.h"
@@ -272,6 +273,34 @@ TEST(AssignCourses, ADrawnCourseLeavesTheLaterDraws) {
         players_with_four += p.course(3) != 0 ? 1 : 0;
     }
     EXPECT_GT(players_with_four, 0);
+}
+
+// The weights a school and aptitude band give its players are worked out once per run and
+// shared: a whole table drawn at once must come out as each player drawn alone, with the
+// same generator, whatever his major (it is left out of his draws alone).
+TEST(AssignCourses, SharedWeightsDrawAsEachPlayerAlone) {
+    test::FixtureWorld w;
+    League& lg = w.league;
+    for (std::size_t i = 0; i < lg.players.size(); ++i) {
+        PlayerRecord& p = lg.players[i];
+        p[PlayerRecord::Major] = 1 + static_cast<int>(i * 7) % CourseRecord::kCourses;
+        p[PlayerRecord::Aspiration] = static_cast<int>(i * 13) % 100;
+    }
+    ASSERT_FALSE(PlayersOf(lg, kNoSchool, QB).empty()) << "players of no school are covered too";
+    League alone = lg;
+    LcgRandom together_rng(9), alone_rng(9);
+    ScriptedPrompt prompt;
+    CLeagueEngine together(&lg, together_rng, prompt);
+    together.AssignCourses();
+    CLeagueEngine one_by_one(&alone, alone_rng, prompt);
+    const std::vector<PlayerRecord> players = alone.players;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        alone.players = {players[i]};
+        one_by_one.AssignCourses();
+        for (int slot = 0; slot < 4; ++slot)
+            ASSERT_EQ(lg.players[i].course(slot), alone.players[0].course(slot))
+                << "player " << i << " slot " << slot;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "engine/league_engine.h"
 #include "files/record_codec.h"
@@ -156,6 +159,71 @@ TEST(RankSchoolsForRecruit, EqualInterestGoesToPrestigeThenIndexAndBands) {
         const int expected =
             f <= 20 ? 100 : (f <= 40 ? 90 : 60 + static_cast<int>(0.5988023952095809 * (90 - f)));
         EXPECT_EQ(r.preference(s), expected) << "school " << s << " place " << f;
+    }
+}
+
+// A full league's places against a plain sort of the same order: interest, then prestige
+// (both higher first), then the lower index; many schools share an interest and a prestige.
+// The schools' prestige order is kept from one recruit to the next, so each case is ranked
+// again after some schools' prestige changes.
+TEST(RankSchoolsForRecruit, PlacesMatchAPlainSortOfInterestPrestigeAndIndex) {
+    struct Case {
+        const char* name;
+        int low, high;                         // interests drawn from low..high
+        std::vector<std::pair<int, int>> set;  // then (school, interest)
+    };
+    const std::vector<Case> cases = {
+        {"few values, many ties", 1, 3, {}},
+        {"the whole range with favourites and none", 0, 150, {{3, 299}, {60, 299}, {61, 0}}},
+        {"interests the rules never give", 0, 150, {{5, 400}, {9, -3}, {124, 299}}},
+    };
+    World w(kMaxSchools);
+    AddRecruit(w.lg, 1, QB, 4000);  // d above 300 for every school
+    uint32_t seed = 12345;
+    auto draw = [&seed](int lo, int hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + static_cast<int>((seed >> 16) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    auto check = [&w]() {
+        std::vector<int> order(kMaxSchools);
+        std::iota(order.begin(), order.end(), 0);
+        auto interest = [&](int s) { return w.interest(s); };
+        auto prestige = [&](int s) {
+            return w.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
+        };
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            if (interest(a) != interest(b)) return interest(a) > interest(b);
+            if (prestige(a) != prestige(b)) return prestige(a) > prestige(b);
+            return a < b;
+        });
+        for (int place = 1; place <= kMaxSchools; ++place) {
+            const int s = order[static_cast<std::size_t>(place - 1)];
+            int expected = 0;
+            if (interest(s) == 299)
+                expected = 200;
+            else if (interest(s) != 0)
+                expected = place <= 20   ? 100
+                           : place <= 40 ? 90
+                           : place > 90  ? 50
+                                         : 60 + static_cast<int>(0.5988023952095809 * (90 - place));
+            ASSERT_EQ(w.lg.recruits[0].preference(s), expected) << "school " << s << " place " << place;
+        }
+    };
+    for (int s = 0; s < kMaxSchools; ++s)
+        w.lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] = draw(40, 44);
+    w.engine->RankSchools();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int s = 0; s < kMaxSchools; ++s)
+            w.engine->m_Interest[static_cast<std::size_t>(s)] = draw(c.low, c.high);
+        for (const auto& [s, v] : c.set) w.engine->m_Interest[static_cast<std::size_t>(s)] = v;
+        w.engine->RankSchoolsForRecruit(0);
+        check();
+        for (int k = 0; k < 10; ++k)
+            w.lg.schools[static_cast<std::size_t>(draw(0, kMaxSchools - 1))][SchoolRecord::Prestige] =
+                draw(38, 46);
+        w.engine->RankSchoolsForRecruit(0);
+        check();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/league_engine.h"
 #include "files/record_codec.h"
 #include "support/fixture_league.h"
@@ -209,6 +211,89 @@ TEST(SetComputerTeamSettings, ComputerSchoolSplitsTheWeekAndSpendsItsTutoring) {
     }
     EXPECT_EQ(given, units);
     EXPECT_EQ(lg.schools[school][SchoolRecord::TutoringBudget], budget - units);
+}
+
+// The tutoring rounds written plainly: after a first unit for every player far above the
+// average need, each round picks, turn by turn, the neediest player it has not picked yet
+// (the earlier on the roster of equal needs) until the units run out; the last fills each
+// pick up to five.
+std::vector<int> PlainTutoring(const std::vector<int>& need, int units) {
+    const std::size_t count = need.size();
+    std::vector<int> got(count, 0);
+    int given = 0;
+    auto give = [&](std::size_t k) {
+        if (given >= units) return false;
+        ++got[k];
+        ++given;
+        return true;
+    };
+    int total = 0;
+    for (const int x : need) total += x;
+    const int average = count == 0 ? 0 : total / static_cast<int>(count);
+    for (std::size_t k = 0; k < count; ++k)
+        if (need[k] > 4 * average) give(k);
+    auto round = [&](auto eligible, bool fill) {
+        std::vector<bool> picked(count, false);
+        for (std::size_t turn = 0; turn < count; ++turn) {
+            int best = -1;
+            for (std::size_t k = 0; k < count; ++k)
+                if (!picked[k] && eligible(need[k]) &&
+                    (best < 0 || need[k] > need[static_cast<std::size_t>(best)]))
+                    best = static_cast<int>(k);
+            if (best < 0) return;
+            const std::size_t b = static_cast<std::size_t>(best);
+            picked[b] = true;
+            if (!fill) {
+                give(b);
+                continue;
+            }
+            while (got[b] < 5 && give(b)) {
+            }
+        }
+    };
+    round([&](int x) { return x > 5 * average; }, false);
+    round([](int x) { return x > 0; }, false);
+    round([](int) { return true; }, true);
+    return got;
+}
+
+TEST(SetComputerTeamSettings, TutoringGoesToTheNeediestFirstWhateverTheBudget) {
+    struct Case {
+        const char* name;
+        int offense_skill, defense_skill;  // budget 27 + both / 4, a unit per 5
+    };
+    for (const Case& c : {Case{"a few units", 0, 0}, Case{"past the first rounds", 200, 160},
+                          Case{"into the filling round", 1200, 1200}}) {
+        SCOPED_TRACE(c.name);
+        FixtureWorld w;
+        League& lg = w.league;
+        const int school = 1;
+        w.engine.AutoDepthChart(school);
+        const TeamStaffSlots& slots = lg.staff_slots[school];
+        lg.offensive_coords[static_cast<std::size_t>(slots[TeamStaffSlots::OffensiveCoord])]
+                           [OffensiveCoordRecord::RecruitingSkill] = c.offense_skill;
+        lg.defensive_coords[static_cast<std::size_t>(slots[TeamStaffSlots::DefensiveCoord])]
+                           [DefensiveCoordRecord::RecruitingSkill] = c.defense_skill;
+        // Need is the conduct risk alone here: many ties, some none, one far above the rest.
+        std::vector<int> need;
+        for (const int32_t index : lg.RosterOf(school)) {
+            PlayerRecord& p = lg.players[static_cast<std::size_t>(index)];
+            const int j = static_cast<int>(need.size());
+            p[PlayerRecord::Intelligence] = 80;
+            p[PlayerRecord::Aspiration] = 60;
+            p[PlayerRecord::ConductRisk] = j == 3 ? 90 : (j % 4 == 0 ? 0 : (j * 7) % 5 + 1);
+            p[PlayerRecord::Tutoring] = 0;
+            need.push_back(p[PlayerRecord::ConductRisk]);
+        }
+        ASSERT_GT(need.size(), 10u);
+        const int units = (27 + c.offense_skill / 4 + c.defense_skill / 4) / 5;
+        const std::vector<int> expected = PlainTutoring(need, units);
+        w.engine.SetComputerTeamSettings(school);
+        std::vector<int> got;
+        for (const int32_t index : lg.RosterOf(school))
+            got.push_back(lg.players[static_cast<std::size_t>(index)][PlayerRecord::Tutoring]);
+        EXPECT_EQ(got, expected);
+    }
 }
 
 TEST(SetComputerTeamSettings, StartersStudyLessThanPlayersOffTheChart) {

@@ -129,6 +129,60 @@ TEST(HighSchoolClass, TopRecruitsRaiseTheirHighSchools) {
     EXPECT_EQ(c.progress.last(), 110 + 70 * 883 / 884);
 }
 
+// Each list against a walk of its own down the class in score order (equal scores in table
+// order): the national list takes everyone, each state's list its first 250, each position's
+// its first 100 and each position-and-state's its first 25. A recruit of no known position or
+// state is left off the lists that need it.
+TEST(RankRecruits, EveryListTakesItsFirstMatchesInScoreOrder) {
+    League lg = Class().world.league;
+    // A crowded state and a crowded position in it, so that every kind of list runs out.
+    for (std::size_t i = 0; i < 300; ++i) {
+        lg.recruits[i][RecruitRecord::HomeState] = 5;
+        if (i % 5 == 0) lg.recruits[i][RecruitRecord::Position] = QB;
+    }
+    lg.recruits[10][RecruitRecord::Position] = 0;
+    lg.recruits[11][RecruitRecord::HomeState] = kStates + 1;
+    lg.recruits[12][RecruitRecord::HomeState] = 0;
+    lg.recruits[12][RecruitRecord::Position] = kPositionCount + 3;
+    RankRecruits(lg);
+
+    std::vector<int> order(lg.recruits.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&lg](int a, int b) {
+        return RecruitRankingScore(lg, lg.recruits[static_cast<std::size_t>(a)]) >
+               RecruitRankingScore(lg, lg.recruits[static_cast<std::size_t>(b)]);
+    });
+    struct List {
+        RecruitRecord::Field field;
+        int position, state, length;  // 0: any
+    };
+    std::vector<List> lists = {{RecruitRecord::NationalRank, 0, 0, kClass}};
+    for (int h = 1; h <= kStates; ++h) lists.push_back({RecruitRecord::StateRank, 0, h, 250});
+    for (int g = 1; g <= kPositionCount; ++g) {
+        lists.push_back({RecruitRecord::PositionRank, g, 0, 100});
+        for (int h = 1; h <= kStates; ++h) lists.push_back({RecruitRecord::PositionStateRank, g, h, 25});
+    }
+    std::vector<std::map<RecruitRecord::Field, int>> expected(lg.recruits.size());
+    for (const List& l : lists) {
+        int rank = 0;
+        for (int i : order) {
+            const RecruitRecord& r = lg.recruits[static_cast<std::size_t>(i)];
+            if (rank == l.length) break;
+            if ((l.position != 0 && r[RecruitRecord::Position] != l.position) ||
+                (l.state != 0 && r[RecruitRecord::HomeState] != l.state))
+                continue;
+            expected[static_cast<std::size_t>(i)][l.field] = ++rank;
+        }
+    }
+    for (std::size_t i = 0; i < lg.recruits.size(); ++i)
+        for (const RecruitRecord::Field f : {RecruitRecord::NationalRank, RecruitRecord::StateRank,
+                                             RecruitRecord::PositionRank, RecruitRecord::PositionStateRank}) {
+            const auto found = expected[i].find(f);
+            ASSERT_EQ(lg.recruits[i][f], found == expected[i].end() ? kUnranked : found->second)
+                << "recruit " << i << " field " << f;
+        }
+}
+
 TEST(HighSchoolClass, AHallOfFameMembersSonCarriesHisName) {
     test::FixtureWorld w(test::FixtureOptions{}, 3);
     test::PrepareForGenerators(w.league, 0, 1);

@@ -449,6 +449,21 @@ TEST(YearEndRebuild, TheRebuiltTablesHoldTogether) {
     EXPECT_EQ(committed, 0u);
 }
 
+// The staying players close up in the table's own storage and the new class is appended to
+// it: indexes built over the old table must not take that for a table that merely grew.
+TEST(YearEndRebuild, IndexesBuiltOverTheOldTableAnswerForTheNewOne) {
+    RebuildWorld rw;
+    League& lg = rw.w.league;
+    lg.players.reserve(lg.players.size() + lg.recruits.size());  // room for the whole new class
+    const PlayerRecord* storage = lg.players.data();
+    for (int s = 0; s < lg.num_schools(); ++s) (void)lg.RosterOf(s);
+    (void)lg.PlayerById(lg.players.back()[PR::Id]);
+    rw.Rebuild();
+    ASSERT_EQ(lg.players.data(), storage) << "the case this covers: the same storage";
+    EXPECT_TRUE(lg.RosterIndexAgrees());
+    for (const PlayerRecord& p : lg.players) EXPECT_EQ(lg.PlayerById(p[PR::Id]), &p);
+}
+
 TEST(YearEndRebuild, SuspensionsFollowTheOptionAndTheDiscontent) {
     auto suspended = [](bool off, int discontent) {
         RebuildWorld rw(off, discontent);
