@@ -289,7 +289,7 @@ private:
     int CosmeticInt(int lo, int hi);
 
     // Personnel helpers (personnel.cpp).
-    void FillRolled(int unit, const RolledPosition& row, bool passing);
+    class UnitFiller;  // fills the rolled positions of one unit
     int FirstFreshFree(std::initializer_list<TeamPlanRecord::Field> slots, int limit) const;
     int RunPicker(int picker);
     int RunPickerSpec(int id);
