@@ -115,6 +115,14 @@ struct FoulEntry {
     int factor;
 };
 
+// The factors of a foul table added up.
+template <std::size_t N>
+constexpr int FactorSum(const FoulEntry (&table)[N]) {
+    int sum = 0;
+    for (const FoulEntry& e : table) sum += e.factor;
+    return sum;
+}
+
 }  // namespace
 
 // A draw over a table of shares: the position whose interval holds the draw, or `none`.
@@ -910,6 +918,15 @@ void GameEngine::PassPenaltyRoll(PassWork& w) {
                                                      {foul::kPilingOn, 2},
                                                      {foul::kTacklingReceiverOnUncatchablePass, 1},
                                                      {foul::kExcessiveCelebration, 1}};
+    static constexpr FoulEntry kRoughing[] = {{foul::kRoughingThePasser, 20}};
+    // No range below ends above the factors summed at their rates (a share cut to a whole
+    // number is never above its exact value, a negative rate only lowers the ends): a draw
+    // above that sum is no foul, and no further draw follows.
+    const int most = (std::max(Ro, 0) * FactorSum(kOffence) + std::max(Rd, 0) * FactorSum(kDefence) +
+                      std::max(Pd, 0) * (FactorSum(kRoughing) + FactorSum(kDefencePersonal)) +
+                      std::max(Po, 0) * FactorSum(kOffencePersonal)) /
+                     50;
+    if (p > most) return;
     int code = foul::kNone, side = w.o, end = 0, hit_block = 0;
     for (const FoulEntry& e : kOffence) {
         end += Ro * e.factor / 50;
@@ -928,7 +945,6 @@ void GameEngine::PassPenaltyRoll(PassWork& w) {
             }
         }
     };
-    static constexpr FoulEntry kRoughing[] = {{foul::kRoughingThePasser, 20}};
     block(std::begin(kDefence), std::end(kDefence), Rd, w.d, 1);
     block(std::begin(kRoughing), std::end(kRoughing), Pd, w.d, 1);
     block(std::begin(kOffencePersonal), std::end(kOffencePersonal), Po, w.o, 2);

@@ -157,6 +157,14 @@ struct FoulEntry {
     int factor;
 };
 
+// The factors of a foul table added up.
+template <std::size_t N>
+constexpr int FactorSum(const FoulEntry (&table)[N]) {
+    int sum = 0;
+    for (const FoulEntry& e : table) sum += e.factor;
+    return sum;
+}
+
 bool OutsideHole(int hole) { return hole == 0 || hole == 1 || hole == 5 || hole == 6; }
 
 }  // namespace
@@ -645,6 +653,14 @@ void GameEngine::RunPenaltyRoll(RunWork& w) {
                                                      {foul::kSpearing, 3},
                                                      {foul::kPilingOn, 2},
                                                      {foul::kExcessiveCelebration, 3}};
+    // No range below ends above the factors summed at their rates (a share cut to a whole
+    // number is never above its exact value, a negative rate or a skipped entry only lowers
+    // the ends): a draw above that sum is no foul, and no further draw follows.
+    const int most =
+        (std::max(w.Ro, 0) * FactorSum(kOffence) + std::max(w.Rd, 0) * FactorSum(kDefence) +
+         std::max(w.Po, 0) * FactorSum(kOffencePersonal) + std::max(w.Pd, 0) * FactorSum(kDefencePersonal)) /
+        50;
+    if (p > most) return;
     int code = foul::kNone, side = w.o;
     int end = 0;
     for (const FoulEntry& e : kOffence) {
