@@ -419,6 +419,28 @@ private:
             }
             return game_.RateAndKeep(slot, unit_, side_, *context_, k);
         }
+        // The ratings of the player at one position, for a play that reads several of his:
+        // the checks of slot, player and percentage are made once, not once a rating.
+        class Player {
+        public:
+            Player(const UnitRatings& unit, int position);
+            int operator()(int attribute) const {
+                const int k = attribute - PlayerRecord::kDevelopmentBase;
+                if (row_ != nullptr && k >= 1 && k <= kDevelopedAttributes) {
+                    const auto a = static_cast<std::size_t>(k - 1);
+                    if (row_->rated_in[a] == unit_.context_->number) return row_->rated[a];
+                }
+                return unit_(position_, attribute);
+            }
+
+        private:
+            const UnitRatings& unit_;
+            int position_;
+            // The slot's row while it holds the ratings of the slot's player at his kept
+            // percentage; null otherwise (every rating then takes the unit's checks).
+            const SlotRatingRow* row_ = nullptr;
+        };
+        Player At(int position) const { return Player(*this, position); }
 
     private:
         const GameEngine& game_;

@@ -144,9 +144,10 @@ void GameEngine::PassRatings(PassWork& w) {
     auto dcode = [this](int pos) { return UnitPositionCode(1, pos); };
     const UnitRatings defence = RatingsOf(1);
     for (int j = 0; j < kUnitSize; ++j) {
-        At(w.V, j) = defence(j, zone ? AttributeField(ZoneDefense) : AttributeField(ManToManDefense));
-        At(w.U, j) = defence(j, AttributeField(RushingThePasser));
-        At(w.K, j) = defence(j, AttributeField(InterceptingPasses));
+        const UnitRatings::Player defender = defence.At(j);
+        At(w.V, j) = defender(zone ? AttributeField(ZoneDefense) : AttributeField(ManToManDefense));
+        At(w.U, j) = defender(AttributeField(RushingThePasser));
+        At(w.K, j) = defender(AttributeField(InterceptingPasses));
     }
     if (dcode(0) != DE) w.U[0] -= 60;
     if (dcode(1) != DT) w.U[1] -= 30;
@@ -175,10 +176,11 @@ void GameEngine::PassRatings(PassWork& w) {
     if (UnitPositionCode(0, 9) == C) w.B[3] -= 25;
     for (int& b : w.B) b = std::max(0, b);
 
-    for (int k = 0; k < 10; ++k) At(w.Q, k) = offense(0, AttributeField(ScreenPassing) + k);
-    w.qb_extra_yardage = offense(0, AttributeField(GainingExtraYardage));
-    w.qb_running_spread = offense(0, AttributeField(RunningSpread));
-    w.qb_avoiding_fumbles = offense(0, AttributeField(AvoidingFumbles));
+    const UnitRatings::Player quarterback = offense.At(0);
+    for (int k = 0; k < 10; ++k) At(w.Q, k) = quarterback(AttributeField(ScreenPassing) + k);
+    w.qb_extra_yardage = quarterback(AttributeField(GainingExtraYardage));
+    w.qb_running_spread = quarterback(AttributeField(RunningSpread));
+    w.qb_avoiding_fumbles = quarterback(AttributeField(AvoidingFumbles));
 }
 
 void GameEngine::PassTarget(PassWork& w) {
@@ -238,12 +240,13 @@ void GameEngine::PassTarget(PassWork& w) {
     }
     r.PassTarget = target;
     r.Receiver = target;
-    w.target_catching = offense(target, AttributeField(CatchingTheBall));
-    w.target_after_catch = offense(target, AttributeField(YardageAfterTheCatch));
-    w.target_third_down = offense(target, AttributeField(ThirdDownReceiving));
-    w.target_avoiding_fumbles = offense(target, AttributeField(AvoidingFumbles));
-    w.target_in_traffic = offense(target, AttributeField(CatchingInTraffic));
-    w.target_big_play = offense(target, AttributeField(BigPlayReceiving));
+    const UnitRatings::Player receiver = offense.At(target);
+    w.target_catching = receiver(AttributeField(CatchingTheBall));
+    w.target_after_catch = receiver(AttributeField(YardageAfterTheCatch));
+    w.target_third_down = receiver(AttributeField(ThirdDownReceiving));
+    w.target_avoiding_fumbles = receiver(AttributeField(AvoidingFumbles));
+    w.target_in_traffic = receiver(AttributeField(CatchingInTraffic));
+    w.target_big_play = receiver(AttributeField(BigPlayReceiving));
 }
 
 void GameEngine::PassRead(PassWork& w) {

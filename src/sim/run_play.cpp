@@ -278,8 +278,9 @@ void GameEngine::RunPointOfAttack(RunWork& w) {
     const int carries = UnitPlayer(0, c)[GamePlayer::Carries];
     r.CarrierTired = carries > 20 ? 1 : 0;
     const UnitRatings offense = RatingsOf(0);
-    for (int k = 0; k < 5; ++k) At(w.R, k) = offense(c, AttributeField(BreakawayRunning) + k);
-    w.R[5] = offense(c, AttributeField(AvoidingFumbles));
+    const UnitRatings::Player carrier = offense.At(c);
+    for (int k = 0; k < 5; ++k) At(w.R, k) = carrier(AttributeField(BreakawayRunning) + k);
+    w.R[5] = carrier(AttributeField(AvoidingFumbles));
     if (UnitPositionCode(0, 8) != C) w.R[5] -= 50;
     const int code = UnitPositionCode(0, c);
     if (code > RB) {
