@@ -46,6 +46,10 @@ void GameEngine::RunOnePlay() {
     s_.result = PlayResult{};
     play_text_.clear();
     if (s_.Period < 5) TrackDriveStart();
+    // The units as they were marked at the snap: the marking after the play is needed only
+    // when other players have come on meanwhile (a try after a score).
+    std::array<int32_t, 2 * kUnitSize> marked_at_snap{};
+    bool snap_marked = false;
 
     if (s_.KickoffPending == 1) {
         RunKickoff();
@@ -88,6 +92,8 @@ void GameEngine::RunOnePlay() {
         DescribeDefense();
         WritePlayHeader();
         MarkParticipants();
+        marked_at_snap = s_.OnField;
+        snap_marked = true;
         switch (s_.PlayType) {
             case PuntPlay:
                 RunPunt();
@@ -104,7 +110,7 @@ void GameEngine::RunOnePlay() {
         }
     }
     CheckTimeOut();
-    MarkParticipants();
+    if (!snap_marked || s_.OnField != marked_at_snap) MarkParticipants();
     CheckInjury();
     if (s_.Period >= 5) RunOvertimePossessionRules();
     if (ClockSecondsLeft() == 0 && s_.UntimedDown == 0) s_.GameStep = StepEndOfPeriod;
