@@ -423,7 +423,19 @@ private:
         // the checks of slot, player and percentage are made once, not once a rating.
         class Player {
         public:
-            Player(const UnitRatings& unit, int position);
+            Player(const UnitRatings& unit, int position) : unit_(unit), position_(position) {
+                const GameEngine& game = unit.game_;
+                if (unit.context_ == nullptr ||
+                    static_cast<uint32_t>(position) >= static_cast<uint32_t>(kUnitSize))
+                    return;
+                const int slot = game.s_.OnField[static_cast<std::size_t>(unit.unit_ * kUnitSize + position)];
+                if (!game.SlotValid(slot)) return;
+                const auto at = static_cast<std::size_t>(slot);
+                const SlotRatingRow& row = game.rating_rows_[at];
+                const int32_t index = game.s_.players[at][GamePlayer::PlayerIndex];
+                const SlotKeep& kept = game.slot_keep_[at];
+                if (row.player == index && kept.player == index && row.percent == kept.percent) row_ = &row;
+            }
             int operator()(int attribute) const {
                 const int k = attribute - PlayerRecord::kDevelopmentBase;
                 if (row_ != nullptr && k >= 1 && k <= kDevelopedAttributes) {

@@ -256,9 +256,8 @@ inline void GameEngine::PutOnField(int unit, int position, int slot) {
     if (slot >= 0 && slot < kGameSlots) {
         s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 1;
         const int side = SideOfSlot(slot);
-        const int k = slot - SideBase(side);
-        marked_on_field_[static_cast<std::size_t>(side)][static_cast<std::size_t>(k / 64)] |= uint64_t{1}
-                                                                                              << (k % 64);
+        const auto k = static_cast<uint32_t>(slot - SideBase(side));
+        marked_on_field_[static_cast<std::size_t>(side)][k / 64] |= uint64_t{1} << (k % 64);
     }
 }
 

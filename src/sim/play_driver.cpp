@@ -243,20 +243,6 @@ GameEngine::UnitRatings::UnitRatings(const GameEngine& game, int unit) : game_(g
     context_ = &game.CurrentRatingContext(unit, side_);
 }
 
-GameEngine::UnitRatings::Player::Player(const UnitRatings& unit, int position)
-    : unit_(unit), position_(position) {
-    const GameEngine& game = unit.game_;
-    if (unit.context_ == nullptr || static_cast<uint32_t>(position) >= static_cast<uint32_t>(kUnitSize))
-        return;
-    const int slot = game.s_.OnField[static_cast<std::size_t>(unit.unit_ * kUnitSize + position)];
-    if (!game.SlotValid(slot)) return;
-    const auto at = static_cast<std::size_t>(slot);
-    const SlotRatingRow& row = game.rating_rows_[at];
-    const int32_t index = game.s_.players[at][GamePlayer::PlayerIndex];
-    const SlotKeep& kept = game.slot_keep_[at];
-    if (row.player == index && kept.player == index && row.percent == kept.percent) row_ = &row;
-}
-
 int GameEngine::RateAndKeep(int slot, int unit, int side, const RatingContext& context, int k) const {
     SlotRatingRow& row = rating_rows_[static_cast<std::size_t>(slot)];
     const int32_t player = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
