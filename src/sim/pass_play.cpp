@@ -1557,11 +1557,14 @@ void GameEngine::PassScoreboard() {
     const int o = s_.Possession, d = 1 - o;
     const int yards = r.PassCompleted ? r.PassYards : (r.Scrambled ? r.ScrambleYards : 0);
     if (!(RandInt(0, 7) < 3 || yards > 20 || r.Sacked)) return;
+    // A game nobody reads makes the same draws and keeps the line pending, without its words.
     const GamePlayer& qb = UnitPlayer(0, 0);
     auto abbr = [this](int side) -> const std::string& {
         return setup_.abbreviations[static_cast<std::size_t>(side)];
     };
     auto quarterback_line = [&] {
+        s_.ScoreboardPending = 1;
+        if (!text_on_) return;
         scoreboard_name_ = UnitLastName(0, 0);
         scoreboard_figures_ = ",";
         scoreboard_figures_ += abbr(o);
@@ -1572,10 +1575,12 @@ void GameEngine::PassScoreboard() {
         scoreboard_figures_ += ',';
         AppendInt(scoreboard_figures_, qb[GamePlayer::PassYards]);
         scoreboard_figures_ += " yds";
-        s_.ScoreboardPending = 1;
     };
     if (r.Sacked) {
-        if (RandInt(0, 4) > 1) {
+        const bool rusher_line = RandInt(0, 4) > 1;
+        s_.ScoreboardPending = 1;
+        if (!text_on_) return;
+        if (rusher_line) {
             const GamePlayer& rusher = UnitPlayer(1, r.PassRusher);
             scoreboard_name_ = UnitLastName(1, r.PassRusher);
             scoreboard_figures_ = ",";
@@ -1597,7 +1602,6 @@ void GameEngine::PassScoreboard() {
             AppendInt(scoreboard_figures_, qb[GamePlayer::SackYardsLost]);
             scoreboard_figures_ += " yds";
         }
-        s_.ScoreboardPending = 1;
         return;
     }
     if (!r.PassCompleted) {
@@ -1605,6 +1609,8 @@ void GameEngine::PassScoreboard() {
         return;
     }
     if (RandInt(0, 6) > 3) {
+        s_.ScoreboardPending = 1;
+        if (!text_on_) return;
         const GamePlayer& receiver = UnitPlayer(0, r.PassTarget);
         scoreboard_name_ = UnitLastName(0, r.PassTarget);
         scoreboard_figures_ = ",";
@@ -1614,7 +1620,6 @@ void GameEngine::PassScoreboard() {
         scoreboard_figures_ += '-';
         AppendInt(scoreboard_figures_, receiver[GamePlayer::ReceivingYards]);
         scoreboard_figures_ += " yds";
-        s_.ScoreboardPending = 1;
     } else {
         quarterback_line();
     }

@@ -987,7 +987,10 @@ void GameEngine::RunStatistics(int yards, int progress) {
     }
     if (!kneel) {
         if (yards > 14 || RandInt(0, 7) < 3) {
-            if (r.TouchdownScored || RandInt(0, 10) < 9 || yards > 14) {
+            // A game nobody reads makes the same draw and keeps the line pending, without its
+            // words.
+            const bool carrier_line = r.TouchdownScored || RandInt(0, 10) < 9 || yards > 14;
+            if (text_on_ && carrier_line) {
                 scoreboard_name_ = UnitLastName(0, r.BallCarrier);
                 scoreboard_figures_ = ",";
                 scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(o)];
@@ -996,7 +999,7 @@ void GameEngine::RunStatistics(int yards, int progress) {
                 scoreboard_figures_ += '-';
                 AppendInt(scoreboard_figures_, carrier[GamePlayer::RushYards]);
                 scoreboard_figures_ += " yds";
-            } else {
+            } else if (text_on_) {
                 scoreboard_name_ = UnitLastName(1, r.Tackler);
                 scoreboard_figures_ = ",";
                 scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(d)];
