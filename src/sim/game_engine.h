@@ -290,7 +290,7 @@ private:
     int CosmeticInt(int lo, int hi);
 
     // Personnel helpers (personnel.cpp).
-    void FillRolled(int unit, const RolledPosition& row, bool passing);
+    class UnitFiller;  // fills the rolled positions of one unit
     int FirstFreshFree(std::initializer_list<TeamPlanRecord::Field> slots, int limit) const;
     int RunPicker(int picker);
     int RunPickerSpec(int id);
@@ -420,6 +420,40 @@ private:
             }
             return game_.RateAndKeep(slot, unit_, side_, *context_, k);
         }
+        // The ratings of the player at one position, for a play that reads several of his:
+        // the checks of slot, player and percentage are made once, not once a rating.
+        class Player {
+        public:
+            Player(const UnitRatings& unit, int position) : unit_(unit), position_(position) {
+                const GameEngine& game = unit.game_;
+                if (unit.context_ == nullptr ||
+                    static_cast<uint32_t>(position) >= static_cast<uint32_t>(kUnitSize))
+                    return;
+                const int slot = game.s_.OnField[static_cast<std::size_t>(unit.unit_ * kUnitSize + position)];
+                if (!game.SlotValid(slot)) return;
+                const auto at = static_cast<std::size_t>(slot);
+                const SlotRatingRow& row = game.rating_rows_[at];
+                const int32_t index = game.s_.players[at][GamePlayer::PlayerIndex];
+                const SlotKeep& kept = game.slot_keep_[at];
+                if (row.player == index && kept.player == index && row.percent == kept.percent) row_ = &row;
+            }
+            int operator()(int attribute) const {
+                const int k = attribute - PlayerRecord::kDevelopmentBase;
+                if (row_ != nullptr && k >= 1 && k <= kDevelopedAttributes) {
+                    const auto a = static_cast<std::size_t>(k - 1);
+                    if (row_->rated_in[a] == unit_.context_->number) return row_->rated[a];
+                }
+                return unit_(position_, attribute);
+            }
+
+        private:
+            const UnitRatings& unit_;
+            int position_;
+            // The slot's row while it holds the ratings of the slot's player at his kept
+            // percentage; null otherwise (every rating then takes the unit's checks).
+            const SlotRatingRow* row_ = nullptr;
+        };
+        Player At(int position) const { return Player(*this, position); }
 
     private:
         const GameEngine& game_;

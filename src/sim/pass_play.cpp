@@ -115,6 +115,14 @@ struct FoulEntry {
     int factor;
 };
 
+// The factors of a foul table added up.
+template <std::size_t N>
+constexpr int FactorSum(const FoulEntry (&table)[N]) {
+    int sum = 0;
+    for (const FoulEntry& e : table) sum += e.factor;
+    return sum;
+}
+
 }  // namespace
 
 // A draw over a table of shares: the position whose interval holds the draw, or `none`.
@@ -136,9 +144,10 @@ void GameEngine::PassRatings(PassWork& w) {
     auto dcode = [this](int pos) { return UnitPositionCode(1, pos); };
     const UnitRatings defence = RatingsOf(1);
     for (int j = 0; j < kUnitSize; ++j) {
-        At(w.V, j) = defence(j, zone ? AttributeField(ZoneDefense) : AttributeField(ManToManDefense));
-        At(w.U, j) = defence(j, AttributeField(RushingThePasser));
-        At(w.K, j) = defence(j, AttributeField(InterceptingPasses));
+        const UnitRatings::Player defender = defence.At(j);
+        At(w.V, j) = defender(zone ? AttributeField(ZoneDefense) : AttributeField(ManToManDefense));
+        At(w.U, j) = defender(AttributeField(RushingThePasser));
+        At(w.K, j) = defender(AttributeField(InterceptingPasses));
     }
     if (dcode(0) != DE) w.U[0] -= 60;
     if (dcode(1) != DT) w.U[1] -= 30;
@@ -167,10 +176,11 @@ void GameEngine::PassRatings(PassWork& w) {
     if (UnitPositionCode(0, 9) == C) w.B[3] -= 25;
     for (int& b : w.B) b = std::max(0, b);
 
-    for (int k = 0; k < 10; ++k) At(w.Q, k) = offense(0, AttributeField(ScreenPassing) + k);
-    w.qb_extra_yardage = offense(0, AttributeField(GainingExtraYardage));
-    w.qb_running_spread = offense(0, AttributeField(RunningSpread));
-    w.qb_avoiding_fumbles = offense(0, AttributeField(AvoidingFumbles));
+    const UnitRatings::Player quarterback = offense.At(0);
+    for (int k = 0; k < 10; ++k) At(w.Q, k) = quarterback(AttributeField(ScreenPassing) + k);
+    w.qb_extra_yardage = quarterback(AttributeField(GainingExtraYardage));
+    w.qb_running_spread = quarterback(AttributeField(RunningSpread));
+    w.qb_avoiding_fumbles = quarterback(AttributeField(AvoidingFumbles));
 }
 
 void GameEngine::PassTarget(PassWork& w) {
@@ -230,12 +240,13 @@ void GameEngine::PassTarget(PassWork& w) {
     }
     r.PassTarget = target;
     r.Receiver = target;
-    w.target_catching = offense(target, AttributeField(CatchingTheBall));
-    w.target_after_catch = offense(target, AttributeField(YardageAfterTheCatch));
-    w.target_third_down = offense(target, AttributeField(ThirdDownReceiving));
-    w.target_avoiding_fumbles = offense(target, AttributeField(AvoidingFumbles));
-    w.target_in_traffic = offense(target, AttributeField(CatchingInTraffic));
-    w.target_big_play = offense(target, AttributeField(BigPlayReceiving));
+    const UnitRatings::Player receiver = offense.At(target);
+    w.target_catching = receiver(AttributeField(CatchingTheBall));
+    w.target_after_catch = receiver(AttributeField(YardageAfterTheCatch));
+    w.target_third_down = receiver(AttributeField(ThirdDownReceiving));
+    w.target_avoiding_fumbles = receiver(AttributeField(AvoidingFumbles));
+    w.target_in_traffic = receiver(AttributeField(CatchingInTraffic));
+    w.target_big_play = receiver(AttributeField(BigPlayReceiving));
 }
 
 void GameEngine::PassRead(PassWork& w) {
@@ -910,6 +921,15 @@ void GameEngine::PassPenaltyRoll(PassWork& w) {
                                                      {foul::kPilingOn, 2},
                                                      {foul::kTacklingReceiverOnUncatchablePass, 1},
                                                      {foul::kExcessiveCelebration, 1}};
+    static constexpr FoulEntry kRoughing[] = {{foul::kRoughingThePasser, 20}};
+    // No range below ends above the factors summed at their rates (a share cut to a whole
+    // number is never above its exact value, a negative rate only lowers the ends): a draw
+    // above that sum is no foul, and no further draw follows.
+    const int most = (std::max(Ro, 0) * FactorSum(kOffence) + std::max(Rd, 0) * FactorSum(kDefence) +
+                      std::max(Pd, 0) * (FactorSum(kRoughing) + FactorSum(kDefencePersonal)) +
+                      std::max(Po, 0) * FactorSum(kOffencePersonal)) /
+                     50;
+    if (p > most) return;
     int code = foul::kNone, side = w.o, end = 0, hit_block = 0;
     for (const FoulEntry& e : kOffence) {
         end += Ro * e.factor / 50;
@@ -928,7 +948,6 @@ void GameEngine::PassPenaltyRoll(PassWork& w) {
             }
         }
     };
-    static constexpr FoulEntry kRoughing[] = {{foul::kRoughingThePasser, 20}};
     block(std::begin(kDefence), std::end(kDefence), Rd, w.d, 1);
     block(std::begin(kRoughing), std::end(kRoughing), Pd, w.d, 1);
     block(std::begin(kOffencePersonal), std::end(kOffencePersonal), Po, w.o, 2);
@@ -1538,11 +1557,14 @@ void GameEngine::PassScoreboard() {
     const int o = s_.Possession, d = 1 - o;
     const int yards = r.PassCompleted ? r.PassYards : (r.Scrambled ? r.ScrambleYards : 0);
     if (!(RandInt(0, 7) < 3 || yards > 20 || r.Sacked)) return;
+    // A game nobody reads makes the same draws and keeps the line pending, without its words.
     const GamePlayer& qb = UnitPlayer(0, 0);
     auto abbr = [this](int side) -> const std::string& {
         return setup_.abbreviations[static_cast<std::size_t>(side)];
     };
     auto quarterback_line = [&] {
+        s_.ScoreboardPending = 1;
+        if (!text_on_) return;
         scoreboard_name_ = UnitLastName(0, 0);
         scoreboard_figures_ = ",";
         scoreboard_figures_ += abbr(o);
@@ -1553,10 +1575,12 @@ void GameEngine::PassScoreboard() {
         scoreboard_figures_ += ',';
         AppendInt(scoreboard_figures_, qb[GamePlayer::PassYards]);
         scoreboard_figures_ += " yds";
-        s_.ScoreboardPending = 1;
     };
     if (r.Sacked) {
-        if (RandInt(0, 4) > 1) {
+        const bool rusher_line = RandInt(0, 4) > 1;
+        s_.ScoreboardPending = 1;
+        if (!text_on_) return;
+        if (rusher_line) {
             const GamePlayer& rusher = UnitPlayer(1, r.PassRusher);
             scoreboard_name_ = UnitLastName(1, r.PassRusher);
             scoreboard_figures_ = ",";
@@ -1578,7 +1602,6 @@ void GameEngine::PassScoreboard() {
             AppendInt(scoreboard_figures_, qb[GamePlayer::SackYardsLost]);
             scoreboard_figures_ += " yds";
         }
-        s_.ScoreboardPending = 1;
         return;
     }
     if (!r.PassCompleted) {
@@ -1586,6 +1609,8 @@ void GameEngine::PassScoreboard() {
         return;
     }
     if (RandInt(0, 6) > 3) {
+        s_.ScoreboardPending = 1;
+        if (!text_on_) return;
         const GamePlayer& receiver = UnitPlayer(0, r.PassTarget);
         scoreboard_name_ = UnitLastName(0, r.PassTarget);
         scoreboard_figures_ = ",";
@@ -1595,7 +1620,6 @@ void GameEngine::PassScoreboard() {
         scoreboard_figures_ += '-';
         AppendInt(scoreboard_figures_, receiver[GamePlayer::ReceivingYards]);
         scoreboard_figures_ += " yds";
-        s_.ScoreboardPending = 1;
     } else {
         quarterback_line();
     }

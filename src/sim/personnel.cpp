@@ -248,7 +248,7 @@ void GameEngine::ClearSideOnField(int side) {
 }
 
 // Puts a player at a unit position; whoever stood there leaves the field.
-void GameEngine::PutOnField(int unit, int position, int slot) {
+inline void GameEngine::PutOnField(int unit, int position, int slot) {
     int32_t& at = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + position)];
     if (at >= 0 && at < kGameSlots && at != slot)
         s_.players[static_cast<std::size_t>(at)][GamePlayer::OnFieldFlag] = 0;
@@ -256,9 +256,8 @@ void GameEngine::PutOnField(int unit, int position, int slot) {
     if (slot >= 0 && slot < kGameSlots) {
         s_.players[static_cast<std::size_t>(slot)][GamePlayer::OnFieldFlag] = 1;
         const int side = SideOfSlot(slot);
-        const int k = slot - SideBase(side);
-        marked_on_field_[static_cast<std::size_t>(side)][static_cast<std::size_t>(k / 64)] |= uint64_t{1}
-                                                                                              << (k % 64);
+        const auto k = static_cast<uint32_t>(slot - SideBase(side));
+        marked_on_field_[static_cast<std::size_t>(side)][k / 64] |= uint64_t{1} << (k % 64);
     }
 }
 
@@ -293,30 +292,65 @@ int GameEngine::RunPicker(int picker) {
     }
 }
 
-void GameEngine::FillRolled(int unit, const RolledPosition& row, bool passing) {
-    const int limit = unit == 0 ? s_.FatigueLimit : s_.DefenseFatigueLimit;
-    const int first = Entry(passing && row.first_passing >= 0 ? row.first_passing : row.first);
-    const int r = RollFor();
-    const int term = FirstStringPull(SlotEndurance(first));
-    const int c = s_.UsageMode + 4 * PlanOf(s_.Possession)[row.playing_time] + term - row.k;
-    int chosen = -1;
-    if (r < c && Fresh(first, limit) && Free(first)) {
-        chosen = first;
-    } else if (row.second >= 0 && r < c + s_.SecondStringChance && Fresh(Entry(row.second), limit) &&
-               Free(Entry(row.second))) {
-        chosen = Entry(row.second);
-    } else {
-        for (int8_t e : row.then) {
-            if (e < 0) break;
-            if (Fresh(Entry(e), limit) && Free(Entry(e))) {
-                chosen = Entry(e);
-                break;
+// Fills the rolled positions of one unit. What every position reads and no position changes
+// (the fatigue limit, the depth chart of the side, its plan, the usage settings, whether the
+// starters open the game) is looked up once for the unit instead of once a position.
+class GameEngine::UnitFiller {
+public:
+    // Made once the side whose unit it is holds the ball (s_.Possession) for the fill.
+    UnitFiller(GameEngine& game, int unit)
+        : game_(game),
+          unit_(unit),
+          limit_(unit == 0 ? game.s_.FatigueLimit : game.s_.DefenseFatigueLimit),
+          usage_(game.s_.UsageMode),
+          second_chance_(game.s_.SecondStringChance),
+          starters_(game.s_.StartersFirstPlay[game.roll_side_] != 0),
+          dressed_(game.s_.DressedList[static_cast<std::size_t>(game.s_.Possession)]),
+          plan_(game.PlanOf(game.s_.Possession)) {}
+
+    // The position rule of one row: the first string keeps his place on a roll below his
+    // chance, then the rolled second string, the further entries in order, then the picker.
+    void Fill(const RolledPosition& row, bool passing) {
+        const int first = Entry(passing && row.first_passing >= 0 ? row.first_passing : row.first);
+        const int r = starters_ ? -1 : game_.RandInt(0, 99);
+        const int term = FirstStringPull(game_.SlotEndurance(first));
+        const int c = usage_ + 4 * plan_[row.playing_time] + term - row.k;
+        int chosen = -1;
+        if (r < c && Ready(first)) {
+            chosen = first;
+        } else if (row.second >= 0 && r < c + second_chance_ && Ready(Entry(row.second))) {
+            chosen = Entry(row.second);
+        } else {
+            for (int8_t e : row.then) {
+                if (e < 0) break;
+                if (Ready(Entry(e))) {
+                    chosen = Entry(e);
+                    break;
+                }
             }
         }
+        if (chosen < 0) chosen = game_.RunPicker(row.picker);
+        game_.PutOnField(unit_, row.position, chosen);
     }
-    if (chosen < 0) chosen = RunPicker(row.picker);
-    PutOnField(unit, row.position, chosen);
-}
+
+private:
+    int Entry(int k) const { return dressed_[static_cast<std::size_t>(k)]; }
+    // Fresh and free: above the fatigue limit and not yet on the field.
+    bool Ready(int slot) const {
+        if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kGameSlots)) return false;
+        const GamePlayer& gp = game_.s_.players[static_cast<std::size_t>(slot)];
+        return gp[GamePlayer::Condition] > limit_ && gp[GamePlayer::OnFieldFlag] == 0;
+    }
+
+    GameEngine& game_;
+    const int unit_;
+    const int limit_;
+    const int usage_;
+    const int second_chance_;
+    const bool starters_;
+    const std::array<int32_t, kDressedEntries>& dressed_;
+    const TeamPlanRecord& plan_;
+};
 
 // --- offense ------------------------------------------------------------------------------------
 
@@ -391,8 +425,9 @@ void GameEngine::SelectOffensePersonnel() {
         true,
         true,
     };
+    UnitFiller filler(*this, 0);
     for (std::size_t i = 0; i < std::size(kRows); ++i)
-        if (take[i]) FillRolled(0, kRows[i], false);
+        if (take[i]) filler.Fill(kRows[i], false);
 
     // Extra players for the package, without a roll.
     auto extra = [&](int position, std::initializer_list<Plan::Field> entries, int picker) {
@@ -480,40 +515,38 @@ void GameEngine::SelectDefense43Personnel() {
         {1, E(Plan::RDT), E(Plan::DT3), E(Plan::LDTBackup), {E(Plan::RDTBackup), N}, kPickDefensiveLineman, Plan::PlayingTimeLDT, 23},
     };
     // clang-format on
-    for (const Row& row : kLine) FillRolled(1, row, passing);
+    UnitFiller filler(*this, 1);
+    for (const Row& row : kLine) filler.Fill(row, passing);
     if (align < 5)
-        FillRolled(1,
-                   {5,
-                    E(Plan::LILB),
-                    N,
-                    E(Plan::RILB),
-                    {E(Plan::LILBBackup), E(Plan::RILBBackup)},
-                    kPickLinebacker,
-                    Plan::PlayingTimeLILB,
-                    24},
-                   false);
+        filler.Fill({5,
+                     E(Plan::LILB),
+                     N,
+                     E(Plan::RILB),
+                     {E(Plan::LILBBackup), E(Plan::RILBBackup)},
+                     kPickLinebacker,
+                     Plan::PlayingTimeLILB,
+                     24},
+                    false);
     if (align < 4)
-        FillRolled(1,
-                   {4,
-                    E(Plan::LOLB),
-                    N,
-                    E(Plan::ROLBBackup),
-                    {E(Plan::LOLBBackup), N},
-                    kPickLinebacker,
-                    Plan::PlayingTimeLOLB,
-                    24},
-                   false);
+        filler.Fill({4,
+                     E(Plan::LOLB),
+                     N,
+                     E(Plan::ROLBBackup),
+                     {E(Plan::LOLBBackup), N},
+                     kPickLinebacker,
+                     Plan::PlayingTimeLOLB,
+                     24},
+                    false);
     if (align < 3)
-        FillRolled(1,
-                   {6,
-                    E(Plan::ROLB),
-                    N,
-                    E(Plan::ROLBBackup),
-                    {E(Plan::LOLBBackup), N},
-                    kPickLinebacker,
-                    Plan::PlayingTimeROLB,
-                    24},
-                   false);
+        filler.Fill({6,
+                     E(Plan::ROLB),
+                     N,
+                     E(Plan::ROLBBackup),
+                     {E(Plan::LOLBBackup), N},
+                     kPickLinebacker,
+                     Plan::PlayingTimeROLB,
+                     24},
+                    false);
     // clang-format off
     static constexpr Row kBacks[] = {
         {7, E(Plan::CB1), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), N}, kPickDefensiveBack, Plan::PlayingTimeCB1, 24},
@@ -522,7 +555,7 @@ void GameEngine::SelectDefense43Personnel() {
         {10, E(Plan::FS), N, E(Plan::SSBackup), {E(Plan::FSBackup), N}, kPickDefensiveBack, Plan::PlayingTimeFS, 19},
     };
     // clang-format on
-    for (const Row& row : kBacks) FillRolled(1, row, false);
+    for (const Row& row : kBacks) filler.Fill(row, false);
     const int limit = s_.DefenseFatigueLimit;
     auto extra = [&](int position, std::initializer_list<Plan::Field> entries) {
         int slot = FirstFreshFree(entries, limit);
@@ -563,7 +596,8 @@ void GameEngine::SelectDefense34Personnel() {
         {10, E(Plan::FS), N, E(Plan::SSBackup), {E(Plan::FSBackup), N}, kPickDefensiveBack, Plan::PlayingTimeFS, 19},
     };
     // clang-format on
-    for (const Row& row : kRows) FillRolled(1, row, passing);
+    UnitFiller filler(*this, 1);
+    for (const Row& row : kRows) filler.Fill(row, passing);
     s_.DefenseLineKind = 1;
     s_.DefenseFrontUsed = 2;
     s_.Possession = offense;
@@ -589,7 +623,8 @@ void GameEngine::SelectDefense8ManPersonnel() {
         {9, E(Plan::CB2), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), E(Plan::CB5)}, kPickDefensiveBack, Plan::PlayingTimeCB2, 24},
     };
     // clang-format on
-    for (const Row& row : kRows) FillRolled(1, row, false);
+    UnitFiller filler(*this, 1);
+    for (const Row& row : kRows) filler.Fill(row, false);
     // The last safety has two further entries after the rolled one.
     const int limit = s_.DefenseFatigueLimit;
     const int r = RollFor();

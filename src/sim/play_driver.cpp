@@ -46,6 +46,10 @@ void GameEngine::RunOnePlay() {
     s_.result = PlayResult{};
     play_text_.clear();
     if (s_.Period < 5) TrackDriveStart();
+    // The units as they were marked at the snap: the marking after the play is needed only
+    // when other players have come on meanwhile (a try after a score).
+    std::array<int32_t, 2 * kUnitSize> marked_at_snap{};
+    bool snap_marked = false;
 
     if (s_.KickoffPending == 1) {
         RunKickoff();
@@ -88,6 +92,8 @@ void GameEngine::RunOnePlay() {
         DescribeDefense();
         WritePlayHeader();
         MarkParticipants();
+        marked_at_snap = s_.OnField;
+        snap_marked = true;
         switch (s_.PlayType) {
             case PuntPlay:
                 RunPunt();
@@ -104,7 +110,7 @@ void GameEngine::RunOnePlay() {
         }
     }
     CheckTimeOut();
-    MarkParticipants();
+    if (!snap_marked || s_.OnField != marked_at_snap) MarkParticipants();
     CheckInjury();
     if (s_.Period >= 5) RunOvertimePossessionRules();
     if (ClockSecondsLeft() == 0 && s_.UntimedDown == 0) s_.GameStep = StepEndOfPeriod;
@@ -314,6 +320,20 @@ int GameEngine::CompressMargin() const {
 
 namespace {
 
+// How far above its usual share a kind of play must have been called, step by step, before
+// the defence reads it one step better: for a usual share b, the k-th step is
+// int(b x step) x 70 / 100. Worked out once here for every usual share a play kind can have
+// (the largest is 19 x 2.1 = 39); the plays only compare.
+constexpr double kReadSteps[] = {1, 1.5, 2, 2.5, 3, 3.5, 4.1, 4.8, 5.6, 6.5};
+constexpr int kReadShares = 40;
+constexpr auto kReadStepLimits = [] {
+    std::array<std::array<int, std::size(kReadSteps)>, kReadShares> limits{};
+    for (int b = 0; b < kReadShares; ++b)
+        for (std::size_t k = 0; k < std::size(kReadSteps); ++k)
+            limits[static_cast<std::size_t>(b)][k] = static_cast<int>(b * kReadSteps[k]) * 70 / 100;
+    return limits;
+}();
+
 int CoachingBonusFor(int coach_value, int own, int other, int period) {
     int bonus = coach_value;
     if (period >= 4 && own < other) bonus *= 2;
@@ -359,9 +379,13 @@ void GameEngine::ApplyDefensiveCoaching() {
             if (pass_heavy) b = static_cast<int>(b * 2.1);
         }
         const int share = count * 100 / n;
-        static constexpr double kSteps[] = {1, 1.5, 2, 2.5, 3, 3.5, 4.1, 4.8, 5.6, 6.5};
-        for (double step : kSteps)
-            if (static_cast<int>(b * step) * 70 / 100 < share - b) ++raises;
+        if (b >= 0 && b < kReadShares) {
+            for (int limit : kReadStepLimits[static_cast<std::size_t>(b)])
+                if (limit < share - b) ++raises;
+        } else {
+            for (double step : kReadSteps)
+                if (static_cast<int>(b * step) * 70 / 100 < share - b) ++raises;
+        }
     }
 
     // How often it has run (or passed) at all.

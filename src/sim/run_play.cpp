@@ -157,6 +157,14 @@ struct FoulEntry {
     int factor;
 };
 
+// The factors of a foul table added up.
+template <std::size_t N>
+constexpr int FactorSum(const FoulEntry (&table)[N]) {
+    int sum = 0;
+    for (const FoulEntry& e : table) sum += e.factor;
+    return sum;
+}
+
 bool OutsideHole(int hole) { return hole == 0 || hole == 1 || hole == 5 || hole == 6; }
 
 }  // namespace
@@ -270,8 +278,9 @@ void GameEngine::RunPointOfAttack(RunWork& w) {
     const int carries = UnitPlayer(0, c)[GamePlayer::Carries];
     r.CarrierTired = carries > 20 ? 1 : 0;
     const UnitRatings offense = RatingsOf(0);
-    for (int k = 0; k < 5; ++k) At(w.R, k) = offense(c, AttributeField(BreakawayRunning) + k);
-    w.R[5] = offense(c, AttributeField(AvoidingFumbles));
+    const UnitRatings::Player carrier = offense.At(c);
+    for (int k = 0; k < 5; ++k) At(w.R, k) = carrier(AttributeField(BreakawayRunning) + k);
+    w.R[5] = carrier(AttributeField(AvoidingFumbles));
     if (UnitPositionCode(0, 8) != C) w.R[5] -= 50;
     const int code = UnitPositionCode(0, c);
     if (code > RB) {
@@ -645,6 +654,14 @@ void GameEngine::RunPenaltyRoll(RunWork& w) {
                                                      {foul::kSpearing, 3},
                                                      {foul::kPilingOn, 2},
                                                      {foul::kExcessiveCelebration, 3}};
+    // No range below ends above the factors summed at their rates (a share cut to a whole
+    // number is never above its exact value, a negative rate or a skipped entry only lowers
+    // the ends): a draw above that sum is no foul, and no further draw follows.
+    const int most =
+        (std::max(w.Ro, 0) * FactorSum(kOffence) + std::max(w.Rd, 0) * FactorSum(kDefence) +
+         std::max(w.Po, 0) * FactorSum(kOffencePersonal) + std::max(w.Pd, 0) * FactorSum(kDefencePersonal)) /
+        50;
+    if (p > most) return;
     int code = foul::kNone, side = w.o;
     int end = 0;
     for (const FoulEntry& e : kOffence) {
@@ -970,7 +987,10 @@ void GameEngine::RunStatistics(int yards, int progress) {
     }
     if (!kneel) {
         if (yards > 14 || RandInt(0, 7) < 3) {
-            if (r.TouchdownScored || RandInt(0, 10) < 9 || yards > 14) {
+            // A game nobody reads makes the same draw and keeps the line pending, without its
+            // words.
+            const bool carrier_line = r.TouchdownScored || RandInt(0, 10) < 9 || yards > 14;
+            if (text_on_ && carrier_line) {
                 scoreboard_name_ = UnitLastName(0, r.BallCarrier);
                 scoreboard_figures_ = ",";
                 scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(o)];
@@ -979,7 +999,7 @@ void GameEngine::RunStatistics(int yards, int progress) {
                 scoreboard_figures_ += '-';
                 AppendInt(scoreboard_figures_, carrier[GamePlayer::RushYards]);
                 scoreboard_figures_ += " yds";
-            } else {
+            } else if (text_on_) {
                 scoreboard_name_ = UnitLastName(1, r.Tackler);
                 scoreboard_figures_ = ",";
                 scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(d)];

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "game_harness.h"
 
 namespace elm::simtest {
@@ -405,6 +408,33 @@ TEST(RunOnePlay, PlayBudgetClosesARunawayPeriod) {
     EXPECT_EQ(s.GameStep, StepEndOfPeriod);
     EXPECT_EQ(h.game.play_cap_faults(), 1);
     EXPECT_EQ(s.ClockMinutes * 60 + s.ClockSeconds, 0);
+}
+
+// Everyone on the field when a play is over has been marked as having played: the units of
+// the snap, and the players who came on afterwards for the try after a touchdown.
+TEST(RunOnePlay, EveryoneOnTheFieldWhenAPlayEndsIsMarkedAsHavingPlayed) {
+    for (uint32_t seed : {3u, 9u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameHarness<LcgRandom> h(0, 1, true, seed);
+        h.Start();
+        h.game.StartGame();
+        GameState& s = h.game.state();
+        int touchdowns = 0;
+        for (int tick = 0; tick < 5000 && s.GameStep != StepGameOver && s.GameStep != StepFinished; ++tick) {
+            const std::array<int32_t, kSides> score = s.Score;
+            h.game.Tick();
+            if (s.GameStep == StepGameOver || s.GameStep == StepFinished) break;
+            for (int side = 0; side < kSides; ++side)
+                if (s.Score[static_cast<std::size_t>(side)] - score[static_cast<std::size_t>(side)] >= 6)
+                    ++touchdowns;
+            for (int32_t slot : s.OnField) {
+                if (slot < 0 || slot >= kGameSlots) continue;
+                ASSERT_EQ(s.players[static_cast<std::size_t>(slot)][GamePlayer::Played], 1)
+                    << "slot " << slot << " after tick " << tick;
+            }
+        }
+        EXPECT_GT(touchdowns, 0);
+    }
 }
 
 TEST(GameReset, WeatherFlags) {
