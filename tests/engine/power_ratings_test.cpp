@@ -221,6 +221,15 @@ TEST(ComputePowerRatings, EqualValuesGoToNetWinsThenIndex) {
 namespace elm {
 namespace {
 
+// The schools 0..n-1 in a seeded shuffled order: one week's pairings of a random league.
+std::vector<int> ShuffledSchools(int n, LcgRandom& rng) {
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = n - 1; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(rng.Rand() % (i + 1))]);
+    return order;
+}
+
 // A seeded league with clustered schedules (conference games most weeks), so that links run
 // several tiers deep. Its whole table is pinned: any change to the matrix passes shows here.
 TEST(ComputePowerRatings, PinnedTableOfASeededLeague) {
@@ -284,12 +293,8 @@ TEST(ComputePowerRatings, PinnedTablesOfRandomLeagues) {
             h[TeamHistoryRecord::GamesPlayed] = c.weeks;
             for (int k = 1; k <= 26; ++k) h.raw(k, RecordCodec::kPass) = 10 + rng.Rand() % 2500;
         }
-        std::vector<int> order(static_cast<std::size_t>(c.schools));
         for (int w = 1; w <= c.weeks; ++w) {
-            std::iota(order.begin(), order.end(), 0);
-            for (int i = c.schools - 1; i > 0; --i)
-                std::swap(order[static_cast<std::size_t>(i)],
-                          order[static_cast<std::size_t>(rng.Rand() % (i + 1))]);
+            const std::vector<int> order = ShuffledSchools(c.schools, rng);
             for (int i = 0; i + 1 < c.schools; i += 2) {
                 if (rng.Rand() % 10 == 0) continue;  // an open week for both
                 const int a = order[static_cast<std::size_t>(i)], b = order[static_cast<std::size_t>(i + 1)];
@@ -330,12 +335,8 @@ TEST(ComputePowerRatings, MatrixIsTheSameWhetherEachRowTakesThePassesAloneOrInTu
             Power p(c.schools + (odd_pair ? 2 : 0));
             p.lg.header[CLeagueHeader::Week] = c.weeks + 1;
             LcgRandom rng(c.seed);
-            std::vector<int> order(static_cast<std::size_t>(c.schools));
             for (int w = 1; w <= c.weeks; ++w) {
-                std::iota(order.begin(), order.end(), 0);
-                for (int i = c.schools - 1; i > 0; --i)
-                    std::swap(order[static_cast<std::size_t>(i)],
-                              order[static_cast<std::size_t>(rng.Rand() % (i + 1))]);
+                const std::vector<int> order = ShuffledSchools(c.schools, rng);
                 for (int i = 0; i + 1 < c.schools; i += 2) {
                     if (rng.Rand() % 8 == 0) continue;
                     AddGame(p.lg, order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(i + 1)],
