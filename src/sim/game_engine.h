@@ -25,6 +25,7 @@
 //   the game-day screen's game, its files and texts      game_day.h/.cpp
 //   scoreboard contents, instant replay                  scoreboard.h/.cpp, instant_replay.h/.cpp
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -338,16 +339,22 @@ private:
     ScoreboardLook look_{};
     // What the plays read of a dressed player many times a game, kept per slot from the
     // dressing of the teams and again when he is hurt (KeepSlot): his playing percentage,
-    // endurance (no play changes it) and how prone he is to injury (his injuries so far
-    // plus the aggravation of the one he carries).
+    // endurance (no play changes it), how prone he is to injury (his injuries so far
+    // plus the aggravation of the one he carries) and his current overall rating with that
+    // rating at his playing percentage (the margin of every play sums these).
     struct SlotKeep {
         int32_t player = -1;  // the player index the values were kept for; -1 none
         int32_t percent = 0;
         int32_t endurance = 0;
         int32_t injury_proneness = 0;
+        int32_t overall = 0;
+        int32_t overall_share = 0;  // OverallShare(overall, percent)
     };
     std::array<SlotKeep, kGameSlots> slot_keep_{};
     void KeepSlot(int slot, int player_index, int percent);
+    // A player's current overall rating at a playing percentage, as the margin of a play
+    // weighs it.
+    static int OverallShare(int overall, int percent) { return std::clamp(overall * percent / 100, 0, 300); }
     int InjuryProneness(const PlayerRecord& p) const;
     // A kept value of a valid slot, or `work(player index)` when the slot holds another player
     // than the one it was kept for.

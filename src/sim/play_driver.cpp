@@ -303,10 +303,15 @@ int GameEngine::CompressMargin() const {
         int sum = 0;
         for (int pos = 0; pos < kUnitSize; ++pos) {
             const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)];
-            const PlayerRecord* p = SlotPlayer(slot);
-            if (!p) continue;
-            const int g = SlotPercent(slot);
-            sum += std::clamp((*p)[PlayerRecord::CurrentOverall] * g / 100, 0, 300);
+            if (!SlotValid(slot)) continue;
+            // The kept share holds while the slot's player and his overall rating are the
+            // ones it was worked out for.
+            const SlotKeep& kept = slot_keep_[static_cast<std::size_t>(slot)];
+            const int32_t index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+            const int overall =
+                league_.players[static_cast<std::size_t>(index)][PlayerRecord::CurrentOverall];
+            sum += index == kept.player && overall == kept.overall ? kept.overall_share
+                                                                   : OverallShare(overall, SlotPercent(slot));
         }
         return sum;
     };
