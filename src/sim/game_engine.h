@@ -395,12 +395,17 @@ private:
         int32_t week_share = 0;
         int32_t offense_scale = 0;  // not used by the defence
         bool trailing_in_fourth = false;
+        // Worked out from the fields above when the context is made, the same for every
+        // rating under it: the week's practice share scaled by the unit's divisor (35..108),
+        // and the home edge as it counts for this side.
+        int32_t share_scale = 0;
+        int32_t side_edge = 0;
     };
     const RatingContext& CurrentRatingContext(int unit, int side) const;
-    int RateSlot(const SlotRatingRow& row, int unit, int side, const RatingContext& context, int k) const;
+    int RateSlot(const SlotRatingRow& row, int unit, const RatingContext& context, int k) const;
     // Works out the rating of attribute k of a valid slot under `context` and keeps it,
     // starting the slot's row afresh first when its player or percentage has changed.
-    int RateAndKeep(int slot, int unit, int side, const RatingContext& context, int k) const;
+    int RateAndKeep(int slot, int unit, const RatingContext& context, int k) const;
     // The ratings of one unit's players under the state as it stands, with the unit's rating
     // context looked up once: a play rating a whole unit pays for that once. Keep one only
     // while the state stays as it is (within one step of a play).
@@ -425,7 +430,7 @@ private:
                 if (row.player == index && kept.player == index && row.percent == kept.percent)
                     return row.rated[a];
             }
-            return game_.RateAndKeep(slot, unit_, side_, *context_, k);
+            return game_.RateAndKeep(slot, unit_, *context_, k);
         }
         // The ratings of the player at one position, for a play that reads several of his:
         // the checks of slot, player and percentage are made once, not once a rating.
