@@ -25,6 +25,7 @@
 //   the game-day screen's game, its files and texts      game_day.h/.cpp
 //   scoreboard contents, instant replay                  scoreboard.h/.cpp, instant_replay.h/.cpp
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -338,16 +339,22 @@ private:
     ScoreboardLook look_{};
     // What the plays read of a dressed player many times a game, kept per slot from the
     // dressing of the teams and again when he is hurt (KeepSlot): his playing percentage,
-    // endurance (no play changes it) and how prone he is to injury (his injuries so far
-    // plus the aggravation of the one he carries).
+    // endurance (no play changes it), how prone he is to injury (his injuries so far
+    // plus the aggravation of the one he carries) and his current overall rating with that
+    // rating at his playing percentage (the margin of every play sums these).
     struct SlotKeep {
         int32_t player = -1;  // the player index the values were kept for; -1 none
         int32_t percent = 0;
         int32_t endurance = 0;
         int32_t injury_proneness = 0;
+        int32_t overall = 0;
+        int32_t overall_share = 0;  // OverallShare(overall, percent)
     };
     std::array<SlotKeep, kGameSlots> slot_keep_{};
     void KeepSlot(int slot, int player_index, int percent);
+    // A player's current overall rating at a playing percentage, as the margin of a play
+    // weighs it.
+    static int OverallShare(int overall, int percent) { return std::clamp(overall * percent / 100, 0, 300); }
     int InjuryProneness(const PlayerRecord& p) const;
     // A kept value of a valid slot, or `work(player index)` when the slot holds another player
     // than the one it was kept for.
@@ -388,12 +395,17 @@ private:
         int32_t week_share = 0;
         int32_t offense_scale = 0;  // not used by the defence
         bool trailing_in_fourth = false;
+        // Worked out from the fields above when the context is made, the same for every
+        // rating under it: the week's practice share scaled by the unit's divisor (35..108),
+        // and the home edge as it counts for this side.
+        int32_t share_scale = 0;
+        int32_t side_edge = 0;
     };
     const RatingContext& CurrentRatingContext(int unit, int side) const;
-    int RateSlot(const SlotRatingRow& row, int unit, int side, const RatingContext& context, int k) const;
+    int RateSlot(const SlotRatingRow& row, int unit, const RatingContext& context, int k) const;
     // Works out the rating of attribute k of a valid slot under `context` and keeps it,
     // starting the slot's row afresh first when its player or percentage has changed.
-    int RateAndKeep(int slot, int unit, int side, const RatingContext& context, int k) const;
+    int RateAndKeep(int slot, int unit, const RatingContext& context, int k) const;
     // The ratings of one unit's players under the state as it stands, with the unit's rating
     // context looked up once: a play rating a whole unit pays for that once. Keep one only
     // while the state stays as it is (within one step of a play).
@@ -418,7 +430,7 @@ private:
                 if (row.player == index && kept.player == index && row.percent == kept.percent)
                     return row.rated[a];
             }
-            return game_.RateAndKeep(slot, unit_, side_, *context_, k);
+            return game_.RateAndKeep(slot, unit_, *context_, k);
         }
         // The ratings of the player at one position, for a play that reads several of his:
         // the checks of slot, player and percentage are made once, not once a rating.

@@ -151,8 +151,12 @@ void GameEngine::DressTeam(int side) {
 
 void GameEngine::KeepSlot(int slot, int player_index, int percent) {
     const PlayerRecord& p = league_.players[static_cast<std::size_t>(player_index)];
-    slot_keep_[static_cast<std::size_t>(slot)] = {player_index, percent, p[PlayerRecord::Endurance],
-                                                  InjuryProneness(p)};
+    slot_keep_[static_cast<std::size_t>(slot)] = {player_index,
+                                                  percent,
+                                                  p[PlayerRecord::Endurance],
+                                                  InjuryProneness(p),
+                                                  p[PlayerRecord::CurrentOverall],
+                                                  OverallShare(p[PlayerRecord::CurrentOverall], percent)};
 }
 
 void GameEngine::SetSlotNames(int slot, std::string_view first, std::string_view last) {

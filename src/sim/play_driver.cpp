@@ -212,24 +212,25 @@ const GameEngine::RatingContext& GameEngine::CurrentRatingContext(int unit, int 
         c.week_share = share;
         c.offense_scale = s_.OffenseScale;
         c.trailing_in_fourth = trailing;
+        static constexpr int kStyleDivisor[] = {13, 15, 17, 19, 16, 18, 20, 20, 19, 18, 13, 12};
+        int t = 15;
+        if (unit == 0) t = std::max(10, kStyleDivisor[std::clamp(c.style, 0, 11)]);
+        c.share_scale = std::clamp(c.week_share * 100 / t, 35, 108);
+        c.side_edge = side == 0 ? c.home_edge : -c.home_edge;
     }
     return c;
 }
 
-int GameEngine::RateSlot(const SlotRatingRow& row, int unit, int side, const RatingContext& context,
-                         int k) const {
+int GameEngine::RateSlot(const SlotRatingRow& row, int unit, const RatingContext& context, int k) const {
     const PlayerRecord& p = league_.players[static_cast<std::size_t>(row.player)];
     const int e = p.development(k);
     const int f = p.potential(k);
     int m = (100 - (100 - e) / 2) * f / 100 * row.percent / 100;
     const int h = row.attitude;
     const int l = h <= 30 ? h : (h <= 74 ? h + 10 : 100);
-    m += l * context.coaching_bonus / 100 + (side == 0 ? context.home_edge : -context.home_edge);
+    m += l * context.coaching_bonus / 100 + context.side_edge;
 
-    static constexpr int kStyleDivisor[] = {13, 15, 17, 19, 16, 18, 20, 20, 19, 18, 13, 12};
-    int t = 15;
-    if (unit == 0) t = std::max(10, kStyleDivisor[std::clamp(context.style, 0, 11)]);
-    const int u = std::clamp(context.week_share * 100 / t, 35, 108);
+    const int u = context.share_scale;
     int v = m * (h > 34 ? 100 : h + 60) / 100;
     if (unit == 0) v = v * context.offense_scale / 100;
     int w = u * v / 100;
@@ -243,7 +244,7 @@ GameEngine::UnitRatings::UnitRatings(const GameEngine& game, int unit) : game_(g
     context_ = &game.CurrentRatingContext(unit, side_);
 }
 
-int GameEngine::RateAndKeep(int slot, int unit, int side, const RatingContext& context, int k) const {
+int GameEngine::RateAndKeep(int slot, int unit, const RatingContext& context, int k) const {
     SlotRatingRow& row = rating_rows_[static_cast<std::size_t>(slot)];
     const int32_t player = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
     const int percent = SlotPercent(slot);
@@ -257,7 +258,7 @@ int GameEngine::RateAndKeep(int slot, int unit, int side, const RatingContext& c
         row.rated_in.fill(0);
     }
     const auto a = static_cast<std::size_t>(k - 1);
-    row.rated[a] = static_cast<int16_t>(RateSlot(row, unit, side, context, k));
+    row.rated[a] = static_cast<int16_t>(RateSlot(row, unit, context, k));
     row.rated_in[a] = context.number;
     return row.rated[a];
 }
@@ -303,10 +304,15 @@ int GameEngine::CompressMargin() const {
         int sum = 0;
         for (int pos = 0; pos < kUnitSize; ++pos) {
             const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)];
-            const PlayerRecord* p = SlotPlayer(slot);
-            if (!p) continue;
-            const int g = SlotPercent(slot);
-            sum += std::clamp((*p)[PlayerRecord::CurrentOverall] * g / 100, 0, 300);
+            if (!SlotValid(slot)) continue;
+            // The kept share holds while the slot's player and his overall rating are the
+            // ones it was worked out for.
+            const SlotKeep& kept = slot_keep_[static_cast<std::size_t>(slot)];
+            const int32_t index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+            const int overall =
+                league_.players[static_cast<std::size_t>(index)][PlayerRecord::CurrentOverall];
+            sum += index == kept.player && overall == kept.overall ? kept.overall_share
+                                                                   : OverallShare(overall, SlotPercent(slot));
         }
         return sum;
     };
