@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "engine/league.h"
@@ -130,6 +131,9 @@ public:
         RosterJudge(const CLeagueEngine& engine, int school, int players_school);
         int Rating(const PlayerRecord& player) const;
         int CurrentAndFuture(const PlayerRecord& player) const;
+        // Rating and CurrentAndFuture together: the scout is looked up and the current
+        // overall misjudged once for both.
+        std::pair<int, int> RatingAndCurrentAndFuture(const PlayerRecord& player) const;
         int Attribute(const PlayerRecord& player, int field) const;
 
     private:

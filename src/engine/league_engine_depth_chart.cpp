@@ -3,6 +3,7 @@
 // and each unit gets a playing-time value from the gap between its starter and his backup.
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 
 #include "engine/league_engine.h"
@@ -53,6 +54,7 @@ constexpr uint32_t kShortYardageBacks = Mask({RB, FB});
 constexpr uint32_t kRankedByR1 = Mask({K, DE, DT}) | kReturners;
 constexpr uint32_t kRankedByR2 = kReturners;
 constexpr uint32_t kRankedByR3 = kShortYardageBacks;
+constexpr uint32_t kPositionBits = ((1u << (kPositionCount + 1)) - 1) & ~1u;  // positions 1..kPositionCount
 
 class DepthChartBuilder {
 public:
@@ -67,8 +69,9 @@ public:
     int Best(uint32_t positions, Key key, bool include_used, int exclude = -1) const {
         int best = -1;
         int best_key = 0;
-        for (int position = 1; position <= kPositionCount; ++position) {
-            if (!((positions >> position) & 1u)) continue;
+        // Only the wanted positions' groups, lowest position first.
+        for (uint32_t wanted = positions & kPositionBits; wanted != 0; wanted &= wanted - 1) {
+            const int position = std::countr_zero(wanted);
             for (const int i : by_position_[static_cast<std::size_t>(position)]) {
                 const Candidate& x = c_[static_cast<std::size_t>(i)];
                 if ((x.used && !include_used) || i == exclude) continue;
@@ -173,8 +176,7 @@ void CLeagueEngine::AutoDepthChart(int school) {
         if (percent <= 0) continue;
         const int position = p[PlayerRecord::Position];
         if (position < 1 || position > kPositionCount) continue;
-        const int e = judge.Rating(p);
-        const int f = judge.CurrentAndFuture(p);
+        const auto [e, f] = judge.RatingAndCurrentAndFuture(p);
         const int score = static_cast<int>(0.71 * e + 0.29 * std::max(e, f));
         const int m = factor * percent / 100;
         auto scale = [m](int v) { return std::max(m * v / 100, 2); };

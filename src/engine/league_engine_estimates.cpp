@@ -249,6 +249,17 @@ int CLeagueEngine::RosterJudge::Rating(const PlayerRecord& p) const { return Rat
 int CLeagueEngine::RosterJudge::CurrentAndFuture(const PlayerRecord& p) const {
     return CurrentAndFutureSeen(p, View(p));
 }
+std::pair<int, int> CLeagueEngine::RosterJudge::RatingAndCurrentAndFuture(const PlayerRecord& p) const {
+    const ScoutView sv = View(p);
+    if (!sv.seen) return {0, 0};
+    // The rating is the current overall's misjudgement on the 0..100 scale, which is the
+    // same as the clamped value divided by 3 that CurrentAndFutureSeen compares.
+    const int now = std::clamp(
+        Misjudged(p[PlayerRecord::CurrentOverall], p, sv.seed, sv.error / 4, kOverallStray), 0, 300);
+    const int future = std::min(
+        Misjudged(p[PlayerRecord::PotentialOverall], p, sv.seed, sv.error / 2, kPotentialStray), 300);
+    return {now / 3, std::max(now / 3, future / 3)};
+}
 int CLeagueEngine::RosterJudge::Attribute(const PlayerRecord& p, int field) const {
     return AttributeSeen(p, field, View(p));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 
 #include "engine/league_engine.h"
 #include "files/record_codec.h"
@@ -176,9 +177,29 @@ TEST(RosterJudge, GivesThePerPlayerEstimates) {
             SCOPED_TRACE(testing::Message() << c.judging << " judges " << i << " of " << c.players_school);
             EXPECT_EQ(judge.Rating(p), w.engine.EstimatedRating(c.judging, i));
             EXPECT_EQ(judge.CurrentAndFuture(p), w.engine.EstimatedCurrentAndFuture(c.judging, i));
+            EXPECT_EQ(judge.RatingAndCurrentAndFuture(p),
+                      std::make_pair(judge.Rating(p), judge.CurrentAndFuture(p)));
             for (int field = 20; field <= 62; ++field)
                 EXPECT_EQ(judge.Attribute(p, field), w.engine.EstimatedAttribute(c.judging, i, field))
                     << field;
+        }
+    }
+}
+
+// The paired estimate shares one misjudged current overall; it must match the two single
+// estimates also where that value falls off either end of the 0..300 scale.
+TEST(RosterJudge, PairedEstimateMatchesBeyondTheScale) {
+    FixtureWorld w;
+    League& lg = w.league;
+    const CLeagueEngine::RosterJudge judge(w.engine, 1, 1);
+    for (int i : test::PlayersOf(lg, 1, QB)) {
+        PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+        for (const int overall : {-40, -1, 0, 2, 299, 300, 301, 340}) {
+            p[PlayerRecord::CurrentOverall] = overall;
+            p[PlayerRecord::PotentialOverall] = 340 - overall;
+            SCOPED_TRACE(testing::Message() << i << " at " << overall);
+            EXPECT_EQ(judge.RatingAndCurrentAndFuture(p),
+                      std::make_pair(judge.Rating(p), judge.CurrentAndFuture(p)));
         }
     }
 }
