@@ -517,36 +517,21 @@ void GameEngine::SelectDefense43Personnel() {
     // clang-format on
     UnitFiller filler(*this, 1);
     for (const Row& row : kLine) filler.Fill(row, passing);
-    if (align < 5)
-        filler.Fill({5,
-                     E(Plan::LILB),
-                     N,
-                     E(Plan::RILB),
-                     {E(Plan::LILBBackup), E(Plan::RILBBackup)},
-                     kPickLinebacker,
-                     Plan::PlayingTimeLILB,
-                     24},
-                    false);
-    if (align < 4)
-        filler.Fill({4,
-                     E(Plan::LOLB),
-                     N,
-                     E(Plan::ROLBBackup),
-                     {E(Plan::LOLBBackup), N},
-                     kPickLinebacker,
-                     Plan::PlayingTimeLOLB,
-                     24},
-                    false);
-    if (align < 3)
-        filler.Fill({6,
-                     E(Plan::ROLB),
-                     N,
-                     E(Plan::ROLBBackup),
-                     {E(Plan::LOLBBackup), N},
-                     kPickLinebacker,
-                     Plan::PlayingTimeROLB,
-                     24},
-                    false);
+    // Each linebacker stands unless the alignment puts a defensive back in his place: the nickel
+    // back takes the right outside linebacker's, the dime back the left's, prevent the inside one's.
+    struct Linebacker {
+        int below;  // on the field while the alignment is below this
+        Row row;
+    };
+    // clang-format off
+    static constexpr Linebacker kLinebackers[] = {
+        {AlignPrevent, {5, E(Plan::LILB), N, E(Plan::RILB), {E(Plan::LILBBackup), E(Plan::RILBBackup)}, kPickLinebacker, Plan::PlayingTimeLILB, 24}},
+        {AlignDime, {4, E(Plan::LOLB), N, E(Plan::ROLBBackup), {E(Plan::LOLBBackup), N}, kPickLinebacker, Plan::PlayingTimeLOLB, 24}},
+        {AlignNickel, {6, E(Plan::ROLB), N, E(Plan::ROLBBackup), {E(Plan::LOLBBackup), N}, kPickLinebacker, Plan::PlayingTimeROLB, 24}},
+    };
+    // clang-format on
+    for (const Linebacker& lb : kLinebackers)
+        if (align < lb.below) filler.Fill(lb.row, false);
     // clang-format off
     static constexpr Row kBacks[] = {
         {7, E(Plan::CB1), N, E(Plan::CB1Backup), {E(Plan::CB2Backup), N}, kPickDefensiveBack, Plan::PlayingTimeCB1, 24},
