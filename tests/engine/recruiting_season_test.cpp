@@ -318,64 +318,49 @@ TEST(RecruitingSeason, TwentyOneWeeksKeepTheLimits) {
     EXPECT_GT(total, 500) << "schools sign a real class";
 }
 
-// The week's pass keeps a copy of the class's standings for all the schools' weeks; each
-// school's week run in a pass of its own reads the records afresh. Both must leave the same
-// class, schools and generator behind, week after week.
-TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
-    test::FixtureWorld shared(test::BigLeague(4), 11);
-    test::FixtureWorld own(test::BigLeague(4), 11);
-    for (test::FixtureWorld* w : {&shared, &own}) test::PrepareRecruitingClass(w->engine, w->league);
-    const int n = shared.league.num_schools();
-    for (int week = 1; week <= 12; ++week) {
-        for (test::FixtureWorld* w : {&shared, &own}) {
+// Plays `weeks` recruiting weeks on two worlds made alike: the first recruits every school in one
+// long-lived engine's pass, the second as `recruit_other(world, school)` says. Both must leave the
+// same class, schools and generator behind, week after week.
+template <typename RecruitOther>
+void RecruitSideBySide(int weeks, RecruitOther recruit_other) {
+    test::FixtureWorld one(test::BigLeague(4), 11);
+    test::FixtureWorld other(test::BigLeague(4), 11);
+    for (test::FixtureWorld* w : {&one, &other}) test::PrepareRecruitingClass(w->engine, w->league);
+    const int n = one.league.num_schools();
+    for (int week = 1; week <= weeks; ++week) {
+        for (test::FixtureWorld* w : {&one, &other}) {
             w->league.header[CLeagueHeader::Week] = week;
             test::ResetRecruitingBudgets(w->league);
         }
         {
-            CLeagueEngine::RecruitingPass pass(shared.engine);
-            for (int s = 0; s < n; ++s) shared.engine.RecruitForSchool(s);
+            CLeagueEngine::RecruitingPass pass(one.engine);
+            for (int s = 0; s < n; ++s) one.engine.RecruitForSchool(s);
         }
-        for (int s = 0; s < n; ++s) own.engine.RecruitForSchool(s);
-        for (test::FixtureWorld* w : {&shared, &own}) {
+        for (int s = 0; s < n; ++s) recruit_other(other, s);
+        for (test::FixtureWorld* w : {&one, &other}) {
             w->engine.RankSchools();
             w->engine.ResolveRecruitingWeek();
         }
-        ASSERT_TRUE(shared.league.recruits == own.league.recruits) << "week " << week;
-        ASSERT_TRUE(shared.league.schools == own.league.schools) << "week " << week;
-        ASSERT_EQ(shared.engine.RandInt(0, 32767), own.engine.RandInt(0, 32767)) << "week " << week;
+        ASSERT_TRUE(one.league.recruits == other.league.recruits) << "week " << week;
+        ASSERT_TRUE(one.league.schools == other.league.schools) << "week " << week;
+        ASSERT_EQ(one.engine.RandInt(0, 32767), other.engine.RandInt(0, 32767)) << "week " << week;
     }
 }
 
+// The week's pass keeps a copy of the class's standings for all the schools' weeks; each
+// school's week run in a pass of its own reads the records afresh.
+TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
+    RecruitSideBySide(12, [](test::FixtureWorld& w, int s) { w.engine.RecruitForSchool(s); });
+}
+
 // One engine carries its kept interest and its scratch tables from school to school and from
-// week to week; an engine made afresh for each school's week starts from nothing. Both must
-// leave the same class, schools and generator behind.
+// week to week; an engine made afresh for each school's week starts from nothing.
 TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
-    test::FixtureWorld kept(test::BigLeague(4), 11);
-    test::FixtureWorld fresh(test::BigLeague(4), 11);
-    for (test::FixtureWorld* w : {&kept, &fresh}) test::PrepareRecruitingClass(w->engine, w->league);
-    const int n = kept.league.num_schools();
-    for (int week = 1; week <= 14; ++week) {
-        for (test::FixtureWorld* w : {&kept, &fresh}) {
-            w->league.header[CLeagueHeader::Week] = week;
-            test::ResetRecruitingBudgets(w->league);
-        }
-        {
-            CLeagueEngine::RecruitingPass pass(kept.engine);
-            for (int s = 0; s < n; ++s) kept.engine.RecruitForSchool(s);
-        }
-        for (int s = 0; s < n; ++s) {
-            CLeagueEngine own(&fresh.league, fresh.rng, fresh.prompt);
-            own.RankSchools();
-            own.RecruitForSchool(s);
-        }
-        for (test::FixtureWorld* w : {&kept, &fresh}) {
-            w->engine.RankSchools();
-            w->engine.ResolveRecruitingWeek();
-        }
-        ASSERT_TRUE(kept.league.recruits == fresh.league.recruits) << "week " << week;
-        ASSERT_TRUE(kept.league.schools == fresh.league.schools) << "week " << week;
-        ASSERT_EQ(kept.engine.RandInt(0, 32767), fresh.engine.RandInt(0, 32767)) << "week " << week;
-    }
+    RecruitSideBySide(14, [](test::FixtureWorld& w, int s) {
+        CLeagueEngine own(&w.league, w.rng, w.prompt);
+        own.RankSchools();
+        own.RecruitForSchool(s);
+    });
 }
 
 }  // namespace
