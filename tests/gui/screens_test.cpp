@@ -115,6 +115,13 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     dialog.last_name_edit()->selectAll();
     QTest::keyClick(dialog.last_name_edit(), Qt::Key_Backspace);
     EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    // The field counts the bytes the name is stored in: an accented letter takes two, and a key
+    // that would pass seventeen bytes is refused rather than cut from the saved name later.
+    QTest::keyClicks(dialog.last_name_edit(), QString::fromUtf8("\xC3\x89milie-Fran\xC3\xA7oise"));
+    EXPECT_EQ(dialog.last_name_edit()->text(), QString::fromUtf8("\xC3\x89milie-Fran\xC3\xA7ois"));
+    EXPECT_EQ(dialog.last_name_edit()->text().toUtf8().size(), kCoachNameField);
+    dialog.last_name_edit()->selectAll();
+    QTest::keyClick(dialog.last_name_edit(), Qt::Key_Backspace);
     QTest::keyClicks(dialog.first_name_edit(), QStringLiteral("A name far longer than fits"));
     EXPECT_EQ(dialog.first_name_edit()->text().size(), kCoachNameField);
 
