@@ -154,8 +154,8 @@ IndexFileRead ReadIndexFile(const fs::path& path, const char* tag) {
     for (std::size_t at = kHeadBytes; at + kIndexEntryBytes <= bytes.size(); at += kIndexEntryBytes) {
         IndexEntry entry;
         entry.number = bytes.substr(at, 8);
-        // A blank or scrambled row ends the entries: it names no game file.
-        if (!AllDigits(entry.number)) break;
+        // A blank row (never written) ends the entries.
+        if (entry.number.find_first_not_of('\0') == std::string::npos) break;
         const std::string text = bytes.substr(at + 8, kIndexEntryBytes - 8);
         entry.description = text.substr(0, text.find('\0'));
         result.entries.push_back(std::move(entry));

@@ -1,8 +1,9 @@
 #pragma once
 // What a load may trust of a saved game's game-log and box-score index files, and which of
-// their entries the saved league holds. An entry is listed only when it is whole: its eight
-// digits and its description are all in the file, whatever the count in its head says, so no
-// blank entry is listed and the next entry never lands on one that is there.
+// their entries the saved league holds. An entry is listed only when it is whole and was
+// written: its number and its description are all in the file and its number is not blank,
+// whatever the count in its head says, so no blank entry is listed and the next entry never
+// lands on one that is there.
 
 #include <cstdint>
 #include <filesystem>

@@ -450,7 +450,7 @@ std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const 
         if (stated > 0 && st.st_size == 20 + static_cast<off_t>(kIndexEntryBytes) * stated &&
             std::fseek(f, 20L + static_cast<long>(kIndexEntryBytes) * (stated - 1), SEEK_SET) == 0 &&
             std::fread(last.data(), 1, last.size(), f) == last.size() &&
-            std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            std::any_of(last.begin(), last.end(), [](char c) { return c != '\0'; }))
             return stated;
     }
     const IndexFileRead read = ReadIndexFile(path, tag);
@@ -522,7 +522,9 @@ void RestoreEliteHomeMarks(League& league) {
 
 std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, const char* tag) {
     IndexFileRead read = ReadIndexFile(path, tag);
-    if (read.kind != IndexFileRead::Kind::Read) return std::nullopt;
+    // A count past the whole entries is a damaged list, not a shorter one (a load mends it).
+    if (read.kind != IndexFileRead::Kind::Read || read.count < 0 || read.lost_entries()) return std::nullopt;
+    read.entries.resize(static_cast<std::size_t>(read.count));
     return std::move(read.entries);
 }
 

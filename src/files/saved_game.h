@@ -138,8 +138,8 @@ struct IndexEntry {
     std::string number;       // eight characters as stored
     std::string description;  // up to 36 characters
 };
-// The whole entries of an index file (a blank row ends them); nullopt when it is missing,
-// wrongly tagged or cut inside its head.
+// The entries of an index file; nullopt when it is missing, wrongly tagged, or its count names
+// more entries than it holds whole (cut short, or blank rows).
 std::optional<std::vector<IndexEntry>> ReadIndexEntries(const std::filesystem::path& path, const char* tag);
 
 }  // namespace elm
