@@ -115,6 +115,16 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     dialog.last_name_edit()->selectAll();
     QTest::keyClick(dialog.last_name_edit(), Qt::Key_Backspace);
     EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    // The field counts the bytes the name is stored in: an accented letter takes two, and a key
+    // that would pass seventeen bytes is refused rather than cut from the saved name later.
+    // Each letter a key of its own (keyClicks takes ASCII only): the Latin-1 key and its text.
+    for (const QChar c : QString::fromUtf8("\xC3\x89milie-Fran\xC3\xA7oise"))
+        QTest::sendKeyEvent(QTest::Click, dialog.last_name_edit(),
+                            static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    EXPECT_EQ(dialog.last_name_edit()->text(), QString::fromUtf8("\xC3\x89milie-Fran\xC3\xA7ois"));
+    EXPECT_EQ(dialog.last_name_edit()->text().toUtf8().size(), kCoachNameField);
+    dialog.last_name_edit()->selectAll();
+    QTest::keyClick(dialog.last_name_edit(), Qt::Key_Backspace);
     QTest::keyClicks(dialog.first_name_edit(), QStringLiteral("A name far longer than fits"));
     EXPECT_EQ(dialog.first_name_edit()->text().size(), kCoachNameField);
 
