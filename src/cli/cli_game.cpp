@@ -27,6 +27,8 @@ std::unique_ptr<League> CliGame::Load(const std::string& key) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, loaded.message.c_str());
         return nullptr;
     }
+    for (const std::string& notice : loaded.notices)
+        std::fprintf(stderr, "%s: %s\n", kIndexDamagedCaption, notice.c_str());
     game_log_count_ = loaded.game_log_count;
     box_score_count_ = loaded.box_score_count;
     RecomputeCoachPerformanceAfterLoad(*loaded.league);

@@ -51,7 +51,8 @@ bool ParseAssignment(const std::string& arg, Assignment& out) {
     if (eq == std::string::npos) return false;
     const std::string field = arg.substr(0, eq);
     out.value = arg.substr(eq + 1);
-    if (!Digits(field, 3)) return false;
+    // A value is always given: "48=" would otherwise store 0 unasked.
+    if (!Digits(field, 3) || out.value.empty()) return false;
     out.field = std::stoi(field);
     return out.field < TeamPlanRecord::kSize;
 }

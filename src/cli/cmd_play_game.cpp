@@ -26,6 +26,11 @@ constexpr const char* kUsage = "play-game KEY VISITOR HOME [--neutral] [--week N
 // over the other's. A failed file shows the game's message; the game itself stands.
 void WriteText(const std::filesystem::path& folder, const char* extension, int32_t& counter,
                const std::string& text, const char* failure) {
+    // A number whose file is there belongs to another game.
+    std::error_code ec;
+    while (std::filesystem::exists(
+        std::filesystem::symlink_status(GameFilePath(folder, counter, extension), ec)))
+        ++counter;
     const auto path = GameFilePath(folder, counter, extension);
     if (WriteGameTextFile(path, text)) {
         ++counter;

@@ -11,6 +11,7 @@
 #include "cli/cli_names.h"
 #include "cli/year_run.h"
 #include "files/settings_file.h"
+#include "platform/fatal_error.h"
 #include "season/player_of_year_vote.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -238,8 +239,10 @@ bool Reached(const League& league, SimStop stop, bool year_ended) {
 }
 
 // --to STAGE past the season's end, and --seasons N: the weeks and the year's stages in turn.
+// `advanced` is set once a week screen or a stage step has run through. A step that stops the
+// program (a shipped file missing) leaves the league as it stood before the step.
 std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
-                    const SimOptions& options, OffSeasonRun& off_season) {
+                    const SimOptions& options, OffSeasonRun& off_season, bool& advanced) {
     const CLeagueHeader& h = league.header;
     // A league year runs from its weeks to the next season's first week; in the stages after
     // End Season the calendar already shows the coming season.
@@ -248,13 +251,20 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
     bool done = options.to && *options.to != SimStop::NextSeason && Reached(league, *options.to, false);
     while (!done) {
         std::string failure;
-        if (h[CLeagueHeader::Stage] <= RegularSeason) {
-            failure = RunWeekScreen(game, league, setup, context, 0, options.vote);
-            if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
-        } else {
-            failure = off_season.RunStep().failure;
+        League before = league;
+        try {
+            if (h[CLeagueHeader::Stage] <= RegularSeason) {
+                failure = RunWeekScreen(game, league, setup, context, 0, options.vote);
+                if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
+            } else {
+                failure = off_season.RunStep().failure;
+            }
+        } catch (const FatalError&) {
+            league = std::move(before);
+            throw;
         }
         if (!failure.empty()) return failure;
+        advanced = true;
         const bool year_ended = off_season.TakeYearEnded();
         if (options.seasons > 0)
             done = Reached(league, SimStop::NextSeason, false) && h[CLeagueHeader::Year] >= target_year;
@@ -303,6 +313,10 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     std::string failure;
     const int stage = header[CLeagueHeader::Stage];
     const bool season_over = stage > RegularSeason || header[CLeagueHeader::Week] > kLastGameWeek;
+    // A step of the year that stops the program: the weeks and steps before it are kept, saved
+    // as they stood, and the run ends with the step's message.
+    std::optional<FatalError> fatal;
+    bool advanced = false;
     if (options->weeks > 0) {
         failure = season_over ? NoWeekToPlay(*league, args[0])
                               : RunWeekScreen(game, *league, setup, context, options->weeks, options->vote);
@@ -311,7 +325,12 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     } else {
         const TeamNames schools = LoadWeekNames(game, *league).schools;
         OffSeasonRun off_season(game, *league, args[0], setup.options, schools, options->off_season);
-        failure = RunYear(game, *league, setup, context, *options, off_season);
+        try {
+            failure = RunYear(game, *league, setup, context, *options, off_season, advanced);
+        } catch (const FatalError& e) {
+            if (!advanced) throw;
+            fatal = e;
+        }
     }
 
     CLeagueEngine& engine = game.engine();
@@ -327,6 +346,10 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     if (options->save) {
         const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
+    }
+    if (fatal) {
+        std::fprintf(stderr, "%s: %s\n", fatal->caption().c_str(), fatal->message().c_str());
+        return kFatalExitCode;
     }
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());

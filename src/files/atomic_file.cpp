@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <optional>
@@ -34,6 +35,23 @@ AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {
     temp_ = pattern;
     // Held until the file is renamed or removed: it tells RemoveStaleTemporaries the file is
     // in use.
+    flock(fd, LOCK_EX | LOCK_NB);
+    lock_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    file_ = fdopen(fd, "wb");
+    if (!file_) {
+        close(fd);
+        Discard();
+    }
+}
+
+AtomicFile::AtomicFile(fs::path target, const AtomicFile& partner) : target_(std::move(target)) {
+    if (partner.temp_.empty()) return;
+    const std::string partner_name = partner.temp_.filename().string();
+    const std::string ending = partner_name.substr(partner_name.size() - 6);
+    const fs::path temp = target_.parent_path() / ("." + target_.filename().string() + "." + ending);
+    const int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    temp_ = temp;
     flock(fd, LOCK_EX | LOCK_NB);
     lock_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     file_ = fdopen(fd, "wb");
@@ -111,23 +129,36 @@ bool SyncFolder(const fs::path& file) { return SyncPath(FolderOf(file), O_RDONLY
 
 constexpr const char* kCommitRecordHead = "commit 1";
 constexpr const char* kCommitRecordEnd = "end";
-constexpr std::size_t kTemporarySuffix = 7;  // "." and mkstemp's six characters
+// A whole record is a few dozen bytes; one longer than this was not written by a save.
+constexpr std::size_t kCommitRecordMostBytes = 4096;
+// What a saved game's commit replaces, in the order it renames them.
+constexpr std::array<const char*, 2> kCommittedExtensions = {".fga", ".frc"};
+constexpr std::size_t kTemporaryEnding = 6;  // mkstemp's six characters
 
-// The file a temporary file of ours replaces: "." + target + ".XXXXXX" gives the target.
-std::optional<std::string> TargetOfTemporary(const std::string& name) {
-    if (name.size() < 2 + kTemporarySuffix || name[0] != '.' || name[name.size() - kTemporarySuffix] != '.')
-        return std::nullopt;
-    for (std::size_t i = name.size() - kTemporarySuffix + 1; i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return std::nullopt;
-    std::string target = name.substr(1, name.size() - 1 - kTemporarySuffix);
-    if (target.empty() || target == "." || target == ".." || target.find('/') != std::string::npos ||
-        target.find('\0') != std::string::npos)
-        return std::nullopt;
-    return target;
+bool AllOf(const std::string& text, std::size_t from, std::size_t n, int (*is)(int)) {
+    if (text.size() < from + n) return false;
+    for (std::size_t i = from; i < from + n; ++i)
+        if (!is(static_cast<unsigned char>(text[i]))) return false;
+    return true;
 }
 
-// The temporary files a record names, in order; nullopt when it is not a whole record of ours.
-std::optional<std::vector<std::string>> ParseCommitRecord(const std::string& text) {
+int IsLowerLetter(int c) { return c >= 'a' && c <= 'z'; }
+int IsDigit(int c) { return c >= '0' && c <= '9'; }
+int IsLetterOrDigit(int c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z') || IsDigit(c); }
+
+// The key of a saved game's commit record: "." + eight digits + ".cmt" gives the digits.
+std::optional<std::string> KeyOfCommitRecord(const std::string& name) {
+    if (name.size() != 1 + 8 + 4 || name[0] != '.' || !AllOf(name, 1, 8, IsDigit) ||
+        name.compare(9, 4, ".cmt") != 0)
+        return std::nullopt;
+    return name.substr(1, 8);
+}
+
+// The temporary files the record of `key` names, in the order of their targets; nullopt when
+// it is not a whole record of that key's save: the head, the temporary file of the key's .fga
+// and of its .frc, both with the one ending they were made with, and the end, each line ended
+// by a line feed and nothing else in the file.
+std::optional<std::vector<std::string>> ParseCommitRecord(const std::string& text, const std::string& key) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
@@ -135,12 +166,22 @@ std::optional<std::vector<std::string>> ParseCommitRecord(const std::string& tex
         lines.push_back(text.substr(at, end - at));
         at = end + 1;
     }
-    if (lines.size() < 3 || lines.front() != kCommitRecordHead || lines.back() != kCommitRecordEnd)
+    if (lines.size() != kCommittedExtensions.size() + 2 || lines.front() != kCommitRecordHead ||
+        lines.back() != kCommitRecordEnd)
         return std::nullopt;
     std::vector<std::string> temps(lines.begin() + 1, lines.end() - 1);
-    for (const std::string& temp : temps)
-        if (!TargetOfTemporary(temp)) return std::nullopt;
+    const std::string& first = temps.front();
+    if (first.size() < kTemporaryEnding) return std::nullopt;
+    const std::string ending = first.substr(first.size() - kTemporaryEnding);
+    if (!AllOf(ending, 0, kTemporaryEnding, IsLetterOrDigit)) return std::nullopt;
+    for (std::size_t i = 0; i < temps.size(); ++i)
+        if (temps[i] != "." + key + kCommittedExtensions[i] + "." + ending) return std::nullopt;
     return temps;
+}
+
+// The file a temporary file of ours replaces: "." + target + ".XXXXXX" gives the target.
+std::string TargetOfTemporary(const std::string& name) {
+    return name.substr(1, name.size() - 2 - kTemporaryEnding);
 }
 
 }  // namespace
@@ -213,40 +254,109 @@ bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
 
 namespace {
 
+bool Later(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec >= b.tv_nsec;
+}
+
+// Something that is no file at the record's name (a folder, a link, a pipe): it names nothing,
+// and it goes so that the next save can put its record there. A folder goes only when it is
+// empty; one that holds anything is left, and the game loads all the same.
+void DropForeignRecord(const fs::path& record_path, const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+        rmdir(record_path.c_str());
+    else
+        unlink(record_path.c_str());
+}
+
+// A record that cannot be honoured renames nothing: it goes, and so do the temporary files of
+// its own key's save that it names and no writer holds. The previous save stays whole.
+void DropDamagedRecord(const fs::path& record_path, const std::string& key, const std::string& text) {
+    const fs::path folder = FolderOf(record_path);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string name = text.substr(at, end - at);
+        at = end + 1;
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (!IsOurTemporaryName(name) || name.compare(0, 1 + key.size() + 1, "." + key + ".") != 0) continue;
+        const fs::path temp = folder / name;
+        const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(temp.c_str());
+        close(fd);
+    }
+    unlink(record_path.c_str());
+}
+
 // Finishes the commit whose record is `record_path` (see FinishInterruptedCommit). `wait`: wait
 // for a writer that holds the record, else leave it to him. The temporary files a record still
 // names when it cannot be finished go to `left`.
 bool FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std::string>& left) {
-    const int fd = open(record_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const auto key = KeyOfCommitRecord(record_path.filename().string());
+    if (!key) return true;  // not a saved game's record: nothing of ours
+    struct stat st {};
+    if (lstat(record_path.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) {
+        DropForeignRecord(record_path, st);
+        return true;
+    }
+    // Never followed through a link, and a pipe put there in between never blocks the open.
+    const int fd = open(record_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        if (lstat(record_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) DropForeignRecord(record_path, st);
+        return true;
+    }
     // The writer holds the record until it is removed.
     bool ok = flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) == 0;
-    struct stat st {};
     ok = ok && fstat(fd, &st) == 0;
     if (ok && st.st_nlink > 0) {
         std::string text;
         char buffer[4096];
         ssize_t n = 0;
-        while (text.size() < 65536 && (n = read(fd, buffer, sizeof buffer)) > 0)
+        while (text.size() <= kCommitRecordMostBytes && (n = read(fd, buffer, sizeof buffer)) > 0)
             text.append(buffer, static_cast<std::size_t>(n));
-        // A record we did not write whole names nothing we may rename; the temporary files
-        // go with the stale ones.
-        const auto temps = ParseCommitRecord(text);
+        const fs::path folder = FolderOf(record_path);
+        auto temps = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, *key) : std::nullopt;
+        // The commit renames its files in order, so only the first ones can be gone, each
+        // because it was renamed: then its target was put in place after the record was.
+        std::vector<bool> present;
         for (std::size_t i = 0; temps && i < temps->size(); ++i) {
-            const fs::path temp = FolderOf(record_path) / (*temps)[i];
-            const fs::path target = FolderOf(record_path) / *TargetOfTemporary((*temps)[i]);
             struct stat temp_st {};
-            if (lstat(temp.c_str(), &temp_st) != 0) continue;  // renamed before the stop
-            if (!S_ISREG(temp_st.st_mode)) continue;
-            chmod(temp.c_str(), 0644);
-            if (rename(temp.c_str(), target.c_str()) != 0) {
-                ok = false;
-                left.push_back((*temps)[i]);
+            if (lstat((folder / (*temps)[i]).c_str(), &temp_st) == 0) {
+                if (!S_ISREG(temp_st.st_mode)) temps.reset();
+                present.push_back(true);
+                continue;
             }
+            struct stat target_st {};
+            const fs::path target = folder / TargetOfTemporary((*temps)[i]);
+            const bool renamed = (present.empty() || !present.back()) &&
+                                 lstat(target.c_str(), &target_st) == 0 && S_ISREG(target_st.st_mode) &&
+                                 Later(target_st.st_ctim, st.st_mtim);
+            if (!renamed) temps.reset();
+            present.push_back(false);
         }
-        if (ok) {
-            SyncFolder(record_path);
-            ok = unlink(record_path.c_str()) == 0 || errno == ENOENT;
+        if (!temps) {
+            DropDamagedRecord(record_path, *key, text);
+        } else {
+            for (std::size_t i = 0; i < temps->size(); ++i) {
+                if (!present[i]) continue;  // renamed before the stop
+                const fs::path temp = folder / (*temps)[i];
+                const fs::path target = folder / TargetOfTemporary((*temps)[i]);
+                chmod(temp.c_str(), 0644);
+                if (rename(temp.c_str(), target.c_str()) != 0) {
+                    ok = false;
+                    left.push_back((*temps)[i]);
+                }
+            }
+            if (ok) {
+                SyncFolder(record_path);
+                ok = unlink(record_path.c_str()) == 0 || errno == ENOENT;
+            }
         }
     }
     close(fd);
@@ -273,21 +383,6 @@ bool SyncWrittenFiles(const std::vector<fs::path>& files) {
     return ok;
 }
 
-namespace {
-
-bool AllOf(const std::string& text, std::size_t from, std::size_t n, int (*is)(int)) {
-    if (text.size() < from + n) return false;
-    for (std::size_t i = from; i < from + n; ++i)
-        if (!is(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
-int IsLowerLetter(int c) { return c >= 'a' && c <= 'z'; }
-int IsDigit(int c) { return c >= '0' && c <= '9'; }
-int IsLetterOrDigit(int c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z') || IsDigit(c); }
-
-}  // namespace
-
 bool IsOurTemporaryName(const std::string& name) {
     // "." stem "." ext3 "." XXXXXX, where the stem is eight digits or "zebrun"; and a saved
     // game's commit record being written, "." + ".00000001.cmt" + "." XXXXXX.
@@ -311,18 +406,13 @@ bool IsOurTemporaryName(const std::string& name) {
 
 namespace {
 
-// A commit record's name: "." + a stem + ".cmt".
-bool IsCommitRecordName(const std::string& name) {
-    return name.size() > 5 && name[0] == '.' && name.compare(name.size() - 4, 4, ".cmt") == 0;
-}
-
 // Finishes the commits that were stopped in `folder`, leaving any another copy is making.
 // Returns the temporary files that records left unfinished still name.
 std::vector<std::string> FinishInterruptedCommits(const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> records;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (IsCommitRecordName(it->path().filename().string())) records.push_back(it->path());
+        if (KeyOfCommitRecord(it->path().filename().string())) records.push_back(it->path());
     std::vector<std::string> left;
     for (const fs::path& record : records) FinishCommitRecord(record, false, left);
     return left;

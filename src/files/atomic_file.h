@@ -14,6 +14,10 @@ namespace elm {
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path target);
+    // A file of the same save as `partner`: its temporary file takes the same six-character
+    // ending as the partner's, so that a commit record can tell the files of one save apart
+    // from any other temporary file. Not open when that name is taken.
+    AtomicFile(std::filesystem::path target, const AtomicFile& partner);
     ~AtomicFile();  // discards the temporary file unless committed
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -67,11 +71,18 @@ private:
 // a hidden file beside it, "." + the target's stem + ".cmt" (".00000001.cmt" for a saved game).
 std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target);
 
-// Finishes a commit of files together (first target `first_target`) that was stopped after its
-// record was in place: renames the temporary files the record names that are still there, then
-// removes the record. Waits for a commit another copy of the game is making. True when no
-// commit is left unfinished (also when there was none); false when a rename failed, in which
-// case the record stays and the targets may be a mix of old and new files.
+// Finishes a saved game's commit (first target `first_target`, KEY.fga) that was stopped after
+// its record was in place: renames the temporary files the record names that are still there,
+// then removes the record. The record is honoured only when it is a regular file (never read
+// through a link, never waited on as a pipe) that names exactly the temporary files of its own
+// key's .fga and .frc, with the one ending they share (AtomicFile's partner), each still there
+// or renamed as a commit stopped between its renames leaves them: the first ones gone, their
+// targets put in place after the record. Any other record renames nothing and is removed with
+// the temporary files of its key that it names, which leaves the save made before whole. A
+// folder at the record's name goes when it is empty and is passed over otherwise; a link or a
+// pipe there goes. Waits for a commit another copy of the game is making. True when no commit
+// is left unfinished (also when there was none, or the record could not be honoured); false
+// when a rename failed, in which case the record stays for the next start.
 bool FinishInterruptedCommit(const std::filesystem::path& first_target);
 
 // Every step of CommitTogether that reaches the disk, in order, for a test that stops a commit

@@ -46,6 +46,13 @@ inline constexpr const char* kGameLogIndexCorrupted =
     "Unable to load game log manager data file. Saved game is corrupted.";
 inline constexpr const char* kBoxScoreIndexCorrupted =
     "Unable to load box score manager data file. Saved game is corrupted.";
+// A load goes on past a damaged index file (it is only the list of the game's text files) and
+// says so with these; a wrongly tagged one still stops it.
+inline constexpr const char* kIndexDamagedCaption = "Game Load Warning";
+inline constexpr const char* kGameLogIndexDamaged =
+    "The list of game logs was damaged. Only the game logs that could be read are listed.";
+inline constexpr const char* kBoxScoreIndexDamaged =
+    "The list of box scores was damaged. Only the box scores that could be read are listed.";
 inline constexpr const char* kCannotSaveGame = "Unable to save game data file. Please restart system.";
 
 // Capacities of the tables the game keeps at fixed size. The player table starts a new league
@@ -86,6 +93,8 @@ struct LoadedGame {
     int32_t game_log_count = 0;      // entries of base.flo (0 when it is missing)
     int32_t box_score_count = 0;
     std::string message;  // why the load failed (caption "Game Load Error")
+    // What the load found damaged but went on without (caption kIndexDamagedCaption).
+    std::vector<std::string> notices;
     bool ok() const { return league != nullptr; }
 };
 
@@ -95,6 +104,10 @@ struct LoadedGame {
 // tables are a copy of `fixed` (the cities' economy values come from the saved game). A
 // damaged saved game gives the game's load-error message and no league; a missing or damaged
 // muchdata.fdt is fatal (FatalError), as the shipped files are.
+// Each index file is left listing only the games the saved league holds: entries of games
+// played after the save (a program killed, or a game left unsaved) are cut off, and so is
+// anything after the whole entries. A wrongly tagged index stops the load; one that cannot be
+// read at all (empty, cut inside its head, a folder) counts 0 entries and adds a notice.
 LoadedGame ReadSavedGame(const std::filesystem::path& base, const std::filesystem::path& install,
                          const FixedTables& fixed, Progress& progress);
 
@@ -102,15 +115,17 @@ LoadedGame ReadSavedGame(const std::filesystem::path& base, const std::filesyste
 // when they are whole and end exactly where the layout ends, else the load-error message.
 const char* ReadSavedGameData(DataFileReader& r, League& league, Progress& progress);
 
-// The number of entries of a game-log or box-score index file: 0 when it is missing, nullopt
-// when its tag is wrong or it is cut short.
+// The number of whole entries of a game-log or box-score index file: 0 when it is missing,
+// nullopt when its tag is wrong or it is cut inside its head.
 std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const char* tag);
 
-// Adds entry `count` (the number the file holds now) to a game-log or box-score index file:
-// the eight-digit number of the text file and its description, cut at 36 characters. The file
-// is created with its tag when `count` is 0. The entry is written before the count, and in the
-// place the count gives it, so a write that fails halfway leaves a file whose count still
-// matches its entries.
+// Adds an entry to a game-log or box-score index file: the eight-digit number of the text
+// file and its description, cut at 36 characters. The file is created with its tag when
+// `count` (the entries the open game knows of) is 0. Otherwise the entry goes after the whole
+// entries the file holds, whatever its count says, so that it never lands on a listed entry
+// nor leaves blank ones before it; a file with another tag or no head takes none
+// (CannotOpen). The entry is written before the count, so a write that fails halfway leaves a
+// file whose count still matches its entries.
 enum class IndexAppend { Appended, CannotCreate, CannotOpen, WriteFailed };
 IndexAppend AppendIndexEntry(const std::filesystem::path& path, const char* tag, int32_t count,
                              int32_t file_number, std::string_view description, CLeagueEngine& engine);
@@ -123,7 +138,8 @@ struct IndexEntry {
     std::string number;       // eight characters as stored
     std::string description;  // up to 36 characters
 };
-// Every entry of an index file; nullopt when it is missing, wrongly tagged or cut short.
+// The entries of an index file; nullopt when it is missing, wrongly tagged, or its count names
+// more entries than it holds whole (cut short, or blank rows).
 std::optional<std::vector<IndexEntry>> ReadIndexEntries(const std::filesystem::path& path, const char* tag);
 
 }  // namespace elm

@@ -144,6 +144,7 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
         prompt_.Message(loaded.message, kGameLoadErrorCaption);
         return LoadResult::Failed;
     }
+    for (const std::string& notice : loaded.notices) prompt_.Message(notice, kIndexDamagedCaption);
     open_league = std::move(loaded.league);
     names_.current_base = base;
     names_.game_number = GameKeyNumber(key);

@@ -280,6 +280,7 @@ void WeekSimulator::PlayGame(int row_number) {
     inputs.names.first_name = names_.first_name;
     inputs.names.last_name = names_.last_name;
     inputs.folder = setup_.folder;
+    SkipNumbersInUse(setup.game_log_on, setup.box_score_on);
     inputs.log_number = setup_.game_log_counter;
     inputs.box_number = setup_.box_score_counter;
     inputs.sync = &file_sync_;
@@ -318,6 +319,18 @@ GameRunResult WeekSimulator::RunGame(const GameDayInputs& inputs) {
     if (plain == nullptr || *plain != &RunGameUnwatched) return runner_(league_, engine_, prompt_, inputs);
     if (!kept_day_) kept_day_ = std::make_unique<GameDay>(league_, engine_, prompt_);
     return RunGameUnwatchedOn(*kept_day_, inputs);
+}
+
+void WeekSimulator::SkipNumbersInUse(bool log, bool box) {
+    // A counter set back (an older or damaged settings file) would name a file another game
+    // wrote, and an index entry would then list the number twice: such numbers are passed over.
+    auto taken = [this](int32_t number, const char* extension) {
+        std::error_code ec;
+        return std::filesystem::exists(
+            std::filesystem::symlink_status(GameFilePath(setup_.folder, number, extension), ec));
+    };
+    while (log && taken(setup_.game_log_counter, kGameLogExtension)) ++setup_.game_log_counter;
+    while (box && taken(setup_.box_score_counter, kBoxScoreExtension)) ++setup_.box_score_counter;
 }
 
 void WeekSimulator::KeepCountersAhead(bool log, bool box) {

@@ -13,8 +13,6 @@ constexpr const char* kPlayoffRounds[] = {"First Round of Playoffs", "Round of S
                                           "Brackwater Championship"};
 constexpr const char* kBowlTiers[] = {"Minor Bowl Tier", "Major Bowl Tier", "Four-Star Tier",
                                       "New Year's Tier", "Championship Tier"};
-constexpr const char* kPlayoffLabels[] = {"1st Rnd", "2nd Rnd", "Quarter", "Semfinl"};
-constexpr const char* kBowlLabels[] = {"MinrBwl", "MajrBwl", "4StrBwl", "NwYrBwl"};
 
 std::string TwoDigits(int value) {
     char text[16];
@@ -33,13 +31,6 @@ std::string WeekRoundName(int displayed, bool playoffs) {
 
 std::string WeekCaption(int year, int displayed, bool playoffs) {
     return std::to_string(year) + " Season, " + WeekRoundName(displayed, playoffs);
-}
-
-std::string IndexRoundLabel(int week, bool playoffs) {
-    if (week <= kChampionshipWeek) return "Week " + TwoDigits(week);
-    if (week >= kLastGameWeek) return "Champns";
-    const int round = week - kChampionshipWeek - 1;
-    return playoffs ? kPlayoffLabels[round] : kBowlLabels[round];
 }
 
 std::string IndexDescription(int week, bool playoffs, int year, const std::string& visitor_abbrev,

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/league.h"
+#include "files/index_file.h"
 
 namespace elm {
 
@@ -22,8 +23,7 @@ std::string WeekCaption(int year, int displayed, bool playoffs);
 // The round part of the caption alone ("Week 3", "Round of Sixteen", ...).
 std::string WeekRoundName(int displayed, bool playoffs);
 
-// The short round label of an index entry: "Week 03", "1st Rnd", "MinrBwl", "Champns".
-std::string IndexRoundLabel(int week, bool playoffs);
+// The short round label of an index entry (IndexRoundLabel) comes with the index files.
 // "Week 03, 2004 -- ABCD 07, at WXYZ 21"; the index file cuts it at 36 characters.
 std::string IndexDescription(int week, bool playoffs, int year, const std::string& visitor_abbrev,
                              int visitor_points, const std::string& home_abbrev, int home_points,

@@ -234,6 +234,8 @@ private:
     // Before a game that writes a game log (`log`) or a box score (`box`): the settings file
     // covers its numbers, or is told a run of numbers ahead.
     void KeepCountersAhead(bool log, bool box);
+    // Moves each counter past the numbers whose file is already there.
+    void SkipNumbersInUse(bool log, bool box);
     void AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points, int h_points,
                          bool neutral);
     std::string GameText(int listing, int opponent, bool neutral, bool played, bool current) const;

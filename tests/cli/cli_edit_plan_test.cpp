@@ -89,7 +89,10 @@ TEST_F(CliEditPlanTest, AnAcceptedEditorSavesOnlyItsOwnIntegers) {
 TEST_F(CliEditPlanTest, UsageErrorsChangeNothing) {
     const std::vector<uint8_t> before = SavedBytes();
     for (const char* args :
-         {" nosuch", " offense 16=5", " offense 48=123", " qb-rb-rcv 159=0", " formations --recommend"})
+         {" nosuch", " offense 16=5", " offense 48=123", " qb-rb-rcv 159=0", " formations --recommend",
+          // A value left out or not a number is refused, never stored as 0.
+          " offense 48=", " offense 48=x", " offense 48=-",
+          " formations 185=", " qb-rb-rcv 95=", " qb-rb-rcv 95=abc"})
         EXPECT_EQ(Cli(std::string("edit-plan ") + kKey + args).code, 2) << args;
     EXPECT_EQ(SavedBytes(), before);
 }

@@ -75,5 +75,33 @@ TEST_F(CliFailedYearEndTest, AMissingScheduleTemplateStopsTheYearEndBeforeItWrit
     EXPECT_EQ(hall.out, Run("straight", "report 00000001 coach-hall").out);
 }
 
+// A run of seasons whose year end stops on a missing shipped file keeps the season it played:
+// the league is saved as it stood before the year end, as a run to the season's end saves it,
+// and the run ends with the year end's message.
+TEST_F(CliFailedYearEndTest, ARunOfSeasonsThatStopsAtTheYearEndKeepsItsWeeks) {
+    fs::create_directories(Install());
+    test::CopyShippedFiles(Install());
+    for (const std::string home : {"failed", "straight"}) {
+        const test::KeptHome made = test::CopyKeptHome({"--seed 5 new --first A --last B"}, Home(home));
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        ASSERT_EQ(made.runs.at(0).code, 0) << made.runs.at(0).err;
+    }
+    const std::vector<uint8_t> new_game = Bytes("failed", "00000001.fga");
+    const test::CliRun straight = Run("straight", "--seed 5 sim 00000001 --to end-season --no-logs");
+    ASSERT_EQ(straight.code, 0) << straight.err;
+
+    for (const auto& entry : fs::directory_iterator(Install()))
+        if (entry.path().filename().string().rfind("msched", 0) == 0) fs::remove(entry.path());
+    const test::CliRun failed = Run("failed", "--seed 5 sim 00000001 --seasons 1 --no-logs");
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.err.find("Please Reinstall Game: The Schedule database has been corrupted\n"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_NE(Bytes("failed", "00000001.fga"), new_game);
+    EXPECT_EQ(Bytes("failed", "00000001.fga"), Bytes("straight", "00000001.fga"));
+    EXPECT_EQ(Bytes("failed", "00000001.frc"), Bytes("straight", "00000001.frc"));
+    EXPECT_EQ(Bytes("failed", kSettingsFileName), Bytes("straight", kSettingsFileName));
+}
+
 }  // namespace
 }  // namespace elm

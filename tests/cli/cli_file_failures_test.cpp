@@ -124,6 +124,33 @@ TEST_F(CliFileFailuresTest, ADirectoryInPlaceOfAFileGivesItsMessage) {
     }
 }
 
+// An index file that cannot be read is only a damaged list of game logs or box scores: the game
+// loads, says so, and its saved game stays as it was.
+TEST_F(CliFileFailuresTest, ADamagedIndexFileLetsTheGameLoad) {
+    SaveLeague(test::PatternedLeague(), "00000001");
+    struct Case {
+        const char* extension;
+        bool folder;
+        const char* notice;
+    };
+    for (const Case& c :
+         {Case{".flo", true, kGameLogIndexDamaged}, Case{".flo", false, kGameLogIndexDamaged},
+          Case{".fbo", true, kBoxScoreIndexDamaged}, Case{".fbo", false, kBoxScoreIndexDamaged}}) {
+        const fs::path path = Universe() / (std::string("00000001") + c.extension);
+        if (c.folder)
+            fs::create_directory(path);
+        else
+            test::WriteBytes(path, {});
+        const auto game = test::FileBytes(Universe() / "00000001.fga");
+        const auto run = Cli("show 00000001 header");
+        EXPECT_EQ(run.code, 0) << c.extension << " " << run.err;
+        EXPECT_EQ(run.err, std::string(kIndexDamagedCaption) + ": " + c.notice + "\n") << c.extension;
+        EXPECT_NE(run.out, "") << c.extension;
+        EXPECT_EQ(test::FileBytes(Universe() / "00000001.fga"), game) << c.extension;
+        fs::remove(path);
+    }
+}
+
 // Bad command lines stop with exit 2 and a message before anything is read or written.
 TEST_F(CliFileFailuresTest, BadCommandLinesChangeNothing) {
     SaveLeague(test::PatternedLeague(), "00000001");

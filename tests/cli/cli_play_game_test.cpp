@@ -62,6 +62,20 @@ TEST_F(CliPlayGameTest, PlaysWritesTheFilesAndSavesOnlyWhenAsked) {
     EXPECT_EQ(test::FileBytes(Universe() / "00000001.fga"), saved);
 }
 
+// Numbers whose files are there, from games the settings' counters no longer know of, are
+// passed over: no game's file is written over.
+TEST_F(CliPlayGameTest, AGameFileNumberInUseIsPassedOver) {
+    test::WriteBytes(Universe() / "00000001.fbx", {'o', 'l', 'd'});
+    test::WriteBytes(Universe() / "00000002.fbx", {'o', 'l', 'd'});
+    test::WriteBytes(Universe() / "00000001.flg", {'o', 'l', 'd'});
+    const auto run = Cli("play-game 00000001 3 2 --log --box --week 2");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("00000002.flg\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("00000003.fbx\n"), std::string::npos) << run.out;
+    for (const char* name : {"00000001.fbx", "00000002.fbx", "00000001.flg"})
+        EXPECT_EQ(test::FileBytes(Universe() / name), std::vector<uint8_t>({'o', 'l', 'd'})) << name;
+}
+
 TEST_F(CliPlayGameTest, UsageErrors) {
     EXPECT_EQ(Cli("play-game 00000001 3").code, 2);
     EXPECT_EQ(Cli("play-game 00000001 3 3").code, 2);

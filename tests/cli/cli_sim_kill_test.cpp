@@ -204,5 +204,68 @@ TEST_F(CliSimKillTest, KilledRunsNeverHandOutAListedNumberAgain) {
     RecordProperty("index_entries", static_cast<int>(boxes->size()));
 }
 
+// A run that played weeks and never saved them (as one killed before its save), then settings
+// whose file counters were set back: the next run lists only the games the saved league holds,
+// each once, and never writes over a game's file.
+TEST_F(CliSimKillTest, OnlySavedGamesAreListedAndNoGameFileIsWrittenTwice) {
+    const std::string home = "--home " + Home().string() + " ";
+    const fs::path err = folder_.path() / "err";
+    const test::CliRun made = test::RunCli(home + "--seed 7 new --first A --last B", err);
+    ASSERT_EQ(made.code, 0) << made.err;
+    const fs::path settings_path = Universe() / kSettingsFileName;
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    SettingsRead read = ReadSettingsFile(settings_path);
+    read.settings.options[GameOptions::SaveGameLogs] = 2;
+    read.settings.options[GameOptions::SaveBoxScores] = 2;
+    ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, engine));
+    // The games a run played, from its week lines ("year, round, games, ...").
+    auto games = [](const std::string& out) {
+        int total = 0;
+        for (const std::string& line : Lines(out)) {
+            const std::size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
+            if (c != std::string::npos) total += std::stoi(line.substr(b + 1, c - b - 1));
+        }
+        return total;
+    };
+
+    const test::CliRun first = test::RunCli(home + "--seed 1 sim 00000001 --weeks 1", err);
+    ASSERT_EQ(first.code, 0) << first.err;
+    const test::CliRun unsaved = test::RunCli(home + "--seed 2 sim 00000001 --weeks 2 --no-save", err);
+    ASSERT_EQ(unsaved.code, 0) << unsaved.err;
+    ASSERT_GT(games(unsaved.out), 0);
+    // An older settings file: both counters back at 1.
+    read = ReadSettingsFile(settings_path);
+    read.settings.game_log_counter = read.settings.box_score_counter = 1;
+    ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, engine));
+    std::map<std::string, std::vector<uint8_t>> written;
+    for (const fs::directory_entry& file : fs::directory_iterator(Universe()))
+        if (file.path().extension() == ".fbx" || file.path().extension() == ".flg")
+            written[file.path().filename().string()] = test::FileBytes(file.path());
+    ASSERT_TRUE(written.count("00000001.fbx") && written.count("00000001.flg"));
+    const test::CliRun second = test::RunCli(home + "--seed 3 sim 00000001 --weeks 1", err);
+    ASSERT_EQ(second.code, 0) << second.err;
+
+    for (const auto& [name, bytes] : written) EXPECT_EQ(test::FileBytes(Universe() / name), bytes) << name;
+    const auto logs = ReadIndexEntries(Universe() / "00000001.flo", kGameLogIndexTag);
+    const auto boxes = ReadIndexEntries(Universe() / "00000001.fbo", kBoxScoreIndexTag);
+    ASSERT_TRUE(logs && boxes);
+    const std::size_t saved_games = static_cast<std::size_t>(games(first.out) + games(second.out));
+    EXPECT_EQ(logs->size(), saved_games);
+    EXPECT_EQ(boxes->size(), saved_games);
+    std::set<std::string> numbers;
+    for (const IndexEntry& entry : *boxes) {
+        EXPECT_TRUE(numbers.insert(entry.number).second) << entry.number << " listed twice";
+        EXPECT_EQ(entry.description.rfind("Week 03", 0), std::string::npos) << entry.description;
+        EXPECT_EQ(ReadBoxScore(Universe() / (entry.number + ".fbx")).description, entry.description);
+    }
+    numbers.clear();
+    for (const IndexEntry& entry : *logs) {
+        EXPECT_TRUE(numbers.insert(entry.number).second) << entry.number << " listed twice";
+        EXPECT_EQ(entry.description.rfind("Week 03", 0), std::string::npos) << entry.description;
+    }
+}
+
 }  // namespace
 }  // namespace elm

@@ -1,16 +1,43 @@
 // The game-log and box-score index files: created on their first entry, appended to after,
 // the count written after the entry it counts.
 
+#include "files/index_file.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "platform/progress.h"
 
 namespace elm {
 namespace {
 
 namespace fs = std::filesystem;
+
+// An index file's bytes: the tag, the count `count` in its head, then `whole` entries
+// numbered from 1 ("Week 01, 2004 -- AA 01, at BB 00" and on), then `extra` bytes of zeros.
+std::vector<uint8_t> IndexBytes(const char* tag, int32_t count, int whole, std::size_t extra = 0) {
+    std::vector<uint8_t> bytes(tag, tag + 16);
+    const int32_t low = count % 32768, high = count / 32768;
+    for (const int32_t word : {low, high}) {
+        bytes.push_back(static_cast<uint8_t>(word & 0xff));
+        bytes.push_back(static_cast<uint8_t>(word >> 8));
+    }
+    for (int i = 1; i <= whole; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%08d", i);
+        bytes.insert(bytes.end(), number, number + 8);
+        std::string text = "Week 01, 2004 -- AA " + std::to_string(i % 100) + ", at BB 00";
+        text.resize(36, '\0');
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    bytes.resize(bytes.size() + extra, 0);
+    return bytes;
+}
 
 class IndexFileTest : public ::testing::Test {
 protected:
@@ -52,8 +79,8 @@ TEST_F(IndexFileTest, AFullDescriptionHasNoTerminatorAndALongerOneIsCut) {
 }
 
 TEST_F(IndexFileTest, The32768thEntryWritesTheCountInTwoParts) {
-    // A file that already counts 32,767 entries: only its head and the new entry matter.
-    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 0, 1, "first", engine), IndexAppend::Appended);
+    // A file that already holds 32,767 entries.
+    test::WriteBytes(Path(), IndexBytes(kGameLogIndexTag, 32767, 32767));
     ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 32767, 32768, "last", engine),
               IndexAppend::Appended);
     const auto bytes = test::FileBytes(Path());
@@ -87,6 +114,201 @@ TEST_F(IndexFileTest, FailuresAreReportedAndTheCountStaysWithTheEntries) {
     ASSERT_EQ(entries->size(), 2u);
     EXPECT_EQ((*entries)[1].number, "00000002");
     EXPECT_EQ((*entries)[1].description, "two");
+}
+
+// An index whose count disagrees with what it holds lists its whole entries, and the next
+// entry goes right after them: never onto a listed one, never after blank rows.
+TEST_F(IndexFileTest, ANewEntryGoesAfterTheWholeEntriesWhateverTheCountSays) {
+    struct Case {
+        const char* what;
+        int32_t count;
+        int whole;
+        std::size_t extra;
+    };
+    const Case cases[] = {
+        {"cut to its head, the count kept", 124, 0, 0}, {"the count one lower than the entries", 2, 3, 0},
+        {"the count raised past the entries", 5, 2, 0}, {"blank rows counted", 4, 2, 2 * 44},
+        {"the stub of an entry cut short", 2, 2, 10},   {"the count negative", -3, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(Path(), IndexBytes(kGameLogIndexTag, c.count, c.whole, c.extra));
+        EXPECT_EQ(ReadIndexCount(Path(), kGameLogIndexTag), c.whole);
+        // The open game's own count is what the load gave it, or what it thinks it has since.
+        for (const int32_t told : {c.count, c.whole, 1}) {
+            if (told <= 0) continue;
+            test::WriteBytes(Path(), IndexBytes(kGameLogIndexTag, c.count, c.whole, c.extra));
+            ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, told, 99, "new", engine),
+                      IndexAppend::Appended);
+            const auto entries = ReadIndexEntries(Path(), kGameLogIndexTag);
+            ASSERT_TRUE(entries.has_value());
+            ASSERT_EQ(entries->size(), static_cast<std::size_t>(c.whole) + 1) << told;
+            for (int i = 0; i < c.whole; ++i) {
+                char number[16];
+                std::snprintf(number, sizeof number, "%08d", i + 1);
+                EXPECT_EQ((*entries)[static_cast<std::size_t>(i)].number, number) << told;
+            }
+            EXPECT_EQ(entries->back().number, "00000099") << told;
+            EXPECT_EQ(entries->back().description, "new") << told;
+            EXPECT_EQ(test::FileBytes(Path()).size(), 20u + 44u * (static_cast<std::size_t>(c.whole) + 1))
+                << told;
+            EXPECT_EQ(ReadIndexCount(Path(), kGameLogIndexTag), c.whole + 1) << told;
+        }
+    }
+    // A file with another tag takes no entry.
+    test::WriteBytes(Path(), IndexBytes(kBoxScoreIndexTag, 1, 1));
+    EXPECT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 1, 99, "new", engine), IndexAppend::CannotOpen);
+    EXPECT_EQ(test::FileBytes(Path()), IndexBytes(kBoxScoreIndexTag, 1, 1));
+}
+
+// Which entries describe games a saved league holds: a league in week 3 of 2004 that has played
+// two games of that week.
+TEST(IndexEntriesHeld, GamesAfterTheSaveEndTheEntries) {
+    League league = test::PatternedLeague();
+    for (auto& entry : league.schedule) entry = ScheduleEntry{};
+    league.header[CLeagueHeader::Year] = 2004;
+    league.header[CLeagueHeader::Week] = 3;
+    auto play = [&league](int visitor, int home, int v, int h, bool neutral) {
+        ScheduleEntry& ve = league.schedule_entry(visitor, 3);
+        ScheduleEntry& he = league.schedule_entry(home, 3);
+        ve[ScheduleEntry::Site] = neutral ? 5 : 0;
+        he[ScheduleEntry::Site] = neutral ? 5 : 1;
+        ve[ScheduleEntry::Opponent] = home + 1;
+        he[ScheduleEntry::Opponent] = visitor + 1;
+        ve[ScheduleEntry::PointsFor] = he[ScheduleEntry::PointsAgainst] = v;
+        ve[ScheduleEntry::PointsAgainst] = he[ScheduleEntry::PointsFor] = h;
+        ve[ScheduleEntry::GameScore] = he[ScheduleEntry::GameScore] = 150;
+    };
+    play(0, 1, 21, 14, false);
+    play(3, 2, 7, 10, true);  // the lower school listed first
+    struct Case {
+        const char* what;
+        std::vector<std::string> descriptions;
+        std::size_t held;
+    };
+    const std::string early = "Week 01, 2004 -- AA 03, at BB 00";
+    const std::string played = "Week 03, 2004 -- AA 21, at BB 14";
+    const std::vector<Case> cases = {
+        {"earlier weeks and years", {"MinrBwl, 2003 -- CC 10, vs DD 07", "Champns, 2003 -- CC 1", early}, 3},
+        {"a game of this week it played", {early, played}, 2},
+        {"a neutral-site game, its sides either way", {"Week 03, 2004 -- CC 10, vs DD 07"}, 1},
+        {"a long description cut inside the home points", {"Week 03, 2004 -- AAAAA 21, at BBBBB 1"}, 1},
+        {"a game of this week it did not play", {early, "Week 03, 2004 -- CC 03, at DD 00", early}, 1},
+        {"a played score on the wrong site", {"Week 03, 2004 -- AA 21, vs BB 14"}, 0},
+        {"the same game twice", {played, played}, 1},
+        {"a later week", {early, "Week 04, 2004 -- AA 21, at BB 14"}, 1},
+        {"the next year", {"Week 01, 2005 -- AA 21, at BB 14"}, 0},
+        {"descriptions it cannot read", {"first", "", "Week 3x, 2004 -- ??"}, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<IndexEntry> entries;
+        for (const std::string& d : c.descriptions) entries.push_back({"00000001", d});
+        EXPECT_EQ(EntriesTheLeagueHolds(entries, league), c.held) << c.what;
+    }
+}
+
+// A load leaves each index listing only the games the saved league holds, mends one whose count
+// disagrees with its entries, and goes on past one it cannot read, saying so; a wrong tag still
+// stops it.
+class IndexLoadTest : public IndexFileTest {
+protected:
+    fs::path Base() const { return folder.path() / "00000042"; }
+    LoadedGame SaveAndLoad(const League& league) {
+        NullProgress progress;
+        EXPECT_TRUE(SaveGameFile(league, Base(), engine, prompt, progress).record_book_written);
+        test::WriteMatchingHighSchoolFile(folder.path(), league);
+        FixedTables fixed = league.fixed;
+        for (auto& city : fixed.cities) city[CityRecord::Economy] = 0;
+        return ReadSavedGame(Base(), folder.path(), fixed, progress);
+    }
+};
+
+TEST_F(IndexLoadTest, GamesPlayedAfterTheSaveAreNoLongerListed) {
+    League league = test::PatternedLeague();
+    for (auto& entry : league.schedule) entry = ScheduleEntry{};
+    league.header[CLeagueHeader::Year] = 2004;
+    league.header[CLeagueHeader::Week] = 2;
+    // Two games of week 1 saved; then week 2 and week 3 played and never saved.
+    const char* descriptions[] = {"Week 01, 2004 -- AA 03, at BB 00", "Week 01, 2004 -- CC 14, at DD 07",
+                                  "Week 02, 2004 -- AA 10, at CC 06", "Week 03, 2004 -- BB 17, at DD 13"};
+    for (const char* extension : {".flo", ".fbo"}) {
+        const char* tag = std::string(extension) == ".flo" ? kGameLogIndexTag : kBoxScoreIndexTag;
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(
+                AppendIndexEntry(SavedGamePath(Base(), extension), tag, i, 10 + i, descriptions[i], engine),
+                IndexAppend::Appended);
+    }
+    const LoadedGame loaded = SaveAndLoad(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_EQ(loaded.game_log_count, 2);
+    EXPECT_EQ(loaded.box_score_count, 2);
+    EXPECT_TRUE(loaded.notices.empty());
+    for (const char* extension : {".flo", ".fbo"}) {
+        const char* tag = std::string(extension) == ".flo" ? kGameLogIndexTag : kBoxScoreIndexTag;
+        const auto entries = ReadIndexEntries(SavedGamePath(Base(), extension), tag);
+        ASSERT_TRUE(entries.has_value());
+        ASSERT_EQ(entries->size(), 2u) << extension;
+        EXPECT_EQ((*entries)[1].number, "00000011");
+        EXPECT_EQ(test::FileBytes(SavedGamePath(Base(), extension)).size(), 20u + 2 * 44u);
+    }
+}
+
+TEST_F(IndexLoadTest, ADamagedIndexIsMendedOrPassedOverAndAWrongTagStillStopsTheLoad) {
+    // A league years past the games the entries describe.
+    League league = test::PatternedLeague();
+    league.header[CLeagueHeader::Year] = 2010;
+    league.header[CLeagueHeader::Week] = 5;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        int32_t entries;
+        bool notice;
+        bool loads = true;
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& p) { test::WriteBytes(p, {}); }, 0, true},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, 0, true},
+        {"cut inside its tag",
+         [](const fs::path& p) {
+             test::WriteBytes(p, {'G', 'L', 'o', 'g'});
+         },
+         0, true},
+        {"its tag alone",
+         [](const fs::path& p) {
+             auto bytes = IndexBytes(kGameLogIndexTag, 0, 0);
+             bytes.resize(16);
+             test::WriteBytes(p, bytes);
+         },
+         0, true},
+        {"the count raised past its entries",
+         [](const fs::path& p) { test::WriteBytes(p, IndexBytes(kGameLogIndexTag, 9, 2)); }, 2, true},
+        {"blank rows counted",
+         [](const fs::path& p) { test::WriteBytes(p, IndexBytes(kGameLogIndexTag, 4, 2, 88)); }, 2, true},
+        {"an uncounted entry and a stub",
+         [](const fs::path& p) { test::WriteBytes(p, IndexBytes(kGameLogIndexTag, 1, 2, 9)); }, 2, false},
+        {"another file's tag",
+         [](const fs::path& p) { test::WriteBytes(p, IndexBytes(kBoxScoreIndexTag, 1, 1)); }, 0, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path flo = SavedGamePath(Base(), ".flo");
+        fs::remove_all(flo);
+        c.make(flo);
+        const LoadedGame loaded = SaveAndLoad(league);
+        if (!c.loads) {
+            EXPECT_EQ(loaded.message, kGameLogIndexCorrupted);
+            continue;
+        }
+        ASSERT_TRUE(loaded.ok()) << loaded.message;
+        EXPECT_EQ(loaded.game_log_count, c.entries);
+        EXPECT_EQ(loaded.notices,
+                  c.notice ? std::vector<std::string>{kGameLogIndexDamaged} : std::vector<std::string>{});
+        // What is left of a file that could be read is its head and its whole entries.
+        if (c.entries > 0) {
+            EXPECT_EQ(test::FileBytes(flo), IndexBytes(kGameLogIndexTag, c.entries, c.entries));
+        }
+    }
 }
 
 }  // namespace

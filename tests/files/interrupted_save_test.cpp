@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
+#include "files/saved_game_list.h"
+#include "files/settings_file.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
 
@@ -228,6 +232,131 @@ TEST_F(StoppedCommitTest, DamagedCommitRecordRenamesNothing) {
         EXPECT_FALSE(fs::exists(CommitRecordPath(Base().string() + ".fga")));
         EXPECT_EQ(test::FileBytes(Base().string() + ".fga"), fga);
         EXPECT_EQ(test::FileBytes(folders_.universe / "intruder"), std::vector<uint8_t>({1, 2, 3}));
+    }
+}
+
+// Hand-made records at the commit record's name, each beside the temporary files of a new save of
+// this game, another game's temporary files and those of the list and the settings. Only a
+// whole record of this game's own pair rolls the new pair forward; every other one loads the
+// save made before, whole, touches no file of another game, the list or the settings, and no
+// load waits on it.
+TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
+    League old_game = league_;
+    old_game.header[CLeagueHeader::Year] = 2004;
+    old_game.record_book.career[0] = 11;
+    League new_game = league_;
+    new_game.header[CLeagueHeader::Year] = 2005;
+    new_game.record_book.career[0] = 22;
+    ASSERT_TRUE(Save(new_game).record_book_written);
+    const std::vector<uint8_t> new_fga = test::FileBytes(Base().string() + ".fga");
+    const std::vector<uint8_t> new_frc = test::FileBytes(Base().string() + ".frc");
+    ASSERT_TRUE(Save(old_game).record_book_written);
+    const std::vector<uint8_t> old_fga = test::FileBytes(Base().string() + ".fga");
+    const std::vector<uint8_t> old_frc = test::FileBytes(Base().string() + ".frc");
+
+    const fs::path& u = folders_.universe;
+    const fs::path record = CommitRecordPath(Base().string() + ".fga");
+    const std::string own_fga = ".00000001.fga.Ab3xYz", own_frc = ".00000001.frc.Ab3xYz";
+    const std::string whole = "commit 1\n" + own_fga + "\n" + own_frc + "\nend\n";
+    // Files that belong to others, with the bytes each must keep.
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>> others = {
+        {"00000002.fga", {2, 1}},         {"00000002.frc", {2, 2}},         {".00000002.fga.Ab3xYz", {2, 3}},
+        {".00000002.frc.Ab3xYz", {2, 4}}, {kSavedGameListFileName, {3, 1}}, {".zebrun.fff.Ab3xYz", {3, 2}},
+        {kSettingsFileName, {4, 1}},      {".zebrun.fgr.Ab3xYz", {4, 2}},
+    };
+    auto text_record = [&](const std::string& text) {
+        return [&record, text] { test::WriteBytes(record, std::vector<uint8_t>(text.begin(), text.end())); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool rolls_forward = false;
+    };
+    const Case cases[] = {
+        {"a whole record of its own pair", text_record(whole), true},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); }},
+        {"an empty folder", [&] { fs::create_directory(record); }},
+        {"a folder that holds a file",
+         [&] {
+             fs::create_directory(record);
+             test::WriteBytes(record / "kept", {7});
+         }},
+        {"a link to a whole record",
+         [&] {
+             test::WriteBytes(u / "elsewhere", std::vector<uint8_t>(whole.begin(), whole.end()));
+             fs::create_symlink(u / "elsewhere", record);
+         }},
+        {"a name altered", text_record("commit 1\n.00000001.fga.Ab3xYq\n" + own_frc + "\nend\n")},
+        {"an extension altered", text_record("commit 1\n.00000001.fgb.Ab3xYz\n" + own_frc + "\nend\n")},
+        {"the first line lost", text_record("commit 1\n" + own_frc + "\nend\n")},
+        {"the second line lost", text_record("commit 1\n" + own_fga + "\nend\n")},
+        {"a key digit changed", text_record("commit 1\n" + own_fga + "\n.00000002.frc.Ab3xYz\nend\n")},
+        {"another key's pair", text_record("commit 1\n.00000002.fga.Ab3xYz\n.00000002.frc.Ab3xYz\nend\n")},
+        {"the list and the settings", text_record("commit 1\n.zebrun.fff.Ab3xYz\n.zebrun.fgr.Ab3xYz\nend\n")},
+        {"the pair named twice",
+         text_record("commit 1\n" + own_fga + "\n" + own_frc + "\n" + own_fga + "\n" + own_frc + "\nend\n")},
+        {"the new .frc missing",
+         [&] {
+             fs::remove(u / own_frc);
+             text_record(whole)();
+         }},
+        {"the new .fga missing, its target the old one",
+         [&] {
+             fs::remove(u / own_fga);
+             // The record comes after the old .fga was put in place, as a stopped commit's does.
+             usleep(30000);
+             text_record(whole)();
+         }},
+        {"empty", text_record("")},
+        {"garbage", text_record(std::string("\x01\xff\n\n\x7f garbage\0\n", 15))},
+        {"line ends CR LF", text_record("commit 1\r\n" + own_fga + "\r\n" + own_frc + "\r\nend\r\n")},
+        {"over-long", text_record(whole + std::string(100000, '\n'))},
+        {"over-long names",
+         text_record("commit 1\n" + std::string(5000, 'a') + own_fga + "\n" + own_frc + "\nend\n")},
+    };
+    for (const bool start_first : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", start first " << start_first);
+            for (const auto& entry : fs::directory_iterator(u)) fs::remove_all(entry.path());
+            test::WriteBytes(Base().string() + ".fga", old_fga);
+            test::WriteBytes(Base().string() + ".frc", old_frc);
+            test::WriteBytes(u / own_fga, new_fga);
+            test::WriteBytes(u / own_frc, new_frc);
+            for (const auto& [name, bytes] : others) test::WriteBytes(u / name, bytes);
+            c.make();
+
+            // In a child that an alarm stops, so that a load that waits fails instead of
+            // hanging the suite.
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                alarm(20);
+                if (start_first) RemoveStaleTemporaries(u);
+                NullProgress progress;
+                const LoadedGame loaded = ReadSavedGame(Base(), folders_.install, fixed_, progress);
+                _exit(loaded.ok() ? loaded.league->header[CLeagueHeader::Year] - 2000 : 100);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status)) << "the load did not end";
+            EXPECT_EQ(WEXITSTATUS(status), c.rolls_forward ? 5 : 4);
+            EXPECT_EQ(test::FileBytes(Base().string() + ".fga"), c.rolls_forward ? new_fga : old_fga);
+            EXPECT_EQ(test::FileBytes(Base().string() + ".frc"), c.rolls_forward ? new_frc : old_frc);
+            for (const auto& [name, bytes] : others) {
+                // The start clears every temporary file no writer holds; a load alone touches
+                // none but its own.
+                if (start_first && IsOurTemporaryName(name)) continue;
+                EXPECT_EQ(test::FileBytes(u / name), bytes) << name;
+            }
+            std::error_code ec;
+            const bool kept_folder = fs::exists(record / "kept", ec);
+            EXPECT_EQ(fs::exists(fs::symlink_status(record, ec)), kept_folder);
+            // The temporary files of this game's new save are used or gone.
+            if (start_first || c.rolls_forward) {
+                EXPECT_FALSE(fs::exists(u / own_fga));
+                EXPECT_FALSE(fs::exists(u / own_frc));
+            }
+        }
     }
 }
 

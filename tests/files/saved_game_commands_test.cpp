@@ -183,6 +183,21 @@ TEST_F(SavedGameCommandsTest, LoadReplacesTheOpenGameOnlyOnSuccess) {
     EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, counter + 1);
 }
 
+// A box-score list that cannot be read does not keep the game from loading: the player is told,
+// and the game opens without box scores listed.
+TEST_F(SavedGameCommandsTest, LoadGoesOnPastADamagedIndexAndSaysSo) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
+    std::filesystem::create_directory(Universe("00000001.fbo"));
+    std::unique_ptr<League> open;
+    state_.game_open = false;
+    EXPECT_EQ(commands_.LoadGame("00000001", open), LoadResult::Loaded);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(state_.box_score_count, 0);
+    ASSERT_FALSE(prompt_.asked().empty());
+    EXPECT_EQ(prompt_.asked().back().caption, kIndexDamagedCaption);
+    EXPECT_EQ(prompt_.asked().back().text, kBoxScoreIndexDamaged);
+}
+
 TEST_F(SavedGameCommandsTest, LoadRefusesKeysThatAreNotFileNames) {
     std::unique_ptr<League> open;
     state_.game_open = false;

@@ -350,8 +350,7 @@ TEST_F(SavedGameTest, UnreadableFilesGiveTheirMessages) {
         const char* extension;
         const char* message;
     };
-    for (const Case c : {Case{".fga", kGameCorrupted}, Case{".frc", kGameLogIndexCorrupted},
-                         Case{".flo", kGameLogIndexCorrupted}, Case{".fbo", kBoxScoreIndexCorrupted}}) {
+    for (const Case c : {Case{".fga", kGameCorrupted}, Case{".frc", kGameLogIndexCorrupted}}) {
         Save(league);
         const auto path = SavedGamePath(Base(), c.extension);
         std::filesystem::remove(path);
@@ -359,13 +358,30 @@ TEST_F(SavedGameTest, UnreadableFilesGiveTheirMessages) {
         EXPECT_EQ(Load(league).message, c.message) << c.extension;
         std::filesystem::remove(path);
     }
+    // An index file is only the list of the game's text files: the game loads without it and
+    // says the list was damaged.
+    for (const Case c : {Case{".flo", kGameLogIndexDamaged}, Case{".fbo", kBoxScoreIndexDamaged}}) {
+        Save(league);
+        const auto path = SavedGamePath(Base(), c.extension);
+        std::filesystem::create_directory(path);
+        const LoadedGame loaded = Load(league);
+        EXPECT_TRUE(loaded.ok()) << c.extension << ": " << loaded.message;
+        EXPECT_EQ(loaded.notices, std::vector<std::string>{c.message}) << c.extension;
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(SavedGameTest, IndexFileCountsAreRead) {
     const League league = PatternedLeague();
     Save(league);
-    test::WriteBytes(SavedGamePath(Base(), ".flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
-                                                     'F', 'i', 'l', 'e', '1', '1', 3,   0,   1,   0});
+    // 32,771 entries: the count's two parts 3 and 1.
+    std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
+                                  'F', 'i', 'l', 'e', '1', '1', 3,   0,   1,   0};
+    for (int i = 0; i < 32768 + 3; ++i) {
+        index.insert(index.end(), 8, '1');
+        index.insert(index.end(), 36, 0);
+    }
+    test::WriteBytes(SavedGamePath(Base(), ".flo"), index);
     const auto loaded = Load(league);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     EXPECT_EQ(loaded.game_log_count, 32768 + 3);

@@ -1,0 +1,204 @@
+#include "files/index_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace elm {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLastRegularWeek = 15;  // the conference championship week
+constexpr int kHeadBytes = 20;        // the tag and the count
+constexpr const char* kPlayoffLabels[] = {"1st Rnd", "2nd Rnd", "Quarter", "Semfinl"};
+constexpr const char* kBowlLabels[] = {"MinrBwl", "MajrBwl", "4StrBwl", "NwYrBwl"};
+
+int32_t Word(const std::string& bytes, std::size_t at) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                      (static_cast<unsigned char>(bytes[at + 1]) << 8)));
+}
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::optional<int> Number(const std::string& text) {
+    if (!AllDigits(text) || text.size() > 6) return std::nullopt;
+    return std::stoi(text);
+}
+
+// What an entry's description says of its game: "Week 03, 2004 -- ABCD 07, at WXYZ 21".
+struct DescribedGame {
+    int year = 0;
+    int week = 0;
+    int visitor_points = 0;
+    int home_points = -1;  // -1 when the description was cut before it
+    bool neutral = false;
+};
+
+std::optional<DescribedGame> ReadDescription(const std::string& d) {
+    DescribedGame game;
+    const std::size_t comma = d.find(", ");
+    if (comma == std::string::npos) return std::nullopt;
+    const std::string label = d.substr(0, comma);
+    for (int week = 1; week <= kWeeksPerSeason && game.week == 0; ++week)
+        if (IndexRoundLabel(week, false) == label || IndexRoundLabel(week, true) == label) game.week = week;
+    const std::size_t dash = d.find(" -- ", comma + 2);
+    if (game.week == 0 || dash == std::string::npos) return std::nullopt;
+    const auto year = Number(d.substr(comma + 2, dash - comma - 2));
+    if (!year) return std::nullopt;
+    game.year = *year;
+    const std::string rest = d.substr(dash + 4);
+    const std::size_t at = rest.find(", at "), vs = rest.find(", vs ");
+    const std::size_t sep = std::min(at, vs);
+    if (sep == std::string::npos) return std::nullopt;
+    game.neutral = sep == vs;
+    const std::string visitor = rest.substr(0, sep);
+    const auto visitor_points = Number(visitor.substr(visitor.rfind(' ') + 1));
+    if (visitor.find(' ') == std::string::npos || !visitor_points) return std::nullopt;
+    game.visitor_points = *visitor_points;
+    // A description of 36 characters may have been cut inside the home team's points.
+    if (d.size() < static_cast<std::size_t>(kIndexEntryBytes - 8)) {
+        const std::string home = rest.substr(sep + 5);
+        const auto home_points = Number(home.substr(home.rfind(' ') + 1));
+        if (home.find(' ') == std::string::npos || !home_points) return std::nullopt;
+        game.home_points = *home_points;
+    }
+    return game;
+}
+
+// A played game of the league's current week, once, as its index entry would describe it.
+struct PlayedGame {
+    int visitor_points;
+    int home_points;
+    bool neutral;
+    bool matched = false;
+    bool Matches(const DescribedGame& d) const {
+        if (matched || neutral != d.neutral) return false;
+        auto fits = [&d](int v, int h) {
+            return d.visitor_points == v && (d.home_points < 0 || d.home_points == h);
+        };
+        // Either side of a neutral-site game may be the one listed first.
+        return fits(visitor_points, home_points) || (neutral && fits(home_points, visitor_points));
+    }
+};
+
+std::vector<PlayedGame> PlayedGamesOfWeek(const League& league, int week) {
+    std::vector<PlayedGame> games;
+    if (week < 1 || week > kWeeksPerSeason) return games;
+    const int n = league.num_schools();
+    for (int s = 0; s < n; ++s) {
+        const auto at = static_cast<std::size_t>(ScheduleIndex(s, week));
+        if (at >= league.schedule.size()) break;
+        const ScheduleEntry& e = league.schedule[at];
+        const int other = e[ScheduleEntry::Opponent] - 1;
+        const int site = e[ScheduleEntry::Site];
+        if (!e.played() || other < 0 || other >= n) continue;
+        const bool neutral = site >= 2;
+        // Each game once: from its visitor, or from the lower school at a neutral site.
+        if (site == 1 || (neutral && other < s)) continue;
+        games.push_back({e[ScheduleEntry::PointsFor], e[ScheduleEntry::PointsAgainst], neutral});
+    }
+    return games;
+}
+
+}  // namespace
+
+std::string IndexRoundLabel(int week, bool playoffs) {
+    if (week <= kLastRegularWeek) {
+        return std::string(week < 10 ? "Week 0" : "Week ") + std::to_string(week);
+    }
+    if (week >= kWeeksPerSeason) return "Champns";
+    const int round = week - kLastRegularWeek - 1;
+    return playoffs ? kPlayoffLabels[round] : kBowlLabels[round];
+}
+
+bool IndexFileRead::needs_repair() const {
+    return kind == Kind::Read &&
+           (count != static_cast<int32_t>(entries.size()) ||
+            size != kHeadBytes + static_cast<std::uintmax_t>(kIndexEntryBytes) * entries.size());
+}
+
+IndexFileRead ReadIndexFile(const fs::path& path, const char* tag) {
+    IndexFileRead result;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        result.kind = errno == ENOENT ? IndexFileRead::Kind::Missing : IndexFileRead::Kind::Damaged;
+        return result;
+    }
+    result.kind = IndexFileRead::Kind::Damaged;
+    if (!S_ISREG(st.st_mode)) return result;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return result;
+    std::string bytes;
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    if (n < 0) return result;
+    result.size = bytes.size();
+    // A file too short to hold its tag has none to be wrong: it is a damaged list.
+    if (bytes.size() < 16) return result;
+    if (bytes.compare(0, 16, tag, 16) != 0) {
+        result.kind = IndexFileRead::Kind::WrongTag;
+        return result;
+    }
+    if (bytes.size() < static_cast<std::size_t>(kHeadBytes)) return result;
+    result.kind = IndexFileRead::Kind::Read;
+    result.count = Word(bytes, 16) + Word(bytes, 18) * 32768;
+    for (std::size_t at = kHeadBytes; at + kIndexEntryBytes <= bytes.size(); at += kIndexEntryBytes) {
+        IndexEntry entry;
+        entry.number = bytes.substr(at, 8);
+        // A blank row (never written) ends the entries.
+        if (entry.number.find_first_not_of('\0') == std::string::npos) break;
+        const std::string text = bytes.substr(at + 8, kIndexEntryBytes - 8);
+        entry.description = text.substr(0, text.find('\0'));
+        result.entries.push_back(std::move(entry));
+    }
+    return result;
+}
+
+std::size_t EntriesTheLeagueHolds(const std::vector<IndexEntry>& entries, const League& league) {
+    const int year = league.header[CLeagueHeader::Year];
+    const int week = league.header[CLeagueHeader::Week];
+    std::vector<PlayedGame> this_week = PlayedGamesOfWeek(league, week);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto game = ReadDescription(entries[i].description);
+        if (!game) continue;
+        if (game->year < year || (game->year == year && game->week < week)) continue;
+        bool held = false;
+        if (game->year == year && game->week == week) {
+            for (PlayedGame& played : this_week) {
+                if (!played.Matches(*game)) continue;
+                played.matched = held = true;
+                break;
+            }
+        }
+        if (!held) return i;
+    }
+    return entries.size();
+}
+
+bool CutIndexFile(const fs::path& path, int32_t count) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const int32_t low = count % 32768, high = count / 32768;
+    const unsigned char head[4] = {
+        static_cast<unsigned char>(low & 0xff), static_cast<unsigned char>(low >> 8),
+        static_cast<unsigned char>(high & 0xff), static_cast<unsigned char>((high >> 8) & 0xff)};
+    // The count first: stopped before the cut, the file still lists only whole entries.
+    ok = ok && pwrite(fd, head, sizeof head, 16) == static_cast<ssize_t>(sizeof head);
+    ok = ok && ftruncate(fd, kHeadBytes + static_cast<off_t>(kIndexEntryBytes) * count) == 0;
+    ok = ok && fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+}  // namespace elm
