@@ -116,6 +116,17 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
+const CliHelp kPlayGameHelp = {
+    "  VISITOR, HOME   the two schools (indexes from 0)\n"
+    "  --neutral       play at a neutral site\n"
+    "  --week N        the week of the season it is played in (1-20)\n"
+    "  --log           write the game log (.flg)\n"
+    "  --box           write the box score (.fbx)\n"
+    "  --save          write the saved game back",
+    "with --log or --box the files in the universe folder and the settings file's counters; "
+    "with --save the saved game KEY; without them nothing.",
+    "play-game 00000001 3 17 --log --box", ""};
+
 const CliRegistration kRegistration(
     "play-game",
     "play-game KEY VISITOR HOME [--neutral] [--week N] [--log] [--box] [--save]\n"
@@ -123,7 +134,7 @@ const CliRegistration kRegistration(
     "      steps and its crowd; --log and --box write the game log (.flg) and box score (.fbx)\n"
     "      into the universe folder under the settings' counters; prints the final score; the saved\n"
     "      game is written back only with --save",
-    &RunPlayGame);
+    &RunPlayGame, kPlayGameHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -88,6 +88,39 @@ TEST_F(CliRosterTest, ManagePlayerChangesAndSaves) {
     EXPECT_EQ(Cli(base + "release").code, 1);  // no longer the user's player
 }
 
+// A refused Manage Player action says why and leaves the saved game as it was.
+TEST_F(CliRosterTest, ManagePlayerRefusalsNameTheReason) {
+    auto league = Load();
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const auto roster = league->RosterOf(user);
+    PlayerRecord& p = league->players[static_cast<std::size_t>(roster[0])];
+    const PlayerRecord& mate = league->players[static_cast<std::size_t>(roster[1])];
+    p[PR::Scholarship] = 1;
+    p[PR::RedshirtUsed] = 1;
+    league->header[CLeagueHeader::Stage] = EndSeason;
+    Save(*league);
+    const std::vector<uint8_t> before = test::FileBytes(Folders().universe / (std::string(kKey) + ".fga"));
+    const std::string base = "manage-player " + std::string(kKey) + " " + std::to_string(p[PR::Id]) + " ";
+    const std::string worn = std::to_string(mate[PR::Uniform]);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"number " + worn,
+         "number " + worn + " is in use: player " + std::to_string(mate[PR::Id]) + " wears it"},
+        {"scholarship", "he already has a scholarship"},
+        {"redshirt", "he has already used his red-shirt year"},
+        {"time-block", "time blocks are given only until the season's end"},
+        {"time 20 20 20 20 20", "the week's time is split only before the season (stage 0, season begins)"},
+    };
+    for (const auto& [action, reason] : cases) {
+        const CliRun run = Cli(base + action);
+        EXPECT_EQ(run.code, 1) << action;
+        EXPECT_NE(
+            run.err.find("Manage Player refuses '" + action.substr(0, action.find(' ')) + "': " + reason),
+            std::string::npos)
+            << action << ": " << run.err;
+    }
+    EXPECT_EQ(test::FileBytes(Folders().universe / (std::string(kKey) + ".fga")), before);
+}
+
 TEST_F(CliRosterTest, InduceTransferOnlyDuringStaffHiring) {
     auto league = Load();
     const int user = league->header[CLeagueHeader::UserSchool];
