@@ -228,8 +228,12 @@ TEST(GoldenGame, LogAndBoxScoreMatchTheKeptFiles) {
     }
     EXPECT_TRUE(CrLfOnly(game.game_log));
     EXPECT_TRUE(CrLfOnly(game.box_score));
-    EXPECT_TRUE(test::SameAsGolden(game.game_log, ReadFile(folder / "golden_game.flg"))) << "game log";
-    EXPECT_TRUE(test::SameAsGolden(game.box_score, ReadFile(folder / "golden_game.fbx"))) << "box score";
+    EXPECT_TRUE(
+        test::SameAsGolden(game.game_log, ReadFile(folder / "golden_game.flg"), folder / "golden_game.flg"))
+        << "game log";
+    EXPECT_TRUE(
+        test::SameAsGolden(game.box_score, ReadFile(folder / "golden_game.fbx"), folder / "golden_game.fbx"))
+        << "box score";
 }
 
 // The box score's line score adds up to the final score.
