@@ -71,6 +71,13 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
+const CliHelp kAcceptJobHelp = {
+    "  SCHOOL   the school whose offer is taken (index from 0); without it the first offer",
+    "the saved game KEY: the user becomes head coach of SCHOOL. A refusal changes nothing.",
+    "accept-job 00000001 12",
+    "'show KEY offers' lists the schools that offer the user their post; offers are answered only "
+    "at the coach-hiring stage (stage 3 in 'show KEY header')."};
+
 const CliRegistration kRegistration(
     "accept-job",
     std::string(kUsage) +
@@ -79,7 +86,7 @@ const CliRegistration kRegistration(
         "      with Yes to \"Confirm Decision\"; without SCHOOL the first offer in that list's\n"
         "      order (highest prestige, the lower index on a tie). Prints the move and saves;\n"
         "      a refusal (another stage, no such offer) says why, changes nothing and exits 1",
-    &RunAcceptJob);
+    &RunAcceptJob, kAcceptJobHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -25,13 +25,19 @@ int RunDelete(const CliContext& context, const CliArgs& args) {
     return game.commands().DeleteGame(args[0], with_logs).ok ? 0 : 1;
 }
 
+const CliHelp kDeleteHelp = {
+    "  --with-logs   also delete the game's game logs (.flg) and box scores (.fbx)",
+    "removes the saved game KEY from the universe folder: its list entry in zebrun.fff and its "
+    "files; with --with-logs its game logs and box scores as well. It cannot be undone.",
+    "delete 00000001 --with-logs", ""};
+
 const CliRegistration kRegistration(
     "delete",
     "delete KEY [--with-logs]\n"
     "      delete a saved game: its list entry and its .fga, .frc and numbered files;\n"
     "      --with-logs also deletes its game logs and box scores, even those another\n"
     "      saved game lists",
-    &RunDelete);
+    &RunDelete, kDeleteHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -3,10 +3,12 @@
 // scouts' recommendations), and OK either refuses with the editor's own message or writes the
 // editor's integers back and the league is saved.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/cli_game.h"
 #include "engine/league.h"
@@ -66,23 +68,78 @@ std::optional<Refusal> Bad(int field, const char* why) {
     return Refusal{"int " + std::to_string(field) + ": " + why};
 }
 
+// "0-15, 48, 49" for the plan integers an editor has, in order.
+std::string FieldRanges(std::vector<int> fields) {
+    std::sort(fields.begin(), fields.end());
+    std::string text;
+    for (std::size_t i = 0; i < fields.size();) {
+        std::size_t j = i;
+        while (j + 1 < fields.size() && fields[j + 1] == fields[j] + 1) ++j;
+        text += (text.empty() ? "" : ", ") + std::to_string(fields[i]);
+        if (j > i) text += "-" + std::to_string(fields[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+std::optional<Refusal> NotAField(int field, const std::vector<int>& fields) {
+    return Refusal{"int " + std::to_string(field) + " is not a field of this editor; its fields are " +
+                   FieldRanges(fields)};
+}
+
+// "0 to 99" for a field of `digits` digits.
+std::string DigitsRange(int digits) {
+    std::string most(static_cast<std::size_t>(digits), '9');
+    return "0 to " + most + " (up to " + std::to_string(digits) + " digits)";
+}
+
 std::optional<Refusal> ApplyPercent(PercentPlanEditor& editor, const Assignment& a) {
     const int f = editor.FieldOf(a.field);
-    if (f < 0) return Bad(a.field, "not a field of this editor");
-    const auto max = static_cast<std::size_t>(editor.spec().fields[static_cast<std::size_t>(f)].max_chars);
+    if (f < 0) {
+        std::vector<int> fields;
+        for (const PercentField& pf : editor.spec().fields) fields.push_back(pf.plan_int);
+        return NotAField(a.field, fields);
+    }
+    const int max = editor.spec().fields[static_cast<std::size_t>(f)].max_chars;
     // The field takes digits only, as many as it has room for; an empty field counts as 0.
-    if (!a.value.empty() && !Digits(a.value, max))
-        return Bad(a.field, "the field takes up to its width in digits");
+    if (!a.value.empty() && !Digits(a.value, static_cast<std::size_t>(max)))
+        return Bad(a.field, ("the field takes " + DigitsRange(max)).c_str());
     editor.SetText(f, a.value);
     return std::nullopt;
 }
 
-std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const Assignment& a) {
+// Why a depth slot does not offer the player with id `id`.
+std::string NotOffered(const League& league, const DepthChartEditor& editor, int slot, int32_t id) {
+    const int index = league.PlayerIndexById(id);
+    if (index < 0) return "no player has the id " + std::to_string(id);
+    const PlayerRecord& p = league.players[static_cast<std::size_t>(index)];
+    if (p[PlayerRecord::School] != league.header[CLeagueHeader::UserSchool])
+        return "player " + std::to_string(id) + " is not on the user's team";
+    for (int e = 0; e < editor.entry_count(); ++e) {
+        if (editor.entry(e).id != id) continue;
+        const int position = editor.entry(e).position;
+        const char* label = position >= 1 && position <= 16
+                                ? PositionAbbreviations()[static_cast<std::size_t>(position)]
+                                : "?";
+        return "player " + std::to_string(id) + " plays " + label + ", which the slot's group (" +
+               editor.unit().depth_slots[static_cast<std::size_t>(slot)].group + ") does not take";
+    }
+    return "player " + std::to_string(id) +
+           " is not listed: he is not active or is injured too badly to play";
+}
+
+std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const League& league, const Assignment& a) {
     const DepthUnitSpec& unit = editor.unit();
     if (const int slot = editor.SlotOf(a.field); slot >= 0) {
-        if (!Digits(a.value, 9) && a.value != "-1") return Bad(a.field, "a slot takes a player id");
-        if (!editor.ChoosePlayer(slot, std::stoi(a.value)))
-            return Bad(a.field, "the slot does not offer that player");
+        if (!Digits(a.value, 9) && a.value != "-1")
+            return Bad(a.field, "a slot takes a player id, 0 for blank");
+        const int32_t id = std::stoi(a.value);
+        // A blank is taken in any slot; OK says whether the chart may keep it.
+        if (PlayerIdIndex::IsEmptyId(id)) {
+            editor.ClearSlot(slot);
+            return std::nullopt;
+        }
+        if (!editor.ChoosePlayer(slot, id)) return Bad(a.field, NotOffered(league, editor, slot, id).c_str());
         return std::nullopt;
     }
     for (std::size_t k = 0; k < unit.playing_time.size(); ++k) {
@@ -96,7 +153,7 @@ std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const Assignment& a)
         if (s.plan_int != a.field) continue;
         if (s.kind == DepthSettingKind::Number) {
             if (!a.value.empty() && !Digits(a.value, 2))
-                return Bad(a.field, "the field takes up to 2 digits");
+                return Bad(a.field, ("the field takes " + DigitsRange(2)).c_str());
             editor.SetSettingText(static_cast<int>(k), a.value);
         } else {
             if (a.value != "0" && a.value != "1") return Bad(a.field, "the choice is 0 or 1");
@@ -104,22 +161,26 @@ std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const Assignment& a)
         }
         return std::nullopt;
     }
-    return Bad(a.field, "not a field of this editor");
+    std::vector<int> fields;
+    for (const DepthSlotSpec& s : unit.depth_slots) fields.push_back(s.plan_int);
+    for (const PlayingTimeSpec& t : unit.playing_time) fields.push_back(t.plan_int);
+    for (const DepthSettingSpec& s : unit.settings) fields.push_back(s.plan_int);
+    return NotAField(a.field, fields);
 }
 
 std::optional<Refusal> ApplyFormations(PrimaryFormationsEditor& editor, const Assignment& a) {
-    if (!Digits(a.value, 2)) return Bad(a.field, "a formation is a number");
-    const int v = std::stoi(a.value);
     if (a.field == TeamPlanRecord::PrimaryOffense) {
+        if (!Digits(a.value, 2) || std::stoi(a.value) >= kOffensiveFormations)
+            return Bad(a.field, "formations run from 0 to 11");
         if (!editor.offense_enabled())
             return Bad(a.field, "the offensive formation may only be changed before the season");
-        if (v >= kOffensiveFormations) return Bad(a.field, "formations run from 0 to 11");
-        editor.ChooseOffense(v);
+        editor.ChooseOffense(std::stoi(a.value));
     } else if (a.field == TeamPlanRecord::PrimaryDefense) {
-        if (v >= kDefensiveFronts) return Bad(a.field, "fronts run from 0 to 3");
-        editor.ChooseDefense(v);
+        if (!Digits(a.value, 1) || std::stoi(a.value) >= kDefensiveFronts)
+            return Bad(a.field, "fronts run from 0 to 3");
+        editor.ChooseDefense(std::stoi(a.value));
     } else {
-        return Bad(a.field, "not a field of this editor");
+        return NotAField(a.field, {TeamPlanRecord::PrimaryOffense, TeamPlanRecord::PrimaryDefense});
     }
     return std::nullopt;
 }
@@ -149,7 +210,7 @@ bool RunEditor(TeamPlanEditing& editing, PlanEditorKind kind, TeamPlanRecord& wo
         out.warning = editor.roster_warning();
         if (recommend) editor.ScoutRecommendations();
         for (const Assignment& a : sets)
-            if ((out.refusal = ApplyDepth(editor, a))) return false;
+            if ((out.refusal = ApplyDepth(editor, editing.league(), a))) return false;
         if (auto m = editor.Ok()) {
             out.messages.push_back(*m);
             return false;
@@ -235,6 +296,23 @@ int Run(const CliContext& context, const CliArgs& args) {
     return saved.game_written && saved.record_book_written ? 0 : 1;
 }
 
+const CliHelp kEditPlanHelp = {
+    "  EDITOR        offense, defense, run-details, formations, qb-rb-rcv, line-kicking,\n"
+    "                dl-lb or secondary\n"
+    "  INT=VALUE     set the plan's integer INT ('show KEY plan SCHOOL' lists them): a percentage\n"
+    "                or number field takes digits up to its width (empty for 0); a depth slot\n"
+    "                a player id, or 0 for blank (OK refuses a chart that leaves a slot blank);\n"
+    "                a playing time 1-9; a check or choice 0 or 1;\n"
+    "                formations 185=0-11 (the offense, before the season only) and 186=0-3 (the\n"
+    "                defensive front)\n"
+    "  --recommend   take the scouts' recommendations first (not for formations)",
+    "the user's team plan in the saved game KEY, when the editor's OK accepts the values. A "
+    "refusal (exit 1 for OK's own message, 2 for a value the editor does not take) changes "
+    "nothing.",
+    "edit-plan 00000001 formations 186=2",
+    "'sim' hands the depth chart and the game plan to the assistants for its run, and they set "
+    "them again before each game: edits made here before a 'sim' are replaced."};
+
 const CliRegistration kEditPlan(
     "edit-plan",
     "edit-plan KEY EDITOR [INT=VALUE ...] [--recommend]\n"
@@ -243,7 +321,7 @@ const CliRegistration kEditPlan(
     "      with --recommend, set plan integers (a depth slot takes a player id, 0 for blank; playing\n"
     "      time 1-9) and press OK: prints OK's caption and message when it refuses (nothing saved),\n"
     "      else each changed integer (int, old, new) and saves the league",
-    &Run);
+    &Run, kEditPlanHelp);
 
 }  // namespace
 }  // namespace elm::cli

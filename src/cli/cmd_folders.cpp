@@ -18,8 +18,11 @@ int RunFolders(const CliContext& context, const CliArgs& args) {
     return 0;
 }
 
+const CliHelp kFoldersHelp = {"", "nothing, but the universe folder is made when it is missing.",
+                              "--home /tmp/league folders", ""};
+
 const CliRegistration kRegistration("folders", "folders   print the install and universe folders",
-                                    &RunFolders);
+                                    &RunFolders, kFoldersHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -52,6 +52,13 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
+const CliHelp kInduceTransferHelp = {
+    "  ID     the player's id (the roster report and 'show KEY players SCHOOL' print it)\n"
+    "  --yes  answer Yes to the question (the default is --no)",
+    "the saved game KEY after a change: the player moves to the user's school, or a refusal adds "
+    "violation points. Only at the staff-hiring stage (stage 4).",
+    "induce-transfer 00000001 51234 --yes", ""};
+
 const CliRegistration kInduceTransfer(
     "induce-transfer",
     std::string(kUsage) +
@@ -59,7 +66,7 @@ const CliRegistration kInduceTransfer(
         "      staff hiring (the Roster's Induce Transfer); the question is answered No unless\n"
         "      --yes; prints the messages, the violation points a refusal adds and the move, and\n"
         "      saves after a change",
-    &RunInduceTransfer);
+    &RunInduceTransfer, kInduceTransferHelp);
 
 }  // namespace
 }  // namespace elm::cli

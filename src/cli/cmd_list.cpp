@@ -17,8 +17,10 @@ int RunList(const CliContext& context, const CliArgs& args) {
     return 0;
 }
 
+const CliHelp kListHelp = {"", "nothing, but the universe folder is made when it is missing.", "list", ""};
+
 const CliRegistration kRegistration("list", "list\n      one line per saved game: KEY<TAB>description",
-                                    &RunList);
+                                    &RunList, kListHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "cli/team_views.h"
 #include "team/manage_player.h"
@@ -21,6 +22,56 @@ int PositionArg(const std::string& text) {
         if (text == PositionLabel(p)) return p;
     int p = 0;
     return ParseNumber(text, 1, kPositionCount, p) ? p : 0;
+}
+
+// Why Manage Player does not offer `action` for the player now, as a player would be told.
+std::string WhyNot(const League& league, const PlayerManagement& manage, const std::string& action,
+                   int number) {
+    const PlayerRecord& p = league.players[static_cast<std::size_t>(manage.player())];
+    const int stage = league.header[CLeagueHeader::Stage];
+    const int user = league.header[CLeagueHeader::UserSchool];
+    if (action == "scholarship") {
+        if (p[PlayerRecord::Scholarship] != 0) return "he already has a scholarship";
+        return "the school has no scholarship left (it holds all " +
+               std::to_string(CLeagueEngine::kScholarshipLimit) + ")";
+    }
+    if (action == "time-block") {
+        if (stage > RegularSeason) return "time blocks are given only until the season's end";
+        return "the school has no time blocks left";
+    }
+    if (action == "redshirt") {
+        if (p.season(PlayerSeasonRecord::GamesPlayed) > 0) return "he has played this season";
+        if (p[PlayerRecord::RedshirtUsed] > 0) return "he has already used his red-shirt year";
+        switch (p[PlayerRecord::Status]) {
+            case Injured:
+                return "he is injured";
+            case Suspended:
+                return "he is suspended";
+            case AcademicProbation:
+                return "he is on academic probation";
+            default:
+                return "his status does not allow it";
+        }
+    }
+    if (action == "number") {
+        for (const int32_t index : league.RosterOf(user)) {
+            const PlayerRecord& mate = league.players[static_cast<std::size_t>(index)];
+            if (index != manage.player() && mate[PlayerRecord::Uniform] == number)
+                return "number " + std::to_string(number) + " is in use: player " +
+                       std::to_string(mate[PlayerRecord::Id]) + " wears it";
+        }
+        return "his position does not wear number " + std::to_string(number);
+    }
+    if (action == "position") {
+        const auto list = manage.PositionList();
+        std::string offered;
+        for (std::size_t k = 1; k < list.size(); ++k)
+            offered += std::string(offered.empty() ? "" : ", ") + std::string(PositionLabel(list[k]));
+        return offered.empty() ? "his weight allows no other position" : "his weight allows only " + offered;
+    }
+    if (action == "time" && stage != SeasonBegins)
+        return "the week's time is split only before the season (stage 0, season begins)";
+    return "it is not offered for this player now";
 }
 
 bool Save(CliGame& game, const League& league, const std::string& key) {
@@ -101,8 +152,8 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
     }
     engine.Bind(nullptr);
     if (!allowed) {
-        std::fprintf(stderr, "elmsworth-cli: Manage Player does not offer '%s' for this player now\n",
-                     action.c_str());
+        std::fprintf(stderr, "elmsworth-cli: Manage Player refuses '%s': %s\n", action.c_str(),
+                     WhyNot(*league, manage, action, number).c_str());
         return 1;
     }
     std::printf("player\t%d\tschool\t%d\tnumber\t%d\tposition\t%s\tstatus\t%d\tscholarship\t%d\n",
@@ -120,6 +171,19 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
     return Save(game, *league, args[0]) ? 0 : 1;
 }
 
+const CliHelp kManagePlayerHelp = {
+    "  ID               the player's id (the roster report and 'show KEY players SCHOOL' print it)\n"
+    "  release          release him from the team\n"
+    "  scholarship      give him one of the school's scholarships\n"
+    "  time-block       give him an extra time block (until the season's end)\n"
+    "  redshirt         place or remove the red-shirt marker (before he plays a game)\n"
+    "  number N         his new number, 1-99, one his position wears and no teammate does\n"
+    "  position P       his new position (QB, RB, ... or 1-16), one his weight allows\n"
+    "  time S H W B R   the week's shares of practice, study hall, weights, football study and\n"
+    "                   relaxation, totalling 100 (before the season only)",
+    "the saved game KEY after a change. A refusal says why and changes nothing.",
+    "manage-player 00000001 51234 number 12", ""};
+
 const CliRegistration kManagePlayer(
     "manage-player",
     std::string(kUsage) +
@@ -128,7 +192,7 @@ const CliRegistration kManagePlayer(
         "      number or position (a label such as WR or 1-16), or set the week's five shares\n"
         "      (practice, study hall, weights, football study, relaxation; they total 100, and the\n"
         "      practice share is the whole team's); prints the messages and the player, and saves",
-    &RunManagePlayer);
+    &RunManagePlayer, kManagePlayerHelp);
 
 }  // namespace
 }  // namespace elm::cli

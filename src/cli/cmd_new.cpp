@@ -190,6 +190,16 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     return 0;
 }
 
+const CliHelp kNewHelp = {
+    "  --first NAME, --last NAME   the coach's name (up to 17 bytes each)\n"
+    "  --difficulty 0-4            the difficulty (option word 6)\n"
+    "  --team SCHOOL               coach a school outside the elite eight (name or index)\n"
+    "  --elite STATE               coach the elite-eight school placed in that home state\n"
+    "  --set WORD=VALUE            one of the option words 6-15 by number or name",
+    "writes a new saved game (its .fga and .frc files and a list entry) into the universe folder, "
+    "which it creates with the settings file when they are missing.",
+    "--seed 7 new --first Pat --last Quinn --team 40", ""};
+
 const CliRegistration kRegistration(
     "new",
     "new --first NAME --last NAME [--difficulty 0-4] [--team SCHOOL | --elite STATE] [--set WORD=VALUE ...]\n"
@@ -198,7 +208,7 @@ const CliRegistration kRegistration(
     "      elite eight placed in that home state (name or index from 0); --set any of the\n"
     "      option words 6-15 by number or name: difficulty academics suspensions outside\n"
     "      powerhouses elite2004 homestate team cannotbefired playoff",
-    &RunNew);
+    &RunNew, kNewHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -232,6 +232,19 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     return 0;
 }
 
+const CliHelp kPlayGameHelp = {
+    "  VISITOR, HOME   the two schools (indexes from 0)\n"
+    "  --neutral       play at a neutral site\n"
+    "  --week N        the week it is played in (1-20); with --save the current week\n"
+    "  --log           write the game log (.flg)\n"
+    "  --box           write the box score (.fbx)\n"
+    "  --save          play it as the current week's scheduled game of VISITOR at HOME and\n"
+    "                  save it with its result, statistics and records (other pairings are\n"
+    "                  refused)",
+    "with --log or --box the files in the universe folder and the settings file's counters; "
+    "with --save the saved game KEY; without them nothing (the game is an exhibition).",
+    "play-game 00000001 3 17 --log --box", ""};
+
 const CliRegistration kRegistration(
     "play-game",
     "play-game KEY VISITOR HOME [--neutral] [--week N] [--log] [--box] [--save]\n"
@@ -242,7 +255,7 @@ const CliRegistration kRegistration(
     "      the current week's scheduled game of VISITOR at HOME (--neutral when the week plays it at\n"
     "      a neutral site), which is played as the week plays it and saved with its result,\n"
     "      statistics and records",
-    &RunPlayGame);
+    &RunPlayGame, kPlayGameHelp);
 
 }  // namespace
 }  // namespace elm::cli

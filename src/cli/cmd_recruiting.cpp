@@ -120,6 +120,16 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
+const CliHelp kBoardHelp = {
+    "  --view V       the column view, 0-5\n"
+    "  --mode M       0 all players of a state or position, 1 the top 100, 2 contacted only\n"
+    "  --committed    list the committed recruits instead of the uncommitted\n"
+    "  --state S      only state S (1-51; 0 all)\n"
+    "  --position P   only position P (1-16; 0 all)\n"
+    "  --hide 0123    hide the interest colours given\n"
+    "  --test LO HI   only test scores from LO to HI\n"
+    "  --sort C       sort by column C of the view",
+    "nothing.", "board 00000001 --mode 1 --view 4", ""};
 const CliRegistration kBoard(
     "board",
     std::string(kBoardUsage) +
@@ -128,14 +138,21 @@ const CliRegistration kBoard(
         "M 0 all "
         "players, 1 top 100,\n      2 contacted only; S state 1-51, P position 1-16, 0 "
         "for all; --hide the\n      interest colours 0-3; C the sort column)",
-    &RunBoard);
+    &RunBoard, kBoardHelp);
+const CliHelp kRecruitHelp = {
+    "  phone|visit|request|offer|revoke|bribe   the action: phone call, home visit, requested\n"
+    "                                           visit, scholarship offer or its revocation, bribe\n"
+    "  RECRUIT                                  the recruit's index ('board' prints it first)\n"
+    "  --yes                                    answer Yes to the bribe's question (default --no)",
+    "the saved game KEY: the action and the recruit's answer. A refused action changes nothing.",
+    "recruit 00000001 phone 12", "'sim' hands the user's recruiting to the assistants for its run."};
 const CliRegistration kRecruit(
     "recruit",
     std::string(kRecruitUsage) +
         "\n      one recruiting action of the user's school on recruit RECRUIT (table "
         "index\n      from 0); prints CAPTION: text and saves; a refused action "
         "changes nothing\n      and exits 1; --yes confirms a bribe (the default is No)",
-    &RunRecruit);
+    &RunRecruit, kRecruitHelp);
 const ReportViewRegistration kReport(
     "recruiting",
     "recruiting [board options]\n"

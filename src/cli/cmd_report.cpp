@@ -77,7 +77,12 @@ std::string ReportUsage() {
     return text;
 }
 
-const CliRegistration kRegistration("report", "", &RunReport, &ReportUsage);
+const CliHelp kReportHelp = {
+    "  NAME      the report (listed above)\n"
+    "  OPTIONS   the report's own (listed beside it)",
+    "nothing.", "report 00000001 ticket-prices 40", ""};
+
+const CliRegistration kRegistration("report", "", &RunReport, kReportHelp, &ReportUsage);
 
 }  // namespace
 }  // namespace elm::cli

@@ -17,10 +17,12 @@ int RunResave(const CliContext& context, const CliArgs& args) {
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
+const CliHelp kResaveHelp = {"", "rewrites the saved game KEY's files.", "resave 00000001", ""};
+
 const CliRegistration kRegistration("resave",
                                     "resave KEY\n      load a saved game and write it again under the same "
                                     "key (a sound game\n      comes out byte for byte the same)",
-                                    &RunResave);
+                                    &RunResave, kResaveHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -358,6 +358,33 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     return saved ? 0 : 1;
 }
 
+// What a player is told before handing his school to the assistants.
+const CliHelp kSimHelp = {
+    "  --weeks N           play N weeks (1-21)\n"
+    "  --to STAGE          run on to end-season, coach-hiring, staff-hiring, scheduling or\n"
+    "                      next-season\n"
+    "  --seasons N         run N whole league years\n"
+    "  --no-logs           write no game logs or box scores, whatever the options say\n"
+    "  --no-save           leave the saved game as it was\n"
+    "  --draft V           write each year end's draft file in version V (1-5)\n"
+    "  --stop-when-fired   end the run (exit 1) when the user's coach is dismissed\n"
+    "  --vote SEED         vote for seed SEED (0-9) in the week-20 Player of the Year ballot",
+    "the saved game KEY at the end (unless --no-save); the settings file's game-log and box-score "
+    "counters; with --draft the draft files. Game logs (.flg) and box scores (.fbx) are written "
+    "only when the options ask for them (Save Game Logs and Save Box Scores under Game > Options "
+    "in the desktop program, off in a new universe) and never with --no-logs.",
+    "sim 00000001 --weeks 3 --no-logs",
+    "The user's school is played by its assistants for the whole run: they set the depth chart "
+    "and the game plan before each game, run the recruiting, make the minor decisions and hire "
+    "the staff. A depth chart or game plan set with 'edit-plan' before a 'sim' is replaced; the "
+    "user's own options come back when the run ends.\n"
+    "Each scheduling stage is skipped: the user's school keeps the games its new schedule holds, "
+    "and the final stage fills only a school with 9 or 10 games, so a user's school with fewer "
+    "than 9 stays short of a full schedule that season.\n"
+    "The stage (int 1 of 'show KEY header') is 0 season begins (before week 1), 1 regular season "
+    "(the weeks and the post-season), 2 end of season (the games over, End Season next), 3 coach "
+    "hiring, 4 staff hiring, 5 scheduling (int 3 then counts the scheduling stages, 11 done)."};
+
 const CliRegistration kRegistration(
     "sim",
     "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V]\n"
@@ -376,7 +403,7 @@ const CliRegistration kRegistration(
     "      the league is saved under KEY at the end unless --no-save. --vote SEED (0-9) answers\n"
     "      Yes to the week-20 Player of the Year question, votes for that seed and counts\n"
     "      every state; without it the answer is No",
-    &RunSim);
+    &RunSim, kSimHelp);
 
 }  // namespace
 }  // namespace elm::cli

@@ -140,6 +140,12 @@ int RunSetPrices(const CliContext& context, const CliArgs& args) {
     return Save(game, *league, args[0]) ? 0 : 1;
 }
 
+const CliHelp kHireHelp = {
+    "  KIND               scout, offensive, defensive or syndicate\n"
+    "  INDEX              the person's place in that table ('report KEY staff-list')\n"
+    "  --take-formation   an offensive coordinator's specialty becomes the team's formation",
+    "the saved game KEY when he comes. Only at the staff-hiring stage (stage 4).",
+    "hire 00000001 offensive 3 --take-formation", ""};
 const CliRegistration kHire(
     "hire",
     "hire KEY KIND INDEX [--take-formation]\n"
@@ -148,8 +154,15 @@ const CliRegistration kHire(
     "      confirmed, and an offensive coordinator's specialty becomes the team's formation only\n"
     "      with --take-formation; prints the move and saves the league, or prints why he will\n"
     "      not come",
-    &RunHire);
+    &RunHire, kHireHelp);
 
+const CliHelp kSetPricesHelp = {
+    "  EZ UD AS PS SS LUX   the prices of the End Zone, Upper Deck, Alumni Section, Premium\n"
+    "                       Sideline, Student Section and Luxury Boxes",
+    "the saved game KEY. Only at the staff-hiring stage (stage 4).",
+    "set-prices 00000001 40 45 60 75 15 1500",
+    "The prices a school may ask depend on the school: 'report KEY ticket-prices SCHOOL' lists "
+    "the ones its price lists offer; any other price is refused."};
 const CliRegistration kSetPrices(
     "set-prices",
     "set-prices KEY EZ UD AS PS SS LUX\n"
@@ -157,7 +170,7 @@ const CliRegistration kSetPrices(
     "      price lists offer them (End Zone, Upper Deck, Alumni Section, Premium Sideline,\n"
     "      Student Section, Luxury Boxes; '$4,500' or 4500); prints each old and new price and\n"
     "      saves the league, or prints why a price is refused",
-    &RunSetPrices);
+    &RunSetPrices, kSetPricesHelp);
 
 }  // namespace
 }  // namespace elm::cli

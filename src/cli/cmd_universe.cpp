@@ -50,9 +50,12 @@ int RunUniverse(const CliContext& context, const CliArgs& args) {
     return 0;
 }
 
+const CliHelp kUniverseHelp = {"", "nothing, but the universe folder is made when it is missing.", "universe",
+                               ""};
+
 const CliRegistration kRegistration("universe",
                                     "universe  print what the shipped and edited universe files hold",
-                                    &RunUniverse);
+                                    &RunUniverse, kUniverseHelp);
 
 }  // namespace
 }  // namespace elm::cli

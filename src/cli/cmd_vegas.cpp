@@ -140,6 +140,14 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
+const CliHelp kVegasHelp = {
+    "  --rounds R   rounds to play (default 10)\n"
+    "  --bet B      the bet, 10 to 50 in tens (default 10)\n"
+    "  --decks D    a shoe of 1 or 4 decks (default 1)\n"
+    "  --count      play by the card-count advice",
+    "the saved game KEY: the letter with the night's winnings is posted to the e-mail.",
+    "vegas 00000001 --rounds 20 --bet 50 --decks 4 --count", ""};
+
 const CliRegistration kRegistration(
     "vegas",
     std::string(kUsage) +
@@ -147,7 +155,7 @@ const CliRegistration kRegistration(
         "      default 10) with D decks (1 or 4), every play as the table advises (the card-count\n"
         "      advice with --count, else the advice without a count); one line per round, then the\n"
         "      table's summary; the letter with the net winnings is posted and the game saved",
-    &RunVegas);
+    &RunVegas, kVegasHelp);
 
 }  // namespace
 }  // namespace elm::cli

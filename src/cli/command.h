@@ -24,21 +24,39 @@ struct CliContext {
 using CliArgs = std::vector<std::string>;
 using CliRun = int (*)(const CliContext& context, const CliArgs& args);
 
+// What `elmsworth-cli COMMAND --help` prints after the usage: the command's options, what it
+// changes on disk and one example run.
+struct CliHelp {
+    std::string options;  // one "  --option ARG   what it does" per line; empty for none
+    std::string changes;  // the files the command writes, or that it writes nothing
+    std::string example;  // one command line, without the program's name
+    std::string notes;    // what else a player should know before running it; may be empty
+};
+
 struct CliCommand {
     std::string name;
-    std::string usage;  // one line: "name ARGS   what it does"
+    std::string usage;  // "name ARGS", then what it does on the lines below
     CliRun run;
+    CliHelp help;
     // Usage text built when it is printed, for commands whose views register themselves.
     std::string (*usage_text)() = nullptr;
+
+    std::string Usage() const { return usage_text != nullptr ? usage_text() : usage; }
 };
 
 std::vector<CliCommand>& Commands();
 
 struct CliRegistration {
-    CliRegistration(std::string name, std::string usage, CliRun run, std::string (*usage_text)() = nullptr) {
-        Commands().push_back({std::move(name), std::move(usage), run, usage_text});
+    CliRegistration(std::string name, std::string usage, CliRun run, CliHelp help,
+                    std::string (*usage_text)() = nullptr) {
+        Commands().push_back({std::move(name), std::move(usage), run, std::move(help), usage_text});
     }
 };
+
+// True when the arguments after the command's name ask for its help (--help or -h anywhere).
+bool AsksForHelp(const std::vector<std::string>& args);
+// The text `COMMAND --help` prints: usage, options, what it changes and an example.
+std::string CommandHelp(const CliCommand& command);
 
 // Exit codes: 0 success, 1 fatal data error or failed command, 2 usage error.
 constexpr int kExitUsage = 2;

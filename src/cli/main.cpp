@@ -22,6 +22,54 @@ std::vector<CliCommand>& Commands() {
     return commands;
 }
 
+bool AsksForHelp(const std::vector<std::string>& args) {
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+namespace {
+
+constexpr const char* kProgram = "elmsworth-cli [--home DIR] [--data DIR] [--seed N] ";
+
+// `text` as lines of at most 90 columns, each after `indent`; a line break in `text` starts a
+// new paragraph.
+std::string Wrapped(const std::string& text, const std::string& indent) {
+    std::string out, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        if (text[start] == '\n') {
+            out += (line.empty() ? std::string() : indent + line) + "\n";
+            line.clear();
+            ++start;
+            continue;
+        }
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > 90) {
+            out += indent + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end < text.size() && text[end] == ' ' ? end + 1 : end;
+    }
+    if (!line.empty()) out += indent + line + "\n";
+    return out;
+}
+
+}  // namespace
+
+std::string CommandHelp(const CliCommand& command) {
+    std::string text = "usage: " + std::string(kProgram) + command.Usage() + "\n\noptions:\n";
+    const CliHelp& help = command.help;
+    text += help.options.empty() ? std::string("  none\n") : help.options + "\n";
+    text += "  (--home, --data and --seed come before the command's name: see 'elmsworth-cli --help')\n";
+    text += "\nchanges:\n" + Wrapped(help.changes, "  ");
+    if (!help.notes.empty()) text += "\nnotes:\n" + Wrapped(help.notes, "  ");
+    text += "\nexample:\n  elmsworth-cli " + help.example + "\n";
+    return text;
+}
+
 namespace {
 
 void Usage(std::FILE* out) {
@@ -44,8 +92,10 @@ void Usage(std::FILE* out) {
     auto commands = Commands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
-    for (const auto& c : commands)
-        std::fprintf(out, "  %s\n", (c.usage_text != nullptr ? c.usage_text() : c.usage).c_str());
+    for (const auto& c : commands) std::fprintf(out, "  %s\n", c.Usage().c_str());
+    std::fprintf(out,
+                 "\n'elmsworth-cli COMMAND --help' explains one command: its options, what it changes\n"
+                 "and an example.\n");
 }
 }  // namespace
 
@@ -94,6 +144,11 @@ int main(int argc, char** argv) {
     const CliArgs rest(args.begin() + static_cast<long>(i) + 1, args.end());
     for (const auto& command : Commands()) {
         if (command.name != name) continue;
+        // Help reads and writes nothing, wherever among the arguments it is asked for.
+        if (AsksForHelp(rest)) {
+            std::fputs(CommandHelp(command).c_str(), stdout);
+            return 0;
+        }
         try {
             return command.run(context, rest);
         } catch (const elm::FatalError& e) {

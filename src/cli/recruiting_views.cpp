@@ -8,10 +8,6 @@
 
 namespace elm::cli {
 
-bool IsRecruitingView(std::string_view name) {
-    return name == "class-rankings" || name == "top-high-schools";
-}
-
 int RunRecruitingView(const CliContext& context, const CliArgs& args) {
     if (args.size() != 2) return UsageError("show KEY class-rankings|top-high-schools");
     CliGame game(context);

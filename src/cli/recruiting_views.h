@@ -7,7 +7,6 @@
 
 namespace elm::cli {
 
-bool IsRecruitingView(std::string_view name);
 // args: KEY VIEW
 int RunRecruitingView(const CliContext& context, const CliArgs& args);
 

@@ -14,8 +14,6 @@ constexpr const char* kUsage = "show KEY evaluation";
 
 }  // namespace
 
-bool IsEvaluationView(std::string_view name) { return name == "evaluation"; }
-
 int RunShowEvaluation(const CliContext& context, const CliArgs& args) {
     if (args.size() != 2u) return UsageError(kUsage);
     CliGame game(context);

@@ -8,7 +8,6 @@
 
 namespace elm::cli {
 
-bool IsEvaluationView(std::string_view name);
 // args: KEY evaluation
 int RunShowEvaluation(const CliContext& context, const CliArgs& args);
 

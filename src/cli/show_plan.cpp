@@ -129,8 +129,8 @@ int Run(const CliContext& context, const CliArgs& args) {
 const ShowViewRegistration kPlan(
     "plan",
     "plan SCHOOL\n"
-    "      the team plan of SCHOOL (index from 0): its named fields (first int, name,\n"
-    "      values), then every depth slot (int, chart, group, player id, number, name)",
+    "  the team plan of SCHOOL (index from 0): its named fields (first int, name, values), then\n"
+    "  every depth slot (int, chart, group, player id, number, name)",
     &Run);
 
 }  // namespace

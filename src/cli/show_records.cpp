@@ -74,8 +74,6 @@ int RunHistory(const CliContext& context, const CliArgs& args) {
 
 }  // namespace
 
-bool IsRecordView(std::string_view name) { return name == "records" || name == "history"; }
-
 int RunShowRecordView(const CliContext& context, const CliArgs& args) {
     return args[1] == "records" ? RunRecords(context, args) : RunHistory(context, args);
 }

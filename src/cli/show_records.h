@@ -7,7 +7,6 @@
 
 namespace elm::cli {
 
-bool IsRecordView(std::string_view name);
 // args: KEY records|history ...
 int RunShowRecordView(const CliContext& context, const CliArgs& args);
 

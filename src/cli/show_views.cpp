@@ -49,13 +49,6 @@ int RunAwards(const CliContext& context, const CliArgs& args) {
 }
 }  // namespace
 
-bool IsShowView(std::string_view name) {
-    if (name == "awards") return true;
-    for (std::string_view v : kLeagueViews)
-        if (v == name) return true;
-    return false;
-}
-
 int RunShowView(const CliContext& context, const CliArgs& args) {
     const std::string& view = args[1];
     if (view == "awards") return RunAwards(context, args);

@@ -8,7 +8,6 @@
 
 namespace elm::cli {
 
-bool IsShowView(std::string_view name);
 // args: KEY VIEW [SCHOOL]
 int RunShowView(const CliContext& context, const CliArgs& args);
 // args: KEY offers. Per school its coach scores and the schools it offers its post to.

@@ -262,6 +262,12 @@ bool DepthChartEditor::ChoosePlayer(int slot, int32_t id) {
     return false;
 }
 
+void DepthChartEditor::ClearSlot(int slot) {
+    if (ChoosePlayer(slot, 0)) return;
+    states_[static_cast<std::size_t>(slot)] = kBlankEntry;
+    current_ = kBlankEntry;
+}
+
 void DepthChartEditor::ShowPlayerHeader() {
     const DepthChartEntry& e = entry(current_);
     if (e.id == 0) return;

@@ -161,6 +161,9 @@ public:
     // Puts the listed player `id` into the slot through its items (0: the blank item). False
     // when the slot does not offer him.
     bool ChoosePlayer(int slot, int32_t id);
+    // Makes the slot blank even when its items offer no blank (a slot that opened filled): the
+    // command line's "0 for blank". OK's checks judge the blank as they judge any other.
+    void ClearSlot(int slot);
 
     int current_entry() const { return current_; }
     // The header (" 12 John Smith QB (Jr*) - Injured") and report of the current player.

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "files/record_codec.h"
@@ -84,6 +89,96 @@ TEST_F(CliEditPlanTest, AnAcceptedEditorSavesOnlyItsOwnIntegers) {
         if (a.raw(i, RecordCodec::kPass) == b.raw(i, RecordCodec::kPass)) continue;
         EXPECT_EQ(PlanOwnerOf(i), static_cast<int>(PlanEditorKind::DefensivePlan)) << i;
     }
+}
+
+// Each kind of field an editor holds, set through edit-plan and read back through show plan:
+// a percentage, a number setting, a playing time, a check box, a pair of radio buttons, the two
+// primary formations and a depth slot.
+TEST_F(CliEditPlanTest, EveryFieldKindIsSavedAndShownAsSet) {
+    const auto league = Load();
+    const Plan& plan = UserPlan(*league);
+    const std::string qb1 = std::to_string(plan[Plan::QB1]);
+    const std::string qb2 = std::to_string(plan[Plan::QB2]);
+    const std::string check = std::to_string(1 - plan[Plan::DefensiveOption]);
+    const std::string choice = std::to_string(1 - plan[Plan::CornerbackOrientation]);
+    struct Case {
+        std::string editor;
+        std::string sets;
+        std::string line;  // show plan's line for the first integer set, whole or up to its end
+    };
+    const std::vector<Case> cases = {
+        {"offense", "48=77", "48\tFourthDownWillingness\t77\n"},
+        {"run-details", "55=33", "55\tOptionRate\t33\n"},
+        {"defense", "72=61", "72\tGoalLinePackage\t61\n"},
+        {"qb-rb-rcv", "184=42", "184\tInjuredPlayersWillingness\t42\n"},
+        {"line-kicking", "165=4", "159\tPlayingTime\t"},
+        {"dl-lb", "73=" + check, "73\tLinebackerOrientation\t" + check + "\n"},
+        {"secondary", "74=" + choice, "74\tCornerbackOrientation\t" + choice + "\n"},
+        {"formations", "185=3", "185\tPrimaryOffense\t3\tVeer Formation\n"},
+        {"formations", "186=2", "186\tPrimaryDefense\t2\t34 Defense\n"},
+        {"qb-rb-rcv", "95=" + qb2 + " 96=" + qb1, "95\tDepth Chart - QB/RB/RCV\tQuarterbacks\t" + qb2 + "\t"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(std::string("edit-plan ") + kKey + " " + c.editor + " " + c.sets);
+        EXPECT_EQ(run.code, 0) << c.editor << " " << c.sets << ": " << run.out << run.err;
+    }
+    const CliRun shown = Cli(std::string("show ") + kKey + " plan " +
+                             std::to_string(league->header[CLeagueHeader::UserSchool]));
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    for (const Case& c : cases)
+        EXPECT_NE(shown.out.find("\n" + c.line), std::string::npos) << c.editor << " " << c.sets << "\n"
+                                                                    << shown.out;
+    // The left tackle's playing time is the seventh of the 23.
+    const std::string times = shown.out.substr(shown.out.find("\n159\tPlayingTime\t") + 17);
+    std::istringstream values(times.substr(0, times.find('\n')));
+    std::vector<int> playing(std::istream_iterator<int>(values), {});
+    ASSERT_EQ(playing.size(), 23u);
+    EXPECT_EQ(playing[6], 4);
+    EXPECT_NE(shown.out.find("\n96\tDepth Chart - QB/RB/RCV\tQuarterbacks\t" + qb1 + "\t"),
+              std::string::npos);
+}
+
+// What the command line refuses says why; a blank slot is taken, and OK judges it.
+TEST_F(CliEditPlanTest, RefusalsNameTheReason) {
+    const auto league = Load();
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const PlayerRecord& stranger =
+        league
+            ->players[static_cast<std::size_t>(league->RosterOf((user + 1) % league->num_schools()).front())];
+    int32_t lineman = 0;
+    for (const int32_t i : league->RosterOf(user)) {
+        const PlayerRecord& p = league->players[static_cast<std::size_t>(i)];
+        if (p[PlayerRecord::Position] == T && p[PlayerRecord::Status] == Active)
+            lineman = p[PlayerRecord::Id];
+    }
+    ASSERT_NE(lineman, 0);
+    const std::vector<uint8_t> before = SavedBytes();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"offense 48=123", "int 48: the field takes 0 to 99 (up to 2 digits)"},
+        {"offense 61=1000", "int 61: the field takes 0 to 999 (up to 3 digits)"},
+        {"qb-rb-rcv 184=100", "int 184: the field takes 0 to 99 (up to 2 digits)"},
+        {"formations 94=1", "int 94 is not a field of this editor; its fields are 185-186"},
+        {"formations 186=4", "int 186: fronts run from 0 to 3"},
+        {"dl-lb 95=1", "int 95 is not a field of this editor; its fields are "},
+        {"qb-rb-rcv 95=" + std::to_string(stranger[PlayerRecord::Id]), "is not on the user's team"},
+        {"qb-rb-rcv 95=" + std::to_string(lineman),
+         "int 95: player " + std::to_string(lineman) +
+             " plays T, which the slot's group (Quarterbacks) does not take"},
+        {"qb-rb-rcv 95=999999999", "int 95: no player has the id 999999999"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const CliRun run = Cli(std::string("edit-plan ") + kKey + " " + args);
+        EXPECT_EQ(run.code, 2) << args;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << args << ": " << run.err;
+    }
+    // The third quarterback left blank: the chart's own check refuses it.
+    const CliRun blank = Cli(std::string("edit-plan ") + kKey + " qb-rb-rcv 97=0");
+    EXPECT_EQ(blank.code, 1) << blank.err;
+    EXPECT_EQ(
+        blank.out,
+        "Depth Chart Error\tNot all Quarterback positions are filled. Please fill all positions in the depth "
+        "chart before continuing. Use the scout recommendations button to fill the chart quickly.\n");
+    EXPECT_EQ(SavedBytes(), before);
 }
 
 TEST_F(CliEditPlanTest, UsageErrorsChangeNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -120,6 +121,73 @@ TEST_F(CliRosterTest, ManagePlayerChangesAndSaves) {
     league = Load();
     EXPECT_EQ(league->players[static_cast<std::size_t>(index)][PR::School], kNoSchool);
     EXPECT_EQ(Cli(base + "release").code, 1);  // no longer the user's player
+}
+
+// The actions the screen takes at once, each saved: a free number, a scholarship, a time block
+// and the red-shirt marker.
+TEST_F(CliRosterTest, ManagePlayerActionsAreSaved) {
+    auto league = Load();
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const int index = league->RosterOf(user).front();
+    PlayerRecord& p = league->players[static_cast<std::size_t>(index)];
+    p[PR::Scholarship] = 0;
+    p[PR::RedshirtUsed] = 0;
+    p[PR::Status] = Active;
+    const int tutoring = p[PR::Tutoring];
+    league->schools[static_cast<std::size_t>(user)][SchoolRecord::TutoringBudget] = 2;
+    std::array<bool, 100> worn{};
+    for (const int32_t i : league->RosterOf(user))
+        worn[static_cast<std::size_t>(league->players[static_cast<std::size_t>(i)][PR::Uniform] % 100)] =
+            true;
+    const int free_number = static_cast<int>(std::find(worn.begin() + 1, worn.end(), false) - worn.begin());
+    ASSERT_LT(free_number, 100);
+    Save(*league);
+    const std::string base = "manage-player " + std::string(kKey) + " " + std::to_string(p[PR::Id]) + " ";
+    for (const std::string& action : {"number " + std::to_string(free_number), std::string("scholarship"),
+                                      std::string("time-block"), std::string("redshirt")}) {
+        const CliRun run = Cli(base + action);
+        EXPECT_EQ(run.code, 0) << action << ": " << run.err;
+    }
+    league = Load();
+    const PlayerRecord& after = league->players[static_cast<std::size_t>(index)];
+    EXPECT_EQ(after[PR::Uniform], free_number);
+    EXPECT_EQ(after[PR::Scholarship], 1);
+    EXPECT_EQ(after[PR::Tutoring], tutoring + 1);
+    EXPECT_EQ(league->schools[static_cast<std::size_t>(user)][SchoolRecord::TutoringBudget], 1);
+    EXPECT_EQ(after[PR::Status], Redshirted);
+}
+
+// A refused Manage Player action says why and leaves the saved game as it was.
+TEST_F(CliRosterTest, ManagePlayerRefusalsNameTheReason) {
+    auto league = Load();
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const auto roster = league->RosterOf(user);
+    PlayerRecord& p = league->players[static_cast<std::size_t>(roster[0])];
+    const PlayerRecord& mate = league->players[static_cast<std::size_t>(roster[1])];
+    p[PR::Scholarship] = 1;
+    p[PR::RedshirtUsed] = 1;
+    league->header[CLeagueHeader::Stage] = EndSeason;
+    Save(*league);
+    const std::vector<uint8_t> before = test::FileBytes(Folders().universe / (std::string(kKey) + ".fga"));
+    const std::string base = "manage-player " + std::string(kKey) + " " + std::to_string(p[PR::Id]) + " ";
+    const std::string worn = std::to_string(mate[PR::Uniform]);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"number " + worn,
+         "number " + worn + " is in use: player " + std::to_string(mate[PR::Id]) + " wears it"},
+        {"scholarship", "he already has a scholarship"},
+        {"redshirt", "he has already used his red-shirt year"},
+        {"time-block", "time blocks are given only until the season's end"},
+        {"time 20 20 20 20 20", "the week's time is split only before the season (stage 0, season begins)"},
+    };
+    for (const auto& [action, reason] : cases) {
+        const CliRun run = Cli(base + action);
+        EXPECT_EQ(run.code, 1) << action;
+        EXPECT_NE(
+            run.err.find("Manage Player refuses '" + action.substr(0, action.find(' ')) + "': " + reason),
+            std::string::npos)
+            << action << ": " << run.err;
+    }
+    EXPECT_EQ(test::FileBytes(Folders().universe / (std::string(kKey) + ".fga")), before);
 }
 
 TEST_F(CliRosterTest, InduceTransferOnlyDuringStaffHiring) {

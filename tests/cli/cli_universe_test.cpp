@@ -54,5 +54,16 @@ TEST_F(CliUniverseTest, MissingShippedFilesEndWithTheGamesMessage) {
     EXPECT_NE(err.find("A data file shipped with the game is missing"), std::string::npos) << err;
 }
 
+// folders prints the two folders the options name, and makes the universe folder it will use.
+TEST_F(CliUniverseTest, FoldersNamesTheInstallAndUniverseFolders) {
+    const fs::path install = folder_.path() / "data";
+    const test::CliRun run = Cli("home", "--data " + install.string() + " folders");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "install " + install.string() + "\nuniverse " + CliTest::Universe("home").string() + "\n");
+    EXPECT_TRUE(fs::is_directory(CliTest::Universe("home")));
+    EXPECT_EQ(Cli("home", "folders extra").code, 2);
+}
+
 }  // namespace
 }  // namespace elm
