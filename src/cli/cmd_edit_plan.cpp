@@ -101,8 +101,8 @@ std::optional<Refusal> ApplyPercent(PercentPlanEditor& editor, const Assignment&
         return NotAField(a.field, fields);
     }
     const int max = editor.spec().fields[static_cast<std::size_t>(f)].max_chars;
-    // The field takes digits only, as many as it has room for; an empty field counts as 0.
-    if (!a.value.empty() && !Digits(a.value, static_cast<std::size_t>(max)))
+    // The field takes digits only, as many as it has room for.
+    if (!Digits(a.value, static_cast<std::size_t>(max)))
         return Bad(a.field, ("the field takes " + DigitsRange(max)).c_str());
     editor.SetText(f, a.value);
     return std::nullopt;
@@ -152,8 +152,7 @@ std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const League& league
         const DepthSettingSpec& s = unit.settings[k];
         if (s.plan_int != a.field) continue;
         if (s.kind == DepthSettingKind::Number) {
-            if (!a.value.empty() && !Digits(a.value, 2))
-                return Bad(a.field, ("the field takes " + DigitsRange(2)).c_str());
+            if (!Digits(a.value, 2)) return Bad(a.field, ("the field takes " + DigitsRange(2)).c_str());
             editor.SetSettingText(static_cast<int>(k), a.value);
         } else {
             if (a.value != "0" && a.value != "1") return Bad(a.field, "the choice is 0 or 1");
@@ -300,7 +299,7 @@ const CliHelp kEditPlanHelp = {
     "  EDITOR        offense, defense, run-details, formations, qb-rb-rcv, line-kicking,\n"
     "                dl-lb or secondary\n"
     "  INT=VALUE     set the plan's integer INT ('show KEY plan SCHOOL' lists them): a percentage\n"
-    "                or number field takes digits up to its width (empty for 0); a depth slot\n"
+    "                or number field takes digits up to its width (never empty); a depth slot\n"
     "                a player id, or 0 for blank (OK refuses a chart that leaves a slot blank);\n"
     "                a playing time 1-9; a check or choice 0 or 1;\n"
     "                formations 185=0-11 (the offense, before the season only) and 186=0-3 (the\n"
