@@ -54,8 +54,9 @@ int RegionOfSchool(const League& league, int school) {
     return league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
 }
 
-// A recruit's standing moves by `step` without its interest level leaving 1..199.
-void MoveStanding(int32_t& standing, int step) {
+// A recruit's standing moves by `step` without its interest level leaving 1..199. The walk over
+// every recruit after every game calls it twice a recruit: kept inline there.
+[[gnu::always_inline]] inline void MoveStanding(int32_t& standing, int step) {
     if (standing < 1 || standing > RecruitStanding::kCommitted - 1) return;
     const int level = standing % 200;
     if (step > 0)

@@ -48,7 +48,7 @@ struct FoulPick {
     int code = foul::kNone;
     int side = 0;
     int block = -1;      // the block the foul came from
-    int first_end = -1;  // where the first block's ranges end: a draw just there hit none of them
+    int first_end = -1;  // where the first block's ranges end: a draw just there hits none of them
 };
 
 // The first block's ranges run from 0, each up to but not including its end; every later
@@ -64,20 +64,21 @@ inline FoulPick RollFoul(int draw, std::span<const FoulBlock> blocks, int skippe
     for (const FoulBlock& b : blocks) most += (b.rate > 0 ? b.rate : 0) * b.table.factor_sum;
     if (draw > most / 50) return pick;
     int end = 0;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
+    const FoulBlock& first = blocks[0];
+    for (const FoulEntry& e : first.table.entries) {
+        if (e.code == skipped) continue;
+        end += first.rate * e.factor / 50;
+        if (draw < end) return {e.code, first.side, 0, -1};
+    }
+    pick.first_end = end;
+    for (std::size_t k = 1; k < blocks.size(); ++k) {
         const FoulBlock& b = blocks[k];
         for (const FoulEntry& e : b.table.entries) {
             if (e.code == skipped) continue;
             const int from = end;
             end += b.rate * e.factor / 50;
-            const bool hit = k == 0 ? draw < end : draw > from && draw <= end;
-            if (pick.code == foul::kNone && hit) {
-                pick.code = e.code;
-                pick.side = b.side;
-                pick.block = static_cast<int>(k);
-            }
+            if (draw > from && draw <= end) return {e.code, b.side, static_cast<int>(k), pick.first_end};
         }
-        if (k == 0) pick.first_end = end;
     }
     return pick;
 }
