@@ -147,6 +147,82 @@ constexpr TimePair kUnitPairs[] = {
     {Plan::PlayingTimeFS, Plan::FS, Plan::FSBackup},
 };
 
+// The backs and receivers; true when the school has a second fullback.
+bool PickBacksAndReceivers(DepthChartBuilder& b, Plan& plan) {
+    for (Plan::Field slot : {Plan::QB1, Plan::QB2, Plan::QB3}) b.Pick(slot, Mask({QB}));
+    for (Plan::Field slot : {Plan::RB1, Plan::RB2, Plan::RB3}) b.Pick(slot, Mask({RB}));
+    b.Pick(Plan::TE1, Mask({TE}));
+    b.Pick(Plan::TE2, Mask({TE}));
+    b.PickOrEmpty(Plan::TE3, Mask({TE}));
+
+    // Fullbacks; a school short of them borrows tight ends and the third running back.
+    b.Pick(Plan::FB1, Mask({FB}));
+    b.PickOrEmpty(Plan::FB2, Mask({FB}));
+    const bool second_fullback = plan[Plan::FB2] != kEmpty;
+    b.PickOrEmpty(Plan::FB3, Mask({FB}));
+    if (!second_fullback) {
+        plan[Plan::FB2] = plan[Plan::TE3];
+        plan[Plan::FB3] = plan[Plan::TE2];
+    }
+    b.FillIfEmpty({{Plan::FB3, Plan::TE3},
+                   {Plan::TE3, Plan::FB3},
+                   {Plan::FB2, Plan::RB3},
+                   {Plan::FB3, Plan::TE2},
+                   {Plan::TE3, Plan::FB2}});
+
+    for (Plan::Field slot : {Plan::WR1, Plan::WR2, Plan::WR1Backup}) b.Pick(slot, Mask({WR}));
+    if (b.Pick(Plan::WR2Backup, Mask({WR})) < 0) plan[Plan::WR2Backup] = plan[Plan::RB2];
+    if (b.Pick(Plan::WR5, Mask({WR})) < 0) plan[Plan::WR5] = plan[Plan::RB3];
+
+    return second_fullback;
+}
+
+void PickOffensiveLine(DepthChartBuilder& b) {
+    for (Plan::Field slot : {Plan::LT, Plan::RT, Plan::LTBackup}) b.Pick(slot, Mask({T}));
+    b.PickOrEmpty(Plan::RTBackup, Mask({T}));
+    for (Plan::Field slot : {Plan::LG, Plan::RG, Plan::LGBackup}) b.Pick(slot, Mask({G}));
+    b.PickOrEmpty(Plan::RGBackup, Mask({G}));
+    for (Plan::Field slot : {Plan::OC, Plan::CBackup}) b.Pick(slot, Mask({C}));
+    b.FillIfEmpty({{Plan::RTBackup, Plan::RGBackup},
+                   {Plan::RGBackup, Plan::RTBackup},
+                   {Plan::RTBackup, Plan::LGBackup},
+                   {Plan::RGBackup, Plan::LTBackup}});
+}
+
+void PickDefence(DepthChartBuilder& b) {
+    for (Plan::Field slot : {Plan::RDE, Plan::LDE, Plan::RDEBackup}) b.Pick(slot, Mask({DE}));
+    b.PickOrEmpty(Plan::LDEBackup, Mask({DE}));
+    const int rusher = b.Pick(Plan::PassRushEnd2, Mask({DE}), Key::R1, true);
+    if (rusher >= 0) b.Pick(Plan::PassRushEnd1, Mask({DE}), Key::R1, true, rusher);
+    for (Plan::Field slot : {Plan::LDT, Plan::RDT, Plan::LDTBackup}) b.Pick(slot, Mask({DT}));
+    b.PickOrEmpty(Plan::RDTBackup, Mask({DT}));
+    const int inside_rusher = b.Pick(Plan::DT3, Mask({DT}), Key::R1, true);
+    if (inside_rusher >= 0) b.Pick(Plan::DT4, Mask({DT}), Key::R1, true, inside_rusher);
+    b.FillIfEmpty({{Plan::LDEBackup, Plan::RDTBackup},
+                   {Plan::RDTBackup, Plan::LDEBackup},
+                   {Plan::LDEBackup, Plan::LDTBackup},
+                   {Plan::RDTBackup, Plan::RDEBackup}});
+
+    for (Plan::Field slot : {Plan::ROLB, Plan::LOLB, Plan::ROLBBackup}) b.Pick(slot, Mask({OLB}));
+    b.PickOrEmpty(Plan::LOLBBackup, Mask({DE}));
+    for (Plan::Field slot : {Plan::LILB, Plan::RILB, Plan::LILBBackup}) b.Pick(slot, Mask({ILB}));
+    b.PickOrEmpty(Plan::RILBBackup, Mask({ILB}));
+    b.FillIfEmpty({{Plan::LOLBBackup, Plan::RILBBackup},
+                   {Plan::RILBBackup, Plan::LOLBBackup},
+                   {Plan::LOLBBackup, Plan::LILBBackup},
+                   {Plan::RILBBackup, Plan::ROLBBackup}});
+
+    for (Plan::Field slot : {Plan::CB1, Plan::CB2, Plan::CB1Backup, Plan::CB2Backup})
+        b.Pick(slot, Mask({CB}));
+    b.PickOrEmpty(Plan::CB5, Mask({CB}));
+    for (Plan::Field slot : {Plan::SS, Plan::FS, Plan::SSBackup}) b.Pick(slot, Mask({S}));
+    b.PickOrEmpty(Plan::FSBackup, Mask({S}));
+    b.FillIfEmpty({{Plan::CB5, Plan::FSBackup},
+                   {Plan::FSBackup, Plan::CB5},
+                   {Plan::CB5, Plan::SSBackup},
+                   {Plan::FSBackup, Plan::CB2Backup}});
+}
+
 }  // namespace
 
 int CLeagueEngine::QuarterbackPlayingTime(int gap) {
@@ -195,77 +271,13 @@ void CLeagueEngine::AutoDepthChart(int school) {
     }
     DepthChartBuilder b(std::move(candidates), plan);
 
-    for (Plan::Field slot : {Plan::QB1, Plan::QB2, Plan::QB3}) b.Pick(slot, Mask({QB}));
-    for (Plan::Field slot : {Plan::RB1, Plan::RB2, Plan::RB3}) b.Pick(slot, Mask({RB}));
-    b.Pick(Plan::TE1, Mask({TE}));
-    b.Pick(Plan::TE2, Mask({TE}));
-    b.PickOrEmpty(Plan::TE3, Mask({TE}));
-
-    // Fullbacks; a school short of them borrows tight ends and the third running back.
-    b.Pick(Plan::FB1, Mask({FB}));
-    b.PickOrEmpty(Plan::FB2, Mask({FB}));
-    const bool second_fullback = plan[Plan::FB2] != kEmpty;
-    b.PickOrEmpty(Plan::FB3, Mask({FB}));
-    if (!second_fullback) {
-        plan[Plan::FB2] = plan[Plan::TE3];
-        plan[Plan::FB3] = plan[Plan::TE2];
-    }
-    b.FillIfEmpty({{Plan::FB3, Plan::TE3},
-                   {Plan::TE3, Plan::FB3},
-                   {Plan::FB2, Plan::RB3},
-                   {Plan::FB3, Plan::TE2},
-                   {Plan::TE3, Plan::FB2}});
-
-    for (Plan::Field slot : {Plan::WR1, Plan::WR2, Plan::WR1Backup}) b.Pick(slot, Mask({WR}));
-    if (b.Pick(Plan::WR2Backup, Mask({WR})) < 0) plan[Plan::WR2Backup] = plan[Plan::RB2];
-    if (b.Pick(Plan::WR5, Mask({WR})) < 0) plan[Plan::WR5] = plan[Plan::RB3];
-
-    for (Plan::Field slot : {Plan::LT, Plan::RT, Plan::LTBackup}) b.Pick(slot, Mask({T}));
-    b.PickOrEmpty(Plan::RTBackup, Mask({T}));
-    for (Plan::Field slot : {Plan::LG, Plan::RG, Plan::LGBackup}) b.Pick(slot, Mask({G}));
-    b.PickOrEmpty(Plan::RGBackup, Mask({G}));
-    for (Plan::Field slot : {Plan::OC, Plan::CBackup}) b.Pick(slot, Mask({C}));
-    b.FillIfEmpty({{Plan::RTBackup, Plan::RGBackup},
-                   {Plan::RGBackup, Plan::RTBackup},
-                   {Plan::RTBackup, Plan::LGBackup},
-                   {Plan::RGBackup, Plan::LTBackup}});
-
+    const bool second_fullback = PickBacksAndReceivers(b, plan);
+    PickOffensiveLine(b);
     b.Pick(Plan::Punter, Mask({P}));
     b.Pick(Plan::Kicker, Mask({K}));
     b.Pick(Plan::KickoffKicker, Mask({K}), Key::R1, true);
 
-    for (Plan::Field slot : {Plan::RDE, Plan::LDE, Plan::RDEBackup}) b.Pick(slot, Mask({DE}));
-    b.PickOrEmpty(Plan::LDEBackup, Mask({DE}));
-    const int rusher = b.Pick(Plan::PassRushEnd2, Mask({DE}), Key::R1, true);
-    if (rusher >= 0) b.Pick(Plan::PassRushEnd1, Mask({DE}), Key::R1, true, rusher);
-    for (Plan::Field slot : {Plan::LDT, Plan::RDT, Plan::LDTBackup}) b.Pick(slot, Mask({DT}));
-    b.PickOrEmpty(Plan::RDTBackup, Mask({DT}));
-    const int inside_rusher = b.Pick(Plan::DT3, Mask({DT}), Key::R1, true);
-    if (inside_rusher >= 0) b.Pick(Plan::DT4, Mask({DT}), Key::R1, true, inside_rusher);
-    b.FillIfEmpty({{Plan::LDEBackup, Plan::RDTBackup},
-                   {Plan::RDTBackup, Plan::LDEBackup},
-                   {Plan::LDEBackup, Plan::LDTBackup},
-                   {Plan::RDTBackup, Plan::RDEBackup}});
-
-    for (Plan::Field slot : {Plan::ROLB, Plan::LOLB, Plan::ROLBBackup}) b.Pick(slot, Mask({OLB}));
-    b.PickOrEmpty(Plan::LOLBBackup, Mask({DE}));
-    for (Plan::Field slot : {Plan::LILB, Plan::RILB, Plan::LILBBackup}) b.Pick(slot, Mask({ILB}));
-    b.PickOrEmpty(Plan::RILBBackup, Mask({ILB}));
-    b.FillIfEmpty({{Plan::LOLBBackup, Plan::RILBBackup},
-                   {Plan::RILBBackup, Plan::LOLBBackup},
-                   {Plan::LOLBBackup, Plan::LILBBackup},
-                   {Plan::RILBBackup, Plan::ROLBBackup}});
-
-    for (Plan::Field slot : {Plan::CB1, Plan::CB2, Plan::CB1Backup, Plan::CB2Backup})
-        b.Pick(slot, Mask({CB}));
-    b.PickOrEmpty(Plan::CB5, Mask({CB}));
-    for (Plan::Field slot : {Plan::SS, Plan::FS, Plan::SSBackup}) b.Pick(slot, Mask({S}));
-    b.PickOrEmpty(Plan::FSBackup, Mask({S}));
-    b.FillIfEmpty({{Plan::CB5, Plan::FSBackup},
-                   {Plan::FSBackup, Plan::CB5},
-                   {Plan::CB5, Plan::SSBackup},
-                   {Plan::FSBackup, Plan::CB2Backup}});
-
+    PickDefence(b);
     // Returners come from the skill positions, whether they start elsewhere or not.
     const int punt_returner = b.Pick(Plan::PuntReturner1, kReturners, Key::R1, true);
     if (punt_returner >= 0) b.Pick(Plan::PuntReturner2, kReturners, Key::R1, true, punt_returner);

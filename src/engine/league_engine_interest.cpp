@@ -24,6 +24,177 @@ constexpr int kFavouriteReason = 39;
 // The user's school is weighted by difficulty 0..4 (the easiest favours him).
 constexpr int kUserInterestWeight[] = {108, 103, 100, 97, 88};
 
+// What one recruit brings to every school's interest.
+struct RecruitWishes {
+    bool defender;         // position above 10: the defensive coordinator recruits him
+    int field;             // field of study
+    int rank_table;        // the school rank table of his field
+    int coordinator_sway;  // above 40 a coordinator's recruiting skill counts
+    int distance_wish;     // high: stay near home; low: go far
+    int academics;         // the weight he gives each of the three
+    int reputation;
+    int location;
+    int position_rank;
+    int high_school;
+    int home_state;
+    int home_region;      // -1 when his state is out of range
+    int classmates_mood;  // how former classmates on a roster sway him, 0..28
+};
+
+RecruitWishes WishesOf(const League& lg, const R& r) {
+    RecruitWishes w{};
+    w.defender = r[R::Position] > 10;
+    w.field = r[R::FieldOfStudy];
+    w.rank_table = std::clamp(w.field - kFirstField, 0, CLeagueEngine::kRankTables - 2);
+    w.coordinator_sway = r[R::CoordinatorSway];
+    w.distance_wish = r[R::DistanceWish];
+    w.academics = r[R::AcademicsWeight];
+    w.reputation = r[R::ReputationWeight];
+    w.location = r[R::LocationWeight];
+    w.position_rank = r[R::PositionRank];
+    w.high_school = r[R::HighSchool];
+    w.home_state = r[R::HomeState];
+    const int states = static_cast<int>(lg.fixed.states.size());
+    w.home_region = (w.home_state >= 1 && w.home_state <= states)
+                        ? lg.fixed.states[static_cast<std::size_t>(w.home_state - 1)][StateRecord::Region]
+                        : -1;
+    w.classmates_mood = (r[R::PlayingTimeInput] * w.high_school) % 29;
+    return w;
+}
+
+// What one school brings to a recruit's interest.
+struct SchoolSide {
+    int coordinator_skill;  // of the coordinator who recruits his side of the ball, 0 vacant
+    int miles;              // from his high school
+    bool in_home_state;
+    bool in_home_region;
+    int field_rank;     // 1 = best in his field
+    int prestige_rank;  // 1 = most prestigious
+    int classmates;     // former classmates on its roster
+    int handicap;       // percent: the user's school by difficulty, halved on probation
+};
+
+// Percent: 100 leaves the interest as it is; a recruit who listens to coordinators (sway
+// above 40) gets 80 plus a share of the coordinator's skill.
+int CoordinatorFactor(int sway, int skill) {
+    return sway > 40 ? 80 + (TruncMul(0.667, 100 - sway) * skill) / 100 : 100;
+}
+
+// 0..100: how well the school's distance suits his wish, with a bonus for his own state and
+// region when he wants to stay near enough.
+int LocationScore(int wish, const SchoolSide& school) {
+    const int twenty_mile_steps = std::min(school.miles / 20, 100);
+    int score = recruiting::LocationScore(wish, twenty_mile_steps);
+    if (wish > 24 && school.in_home_state) score += 10;
+    if (wish > 34 && school.in_home_region) score += 8;
+    return std::min(score, 100);
+}
+
+// Percent: former classmates draw him, or (mood 0) put him off as there are more of them.
+int ClassmatesFactor(int classmates, int mood) {
+    if (classmates <= 0) return 100;
+    if (mood == 0) return 2 * (50 - classmates);
+    return mood <= 4 ? 100 + 4 * classmates : 100 + classmates;
+}
+
+// The three weights: each grows with his wish, and a strong wish counts extra for a school in
+// the top 20 by prestige, the top 10 of his field, or a location score of 76 or more.
+int ReputationWeight(int wish, int prestige_rank) {
+    int weight = 41 + TruncMul(0.4, wish);
+    if (wish > 75 && prestige_rank <= 20) weight += prestige_rank >= 11 ? wish - 75 : 2 * wish - 150;
+    return weight;
+}
+
+int LocationWeight(int wish, int location_score, int position_rank) {
+    if (wish < 76 || location_score < 76) return 10 + TruncMul(0.4, wish);
+    const int both_high = (wish + location_score - 150) / 2;
+    if (position_rank > 99) return both_high + 30 + TruncMul(0.4, wish);
+    return ((100 - position_rank) / 3 + 50) * (both_high + TruncMul(0.4, wish) + 30) / 100;
+}
+
+int AcademicsWeight(int wish, int field_rank, int position_rank) {
+    int weight = wish / 5 + 5;
+    if (wish > 80 && field_rank <= 10) {
+        weight += field_rank >= 6 ? wish - 80 : 2 * wish - 160;
+        if (position_rank < 100) weight = (40 + TruncMul(0.4, 100 - position_rank)) * weight / 100;
+    }
+    return weight;
+}
+
+struct SchoolInterest {
+    int interest;  // 0..150
+    int reason;    // 10 x his top priority + a grade 0..9
+};
+
+// Reason priorities.
+constexpr int kReasonAcademics = 1, kReasonReputation = 2, kReasonStayNear = 3, kReasonGoFar = 4;
+
+// His top priority among the three weights (ties go to reputation over academics and to
+// location over either), graded by how the school does in it.
+int ReasonCode(const RecruitWishes& w, int academic_score, int location_score, int prestige_rank,
+               int schools) {
+    const int location_priority = w.distance_wish > 5 ? kReasonStayNear : kReasonGoFar;
+    int priority = location_priority, grade = location_score;
+    if (w.reputation < w.academics) {
+        if (w.location < w.academics) priority = kReasonAcademics, grade = academic_score;
+    } else if (w.location < w.reputation) {
+        priority = kReasonReputation, grade = (schools - prestige_rank) * 100 / schools;
+    }
+    return 10 * priority + std::clamp(grade / 10, 0, 9);
+}
+
+// One school's interest for a recruit whose field it offers: the location score, former
+// classmates and academics blended by his weights, scaled by the coordinator and handicap.
+SchoolInterest InterestOf(const RecruitWishes& w, const SchoolSide& school, int schools) {
+    const int coordinator = CoordinatorFactor(w.coordinator_sway, school.coordinator_skill);
+    const int location_score = LocationScore(w.distance_wish, school);
+    const int academic_score = (schools - school.field_rank) * 100 / schools;
+    const int classmates = ClassmatesFactor(school.classmates, w.classmates_mood);
+    const int reputation_weight = ReputationWeight(w.reputation, school.prestige_rank);
+    const int location_weight = LocationWeight(w.location, location_score, w.position_rank);
+    const int academics_weight = AcademicsWeight(w.academics, school.field_rank, w.position_rank);
+    // Shares of 150; the reputation share (what the other two leave) carries the classmates factor.
+    const int weight_sum = reputation_weight + location_weight + academics_weight;
+    const int location_share = weight_sum != 0 ? location_weight * 150 / weight_sum : 0;
+    const int academics_share = weight_sum != 0 ? academics_weight * 150 / weight_sum : 0;
+    const int reputation_share = 150 - academics_share - location_share;
+    const int blended = ((location_score * location_share + reputation_share * classmates +
+                          academics_share * academic_score) /
+                         100) *
+                        coordinator / 100;
+    return {std::clamp(blended * school.handicap / 100, 0, 150),
+            ReasonCode(w, academic_score, location_score, school.prestige_rank, schools)};
+}
+
+// A hometown favourite for a recruit who is no legacy: the school nearest him for its
+// interest, when it is prestigious enough for how near he wants to stay and how good he is.
+int HometownFavourite(const League& lg, const R& r, const std::array<int, kMaxSchools>& miles,
+                      const std::array<int32_t, kMaxSchools>& interest, int schools) {
+    int best = 0, best_school = -1;
+    for (int i = 0; i < schools; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        const int score = miles[at] / 2 - interest[at] + 1000;
+        if (best_school < 0 || score < best) best = score, best_school = i;
+    }
+    const int wish = r[R::DistanceWish];
+    const int prestige = lg.schools[static_cast<std::size_t>(best_school)][SchoolRecord::Prestige];
+    const int national = r[R::NationalRank];
+    if ((wish > 59 && prestige > 89) || (wish > 69 && prestige > 78 && national > 199) ||
+        (wish > 90 && national > 500))
+        return best_school;
+    return -1;
+}
+
+// A legacy's favourite: his father's school, the last Hall of Fame entry with his name.
+int LegacyFavourite(const League& lg, const R& r) {
+    int favourite = -1;
+    for (const HallOfFameRecord& h : lg.hall_of_fame)
+        if (h[HallOfFameRecord::LastName] == r[R::LastName] &&
+            h[HallOfFameRecord::FirstName] == r[R::FirstName])
+            favourite = h[HallOfFameRecord::School];
+    return favourite;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -239,21 +410,7 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     m_Reason.fill(-1);
     if (n == 0) return;
 
-    const int position = r[R::Position];
-    const int field = r[R::FieldOfStudy];
-    const int table = std::clamp(field - kFirstField, 0, kRankTables - 2);
-    const int sway = r[R::CoordinatorSway];
-    const int wish = r[R::DistanceWish];
-    const int w_acad = r[R::AcademicsWeight], w_rep = r[R::ReputationWeight], w_loc = r[R::LocationWeight];
-    const int pos_rank = r[R::PositionRank];
-    const int high_school = r[R::HighSchool];
-    const int home_state = r[R::HomeState];
-    auto region_of_state = [&](int state) {
-        return (state >= 1 && state <= static_cast<int>(lg.fixed.states.size()))
-                   ? lg.fixed.states[static_cast<std::size_t>(state - 1)][StateRecord::Region]
-                   : -1;
-    };
-    const int home_region = region_of_state(home_state);
+    const RecruitWishes wishes = WishesOf(lg, r);
     const int user = lg.header[CLeagueHeader::UserSchool];
     const int difficulty = std::clamp(static_cast<int>(lg.header[CLeagueHeader::Difficulty]), 0, 4);
 
@@ -263,11 +420,10 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     if (!cached) {
         for (const PlayerRecord& p : lg.players) {
             const int s = p[PlayerRecord::School];
-            if (s >= 0 && s < n && p[PlayerRecord::HighSchool] == high_school)
+            if (s >= 0 && s < n && p[PlayerRecord::HighSchool] == wishes.high_school)
                 ++counted[static_cast<std::size_t>(s)];
         }
     }
-    const int x_mates = (r[R::PlayingTimeInput] * high_school) % 29;
     // The schools' own terms: the pass's, or read here for this recruit alone.
     std::array<RecruitingCache::SchoolTerms, kMaxSchools> own_terms;
     const RecruitingCache::SchoolTerms* terms = own_terms.data();
@@ -279,6 +435,7 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     // His row of the pass's distances, measured school by school as first needed.
     int32_t* distance_row = nullptr;
     int hs_latitude = 0, hs_longitude = 0;
+    const int high_school = wishes.high_school;
     if (cached && high_school >= 1 && high_school <= static_cast<int>(lg.high_schools.size()) &&
         n <= recruiting_.schools) {
         const HighSchoolRecord& hs = lg.high_schools[static_cast<std::size_t>(high_school - 1)];
@@ -287,98 +444,42 @@ void CLeagueEngine::ComputeInterest(int recruit) {
         distance_row = recruiting_.distance.data() +
                        static_cast<std::size_t>(high_school) * static_cast<std::size_t>(recruiting_.schools);
     }
+    auto miles_to = [&](int school) {
+        if (distance_row == nullptr) return CachedSchoolDistance(school, high_school);
+        int32_t& miles = distance_row[school];
+        if (miles < 0) miles = SchoolDistance(school, hs_latitude, hs_longitude);
+        return static_cast<int>(miles);
+    };
 
-    std::array<int, kMaxSchools> distance{};
+    std::array<int, kMaxSchools> miles{};
     for (int i = 0; i < n; ++i) {
-        const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(i)];
-        const RecruitingCache::SchoolTerms& school = terms[i];
-        // 1. Coordinator.
-        const int skill = position > 10 ? school.defense_skill : school.offense_skill;
-        const int K = sway > 40 ? 80 + (TruncMul(0.667, 100 - sway) * skill) / 100 : 100;
-        // 2, 3. Distance and location.
-        int D;
-        if (distance_row != nullptr) {
-            D = distance_row[i];
-            if (D < 0) D = distance_row[i] = SchoolDistance(i, hs_latitude, hs_longitude);
-        } else {
-            D = CachedSchoolDistance(i, high_school);
-        }
-        distance[static_cast<std::size_t>(i)] = D;
-        const int t = std::min(D / 20, 100);
-        int c = recruiting::LocationScore(wish, t);
-        if (wish > 24 && school.state == home_state) c += 10;
-        if (wish > 34 && home_region >= 0 && school.region == home_region) c += 8;
-        c = std::min(c, 100);
-        // 4. Academics.
-        const int F = m_SchoolRanks[static_cast<std::size_t>(table)][static_cast<std::size_t>(i)];
-        const bool offers_field =
-            field >= kFirstField && field <= kFirstField + kRankTables - 2 && sc.course_value(field) != -1;
-        if (!offers_field) continue;  // interest 0, reason -1
-        const int A = (n - F) * 100 / n;
-        // 5. Former classmates.
-        const int mates = cached ? ClassmateCount(i, high_school) : counted[static_cast<std::size_t>(i)];
-        int v = 100;
-        if (mates > 0) v = x_mates == 0 ? 2 * (50 - mates) : (x_mates <= 4 ? 100 + 4 * mates : 100 + mates);
-        // 6. Weights.
-        const int P = m_SchoolRanks[kPrestigeRankTable][static_cast<std::size_t>(i)];
-        int Wr = 41 + TruncMul(0.4, w_rep);
-        if (w_rep > 75 && P <= 20) Wr += P >= 11 ? w_rep - 75 : 2 * w_rep - 150;
-        int Wl = 10 + TruncMul(0.4, w_loc);
-        if (w_loc >= 76 && c >= 76) {
-            const int b = (w_loc + c - 150) / 2;
-            Wl = pos_rank > 99 ? b + 30 + TruncMul(0.4, w_loc)
-                               : ((100 - pos_rank) / 3 + 50) * (b + TruncMul(0.4, w_loc) + 30) / 100;
-        }
-        int Wa = w_acad / 5 + 5;
-        if (w_acad > 80 && F <= 10) {
-            Wa += F >= 6 ? w_acad - 80 : 2 * w_acad - 160;
-            if (pos_rank < 100) Wa = (40 + TruncMul(0.4, 100 - pos_rank)) * Wa / 100;
-        }
-        // 7. Interest.
-        const int S = Wr + Wl + Wa;
-        const int wl = S != 0 ? Wl * 150 / S : 0;
-        const int wa = S != 0 ? Wa * 150 / S : 0;
-        const int Rv = ((c * wl + (150 - wa - wl) * v + wa * A) / 100) * K / 100;
-        int g = i == user ? kUserInterestWeight[difficulty] : 100;
-        if (school.probation == 1) g /= 2;
-        m_Interest[static_cast<std::size_t>(i)] = std::clamp(Rv * g / 100, 0, 150);
-        // 8. Reason.
-        int priority = 0, grade = 0;
-        const int location_priority = wish > 5 ? 3 : 4;
-        if (w_rep < w_acad) {
-            if (w_loc < w_acad)
-                priority = 1, grade = A;
-            else
-                priority = location_priority, grade = c;
-        } else {
-            if (w_loc < w_rep)
-                priority = 2, grade = (n - P) * 100 / n;
-            else
-                priority = location_priority, grade = c;
-        }
-        m_Reason[static_cast<std::size_t>(i)] = 10 * priority + std::clamp(grade / 10, 0, 9);
+        const std::size_t at = static_cast<std::size_t>(i);
+        const RecruitingCache::SchoolTerms& own = terms[i];
+        SchoolSide school{};
+        school.coordinator_skill = wishes.defender ? own.defense_skill : own.offense_skill;
+        school.miles = miles[at] = miles_to(i);
+        school.in_home_state = own.state == wishes.home_state;
+        school.in_home_region = wishes.home_region >= 0 && own.region == wishes.home_region;
+        const int field = wishes.field;
+        if (field < kFirstField || field > kFirstField + kRankTables - 2 ||
+            lg.schools[at].course_value(field) == -1)
+            continue;  // interest 0, reason -1
+        school.field_rank = m_SchoolRanks[static_cast<std::size_t>(wishes.rank_table)][at];
+        school.prestige_rank = m_SchoolRanks[kPrestigeRankTable][at];
+        school.classmates = cached ? ClassmateCount(i, high_school) : counted[at];
+        school.handicap = i == user ? kUserInterestWeight[difficulty] : 100;
+        if (own.probation == 1) school.handicap /= 2;
+        const SchoolInterest result = InterestOf(wishes, school, n);
+        m_Interest[at] = result.interest;
+        m_Reason[at] = result.reason;
     }
 
     // Favourite: a hometown school, or the father's school for a legacy.
     int favourite = -1;
-    if (r[R::Legacy] == 0) {
-        int best = 0, best_school = -1;
-        for (int i = 0; i < n; ++i) {
-            const int score =
-                distance[static_cast<std::size_t>(i)] / 2 - m_Interest[static_cast<std::size_t>(i)] + 1000;
-            if (best_school < 0 || score < best) best = score, best_school = i;
-        }
-        const int prestige = lg.schools[static_cast<std::size_t>(best_school)][SchoolRecord::Prestige];
-        const int national = r[R::NationalRank];
-        if ((wish > 59 && prestige > 89) || (wish > 69 && prestige > 78 && national > 199) ||
-            (wish > 90 && national > 500))
-            favourite = best_school;
-    } else if (r[R::Legacy] == 1) {
-        for (const HallOfFameRecord& h : lg.hall_of_fame)
-            if (h[HallOfFameRecord::LastName] == r[R::LastName] &&
-                h[HallOfFameRecord::FirstName] == r[R::FirstName])
-                favourite = h[HallOfFameRecord::School];
-    }
+    if (r[R::Legacy] == 0)
+        favourite = HometownFavourite(lg, r, miles, m_Interest, n);
+    else if (r[R::Legacy] == 1)
+        favourite = LegacyFavourite(lg, r);
     if (favourite >= 0 && favourite < n && m_Reason[static_cast<std::size_t>(favourite)] > 0) {
         m_Reason[static_cast<std::size_t>(favourite)] = kFavouriteReason;
         m_Interest[static_cast<std::size_t>(favourite)] = kFavouriteInterest;

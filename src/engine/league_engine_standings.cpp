@@ -17,6 +17,121 @@ int ConferencePoints(const CLeagueEngine::StandingsRow& row) {
     return 10 * row[CLeagueEngine::StConfWins] + 5 * row[CLeagueEngine::StConfTies];
 }
 
+using Standings = std::array<CLeagueEngine::StandingsRow, kMaxSchools>;
+using E = CLeagueEngine;
+
+// A school's record, points and percentages from its played games.
+void CountRecord(League& lg, int s, E::StandingsRow& row) {
+    row.fill(0);
+    for (int w = 1; w <= kWeeksPerSeason; ++w) {
+        const ScheduleEntry& e = lg.schedule_entry(s, w);
+        if (!e.played()) continue;
+        const int result = IsWin(e) ? 0 : (IsLoss(e) ? 1 : 2);
+        ++row[static_cast<std::size_t>(E::StWins + result)];
+        row[E::StPointsFor] += e[ScheduleEntry::PointsFor];
+        row[E::StPointsAgainst] += e[ScheduleEntry::PointsAgainst];
+        if (e[ScheduleEntry::ConferenceGame] == 1) {
+            ++row[static_cast<std::size_t>(E::StConfWins + result)];
+            row[E::StConfPointsFor] += e[ScheduleEntry::PointsFor];
+            row[E::StConfPointsAgainst] += e[ScheduleEntry::PointsAgainst];
+        }
+    }
+    const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
+    row[E::StHistoryMargin] = h[TeamHistoryRecord::Touchdowns] - h[TeamHistoryRecord::OpponentTouchdowns];
+    row[E::StTurnoverMargin] = h.turnover_margin();
+    row[E::StOverallPct] = E::RawPercentage(row[E::StWins], row[E::StLosses], row[E::StTies]);
+    const bool probation = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1;
+    const int conf_games = row[E::StConfWins] + row[E::StConfLosses] + row[E::StConfTies];
+    if (probation && conf_games > 0) {
+        // Ordered as if it had won nothing; the adjustments still see its record.
+        int raw = 0;
+        if (row[E::StConfWins] == 0 && row[E::StConfTies] == 0) raw += 40 - row[E::StConfLosses];
+        if (row[E::StConfLosses] == 0 && row[E::StConfTies] == 0) raw += row[E::StConfWins];
+        row[E::StConfPct] = raw;
+    } else {
+        row[E::StConfPct] = E::RawPercentage(row[E::StConfWins], row[E::StConfLosses], row[E::StConfTies]);
+    }
+    row[E::StConference] = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] - 1;
+}
+
+// Schedule strength from the opponents' raw percentages.
+void CountScheduleStrength(League& lg, Standings& table, int n) {
+    for (int s = 0; s < n; ++s) {
+        long long sum = 0;
+        int games = 0;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            const ScheduleEntry& e = lg.schedule_entry(s, w);
+            if (!e.played()) continue;
+            const int opp = e[ScheduleEntry::Opponent] - 1;
+            if (opp < 0 || opp >= n) continue;
+            sum += table[static_cast<std::size_t>(opp)][E::StOverallPct];
+            ++games;
+        }
+        table[static_cast<std::size_t>(s)][E::StScheduleStrength] =
+            games > 0 ? static_cast<int32_t>(sum / games) : 0;
+    }
+}
+
+// Remaining conference games and the most conference points still reachable; a school on
+// probation can reach none, and its percentage is its own again.
+void CountGamesLeft(League& lg, Standings& table, int n) {
+    for (int s = 0; s < n; ++s) {
+        E::StandingsRow& row = table[static_cast<std::size_t>(s)];
+        row[E::StRaceMark] = E::kRaceInRace;
+        int left = 0;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) {
+            const ScheduleEntry& e = lg.schedule_entry(s, w);
+            if (e[ScheduleEntry::ConferenceGame] == 1 && e[ScheduleEntry::GameScore] == 0) ++left;
+        }
+        row[E::StConfGamesLeft] = left;
+        row[E::StMaxConfPoints] = 10 * (row[E::StConfWins] + left) + 5 * row[E::StConfTies];
+        if (lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1) {
+            row[E::StMaxConfPoints] = -1;
+            const int w = row[E::StConfWins], l = row[E::StConfLosses], t = row[E::StConfTies];
+            if (w + l + t > 0) row[E::StConfPct] = ((2 * w + t) * 50000 + (w + l + t) / 2) / (w + l + t);
+        }
+    }
+}
+
+// The race marks: out of the race where the leader already has more than the school can still
+// reach; the leader has clinched when no one else can catch him. The percentages are then cut
+// to what the screens show.
+void MarkRace(Standings& table, int n) {
+    auto leader_of = [&](int conference) {
+        for (int s = 0; s < n; ++s) {
+            const E::StandingsRow& r = table[static_cast<std::size_t>(s)];
+            if (r[E::StConference] == conference && r[E::StPlace] == 1) return s;
+        }
+        return -1;
+    };
+    for (int s = 0; s < n; ++s) {
+        E::StandingsRow& row = table[static_cast<std::size_t>(s)];
+        if (row[E::StPlace] < 2) continue;
+        const int leader = leader_of(row[E::StConference]);
+        if (leader < 0) continue;
+        const int lead_points = ConferencePoints(table[static_cast<std::size_t>(leader)]);
+        if (lead_points > row[E::StMaxConfPoints] ||
+            (lead_points == row[E::StMaxConfPoints] && row[E::StConfGamesLeft] == 0))
+            row[E::StRaceMark] = E::kRaceOut;
+    }
+    for (int s = 0; s < n; ++s) {
+        E::StandingsRow& row = table[static_cast<std::size_t>(s)];
+        row[E::StOverallPct] /= 100;
+        row[E::StConfPct] /= 100;
+        if (row[E::StPlace] != 1) continue;
+        int best_other = -1000000;
+        bool any_left = false;
+        for (int o = 0; o < n; ++o) {
+            const E::StandingsRow& r = table[static_cast<std::size_t>(o)];
+            if (o == s || r[E::StConference] != row[E::StConference] || r[E::StPlace] < 2) continue;
+            best_other = std::max(best_other, static_cast<int>(r[E::StMaxConfPoints]));
+            any_left = any_left || r[E::StConfGamesLeft] > 0;
+        }
+        row[E::StRaceMark] =
+            (ConferencePoints(row) > best_other || !any_left) ? E::kRaceClinched : E::kRaceLeads;
+    }
+}
+
 }  // namespace
 
 int CLeagueEngine::RawPercentage(int wins, int losses, int ties) {
@@ -32,57 +147,8 @@ int CLeagueEngine::RawPercentage(int wins, int losses, int ties) {
 void CLeagueEngine::ComputeStandings() {
     League& lg = *league_;
     const int n = std::min(lg.num_schools(), kMaxSchools);
-
-    // Records, points and percentages.
-    for (int s = 0; s < n; ++s) {
-        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
-        row.fill(0);
-        for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            const ScheduleEntry& e = lg.schedule_entry(s, w);
-            if (!e.played()) continue;
-            const int result = IsWin(e) ? 0 : (IsLoss(e) ? 1 : 2);
-            ++row[static_cast<std::size_t>(StWins + result)];
-            row[StPointsFor] += e[ScheduleEntry::PointsFor];
-            row[StPointsAgainst] += e[ScheduleEntry::PointsAgainst];
-            if (e[ScheduleEntry::ConferenceGame] == 1) {
-                ++row[static_cast<std::size_t>(StConfWins + result)];
-                row[StConfPointsFor] += e[ScheduleEntry::PointsFor];
-                row[StConfPointsAgainst] += e[ScheduleEntry::PointsAgainst];
-            }
-        }
-        const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
-        row[StHistoryMargin] = h[TeamHistoryRecord::Touchdowns] - h[TeamHistoryRecord::OpponentTouchdowns];
-        row[StTurnoverMargin] = h.turnover_margin();
-        row[StOverallPct] = RawPercentage(row[StWins], row[StLosses], row[StTies]);
-        const bool probation = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1;
-        const int conf_games = row[StConfWins] + row[StConfLosses] + row[StConfTies];
-        if (probation && conf_games > 0) {
-            // Ordered as if it had won nothing; the adjustments still see its record.
-            int raw = 0;
-            if (row[StConfWins] == 0 && row[StConfTies] == 0) raw += 40 - row[StConfLosses];
-            if (row[StConfLosses] == 0 && row[StConfTies] == 0) raw += row[StConfWins];
-            row[StConfPct] = raw;
-        } else {
-            row[StConfPct] = RawPercentage(row[StConfWins], row[StConfLosses], row[StConfTies]);
-        }
-        row[StConference] = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] - 1;
-    }
-
-    // Schedule strength from the opponents' raw percentages.
-    for (int s = 0; s < n; ++s) {
-        long long sum = 0;
-        int games = 0;
-        for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            const ScheduleEntry& e = lg.schedule_entry(s, w);
-            if (!e.played()) continue;
-            const int opp = e[ScheduleEntry::Opponent] - 1;
-            if (opp < 0 || opp >= n) continue;
-            sum += m_Standings[static_cast<std::size_t>(opp)][StOverallPct];
-            ++games;
-        }
-        m_Standings[static_cast<std::size_t>(s)][StScheduleStrength] =
-            games > 0 ? static_cast<int32_t>(sum / games) : 0;
-    }
+    for (int s = 0; s < n; ++s) CountRecord(lg, s, m_Standings[static_cast<std::size_t>(s)]);
+    CountScheduleStrength(lg, m_Standings, n);
 
     // Places. Any conference of two or more is ordered by the same chain, whatever its size.
     for (int c = 0; c < kStandingsConferences; ++c) {
@@ -92,59 +158,8 @@ void CLeagueEngine::ComputeStandings() {
         if (group.size() >= 2) OrderTie(std::move(group));
     }
 
-    // Remaining games and the most points still reachable.
-    for (int s = 0; s < n; ++s) {
-        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
-        row[StRaceMark] = kRaceInRace;
-        int left = 0;
-        for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            const ScheduleEntry& e = lg.schedule_entry(s, w);
-            if (e[ScheduleEntry::ConferenceGame] == 1 && e[ScheduleEntry::GameScore] == 0) ++left;
-        }
-        row[StConfGamesLeft] = left;
-        row[StMaxConfPoints] = 10 * (row[StConfWins] + left) + 5 * row[StConfTies];
-        if (lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1) {
-            row[StMaxConfPoints] = -1;
-            const int w = row[StConfWins], l = row[StConfLosses], t = row[StConfTies];
-            if (w + l + t > 0) row[StConfPct] = ((2 * w + t) * 50000 + (w + l + t) / 2) / (w + l + t);
-        }
-    }
-
-    auto leader_of = [&](int conference) {
-        for (int s = 0; s < n; ++s) {
-            const StandingsRow& r = m_Standings[static_cast<std::size_t>(s)];
-            if (r[StConference] == conference && r[StPlace] == 1) return s;
-        }
-        return -1;
-    };
-
-    // Out of the race: the leader already has more than the school can still reach.
-    for (int s = 0; s < n; ++s) {
-        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
-        if (row[StPlace] < 2) continue;
-        const int leader = leader_of(row[StConference]);
-        if (leader < 0) continue;
-        const int lead_points = ConferencePoints(m_Standings[static_cast<std::size_t>(leader)]);
-        if (lead_points > row[StMaxConfPoints] ||
-            (lead_points == row[StMaxConfPoints] && row[StConfGamesLeft] == 0))
-            row[StRaceMark] = kRaceOut;
-    }
-
-    for (int s = 0; s < n; ++s) {
-        StandingsRow& row = m_Standings[static_cast<std::size_t>(s)];
-        row[StOverallPct] /= 100;
-        row[StConfPct] /= 100;
-        if (row[StPlace] != 1) continue;
-        int best_other = -1000000;
-        bool any_left = false;
-        for (int o = 0; o < n; ++o) {
-            const StandingsRow& r = m_Standings[static_cast<std::size_t>(o)];
-            if (o == s || r[StConference] != row[StConference] || r[StPlace] < 2) continue;
-            best_other = std::max(best_other, static_cast<int>(r[StMaxConfPoints]));
-            any_left = any_left || r[StConfGamesLeft] > 0;
-        }
-        row[StRaceMark] = (ConferencePoints(row) > best_other || !any_left) ? kRaceClinched : kRaceLeads;
-    }
+    CountGamesLeft(lg, m_Standings, n);
+    MarkRace(m_Standings, n);
 }
 
 void CLeagueEngine::OrderTie(std::vector<int> group) {

@@ -160,24 +160,24 @@ void RecruitingBoard::GainInterest(int recruit, int lo, int hi, int share, const
                                    std::string& message) {
     const int difficulty = std::clamp(static_cast<int>(league_.header[CLeagueHeader::Difficulty]), 0, 4);
     int32_t& st = league_.recruits[static_cast<std::size_t>(recruit)].standing(user());
-    const int J = RS::Interest(st);
+    const int interest = RS::Interest(st);  // the interest part of his standing
     const int opening = engine_.m_Interest[static_cast<std::size_t>(user())];
     int gain = 0;
     // Nothing is drawn once he knows all the school can offer.
-    if (kDifficultyCeilings[difficulty] + opening < J) {
+    if (kDifficultyCeilings[difficulty] + opening < interest) {
         message += hint;
     } else {
         gain = engine_.RandInt(lo, hi) + share;
     }
     // The interest part never passes 199.
-    st += std::min(J + gain, 199) - J;
+    st += std::min(interest + gain, 199) - interest;
 }
 
 std::string RecruitingBoard::FirstContact(int recruit, std::string message) {
     const int u = user();
-    const int K = engine_.m_Reason[static_cast<std::size_t>(u)];
-    message += ComposeRecruitComment(K % 10, K, recruit);
-    if (K >= 0) {
+    const int reason = engine_.m_Reason[static_cast<std::size_t>(u)];
+    message += ComposeRecruitComment(reason % 10, reason, recruit);
+    if (reason >= 0) {
         rows_[static_cast<std::size_t>(recruit)].status = StatusContacted;
         const int opening = engine_.m_Interest[static_cast<std::size_t>(u)];
         league_.recruits[static_cast<std::size_t>(recruit)].standing(u) = opening == 299 ? 199 : opening;
@@ -207,8 +207,8 @@ RecruitReply RecruitingBoard::OnPhoneRecruit(int i) {
     } else {
         message = FirstContact(i, message);
     }
-    const int K = engine_.m_Reason[static_cast<std::size_t>(user())];
-    if (K >= 0) GainInterest(i, 0, 2, (K % 10) / 3, kPhoneHint, message);
+    const int reason = engine_.m_Reason[static_cast<std::size_t>(user())];
+    if (reason >= 0) GainInterest(i, 0, 2, (reason % 10) / 3, kPhoneHint, message);
 
     --sc[SchoolRecord::PhoneCallsLeft];
     ++league_.recruits[static_cast<std::size_t>(i)][R::UserPhoneCalls];
@@ -251,8 +251,8 @@ RecruitReply RecruitingBoard::OnVisitHome(int i) {
     } else {
         message = FirstContact(i, message);
     }
-    const int K = engine_.m_Reason[static_cast<std::size_t>(user())];
-    if (K >= 0) GainInterest(i, 7, 10, (K % 10) / 2, kVisitHint, message);
+    const int reason = engine_.m_Reason[static_cast<std::size_t>(user())];
+    if (reason >= 0) GainInterest(i, 7, 10, (reason % 10) / 2, kVisitHint, message);
     const int impression = CompareToScoutReport(i);
     message += kImpressions[impression];
 
@@ -443,8 +443,8 @@ RecruitReply RecruitingBoard::OnOfferBribe(int i) {
     }
     if (d > 0) {
         int32_t& mine = r.standing(user());
-        const int J = RS::Interest(mine);
-        mine += std::min(J + d + 8, 199) - J;
+        const int interest = RS::Interest(mine);
+        mine += std::min(interest + d + 8, 199) - interest;
         return {"The bribe was accepted. The player is now more likely to attend your school.",
                 "Bribe Accepted", true};
     }
@@ -455,62 +455,74 @@ RecruitReply RecruitingBoard::OnOfferBribe(int i) {
         "Bribe Failed", true};
 }
 
-std::string RecruitingBoard::ComposeRecruitComment(int s, int K, int recruit) {
-    const League& lg = league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
-    const int u = user();
+std::string RecruitingBoard::ComposeRecruitComment(int sentiment, int reason, int recruit) {
     const std::string& last = texts_[static_cast<std::size_t>(recruit)].last_name;
     std::string out;
+    // What he cares about most, unless it is prestige.
+    if (reason < 20 || reason > 29) out += last + PriorityComment(sentiment, reason, recruit);
+    out += DreamSchoolComment();
+    out += TeammatesComment(recruit);
+    out += CoordinatorComment(recruit);
+    // At the hardest level the fit shows only now.
+    if (league_.header[CLeagueHeader::Difficulty] == 4) ComputeFitScore(recruit);
+    return out;
+}
 
-    // 1. What he cares about most, unless it is prestige.
-    if (K < 20 || K > 29) {
-        out += last;
-        if (K == -1) {
-            out +=
-                " mentioned he isn't considering your school because it doesn't offer a major in his chosen "
-                "field "
-                "of study.";
-            mood_ = 0;
-        } else {
-            if (s >= 0 && s <= 9) {
-                out += kSentiments[s];
-                mood_ = s >= 4 ? 1 : 0;
-            }
-            switch (K / 10) {
-                case 1:
-                    out +=
-                        "your school's reputation in his chosen major, since academics are very important to "
-                        "him.";
-                    break;
-                case 3:
-                    out +=
-                        "the proximity of your school to his home, since he doesn't want to be too far from "
-                        "family "
-                        "and friends.";
-                    break;
-                case 4:
-                    out +=
-                        "the distance he'd have to travel to reach your school, since he'd like to get as "
-                        "far as "
-                        "possible from his home town.";
-                    break;
-                default:
-                    break;
-            }
+// What he said about what he cares about most (the user school's reason code) and how he
+// feels about the school; sets the mood the later sentences follow.
+std::string RecruitingBoard::PriorityComment(int sentiment, int reason, int recruit) {
+    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const int u = user();
+    std::string out;
+    if (reason == -1) {
+        out +=
+            " mentioned he isn't considering your school because it doesn't offer a major in his chosen "
+            "field "
+            "of study.";
+        mood_ = 0;
+    } else {
+        if (sentiment >= 0 && sentiment <= 9) {
+            out += kSentiments[sentiment];
+            mood_ = sentiment >= 4 ? 1 : 0;
         }
-        const int preference = r.preference(u);
-        if (preference == 100 || preference == 90) {
-            const char* what = preference == 100 ? "attend" : "visit";
-            if (s < 5) {
-                out += std::string(" But said he'd be very likely to ") + what + " your school if asked.";
-            } else {
-                out += std::string(" He said he'd be very likely to ") + what + " your school if asked.";
-                mood_ = 1;
-            }
+        switch (reason / 10) {
+            case 1:
+                out +=
+                    "your school's reputation in his chosen major, since academics are very important to "
+                    "him.";
+                break;
+            case 3:
+                out +=
+                    "the proximity of your school to his home, since he doesn't want to be too far from "
+                    "family "
+                    "and friends.";
+                break;
+            case 4:
+                out +=
+                    "the distance he'd have to travel to reach your school, since he'd like to get as "
+                    "far as "
+                    "possible from his home town.";
+                break;
+            default:
+                break;
         }
     }
+    const int preference = r.preference(u);
+    if (preference == 100 || preference == 90) {
+        const char* what = preference == 100 ? "attend" : "visit";
+        if (sentiment < 5) {
+            out += std::string(" But said he'd be very likely to ") + what + " your school if asked.";
+        } else {
+            out += std::string(" He said he'd be very likely to ") + what + " your school if asked.";
+            mood_ = 1;
+        }
+    }
+    return out;
+}
 
-    // 2. His dream school.
+std::string RecruitingBoard::DreamSchoolComment() const {
+    const int u = user();
+    std::string out;
     int dream = -1;
     for (int k = 0; k < schools(); ++k)
         if (engine_.m_Interest[static_cast<std::size_t>(k)] == 299) dream = k;
@@ -518,20 +530,34 @@ std::string RecruitingBoard::ComposeRecruitComment(int s, int K, int recruit) {
         out += std::string(dream == u ? " Playing for "
                                       : (mood_ == 1 ? " However, playing for " : " And playing for ")) +
                SchoolName(dream) + " has been a dream of his since childhood.";
+    return out;
+}
 
-    // 3. Former teammates on the roster.
+std::string RecruitingBoard::TeammatesComment(int recruit) const {
+    const League& lg = league_;
+    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const int u = user();
+    std::string out;
     const int hs = r[R::HighSchool];
-    int n = 0;
+    int teammates = 0;
     for (const PlayerRecord& p : lg.players)
-        if (p[PlayerRecord::School] == u && p[PlayerRecord::HighSchool] == hs) ++n;
-    if (n > 0) {
-        const int t = (r[R::PlayingTimeInput] * hs) % 29;
-        out += std::string(" He said he is ") + (t == 0 ? "unhappy " : (t <= 4 ? "very happy " : "happy ")) +
-               "to see " + (n == 1 ? "a " : "") + "high school teammate" + (n != 1 ? "s" : "") +
+        if (p[PlayerRecord::School] == u && p[PlayerRecord::HighSchool] == hs) ++teammates;
+    if (teammates > 0) {
+        const int mood = (r[R::PlayingTimeInput] * hs) % 29;
+        out += std::string(" He said he is ") +
+               (mood == 0 ? "unhappy " : (mood <= 4 ? "very happy " : "happy ")) + "to see " +
+               (teammates == 1 ? "a " : "") + "high school teammate" + (teammates != 1 ? "s" : "") +
                " on your roster.";
     }
+    return out;
+}
 
-    // 4. The coordinator who would coach him.
+// How he likes the coordinator who would coach him, when coordinators sway him.
+std::string RecruitingBoard::CoordinatorComment(int recruit) const {
+    const League& lg = league_;
+    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const int u = user();
+    std::string out;
     const bool defence = r[R::Position] > PositionCode::K;
     const TeamStaffSlots* slots = u >= 0 && u < static_cast<int>(lg.staff_slots.size())
                                       ? &lg.staff_slots[static_cast<std::size_t>(u)]
@@ -549,25 +575,22 @@ std::string RecruitingBoard::ComposeRecruitComment(int s, int K, int recruit) {
         if (coordinator)
             skill = lg.offensive_coords[static_cast<std::size_t>(k)][OffensiveCoordRecord::RecruitingSkill];
     }
-    const int c = r[R::CoordinatorSway];
-    if (coordinator && c > 40) {
-        int e = skill * static_cast<int>((100 - c) * 0.667) / 100;
-        if (e > 25 || e <= 14) {
-            const bool liked = e > 14;
+    const int sway = r[R::CoordinatorSway];
+    if (coordinator && sway > 40) {
+        int liking = skill * static_cast<int>((100 - sway) * 0.667) / 100;
+        if (liking > 25 || liking <= 14) {
+            const bool liked = liking > 14;
             out += std::string(" He said he ") + (liked ? "liked " : "didn't like ") + "your " +
                    (defence ? "defensive " : "offensive ") + "coordinator ";
-            if (e > 25) e = 40 - e;
-            if (e < 6)
+            if (liking > 25) liking = 40 - liking;
+            if (liking < 6)
                 out += liked ? "very much." : "at all.";
-            else if (e <= 10)
+            else if (liking <= 10)
                 out += liked ? "fairly well." : "very much.";
             else
                 out += ".";
         }
     }
-
-    // 5. At the hardest level the fit shows only now.
-    if (lg.header[CLeagueHeader::Difficulty] == 4) ComputeFitScore(recruit);
     return out;
 }
 

@@ -203,6 +203,80 @@ std::vector<PrintCell> Block2(int view) {
     }
 }
 
+// The key a number column sorts by.
+long long NumberSortKey(const RecruitViewRow& row, CellField field) {
+    switch (field) {
+        case FPos:
+            return row.position;
+        case FHeight:
+            return row.height;
+        case FWeight:
+            return row.weight;
+        case FNRank:
+            return row.national_rank;
+        case FRegion:
+            return row.region;
+        case FAthPrep:
+            return row.athletic_preparation;
+        case FGpa:
+            return row.grade_average;
+        case FTest:
+            return row.test_score;
+        case FStatus:
+            return row.status;
+        case FPosRank:
+            return row.national_position_rank;
+        case FStateRank:
+            return row.state_rank;
+        case FStatePosRank:
+            return row.state_position_rank;
+        case FAllState:
+            return row.all_state;
+        case FAllUs:
+            return row.all_country;
+        case FVisiting:
+            return row.visiting_key;
+        case FVisitCost:
+            return row.visit_cost;
+        case FDistance:
+            return row.distance;
+        case FFit:
+            return row.fit_score;
+        case FScout:
+            return row.scout_rating;
+        case FCalls:
+            return row.calls;
+        case FVisits:
+            return row.visits;
+        case FEmphasis:
+            return row.emphasis;
+        default:
+            return 0;
+    }
+}
+
+// The text a text column sorts by, or null for a number column.
+const std::string* TextSortKey(const RecruitTextRow& t, CellField field) {
+    switch (field) {
+        case FPlayer:
+            return &t.player;
+        case FState:
+            return &t.state;
+        case FHomeTown:
+            return &t.home_town;
+        case FHighSchool:
+            return &t.high_school;
+        case FMajor:
+            return &t.field_of_study;
+        case FIdolized:
+            return &t.idolized_key;
+        case FStatistics:
+            return &t.statistics;
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -438,8 +512,67 @@ void RecruitingBoard::BuildRow(int i) {
     RecruitTextRow& t = texts_[static_cast<std::size_t>(i)];
     const int u = user();
     const int n = schools();
+    const HighSchoolRecord* h = HighSchoolOf(i);
 
-    // 1. Names: a long pair is shortened so that it fits the Player column.
+    BuildNameAndPlaceTexts(i);
+    BuildVisitingText(i);
+    CopyRecordFigures(i);
+    const int st = u >= 0 && u < n ? r.standing(u) : 0;
+    row.status = BoardStatus(i, st);
+
+    // 6. Distance.
+    row.distance =
+        h ? engine_.SchoolDistance(u, (*h)[HighSchoolRecord::Latitude], (*h)[HighSchoolRecord::Longitude])
+          : 0;
+    const Scores sc = ScoresOf(i);
+
+    // 10. Fit score: at the hardest level it is learned at the first contact.
+    const int difficulty = league_.header[CLeagueHeader::Difficulty];
+    if (difficulty < 4 || st > 0) {
+        ComputeFitScore(i);
+    } else {
+        row.fit_score = kNotShown;
+        row.emphasis = kNotShown;
+        t.emphasis = "No Contact";
+    }
+
+    // 11. Desirability.
+    const int quality = QualityPercentile(r[R::NationalRank], static_cast<int>(lg.recruits.size()));
+    row.desirability = RecruitDesirability(r[R::AcademicsWeight], r[R::ReputationWeight],
+                                           r[R::LocationWeight], sc.S, quality, sc.A);
+    row.ordered = 0;
+    row.desirability_order = 0;
+
+    // 12. Idolized school.
+    int idol = -1;
+    for (int s = 0; s < n; ++s)
+        if (r.preference(s) == 200) idol = s;
+    t.idolized = idol >= 0 ? SchoolAbbrev(idol) : "-None-";
+    t.idolized_key = idol >= 0 ? SchoolAbbrev(idol) : "ZZZ";
+
+    // 13. Scout rating.
+    row.scout_rating = ScoutRating(i);
+    t.scout = std::to_string(row.scout_rating);
+    if (r[R::UserHomeVisits] > 0) {
+        static constexpr const char* kImpression[4] = {"--", "-", "+", "++"};
+        t.scout += kImpression[CompareToScoutReport(i)];
+    }
+
+    // 14. Statistics.
+    t.statistics = Cut(RecruitStatisticsText(r), kTextField);
+}
+
+const HighSchoolRecord* RecruitingBoard::HighSchoolOf(int recruit) const {
+    const int hs = league_.recruits[static_cast<std::size_t>(recruit)][R::HighSchool];
+    return hs >= 1 && hs <= static_cast<int>(league_.high_schools.size())
+               ? &league_.high_schools[static_cast<std::size_t>(hs - 1)]
+               : nullptr;
+}
+
+void RecruitingBoard::BuildNameAndPlaceTexts(int recruit) {
+    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    RecruitTextRow& t = texts_[static_cast<std::size_t>(recruit)];
+    // A long pair of names is shortened so that it fits the Player column.
     std::string last = Lookup(names_.last_name, r[R::LastName]);
     t.last_name = Cut(last, kTextField);
     if (r[R::Legacy] == 1) last += " Jr.";
@@ -450,17 +583,21 @@ void RecruitingBoard::BuildRow(int i) {
     }
     t.display_name = Cut(last + ", " + first, kTextField);
 
-    // 2. Place and field of study.
     const int hs = r[R::HighSchool];
-    const HighSchoolRecord* h = hs >= 1 && hs <= static_cast<int>(lg.high_schools.size())
-                                    ? &lg.high_schools[static_cast<std::size_t>(hs - 1)]
-                                    : nullptr;
+    const HighSchoolRecord* h = HighSchoolOf(recruit);
     t.state = h ? Cut(Lookup(names_.state_name, (*h)[HighSchoolRecord::State] + 52), 50) : std::string();
     t.home_town = Cut(Lookup(names_.home_town, hs), kTextField);
     t.high_school = Cut(Lookup(names_.high_school, hs), kTextField);
     t.field_of_study = Cut(Lookup(names_.field_of_study, r[R::FieldOfStudy]), kTextField);
+}
 
-    // 3. Who he is visiting or committed to.
+// Who he is visiting or committed to, and the key that sorts the column: the user's school
+// first, then by the school's name.
+void RecruitingBoard::BuildVisitingText(int recruit) {
+    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    RecruitViewRow& row = rows_[static_cast<std::size_t>(recruit)];
+    const int u = user();
+    const int n = schools();
     int committed = -1;
     std::string visiting;
     row.visiting_key = -1;
@@ -489,11 +626,16 @@ void RecruitingBoard::BuildRow(int i) {
         else if (st >= 0 && RS::VisitGranted(st))
             row.visiting_key = 100000;
     }
-    t.visiting = Cut(committed >= 0 ? SchoolName(committed) + " (committed)"
-                                    : (visiting.empty() ? std::string("None Yet") : visiting),
-                     kTextField);
+    texts_[static_cast<std::size_t>(recruit)].visiting =
+        Cut(committed >= 0 ? SchoolName(committed) + " (committed)"
+                           : (visiting.empty() ? std::string("None Yet") : visiting),
+            kTextField);
+}
 
-    // 4. From the record.
+void RecruitingBoard::CopyRecordFigures(int recruit) {
+    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    RecruitViewRow& row = rows_[static_cast<std::size_t>(recruit)];
+    const HighSchoolRecord* h = HighSchoolOf(recruit);
     row.position = r[R::Position];
     row.height = r[R::Height];
     row.weight = r[R::Weight];
@@ -511,62 +653,26 @@ void RecruitingBoard::BuildRow(int i) {
     row.athletic_preparation = h ? (*h)[HighSchoolRecord::PlayingLevel] : 0;
     row.calls = r[R::UserPhoneCalls];
     row.visits = r[R::UserHomeVisits];
+}
 
-    // 5. Status.
-    const int st = u >= 0 && u < n ? r.standing(u) : 0;
-    row.status = st == 0
+// His status with the user's school from his standing with it: abandoned once he likes no school.
+int RecruitingBoard::BoardStatus(int recruit, int user_standing) const {
+    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const int n = schools();
+    int status = user_standing == 0
                      ? StatusNone
-                     : (st == RS::kOut ? StatusUnavailable : (st == RS::kCommitted ? StatusCommitted : 0));
+                     : (user_standing == RS::kOut ? StatusUnavailable
+                                                  : (user_standing == RS::kCommitted ? StatusCommitted : 0));
     bool liked = false;
     for (int s = 0; s < n && !liked; ++s) liked = r.preference(s) > 0;
-    if (!liked) row.status = StatusAbandoned;
-    if (st > 0) {
-        const int m = RS::VisitState(st);
-        if (m >= 1 && m <= 199) row.status = StatusContacted;
-        if (m >= 200 && m <= 399) row.status = StatusConsidering;
-        if (m >= 400 && m <= 599) row.status = StatusVisiting;
+    if (!liked) status = StatusAbandoned;
+    if (user_standing > 0) {
+        const int m = RS::VisitState(user_standing);
+        if (m >= 1 && m <= 199) status = StatusContacted;
+        if (m >= 200 && m <= 399) status = StatusConsidering;
+        if (m >= 400 && m <= 599) status = StatusVisiting;
     }
-
-    // 6. Distance.
-    row.distance =
-        h ? engine_.SchoolDistance(u, (*h)[HighSchoolRecord::Latitude], (*h)[HighSchoolRecord::Longitude])
-          : 0;
-    const Scores sc = ScoresOf(i);
-
-    // 10. Fit score: at the hardest level it is learned at the first contact.
-    const int difficulty = league_.header[CLeagueHeader::Difficulty];
-    if (difficulty < 4 || st > 0) {
-        ComputeFitScore(i);
-    } else {
-        row.fit_score = kNotShown;
-        row.emphasis = kNotShown;
-        t.emphasis = "No Contact";
-    }
-
-    // 11. Desirability.
-    const int B = QualityPercentile(r[R::NationalRank], static_cast<int>(lg.recruits.size()));
-    row.desirability = RecruitDesirability(r[R::AcademicsWeight], r[R::ReputationWeight],
-                                           r[R::LocationWeight], sc.S, B, sc.A);
-    row.ordered = 0;
-    row.desirability_order = 0;
-
-    // 12. Idolized school.
-    int idol = -1;
-    for (int s = 0; s < n; ++s)
-        if (r.preference(s) == 200) idol = s;
-    t.idolized = idol >= 0 ? SchoolAbbrev(idol) : "-None-";
-    t.idolized_key = idol >= 0 ? SchoolAbbrev(idol) : "ZZZ";
-
-    // 13. Scout rating.
-    row.scout_rating = ScoutRating(i);
-    t.scout = std::to_string(row.scout_rating);
-    if (r[R::UserHomeVisits] > 0) {
-        static constexpr const char* kImpression[4] = {"--", "-", "+", "++"};
-        t.scout += kImpression[CompareToScoutReport(i)];
-    }
-
-    // 14. Statistics.
-    t.statistics = Cut(RecruitStatisticsText(r), kTextField);
+    return status;
 }
 
 void RecruitingBoard::UpdateVisitCosts() {
@@ -748,85 +854,15 @@ BoardList RecruitingBoard::FillList() {
     const int column = settings_.sort_column;
     if (column >= 0 && column < static_cast<int>(specs.size())) {
         const ColumnSpec& spec = specs[static_cast<std::size_t>(column)];
-        auto int_key = [&](int i) -> long long {
-            const RecruitViewRow& row = rows_[static_cast<std::size_t>(i)];
-            switch (spec.field) {
-                case FPos:
-                    return row.position;
-                case FHeight:
-                    return row.height;
-                case FWeight:
-                    return row.weight;
-                case FNRank:
-                    return row.national_rank;
-                case FRegion:
-                    return row.region;
-                case FAthPrep:
-                    return row.athletic_preparation;
-                case FGpa:
-                    return row.grade_average;
-                case FTest:
-                    return row.test_score;
-                case FStatus:
-                    return row.status;
-                case FPosRank:
-                    return row.national_position_rank;
-                case FStateRank:
-                    return row.state_rank;
-                case FStatePosRank:
-                    return row.state_position_rank;
-                case FAllState:
-                    return row.all_state;
-                case FAllUs:
-                    return row.all_country;
-                case FVisiting:
-                    return row.visiting_key;
-                case FVisitCost:
-                    return row.visit_cost;
-                case FDistance:
-                    return row.distance;
-                case FFit:
-                    return row.fit_score;
-                case FScout:
-                    return row.scout_rating;
-                case FCalls:
-                    return row.calls;
-                case FVisits:
-                    return row.visits;
-                case FEmphasis:
-                    return row.emphasis;
-                default:
-                    return 0;
-            }
-        };
-        auto text_key = [](const RecruitTextRow& t, CellField f) -> const std::string* {
-            switch (f) {
-                case FPlayer:
-                    return &t.player;
-                case FState:
-                    return &t.state;
-                case FHomeTown:
-                    return &t.home_town;
-                case FHighSchool:
-                    return &t.high_school;
-                case FMajor:
-                    return &t.field_of_study;
-                case FIdolized:
-                    return &t.idolized_key;
-                case FStatistics:
-                    return &t.statistics;
-                default:
-                    return nullptr;
-            }
-        };
-        const bool textual = text_key(RecruitTextRow{}, spec.field) != nullptr;
+        const bool textual = TextSortKey(RecruitTextRow{}, spec.field) != nullptr;
         std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) {
             int c = 0;
             if (textual) {
-                c = CompareNoCase(*text_key(texts_[static_cast<std::size_t>(a)], spec.field),
-                                  *text_key(texts_[static_cast<std::size_t>(b)], spec.field));
+                c = CompareNoCase(*TextSortKey(texts_[static_cast<std::size_t>(a)], spec.field),
+                                  *TextSortKey(texts_[static_cast<std::size_t>(b)], spec.field));
             } else {
-                const long long x = int_key(a), y = int_key(b);
+                const long long x = NumberSortKey(rows_[static_cast<std::size_t>(a)], spec.field);
+                const long long y = NumberSortKey(rows_[static_cast<std::size_t>(b)], spec.field);
                 c = x < y ? -1 : (x > y ? 1 : 0);
             }
             return spec.ascending ? c < 0 : c > 0;

@@ -219,7 +219,12 @@ public:
     RecruitReply OnRevokeOffer(int recruit);
     RecruitReply OnOfferBribe(int recruit);
     // The first-contact comment; reads the engine's opening values of the last interest run.
-    std::string ComposeRecruitComment(int sentiment, int code, int recruit);
+    std::string ComposeRecruitComment(int sentiment, int reason, int recruit);
+    // Its sentences, one after the other.
+    std::string PriorityComment(int sentiment, int reason, int recruit);
+    std::string DreamSchoolComment() const;
+    std::string TeammatesComment(int recruit) const;
+    std::string CoordinatorComment(int recruit) const;
 
     // --- Controls ------------------------------------------------------------------------
     const RecruitingBoardSettings& settings() const { return settings_; }
@@ -258,6 +263,12 @@ private:
     };
     Scores ScoresOf(int recruit) const;
     void BuildRow(int recruit);
+    // The steps of a row.
+    const HighSchoolRecord* HighSchoolOf(int recruit) const;
+    void BuildNameAndPlaceTexts(int recruit);
+    void BuildVisitingText(int recruit);
+    void CopyRecordFigures(int recruit);
+    int BoardStatus(int recruit, int user_standing) const;
     void OrderDesirability();
     bool Listed(int recruit) const;
     int user() const;

@@ -54,14 +54,121 @@ int RegionOfSchool(const League& league, int school) {
     return league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
 }
 
-// A recruit's standing moves by `step` without its interest level leaving 1..199.
-void MoveStanding(int32_t& standing, int step) {
+// A recruit's standing moves by `step` without its interest level leaving 1..199. The walk over
+// every recruit after every game calls it twice a recruit: kept inline there.
+[[gnu::always_inline]] inline void MoveStanding(int32_t& standing, int step) {
     if (standing < 1 || standing > RecruitStanding::kCommitted - 1) return;
     const int level = standing % 200;
     if (step > 0)
         standing += std::max(0, std::min(step, 199 - level));
     else
         standing -= std::max(0, std::min(-step, level - 1));
+}
+
+// The all-time wins, losses, ties, championships and post-season results of both schools and
+// their head coaches. Returns the winner (the visitor on a tie): after the last game of the
+// season he is the national champion.
+int CountAllTimeResult(League& league, int visitor, int home, int visitor_points, int home_points, int week) {
+    TeamHistoryRecord& vh = league.team_histories[static_cast<std::size_t>(visitor)];
+    TeamHistoryRecord& hh = league.team_histories[static_cast<std::size_t>(home)];
+    HeadCoachRecord& vc = CoachOf(league, visitor);
+    HeadCoachRecord& hc = CoachOf(league, home);
+    if (visitor_points < home_points) {
+        ++hh[TH::AllTimeWins], ++vh[TH::AllTimeLosses], ++hc[HC::Wins], ++vc[HC::Losses];
+        if (week == kLastGameWeek) ++hh[TH::Championships], ++hc[HC::Championships];
+        if (week > kChampionshipWeek) ++hh[TH::PostSeasonWins], ++vh[TH::PostSeasonLosses];
+        return home;
+    }
+    if (week == kLastGameWeek) ++vh[TH::Championships], ++vc[HC::Championships];
+    if (week > kChampionshipWeek) ++vh[TH::PostSeasonWins], ++hh[TH::PostSeasonLosses];
+    if (visitor_points > home_points)
+        ++vh[TH::AllTimeWins], ++hh[TH::AllTimeLosses], ++vc[HC::Wins], ++hc[HC::Losses];
+    else
+        ++vh[TH::AllTimeTies], ++hh[TH::AllTimeTies], ++vc[HC::Ties], ++hc[HC::Ties];
+    return visitor;
+}
+
+// Both schools' television money: a regular-season game shown at television level 1..5, and
+// the payout of a post-season game (a playoff round's, or its bowl's).
+void PayGameMoney(League& league, const ScheduleEntry& entry, int visitor, int home, int week,
+                  bool playoffs) {
+    CLeagueHeader& h = league.header;
+    const int unit = h[CLeagueHeader::PriceLevel];
+    const int tv = entry[SE::Level];
+    if (tv >= 1 && tv <= 5 && week <= kChampionshipWeek) {
+        const int money = static_cast<int>(0.4 * unit * kTelevisionUnits[static_cast<std::size_t>(tv)]);
+        h.revenue_current(CLeagueHeader::TvRevenue, visitor) += money;
+        h.revenue_current(CLeagueHeader::TvRevenue, home) += money;
+    }
+    const int game = entry[SE::PostSeasonGame];
+    if (game <= 0) return;
+    int money = 0;
+    if (playoffs)
+        money = PlayoffMoney(game);
+    else if (game <= static_cast<int>(league.fixed.bowls.size()))
+        money = static_cast<int>(league.fixed.bowls[static_cast<std::size_t>(game - 1)][BowlRecord::Payout] *
+                                 static_cast<double>(unit) * 0.3);
+    h.revenue_current(CLeagueHeader::TvRevenue, visitor) += money;
+    h.revenue_current(CLeagueHeader::TvRevenue, home) += money;
+}
+
+void CountStreaks(League& league, int winner, int loser) {
+    TeamHistoryRecord& wh = league.team_histories[static_cast<std::size_t>(winner)];
+    TeamHistoryRecord& lh = league.team_histories[static_cast<std::size_t>(loser)];
+    ++wh[TH::WinStreak];
+    wh[TH::LongestWinStreak] = std::max(wh[TH::LongestWinStreak], wh[TH::WinStreak]);
+    wh[TH::LoseStreak] = 0;
+    ++wh.wins_vs(loser);
+    ++lh[TH::LoseStreak];
+    lh[TH::LongestLoseStreak] = std::max(lh[TH::LongestLoseStreak], lh[TH::LoseStreak]);
+    lh[TH::WinStreak] = 0;
+    ++lh.losses_vs(winner);
+}
+
+// The alumni give after a decided game: each school's loyalty + 50, times a share in percent
+// of a money unit. A winner's share is 2, 4 in the conference, 8 over its rival; a post-season
+// game pays both schools by its week, a playoff round before the final nothing to the winner
+// and -3 to the loser.
+void PayAlumniDonations(League& league, int winner, int loser, const ScheduleEntry& entry, bool rivals,
+                        int week, bool playoffs) {
+    CLeagueHeader& h = league.header;
+    const int unit = h[CLeagueHeader::PriceLevel];
+    int winner_share = entry[SE::ConferenceGame] == 1 ? 4 : 2;
+    if (rivals) winner_share = 8;
+    int loser_share = 0;
+    if (entry[SE::PostSeasonGame] > 0 && week > kChampionshipWeek && week <= kLastGameWeek) {
+        const PostSeasonFactor f = kPostSeasonFactors[static_cast<std::size_t>(week - kChampionshipWeek - 1)];
+        winner_share = f.winner;
+        loser_share = f.loser;
+        if (playoffs && week < kLastGameWeek) winner_share = 0, loser_share = -3;
+    }
+    const SchoolRecord& ws = league.schools[static_cast<std::size_t>(winner)];
+    const SchoolRecord& ls = league.schools[static_cast<std::size_t>(loser)];
+    h.revenue_current(CLeagueHeader::AlumniDonations, winner) +=
+        (ws[SchoolRecord::AlumniLoyalty] + 50) * winner_share / 100 * unit;
+    h.revenue_current(CLeagueHeader::AlumniDonations, loser) +=
+        (ls[SchoolRecord::AlumniLoyalty] + 50) * loser_share / 100 * unit;
+}
+
+// Every recruit thinks `step` better of the winner and as much worse of the loser.
+void MoveRecruitStandings(std::vector<RecruitRecord>& recruits, int winner, int loser, int step) {
+    // The two standings sit far apart in records far apart: ask for the records some way
+    // ahead so that the walk does not wait on memory at every recruit (48 measured best
+    // of 8, 24 and 48 on the shipped league).
+    // The last kAhead recruits have nothing further to ask for: they take a loop of their own.
+    constexpr std::size_t kAhead = 48;
+    const std::size_t prefetched = recruits.size() > kAhead ? recruits.size() - kAhead : 0;
+    std::size_t i = 0;
+    for (; i < prefetched; ++i) {
+        __builtin_prefetch(&recruits[i + kAhead].standing(winner), 1);
+        __builtin_prefetch(&recruits[i + kAhead].standing(loser), 1);
+        MoveStanding(recruits[i].standing(winner), step);
+        MoveStanding(recruits[i].standing(loser), -step);
+    }
+    for (; i < recruits.size(); ++i) {
+        MoveStanding(recruits[i].standing(winner), step);
+        MoveStanding(recruits[i].standing(loser), -step);
+    }
 }
 
 // "School (W-L)", or "School (W-L-T)" with ties, from the school's played games.
@@ -394,132 +501,57 @@ void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int h
     }
 }
 
-void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int v, int hp,
+void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int visitor_points, int home_points,
                                  const GameRunResult& run) {
     const int week = league_.header[CLeagueHeader::Week];
     ScheduleEntry& ve = league_.schedule_entry(visitor, week);
     ScheduleEntry& he = league_.schedule_entry(home, week);
     const bool neutral = ve[SE::Site] > 1;
-    TeamHistoryRecord& vh = league_.team_histories[static_cast<std::size_t>(visitor)];
-    TeamHistoryRecord& hh = league_.team_histories[static_cast<std::size_t>(home)];
-    HeadCoachRecord& vc = CoachOf(league_, visitor);
-    HeadCoachRecord& hc = CoachOf(league_, home);
 
-    // All-time totals.
-    if (v < hp) {
-        ++hh[TH::AllTimeWins], ++vh[TH::AllTimeLosses], ++hc[HC::Wins], ++vc[HC::Losses];
-        if (week == kLastGameWeek) ++hh[TH::Championships], ++hc[HC::Championships];
-        if (week > kChampionshipWeek) ++hh[TH::PostSeasonWins], ++vh[TH::PostSeasonLosses];
-        national_champion_ = home;
-    } else {
-        if (week == kLastGameWeek) ++vh[TH::Championships], ++vc[HC::Championships];
-        if (week > kChampionshipWeek) ++vh[TH::PostSeasonWins], ++hh[TH::PostSeasonLosses];
-        if (v > hp)
-            ++vh[TH::AllTimeWins], ++hh[TH::AllTimeLosses], ++vc[HC::Wins], ++hc[HC::Losses];
-        else
-            ++vh[TH::AllTimeTies], ++hh[TH::AllTimeTies], ++vc[HC::Ties], ++hc[HC::Ties];
-        national_champion_ = visitor;
-    }
-
-    AddIndexEntries(run, visitor, home, v, hp, neutral);
+    national_champion_ = CountAllTimeResult(league_, visitor, home, visitor_points, home_points, week);
+    AddIndexEntries(run, visitor, home, visitor_points, home_points, neutral);
 
     stop_ = stop_ || run.stop_requested != 0;
     setup_.game_speed = run.timer_interval;
     row.sim_state = WeekGameRow::Done;
-    ve[SE::PointsFor] = v, ve[SE::PointsAgainst] = hp;
-    he[SE::PointsFor] = hp, he[SE::PointsAgainst] = v;
-    ve[SE::GameScore] = ResultGameScore(v, hp, false);
-    he[SE::GameScore] = ResultGameScore(hp, v, true);
-    ve[SE::Result] = ResultOutcome(v, hp);
-    he[SE::Result] = ResultOutcome(hp, v);
+    ve[SE::PointsFor] = visitor_points, ve[SE::PointsAgainst] = home_points;
+    he[SE::PointsFor] = home_points, he[SE::PointsAgainst] = visitor_points;
+    ve[SE::GameScore] = ResultGameScore(visitor_points, home_points, false);
+    he[SE::GameScore] = ResultGameScore(home_points, visitor_points, true);
+    ve[SE::Result] = ResultOutcome(visitor_points, home_points);
+    he[SE::Result] = ResultOutcome(home_points, visitor_points);
     ve[SE::ResultValue] = he[SE::ResultValue] = attendance_;
 
-    CLeagueHeader& h = league_.header;
-    const int unit = h[CLeagueHeader::PriceLevel];
-    const int tv = ve[SE::Level];
-    if (tv >= 1 && tv <= 5 && week <= kChampionshipWeek) {
-        const int money = static_cast<int>(0.4 * unit * kTelevisionUnits[static_cast<std::size_t>(tv)]);
-        h.revenue_current(CLeagueHeader::TvRevenue, visitor) += money;
-        h.revenue_current(CLeagueHeader::TvRevenue, home) += money;
-    }
-    const int game = ve[SE::PostSeasonGame];
-    if (game > 0) {
-        int money = 0;
-        if (playoffs())
-            money = PlayoffMoney(game);
-        else if (game <= static_cast<int>(league_.fixed.bowls.size()))
-            money =
-                static_cast<int>(league_.fixed.bowls[static_cast<std::size_t>(game - 1)][BowlRecord::Payout] *
-                                 static_cast<double>(unit) * 0.3);
-        h.revenue_current(CLeagueHeader::TvRevenue, visitor) += money;
-        h.revenue_current(CLeagueHeader::TvRevenue, home) += money;
-    }
-
-    if (v != hp) {
-        const int w = v > hp ? visitor : home;
-        const int l = v > hp ? home : visitor;
-        TeamHistoryRecord& wh = league_.team_histories[static_cast<std::size_t>(w)];
-        TeamHistoryRecord& lh = league_.team_histories[static_cast<std::size_t>(l)];
-        ++wh[TH::WinStreak];
-        wh[TH::LongestWinStreak] = std::max(wh[TH::LongestWinStreak], wh[TH::WinStreak]);
-        wh[TH::LoseStreak] = 0;
-        ++wh.wins_vs(l);
-        ++lh[TH::LoseStreak];
-        lh[TH::LongestLoseStreak] = std::max(lh[TH::LongestLoseStreak], lh[TH::LoseStreak]);
-        lh[TH::WinStreak] = 0;
-        ++lh.losses_vs(w);
-
-        const SchoolRecord& ws = league_.schools[static_cast<std::size_t>(w)];
-        const SchoolRecord& ls = league_.schools[static_cast<std::size_t>(l)];
-        int step = 1;
-        int c = ve[SE::ConferenceGame] == 1 ? 4 : 2;
-        if (ws[SchoolRecord::Rival] == l + 1) step = 5, c = 8;
-        int d = 0;
-        if (game > 0 && week > kChampionshipWeek && week <= kLastGameWeek) {
-            const PostSeasonFactor f =
-                kPostSeasonFactors[static_cast<std::size_t>(week - kChampionshipWeek - 1)];
-            c = f.winner;
-            d = f.loser;
-            if (playoffs() && week < kLastGameWeek) c = 0, d = -3;
-        }
-        h.revenue_current(CLeagueHeader::AlumniDonations, w) +=
-            (ws[SchoolRecord::AlumniLoyalty] + 50) * c / 100 * unit;
-        h.revenue_current(CLeagueHeader::AlumniDonations, l) +=
-            (ls[SchoolRecord::AlumniLoyalty] + 50) * d / 100 * unit;
-        // The two standings sit far apart in records far apart: ask for the records some way
-        // ahead so that the walk does not wait on memory at every recruit (48 measured best
-        // of 8, 24 and 48 on the shipped league).
-        // The last kAhead recruits have nothing further to ask for: they take a loop of their own.
-        std::vector<RecruitRecord>& recruits = league_.recruits;
-        constexpr std::size_t kAhead = 48;
-        const std::size_t prefetched = recruits.size() > kAhead ? recruits.size() - kAhead : 0;
-        std::size_t i = 0;
-        for (; i < prefetched; ++i) {
-            __builtin_prefetch(&recruits[i + kAhead].standing(w), 1);
-            __builtin_prefetch(&recruits[i + kAhead].standing(l), 1);
-            MoveStanding(recruits[i].standing(w), step);
-            MoveStanding(recruits[i].standing(l), -step);
-        }
-        for (; i < recruits.size(); ++i) {
-            MoveStanding(recruits[i].standing(w), step);
-            MoveStanding(recruits[i].standing(l), -step);
-        }
+    PayGameMoney(league_, ve, visitor, home, week, playoffs());
+    if (visitor_points != home_points) {
+        const int winner = visitor_points > home_points ? visitor : home;
+        const int loser = visitor_points > home_points ? home : visitor;
+        CountStreaks(league_, winner, loser);
+        const bool rivals =
+            league_.schools[static_cast<std::size_t>(winner)][SchoolRecord::Rival] == loser + 1;
+        PayAlumniDonations(league_, winner, loser, ve, rivals, week, playoffs());
+        MoveRecruitStandings(league_.recruits, winner, loser, rivals ? 5 : 1);
     } else {
+        TeamHistoryRecord& vh = league_.team_histories[static_cast<std::size_t>(visitor)];
+        TeamHistoryRecord& hh = league_.team_histories[static_cast<std::size_t>(home)];
         vh[TH::WinStreak] = vh[TH::LoseStreak] = hh[TH::WinStreak] = hh[TH::LoseStreak] = 0;
         ++vh.ties_vs(home);
         ++hh.ties_vs(visitor);
     }
 
     // A post-season game goes into the season history's slot for its number.
-    if (game > 0) RecordPostSeasonGame(league_, game, PostSeasonGame{visitor, home, v, hp});
+    const int game = ve[SE::PostSeasonGame];
+    if (game > 0)
+        RecordPostSeasonGame(league_, game, PostSeasonGame{visitor, home, visitor_points, home_points});
 
     // A game changes the records of its two schools alone.
     for (int s : {visitor, home})
         record_names_[static_cast<std::size_t>(s)] = TeamRecordName(league_, names_, s);
     row.game_text = RankMark(visitor, "#") + record_names_[static_cast<std::size_t>(visitor)] + " " +
-                    std::to_string(v) + ", " + (neutral ? " vs " : " at ") + RankMark(home, " #") +
-                    record_names_[static_cast<std::size_t>(home)] + " " + std::to_string(hp);
-    row.icon = v > hp ? kIconWon : v < hp ? kIconLost : kIconTied;
+                    std::to_string(visitor_points) + ", " + (neutral ? " vs " : " at ") +
+                    RankMark(home, " #") + record_names_[static_cast<std::size_t>(home)] + " " +
+                    std::to_string(home_points);
+    row.icon = visitor_points > home_points ? kIconWon : visitor_points < home_points ? kIconLost : kIconTied;
 }
 
 }  // namespace elm

@@ -28,12 +28,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "platform/random.h"
+#include "sim/foul_roll.h"
 #include "sim/game_state.h"
 #include "sim/game_text.h"
 #include "sim/penalty_table.h"
@@ -132,6 +134,8 @@ public:
     void SelectPuntReturnUnit();
     void SelectKickReturnUnit();
     int PickBack();
+    int PickRunningBack(int limit);
+    void AddPackagePlayers(int limit);
     int PickReceiver();
     int PickReturner();
     int PickLineman();
@@ -545,15 +549,35 @@ private:
     void RunFumbleText();
     void RunScoringLines(int yards);
     void RunStatistics(int yards, int progress);
+    void RunTeamStatistics(int yards, int progress);
+    bool RunPlayerStatistics(int yards);
+    void RunScoreboardLine(int yards);
     void PassSetUp(PassWork& w);
     void PassRatings(PassWork& w);
     void PassTarget(PassWork& w);
     void PassRead(PassWork& w);
     void PassShares(PassWork& w);
     void PassDepthParameters(PassWork& w);
+    void PassDepthBase(PassWork& w);
+    void PassDefenceAdjustments(PassWork& w);
+    void PassPlayerAdjustments(PassWork& w);
     void PassDuels(PassWork& w);
     bool PassSackOrScramble(PassWork& w);
+    void Sack(PassWork& w);
+    void Scramble(PassWork& w);
+    // A fumble on a passing play: lost or kept, and how far the recovering side carries it.
+    struct LooseBall {
+        int yards = 0;
+        bool touchdown = false;
+    };
+    int FumbleUnderRush(PassWork& w, int at, bool sack);
+    LooseBall DrawPassFumble();
+    int CarryPassFumble(PassWork& w, int at, LooseBall ball);
     bool PassThrow(PassWork& w);
+    void InterceptThrow(PassWork& w);
+    bool CompleteThrow(PassWork& w);
+    void FumbleAfterCatch(PassWork& w);
+    void PickIncompletionKind(PassWork& w);
     void PassPenaltyRoll(PassWork& w);
     void PassNarration(int& progress);
     void NarrateSack(int& progress);
@@ -572,6 +596,10 @@ private:
     void PassScoreboard();
     void PassScoringLines();
     void TurnoverOnDowns();
+    // The steps of CheckInjury (play_driver.cpp).
+    int InjuredPosition(int unit, int unit_weight);
+    int DrawInjuryType(const PlayerRecord& p);
+    void InjurePlayer(int slot, int index, int type);
     // Kicking-game helpers (kicks.cpp).
     struct KickReturnPlay;
     int KickRate(int side) const;
@@ -580,10 +608,43 @@ private:
     bool LateInHalf() const;
     int FieldGoalLimit(int distance, int accuracy, int power) const;
     bool TryOnside();
+    bool LineUpForKickoff();
+    bool KickOffBall(int k, int draw);
+    void ReturnKickoff(int k);
     void FinishKickReturn(KickReturnPlay& k);
     void KickReturnFumble(KickReturnPlay& k);
+    // The try after a touchdown (play_driver.cpp).
+    struct ConversionTry {
+        bool good = false;
+        int scorer = -1;
+        std::string_view how;  // the scoring line's words after the scorer's name
+    };
+    static constexpr int kTwoPointLine = 2;
+    static constexpr int kKickLine = 3;
+    bool GoesForTwo(int margin);
+    ConversionTry TryTwoPoints(int side);
+    ConversionTry KickExtraPoint(int side);
+    void NarrateKickReturn(KickReturnPlay& k, int returner, bool return_wiped_out);
+    void EnforceKickReturnFoul(const KickReturnPlay& k);
+    void KickReturnStatistics(const KickReturnPlay& k, int returner, bool return_wiped_out);
+    void KickReturnClock(const KickReturnPlay& k);
     void BlockedPunt(int punting);
+    // The steps of a punt, each reporting whether it ended the play.
+    struct SnapFoulRoll {
+        bool applied;
+        int end;  // where the last band ends
+    };
+    SnapFoulRoll ApplySnapFoul(std::span<const SnapFoulBand> bands, int draw, int kicking, int kick_rate,
+                               int return_rate);
+    bool PuntFoulBeforeKick(int punting, int kick_rate, int return_rate);
+    int PuntReach(int punting) const;
+    bool KickPunt(int punting, int reach, int& yards);
+    bool PuntNotReturned(int receiving, int yards);
+    void ReturnPunt(int punting, int returner_value, int ball_security, int advantage, int kick_rate,
+                    int return_rate);
     void BlockedFieldGoal();
+    void FieldGoalGood(int kicker, int distance);
+    void FieldGoalMissed(int distance, const std::array<bool, 5>& remarks);
     // Game-end helpers (game_end.cpp).
     void UpdatePlayerWear();
     void RecordStandouts();

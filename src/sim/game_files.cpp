@@ -260,6 +260,13 @@ private:
         out_ += "\t\t";
     }
     void IndividualStatistics(int side) {
+        OffenceStatistics(side);
+        ReturnAndPuntStatistics(side);
+        KickingAndDefenceStatistics(side);
+    }
+
+    // Rushing, passing and receiving.
+    void OffenceStatistics(int side) {
         out_ += "\r\n";
         out_ += Name(side);
         out_ += " Individual Statistics\r\n\r\n";
@@ -300,7 +307,10 @@ private:
             AppendInt(out_, V(s, GP::ReceivingTouchdowns));
             out_ += "\r\n";
         });
+    }
 
+    void ReturnAndPuntStatistics(int side) {
+        auto field = [this](GP::Field f) { return [this, f](int slot) { return V(slot, f); }; };
         auto returns = [&](const char* header, GP::Field att, GP::Field yards, GP::Field td) {
             out_ += header;
             List(side, field(att), [&, att, yards, td](int s) {
@@ -327,7 +337,11 @@ private:
             AppendInt(out_, V(s, GP::PuntsInside20));
             out_ += "\r\n";
         });
+    }
 
+    // Kicking, defence, the loose-ball plays and the play credits.
+    void KickingAndDefenceStatistics(int side) {
+        auto field = [this](GP::Field f) { return [this, f](int slot) { return V(slot, f); }; };
         out_ += "\r\nKicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n";
         List(
             side, [this](int s) { return V(s, GP::FieldGoalAttempts) + V(s, GP::ExtraPointAttempts); },
@@ -398,6 +412,16 @@ private:
     }
 
     void DriveChart(int side) {
+        DriveList(side);
+        RedZoneProfile(side);
+        RushingBreakdown(side);
+        RunBlocking(side);
+        PassingBreakdown(side);
+        PassingPlayers(side);
+    }
+
+    // Every drive: when it began, how long it took, from where, its plays, yards and result.
+    void DriveList(int side) {
         out_ += "\r\n";
         out_ += Name(side);
         out_ += " Drive Chart\r\n\r\n";
@@ -433,7 +457,9 @@ private:
             out_ += kDriveResults[std::clamp(d.result, 0, 10)];
             out_ += "\r\n";
         }
+    }
 
+    void RedZoneProfile(int side) {
         out_ += "\r\n";
         out_ += Name(side);
         out_ += " Red Zone Profile\r\n\r\n\t\tVisits\tTDs\tFGs\r\n\t\t";
@@ -443,7 +469,10 @@ private:
         out_ += '\t';
         AppendInt(out_, Total(side, RedZoneFieldGoals));
         out_ += "\r\n";
+    }
 
+    // Runs and yards by the hole the play was called to.
+    void RushingBreakdown(int side) {
         out_ += "\r\n";
         out_ += Name(side);
         out_ += " Rushing Breakdown\r\n\r\n\r\nDirection\t\tRush\tYards\tAve\r\n";
@@ -459,15 +488,13 @@ private:
             AppendTenths(out_, row[1], row[0]);
             out_ += "\r\n";
         }
+    }
 
-        auto pos_in = [this](int s, std::initializer_list<int> positions) {
-            const int p = V(s, GP::Position);
-            return std::find(positions.begin(), positions.end(), p) != positions.end();
-        };
+    void RunBlocking(int side) {
         auto none = [](int) { return false; };
         out_ += "\r\nRun Blocking\t\tKeyBlks\tBlkOpps\tRunPlays\r\n";
         auto blocking = [&](int s) {
-            return pos_in(s, {TE, WR, C, G, T})
+            return PositionIn(s, {TE, WR, C, G, T})
                        ? V(s, GP::RunPlaysOnField) + 10 * V(s, GP::DrawnKeyBlocks) + 100 * V(s, GP::KeyBlocks)
                        : 0;
         };
@@ -477,7 +504,10 @@ private:
             AppendInt(out_, V(s, GP::RunPlaysOnField));
             out_ += "\r\n";
         });
+    }
 
+    // Passes, completions and yards by the depth called.
+    void PassingBreakdown(int side) {
         out_ += "\r\n";
         out_ += Name(side);
         out_ += " Passing Breakdown\r\n\r\n\r\nDistance\t\tPass\tComp\tYards\tAve\r\n";
@@ -495,7 +525,10 @@ private:
             AppendTenths(out_, row[2], row[0]);
             out_ += "\r\n";
         }
+    }
 
+    // The passers, receivers, pass blockers, rushers and defenders of the passing game.
+    void PassingPlayers(int side) {
         auto field = [this](GP::Field f) { return [this, f](int slot) { return V(slot, f); }; };
         out_ += "\r\nPassing\t\tAttempt\tComp\tBdThrw\tDropd\tDefnsd\tBlockd\tHurried\tIntrcpt\r\n";
         List(side, field(GP::PassAttempts), [&](int s) {
@@ -518,7 +551,7 @@ private:
         List(
             side,
             [&](int s) {
-                return pos_in(s, {FB, C, G, T}) ? 11 * V(s, GP::PassPlaysOnField) : 0;
+                return PositionIn(s, {FB, C, G, T}) ? 11 * V(s, GP::PassPlaysOnField) : 0;
             },
             [&](int s) {
                 PlayerName(s);
@@ -573,6 +606,11 @@ private:
                 AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
+    }
+
+    bool PositionIn(int slot, std::initializer_list<int> positions) const {
+        const int p = V(slot, GP::Position);
+        return std::find(positions.begin(), positions.end(), p) != positions.end();
     }
 
     std::string& out_;

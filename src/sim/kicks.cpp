@@ -5,6 +5,7 @@
 // toward 0 (side 0) or toward 100 (side 1).
 
 #include <algorithm>
+#include <array>
 
 #include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
@@ -123,12 +124,54 @@ bool GameEngine::TryOnside() {
     return fourth && margin < -14 && minutes < 12 && RandInt(0, 99) < 13;
 }
 
+namespace {
+
+// The return team's fouls on a kickoff return, by the return's draw: holding on the values
+// above 200 up to 54/50 of its kick rate, an illegal block on the next 12/50, then one value
+// each for these; the kicking team's face mask on the values above 300 up to 3/50 of its rate.
+constexpr foul::Code kKickReturnSingleFouls[] = {
+    foul::kIllegalUseOfTheHandsOnTheKickReturn, foul::kClippingOnTheKickReturn,
+    foul::kTrippingOnTheKickReturn, foul::kIllegalBlockBelowTheWaistOnTheKickReturn};
+
+foul::Code KickoffReturnFoul(int draw, int kick_rate, int return_rate) {
+    const int hold_end = 54 * return_rate / 50 + 200;
+    const int block_end = hold_end + 12 * return_rate / 50;
+    if (draw > 200 && draw < hold_end) return foul::kHoldingOnTheKickReturn;
+    if (draw >= hold_end && draw < block_end) return foul::kIllegalBlockOnTheKickReturn;
+    const int single = draw - block_end;
+    if (single >= 0 && single < static_cast<int>(std::size(kKickReturnSingleFouls)))
+        return kKickReturnSingleFouls[single];
+    if (draw > 300 && draw < 3 * kick_rate / 50 + 300) return foul::kFaceMaskOnTheKickReturn;
+    return foul::kNone;
+}
+
+}  // namespace
+
 void GameEngine::RunKickoff() {
     const int k = s_.Possession, r = 1 - k;
+    if (!LineUpForKickoff()) return;
+
+    const int draw = RandInt(0, 999);
+    if (s_.Period == 1 && s_.ClockMinutes == 15) {
+        log_line_ = "\r\n";
+    } else {
+        log_line_.clear();
+        AppendScoreLine(log_line_, setup_, s_, k, r);
+    }
+    LogText(log_line_);
+    log_line_.clear();
+    if (KickOffBall(k, draw)) return;
+    ReturnKickoff(k);
+}
+
+// Puts both units on the field for the kick, again after each offside; false when the half or
+// the game is over, or when the play was an onside kick.
+bool GameEngine::LineUpForKickoff() {
+    const int k = s_.Possession;
     for (;;) {
         if ((ClockSecondsLeft() == 0 && (s_.Period == 2 || s_.Period == 4)) ||
             (s_.Period >= 5 && s_.Score[0] != s_.Score[1]))
-            return;
+            return false;
         s_.PlayType = KickoffPlay;
         SelectKickoffUnit();
         SelectKickReturnUnit();
@@ -143,45 +186,41 @@ void GameEngine::RunKickoff() {
         s_.FirstKickDone = 1;
         if (TryOnside()) {
             RunOnsideKick();
-            return;
+            return false;
         }
         if (RandInt(0, 999) < KickRate(k) * 7 / 50) {
             ApplyPenalty(k, foul::kOffsidesOnTheKickoff);  // kick again, five yards back
             continue;
         }
-        break;
+        return true;
     }
+}
 
-    const int draw = RandInt(0, 999);
-    if (s_.Period == 1 && s_.ClockMinutes == 15) {
-        log_line_ = "\r\n";
-    } else {
-        log_line_.clear();
-        AppendScoreLine(log_line_, setup_, s_, k, r);
-    }
-    LogText(log_line_);
-    log_line_.clear();
-
+// The kick, by a draw against the kicker's hang time: a high kick lands near the goal line, a
+// long one goes by his distance. True when it went for a touchback (the play is over).
+bool GameEngine::KickOffBall(int k, int draw) {
+    const int r = 1 - k;
     const int kick_spot = s_.BallSpot;
     const int to_goal = ToGoalOf(k, kick_spot);
     AppendPlayerRef(log_line_, UnitSlot(0, 0));
     log_line_ += " kicked off ";
-    const int power = GetSlotPlayerRating(0, 0, AttributeField(KickoffHangTime));
-    int d;
+    const int hang_time = GetSlotPlayerRating(0, 0, AttributeField(KickoffHangTime));
+    int yards;
     bool touchback;
-    if (draw < power + 45) {
-        d = engine_.RandYardsA(70, 4, 1, 1);
-        touchback = d > to_goal;
-        d = std::min(d, to_goal + 9);
+    if (draw < hang_time + 45) {
+        yards = engine_.RandYardsA(70, 4, 1, 1);
+        touchback = yards > to_goal;
+        yards = std::min(yards, to_goal + 9);
     } else {
-        d = engine_.RandYardsA(GetSlotPlayerRating(0, 0, AttributeField(KickoffDistance)) / 36 + 58, 7, 2, 2);
-        touchback = d > to_goal + 9;
-        d = std::min(d, to_goal + 9);
+        yards =
+            engine_.RandYardsA(GetSlotPlayerRating(0, 0, AttributeField(KickoffDistance)) / 36 + 58, 7, 2, 2);
+        touchback = yards > to_goal + 9;
+        yards = std::min(yards, to_goal + 9);
     }
-    AppendInt(log_line_, d);
+    AppendInt(log_line_, yards);
     log_line_ += " yards from the ";
     FormatYardLine(log_line_, kick_spot);
-    s_.BallSpot = Advance(kick_spot, k, d);
+    s_.BallSpot = Advance(kick_spot, k, yards);
 
     if (touchback) {
         log_line_ += ". Touchback.\r\n";
@@ -190,56 +229,44 @@ void GameEngine::RunKickoff() {
         s_.BallSpot = k == 1 ? 80 : 20;
         s_.Down = 1;
         s_.ToGo = 10;
-        return;  // a touchback takes no time
+        return true;  // a touchback takes no time
     }
     log_line_ += ".\r\n";
     KickLine();
+    return false;
+}
 
+void GameEngine::ReturnKickoff(int k) {
+    const int r = 1 - k;
     KickReturnPlay ret;
     ret.kicking = k;
     ret.receiving = r;
     ret.returner_pos = RandInt(0, 99) < 70 ? 10 : 9;
     ret.catch_spot = s_.BallSpot;
-    const int g = GetSlotPlayerRating(1, ret.returner_pos, AttributeField(KickReturning)) * 2 / 3;
-    const int i = g * 2 / 3;
-    const int adv = ComputeUnitAdvantage();
-    const int centre = std::clamp(g / 20 + 18 - adv / 20, 12, 40);
-    const int width = std::max(4, g / 100 + 6 - adv / 100);
+    const int returner_value =
+        GetSlotPlayerRating(1, ret.returner_pos, AttributeField(KickReturning)) * 2 / 3;
+    const int ball_security = returner_value * 2 / 3;
+    const int advantage = ComputeUnitAdvantage();
+    const int centre = std::clamp(returner_value / 20 + 18 - advantage / 20, 12, 40);
+    const int width = std::max(4, returner_value / 100 + 6 - advantage / 100);
     const int own = ToGoalOf(k, ret.catch_spot);  // the catch, as the returners' own yard line
-    int e = engine_.RandPlayResult(centre, width);
-    for (int n = 0; own <= 0 && own + e < 11; ++n) {
+    // Caught in the end zone, he is redrawn until he gets out to his 11.
+    int yards = engine_.RandPlayResult(centre, width);
+    for (int n = 0; own <= 0 && own + yards < 11; ++n) {
         if (n == kMaxRedraws) {
-            e = 11 - own;
+            yards = 11 - own;
             break;
         }
-        e = engine_.RandPlayResult(centre, width);
+        yards = engine_.RandPlayResult(centre, width);
     }
-    const int m = RandInt(0, 999);
+    const int draw = RandInt(0, 999);
     const int distance = 100 - own;
-    ret.touchdown = m < g / 12 + 1 || e >= distance;
-    if (ret.touchdown) e = distance;
-    if (own + e < 1) e = 1 - own;
-    ret.yards = e;
-    ret.fumble = !ret.touchdown && m > 100 && m < (200 - i) / 5 + 110;
-    if (!ret.touchdown) {
-        const int rr = KickRate(r), sr = KickRate(k);
-        const int hold_end = 54 * rr / 50 + 200;
-        const int block_end = hold_end + 12 * rr / 50;
-        if (m > 200 && m < hold_end)
-            ret.foul = foul::kHoldingOnTheKickReturn;
-        else if (m >= hold_end && m < block_end)
-            ret.foul = foul::kIllegalBlockOnTheKickReturn;
-        else if (m == block_end)
-            ret.foul = foul::kIllegalUseOfTheHandsOnTheKickReturn;
-        else if (m == block_end + 1)
-            ret.foul = foul::kClippingOnTheKickReturn;
-        else if (m == block_end + 2)
-            ret.foul = foul::kTrippingOnTheKickReturn;
-        else if (m == block_end + 3)
-            ret.foul = foul::kIllegalBlockBelowTheWaistOnTheKickReturn;
-        else if (m > 300 && m < 3 * sr / 50 + 300)
-            ret.foul = foul::kFaceMaskOnTheKickReturn;
-    }
+    ret.touchdown = draw < returner_value / 12 + 1 || yards >= distance;
+    if (ret.touchdown) yards = distance;
+    if (own + yards < 1) yards = 1 - own;
+    ret.yards = yards;
+    ret.fumble = !ret.touchdown && draw > 100 && draw < (200 - ball_security) / 5 + 110;
+    if (!ret.touchdown) ret.foul = KickoffReturnFoul(draw, KickRate(k), KickRate(r));
     FinishKickReturn(ret);
 }
 
@@ -296,14 +323,42 @@ void GameEngine::RunOnsideKick() {
 
 // --- the return, shared by kickoffs and punts -------------------------------------------------
 
+namespace {
+
+// The return team's fouls wipe out the return; the kicking team's are enforced after it.
+bool ReturnTeamFoul(foul::Code code) {
+    return code != foul::kNone && code != foul::kFaceMaskOnTheKickReturn &&
+           code != foul::kIntentionalFaceMaskOnThePuntReturn && code != foul::kMinorKickCatchInterference;
+}
+
+}  // namespace
+
 void GameEngine::FinishKickReturn(KickReturnPlay& k) {
     const ReturnRules& rules = k.punt ? kPuntReturn : kKickoffReturn;
     const int returner = UnitSlot(1, k.returner_pos);
-    const int end_spot = Advance(k.catch_spot, k.receiving, k.yards);
-    const bool receivers_foul = k.foul != foul::kNone && k.foul != foul::kFaceMaskOnTheKickReturn &&
-                                k.foul != foul::kIntentionalFaceMaskOnThePuntReturn &&
-                                k.foul != foul::kMinorKickCatchInterference;
+    // Taken before a fumble, which clears the foul.
+    const bool return_wiped_out = ReturnTeamFoul(k.foul);
+    NarrateKickReturn(k, returner, return_wiped_out);
+    s_.Possession = k.receiving;
+    if (k.fumble) KickReturnFumble(k);
+    EnforceKickReturnFoul(k);
+    KickReturnStatistics(k, returner, return_wiped_out);
+    KickReturnClock(k);
 
+    if (k.touchdown) {
+        KickScoringLine(k.receiving, returner, k.yards, rules.touchdown_text);
+        ScorePoints(k.receiving, 6);
+        RunConversionTry();
+    } else if (k.fumble_touchdown) {
+        KickScoringLine(k.recover_side, k.recoverer, k.fumble_yards, " fumble return.\r\n");
+        ScorePoints(k.recover_side, 6);
+        RunConversionTry();
+    }
+}
+
+// The return's sentence and, where the return stands and ends in a tackle, the tackle.
+void GameEngine::NarrateKickReturn(KickReturnPlay& k, int returner, bool return_wiped_out) {
+    const int end_spot = Advance(k.catch_spot, k.receiving, k.yards);
     AppendPlayerRef(log_line_, returner);
     log_line_ += " returned the ball ";
     AppendYards(log_line_, k.yards);
@@ -318,7 +373,7 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
     }
     ScreenText(log_line_);
     ScreenText("\r\n");
-    if (!receivers_foul) {
+    if (!return_wiped_out) {
         s_.BallSpot = end_spot;
         if (!k.touchdown) {
             int pos = s_.CoverageTackler;
@@ -337,29 +392,28 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
     log_line_ += "\r\n";
     LogText(log_line_);
     log_line_.clear();
+}
 
-    s_.Possession = k.receiving;
-    if (k.fumble) KickReturnFumble(k);
-
-    // Fouls: the kicking side's are enforced after the return; the return team's bring the
-    // ball back to where they fouled and wipe out the return.
-    if (k.foul != foul::kNone) {
-        s_.Possession = k.kicking;
-        if (receivers_foul) {
-            const int into = RandInt(0, std::max(0, k.yards));
-            s_.BallSpot = std::clamp(Advance(k.catch_spot, k.receiving, into), 1, 99);
-            ApplyPenalty(k.receiving, k.foul);
-        } else {
-            ApplyPenalty(k.kicking, k.foul);
-        }
-        s_.Possession = k.receiving;
+// The kicking side's fouls are enforced after the return; the return team's bring the ball
+// back to where they fouled.
+void GameEngine::EnforceKickReturnFoul(const KickReturnPlay& k) {
+    if (k.foul == foul::kNone) return;
+    s_.Possession = k.kicking;
+    if (ReturnTeamFoul(k.foul)) {
+        const int into = RandInt(0, std::max(0, k.yards));
+        s_.BallSpot = std::clamp(Advance(k.catch_spot, k.receiving, into), 1, 99);
+        ApplyPenalty(k.receiving, k.foul);
+    } else {
+        ApplyPenalty(k.kicking, k.foul);
     }
+    s_.Possession = k.receiving;
+}
 
-    // Statistics.
+void GameEngine::KickReturnStatistics(const KickReturnPlay& k, int returner, bool return_wiped_out) {
     auto stat = [this](int slot) -> GamePlayer* {
         return slot >= 0 && slot < kGameSlots ? &s_.players[static_cast<std::size_t>(slot)] : nullptr;
     };
-    if (!receivers_foul) {
+    if (!return_wiped_out) {
         if (GamePlayer* p = stat(returner)) {
             ++(*p)[k.punt ? GamePlayer::PuntReturns : GamePlayer::KickReturns];
             (*p)[k.punt ? GamePlayer::PuntReturnYards : GamePlayer::KickReturnYards] += k.yards;
@@ -377,24 +431,26 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
             }
         }
     }
-    if (k.fumble) {
-        if (GamePlayer* p = stat(returner)) ++(*p)[GamePlayer::Fumbles];
-        if (GamePlayer* rec = stat(k.recoverer)) {
-            ++(*rec)[GamePlayer::FumblesRecovered];
-            ++(*rec)[GamePlayer::PlayCredit];
-            if (k.fumble_touchdown) {
-                ++(*rec)[GamePlayer::FumbleReturnTouchdowns];
-                (*rec)[GamePlayer::Points] += 6;
-                ++s_.TeamGameTotals[k.recover_side][TotalTouchdowns];
-            } else if (k.fumble_yards > 0) {
-                if (GamePlayer* t = stat(k.fumble_tackler)) ++(*t)[GamePlayer::Tackles];
-            }
+    if (!k.fumble) return;
+    if (GamePlayer* p = stat(returner)) ++(*p)[GamePlayer::Fumbles];
+    if (GamePlayer* rec = stat(k.recoverer)) {
+        ++(*rec)[GamePlayer::FumblesRecovered];
+        ++(*rec)[GamePlayer::PlayCredit];
+        if (k.fumble_touchdown) {
+            ++(*rec)[GamePlayer::FumbleReturnTouchdowns];
+            (*rec)[GamePlayer::Points] += 6;
+            ++s_.TeamGameTotals[k.recover_side][TotalTouchdowns];
+        } else if (k.fumble_yards > 0) {
+            if (GamePlayer* t = stat(k.fumble_tackler)) ++(*t)[GamePlayer::Tackles];
         }
-        ++s_.TeamGameTotals[k.receiving][TotalFumbles];
-        if (k.lost) ++s_.TeamGameTotals[k.receiving][TotalFumblesLost];
     }
+    ++s_.TeamGameTotals[k.receiving][TotalFumbles];
+    if (k.lost) ++s_.TeamGameTotals[k.receiving][TotalFumblesLost];
+}
 
-    // Possession and clock.
+// First and 10 for the side with the ball; a quiet kickoff return in a running clock takes
+// its time off it.
+void GameEngine::KickReturnClock(const KickReturnPlay& k) {
     s_.Possession = k.fumble ? k.recover_side : k.receiving;
     s_.Down = 1;
     s_.ToGo = 10;
@@ -402,28 +458,16 @@ void GameEngine::FinishKickReturn(KickReturnPlay& k) {
     if (k.punt) {
         s_.Runoff = 0;
         RunClock(RandInt(7, 11));
-    } else {
-        const bool quiet = !k.touchdown && !k.fumble_touchdown && !k.lost;
-        const bool running = s_.Period == 1 || s_.Period == 3 ||
-                             (s_.Period == 2 && ClockSecondsLeft() > 60) ||
-                             (s_.Period == 4 && s_.ClockMinutes >= 5);
-        if (quiet && running) {
-            s_.Runoff = 0;
-            RunClock(RandInt(19, 37));
-        } else {
-            RunClock(RandInt(6, 10));
-        }
+        return;
     }
-
-    // Scoring.
-    if (k.touchdown) {
-        KickScoringLine(k.receiving, returner, k.yards, rules.touchdown_text);
-        ScorePoints(k.receiving, 6);
-        RunConversionTry();
-    } else if (k.fumble_touchdown) {
-        KickScoringLine(k.recover_side, k.recoverer, k.fumble_yards, " fumble return.\r\n");
-        ScorePoints(k.recover_side, 6);
-        RunConversionTry();
+    const bool quiet = !k.touchdown && !k.fumble_touchdown && !k.lost;
+    const bool running = s_.Period == 1 || s_.Period == 3 || (s_.Period == 2 && ClockSecondsLeft() > 60) ||
+                         (s_.Period == 4 && s_.ClockMinutes >= 5);
+    if (quiet && running) {
+        s_.Runoff = 0;
+        RunClock(RandInt(19, 37));
+    } else {
+        RunClock(RandInt(6, 10));
     }
 }
 
@@ -580,171 +624,219 @@ void GameEngine::BlockedPunt(int punting) {
     ApplyGoalToGo();
 }
 
-void GameEngine::RunPunt() {
-    const int punting = s_.Possession, receiving = 1 - punting;
-    play_text_.clear();
-    const int b = KickRate(punting), c = KickRate(receiving);
-    const int a = RandInt(0, 999);
-    {
-        struct Band {
-            int width;
-            int side;
-            foul::Code kind;
-        };
-        const Band bands[] = {{6 * b / 50, punting, foul::kIneligibleManDownfieldOnThePunt},
-                              {2 * c / 50, receiving, foul::kRunningIntoTheKicker},
-                              {4 * c / 50, receiving, foul::kRoughingTheKicker},
-                              {8 * c / 50, receiving, foul::kOffsides}};
-        int from = 0;
-        for (const Band& band : bands) {
-            if (a >= from && a < from + band.width) {
-                ApplyPenalty(band.side, band.kind);
-                return;
-            }
-            from += band.width;
-        }
-        if (a >= from && a < from + c / 50 && RandInt(0, 5) == 1) {
-            ApplyPenalty(punting, foul::kKickerSimulatingRoughing);
-            return;
-        }
-    }
+namespace {
 
-    s_.PossessionChange = 2;
+// A punt's fouls before the kick, by a draw 0..999.
+constexpr SnapFoulBand kPuntSnapFouls[] = {{6, false, foul::kIneligibleManDownfieldOnThePunt},
+                                           {2, true, foul::kRunningIntoTheKicker},
+                                           {4, true, foul::kRoughingTheKicker},
+                                           {8, true, foul::kOffsides}};
+
+// Where an unreturned punt comes down, by a draw 0..999. Below the first band a punt of at
+// most kLongestFairCatch yards is fair-caught, unless it rests inside either 6-yard line:
+// then it is downed.
+struct LandingBand {
+    int from, to;
+    const char* text;
+};
+constexpr LandingBand kPuntDowned{275, 370, "The ball was downed at the "};
+constexpr LandingBand kPuntOutOfBounds{371, 456, "The ball was marked out of bounds at the "};
+constexpr int kLongestFairCatch = 48;
+constexpr int kDownedInsteadOfFairCatch = 280;
+
+// The return team's fouls, by the return's draw 0..999: bands one after another from just
+// above 200, each `per_50` fiftieths of the return team's kick rate plus `extra` wide.
+struct ReturnFoulBand {
+    int per_50, extra;
+    foul::Code kind;
+};
+constexpr int kReturnFoulsAbove = 200;
+constexpr ReturnFoulBand kPuntReturnFouls[] = {
+    {68, 0, foul::kHoldingOnThePuntReturn},         {5, 0, foul::kIllegalUseOfHandsOnThePuntReturn},
+    {32, 0, foul::kIllegalBlockOnThePuntReturn},    {3, 0, foul::kIllegalBlockBelowTheWaistOnThePuntReturn},
+    {0, 1, foul::kIllegalChopBlockOnThePuntReturn}, {0, 1, foul::kClippingOnThePuntReturn}};
+
+// The foul (if any) of a punt return that is no touchdown, by its draw: the return team's,
+// else the kicking team's two pairs of values at 53/50 of its kick rate above 400.
+foul::Code PuntReturnFoul(int draw, int kick_rate, int return_rate) {
+    int hi = kReturnFoulsAbove;
+    for (const ReturnFoulBand& band : kPuntReturnFouls) {
+        const int lo = hi == kReturnFoulsAbove ? kReturnFoulsAbove + 1 : hi;
+        hi += band.per_50 * return_rate / 50 + band.extra;
+        if (draw >= lo && draw < hi) return band.kind;
+    }
+    const int kick_catch_fouls = 53 * kick_rate / 50 + 400;
+    if (draw == kick_catch_fouls || draw == kick_catch_fouls + 1) return foul::kMinorKickCatchInterference;
+    if (draw == kick_catch_fouls + 2 || draw == kick_catch_fouls + 3)
+        return foul::kIntentionalFaceMaskOnThePuntReturn;
+    return foul::kNone;
+}
+
+}  // namespace
+
+bool GameEngine::PuntFoulBeforeKick(int punting, int kick_rate, int return_rate) {
     const int draw = RandInt(0, 999);
-    AppendPlayerRef(log_line_, UnitSlot(0, 0));
-    log_line_ += " punted ";
-    s_.DriveResult = DrivePunt;
-    int l = GetSlotPlayerRating(0, 0, AttributeField(PuntingDistance)) / 30;
-    const int h = GetSlotPlayerRating(0, 0, AttributeField(PuntHangTime)) / 6 - 50;
-    const int dd = std::min(10, GetSlotPlayerRating(0, 0, AttributeField(CoffinCornerPunting)) / 30);
-    // Near the goal line the punter aims short rather than into the end zone.
-    if (punting == 0 && s_.BallSpot - l - 46 < 0) l -= (l - s_.BallSpot + 46) / (11 - dd);
-    if (punting == 1 && s_.BallSpot + l + 36 > 90) l -= (s_.BallSpot + l + 36 - 90) / (11 - dd);
-    const int adv = ComputeUnitAdvantage();
-
-    if (draw < 10 - adv / 50) {
-        BlockedPunt(punting);
-        return;
+    const SnapFoulRoll roll = ApplySnapFoul(kPuntSnapFouls, draw, punting, kick_rate, return_rate);
+    if (roll.applied) return true;
+    // The next return_rate / 50 values: one in six is the kicker's act.
+    if (draw >= roll.end && draw < roll.end + return_rate / 50 && RandInt(0, 5) == 1) {
+        ApplyPenalty(punting, foul::kKickerSimulatingRoughing);
+        return true;
     }
+    return false;
+}
 
+// The first band that holds the draw: its foul is applied to the side that made it.
+GameEngine::SnapFoulRoll GameEngine::ApplySnapFoul(std::span<const SnapFoulBand> bands, int draw, int kicking,
+                                                   int kick_rate, int return_rate) {
+    int from = 0;
+    for (const SnapFoulBand& band : bands) {
+        const int width = band.per_50 * (band.by_receivers ? return_rate : kick_rate) / 50;
+        if (draw >= from && draw < from + width) {
+            ApplyPenalty(band.by_receivers ? 1 - kicking : kicking, band.kind);
+            return {true, from + width};
+        }
+        from += width;
+    }
+    return {false, from};
+}
+
+// The punter's reach (the centre of his distance, less 31 yards), cut near the goal line where
+// he aims short of the end zone; the better at the coffin corner, the less he gives up.
+int GameEngine::PuntReach(int punting) const {
+    int reach = GetSlotPlayerRating(0, 0, AttributeField(PuntingDistance)) / 30;
+    const int coffin_corner =
+        std::min(10, GetSlotPlayerRating(0, 0, AttributeField(CoffinCornerPunting)) / 30);
+    const int spot = s_.BallSpot;
+    if (punting == 0 && spot - reach - 46 < 0) reach -= (reach - spot + 46) / (11 - coffin_corner);
+    if (punting == 1 && spot + reach + 36 > 90) reach -= (spot + reach + 36 - 90) / (11 - coffin_corner);
+    return reach;
+}
+
+bool GameEngine::KickPunt(int punting, int reach, int& yards) {
+    const int receiving = 1 - punting;
     const int scrimmage = s_.BallSpot;
     const int distance = ToGoalOf(punting, scrimmage);
-    int d = engine_.RandYardsA(l + 31, 8, 2, 2);
-    const bool touchback = d >= distance;
-    if (touchback) d = distance;
-    AppendInt(log_line_, d);
+    yards = engine_.RandYardsA(reach + 31, 8, 2, 2);
+    const bool touchback = yards >= distance;
+    if (touchback) yards = distance;
+    AppendInt(log_line_, yards);
     log_line_ += " yards from the ";
     FormatYardLine(log_line_, scrimmage);
-    s_.BallSpot = Advance(scrimmage, punting, d);
+    s_.BallSpot = Advance(scrimmage, punting, yards);
     if (GamePlayer* p = SlotValid(UnitSlot(0, 0)) ? &UnitPlayer(0, 0) : nullptr) {
         ++(*p)[GamePlayer::Punts];
-        (*p)[GamePlayer::PuntYards] += d;
-        (*p)[GamePlayer::LongestPunt] = std::max((*p)[GamePlayer::LongestPunt], d);
+        (*p)[GamePlayer::PuntYards] += yards;
+        (*p)[GamePlayer::LongestPunt] = std::max((*p)[GamePlayer::LongestPunt], yards);
         const bool inside =
             punting == 0 ? s_.BallSpot >= 1 && s_.BallSpot <= 19 : s_.BallSpot >= 81 && s_.BallSpot <= 99;
         if (inside) ++(*p)[GamePlayer::PuntsInside20];
     }
-
-    if (touchback) {
-        log_line_ += ". Touchback.\r\n";
-        s_.Possession = receiving;
-        s_.BallSpot = receiving == 0 ? 80 : 20;
-        s_.Down = 1;
-        s_.ToGo = 10;
+    if (!touchback) {
+        log_line_ += ".\r\n";
         LogLineOut();
-        s_.Runoff = 0;
-        RunClock(RandInt(5, 7));
-        return;
+        return false;
     }
-    log_line_ += ".\r\n";
+    log_line_ += ". Touchback.\r\n";
+    s_.Possession = receiving;
+    s_.BallSpot = receiving == 0 ? 80 : 20;
+    s_.Down = 1;
+    s_.ToGo = 10;
     LogLineOut();
+    s_.Runoff = 0;
+    RunClock(RandInt(5, 7));
+    return true;
+}
 
-    const int rv = std::clamp(h + GetSlotPlayerRating(1, 10, AttributeField(PuntReturning)) * 2 / 3, 0, 200);
-    const int t = GetSlotPlayerRating(1, 10, AttributeField(AvoidingFumbles)) * 2 / 3;
-    int f = RandInt(0, 999);
-    const int returner = UnitSlot(1, 10);
+bool GameEngine::PuntNotReturned(int receiving, int yards) {
+    int draw = RandInt(0, 999);
     bool returned = true;
-    if (f < 275) {
+    if (draw < kPuntDowned.from) {
         if (s_.BallSpot > 94 || s_.BallSpot < 6) {
-            f = 280;
-        } else if (d <= 48) {
-            AppendPlayerRef(log_line_, returner);
+            draw = kDownedInsteadOfFairCatch;
+        } else if (yards <= kLongestFairCatch) {
+            AppendPlayerRef(log_line_, UnitSlot(1, 10));
             log_line_ += " called for a fair catch at the ";
             returned = false;
         }
     }
-    if (f >= 275 && f <= 370) {
-        log_line_ = "The ball was downed at the ";
-        returned = false;
-    } else if (f >= 371 && f <= 456) {
-        log_line_ = "The ball was marked out of bounds at the ";
-        returned = false;
+    for (const LandingBand& band : {kPuntDowned, kPuntOutOfBounds}) {
+        if (draw >= band.from && draw <= band.to) {
+            log_line_ = band.text;
+            returned = false;
+        }
     }
-    if (!returned) {
-        FormatYardLine(log_line_, s_.BallSpot);
-        log_line_ += ".\r\n";
-        KickLine();
-        s_.Possession = receiving;
-        s_.Down = 1;
-        s_.ToGo = 10;
-        ApplyGoalToGo();
-        s_.Runoff = 0;
-        RunClock(RandInt(7, 11));
-        return;
-    }
+    if (returned) return false;
+    FormatYardLine(log_line_, s_.BallSpot);
+    log_line_ += ".\r\n";
+    KickLine();
+    s_.Possession = receiving;
+    s_.Down = 1;
+    s_.ToGo = 10;
+    ApplyGoalToGo();
+    s_.Runoff = 0;
+    RunClock(RandInt(7, 11));
+    return true;
+}
 
+void GameEngine::ReturnPunt(int punting, int returner_value, int ball_security, int advantage, int kick_rate,
+                            int return_rate) {
     KickReturnPlay ret;
     ret.punt = true;
     ret.kicking = punting;
-    ret.receiving = receiving;
+    ret.receiving = 1 - punting;
     ret.returner_pos = 10;
     ret.catch_spot = s_.BallSpot;
-    const int centre = std::clamp(rv / 40 + 4 - adv / 20, 2, 16);
-    const int width = std::max(4, rv / 100 + 6);
-    const int own = ToGoalOf(punting, ret.catch_spot);
-    int e = engine_.RandPlayResult(centre, width);
-    for (int n = 0; own + e < 2; ++n) {
+    const int centre = std::clamp(returner_value / 40 + 4 - advantage / 20, 2, 16);
+    const int width = std::max(4, returner_value / 100 + 6);
+    const int own = ToGoalOf(punting, ret.catch_spot);  // where he catches it, from his goal line
+    // Redrawn until he gets out to his own 2.
+    int yards = engine_.RandPlayResult(centre, width);
+    for (int n = 0; own + yards < 2; ++n) {
         if (n == kMaxRedraws) {
-            e = 2 - own;
+            yards = 2 - own;
             break;
         }
-        e = engine_.RandPlayResult(centre, width);
+        yards = engine_.RandPlayResult(centre, width);
     }
-    const int m = RandInt(0, 999);
+    const int draw = RandInt(0, 999);
     const int to_score = 100 - own;
-    ret.touchdown = m < rv / 12 + 3 || e >= to_score;
-    if (ret.touchdown) e = to_score;
-    if (own + e < 1) e = 1 - own;
-    ret.yards = e;
-    ret.fumble = !ret.touchdown && m > 50 && m < (200 - t) / 5 + 83;
-    if (!ret.touchdown) {
-        // Bands of m above 200, one after the other; the first starts just above 200.
-        struct Band {
-            int width;
-            foul::Code kind;
-        };
-        const Band bands[] = {{68 * c / 50, foul::kHoldingOnThePuntReturn},
-                              {5 * c / 50, foul::kIllegalUseOfHandsOnThePuntReturn},
-                              {32 * c / 50, foul::kIllegalBlockOnThePuntReturn},
-                              {3 * c / 50, foul::kIllegalBlockBelowTheWaistOnThePuntReturn},
-                              {1, foul::kIllegalChopBlockOnThePuntReturn},
-                              {1, foul::kClippingOnThePuntReturn}};
-        int hi = 200;
-        for (const Band& band : bands) {
-            const int lo = hi == 200 ? 201 : hi;
-            hi += band.width;
-            if (m >= lo && m < hi) {
-                ret.foul = band.kind;
-                break;
-            }
-        }
-        const int big = 53 * b / 50 + 400;
-        if (ret.foul == foul::kNone && (m == big || m == big + 1))
-            ret.foul = foul::kMinorKickCatchInterference;
-        if (ret.foul == foul::kNone && (m == big + 2 || m == big + 3))
-            ret.foul = foul::kIntentionalFaceMaskOnThePuntReturn;
-    }
+    ret.touchdown = draw < returner_value / 12 + 3 || yards >= to_score;
+    if (ret.touchdown) yards = to_score;
+    if (own + yards < 1) yards = 1 - own;
+    ret.yards = yards;
+    ret.fumble = !ret.touchdown && draw > 50 && draw < (200 - ball_security) / 5 + 83;
+    if (!ret.touchdown) ret.foul = PuntReturnFoul(draw, kick_rate, return_rate);
     FinishKickReturn(ret);
+}
+
+void GameEngine::RunPunt() {
+    const int punting = s_.Possession, receiving = 1 - punting;
+    play_text_.clear();
+    const int kick_rate = KickRate(punting), return_rate = KickRate(receiving);
+    if (PuntFoulBeforeKick(punting, kick_rate, return_rate)) return;
+
+    s_.PossessionChange = 2;
+    const int block_draw = RandInt(0, 999);
+    AppendPlayerRef(log_line_, UnitSlot(0, 0));
+    log_line_ += " punted ";
+    s_.DriveResult = DrivePunt;
+    // The punter's hang-time term, which counts in the returner's value below.
+    const int hang_time = GetSlotPlayerRating(0, 0, AttributeField(PuntHangTime)) / 6 - 50;
+    const int reach = PuntReach(punting);
+    const int advantage = ComputeUnitAdvantage();
+    if (block_draw < 10 - advantage / 50) {
+        BlockedPunt(punting);
+        return;
+    }
+
+    int yards = 0;
+    if (KickPunt(punting, reach, yards)) return;
+    const int returner_value =
+        std::clamp(hang_time + GetSlotPlayerRating(1, 10, AttributeField(PuntReturning)) * 2 / 3, 0, 200);
+    const int ball_security = GetSlotPlayerRating(1, 10, AttributeField(AvoidingFumbles)) * 2 / 3;
+    if (PuntNotReturned(receiving, yards)) return;
+    ReturnPunt(punting, returner_value, ball_security, advantage, kick_rate, return_rate);
 }
 
 // --- field goals --------------------------------------------------------------------------------
@@ -841,33 +933,33 @@ void GameEngine::BlockedFieldGoal() {
     RunClock(RandInt(5, 8));
 }
 
+namespace {
+
+// A field goal's fouls before the kick, by a draw 0..999, as the punt's.
+constexpr SnapFoulBand kFieldGoalSnapFouls[] = {{5, false, foul::kDelayOfGame},
+                                                {2, true, foul::kRunningIntoTheKicker},
+                                                {11, false, foul::kFalseStart},
+                                                {4, true, foul::kRoughingTheKicker},
+                                                {8, true, foul::kOffsides}};
+
+// How the weather moves the kick's draw that lies in [limit + from, limit + to) around the
+// success limit, each in turn, with the remark the miss then gets.
+struct FieldGoalWeather {
+    WeatherFlag weather;
+    int from, to, shift;
+};
+constexpr FieldGoalWeather kFieldGoalWeather[] = {
+    {WeatherRain, 1, 7, 7}, {WeatherStormy, -14, 7, 22}, {WeatherSnow, -24, 7, 32}};
+
+}  // namespace
+
 void GameEngine::RunFieldGoal() {
     const int o = s_.Possession, d = 1 - o;
     play_text_.clear();
-    const int f = RandInt(0, 999);
-    const int kr = KickRate(o), dr = KickRate(d);
-    {
-        struct Band {
-            int width;
-            int side;
-            foul::Code kind;
-        };
-        const Band bands[] = {{kr * 5 / 50, o, foul::kDelayOfGame},
-                              {dr * 2 / 50, d, foul::kRunningIntoTheKicker},
-                              {kr * 11 / 50, o, foul::kFalseStart},
-                              {dr * 4 / 50, d, foul::kRoughingTheKicker},
-                              {dr * 8 / 50, d, foul::kOffsides}};
-        int from = 0;
-        for (const Band& band : bands) {
-            if (f >= from && f < from + band.width) {
-                ApplyPenalty(band.side, band.kind);
-                return;
-            }
-            from += band.width;
-        }
-    }
+    const int foul_draw = RandInt(0, 999);
+    if (ApplySnapFoul(kFieldGoalSnapFouls, foul_draw, o, KickRate(o), KickRate(d)).applied) return;
 
-    int u = RandInt(0, 999);
+    int draw = RandInt(0, 999);
     const int distance = o == 1 ? 117 - s_.BallSpot : s_.BallSpot + 17;
     const int kicker = UnitSlot(0, 0);
     AppendPlayerRef(log_line_, kicker);
@@ -877,68 +969,67 @@ void GameEngine::RunFieldGoal() {
     const int accuracy = GetSlotPlayerRating(0, 0, AttributeField(FieldGoalAccuracy)) * 5 / 7;
     const int power = GetSlotPlayerRating(0, 0, AttributeField(FieldGoalDistance)) * 5 / 7;
     if (SlotValid(kicker)) ++s_.players[static_cast<std::size_t>(kicker)][GamePlayer::FieldGoalAttempts];
-    bool rain = false, storm = false, snow = false;
     s_.PossessionChange = 2;
     s_.DriveResult = DriveMissedFieldGoal;
-    const int adv = ComputeUnitAdvantage();
+    const int advantage = ComputeUnitAdvantage();
 
-    if (u < 10 - adv / 50) {
+    if (draw < 10 - advantage / 50) {
         BlockedFieldGoal();
         return;
     }
     s_.Runoff = 0;
     RunClock(RandInt(5, 8));
-    const int n = FieldGoalLimit(distance, accuracy, power);
-    if (s_.WeatherFlags[WeatherRain] && u > n && u < n + 7) {
-        rain = true;
-        u += 7;
-    }
-    if (s_.WeatherFlags[WeatherStormy] && u > n - 15 && u < n + 7) {
-        storm = true;
-        u += 22;
-    }
-    if (s_.WeatherFlags[WeatherSnow] && u > n - 25 && u < n + 7) {
-        snow = true;
-        u += 32;
-    }
-
-    if (u < n + 7 && distance < 70) {
-        const int margin = s_.Score[o] - s_.Score[d];
-        log_line_ += "and succeeded.\r\n";
-        s_.DriveResult = DriveFieldGoal;
-        LogLineOut();
-        KickScoringLine(o, kicker, distance, " field goal.\r\n");
-        if (SlotValid(kicker)) {
-            GamePlayer& p = s_.players[static_cast<std::size_t>(kicker)];
-            ++p[GamePlayer::FieldGoalsMade];
-            p[GamePlayer::Points] += 3;
-            if (p[GamePlayer::FieldGoalsMade] == 1 || distance > p[GamePlayer::LongestFieldGoal])
-                p[GamePlayer::LongestFieldGoal] = distance;
-            if (distance >= 40 || (s_.Period >= 3 && margin >= -3 && margin <= 5))
-                ++p[GamePlayer::PlayCredit];
+    const int limit = FieldGoalLimit(distance, accuracy, power);
+    std::array<bool, 5> remarks{};  // by weather flag
+    for (const FieldGoalWeather& w : kFieldGoalWeather) {
+        if (s_.WeatherFlags[w.weather] && draw >= limit + w.from && draw < limit + w.to) {
+            remarks[w.weather] = true;
+            draw += w.shift;
         }
-        ScorePoints(o, 3);
-        SetupKickoff();
-        return;
     }
+    if (draw < limit + 7 && distance < 70)
+        FieldGoalGood(kicker, distance);
+    else
+        FieldGoalMissed(distance, remarks);
+}
 
-    const int r = RandInt(0, 99);
+void GameEngine::FieldGoalGood(int kicker, int distance) {
+    const int o = s_.Possession, d = 1 - o;
+    const int margin = s_.Score[o] - s_.Score[d];
+    log_line_ += "and succeeded.\r\n";
+    s_.DriveResult = DriveFieldGoal;
+    LogLineOut();
+    KickScoringLine(o, kicker, distance, " field goal.\r\n");
+    if (SlotValid(kicker)) {
+        GamePlayer& p = s_.players[static_cast<std::size_t>(kicker)];
+        ++p[GamePlayer::FieldGoalsMade];
+        p[GamePlayer::Points] += 3;
+        if (p[GamePlayer::FieldGoalsMade] == 1 || distance > p[GamePlayer::LongestFieldGoal])
+            p[GamePlayer::LongestFieldGoal] = distance;
+        if (distance >= 40 || (s_.Period >= 3 && margin >= -3 && margin <= 5)) ++p[GamePlayer::PlayCredit];
+    }
+    ScorePoints(o, 3);
+    SetupKickoff();
+}
+
+void GameEngine::FieldGoalMissed(int distance, const std::array<bool, 5>& remarks) {
+    const int draw = RandInt(0, 99);
     const char* how;
     if (distance >= 40) {
         const int short_below = distance >= 56 ? 80 : 4 * distance - 150;
-        if (r < short_below)
+        if (draw < short_below)
             how = "and missed short of the crossbar.\r\n";
         else
             how =
                 RandInt(1, 2) == 1 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
     } else {
-        how = r < 50 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
+        how = draw < 50 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
     }
     log_line_ += how;
     LogLineOut();
-    if (rain) ScreenText("He appeared to lose his footing on the wet field.\r\n");
-    if (snow) ScreenText("He could not find his footing on the snowy field.\r\n");
-    if (storm) ScreenText("The wind certainly played havoc with that kick.\r\n");
+    if (remarks[WeatherRain]) ScreenText("He appeared to lose his footing on the wet field.\r\n");
+    if (remarks[WeatherSnow]) ScreenText("He could not find his footing on the snowy field.\r\n");
+    if (remarks[WeatherStormy]) ScreenText("The wind certainly played havoc with that kick.\r\n");
     s_.Down = 1;
     s_.ToGo = 10;
     ChangePossession();

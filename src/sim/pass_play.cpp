@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/rated_attribute.h"
+#include "sim/foul_roll.h"
 #include "sim/game_engine.h"
 #include "sim/penalty_table.h"
 #include "sim/text_append.h"
@@ -108,19 +109,6 @@ int DuelChance(int d) {
     if (d <= -20) return 0;
     if (d >= 50) return 4 + static_cast<int>((d - 50) * 2.0 / 11.0);
     return (d + 20) / 20;
-}
-
-struct FoulEntry {
-    int code;
-    int factor;
-};
-
-// The factors of a foul table added up.
-template <std::size_t N>
-constexpr int FactorSum(const FoulEntry (&table)[N]) {
-    int sum = 0;
-    for (const FoulEntry& e : table) sum += e.factor;
-    return sum;
 }
 
 }  // namespace
@@ -362,8 +350,38 @@ void GameEngine::PassSetUp(PassWork& w) {
     PassShares(w);
 }
 
+namespace {
+
+struct PassAdjust {
+    int v, bk, a, i;  // sack value, big play, completion and interception
+};
+// By alignment code: 8-Man, 43, 34, Nickel, Dime, Prevent, 50.
+constexpr PassAdjust kAlignmentAdjust[7] = {{10, 3, 50, -10}, {2, 1, 8, -3},      {-2, 1, 12, -5},
+                                            {-2, -2, -30, 6}, {-10, -3, -50, 10}, {-10, -5, 25, -10},
+                                            {2, 2, 18, -8}};
+// By the number of blitzers, 0 to 4 or more.
+constexpr PassAdjust kBlitzCountAdjust[5] = {
+    {0, 0, 0, 0}, {15, 2, 15, -5}, {30, 3, 28, -10}, {45, 4, 50, -15}, {60, 6, 80, -20}};
+// Completion and interception by coverage scheme, for long passes and the others.
+struct CoverAdjust {
+    int a_long, i_long, a_short, i_short;
+};
+constexpr CoverAdjust kCoverAdjust[5] = {
+    {15, -5, -30, 10}, {-20, 5, 20, -10}, {25, -12, -20, 7}, {0, 0, 0, 0}, {-25, 7, 25, -12}};
+// Completion and interception by the read of the double coverage: 0 none, 1 or 2 as called
+// on the target, 3 on another receiver.
+constexpr int kDoubleCoverageA[4] = {0, -70, -40, 65}, kDoubleCoverageI[4] = {0, 10, 4, -8};
+
+}  // namespace
+
 void GameEngine::PassDepthParameters(PassWork& w) {
-    PlayResult& r = s_.result;
+    PassDepthBase(w);
+    PassDefenceAdjustments(w);
+    PassPlayerAdjustments(w);
+}
+
+// The depth's row, the pressure and the defensive read.
+void GameEngine::PassDepthBase(PassWork& w) {
     const int depth = w.depth;
     const bool long_pass = depth >= 3;
     const DepthRow& row = kDepth[depth];
@@ -397,33 +415,25 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     else if (read >= 9)
         w.a /= 5;
     w.v += static_cast<int>(-0.4 * w.M);
+}
 
-    struct Adjust {
-        int v, bk, a, i;
-    };
-    // By alignment code: 8-Man, 43, 34, Nickel, Dime, Prevent, 50.
-    static constexpr Adjust kAlign[7] = {{10, 3, 50, -10}, {2, 1, 8, -3},      {-2, 1, 12, -5},
-                                         {-2, -2, -30, 6}, {-10, -3, -50, 10}, {-10, -5, 25, -10},
-                                         {2, 2, 18, -8}};
-    const Adjust& al = kAlign[std::clamp(s_.DefensiveAlignment, 0, 6)];
+// The defence's call: alignment, coverage, double coverage, aggressiveness, key and blitzers.
+void GameEngine::PassDefenceAdjustments(PassWork& w) {
+    PlayResult& r = s_.result;
+    const bool long_pass = w.depth >= 3;
+    const PassAdjust& al = kAlignmentAdjust[std::clamp(s_.DefensiveAlignment, 0, 6)];
     w.v += al.v;
     w.Bk += al.bk;
     w.a += al.a;
     w.i += al.i;
-    struct Cover {
-        int a_long, i_long, a_short, i_short;
-    };
-    static constexpr Cover kCover[5] = {
-        {15, -5, -30, 10}, {-20, 5, 20, -10}, {25, -12, -20, 7}, {0, 0, 0, 0}, {-25, 7, 25, -12}};
-    const Cover& cv = kCover[std::clamp(s_.CoverageScheme, 0, 4)];
+    const CoverAdjust& cv = kCoverAdjust[std::clamp(s_.CoverageScheme, 0, 4)];
     w.a += long_pass ? cv.a_long : cv.a_short;
     w.i += long_pass ? cv.i_long : cv.i_short;
     int dc = s_.DoubleCoverage;
     if (dc > 0 && r.PassTarget != s_.DoubleCoveredReceiver) dc = 3;
     r.DoubleCoverageRead = dc;
-    static constexpr int kDcA[4] = {0, -70, -40, 65}, kDcI[4] = {0, 10, 4, -8};
-    w.a += kDcA[std::clamp(dc, 0, 3)];
-    w.i += kDcI[std::clamp(dc, 0, 3)];
+    w.a += kDoubleCoverageA[std::clamp(dc, 0, 3)];
+    w.i += kDoubleCoverageI[std::clamp(dc, 0, 3)];
     if (s_.RunAggressive) {
         w.a += 15;
         w.i -= 10;
@@ -435,13 +445,18 @@ void GameEngine::PassDepthParameters(PassWork& w) {
     if (s_.DefensiveKey == 0) w.a += 10;
     if (s_.DefensiveKey == 1) w.a -= 10;
     w.v = std::clamp(w.v, 24, 124);
-    static constexpr Adjust kBlitzCount[5] = {
-        {0, 0, 0, 0}, {15, 2, 15, -5}, {30, 3, 28, -10}, {45, 4, 50, -15}, {60, 6, 80, -20}};
-    const Adjust& bc = kBlitzCount[std::clamp(s_.BlitzCount, 0, 4)];
+    const PassAdjust& bc = kBlitzCountAdjust[std::clamp(s_.BlitzCount, 0, 4)];
     w.v += bc.v;
     w.Bk += bc.bk;
     w.a += bc.a;
     w.i += bc.i;
+}
+
+// The formation, and the target's and the quarterback's ratings.
+void GameEngine::PassPlayerAdjustments(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int depth = w.depth;
+    const bool long_pass = depth >= 3;
     auto fflag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
     if (fflag(2)) {
         w.v -= 10;
@@ -568,278 +583,323 @@ void GameEngine::PassDuels(PassWork& w) {
     r.PassYards = yards;
 }
 
+namespace {
+
+// The share (percent) of the interception chance a throw keeps in the first of these weathers
+// that applies; in fair weather kFairWeatherInterception.
+struct WeatherPercent {
+    WeatherFlag weather;
+    int percent;
+};
+constexpr WeatherPercent kInterceptionWeather[] = {
+    {WeatherHot, 83}, {WeatherCold, 80}, {WeatherStormy, 84}, {WeatherSnow, 83}, {WeatherRain, 85}};
+constexpr int kFairWeatherInterception = 86;
+
+// Why a pass fell incomplete (IncompletionKind).
+enum IncompletionReason : int {
+    kDropped = 0,
+    kBadThrow = 1,
+    kDefendedPass = 2,
+    kBlockedAtLine = 3,
+    kHurriedThrow = 4,
+    kFellIncomplete = 5
+};
+
+// How each weather in turn moves a throw's draw that lies in [limit + from, limit + to) around
+// the completion limit, with the remark it leaves.
+struct WeatherMove {
+    WeatherFlag weather;
+    WeatherRemark remark;
+    int from, to, shift;
+};
+constexpr WeatherMove kCompletionWeather[] = {{WeatherCold, RemarkCold, -3, 0, 5},
+                                              {WeatherHot, RemarkHot, -8, 0, 10},
+                                              {WeatherSnow, RemarkSnow, 0, 11, -21},
+                                              {WeatherStormy, RemarkStorm, 0, 21, -41}};
+
+// The same moves of the fumble draw around where a sacked quarterback's fumbles begin.
+constexpr WeatherMove kSackFumbleWeather[] = {{WeatherRain, RemarkRain, 0, 10, -11},
+                                              {WeatherSnow, RemarkSnow, 0, 15, -16},
+                                              {WeatherStormy, RemarkStorm, 0, 20, -21}};
+
+bool InOwnEndZone(int offence, int spot) { return offence == 0 ? spot > 99 : spot < 1; }
+
+}  // namespace
+
 bool GameEngine::PassSackOrScramble(PassWork& w) {
     PlayResult& r = s_.result;
-    const int o = w.o;
     const int los = s_.BallSpot;
-    const int back = o == 0 ? 1 : -1;  // toward the offence's own goal
-    const int own_goal = 100 - YardsToGoal();
-    const int s = RandInt(0, 999);
-    int window = w.v * 112 / 100;
-    const bool deep = o == 0 ? los > 94 : los < 6;
-    if (deep && s < window && (o == 0 ? RandInt(0, 7) : RandInt(0, 6)) != 2) {
+    const int draw = RandInt(0, 999);
+    int sack_window = w.v * 112 / 100;
+    // Deep in his own end the quarterback mostly throws it away rather than be sacked there.
+    const bool deep = w.o == 0 ? los > 94 : los < 6;
+    if (deep && draw < sack_window && (w.o == 0 ? RandInt(0, 7) : RandInt(0, 6)) != 2) {
         r.ThrownAwayNearGoal = 1;
         w.thrown_away = true;
-        window = 0;
+        sack_window = 0;
     }
-    // Loose-ball handling shared by sacks and scrambles; returns the spot where the ball ends.
-    auto fumble = [&](int at, bool sack) {
-        r.PassFumbled = 1;
-        r.PassFumbleLost = RandInt(0, 999) <= 456 ? 1 : 0;
-        int y = engine_.RandPlayResult(10, 5);
-        const int d = RandInt(0, 999);
-        bool touchdown = false;
-        if (d < 41) {
-            touchdown = true;
-            y = 200;
-        }
-        if ((d > 50 && d < 700) || y < 0) y = 0;
-        int rec;
-        if (r.PassFumbleLost) {
-            rec = sack ? RandInt(0, 4) : RandInt(0, 6);
-            if ((sack && rec == 4) || (!sack && rec > 3)) rec = RandInt(0, 10);
-        } else {
-            rec = RandInt(0, 10);
-            if (sack) {
-                if (rec == 3)
-                    rec = 0;
-                else if (rec == 4)
-                    rec = RandInt(1, 2);
-                else if (rec == 5)
-                    rec = RandInt(6, 10);
-            }
-        }
-        r.PassFumbleRecoverer = rec;
-        if (!r.PassFumbleLost) {
-            bool ok = rec >= 1 && rec <= 5;
-            if (sack && s_.Down == 4 && rec != r.PassTarget) ok = false;
-            if (!sack && (s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) ok = false;
-            if (!ok) {
-                y = 0;
-                touchdown = false;
-            }
-        }
-        const int side = r.PassFumbleLost ? w.d : o;
-        const int to_goal = std::max(0, side == 0 ? at : 100 - at);
-        if (y >= to_goal) {
-            touchdown = true;
-            y = to_goal;
-        }
-        r.PassFumbleReturnTouchdown = touchdown ? 1 : 0;
-        r.PassFumbleReturnYards = y;
-        if (y > 0 && !touchdown) r.PassFumbleReturnTackler = RandInt(0, 10);
-        return side == 0 ? at - y : at + y;
-    };
-    auto in_own_end_zone = [o](int spot) { return o == 0 ? spot > 99 : spot < 1; };
-
-    if (s < window) {
-        int loss = std::clamp(engine_.RandYardsTenths(66, 21, 0, 0), 1, 19);
-        r.Sacked = 1;
-        if (loss > 5 && loss >= own_goal && RandInt(0, 5) != 3) loss = own_goal - 1;
-        r.SackYards = loss;
-        int spot = los + back * loss;
-        r.PassEndSpot = spot;
-        s_.BallSpot = spot;
-        int f = RandInt(0, 999);
-        const int h = (200 - w.qb_avoiding_fumbles) / 2;
-        if (s_.WeatherFlags[WeatherRain] && f >= h && f < h + 10) {
-            r.WeatherRemarks[RemarkRain] = 1;
-            f -= 11;
-        }
-        if (s_.WeatherFlags[WeatherSnow] && f >= h && f < h + 15) {
-            r.WeatherRemarks[RemarkSnow] = 1;
-            f -= 16;
-        }
-        if (s_.WeatherFlags[WeatherStormy] && f >= h && f < h + 20) {
-            r.WeatherRemarks[RemarkStorm] = 1;
-            f -= 21;
-        }
-        if (f < h + 90) {
-            spot = fumble(spot, true);
-            s_.BallSpot = spot;
-        }
-        if (!r.PassFumbleLost && in_own_end_zone(spot)) {
-            r.PassSafety = 1;
-            r.SackYards = own_goal;
-        }
+    if (draw < sack_window) {
+        Sack(w);
         return true;
     }
-    if (s < window + w.z) {
-        r.Scrambled = 1;
-        int yards = engine_.RandYardsTenths(w.sc, w.sw - 20, 0, 55);
-        const int to_goal = YardsToGoal();
-        if (yards >= to_goal) {
-            r.PassTouchdown = 1;
-            r.ScrambleYards = to_goal;
-            s_.BallSpot = r.PassEndSpot = los - back * to_goal;
-            return true;
-        }
-        if (-yards >= own_goal) yards = -own_goal;
-        r.ScrambleYards = yards;
-        int spot = los - back * yards;
-        r.PassEndSpot = spot;
-        s_.BallSpot = spot;
-        if (RandInt(0, 999) < (200 - w.qb_avoiding_fumbles) / 5 + 15) {
-            spot = fumble(spot, false);
-            s_.BallSpot = spot;
-        }
-        if (!r.PassFumbleLost && in_own_end_zone(spot)) {
-            r.PassSafety = 1;
-            r.ScrambleYards = -own_goal;
-        }
+    if (draw < sack_window + w.z) {
+        Scramble(w);
         return true;
     }
     return false;
+}
+
+void GameEngine::Sack(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int back = w.o == 0 ? 1 : -1;  // toward the offence's own goal
+    const int own_goal = 100 - YardsToGoal();
+    int loss = std::clamp(engine_.RandYardsTenths(66, 21, 0, 0), 1, 19);
+    r.Sacked = 1;
+    if (loss > 5 && loss >= own_goal && RandInt(0, 5) != 3) loss = own_goal - 1;
+    r.SackYards = loss;
+    int spot = s_.BallSpot + back * loss;
+    r.PassEndSpot = spot;
+    s_.BallSpot = spot;
+    int draw = RandInt(0, 999);
+    const int fumbled_from = (200 - w.qb_avoiding_fumbles) / 2;
+    for (const WeatherMove& move : kSackFumbleWeather) {
+        if (s_.WeatherFlags[move.weather] && draw >= fumbled_from + move.from &&
+            draw < fumbled_from + move.to) {
+            r.WeatherRemarks[move.remark] = 1;
+            draw += move.shift;
+        }
+    }
+    if (draw < fumbled_from + 90) {
+        spot = FumbleUnderRush(w, spot, true);
+        s_.BallSpot = spot;
+    }
+    if (!r.PassFumbleLost && InOwnEndZone(w.o, spot)) {
+        r.PassSafety = 1;
+        r.SackYards = own_goal;
+    }
+}
+
+void GameEngine::Scramble(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int los = s_.BallSpot;
+    const int back = w.o == 0 ? 1 : -1;  // toward the offence's own goal
+    const int own_goal = 100 - YardsToGoal();
+    r.Scrambled = 1;
+    int yards = engine_.RandYardsTenths(w.sc, w.sw - 20, 0, 55);
+    const int to_goal = YardsToGoal();
+    if (yards >= to_goal) {
+        r.PassTouchdown = 1;
+        r.ScrambleYards = to_goal;
+        s_.BallSpot = r.PassEndSpot = los - back * to_goal;
+        return;
+    }
+    if (-yards >= own_goal) yards = -own_goal;
+    r.ScrambleYards = yards;
+    int spot = los - back * yards;
+    r.PassEndSpot = spot;
+    s_.BallSpot = spot;
+    if (RandInt(0, 999) < (200 - w.qb_avoiding_fumbles) / 5 + 15) {
+        spot = FumbleUnderRush(w, spot, false);
+        s_.BallSpot = spot;
+    }
+    if (!r.PassFumbleLost && InOwnEndZone(w.o, spot)) {
+        r.PassSafety = 1;
+        r.ScrambleYards = -own_goal;
+    }
+}
+
+// A sacked or scrambling quarterback's fumble at `at`; returns the spot where the ball ends.
+int GameEngine::FumbleUnderRush(PassWork& w, int at, bool sack) {
+    PlayResult& r = s_.result;
+    LooseBall ball = DrawPassFumble();
+    int recoverer;
+    if (r.PassFumbleLost) {
+        recoverer = sack ? RandInt(0, 4) : RandInt(0, 6);
+        if ((sack && recoverer == 4) || (!sack && recoverer > 3)) recoverer = RandInt(0, 10);
+    } else {
+        recoverer = RandInt(0, 10);
+        if (sack) {
+            if (recoverer == 3)
+                recoverer = 0;
+            else if (recoverer == 4)
+                recoverer = RandInt(1, 2);
+            else if (recoverer == 5)
+                recoverer = RandInt(6, 10);
+        }
+    }
+    r.PassFumbleRecoverer = recoverer;
+    if (!r.PassFumbleLost) {
+        // A kept ball is advanced only by positions 1-5: after a sack on fourth down only by
+        // the target, after a scramble not in a half's last two minutes.
+        bool advances = recoverer >= 1 && recoverer <= 5;
+        if (sack && s_.Down == 4 && recoverer != r.PassTarget) advances = false;
+        if (!sack && (s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) advances = false;
+        if (!advances) ball = {};
+    }
+    return CarryPassFumble(w, at, ball);
+}
+
+GameEngine::LooseBall GameEngine::DrawPassFumble() {
+    PlayResult& r = s_.result;
+    r.PassFumbled = 1;
+    r.PassFumbleLost = RandInt(0, 999) <= 456 ? 1 : 0;
+    LooseBall ball{engine_.RandPlayResult(10, 5), false};
+    const int draw = RandInt(0, 999);
+    if (draw < 41) {
+        ball.touchdown = true;
+        ball.yards = 200;
+    }
+    if ((draw > 50 && draw < 700) || ball.yards < 0) ball.yards = 0;
+    return ball;
+}
+
+int GameEngine::CarryPassFumble(PassWork& w, int at, LooseBall ball) {
+    PlayResult& r = s_.result;
+    const int side = r.PassFumbleLost ? w.d : w.o;
+    const int goal = std::max(0, side == 0 ? at : 100 - at);
+    if (ball.yards >= goal) {
+        ball.touchdown = true;
+        ball.yards = goal;
+    }
+    r.PassFumbleReturnTouchdown = ball.touchdown ? 1 : 0;
+    r.PassFumbleReturnYards = ball.yards;
+    if (ball.yards > 0 && !ball.touchdown) r.PassFumbleReturnTackler = RandInt(0, 10);
+    return side == 0 ? at - ball.yards : at + ball.yards;
 }
 
 // Interception, completion or incompletion of a thrown ball. Returns true when the play ended
 // in a way that allows no foul (touchdown, fumble, interception, safety).
 bool GameEngine::PassThrow(PassWork& w) {
     PlayResult& r = s_.result;
-    const int o = w.o, d = w.d;
-    const int los = s_.BallSpot;
-    const int fwd = o == 0 ? -1 : 1;  // toward the defence's goal
-    const int own_goal = 100 - YardsToGoal();
     const auto& wf = s_.WeatherFlags;
-    int rr = RandInt(0, 999);
-    const int factor = wf[WeatherHot]      ? 83
-                       : wf[WeatherCold]   ? 80
-                       : wf[WeatherStormy] ? 84
-                       : wf[WeatherSnow]   ? 83
-                       : wf[WeatherRain]   ? 85
-                                           : 86;
-    const int L = factor * w.i / 100;
+    int draw = RandInt(0, 999);
+    int weather_percent = kFairWeatherInterception;
+    for (const WeatherPercent& weather : kInterceptionWeather) {
+        if (wf[weather.weather]) {
+            weather_percent = weather.percent;
+            break;
+        }
+    }
+    const int intercepted_below = weather_percent * w.i / 100;
     // A ball thrown away on purpose is never picked off.
-    if (rr < L && !w.thrown_away) {
-        r.Intercepted = 1;
-        const int catch_spot = los + fwd * w.catch_distance;
-        const bool behind_own_goal = o == 0 ? catch_spot > 100 : catch_spot < 0;
-        const bool past_goal = o == 0 ? catch_spot < 0 : catch_spot > 100;
-        r.PassEndSpot = std::clamp(catch_spot, 0, 100);
-        if (behind_own_goal) {
-            r.InterceptionReturnTouchdown = 1;
-            s_.BallSpot = o == 0 ? 100 : 0;
-            return true;
-        }
-        if (past_goal) {
-            r.InterceptionTouchback = 1;
-            s_.BallSpot = d == 0 ? 80 : 20;
-            return true;
-        }
-        const int h = RandInt(0, 99);
-        r.InterceptionReturnTackler = RandInt(0, 1) == 1 && h > 19 ? RandInt(0, 10) : r.PassTarget;
-        int y = 0;
-        int spot = catch_spot;
-        const int dir = d == 0 ? -1 : 1;  // the intercepting side's attack
-        if (h > 19) {
-            y = std::max(0, engine_.RandPlayResult(18, 20));
-            if (RandInt(0, 79) == 1) {
-                // Holding on the return: the ball comes back near the catch, the return stands
-                // in the figures, and nothing more is enforced.
-                r.PenaltyCode = foul::kHoldingOnTheInterceptionReturn;
-                r.PenaltySide = d;
-                const int to_goal = d == 0 ? catch_spot : 100 - catch_spot;
-                spot = catch_spot + dir * std::min(RandInt(0, 15), to_goal);
-                r.InterceptionReturnYards = y;
-                s_.BallSpot = spot;
-                return true;
-            }
-            const int rating =
-                std::clamp(GetSlotPlayerRating(1, r.Interceptor, AttributeField(PuntReturning)), 0, 300);
-            if (RandInt(0, (300 - rating) / 60 + 2) == 1) y = 100;
-        }
-        const int to_goal = d == 0 ? catch_spot : 100 - catch_spot;
-        if (y >= to_goal) {
-            y = to_goal;
-            r.InterceptionReturnTouchdown = 1;
-        }
-        r.InterceptionReturnYards = y;
-        s_.BallSpot = catch_spot + dir * y;
+    if (draw < intercepted_below && !w.thrown_away) {
+        InterceptThrow(w);
         return true;
     }
 
+    int completed_below = intercepted_below + w.a + w.margin;
     const int year = league_.header[CLeagueHeader::Year];
-    int Lc = L + w.a + w.margin;
-    if (year >= 2006) Lc -= 5;
-    if (year >= 2008) Lc -= 5;
-    if (wf[WeatherCold] && rr > Lc - 4 && rr < Lc) {
-        r.WeatherRemarks[RemarkCold] = 1;
-        rr += 5;
-    }
-    if (wf[WeatherHot] && rr > Lc - 9 && rr < Lc) {
-        r.WeatherRemarks[RemarkHot] = 1;
-        rr += 10;
-    }
-    if (wf[WeatherSnow] && rr >= Lc && rr < Lc + 11) {
-        r.WeatherRemarks[RemarkSnow] = 1;
-        rr -= 21;
-    }
-    if (wf[WeatherStormy] && rr >= Lc && rr < Lc + 21) {
-        r.WeatherRemarks[RemarkStorm] = 1;
-        rr -= 41;
-    }
-    if (rr >= L && rr < Lc && !w.thrown_away) {
-        r.PassCompleted = 1;
-        const int to_goal = YardsToGoal();
-        if (r.PassYards >= to_goal) {
-            r.PassTouchdown = 1;
-            r.PassYards = to_goal;
-            s_.BallSpot = r.PassEndSpot = los + fwd * to_goal;
-            return true;
+    if (year >= 2006) completed_below -= 5;
+    if (year >= 2008) completed_below -= 5;
+    for (const WeatherMove& move : kCompletionWeather) {
+        if (wf[move.weather] && draw >= completed_below + move.from && draw < completed_below + move.to) {
+            r.WeatherRemarks[move.remark] = 1;
+            draw += move.shift;
         }
-        if (-r.PassYards >= own_goal) {
-            r.PassSafety = 1;
-            r.PassYards = -own_goal;
-            s_.BallSpot = r.PassEndSpot = los + fwd * r.PassYards;
-            return true;
-        }
-        r.YardsAfterCatch = w.catch_kind == 1 ? 0 : std::max(0, r.PassYards - w.air);
-        int spot = los + fwd * r.PassYards;
-        s_.BallSpot = r.PassEndSpot = spot;
-        bool ended = false;
-        if (RandInt(0, 999) < (300 - w.target_avoiding_fumbles) / 30 + 6) {
-            ended = true;
-            r.PassFumbled = 1;
-            r.PassFumbleLost = RandInt(0, 999) <= 456 ? 1 : 0;
-            int y = engine_.RandPlayResult(10, 5);
-            const int dd = RandInt(0, 999);
-            bool touchdown = false;
-            if (dd < 41) {
-                touchdown = true;
-                y = 200;
-            }
-            if ((dd > 50 && dd < 700) || y < 0) y = 0;
-            int rec;
-            if (r.PassFumbleLost) {
-                rec = RandInt(3, 10);
-                if (rec == 3) rec = r.PassYards >= 10 ? r.PassDefender : RandInt(0, 10);
-            } else {
-                rec = RandInt(1, 6);
-                if (rec == 6) rec = r.PassYards < 11 ? RandInt(0, 10) : r.PassTarget;
-                bool ok = rec >= 1 && rec <= 5;
-                if ((s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) ok = false;
-                if (!ok) {
-                    y = 0;
-                    touchdown = false;
-                }
-            }
-            r.PassFumbleRecoverer = rec;
-            const int side = r.PassFumbleLost ? d : o;
-            const int goal = std::max(0, side == 0 ? spot : 100 - spot);
-            if (y >= goal) {
-                touchdown = true;
-                y = goal;
-            }
-            r.PassFumbleReturnTouchdown = touchdown ? 1 : 0;
-            r.PassFumbleReturnYards = y;
-            if (y > 0 && !touchdown) r.PassFumbleReturnTackler = RandInt(0, 10);
-            s_.BallSpot = side == 0 ? spot - y : spot + y;
-        }
-        r.PassOutOfBounds = RandInt(0, 999) < 112 ? 1 : 0;
-        return ended;
     }
+    if (draw >= intercepted_below && draw < completed_below && !w.thrown_away) return CompleteThrow(w);
+    PickIncompletionKind(w);
+    return false;
+}
 
-    // Incomplete: why.
+void GameEngine::InterceptThrow(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int o = w.o, d = w.d;
+    const int fwd = o == 0 ? -1 : 1;  // toward the defence's goal
+    r.Intercepted = 1;
+    const int catch_spot = s_.BallSpot + fwd * w.catch_distance;
+    const bool behind_own_goal = o == 0 ? catch_spot > 100 : catch_spot < 0;
+    const bool past_goal = o == 0 ? catch_spot < 0 : catch_spot > 100;
+    r.PassEndSpot = std::clamp(catch_spot, 0, 100);
+    if (behind_own_goal) {
+        r.InterceptionReturnTouchdown = 1;
+        s_.BallSpot = o == 0 ? 100 : 0;
+        return;
+    }
+    if (past_goal) {
+        r.InterceptionTouchback = 1;
+        s_.BallSpot = d == 0 ? 80 : 20;
+        return;
+    }
+    const int return_draw = RandInt(0, 99);
+    const bool returned = return_draw > 19;
+    r.InterceptionReturnTackler = RandInt(0, 1) == 1 && returned ? RandInt(0, 10) : r.PassTarget;
+    int yards = 0;
+    const int dir = d == 0 ? -1 : 1;  // the intercepting side's attack
+    const int to_goal = d == 0 ? catch_spot : 100 - catch_spot;
+    if (returned) {
+        yards = std::max(0, engine_.RandPlayResult(18, 20));
+        if (RandInt(0, 79) == 1) {
+            // Holding on the return: the ball comes back near the catch, the return stands
+            // in the figures, and nothing more is enforced.
+            r.PenaltyCode = foul::kHoldingOnTheInterceptionReturn;
+            r.PenaltySide = d;
+            r.InterceptionReturnYards = yards;
+            s_.BallSpot = catch_spot + dir * std::min(RandInt(0, 15), to_goal);
+            return;
+        }
+        const int rating =
+            std::clamp(GetSlotPlayerRating(1, r.Interceptor, AttributeField(PuntReturning)), 0, 300);
+        if (RandInt(0, (300 - rating) / 60 + 2) == 1) yards = 100;
+    }
+    if (yards >= to_goal) {
+        yards = to_goal;
+        r.InterceptionReturnTouchdown = 1;
+    }
+    r.InterceptionReturnYards = yards;
+    s_.BallSpot = catch_spot + dir * yards;
+}
+
+// A completed pass; true when it ended in a way that allows no foul.
+bool GameEngine::CompleteThrow(PassWork& w) {
+    PlayResult& r = s_.result;
+    const int los = s_.BallSpot;
+    const int fwd = w.o == 0 ? -1 : 1;  // toward the defence's goal
+    const int own_goal = 100 - YardsToGoal();
+    r.PassCompleted = 1;
+    const int to_goal = YardsToGoal();
+    if (r.PassYards >= to_goal) {
+        r.PassTouchdown = 1;
+        r.PassYards = to_goal;
+        s_.BallSpot = r.PassEndSpot = los + fwd * to_goal;
+        return true;
+    }
+    if (-r.PassYards >= own_goal) {
+        r.PassSafety = 1;
+        r.PassYards = -own_goal;
+        s_.BallSpot = r.PassEndSpot = los + fwd * r.PassYards;
+        return true;
+    }
+    r.YardsAfterCatch = w.catch_kind == 1 ? 0 : std::max(0, r.PassYards - w.air);
+    s_.BallSpot = r.PassEndSpot = los + fwd * r.PassYards;
+    const bool fumbled = RandInt(0, 999) < (300 - w.target_avoiding_fumbles) / 30 + 6;
+    if (fumbled) FumbleAfterCatch(w);
+    r.PassOutOfBounds = RandInt(0, 999) < 112 ? 1 : 0;
+    return fumbled;
+}
+
+void GameEngine::FumbleAfterCatch(PassWork& w) {
+    PlayResult& r = s_.result;
+    LooseBall ball = DrawPassFumble();
+    int recoverer;
+    if (r.PassFumbleLost) {
+        recoverer = RandInt(3, 10);
+        if (recoverer == 3) recoverer = r.PassYards >= 10 ? r.PassDefender : RandInt(0, 10);
+    } else {
+        recoverer = RandInt(1, 6);
+        if (recoverer == 6) recoverer = r.PassYards < 11 ? RandInt(0, 10) : r.PassTarget;
+        // A kept ball is advanced only by positions 1-5, and not in a half's last two minutes.
+        bool advances = recoverer >= 1 && recoverer <= 5;
+        if ((s_.Period == 2 || s_.Period >= 4) && s_.ClockMinutes <= 1) advances = false;
+        if (!advances) ball = {};
+    }
+    r.PassFumbleRecoverer = recoverer;
+    s_.BallSpot = CarryPassFumble(w, s_.BallSpot, ball);
+}
+
+// Why a pass fell incomplete: a draw over weighted reasons, then what the play already showed.
+void GameEngine::PickIncompletionKind(PassWork& w) {
+    PlayResult& r = s_.result;
     const std::array<int, 6> weights = {
         19 * (370 - w.target_catching) / 10,        // dropped
         28 * (300 - At(w.Q, w.depth)) / 10,         // a bad throw
@@ -850,120 +910,113 @@ bool GameEngine::PassThrow(PassWork& w) {
     };
     int total = 0;
     for (int x : weights) total += std::max(0, x);
-    const int t = RandInt(0, total - 1);
-    int kind = 5;
+    const int draw = RandInt(0, total - 1);
+    int kind = kFellIncomplete;
     for (int k = 0, before = 0; k < 6; ++k) {
         const int after = before + std::max(0, At(weights, k));
-        if (t >= before && t < after) {
+        if (draw >= before && draw < after) {
             kind = k;
             break;
         }
         before = after;
     }
-    if (w.thrown_away) kind = 1;
-    if (r.PassDefended > 0) kind = 2;
-    if (r.QuarterbackHurried > 0) kind = 4;
+    if (w.thrown_away) kind = kBadThrow;
+    if (r.PassDefended > 0) kind = kDefendedPass;
+    if (r.QuarterbackHurried > 0) kind = kHurriedThrow;
     r.IncompletionKind = kind;
-    return false;
 }
+
+namespace {
+
+// The passing play's foul tables, in the order of the roll's blocks.
+constexpr FoulEntry kPassOffenceFouls[] = {{foul::kFalseStart, 225},
+                                           {foul::kIllegalFormation, 10},
+                                           {foul::kOffensiveHolding, 125},
+                                           {foul::kIllegalUseOfTheHands, 35},
+                                           {foul::kDisconcertingOffensiveSignals, 1},
+                                           {foul::kOffensivePassInterference, 23},
+                                           {foul::kIllegalMotion, 11},
+                                           {foul::kIneligibleReceiverDownfield, 9},
+                                           {foul::kIllegalTouchOfForwardPass, 1},
+                                           {foul::kIntentionalGrounding, 16},
+                                           {foul::kIllegalShift, 11},
+                                           {foul::kDelayOfGame, 38},
+                                           {foul::kIllegalForwardPass, 4},
+                                           {foul::kIllegalSubstitution, 1},
+                                           {foul::kTooManyMenOnTheField, 1},
+                                           {foul::kIllegalSnap, 3}};
+constexpr FoulEntry kPassDefenceFouls[] = {{foul::kDefensiveHolding, 29},
+                                           {foul::kIllegalContactWithReceiver, 32},
+                                           {foul::kDefensivePassInterference, 90},
+                                           {foul::kOffsides, 114},
+                                           {foul::kIllegalSubstitutionByDefense, 2},
+                                           {foul::kTooManyMenOnTheField, 4}};
+constexpr FoulEntry kPassOffencePersonalFouls[] = {{foul::kUnsportsmanlikeConduct, 14},
+                                                   {foul::kUnnecessaryRoughness, 20},
+                                                   {foul::kFaceMask, 4},
+                                                   {foul::kIntentionalFaceMask, 6},
+                                                   {foul::kTripping, 1},
+                                                   {foul::kIllegalChopBlock, 3},
+                                                   {foul::kClipping, 3},
+                                                   {foul::kContinuousContactToTheHead, 1},
+                                                   {foul::kExcessiveCelebration, 1},
+                                                   {foul::kUsingObsceneLanguage, 1}};
+constexpr FoulEntry kPassDefencePersonalFouls[] = {{foul::kUnsportsmanlikeConduct, 14},
+                                                   {foul::kUnnecessaryRoughness, 20},
+                                                   {foul::kFaceMask, 7},
+                                                   {foul::kIntentionalFaceMask, 8},
+                                                   {foul::kTripping, 2},
+                                                   {foul::kClipping, 1},
+                                                   {foul::kSpearing, 3},
+                                                   {foul::kPilingOn, 2},
+                                                   {foul::kTacklingReceiverOnUncatchablePass, 1},
+                                                   {foul::kExcessiveCelebration, 1}};
+constexpr FoulEntry kRoughingThePasser[] = {{foul::kRoughingThePasser, 20}};
+
+constexpr FoulTable kPassOffenceTable = MakeFoulTable(kPassOffenceFouls);
+constexpr FoulTable kPassDefenceTable = MakeFoulTable(kPassDefenceFouls);
+constexpr FoulTable kRoughingThePasserTable = MakeFoulTable(kRoughingThePasser);
+constexpr FoulTable kPassOffencePersonalTable = MakeFoulTable(kPassOffencePersonalFouls);
+constexpr FoulTable kPassDefencePersonalTable = MakeFoulTable(kPassDefencePersonalFouls);
+
+}  // namespace
 
 void GameEngine::PassPenaltyRoll(PassWork& w) {
     PlayResult& r = s_.result;
     const TeamPlanRecord& op = PlanOf(w.o);
     const TeamPlanRecord& dp = PlanOf(w.d);
     auto rate = [](int v) { return 30 + static_cast<int>(0.4 * v); };
-    const int Ro = rate(op[TeamPlanRecord::OffensivePenaltyRate]);
-    const int Po = rate(op[TeamPlanRecord::FoulRate]);
-    const int Rd = rate(dp[TeamPlanRecord::DefensivePenaltyRate]);
-    const int Pd = rate(dp[TeamPlanRecord::FoulRate]);
+    const int offence_rate = rate(op[TeamPlanRecord::OffensivePenaltyRate]);
+    const int offence_personal = rate(op[TeamPlanRecord::FoulRate]);
+    const int defence_rate = rate(dp[TeamPlanRecord::DefensivePenaltyRate]);
+    const int defence_personal = rate(dp[TeamPlanRecord::FoulRate]);
     (void)engine_.RandCentred(0, 8);
-    const int g = engine_.RandCentred(1, 17);
-    const int p = RandInt(0, 7999);
-    static constexpr FoulEntry kOffence[] = {{foul::kFalseStart, 225},
-                                             {foul::kIllegalFormation, 10},
-                                             {foul::kOffensiveHolding, 125},
-                                             {foul::kIllegalUseOfTheHands, 35},
-                                             {foul::kDisconcertingOffensiveSignals, 1},
-                                             {foul::kOffensivePassInterference, 23},
-                                             {foul::kIllegalMotion, 11},
-                                             {foul::kIneligibleReceiverDownfield, 9},
-                                             {foul::kIllegalTouchOfForwardPass, 1},
-                                             {foul::kIntentionalGrounding, 16},
-                                             {foul::kIllegalShift, 11},
-                                             {foul::kDelayOfGame, 38},
-                                             {foul::kIllegalForwardPass, 4},
-                                             {foul::kIllegalSubstitution, 1},
-                                             {foul::kTooManyMenOnTheField, 1},
-                                             {foul::kIllegalSnap, 3}};
-    static constexpr FoulEntry kDefence[] = {{foul::kDefensiveHolding, 29},
-                                             {foul::kIllegalContactWithReceiver, 32},
-                                             {foul::kDefensivePassInterference, 90},
-                                             {foul::kOffsides, 114},
-                                             {foul::kIllegalSubstitutionByDefense, 2},
-                                             {foul::kTooManyMenOnTheField, 4}};
-    static constexpr FoulEntry kOffencePersonal[] = {{foul::kUnsportsmanlikeConduct, 14},
-                                                     {foul::kUnnecessaryRoughness, 20},
-                                                     {foul::kFaceMask, 4},
-                                                     {foul::kIntentionalFaceMask, 6},
-                                                     {foul::kTripping, 1},
-                                                     {foul::kIllegalChopBlock, 3},
-                                                     {foul::kClipping, 3},
-                                                     {foul::kContinuousContactToTheHead, 1},
-                                                     {foul::kExcessiveCelebration, 1},
-                                                     {foul::kUsingObsceneLanguage, 1}};
-    static constexpr FoulEntry kDefencePersonal[] = {{foul::kUnsportsmanlikeConduct, 14},
-                                                     {foul::kUnnecessaryRoughness, 20},
-                                                     {foul::kFaceMask, 7},
-                                                     {foul::kIntentionalFaceMask, 8},
-                                                     {foul::kTripping, 2},
-                                                     {foul::kClipping, 1},
-                                                     {foul::kSpearing, 3},
-                                                     {foul::kPilingOn, 2},
-                                                     {foul::kTacklingReceiverOnUncatchablePass, 1},
-                                                     {foul::kExcessiveCelebration, 1}};
-    static constexpr FoulEntry kRoughing[] = {{foul::kRoughingThePasser, 20}};
-    // No range below ends above the factors summed at their rates (a share cut to a whole
-    // number is never above its exact value, a negative rate only lowers the ends): a draw
-    // above that sum is no foul, and no further draw follows.
-    const int most = (std::max(Ro, 0) * FactorSum(kOffence) + std::max(Rd, 0) * FactorSum(kDefence) +
-                      std::max(Pd, 0) * (FactorSum(kRoughing) + FactorSum(kDefencePersonal)) +
-                      std::max(Po, 0) * FactorSum(kOffencePersonal)) /
-                     50;
-    if (p > most) return;
-    int code = foul::kNone, side = w.o, end = 0, hit_block = 0;
-    for (const FoulEntry& e : kOffence) {
-        end += Ro * e.factor / 50;
-        if (!code && p < end) code = e.code;
-    }
-    if (!code && p == end) code = p % 13 == 1 ? foul::kPlannedLooseBallPlay : foul::kIllegalSnap;
-    // Later blocks: each range runs from one above the previous end to its own end.
-    auto block = [&](const FoulEntry* first, const FoulEntry* last, int rate_value, int charged, int number) {
-        for (const FoulEntry* e = first; e != last; ++e) {
-            const int from = end;
-            end += rate_value * e->factor / 50;
-            if (!code && p > from && p <= end) {
-                code = e->code;
-                side = charged;
-                hit_block = number;
-            }
-        }
-    };
-    block(std::begin(kDefence), std::end(kDefence), Rd, w.d, 1);
-    block(std::begin(kRoughing), std::end(kRoughing), Pd, w.d, 1);
-    block(std::begin(kOffencePersonal), std::end(kOffencePersonal), Po, w.o, 2);
-    block(std::begin(kDefencePersonal), std::end(kDefencePersonal), Pd, w.d, 3);
+    const int grounding_yards = engine_.RandCentred(1, 17);
+    const int draw = RandInt(0, 7999);
+    const FoulBlock blocks[] = {{kPassOffenceTable, offence_rate, w.o},
+                                {kPassDefenceTable, defence_rate, w.d},
+                                {kRoughingThePasserTable, defence_personal, w.d},
+                                {kPassOffencePersonalTable, offence_personal, w.o},
+                                {kPassDefencePersonalTable, defence_personal, w.d}};
+    constexpr int kOffencePersonalBlock = 3, kDefencePersonalBlock = 4;
+    const FoulPick pick = RollFoul(draw, blocks);
+    int code = pick.code;
+    if (!code && draw == pick.first_end)
+        code = draw % 13 == 1 ? foul::kPlannedLooseBallPlay : foul::kIllegalSnap;
     if (code == foul::kDisconcertingOffensiveSignals)
         code = RandInt(0, 7) == 1 ? foul::kDisconcertingOffensiveSignals : foul::kOffensiveEncroachment;
-    if (hit_block == 2 && code == foul::kExcessiveCelebration && RandInt(0, 9) != 1) code = foul::kNone;
-    if (hit_block == 2 && code == foul::kUsingObsceneLanguage)
+    if (pick.block == kOffencePersonalBlock && code == foul::kExcessiveCelebration && RandInt(0, 9) != 1)
+        code = foul::kNone;
+    if (pick.block == kOffencePersonalBlock && code == foul::kUsingObsceneLanguage)
         code = RandInt(0, 4) == 1 ? foul::kUsingObsceneLanguage : foul::kHurdlingAnOpponent;
-    if (hit_block == 3 && code == foul::kExcessiveCelebration && RandInt(0, 8) != 1) code = foul::kNone;
+    if (pick.block == kDefencePersonalBlock && code == foul::kExcessiveCelebration && RandInt(0, 8) != 1)
+        code = foul::kNone;
     if (!code) return;
 
     r.PenaltyCode = code;
-    r.PenaltySide = side;
+    r.PenaltySide = pick.side;
     const int back = w.o == 0 ? 1 : -1;
-    if (code == foul::kIntentionalGrounding) r.PenaltySpot = r.PenaltySpot + back * g;
+    if (code == foul::kIntentionalGrounding) r.PenaltySpot = r.PenaltySpot + back * grounding_yards;
     if (code == foul::kDefensivePassInterference) r.PenaltySpot = r.PenaltySpot - back * r.PassYards;
 }
 
@@ -1112,10 +1165,10 @@ void GameEngine::NarrateIncompletion(int& progress) {
     progress = 0;
     AppendUnitRef(log_line_, 0, 0);
     switch (r.IncompletionKind) {
-        case 0:
+        case kDropped:
             log_line_ += " pass was dropped by ";
             break;
-        case 1:
+        case kBadThrow:
             if (r.ThrownAwayNearGoal)
                 log_line_ += " pass was thrown quickly to avoid the safety, intended for ";
             else if (RandInt(0, 1) == 1)
@@ -1123,7 +1176,7 @@ void GameEngine::NarrateIncompletion(int& progress) {
             else
                 log_line_ += " pass was overthrown, intended for ";
             break;
-        case 3:
+        case kBlockedAtLine:
             log_line_ += " pass was blocked at the line, intended for ";
             break;
         default:
@@ -1135,10 +1188,11 @@ void GameEngine::NarrateIncompletion(int& progress) {
     ScreenCopyOfLog();
     WriteLogLine();
     const int kind = r.IncompletionKind;
-    if (kind == 3 || kind == 4) {
+    if (kind == kBlockedAtLine || kind == kHurriedThrow) {
         AppendUnitRef(log_line_, 1, r.PassRusher);
-        log_line_ += kind == 3 ? " blocked the pass.\r\n" : " hurried the quarterback into a bad throw.\r\n";
-        if (kind == 3 || r.QuarterbackHurried == 0) {
+        log_line_ += kind == kBlockedAtLine ? " blocked the pass.\r\n"
+                                            : " hurried the quarterback into a bad throw.\r\n";
+        if (kind == kBlockedAtLine || r.QuarterbackHurried == 0) {
             play_text_ += log_line_;
         } else {
             const bool great = r.QuarterbackHurried == 2;
@@ -1422,26 +1476,26 @@ void GameEngine::CreditThrow(int progress, bool& credited) {
         if (yards < 0) ++defender[GamePlayer::TacklesForLoss];
     } else if (!r.Intercepted) {
         switch (r.IncompletionKind) {
-            case 0:
+            case kDropped:
                 ++receiver[GamePlayer::Drops];
                 ++qb[GamePlayer::Drops];
                 break;
-            case 1:
+            case kBadThrow:
                 ++qb[GamePlayer::YardsAfterCatch];
                 break;
-            case 2:
+            case kDefendedPass:
                 ++defender[GamePlayer::PassesDefended];
                 ++qb[GamePlayer::PassesDefended];
                 if (!credited && (RandInt(0, 3) < 2 || (r.ReceiverBeatDefender > 0 && RandInt(0, 2) < 2)))
                     GiveCredit(defender, credited);
                 break;
-            case 3:
+            case kBlockedAtLine:
                 ++rusher[GamePlayer::PassesBlocked];
                 ++qb[GamePlayer::PassesBlocked];
                 if (!credited && (RandInt(0, 4) < 2 || (r.QuarterbackHurried > 0 && RandInt(0, 2) < 2)))
                     GiveCredit(rusher, credited);
                 break;
-            case 4:
+            case kHurriedThrow:
                 ++rusher[GamePlayer::Hurries];
                 ++qb[GamePlayer::Hurries];
                 if (!credited && RandInt(0, 4) <= 1) GiveCredit(rusher, credited);

@@ -354,6 +354,25 @@ private:
 
 // --- offense ------------------------------------------------------------------------------------
 
+namespace {
+
+// clang-format off
+// The offence's rolled positions: receivers, fullback, tight end and the line.
+constexpr Row kOffenceRows[] = {
+    {4, E(Plan::WR1), N, E(Plan::WR2), {E(Plan::WR1Backup), E(Plan::WR2Backup)}, kPickReceiver, Plan::PlayingTimeWR1, 31},
+    {5, E(Plan::WR2), N, E(Plan::WR1Backup), {E(Plan::WR2Backup), E(Plan::WR5)}, kPickReceiver, Plan::PlayingTimeWR2, 31},
+    {2, E(Plan::FB1), N, N, {E(Plan::FB2), E(Plan::FB3)}, kPickBack, Plan::PlayingTimeFB, 22},
+    {3, E(Plan::TE1), N, E(Plan::TE2), {E(Plan::TE3), N}, kPickReceiver, Plan::PlayingTimeTE, 22},
+    {6, E(Plan::LT), N, E(Plan::LTBackup), {E(Plan::RTBackup), N}, kPickLineman, Plan::PlayingTimeLT, 13},
+    {10, E(Plan::RT), N, E(Plan::LTBackup), {E(Plan::RTBackup), N}, kPickLineman, Plan::PlayingTimeRT, 13},
+    {7, E(Plan::LG), N, E(Plan::LGBackup), {E(Plan::RGBackup), N}, kPickLineman, Plan::PlayingTimeLG, 13},
+    {9, E(Plan::RG), N, E(Plan::LGBackup), {E(Plan::RGBackup), N}, kPickLineman, Plan::PlayingTimeRG, 13},
+    {8, E(Plan::OC), N, E(Plan::CBackup), {N, N}, kPickLineman, Plan::PlayingTimeOC, 13},
+};
+// clang-format on
+
+}  // namespace
+
 void GameEngine::SelectOffensePersonnel() {
     const int o = s_.Possession;
     roll_side_ = o;
@@ -370,50 +389,8 @@ void GameEngine::SelectOffensePersonnel() {
 
     const int S = s_.OffenseStyle;
     const auto& f = s_.FormationFlags;
-    const bool P1 = f[1], P2 = f[2], P4 = f[4], P5 = f[5], P6 = f[6];
-
-    if (!P6) {
-        const int short_back = Entry(Plan::ShortYardageBack);
-        if (s_.Down >= 3 && s_.ToGo < 3 && Fresh(short_back, limit) && Free(short_back)) {
-            PutOnField(0, 1, short_back);
-        } else {
-            const int value = SlotEndurance(Entry(Plan::RB1));
-            const int g = static_cast<int>(value * 0.15015015);
-            int c;
-            if (g < 35) {
-                c = s_.UsageMode - (34 - g) * 2 / 3;
-                if (c < 40 && s_.UsageMode > 40) c = 40;
-            } else {
-                c = s_.UsageMode + g - 34;
-            }
-            c += 4 * PlanOf(o)[Plan::PlayingTimeRB] - 18;
-            const int r = RollFor();
-            int chosen = -1;
-            if (r < c && Fresh(Entry(Plan::RB1), limit) && Free(Entry(Plan::RB1)))
-                chosen = Entry(Plan::RB1);
-            else if (r < c + s_.SecondStringChance && Fresh(Entry(Plan::RB2), limit) &&
-                     Free(Entry(Plan::RB2)))
-                chosen = Entry(Plan::RB2);
-            else if (Fresh(Entry(Plan::RB3), limit) && Free(Entry(Plan::RB3)))
-                chosen = Entry(Plan::RB3);
-            if (chosen < 0) chosen = PickBack();
-            PutOnField(0, 1, chosen);
-        }
-    }
-
-    // clang-format off
-    static constexpr Row kRows[] = {
-        {4, E(Plan::WR1), N, E(Plan::WR2), {E(Plan::WR1Backup), E(Plan::WR2Backup)}, kPickReceiver, Plan::PlayingTimeWR1, 31},
-        {5, E(Plan::WR2), N, E(Plan::WR1Backup), {E(Plan::WR2Backup), E(Plan::WR5)}, kPickReceiver, Plan::PlayingTimeWR2, 31},
-        {2, E(Plan::FB1), N, N, {E(Plan::FB2), E(Plan::FB3)}, kPickBack, Plan::PlayingTimeFB, 22},
-        {3, E(Plan::TE1), N, E(Plan::TE2), {E(Plan::TE3), N}, kPickReceiver, Plan::PlayingTimeTE, 22},
-        {6, E(Plan::LT), N, E(Plan::LTBackup), {E(Plan::RTBackup), N}, kPickLineman, Plan::PlayingTimeLT, 13},
-        {10, E(Plan::RT), N, E(Plan::LTBackup), {E(Plan::RTBackup), N}, kPickLineman, Plan::PlayingTimeRT, 13},
-        {7, E(Plan::LG), N, E(Plan::LGBackup), {E(Plan::RGBackup), N}, kPickLineman, Plan::PlayingTimeLG, 13},
-        {9, E(Plan::RG), N, E(Plan::LGBackup), {E(Plan::RGBackup), N}, kPickLineman, Plan::PlayingTimeRG, 13},
-        {8, E(Plan::OC), N, E(Plan::CBackup), {N, N}, kPickLineman, Plan::PlayingTimeOC, 13},
-    };
-    // clang-format on
+    const bool P1 = f[1], P2 = f[2], P4 = f[4], P5 = f[5];
+    if (!f[6]) PutOnField(0, 1, PickRunningBack(limit));
     const bool take[] = {
         ((S > 5 && S != 8) || !P2) && ((S < 9 && S != 7) || !P1),
         (S < 9 && S != 7 && (S > 3 || !P1)) || ((S == 7 || S > 8) && P4),
@@ -426,41 +403,77 @@ void GameEngine::SelectOffensePersonnel() {
         true,
     };
     UnitFiller filler(*this, 0);
-    for (std::size_t i = 0; i < std::size(kRows); ++i)
-        if (take[i]) filler.Fill(kRows[i], false);
+    for (std::size_t i = 0; i < std::size(kOffenceRows); ++i)
+        if (take[i]) filler.Fill(kOffenceRows[i], false);
 
-    // Extra players for the package, without a roll.
-    auto extra = [&](int position, std::initializer_list<Plan::Field> entries, int picker) {
-        int slot = FirstFreshFree(entries, limit);
-        if (slot < 0) slot = RunPicker(picker);
-        PutOnField(0, position, slot);
-    };
-    int U = -1;
-    if ((P4 && S <= 3) || (S >= 4 && S <= 6 && !P2)) U = 2;
-    if (S == 8 && P4) U = 3;
-    if (U >= 0) extra(U, {Plan::WR1Backup, Plan::WR2Backup, Plan::WR5}, kPickReceiver);
-    int V = -1;
-    if ((S < 6 && P5) || (S == 6 && !P1)) V = 3;
-    if (S == 9 && P5) V = 2;
-    if (V >= 0) extra(V, {Plan::WR2Backup, Plan::WR5}, kPickReceiver);
-    if (P6) extra(1, {Plan::WR5}, kPickReceiver);
-    int X = -1;
-    if (S < 4 && P1) X = 5;
-    if (S >= 4 && S <= 5 && P1) X = 2;
-    if ((S == 7 || S > 9) && P1) X = 4;
-    if (S == 9 && !P4) X = 5;
-    if (S == 8 && P2) X = 4;
-    if (X >= 0) extra(X, {Plan::TE2, Plan::TE3}, kPickReceiver);
-    if ((S <= 3 && P2) || (S == 9 && P1)) extra(4, {Plan::TE3}, kPickReceiver);
-    int Y = -1;
-    if ((S == 7 || S >= 10) && !P4) Y = 5;
-    if (S == 8 && !P1 && !P4) Y = 3;
-    if (Y >= 0) extra(Y, {Plan::RB2, Plan::RB3}, kPickBack);
+    AddPackagePlayers(limit);
 
     for (int pos = 1; pos <= 5; ++pos)
         if (s_.OnField[static_cast<std::size_t>(pos)] < 0) PutOnField(0, pos, PickReceiver());
     for (int pos = 6; pos < kUnitSize; ++pos)
         if (s_.OnField[static_cast<std::size_t>(pos)] < 0) PutOnField(0, pos, PickLineman());
+}
+
+// The running back: the short-yardage back on third or fourth and short, else rolled among the
+// three by the first back's endurance, the usage mode and the plan's playing time.
+int GameEngine::PickRunningBack(int limit) {
+    const int short_back = Entry(Plan::ShortYardageBack);
+    if (s_.Down >= 3 && s_.ToGo < 3 && Fresh(short_back, limit) && Free(short_back)) return short_back;
+    const int endurance = static_cast<int>(SlotEndurance(Entry(Plan::RB1)) * 0.15015015);
+    int first_string;  // the roll below which the first back plays
+    if (endurance < 35) {
+        first_string = s_.UsageMode - (34 - endurance) * 2 / 3;
+        if (first_string < 40 && s_.UsageMode > 40) first_string = 40;
+    } else {
+        first_string = s_.UsageMode + endurance - 34;
+    }
+    first_string += 4 * PlanOf(s_.Possession)[Plan::PlayingTimeRB] - 18;
+    const int roll = RollFor();
+    int chosen = -1;
+    if (roll < first_string && Fresh(Entry(Plan::RB1), limit) && Free(Entry(Plan::RB1)))
+        chosen = Entry(Plan::RB1);
+    else if (roll < first_string + s_.SecondStringChance && Fresh(Entry(Plan::RB2), limit) &&
+             Free(Entry(Plan::RB2)))
+        chosen = Entry(Plan::RB2);
+    else if (Fresh(Entry(Plan::RB3), limit) && Free(Entry(Plan::RB3)))
+        chosen = Entry(Plan::RB3);
+    if (chosen < 0) chosen = PickBack();
+    return chosen;
+}
+
+// Extra players for the package, without a roll, by the offence's style S and the formation's
+// flags P1..P6: up to two more receivers, a second or third tight end and a second back, each at
+// the unit position the package puts him.
+void GameEngine::AddPackagePlayers(int limit) {
+    auto extra = [&](int position, std::initializer_list<Plan::Field> entries, int picker) {
+        int slot = FirstFreshFree(entries, limit);
+        if (slot < 0) slot = RunPicker(picker);
+        PutOnField(0, position, slot);
+    };
+    const int S = s_.OffenseStyle;
+    const auto& f = s_.FormationFlags;
+    const bool P1 = f[1], P2 = f[2], P4 = f[4], P5 = f[5], P6 = f[6];
+    int receiver_at = -1;
+    if ((P4 && S <= 3) || (S >= 4 && S <= 6 && !P2)) receiver_at = 2;
+    if (S == 8 && P4) receiver_at = 3;
+    if (receiver_at >= 0) extra(receiver_at, {Plan::WR1Backup, Plan::WR2Backup, Plan::WR5}, kPickReceiver);
+    int second_receiver_at = -1;
+    if ((S < 6 && P5) || (S == 6 && !P1)) second_receiver_at = 3;
+    if (S == 9 && P5) second_receiver_at = 2;
+    if (second_receiver_at >= 0) extra(second_receiver_at, {Plan::WR2Backup, Plan::WR5}, kPickReceiver);
+    if (P6) extra(1, {Plan::WR5}, kPickReceiver);
+    int tight_end_at = -1;
+    if (S < 4 && P1) tight_end_at = 5;
+    if (S >= 4 && S <= 5 && P1) tight_end_at = 2;
+    if ((S == 7 || S > 9) && P1) tight_end_at = 4;
+    if (S == 9 && !P4) tight_end_at = 5;
+    if (S == 8 && P2) tight_end_at = 4;
+    if (tight_end_at >= 0) extra(tight_end_at, {Plan::TE2, Plan::TE3}, kPickReceiver);
+    if ((S <= 3 && P2) || (S == 9 && P1)) extra(4, {Plan::TE3}, kPickReceiver);
+    int back_at = -1;
+    if ((S == 7 || S >= 10) && !P4) back_at = 5;
+    if (S == 8 && !P1 && !P4) back_at = 3;
+    if (back_at >= 0) extra(back_at, {Plan::RB2, Plan::RB3}, kPickBack);
 }
 
 void GameEngine::SelectPuntUnit() {

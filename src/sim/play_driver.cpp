@@ -505,15 +505,26 @@ int GameEngine::InjuryProneness(const PlayerRecord& p) const {
     return v;
 }
 
+namespace {
+
+// Weeks out by an injury's severity 0..9, drawn from lo to hi; 666 is the end of a career.
+struct WeeksOut {
+    int lo, hi;
+};
+constexpr WeeksOut kInjuryWeeks[] = {{0, 0},   {1, 3},   {3, 6},   {5, 10},    {7, 16},
+                                     {12, 30}, {25, 45}, {35, 50}, {666, 666}, {60, 85}};
+constexpr int kCareerOver = 666;
+
+}  // namespace
+
 void GameEngine::CheckInjury() {
-    const auto& injuries = league_.fixed.injuries;
-    const int types = static_cast<int>(injuries.size());
+    // Each unit's chance grows with its players' proneness to injury; its own coordinator keeps
+    // his players healthier.
     std::array<int, 2> weight{42, 42};
     for (int unit = 0; unit < 2; ++unit)
         for (int pos = 0; pos < kUnitSize; ++pos)
             weight[static_cast<std::size_t>(unit)] +=
                 SlotInjuryProneness(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]);
-    // Each unit's own coordinator keeps his players healthier.
     const int o = s_.Possession;
     weight[0] -= static_cast<int>(CoordinatorValue(o, OffensiveCoordRecord::InjuryPrevention) * 0.18181818);
     weight[1] -=
@@ -528,28 +539,37 @@ void GameEngine::CheckInjury() {
     else
         return;
 
+    const int slot = s_.OnField[static_cast<std::size_t>(
+        unit * kUnitSize + InjuredPosition(unit, weight[static_cast<std::size_t>(unit)]))];
+    if (!SlotValid(slot)) return;
+    const int index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+    scratch_.clear();
+    AppendPlayerRef(scratch_, slot);
+    scratch_ += " was injured on the play.\r\n";
+    const int type = DrawInjuryType(league_.players[static_cast<std::size_t>(index)]);
+    if (type > 0) InjurePlayer(slot, index, type);
+    ScreenText(scratch_);
+    LogText(scratch_);
+}
+
+// Which of the unit's positions is hurt: the more prone to injury, the likelier.
+int GameEngine::InjuredPosition(int unit, int unit_weight) {
     const int draw = RandInt(0, 999);
-    int hurt = -1;
-    const int w = std::max(1, weight[static_cast<std::size_t>(unit)]);
+    const int w = std::max(1, unit_weight);
     for (int pos = 0, band = 0; pos < kUnitSize; ++pos) {
         band += (SlotInjuryProneness(s_.OnField[static_cast<std::size_t>(unit * kUnitSize + pos)]) * 1998 +
                  2997) /
                 w;
-        if (draw < band) {
-            hurt = pos;
-            break;
-        }
+        if (draw < band) return pos;
     }
-    if (hurt < 0) hurt = RandInt(0, 10);
-    const int slot = s_.OnField[static_cast<std::size_t>(unit * kUnitSize + hurt)];
-    if (!SlotValid(slot)) return;
-    const int index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-    PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+    return RandInt(0, 10);
+}
 
-    scratch_.clear();
-    AppendPlayerRef(scratch_, slot);
-    scratch_ += " was injured on the play.\r\n";
-
+// The injury (1-based type, 0 none): mostly a new one by the table's frequencies, the severe ones
+// spared half the time; else his present injury, which may turn into its follow-up.
+int GameEngine::DrawInjuryType(const PlayerRecord& p) {
+    const auto& injuries = league_.fixed.injuries;
+    const int types = static_cast<int>(injuries.size());
     int type = p[PlayerRecord::Injury];
     if (type < 1 || type > types) type = 0;
     if (type == 0 || RandInt(0, 99) > 77) {
@@ -557,55 +577,45 @@ void GameEngine::CheckInjury() {
         int total = 0;
         for (const InjuryRecord& ir : injuries)
             total += (spare_severe && ir[InjuryRecord::Severity] > 3) ? 0 : ir[InjuryRecord::Frequency];
-        type = 0;
-        if (RandInt(0, 999) > 340 && total > 0) {
-            int pick = RandInt(0, total - 1);
-            for (int k = 0; k < types; ++k) {
-                const InjuryRecord& ir = injuries[static_cast<std::size_t>(k)];
-                pick -= (spare_severe && ir[InjuryRecord::Severity] > 3) ? 0 : ir[InjuryRecord::Frequency];
-                if (pick < 0) {
-                    type = k + 1;
-                    break;
-                }
-            }
+        if (RandInt(0, 999) <= 340 || total <= 0) return 0;
+        int pick = RandInt(0, total - 1);
+        for (int k = 0; k < types; ++k) {
+            const InjuryRecord& ir = injuries[static_cast<std::size_t>(k)];
+            pick -= (spare_severe && ir[InjuryRecord::Severity] > 3) ? 0 : ir[InjuryRecord::Frequency];
+            if (pick < 0) return k + 1;
         }
-    } else {
-        const InjuryRecord& ir = injuries[static_cast<std::size_t>(type - 1)];
-        const int follow = ir[InjuryRecord::FollowUp];
-        if (RandInt(0, 99) < ir[InjuryRecord::Aggravation] * 6 && follow >= 1 && follow <= types &&
-            RandInt(0, 99) < 48)
-            type = follow;
+        return 0;
     }
+    const InjuryRecord& ir = injuries[static_cast<std::size_t>(type - 1)];
+    const int follow = ir[InjuryRecord::FollowUp];
+    if (RandInt(0, 99) < ir[InjuryRecord::Aggravation] * 6 && follow >= 1 && follow <= types &&
+        RandInt(0, 99) < 48)
+        type = follow;
+    return type;
+}
 
-    if (type > 0) {
-        const InjuryRecord& ir = injuries[static_cast<std::size_t>(type - 1)];
-        struct Range {
-            int lo, hi;
-        };
-        static constexpr Range kWeeks[] = {{0, 0},   {1, 3},   {3, 6},   {5, 10},    {7, 16},
-                                           {12, 30}, {25, 45}, {35, 50}, {666, 666}, {60, 85}};
-        const int severity = std::clamp(ir[InjuryRecord::Severity], 0, 9);
-        const Range range = kWeeks[severity];
-        const int weeks = range.lo == range.hi ? range.lo : RandInt(range.lo, range.hi);
-        const int old = p[PlayerRecord::InjuryWeeks];
-        const int present = old > 999 ? old - 1000 : old;
-        const bool recurring = ir[InjuryRecord::Recurring] == 1;
-        if (recurring || weeks > present) {
-            int stored = weeks;
-            if ((recurring || old > 999) && weeks != 666) stored += 1000;
-            p[PlayerRecord::InjuryWeeks] = stored;
-            p[PlayerRecord::Injury] = type;
-            p[PlayerRecord::InjuryLength] = weeks;
-            ++p[PlayerRecord::InjuryCount];
-            const int percent = PlayingPercentOf(index);
-            s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = percent;
-            KeepSlot(slot, index, percent);
-            if (weeks >= 9 && weeks <= 59) scratch_ += "This appears to be a serious injury\r\n";
-            if (weeks >= 60 && weeks != 666) scratch_ += "This appears to be a career-threatening injury\r\n";
-        }
-    }
-    ScreenText(scratch_);
-    LogText(scratch_);
+// Puts him out for the injury's weeks unless he is out longer already (a recurring injury always
+// counts); 1000 added marks a recurring one.
+void GameEngine::InjurePlayer(int slot, int index, int type) {
+    PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+    const InjuryRecord& ir = league_.fixed.injuries[static_cast<std::size_t>(type - 1)];
+    const WeeksOut range = kInjuryWeeks[std::clamp(ir[InjuryRecord::Severity], 0, 9)];
+    const int weeks = range.lo == range.hi ? range.lo : RandInt(range.lo, range.hi);
+    const int old = p[PlayerRecord::InjuryWeeks];
+    const int present = old > 999 ? old - 1000 : old;
+    const bool recurring = ir[InjuryRecord::Recurring] == 1;
+    if (!recurring && weeks <= present) return;
+    int stored = weeks;
+    if ((recurring || old > 999) && weeks != kCareerOver) stored += 1000;
+    p[PlayerRecord::InjuryWeeks] = stored;
+    p[PlayerRecord::Injury] = type;
+    p[PlayerRecord::InjuryLength] = weeks;
+    ++p[PlayerRecord::InjuryCount];
+    const int percent = PlayingPercentOf(index);
+    s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = percent;
+    KeepSlot(slot, index, percent);
+    if (weeks >= 9 && weeks <= 59) scratch_ += "This appears to be a serious injury\r\n";
+    if (weeks >= 60 && weeks != kCareerOver) scratch_ += "This appears to be a career-threatening injury\r\n";
 }
 
 // --- the try after a touchdown -------------------------------------------------------------------
@@ -623,96 +633,19 @@ void GameEngine::RunConversionTry() {
         SetupKickoff();
         return;
     }
-
-    bool two = false;
-    auto in = [margin](std::initializer_list<int> list) {
-        return std::find(list.begin(), list.end(), margin) != list.end();
-    };
-    if (overtime) {
-        two = s_.Period >= 7 || (s_.OvertimePhase == 2 && margin < -7);
-    } else if (in({1, 5, 12, -2})) {
-        two = s_.Period >= 3 || (RandInt(0, 2) < 2 && RandInt(0, 7) != 0);
-    } else if (in({-26, -25, -18, -17, -12}) && s_.Period >= 3) {
-        two = s_.Period >= 4 || RandInt(0, 3) < 3;
-    } else if (in({-13, -10, -5}) && s_.Period == 4) {
-        two = true;
-    }
+    const bool two = GoesForTwo(margin);
 
     // The try is one play: a scrimmage play from the 2 that must reach the goal line, or a
     // 20-yard kick from the 3. The spot and downs are put back afterwards.
-    constexpr int kTwoPointLine = 2;
-    constexpr int kKickLine = 3;
     const int spot = s_.BallSpot, down = s_.Down, to_go = s_.ToGo, play_type = s_.PlayType;
     const int pass_called = s_.PassCalled, kind = s_.PlayKind;
     const int line = two ? kTwoPointLine : kKickLine;
     s_.Down = 1;
     s_.ToGo = line;
     s_.BallSpot = side == 0 ? line : 100 - line;
-    bool good = false;
-    int scorer = -1;
-    std::string_view how;
     log_line_.clear();
     log_line_ += "Conversion Attempt: ";
-    if (two) {
-        s_.PlayType = ScrimmagePlay;
-        const bool run = RandInt(0, 99) < PlanOf(side)[TeamPlanRecord::RedZoneRunWillingness];
-        s_.PassCalled = run ? 0 : 1;
-        s_.PlayKind = run ? 3 : (RandInt(0, 99) < 77 ? 1 : kScreenPass);
-        SelectOffensePersonnel();
-        CallDefense();
-        const int qb = s_.OnField[0];
-        if (run) {
-            ResolveRun();
-            scorer = s_.OnField[static_cast<std::size_t>(std::clamp(s_.result.BallCarrier, 0, 10))];
-            good = s_.result.YardsGained >= kTwoPointLine;
-            AppendPlayerRef(log_line_, scorer);
-            log_line_ += " run ";
-            if (good) {
-                log_line_ += "succeeded.\r\n";
-            } else {
-                log_line_ += "failed. Tackled by ";
-                AppendPlayerRef(
-                    log_line_,
-                    s_.OnField[static_cast<std::size_t>(kUnitSize + std::clamp(s_.result.Tackler, 0, 10))]);
-                log_line_ += ".\r\n";
-            }
-            how = " run for conversion";
-        } else {
-            ResolvePass();
-            good = s_.result.PassCompleted == 1 && s_.result.PenaltyCode == 0 && s_.result.Intercepted == 0;
-            scorer = s_.OnField[static_cast<std::size_t>(std::clamp(s_.result.Receiver, 0, 10))];
-            AppendPlayerRef(log_line_, qb);
-            if (good) {
-                log_line_ += " pass completed to ";
-                AppendPlayerRef(log_line_, scorer);
-                log_line_ += ".\r\n";
-            } else {
-                log_line_ += " pass failed.\r\n";
-            }
-            how = " pass for conversion";
-        }
-        if (good) {
-            ScorePoints(side, 2);
-            s_.players[static_cast<std::size_t>(scorer)][GamePlayer::Points] += 2;
-        }
-    } else {
-        s_.PlayType = FieldGoalPlay;
-        SelectFieldGoalUnit();
-        CallDefense();
-        scorer = s_.OnField[0];
-        const ExtraPoint outcome = ResolveExtraPoint();
-        good = outcome == ExtraPoint::Good;
-        log_line_ += "Extra point by ";
-        AppendPlayerRef(log_line_, scorer);
-        log_line_ += good                            ? " was good.\r\n"
-                     : outcome == ExtraPoint::Missed ? " was missed.\r\n"
-                                                     : " was blocked.\r\n";
-        if (good) {
-            ScorePoints(side, 1);
-            s_.players[static_cast<std::size_t>(scorer)][GamePlayer::Points] += 1;
-        }
-        how = " extra point";
-    }
+    const ConversionTry attempt = two ? TryTwoPoints(side) : KickExtraPoint(side);
     ScreenText(log_line_);
     LogText(log_line_);
     log_line_.clear();
@@ -721,11 +654,11 @@ void GameEngine::RunConversionTry() {
         FormatGameClock(scratch_);
         scratch_ += setup_.abbreviations[static_cast<std::size_t>(side)];
         scratch_ += " - ";
-        scratch_ += first_names_[static_cast<std::size_t>(scorer)].data();
+        scratch_ += first_names_[static_cast<std::size_t>(attempt.scorer)].data();
         scratch_ += ' ';
-        scratch_ += last_names_[static_cast<std::size_t>(scorer)].data();
-        scratch_ += how;
-        scratch_ += good ? "\r\n" : " failed.\r\n";
+        scratch_ += last_names_[static_cast<std::size_t>(attempt.scorer)].data();
+        scratch_ += attempt.how;
+        scratch_ += attempt.good ? "\r\n" : " failed.\r\n";
         sink_.ScoringLine(scratch_);
     }
     s_.BallSpot = spot;
@@ -736,6 +669,88 @@ void GameEngine::RunConversionTry() {
     s_.PlayKind = kind;
     s_.Possession = side;
     SetupKickoff();
+}
+
+// Whether the side that scored goes for two, by its margin after the touchdown: in overtime
+// from the third period on, or behind by more than a touchdown when it bats second; in
+// regulation at a few margins, surely late in the game and by chance before.
+bool GameEngine::GoesForTwo(int margin) {
+    auto in = [margin](std::initializer_list<int> list) {
+        return std::find(list.begin(), list.end(), margin) != list.end();
+    };
+    if (s_.Period >= 5) return s_.Period >= 7 || (s_.OvertimePhase == 2 && margin < -7);
+    if (in({1, 5, 12, -2})) return s_.Period >= 3 || (RandInt(0, 2) < 2 && RandInt(0, 7) != 0);
+    if (in({-26, -25, -18, -17, -12}) && s_.Period >= 3) return s_.Period >= 4 || RandInt(0, 3) < 3;
+    return in({-13, -10, -5}) && s_.Period == 4;
+}
+
+// A two-point try: a run or a pass from the 2, called by the side's red-zone plan.
+GameEngine::ConversionTry GameEngine::TryTwoPoints(int side) {
+    ConversionTry attempt;
+    s_.PlayType = ScrimmagePlay;
+    const bool run = RandInt(0, 99) < PlanOf(side)[TeamPlanRecord::RedZoneRunWillingness];
+    s_.PassCalled = run ? 0 : 1;
+    s_.PlayKind = run ? 3 : (RandInt(0, 99) < 77 ? 1 : kScreenPass);
+    SelectOffensePersonnel();
+    CallDefense();
+    const int qb = s_.OnField[0];
+    if (run) {
+        ResolveRun();
+        attempt.scorer = s_.OnField[static_cast<std::size_t>(std::clamp(s_.result.BallCarrier, 0, 10))];
+        attempt.good = s_.result.YardsGained >= kTwoPointLine;
+        AppendPlayerRef(log_line_, attempt.scorer);
+        log_line_ += " run ";
+        if (attempt.good) {
+            log_line_ += "succeeded.\r\n";
+        } else {
+            log_line_ += "failed. Tackled by ";
+            AppendPlayerRef(
+                log_line_,
+                s_.OnField[static_cast<std::size_t>(kUnitSize + std::clamp(s_.result.Tackler, 0, 10))]);
+            log_line_ += ".\r\n";
+        }
+        attempt.how = " run for conversion";
+    } else {
+        ResolvePass();
+        attempt.good =
+            s_.result.PassCompleted == 1 && s_.result.PenaltyCode == 0 && s_.result.Intercepted == 0;
+        attempt.scorer = s_.OnField[static_cast<std::size_t>(std::clamp(s_.result.Receiver, 0, 10))];
+        AppendPlayerRef(log_line_, qb);
+        if (attempt.good) {
+            log_line_ += " pass completed to ";
+            AppendPlayerRef(log_line_, attempt.scorer);
+            log_line_ += ".\r\n";
+        } else {
+            log_line_ += " pass failed.\r\n";
+        }
+        attempt.how = " pass for conversion";
+    }
+    if (attempt.good) {
+        ScorePoints(side, 2);
+        s_.players[static_cast<std::size_t>(attempt.scorer)][GamePlayer::Points] += 2;
+    }
+    return attempt;
+}
+
+GameEngine::ConversionTry GameEngine::KickExtraPoint(int side) {
+    ConversionTry attempt;
+    s_.PlayType = FieldGoalPlay;
+    SelectFieldGoalUnit();
+    CallDefense();
+    attempt.scorer = s_.OnField[0];
+    const ExtraPoint outcome = ResolveExtraPoint();
+    attempt.good = outcome == ExtraPoint::Good;
+    log_line_ += "Extra point by ";
+    AppendPlayerRef(log_line_, attempt.scorer);
+    log_line_ += attempt.good                    ? " was good.\r\n"
+                 : outcome == ExtraPoint::Missed ? " was missed.\r\n"
+                                                 : " was blocked.\r\n";
+    if (attempt.good) {
+        ScorePoints(side, 1);
+        s_.players[static_cast<std::size_t>(attempt.scorer)][GamePlayer::Points] += 1;
+    }
+    attempt.how = " extra point";
+    return attempt;
 }
 
 }  // namespace elm

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/rated_attribute.h"
+#include "sim/foul_roll.h"
 #include "sim/game_engine.h"
 #include "sim/penalty_table.h"
 #include "sim/run_shift.h"
@@ -153,17 +154,9 @@ int DuelChance(int d, int base, int fraction_num, int fraction_den, int low_div)
     return (d + 20) / low_div;
 }
 
-struct FoulEntry {
-    int code;
-    int factor;
-};
-
-// The factors of a foul table added up.
-template <std::size_t N>
-constexpr int FactorSum(const FoulEntry (&table)[N]) {
-    int sum = 0;
-    for (const FoulEntry& e : table) sum += e.factor;
-    return sum;
+void CreditPlay(GamePlayer& p, bool& credited) {
+    ++p[GamePlayer::PlayCredit];
+    credited = true;
 }
 
 bool OutsideHole(int hole) { return hole == 0 || hole == 1 || hole == 5 || hole == 6; }
@@ -597,71 +590,59 @@ bool GameEngine::RunFumble(RunWork& w) {
     return true;
 }
 
+namespace {
+
+// The running play's foul tables, in the order of the roll's blocks.
+constexpr FoulEntry kRunOffenceFouls[] = {
+    {foul::kFalseStart, 243},          {foul::kIllegalFormation, 18},     {foul::kOffensiveHolding, 123},
+    {foul::kIllegalUseOfTheHands, 44}, {foul::kIllegalMotion, 15},        {foul::kIllegalShift, 8},
+    {foul::kDelayOfGame, 42},          {foul::kIllegalProcedure, 3},      {foul::kIllegalSnap, 2},
+    {foul::kTooManyMenOnTheField, 3},  {foul::kOffensiveEncroachment, 2}, {foul::kIllegalSubstitution, 5}};
+constexpr FoulEntry kRunDefenceFouls[] = {{foul::kDefensiveHolding, 35},
+                                          {foul::kOffsides, 122},
+                                          {foul::kTooManyMenOnTheField, 8},
+                                          {foul::kIllegalUseOfTheHandsByTheDefense, 15},
+                                          {foul::kIllegalSubstitutionByDefense, 3}};
+constexpr FoulEntry kRunOffencePersonalFouls[] = {{foul::kUnsportsmanlikeConduct, 13},
+                                                  {foul::kUnnecessaryRoughness, 20},
+                                                  {foul::kFaceMask, 2},
+                                                  {foul::kIntentionalFaceMask, 5},
+                                                  {foul::kTripping, 1},
+                                                  {foul::kClipping, 2},
+                                                  {foul::kContinuousContactToTheHead, 1},
+                                                  {foul::kUsingObsceneLanguage, 1}};
+constexpr FoulEntry kRunDefencePersonalFouls[] = {{foul::kUnsportsmanlikeConduct, 13},
+                                                  {foul::kUnnecessaryRoughness, 20},
+                                                  {foul::kFaceMask, 4},
+                                                  {foul::kIntentionalFaceMask, 14},
+                                                  {foul::kTripping, 2},
+                                                  {foul::kClipping, 1},
+                                                  {foul::kSpearing, 3},
+                                                  {foul::kPilingOn, 2},
+                                                  {foul::kExcessiveCelebration, 3}};
+
+constexpr FoulTable kRunOffenceTable = MakeFoulTable(kRunOffenceFouls);
+constexpr FoulTable kRunDefenceTable = MakeFoulTable(kRunDefenceFouls);
+constexpr FoulTable kRunOffencePersonalTable = MakeFoulTable(kRunOffencePersonalFouls);
+constexpr FoulTable kRunDefencePersonalTable = MakeFoulTable(kRunDefencePersonalFouls);
+
+}  // namespace
+
 void GameEngine::RunPenaltyRoll(RunWork& w) {
     PlayResult& r = s_.result;
     const int y = r.YardsGained;
-    const int p = RandInt(0, 7999);
-    static constexpr FoulEntry kOffence[] = {
-        {foul::kFalseStart, 243},          {foul::kIllegalFormation, 18},
-        {foul::kOffensiveHolding, 123},    {foul::kIllegalUseOfTheHands, 44},
-        {foul::kIllegalMotion, 15},        {foul::kIllegalShift, 8},
-        {foul::kDelayOfGame, 42},          {foul::kIllegalProcedure, 3},
-        {foul::kIllegalSnap, 2},           {foul::kTooManyMenOnTheField, 3},
-        {foul::kOffensiveEncroachment, 2}, {foul::kIllegalSubstitution, 5}};
-    static constexpr FoulEntry kDefence[] = {{foul::kDefensiveHolding, 35},
-                                             {foul::kOffsides, 122},
-                                             {foul::kTooManyMenOnTheField, 8},
-                                             {foul::kIllegalUseOfTheHandsByTheDefense, 15},
-                                             {foul::kIllegalSubstitutionByDefense, 3}};
-    static constexpr FoulEntry kOffencePersonal[] = {{foul::kUnsportsmanlikeConduct, 13},
-                                                     {foul::kUnnecessaryRoughness, 20},
-                                                     {foul::kFaceMask, 2},
-                                                     {foul::kIntentionalFaceMask, 5},
-                                                     {foul::kTripping, 1},
-                                                     {foul::kClipping, 2},
-                                                     {foul::kContinuousContactToTheHead, 1},
-                                                     {foul::kUsingObsceneLanguage, 1}};
-    static constexpr FoulEntry kDefencePersonal[] = {{foul::kUnsportsmanlikeConduct, 13},
-                                                     {foul::kUnnecessaryRoughness, 20},
-                                                     {foul::kFaceMask, 4},
-                                                     {foul::kIntentionalFaceMask, 14},
-                                                     {foul::kTripping, 2},
-                                                     {foul::kClipping, 1},
-                                                     {foul::kSpearing, 3},
-                                                     {foul::kPilingOn, 2},
-                                                     {foul::kExcessiveCelebration, 3}};
-    // No range below ends above the factors summed at their rates (a share cut to a whole
-    // number is never above its exact value, a negative rate or a skipped entry only lowers
-    // the ends): a draw above that sum is no foul, and no further draw follows.
-    const int most =
-        (std::max(w.Ro, 0) * FactorSum(kOffence) + std::max(w.Rd, 0) * FactorSum(kDefence) +
-         std::max(w.Po, 0) * FactorSum(kOffencePersonal) + std::max(w.Pd, 0) * FactorSum(kDefencePersonal)) /
-        50;
-    if (p > most) return;
-    int code = foul::kNone, side = w.o;
-    int end = 0;
-    for (const FoulEntry& e : kOffence) {
-        end += w.Ro * e.factor / 50;
-        if (!code && p < end) code = e.code;
+    const int draw = RandInt(0, 7999);
+    const FoulBlock blocks[] = {{kRunOffenceTable, w.Ro, w.o},
+                                {kRunDefenceTable, w.Rd, w.d},
+                                {kRunOffencePersonalTable, w.Po, w.o},
+                                {kRunDefencePersonalTable, w.Pd, w.d}};
+    // No celebration is called on a gain.
+    const FoulPick pick = RollFoul(draw, blocks, y >= 1 ? foul::kExcessiveCelebration : foul::kNone);
+    int code = pick.code, side = pick.side;
+    if (!code && draw == pick.first_end) {
+        code = draw % 2 == 1 ? foul::kDisconcertingOffensiveSignals : foul::kAbruptDefensiveActions;
+        side = draw % 2 == 1 ? w.o : w.d;
     }
-    if (!code && p == end) {
-        code = p % 2 == 1 ? foul::kDisconcertingOffensiveSignals : foul::kAbruptDefensiveActions;
-        side = p % 2 == 1 ? w.o : w.d;
-    }
-    auto block = [&](const auto& entries, int rate, int charged) {
-        for (const FoulEntry& e : entries) {
-            if (e.code == foul::kExcessiveCelebration && y >= 1) continue;
-            const int from = end;
-            end += rate * e.factor / 50;
-            if (!code && p > from && p <= end) {
-                code = e.code;
-                side = charged;
-            }
-        }
-    };
-    block(kDefence, w.Rd, w.d);
-    block(kOffencePersonal, w.Po, w.o);
-    block(kDefencePersonal, w.Pd, w.d);
     if (code == foul::kContinuousContactToTheHead && side == w.o)
         code = RandInt(0, 2) == 1 ? foul::kContinuousContactToTheHead : foul::kSpearing;
     if (code == foul::kUsingObsceneLanguage && side == w.o)
@@ -885,9 +866,35 @@ void GameEngine::RunNarration(int yards) {
 
 void GameEngine::RunStatistics(int yards, int progress) {
     PlayResult& r = s_.result;
-    const int o = s_.Possession, d = 1 - o;
+    const int o = s_.Possession;
     const bool kneel = s_.PlayKind == kKneelKind;
     const bool third_or_fourth = s_.Down >= 3;
+    RunTeamStatistics(yards, progress);
+    bool credited = RunPlayerStatistics(yards);
+    if (!kneel) {
+        RunScoreboardLine(yards);
+        if (r.KeyBlocker > 0) {
+            GamePlayer& blocker = UnitPlayer(0, r.KeyBlocker);
+            ++blocker[GamePlayer::KeyBlocks];
+            if (!credited && ((r.KeyBlockLevel > 0 && RandInt(0, 4) < 4) ||
+                              (third_or_fourth && yards >= s_.ToGo && RandInt(0, 3) < 2)))
+                CreditPlay(blocker, credited);
+        }
+        if (r.DrawnKeyBlocker > 0) ++UnitPlayer(0, r.DrawnKeyBlocker)[GamePlayer::DrawnKeyBlocks];
+    }
+    for (int32_t slot : s_.OnField)
+        if (slot >= 0 && slot < kGameSlots)
+            ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::RunPlaysOnField];
+    auto& pair =
+        s_.RushingBreakdown[static_cast<std::size_t>(o)]
+                           [static_cast<std::size_t>(kneel ? kKneelRow : std::clamp(s_.PlayKind, 0, 6))];
+    ++pair[0];
+    pair[1] += yards;
+}
+
+void GameEngine::RunTeamStatistics(int yards, int progress) {
+    const PlayResult& r = s_.result;
+    const int o = s_.Possession, d = 1 - o;
     auto& team = s_.TeamGameTotals[o];
     ++team[TotalRushes];
     team[NetRushingYards] += yards;
@@ -911,12 +918,15 @@ void GameEngine::RunStatistics(int yards, int progress) {
             ++team[TotalTouchdowns];
         }
     }
+}
 
+// The carrier's, the tacklers' and a fumble's figures; true when one of them got the play's
+// credit.
+bool GameEngine::RunPlayerStatistics(int yards) {
+    PlayResult& r = s_.result;
+    const bool third_or_fourth = s_.Down >= 3;
     bool credited = false;
-    auto credit = [&credited](GamePlayer& p) {
-        ++p[GamePlayer::PlayCredit];
-        credited = true;
-    };
+    auto credit = [&credited](GamePlayer& p) { CreditPlay(p, credited); };
     GamePlayer& carrier = UnitPlayer(0, r.BallCarrier);
     GamePlayer& tackler = UnitPlayer(1, r.Tackler);
     ++carrier[GamePlayer::Carries];
@@ -961,52 +971,41 @@ void GameEngine::RunStatistics(int yards, int progress) {
             if (r.FumbleLost) s_.PossessionChange = 2;
         }
     }
-    if (!kneel) {
-        if (yards > 14 || RandInt(0, 7) < 3) {
-            // A game nobody reads makes the same draw and keeps the line pending, without its
-            // words.
-            const bool carrier_line = r.TouchdownScored || RandInt(0, 10) < 9 || yards > 14;
-            if (text_on_ && carrier_line) {
-                scoreboard_name_ = UnitLastName(0, r.BallCarrier);
-                scoreboard_figures_ = ",";
-                scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(o)];
-                scoreboard_figures_ += ',';
-                AppendInt(scoreboard_figures_, carrier[GamePlayer::Carries]);
-                scoreboard_figures_ += '-';
-                AppendInt(scoreboard_figures_, carrier[GamePlayer::RushYards]);
-                scoreboard_figures_ += " yds";
-            } else if (text_on_) {
-                scoreboard_name_ = UnitLastName(1, r.Tackler);
-                scoreboard_figures_ = ",";
-                scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(d)];
-                scoreboard_figures_ += ',';
-                AppendInt(scoreboard_figures_, tackler[GamePlayer::Tackles]);
-                scoreboard_figures_ += " tck";
-                if (tackler[GamePlayer::TacklesForLoss] > 0) {
-                    scoreboard_figures_ += ',';
-                    AppendInt(scoreboard_figures_, tackler[GamePlayer::TacklesForLoss]);
-                    scoreboard_figures_ += " tfl";
-                }
-            }
-            s_.ScoreboardPending = 1;
+    return credited;
+}
+
+// The scoreboard's line after some runs: the carrier's figures, or else the tackler's. A game
+// nobody reads makes the same draws and keeps the line pending, without its words.
+void GameEngine::RunScoreboardLine(int yards) {
+    const PlayResult& r = s_.result;
+    const int o = s_.Possession, d = 1 - o;
+    if (!(yards > 14 || RandInt(0, 7) < 3)) return;
+    const GamePlayer& carrier = UnitPlayer(0, r.BallCarrier);
+    const GamePlayer& tackler = UnitPlayer(1, r.Tackler);
+    const bool carrier_line = r.TouchdownScored || RandInt(0, 10) < 9 || yards > 14;
+    if (text_on_ && carrier_line) {
+        scoreboard_name_ = UnitLastName(0, r.BallCarrier);
+        scoreboard_figures_ = ",";
+        scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(o)];
+        scoreboard_figures_ += ',';
+        AppendInt(scoreboard_figures_, carrier[GamePlayer::Carries]);
+        scoreboard_figures_ += '-';
+        AppendInt(scoreboard_figures_, carrier[GamePlayer::RushYards]);
+        scoreboard_figures_ += " yds";
+    } else if (text_on_) {
+        scoreboard_name_ = UnitLastName(1, r.Tackler);
+        scoreboard_figures_ = ",";
+        scoreboard_figures_ += setup_.abbreviations[static_cast<std::size_t>(d)];
+        scoreboard_figures_ += ',';
+        AppendInt(scoreboard_figures_, tackler[GamePlayer::Tackles]);
+        scoreboard_figures_ += " tck";
+        if (tackler[GamePlayer::TacklesForLoss] > 0) {
+            scoreboard_figures_ += ',';
+            AppendInt(scoreboard_figures_, tackler[GamePlayer::TacklesForLoss]);
+            scoreboard_figures_ += " tfl";
         }
-        if (r.KeyBlocker > 0) {
-            GamePlayer& blocker = UnitPlayer(0, r.KeyBlocker);
-            ++blocker[GamePlayer::KeyBlocks];
-            if (!credited && ((r.KeyBlockLevel > 0 && RandInt(0, 4) < 4) ||
-                              (third_or_fourth && yards >= s_.ToGo && RandInt(0, 3) < 2)))
-                credit(blocker);
-        }
-        if (r.DrawnKeyBlocker > 0) ++UnitPlayer(0, r.DrawnKeyBlocker)[GamePlayer::DrawnKeyBlocks];
     }
-    for (int32_t slot : s_.OnField)
-        if (slot >= 0 && slot < kGameSlots)
-            ++s_.players[static_cast<std::size_t>(slot)][GamePlayer::RunPlaysOnField];
-    auto& pair =
-        s_.RushingBreakdown[static_cast<std::size_t>(o)]
-                           [static_cast<std::size_t>(kneel ? kKneelRow : std::clamp(s_.PlayKind, 0, 6))];
-    ++pair[0];
-    pair[1] += yards;
+    s_.ScoreboardPending = 1;
 }
 
 void GameEngine::RunFumbleText() {

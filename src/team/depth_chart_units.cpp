@@ -223,51 +223,9 @@ DepthUnitSpec MakeOlKicking() {
     return u;
 }
 
-DepthUnitSpec MakeDlLb() {
-    DepthUnitSpec u;
-    u.kind = PlanEditorKind::DepthDlLb;
-    u.caption = "Depth Chart - DL/LB";
-    u.recommend_button = "&Scout Recommendations for DL/LB";
-    u.depth_slots = {
-        {"Left End", 1294, Plan::LDE, 11, 11},
-        {"Left or Nose Tackle", 1295, Plan::LDT, 12, 12},
-        {"Right Tackle (4-3 only)", 1296, Plan::RDT, 12, 12},
-        {"Right End", 1297, Plan::RDE, 11, 11},
-        {"LE (Pass situations)", 1298, Plan::PassRushEnd1, 11, 11},
-        {"RE (Pass situations)", 1299, Plan::PassRushEnd2, 11, 11},
-        {"LT (Pass situations)", 1300, Plan::DT3, 12, 12},
-        {"RT (Pass situations)", 1301, Plan::DT4, 12, 12},
-        {"Backup DE", 1302, Plan::RDEBackup, 11, 11},
-        {"Backup DE", 1303, Plan::LDEBackup, 11, 11},
-        {"Backup DT", 1304, Plan::LDTBackup, 12, 12},
-        {"Backup DT", 1305, Plan::RDTBackup, 12, 12},
-        {"LOLB", 1306, Plan::LOLB, 14, 14},
-        {"LILB or MLB", 1307, Plan::LILB, 13, 13},
-        {"RILB (3-4 only)", 1308, Plan::RILB, 13, 13},
-        {"ROLB", 1309, Plan::ROLB, 14, 14},
-        {"Backup OLB", 1315, Plan::ROLBBackup, 14, 14},
-        {"Backup OLB", 1316, Plan::LOLBBackup, 14, 14},
-        {"Backup ILB", 1312, Plan::LILBBackup, 13, 13},
-        {"Backup ILB", 1313, Plan::RILBBackup, 13, 13},
-    };
-    u.playing_time = {{"LE", 1288, Plan::PlayingTimeLDE},    {"L/NT", 1289, Plan::PlayingTimeLDT},
-                      {"RT", 1290, Plan::PlayingTimeRDT},    {"RE", 1291, Plan::PlayingTimeRDE},
-                      {"LOLB", 1292, Plan::PlayingTimeLOLB}, {"LI/MLB", 1293, Plan::PlayingTimeLILB},
-                      {"RILB", 1317, Plan::PlayingTimeRILB}, {"ROLB", 1318, Plan::PlayingTimeROLB}};
-    u.settings = {{"Orient LB by Weak/Strong sides of offensive formations", 1331, Plan::DefensiveOption,
-                   DepthSettingKind::Check}};
-    u.orientation_setting = 0;
-    u.orientation_captions = {
-        {1319, {"LOLB", "WOLB"}, "LOLB", 12, -1},
-        {1320, {"LILB or MLB", "WILB or MLB"}, "LILB or MLB", 13, -1},
-        {1321, {"RILB (3-4 only)", "SILB (3-4 only)"}, "RILB (3-4 only)", 14, -1},
-        {1322, {"ROLB", "SOLB"}, "ROLB", 15, -1},
-        {1323, {"LOLB", "WOLB"}, "LOLB", -1, 4},
-        {1324, {"LI/MLB", "WI/MLB"}, "LI/MLB", -1, 5},
-        {1325, {"RILB", "SILB"}, "RILB", -1, 6},
-        {1326, {"ROLB", "SOLB"}, "ROLB", -1, 7},
-    };
-    u.checks = {
+// The line's and the linebackers' conflicts and gaps, each with the message it shows.
+std::vector<DepthCheck> DlLbChecks() {
+    return {
         Conflict(
             Against(0, {1, 2, 3, 12, 13, 14, 15}),
             "Your starting Left End is also listed as starting elsewhere. Please move another player into "
@@ -330,6 +288,53 @@ DepthUnitSpec MakeDlLb() {
             "Not all Inside Linebacker positions are filled. Please fill all positions in the depth chart "
             "before continuing. Use the scout recommendations button to fill the chart quickly."),
     };
+}
+
+DepthUnitSpec MakeDlLb() {
+    DepthUnitSpec u;
+    u.kind = PlanEditorKind::DepthDlLb;
+    u.caption = "Depth Chart - DL/LB";
+    u.recommend_button = "&Scout Recommendations for DL/LB";
+    u.depth_slots = {
+        {"Left End", 1294, Plan::LDE, 11, 11},
+        {"Left or Nose Tackle", 1295, Plan::LDT, 12, 12},
+        {"Right Tackle (4-3 only)", 1296, Plan::RDT, 12, 12},
+        {"Right End", 1297, Plan::RDE, 11, 11},
+        {"LE (Pass situations)", 1298, Plan::PassRushEnd1, 11, 11},
+        {"RE (Pass situations)", 1299, Plan::PassRushEnd2, 11, 11},
+        {"LT (Pass situations)", 1300, Plan::DT3, 12, 12},
+        {"RT (Pass situations)", 1301, Plan::DT4, 12, 12},
+        {"Backup DE", 1302, Plan::RDEBackup, 11, 11},
+        {"Backup DE", 1303, Plan::LDEBackup, 11, 11},
+        {"Backup DT", 1304, Plan::LDTBackup, 12, 12},
+        {"Backup DT", 1305, Plan::RDTBackup, 12, 12},
+        {"LOLB", 1306, Plan::LOLB, 14, 14},
+        {"LILB or MLB", 1307, Plan::LILB, 13, 13},
+        {"RILB (3-4 only)", 1308, Plan::RILB, 13, 13},
+        {"ROLB", 1309, Plan::ROLB, 14, 14},
+        {"Backup OLB", 1315, Plan::ROLBBackup, 14, 14},
+        {"Backup OLB", 1316, Plan::LOLBBackup, 14, 14},
+        {"Backup ILB", 1312, Plan::LILBBackup, 13, 13},
+        {"Backup ILB", 1313, Plan::RILBBackup, 13, 13},
+    };
+    u.playing_time = {{"LE", 1288, Plan::PlayingTimeLDE},    {"L/NT", 1289, Plan::PlayingTimeLDT},
+                      {"RT", 1290, Plan::PlayingTimeRDT},    {"RE", 1291, Plan::PlayingTimeRDE},
+                      {"LOLB", 1292, Plan::PlayingTimeLOLB}, {"LI/MLB", 1293, Plan::PlayingTimeLILB},
+                      {"RILB", 1317, Plan::PlayingTimeRILB}, {"ROLB", 1318, Plan::PlayingTimeROLB}};
+    u.settings = {{"Orient LB by Weak/Strong sides of offensive formations", 1331, Plan::DefensiveOption,
+                   DepthSettingKind::Check}};
+    u.orientation_setting = 0;
+    u.orientation_captions = {
+        {1319, {"LOLB", "WOLB"}, "LOLB", 12, -1},
+        {1320, {"LILB or MLB", "WILB or MLB"}, "LILB or MLB", 13, -1},
+        {1321, {"RILB (3-4 only)", "SILB (3-4 only)"}, "RILB (3-4 only)", 14, -1},
+        {1322, {"ROLB", "SOLB"}, "ROLB", 15, -1},
+        {1323, {"LOLB", "WOLB"}, "LOLB", -1, 4},
+        {1324, {"LI/MLB", "WI/MLB"}, "LI/MLB", -1, 5},
+        {1325, {"RILB", "SILB"}, "RILB", -1, 6},
+        {1326, {"ROLB", "SOLB"}, "ROLB", -1, 7},
+    };
+    u.checks = DlLbChecks();
     return u;
 }
 

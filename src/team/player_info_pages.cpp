@@ -140,41 +140,105 @@ const std::array<CategoryColumns, 10> kCategories = {{
       {"YdsPG", 55}}},
 }};
 
+// Passing, with the passer rating from its four terms per attempt.
+std::vector<std::string> PassingCells(const PS& b) {
+    auto n = [&](PS::Field f) -> int64_t { return b[f]; };
+    auto s = [&](PS::Field f) { return Str(b[f]); };
+    const int64_t att = n(PS::PassAttempts), cmp = n(PS::PassCompletions), yds = n(PS::PassYards);
+    const int64_t td = n(PS::PassTouchdowns), ints = n(PS::PassInterceptions);
+    int64_t pct = 0, avg = 0, rate = 0;
+    if (att > 0) {
+        pct = (cmp * 10000 / att) / 10;
+        avg = yds * 100 / att;
+        const int64_t completion = cmp * 10000 / att, yards = yds * 100 / att;
+        const int64_t interception = ints * 20000 / att, touchdown = td * 33000 / att;
+        rate = (touchdown + completion - static_cast<int64_t>(std::trunc(static_cast<double>(yards) * -8.4)) -
+                interception) /
+               10;
+    }
+    return {s(PS::PassAttempts),   s(PS::PassCompletions), TenthsFigure(pct),     s(PS::PassYards),
+            HundredthsFigure(avg), s(PS::PassLongest),     s(PS::PassTouchdowns), s(PS::PassInterceptions),
+            s(PS::Sacked),         s(PS::SackYards),       TenthsFigure(rate)};
+}
+
+std::vector<std::string> RushingCells(const PS& b) {
+    auto n = [&](PS::Field f) -> int64_t { return b[f]; };
+    auto s = [&](PS::Field f) { return Str(b[f]); };
+    const int64_t gp = n(PS::GamesPlayed);
+    const int64_t yds = n(PS::RushYards);
+    return {s(PS::Rushes),
+            s(PS::RushYards),
+            TenthsFigure(Ratio(yds * 10, n(PS::Rushes))),
+            s(PS::RushLongest),
+            s(PS::RushTouchdowns),
+            Str(yds + n(PS::RushYardsLost) + n(PS::SackYards)),
+            s(PS::RushStuffed),
+            s(PS::Sacked),
+            Str(n(PS::RushYardsLost) + n(PS::SackYards)),
+            TenthsFigure(Ratio(yds * 10, gp))};
+}
+
+std::vector<std::string> DefenceCells(const PS& b) {
+    auto n = [&](PS::Field f) -> int64_t { return b[f]; };
+    auto s = [&](PS::Field f) { return Str(b[f]); };
+    const int64_t pressure = n(PS::SacksTenths) + 10 * (n(PS::BlockedKicks) + n(PS::Hurries));
+    return {
+        s(PS::Tackles),
+        s(PS::Assists),
+        TenthsFigure(n(PS::SacksTenths)),
+        s(PS::TacklesForLoss),
+        s(PS::BlockedKicks),
+        s(PS::Hurries),
+        s(PS::RunPlays),
+        s(PS::PassPlays),
+        TenthsFigure(Ratio(pressure * 100, n(PS::PassPlays))),
+        TenthsFigure(Ratio((n(PS::Tackles) + n(PS::Assists)) * 1000, n(PS::RunPlays) + n(PS::PassPlays)))};
+}
+
+// Pass coverage, with its grade from interceptions, passes defended and catches allowed per play.
+std::vector<std::string> PassCoverCells(const PS& b) {
+    auto n = [&](PS::Field f) -> int64_t { return b[f]; };
+    auto s = [&](PS::Field f) { return Str(b[f]); };
+    const int64_t plays = n(PS::PassPlays);
+    const int64_t pd =
+        plays > 0
+            ? (1100 * n(PS::Interceptions) + 600 * n(PS::PassesDefended) - 300 * n(PS::CatchesAllowed)) /
+                      plays +
+                  200
+            : 0;
+    return {s(PS::Interceptions),  s(PS::InterceptionReturnYards), s(PS::InterceptionReturnTouchdowns),
+            s(PS::CatchesAllowed), s(PS::PassesDefended),          s(PS::PassPlays),
+            TenthsFigure(pd)};
+}
+
+// Fumbles, points and the all-purpose and total yards.
+std::vector<std::string> MiscellaneousCells(const PS& b) {
+    auto n = [&](PS::Field f) -> int64_t { return b[f]; };
+    auto s = [&](PS::Field f) { return Str(b[f]); };
+    const int64_t gp = n(PS::GamesPlayed);
+    const int64_t all_purpose =
+        n(PS::RushYards) + n(PS::ReceivingYards) + n(PS::PuntReturnYards) + n(PS::KickReturnYards);
+    const int64_t total = n(PS::PassYards) + n(PS::RushYards);
+    return {s(PS::Fumbles),
+            s(PS::FumblesRecovered),
+            s(PS::FumbleReturnTouchdowns),
+            s(PS::FumblesForced),
+            s(PS::PointsScored),
+            Str(all_purpose),
+            TenthsFigure(Ratio(all_purpose * 10, gp)),
+            Str(total),
+            TenthsFigure(Ratio(total * 10, gp))};
+}
+
 // The category's values of one season block, after GP and GS.
 std::vector<std::string> CategoryCells(int category, const PS& b) {
     auto n = [&](PS::Field f) -> int64_t { return b[f]; };
     auto s = [&](PS::Field f) { return Str(b[f]); };
-    const int64_t gp = n(PS::GamesPlayed);
     switch (category) {
-        case PlayerInfoPages::kPassing: {
-            const int64_t att = n(PS::PassAttempts), cmp = n(PS::PassCompletions), yds = n(PS::PassYards);
-            const int64_t td = n(PS::PassTouchdowns), ints = n(PS::PassInterceptions);
-            int64_t pct = 0, avg = 0, rate = 0;
-            if (att > 0) {
-                pct = (cmp * 10000 / att) / 10;
-                avg = yds * 100 / att;
-                const int64_t c = cmp * 10000 / att, y = yds * 100 / att;
-                const int64_t i = ints * 20000 / att, t = td * 33000 / att;
-                rate = (t + c - static_cast<int64_t>(std::trunc(static_cast<double>(y) * -8.4)) - i) / 10;
-            }
-            return {s(PS::PassAttempts),   s(PS::PassCompletions),   TenthsFigure(pct),
-                    s(PS::PassYards),      HundredthsFigure(avg),    s(PS::PassLongest),
-                    s(PS::PassTouchdowns), s(PS::PassInterceptions), s(PS::Sacked),
-                    s(PS::SackYards),      TenthsFigure(rate)};
-        }
-        case PlayerInfoPages::kRushing: {
-            const int64_t yds = n(PS::RushYards);
-            return {s(PS::Rushes),
-                    s(PS::RushYards),
-                    TenthsFigure(Ratio(yds * 10, n(PS::Rushes))),
-                    s(PS::RushLongest),
-                    s(PS::RushTouchdowns),
-                    Str(yds + n(PS::RushYardsLost) + n(PS::SackYards)),
-                    s(PS::RushStuffed),
-                    s(PS::Sacked),
-                    Str(n(PS::RushYardsLost) + n(PS::SackYards)),
-                    TenthsFigure(Ratio(yds * 10, gp))};
-        }
+        case PlayerInfoPages::kPassing:
+            return PassingCells(b);
+        case PlayerInfoPages::kRushing:
+            return RushingCells(b);
         case PlayerInfoPages::kReceiving:
             return {s(PS::Targets),
                     s(PS::Catches),
@@ -201,32 +265,10 @@ std::vector<std::string> CategoryCells(int category, const PS& b) {
                     s(PS::ExtraPointAttempts), s(PS::Punts),
                     s(PS::PuntYards),          TenthsFigure(Ratio(n(PS::PuntYards) * 10, n(PS::Punts))),
                     s(PS::PuntLongest),        s(PS::PuntsInside20)};
-        case PlayerInfoPages::kDefense: {
-            const int64_t pressure = n(PS::SacksTenths) + 10 * (n(PS::BlockedKicks) + n(PS::Hurries));
-            return {s(PS::Tackles),
-                    s(PS::Assists),
-                    TenthsFigure(n(PS::SacksTenths)),
-                    s(PS::TacklesForLoss),
-                    s(PS::BlockedKicks),
-                    s(PS::Hurries),
-                    s(PS::RunPlays),
-                    s(PS::PassPlays),
-                    TenthsFigure(Ratio(pressure * 100, n(PS::PassPlays))),
-                    TenthsFigure(
-                        Ratio((n(PS::Tackles) + n(PS::Assists)) * 1000, n(PS::RunPlays) + n(PS::PassPlays)))};
-        }
-        case PlayerInfoPages::kPassCover: {
-            const int64_t plays = n(PS::PassPlays);
-            const int64_t pd = plays > 0 ? (1100 * n(PS::Interceptions) + 600 * n(PS::PassesDefended) -
-                                            300 * n(PS::CatchesAllowed)) /
-                                                   plays +
-                                               200
-                                         : 0;
-            return {
-                s(PS::Interceptions),  s(PS::InterceptionReturnYards), s(PS::InterceptionReturnTouchdowns),
-                s(PS::CatchesAllowed), s(PS::PassesDefended),          s(PS::PassPlays),
-                TenthsFigure(pd)};
-        }
+        case PlayerInfoPages::kDefense:
+            return DefenceCells(b);
+        case PlayerInfoPages::kPassCover:
+            return PassCoverCells(b);
         case PlayerInfoPages::kBlocking:
             return {s(PS::KeyRunBlocks),
                     s(PS::BlockingChances),
@@ -236,20 +278,8 @@ std::vector<std::string> CategoryCells(int category, const PS& b) {
                     TenthsFigure(Ratio(n(PS::SacksAllowed) * 1000, n(PS::PassPlays))),
                     s(PS::RunPlays),
                     TenthsFigure(Ratio(n(PS::BlockingChances) * 1000, n(PS::RunPlays)))};
-        default: {
-            const int64_t all_purpose =
-                n(PS::RushYards) + n(PS::ReceivingYards) + n(PS::PuntReturnYards) + n(PS::KickReturnYards);
-            const int64_t total = n(PS::PassYards) + n(PS::RushYards);
-            return {s(PS::Fumbles),
-                    s(PS::FumblesRecovered),
-                    s(PS::FumbleReturnTouchdowns),
-                    s(PS::FumblesForced),
-                    s(PS::PointsScored),
-                    Str(all_purpose),
-                    TenthsFigure(Ratio(all_purpose * 10, gp)),
-                    Str(total),
-                    TenthsFigure(Ratio(total * 10, gp))};
-        }
+        default:
+            return MiscellaneousCells(b);
     }
 }
 

@@ -162,34 +162,8 @@ RosterFill RosterView::FillList(int school, int view, int scouting_school) const
     view = std::clamp(view, 0, kViews - 1);
     const League& lg = league_;
     RosterFill fill;
-
-    int region = 0;
-    if (school >= 0 && At(school) < lg.schools.size()) {
-        const int city = lg.schools[At(school)][SchoolRecord::HomeCity];
-        if (city >= 1 && At(city) <= lg.fixed.cities.size())
-            region = lg.fixed.cities[At(city - 1)][CityRecord::Region];
-    }
-    engine_.default_region = region;
-    int scout = -1;
-    if (scouting_school >= 0 && At(scouting_school) < lg.staff_slots.size() && region >= 0 &&
-        region < kRegions)
-        scout = lg.staff_slots[At(scouting_school)].scout(1 + region);
-    if (scout >= 0 && At(scout) >= lg.scouts.size()) scout = -1;
-
-    const std::string name = names_.School(school);
-    if (view == kScoutOverview) {
-        if (scout < 0) {
-            fill.title = "Scouting Report";
-        } else {
-            const ScoutRecord& s = lg.scouts[At(scout)];
-            fill.title = "From the desk of " +
-                         PlayerNameBook::Look(names_.first_name, s[ScoutRecord::FirstName]) + " " +
-                         PlayerNameBook::Look(names_.last_name, s[ScoutRecord::LastName]) + " of " +
-                         names_.School(scouting_school);
-        }
-    } else {
-        fill.title = name + kTitleTails[At(view)];
-    }
+    const int scout = ScoutFor(school, scouting_school);
+    fill.title = Title(school, view, scout, scouting_school);
 
     const int week = lg.header[CLeagueHeader::Week];
     const int stage = lg.header[CLeagueHeader::Stage];
@@ -204,57 +178,11 @@ RosterFill RosterView::FillList(int school, int view, int scouting_school) const
         RosterRow row;
         row.player = index;
         scholarships += p[PR::Scholarship];
-
-        // Name: a long name gives up the first name's end first, and the last name only beyond 15.
-        std::string last = PlayerNameBook::Look(names_.last_name, p[PR::LastName]);
-        if (p[PR::Junior] == 1) last += " Jr.";
-        std::string first = PlayerNameBook::Look(names_.first_name, p[PR::FirstName]);
-        if (last.size() + first.size() > 25 && last.size() > 15) {
-            first = first.substr(0, 10);
-            last = last.substr(0, 25 - first.size());
-        }
-        bool failing = false;
-        for (int k = 0; k < 5; ++k) failing = failing || p.course_grade(k) == 0;
-        row.cells.push_back((failing_marks && failing ? "**" : "") + last + ", " + first);
-        row.name_key = last + first;
-
-        const int status = p[PR::Status];
-        const int position = p[PR::Position];
-        row.icon = status == Redshirted          ? 17
-                   : status == Suspended         ? 18
-                   : status == AcademicProbation ? 19
-                                                 : position;
-        if (status == Active && p[PR::InjuryWeeks] > 0) row.icon += 51;
-
-        row.cells.push_back(Str(p[PR::Uniform]));
-        row.keys[1] = p[PR::Uniform];
-        const int picture = 2 * position - (p[PR::Scholarship] != 0 ? 1 : 0) - 1;
-        row.cells.push_back(Str(picture));
-        row.keys[2] = picture;
-        const int year_class = p[PR::Class];
-        const bool redshirted = p[PR::RedshirtUsed] == 1;
-        const bool fifth_year = year_class > 3 && redshirted && p[PR::EligibilityLeft] < 2;
-        const int class_picture = fifth_year ? 8 : year_class - 1 + (redshirted ? 4 : 0);
-        row.cells.push_back(Str(class_picture));
-        row.keys[3] = 10 * year_class - 2 * p[PR::RedshirtUsed] + 8 + (fifth_year ? 5 : 0);
-
+        AddFixedCells(row, p, failing_marks);
         switch (view) {
-            case kStandard: {
-                const int hs = p[PR::HighSchool];
-                const int state = hs >= 1 && At(hs) <= lg.high_schools.size()
-                                      ? lg.high_schools[At(hs - 1)][HighSchoolRecord::State]
-                                      : 0;
-                const std::string town = PlayerNameBook::Look(names_.high_school_town, hs);
-                const std::string state_name = PlayerNameBook::Look(names_.state_name, state + 52);
-                const std::string school_name = PlayerNameBook::Look(names_.high_school_name, hs);
-                row.cells.push_back(Str(p[PR::Height] / 100) + "-" + Str(p[PR::Height] % 100));
-                row.keys[4] = p[PR::Height];
-                row.cells.push_back(Str(p[PR::Weight]));
-                row.keys[5] = p[PR::Weight];
-                row.cells.push_back(town + ", " + state_name + " - " + school_name);
-                row.text_key = state_name + town + ", " + school_name;
+            case kStandard:
+                AddHometownCells(row, p);
                 break;
-            }
             case kScoutOverview: {
                 const int now = engine_.EstimatedRating(scouting_school, index);
                 const int future = engine_.EstimatedCurrentAndFuture(scouting_school, index);
@@ -264,70 +192,152 @@ RosterFill RosterView::FillList(int school, int view, int scouting_school) const
                 row.keys[5] = future;
                 break;
             }
-            case kAcademic: {
-                const int gpa = p[PR::GradePointAverage];
-                row.cells.push_back(Str(gpa / 100) + "." + (gpa % 100 < 10 ? "0" : "") + Str(gpa % 100));
-                row.keys[4] = gpa;
-                int low = p.course_grade(0);
-                for (int k = 1; k < 5; ++k) low = std::min(low, p.course_grade(k));
-                // A term not yet graded has nothing to show.
-                if (grades_shown && low >= 0) {
-                    row.cells.push_back(LowGradeLetter(low));
-                    row.keys[5] = low;
-                } else {
-                    row.cells.push_back("--");
-                    row.keys[5] = -1;
-                }
-                row.cells.push_back(Str(p[PR::Aspiration]));
-                row.keys[6] = p[PR::Aspiration];
-                row.text_key = PlayerNameBook::Look(names_.major_name, p[PR::Major]);
-                row.cells.push_back(row.text_key);
+            case kAcademic:
+                AddAcademicCells(row, p, grades_shown);
                 break;
-            }
-            case kInjuryReport: {
-                const int health = std::clamp(engine_.InjuryStatus(index), 0, 4);
-                row.cells.push_back(kHealthWords[At(health)]);
-                row.keys[4] = health;
-                const int raw = p[PR::InjuryWeeks];
-                row.text_key = raw >= 1 ? PlayerNameBook::Look(names_.injury_name, p[PR::Injury]) : "";
-                row.cells.push_back(row.text_key);
-                const int w = raw >= 1000 ? raw - 1000 : raw;
-                row.cells.push_back(WeeksText(w));
-                row.keys[6] = w;
+            case kInjuryReport:
+                AddInjuryCells(row, p, index);
                 break;
-            }
-            case kTimeManagement: {
-                const int study = p[PR::StudyShare], weights = p[PR::TrainingShare];
-                const int playbook = p[PR::FootballStudyShare], relax = p[PR::RelaxationShare];
-                const std::array<int, 6> values = {100 - study - weights - playbook - relax,
-                                                   study,
-                                                   weights,
-                                                   playbook,
-                                                   relax,
-                                                   p[PR::Tutoring]};
-                for (std::size_t k = 0; k < values.size(); ++k) {
-                    row.cells.push_back(Str(values[k]));
-                    row.keys[4 + k] = values[k];
-                }
+            case kTimeManagement:
+                AddTimeCells(row, p);
                 break;
-            }
-            default: {
+            default:
                 row.cells.push_back(Str(p[PR::Attitude]));
                 row.keys[4] = p[PR::Attitude];
                 row.cells.push_back(PlayingTimeWord(p[PR::PlayingTimeDiscontent]));
                 row.keys[5] = p[PR::PlayingTimeDiscontent];
                 break;
-            }
         }
         row.keys[11] = index;
         fill.rows.push_back(std::move(row));
+    }
+    if (!fill.rows.empty())
         fill.legend = view == kAcademic         ? kLegendAcademic
                       : view == kTimeManagement ? kLegendTime
                                                 : kLegendOther;
-    }
     const int left = CLeagueEngine::kScholarshipLimit - scholarships;
     fill.scholarships_left = left < 1 ? 0 : left;
     return fill;
+}
+
+int RosterView::ScoutFor(int school, int scouting_school) const {
+    const League& lg = league_;
+    int region = 0;
+    if (school >= 0 && At(school) < lg.schools.size()) {
+        const int city = lg.schools[At(school)][SchoolRecord::HomeCity];
+        if (city >= 1 && At(city) <= lg.fixed.cities.size())
+            region = lg.fixed.cities[At(city - 1)][CityRecord::Region];
+    }
+    engine_.default_region = region;
+    int scout = -1;
+    if (scouting_school >= 0 && At(scouting_school) < lg.staff_slots.size() && region >= 0 &&
+        region < kRegions)
+        scout = lg.staff_slots[At(scouting_school)].scout(1 + region);
+    if (scout >= 0 && At(scout) >= lg.scouts.size()) scout = -1;
+    return scout;
+}
+
+std::string RosterView::Title(int school, int view, int scout, int scouting_school) const {
+    if (view != kScoutOverview) return names_.School(school) + kTitleTails[At(view)];
+    if (scout < 0) return "Scouting Report";
+    const ScoutRecord& s = league_.scouts[At(scout)];
+    return "From the desk of " + PlayerNameBook::Look(names_.first_name, s[ScoutRecord::FirstName]) + " " +
+           PlayerNameBook::Look(names_.last_name, s[ScoutRecord::LastName]) + " of " +
+           names_.School(scouting_school);
+}
+
+void RosterView::AddFixedCells(RosterRow& row, const PlayerRecord& p, bool failing_marks) const {
+    // Name: a long name gives up the first name's end first, and the last name only beyond 15.
+    std::string last = PlayerNameBook::Look(names_.last_name, p[PR::LastName]);
+    if (p[PR::Junior] == 1) last += " Jr.";
+    std::string first = PlayerNameBook::Look(names_.first_name, p[PR::FirstName]);
+    if (last.size() + first.size() > 25 && last.size() > 15) {
+        first = first.substr(0, 10);
+        last = last.substr(0, 25 - first.size());
+    }
+    bool failing = false;
+    for (int k = 0; k < 5; ++k) failing = failing || p.course_grade(k) == 0;
+    row.cells.push_back((failing_marks && failing ? "**" : "") + last + ", " + first);
+    row.name_key = last + first;
+
+    const int status = p[PR::Status];
+    const int position = p[PR::Position];
+    row.icon = status == Redshirted          ? 17
+               : status == Suspended         ? 18
+               : status == AcademicProbation ? 19
+                                             : position;
+    if (status == Active && p[PR::InjuryWeeks] > 0) row.icon += 51;
+
+    row.cells.push_back(Str(p[PR::Uniform]));
+    row.keys[1] = p[PR::Uniform];
+    const int picture = 2 * position - (p[PR::Scholarship] != 0 ? 1 : 0) - 1;
+    row.cells.push_back(Str(picture));
+    row.keys[2] = picture;
+    const int year_class = p[PR::Class];
+    const bool redshirted = p[PR::RedshirtUsed] == 1;
+    const bool fifth_year = year_class > 3 && redshirted && p[PR::EligibilityLeft] < 2;
+    const int class_picture = fifth_year ? 8 : year_class - 1 + (redshirted ? 4 : 0);
+    row.cells.push_back(Str(class_picture));
+    row.keys[3] = 10 * year_class - 2 * p[PR::RedshirtUsed] + 8 + (fifth_year ? 5 : 0);
+}
+
+void RosterView::AddHometownCells(RosterRow& row, const PlayerRecord& p) const {
+    const int hs = p[PR::HighSchool];
+    const int state = hs >= 1 && At(hs) <= league_.high_schools.size()
+                          ? league_.high_schools[At(hs - 1)][HighSchoolRecord::State]
+                          : 0;
+    const std::string town = PlayerNameBook::Look(names_.high_school_town, hs);
+    const std::string state_name = PlayerNameBook::Look(names_.state_name, state + 52);
+    const std::string school_name = PlayerNameBook::Look(names_.high_school_name, hs);
+    row.cells.push_back(Str(p[PR::Height] / 100) + "-" + Str(p[PR::Height] % 100));
+    row.keys[4] = p[PR::Height];
+    row.cells.push_back(Str(p[PR::Weight]));
+    row.keys[5] = p[PR::Weight];
+    row.cells.push_back(town + ", " + state_name + " - " + school_name);
+    row.text_key = state_name + town + ", " + school_name;
+}
+
+void RosterView::AddAcademicCells(RosterRow& row, const PlayerRecord& p, bool grades_shown) const {
+    const int gpa = p[PR::GradePointAverage];
+    row.cells.push_back(Str(gpa / 100) + "." + (gpa % 100 < 10 ? "0" : "") + Str(gpa % 100));
+    row.keys[4] = gpa;
+    int low = p.course_grade(0);
+    for (int k = 1; k < 5; ++k) low = std::min(low, p.course_grade(k));
+    // A term not yet graded has nothing to show.
+    if (grades_shown && low >= 0) {
+        row.cells.push_back(LowGradeLetter(low));
+        row.keys[5] = low;
+    } else {
+        row.cells.push_back("--");
+        row.keys[5] = -1;
+    }
+    row.cells.push_back(Str(p[PR::Aspiration]));
+    row.keys[6] = p[PR::Aspiration];
+    row.text_key = PlayerNameBook::Look(names_.major_name, p[PR::Major]);
+    row.cells.push_back(row.text_key);
+}
+
+void RosterView::AddInjuryCells(RosterRow& row, const PlayerRecord& p, int index) const {
+    const int health = std::clamp(engine_.InjuryStatus(index), 0, 4);
+    row.cells.push_back(kHealthWords[At(health)]);
+    row.keys[4] = health;
+    const int raw = p[PR::InjuryWeeks];
+    row.text_key = raw >= 1 ? PlayerNameBook::Look(names_.injury_name, p[PR::Injury]) : "";
+    row.cells.push_back(row.text_key);
+    const int w = raw >= 1000 ? raw - 1000 : raw;
+    row.cells.push_back(WeeksText(w));
+    row.keys[6] = w;
+}
+
+void RosterView::AddTimeCells(RosterRow& row, const PlayerRecord& p) {
+    const int study = p[PR::StudyShare], weights = p[PR::TrainingShare];
+    const int playbook = p[PR::FootballStudyShare], relax = p[PR::RelaxationShare];
+    const std::array<int, 6> values = {
+        100 - study - weights - playbook - relax, study, weights, playbook, relax, p[PR::Tutoring]};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        row.cells.push_back(Str(values[k]));
+        row.keys[4 + k] = values[k];
+    }
 }
 
 int RosterView::CompareItems(const RosterRow& a, const RosterRow& b, int column, int view) {

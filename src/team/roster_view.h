@@ -74,6 +74,17 @@ public:
     static bool InduceTransferEnabled(const League& league, bool row_selected, int shown_school);
 
 private:
+    // The scout whom the scouting school keeps in the shown school's region (-1 for none); the
+    // engine's estimates are taken for that region from here on.
+    int ScoutFor(int school, int scouting_school) const;
+    std::string Title(int school, int view, int scout, int scouting_school) const;
+    // Name, uniform, position picture and class: the cells every view starts with.
+    void AddFixedCells(RosterRow& row, const PlayerRecord& p, bool failing_marks) const;
+    void AddHometownCells(RosterRow& row, const PlayerRecord& p) const;
+    void AddAcademicCells(RosterRow& row, const PlayerRecord& p, bool grades_shown) const;
+    void AddInjuryCells(RosterRow& row, const PlayerRecord& p, int index) const;
+    static void AddTimeCells(RosterRow& row, const PlayerRecord& p);
+
     const League& league_;
     CLeagueEngine& engine_;
     const PlayerNameBook& names_;

@@ -347,17 +347,10 @@ bool CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row
                       Qt::AlignLeft);
 }
 
-bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int column,
-                                  const QColor& text) const {
-    const QString s = list_->GetItemText(row, column);
-    bool cut = false;
-    const int v = CellValue(s.toStdString());
-    int kind = list_->KindOf(column);
-    if (kind == kBarAfterFirstRow) kind = row == 0 ? kPlainText : kTwoPartBar;
-    // A ten-step column draws its rating cells as ratings; any other cell in it is text.
-    const std::optional<RatingCell> rating = list_->DrawnRating(row, column);
-    if (kind == kTenStepRating && !rating) kind = kPlainText;
-    p.setPen(text);
+namespace {
+
+// The gauges drawn for a value: a two-part bar, a swatch, a dot or pips, each with its text.
+bool PaintGauge(QPainter& p, const QRect& cell, int kind, int v, const QColor& text) {
     switch (kind) {
         case kTwoPartBar: {
             const TwoPartBar bar = SplitBar(v);
@@ -366,16 +359,14 @@ bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             p.fillRect(CenteredBox(cell, 6 + bar.first, bar.second, h), ToQColor(kBarSecond));
             for (const int w : {25, 50, 75, 100}) Frame(p, CenteredBox(cell, 6, w, h));
             p.setPen(text);
-            cut = DrawTextFrom(p, cell, 109, QString::fromStdString(BarText(bar)));
-            break;
+            return DrawTextFrom(p, cell, 109, QString::fromStdString(BarText(bar)));
         }
         case kRatingSwatch: {
             const QRect box = CenteredBox(cell, 6, 12, 12);
             p.fillRect(box, Palette(SwatchPaletteEntry(v)));
             Frame(p, box);
             p.setPen(text);
-            cut = DrawTextFrom(p, cell, 22, QString::fromStdString(SwatchText(v)));
-            break;
+            return DrawTextFrom(p, cell, 22, QString::fromStdString(SwatchText(v)));
         }
         case kRatingDot: {
             p.setRenderHint(QPainter::Antialiasing, true);
@@ -384,8 +375,7 @@ bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             p.drawEllipse(CenteredBox(cell, 6, 10, 10));
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setPen(text);
-            cut = DrawTextFrom(p, cell, 22, QString::fromStdString(DotText(v)));
-            break;
+            return DrawTextFrom(p, cell, 22, QString::fromStdString(DotText(v)));
         }
         case kPips: {
             int x = 6;
@@ -398,9 +388,16 @@ bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
                 x += size + 1;
             }
             p.setPen(text);
-            cut = DrawTextFrom(p, cell, x + 4, QString::number(v));
-            break;
+            return DrawTextFrom(p, cell, x + 4, QString::number(v));
         }
+    }
+    return false;
+}
+
+// The pictures drawn for a value: a television set, the weather, a row of small pictures, a
+// position or a class.
+bool PaintPicture(QPainter& p, const QRect& cell, int kind, int v) {
+    switch (kind) {
         case kTvPicture: {
             // The screen's convention: picture index times 100 plus the rank.
             // Picture 0 is a game nobody televises: no set is drawn for it.
@@ -408,16 +405,14 @@ bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             if (picture <= 0) break;
             p.drawPixmap(CenteredBox(cell, 6, kCellPictureSize, kCellPictureSize),
                          art::StripPicture(art::kTvStrip, picture));
-            cut = DrawTextFrom(p, cell, 22, QStringLiteral("TV %1").arg(v % 100));
-            break;
+            return DrawTextFrom(p, cell, 22, QStringLiteral("TV %1").arg(v % 100));
         }
         case kWeather: {
             const std::string w = WeatherText(v);
             if (w.empty()) break;
             p.drawPixmap(CenteredBox(cell, 6, kCellPictureSize, kCellPictureSize),
                          art::StripPicture(art::kWeatherStrip, v / 1000));
-            cut = DrawTextFrom(p, cell, 22, QString::fromStdString(w));
-            break;
+            return DrawTextFrom(p, cell, 22, QString::fromStdString(w));
         }
         case kSmallPicture: {
             // One picture per unit of the value, 12 pixels apart.
@@ -432,6 +427,37 @@ bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int c
             break;
         case kMediumPicture:
             p.drawPixmap(CenteredBox(cell, 6, 23, 11), art::StripPicture(art::kClassStrip, v));
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CTarnListDelegate::PaintCell(QPainter& p, const QRect& cell, int row, int column,
+                                  const QColor& text) const {
+    const QString s = list_->GetItemText(row, column);
+    bool cut = false;
+    const int v = CellValue(s.toStdString());
+    int kind = list_->KindOf(column);
+    if (kind == kBarAfterFirstRow) kind = row == 0 ? kPlainText : kTwoPartBar;
+    // A ten-step column draws its rating cells as ratings; any other cell in it is text.
+    const std::optional<RatingCell> rating = list_->DrawnRating(row, column);
+    if (kind == kTenStepRating && !rating) kind = kPlainText;
+    p.setPen(text);
+    switch (kind) {
+        case kTwoPartBar:
+        case kRatingSwatch:
+        case kRatingDot:
+        case kPips:
+            cut = PaintGauge(p, cell, kind, v, text);
+            break;
+        case kTvPicture:
+        case kWeather:
+        case kSmallPicture:
+        case kWidePicture:
+        case kMediumPicture:
+            cut = PaintPicture(p, cell, kind, v);
             break;
         case kGridPicture:
             if (v > 0) p.drawPixmap(CenteredBox(cell, 2, 23, 11), art::StripPicture(art::kGridStrip, v - 1));

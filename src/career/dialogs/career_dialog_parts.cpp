@@ -62,4 +62,37 @@ QLineEdit* MakeNameField(int id, QWidget* parent) {
     return field;
 }
 
+CRecordBrowser::CRecordBrowser(std::vector<int> records, int index, const CColorScheme* scheme,
+                               QWidget* parent)
+    : records_(std::move(records)),
+      position_(records_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(records_.size()) - 1)),
+      prev_(MakeCareerButton(QObject::tr("&Prev"), 1072, scheme, parent)),
+      next_(MakeCareerButton(QObject::tr("&Next"), 1071, scheme, parent)) {}
+
+void CRecordBrowser::Start(std::function<void()> show) {
+    show_ = std::move(show);
+    QObject::connect(prev_, &QPushButton::clicked, prev_, [this] { Prev(); });
+    QObject::connect(next_, &QPushButton::clicked, next_, [this] { Next(); });
+    Step(0);
+}
+
+int CRecordBrowser::record() const {
+    return records_.empty() ? -1 : records_[static_cast<std::size_t>(position_)];
+}
+
+void CRecordBrowser::Next() {
+    if (position_ + 1 < static_cast<int>(records_.size())) Step(1);
+}
+
+void CRecordBrowser::Prev() {
+    if (position_ > 0) Step(-1);
+}
+
+void CRecordBrowser::Step(int by) {
+    position_ += by;
+    prev_->setEnabled(position_ > 0);
+    next_->setEnabled(position_ + 1 < static_cast<int>(records_.size()));
+    if (show_) show_();
+}
+
 }  // namespace elm

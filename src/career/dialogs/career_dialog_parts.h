@@ -4,6 +4,7 @@
 // read-only name field of the detail screens.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "files/game_options.h"
@@ -36,5 +37,32 @@ void SizeColumns(CTarnList& list, const std::vector<ColumnSpec>& columns, int wh
 
 // The name field of a detail screen: read only, 14-point Arial, centred, no caret.
 QLineEdit* MakeNameField(int id, QWidget* parent);
+
+// The Prev and Next buttons of a detail screen that walks a list of records in the order the
+// list it was opened from shows them; each step shows the record it comes to.
+class CRecordBrowser {
+public:
+    CRecordBrowser(std::vector<int> records, int index, const CColorScheme* scheme, QWidget* parent);
+
+    // Connects the buttons, enables them and shows the first record.
+    void Start(std::function<void()> show);
+    int position() const { return position_; }
+    bool empty() const { return records_.empty(); }
+    // The record at the position, or -1 when the list is empty.
+    int record() const;
+    CTarnBtn* prev() const { return prev_; }
+    CTarnBtn* next() const { return next_; }
+    void Next();
+    void Prev();
+
+private:
+    void Step(int by);
+
+    std::vector<int> records_;
+    int position_ = 0;
+    CTarnBtn* prev_;
+    CTarnBtn* next_;
+    std::function<void()> show_;
+};
 
 }  // namespace elm

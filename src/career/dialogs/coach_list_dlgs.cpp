@@ -32,16 +32,13 @@ CCoachingRecordDlg::CCoachingRecordDlg(const League& league, const CoachNames& n
     : QDialog(parent),
       league_(league),
       names_(names),
-      coaches_(std::move(coaches)),
       name_(MakeNameField(1057, this)),
       traits_(MakeCareerList(1052, scheme, this)),
       seasons_(MakeCareerList(1051, scheme, this)),
-      prev_(MakeCareerButton(tr("&Prev"), 1072, scheme, this)),
-      next_(MakeCareerButton(tr("&Next"), 1071, scheme, this)),
+      browser_(std::move(coaches), index, scheme, this),
       exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
     setWindowTitle(QStringLiteral("Coaching Record"));
     ApplyDialogColors(*this, scheme);
-    position_ = coaches_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(coaches_.size()) - 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name_);
     auto* lists = new QHBoxLayout;
@@ -49,7 +46,7 @@ CCoachingRecordDlg::CCoachingRecordDlg(const League& league, const CoachNames& n
     lists->addWidget(seasons_, 250);
     layout->addLayout(lists, 1);
     auto* buttons = new QHBoxLayout;
-    for (CTarnBtn* b : {prev_, next_, exit_}) buttons->addWidget(b);
+    for (CTarnBtn* b : {browser_.prev(), browser_.next(), exit_}) buttons->addWidget(b);
     layout->addLayout(buttons);
     resize(DialogUnitsX(422), DialogUnitsY(216));
 
@@ -60,16 +57,8 @@ CCoachingRecordDlg::CCoachingRecordDlg(const League& league, const CoachNames& n
     // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
     traits_->SetWidthFollowsContents(kListWidthLimit / 2);
     seasons_->SetWidthFollowsContents(kListWidthLimit / 2);
-    connect(prev_, &QPushButton::clicked, this, &CCoachingRecordDlg::OnPrev);
-    connect(next_, &QPushButton::clicked, this, &CCoachingRecordDlg::OnNext);
     connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
-    UpdateButtons();
-    ShowCoach();
-}
-
-void CCoachingRecordDlg::UpdateButtons() {
-    prev_->setEnabled(position_ > 0);
-    next_->setEnabled(position_ + 1 < static_cast<int>(coaches_.size()));
+    browser_.Start([this] { ShowCoach(); });
 }
 
 void CCoachingRecordDlg::Size() {
@@ -81,8 +70,8 @@ void CCoachingRecordDlg::ShowCoach() {
     traits_->DeleteAllItems();
     seasons_->DeleteAllItems();
     name_->clear();
-    if (coaches_.empty()) return;
-    const int coach = coaches_[static_cast<std::size_t>(position_)];
+    if (browser_.empty()) return;
+    const int coach = browser_.record();
     name_->setText(QStr(CoachList::FullName(league_, coach, names_)));
     int r = 0;
     for (const CoachTraitRow& row : CoachList::TraitRows(league_, coach, names_)) {
@@ -110,20 +99,6 @@ void CCoachingRecordDlg::ShowCoach() {
 void CCoachingRecordDlg::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     Size();
-}
-
-void CCoachingRecordDlg::OnNext() {
-    if (position_ + 1 >= static_cast<int>(coaches_.size())) return;
-    ++position_;
-    UpdateButtons();
-    ShowCoach();
-}
-
-void CCoachingRecordDlg::OnPrev() {
-    if (position_ <= 0) return;
-    --position_;
-    UpdateButtons();
-    ShowCoach();
 }
 
 CCoachListDlg::CCoachListDlg(const League& league, const CoachNames& names, const CColorScheme* scheme,

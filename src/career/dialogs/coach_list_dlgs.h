@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "career/coach_list.h"
+#include "career/dialogs/career_dialog_parts.h"
 #include "files/game_options.h"
 
 class QLineEdit;
@@ -21,33 +22,29 @@ public:
     CCoachingRecordDlg(const League& league, const CoachNames& names, std::vector<int> coaches, int index,
                        const CColorScheme* scheme, QWidget* parent = nullptr);
 
-    int position() const { return position_; }
+    int position() const { return browser_.position(); }
     QLineEdit* name_field() const { return name_; }
     CTarnList* traits_list() const { return traits_; }
     CTarnList* seasons_list() const { return seasons_; }
-    CTarnBtn* prev_button() const { return prev_; }
-    CTarnBtn* next_button() const { return next_; }
+    CTarnBtn* prev_button() const { return browser_.prev(); }
+    CTarnBtn* next_button() const { return browser_.next(); }
 
-    void OnNext();
-    void OnPrev();
+    void OnNext() { browser_.Next(); }
+    void OnPrev() { browser_.Prev(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowCoach();
-    void UpdateButtons();
     void Size();
 
     const League& league_;
     const CoachNames& names_;
-    std::vector<int> coaches_;
-    int position_ = 0;
     QLineEdit* name_;
     CTarnList* traits_;
     CTarnList* seasons_;
-    CTarnBtn* prev_;
-    CTarnBtn* next_;
+    CRecordBrowser browser_;
     CTarnBtn* exit_;
 };
 

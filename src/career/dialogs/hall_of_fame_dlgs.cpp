@@ -116,16 +116,13 @@ CHallOfFamePlayerDlg::CHallOfFamePlayerDlg(const League& league, const HallOfFam
     : QDialog(parent),
       league_(league),
       names_(names),
-      records_(std::move(records)),
       name_(MakeNameField(1057, this)),
       profile_(MakeCareerList(1051, scheme, this)),
       statistics_(MakeCareerList(1052, scheme, this)),
-      prev_(MakeCareerButton(tr("&Prev"), 1072, scheme, this)),
-      next_(MakeCareerButton(tr("&Next"), 1071, scheme, this)),
+      browser_(std::move(records), index, scheme, this),
       exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
     setWindowTitle(QStringLiteral("Hall of Fame Player"));
     ApplyDialogColors(*this, scheme);
-    position_ = records_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(records_.size()) - 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name_);
     auto* lists = new QHBoxLayout;
@@ -135,8 +132,8 @@ CHallOfFamePlayerDlg::CHallOfFamePlayerDlg(const League& league, const HallOfFam
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exit_);
     buttons->addStretch();
-    buttons->addWidget(prev_);
-    buttons->addWidget(next_);
+    buttons->addWidget(browser_.prev());
+    buttons->addWidget(browser_.next());
     layout->addLayout(buttons);
     resize(DialogUnitsX(370), DialogUnitsY(176));
 
@@ -144,16 +141,8 @@ CHallOfFamePlayerDlg::CHallOfFamePlayerDlg(const League& league, const HallOfFam
     AddColumns(*statistics_, kStatisticsColumns);
     profile_->header()->hide();
     statistics_->header()->hide();
-    connect(prev_, &QPushButton::clicked, this, &CHallOfFamePlayerDlg::OnPrev);
-    connect(next_, &QPushButton::clicked, this, &CHallOfFamePlayerDlg::OnNext);
     connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
-    UpdateButtons();
-    ShowPlayer();
-}
-
-void CHallOfFamePlayerDlg::UpdateButtons() {
-    prev_->setEnabled(position_ > 0);
-    next_->setEnabled(position_ + 1 < static_cast<int>(records_.size()));
+    browser_.Start([this] { ShowPlayer(); });
 }
 
 void CHallOfFamePlayerDlg::Size() {
@@ -165,8 +154,7 @@ void CHallOfFamePlayerDlg::ShowPlayer() {
     name_->clear();
     profile_->DeleteAllItems();
     statistics_->DeleteAllItems();
-    if (records_.empty()) return;
-    const int i = records_[static_cast<std::size_t>(position_)];
+    const int i = browser_.record();
     if (i < 0 || i >= static_cast<int>(league_.hall_of_fame.size())) return;
     const HallOfFameRecord& r = league_.hall_of_fame[static_cast<std::size_t>(i)];
     name_->setText(QStr(HallOfFame::FullName(r, names_)));
@@ -178,20 +166,6 @@ void CHallOfFamePlayerDlg::ShowPlayer() {
 void CHallOfFamePlayerDlg::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     Size();
-}
-
-void CHallOfFamePlayerDlg::OnNext() {
-    if (position_ + 1 >= static_cast<int>(records_.size())) return;
-    ++position_;
-    UpdateButtons();
-    ShowPlayer();
-}
-
-void CHallOfFamePlayerDlg::OnPrev() {
-    if (position_ <= 0) return;
-    --position_;
-    UpdateButtons();
-    ShowPlayer();
 }
 
 CHallOfFameDlg::CHallOfFameDlg(const League& league, const HallOfFameNames& names, const CColorScheme* scheme,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "career/dialogs/career_dialog_parts.h"
 #include "career/hall_of_fame.h"
 #include "career/head_coach_hall_of_fame.h"
 #include "files/game_options.h"
@@ -51,33 +52,29 @@ public:
     CHallOfFamePlayerDlg(const League& league, const HallOfFameNames& names, std::vector<int> records,
                          int index, const CColorScheme* scheme, QWidget* parent = nullptr);
 
-    int position() const { return position_; }
+    int position() const { return browser_.position(); }
     QLineEdit* name_field() const { return name_; }
     CTarnList* profile_list() const { return profile_; }
     CTarnList* statistics_list() const { return statistics_; }
-    CTarnBtn* prev_button() const { return prev_; }
-    CTarnBtn* next_button() const { return next_; }
+    CTarnBtn* prev_button() const { return browser_.prev(); }
+    CTarnBtn* next_button() const { return browser_.next(); }
 
-    void OnNext();
-    void OnPrev();
+    void OnNext() { browser_.Next(); }
+    void OnPrev() { browser_.Prev(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowPlayer();
-    void UpdateButtons();
     void Size();
 
     const League& league_;
     const HallOfFameNames& names_;
-    std::vector<int> records_;
-    int position_ = 0;
     QLineEdit* name_;
     CTarnList* profile_;
     CTarnList* statistics_;
-    CTarnBtn* prev_;
-    CTarnBtn* next_;
+    CRecordBrowser browser_;
     CTarnBtn* exit_;
 };
 

@@ -39,7 +39,13 @@ std::string SchoolName(const TeamNames& names, int school) {
 
 CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, const TeamNames& names,
                                Prompt& prompt, const CColorScheme& scheme, QWidget* parent)
-    : QDialog(parent), phase_(phase), league_(league), names_(names), prompt_(prompt), scheme_(scheme) {
+    : QDialog(parent),
+      phase_(phase),
+      league_(league),
+      names_(names),
+      prompt_(prompt),
+      scheme_(scheme),
+      buttons_(*this, scheme) {
     setWindowTitle(QStringLiteral("Scheduling, Year 2001, Stage 1 of 10"));
     list_ = new CTarnList(this);
     list_->setObjectName(QString::number(kList));
@@ -64,9 +70,9 @@ CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, con
     form->addWidget(school_, 0, 0, 1, 2);
     form->addWidget(week_, 1, 0);
     form->addWidget(site_, 1, 1);
-    form->addWidget(AddButton(kSubmitRequest, "&Submit Request"), 2, 0);
-    form->addWidget(AddButton(kResetOffer, "Reset &Offer"), 2, 1);
-    form->addWidget(AddButton(kViewSchedule, "&View Schedule"), 3, 0);
+    form->addWidget(buttons_.Add(kSubmitRequest, "&Submit Request"), 2, 0);
+    form->addWidget(buttons_.Add(kResetOffer, "Reset &Offer"), 2, 1);
+    form->addWidget(buttons_.Add(kViewSchedule, "&View Schedule"), 3, 0);
 
     auto* notes_box = new QGroupBox(QStringLiteral("Notes"), this);
     auto* notes_layout = new QVBoxLayout(notes_box);
@@ -84,11 +90,11 @@ CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, con
     top->addWidget(list_, 1);
     top->addLayout(right);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(AddButton(kSkipStage, "S&kip Stage"));
-    bottom->addWidget(AddButton(kSkipRemainingStages, "Skip &Remaining Stages"));
-    bottom->addWidget(AddButton(kPeek, "Peek"));
+    bottom->addWidget(buttons_.Add(kSkipStage, "S&kip Stage"));
+    bottom->addWidget(buttons_.Add(kSkipRemainingStages, "Skip &Remaining Stages"));
+    bottom->addWidget(buttons_.Add(kPeek, "Peek"));
     bottom->addStretch(1);
-    bottom->addWidget(AddButton(kExit, "E&xit"));
+    bottom->addWidget(buttons_.Add(kExit, "E&xit"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
@@ -114,19 +120,7 @@ CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, con
     ShowView();
 }
 
-CTarnBtn* CSchedulingDlg::AddButton(int id, const char* text) {
-    auto* b = new CTarnBtn(QString::fromUtf8(text), this);
-    b->setObjectName(QString::number(id));
-    b->setAutoDefault(false);
-    ApplyButtonColors(*b, scheme_);
-    buttons_[id] = b;
-    return b;
-}
-
-CTarnBtn* CSchedulingDlg::button(int id) const {
-    const auto it = buttons_.find(id);
-    return it == buttons_.end() ? nullptr : it->second;
-}
+CTarnBtn* CSchedulingDlg::button(int id) const { return buttons_.find(id); }
 
 void CSchedulingDlg::ShowView() {
     const SchedulingView& v = phase_.view();

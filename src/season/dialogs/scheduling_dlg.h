@@ -5,13 +5,13 @@
 
 #include <QDialog>
 #include <functional>
-#include <map>
 
 #include "files/game_options.h"
 #include "files/universe_files.h"
 #include "platform/prompt.h"
 #include "season/scheduling_phase.h"
 #include "season/year_stages.h"
+#include "ui/command_buttons.h"
 
 class QComboBox;
 class QLabel;
@@ -71,7 +71,6 @@ private:
     // Puts the phase's view on the screen and clears the request form.
     void ShowView();
     void SizeColumns();
-    CTarnBtn* AddButton(int id, const char* text);
 
     SchedulingPhase& phase_;
     const League& league_;
@@ -86,7 +85,7 @@ private:
     QComboBox* week_ = nullptr;
     QComboBox* site_ = nullptr;
     QLabel* notes_ = nullptr;
-    std::map<int, CTarnBtn*> buttons_;
+    CCommandButtons buttons_;
 };
 
 // Schedule Request's screen on the desktop: the scheduling dialog, run modally.

@@ -51,7 +51,8 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     : QDialog(parent),
       scheme_(scheme),
       week_(league, setup, std::move(names), rng, prompt, progress_),
-      game_speed_(setup.game_speed) {
+      game_speed_(setup.game_speed),
+      buttons_(*this, scheme) {
     setWindowTitle(QStringLiteral("Week 1, 2000 Season"));
     list_ = new CTarnList(this);
     list_->setObjectName(QString::number(kList));
@@ -64,23 +65,23 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     list_->column_kinds[3] = kPlainText;
 
     auto* buttons_top = new QHBoxLayout;
-    buttons_top->addWidget(AddButton(kPreviousWeek, "&Previous Week"));
-    buttons_top->addWidget(AddButton(kNextWeek, "&Next Week"));
+    buttons_top->addWidget(buttons_.Add(kPreviousWeek, "&Previous Week"));
+    buttons_top->addWidget(buttons_.Add(kNextWeek, "&Next Week"));
     buttons_top->addStretch(1);
-    buttons_top->addWidget(AddButton(kViewWeather, "View &Weather"));
-    buttons_top->addWidget(AddButton(kViewTelevision, "View &Television"));
+    buttons_top->addWidget(buttons_.Add(kViewWeather, "View &Weather"));
+    buttons_top->addWidget(buttons_.Add(kViewTelevision, "View &Television"));
 
     scoreboard_ = new QCheckBox(QStringLiteral("&View Scoreboard when Simulating"), this);
     scoreboard_->setObjectName(QString::number(kViewScoreboard));
     scoreboard_->setChecked(setup.watched);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(AddButton(kSimulateWeek, "Simulate &Entire Week"), 0, 0);
-    grid->addWidget(AddButton(kSimulateSelected, "Simulate &Selected Games"), 0, 1);
-    grid->addWidget(AddButton(kSelectAll, "Select &All"), 0, 2);
-    grid->addWidget(AddButton(kSimulateUntil, UntilButtonText(league)), 1, 0);
-    grid->addWidget(AddButton(kSimulateYear, "Simulate Entire &Year"), 1, 1);
-    grid->addWidget(AddButton(kRemoveSelections, "&Remove Selections"), 1, 2);
+    grid->addWidget(buttons_.Add(kSimulateWeek, "Simulate &Entire Week"), 0, 0);
+    grid->addWidget(buttons_.Add(kSimulateSelected, "Simulate &Selected Games"), 0, 1);
+    grid->addWidget(buttons_.Add(kSelectAll, "Select &All"), 0, 2);
+    grid->addWidget(buttons_.Add(kSimulateUntil, UntilButtonText(league)), 1, 0);
+    grid->addWidget(buttons_.Add(kSimulateYear, "Simulate Entire &Year"), 1, 1);
+    grid->addWidget(buttons_.Add(kRemoveSelections, "&Remove Selections"), 1, 2);
 
     progress_bar_ = new QProgressBar(this);
     // The recruiting pass moves the bar while the week runs without an event loop, so each move
@@ -98,8 +99,8 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Recruiting Progress"), this));
     bottom->addWidget(progress_bar_, 1);
-    bottom->addWidget(AddButton(kRecruitPlayers, "Re&cruit Players"));
-    bottom->addWidget(AddButton(kExit, "E&xit"));
+    bottom->addWidget(buttons_.Add(kRecruitPlayers, "Re&cruit Players"));
+    bottom->addWidget(buttons_.Add(kExit, "E&xit"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
@@ -141,19 +142,7 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
 
 CWeekDlg::~CWeekDlg() = default;
 
-CTarnBtn* CWeekDlg::AddButton(int id, const char* text) {
-    auto* b = new CTarnBtn(QString::fromUtf8(text), this);
-    b->setObjectName(QString::number(id));
-    b->setAutoDefault(false);
-    ApplyButtonColors(*b, scheme_);
-    buttons_[id] = b;
-    return b;
-}
-
-CTarnBtn* CWeekDlg::button(int id) const {
-    const auto it = buttons_.find(id);
-    return it == buttons_.end() ? nullptr : it->second;
-}
+CTarnBtn* CWeekDlg::button(int id) const { return buttons_.find(id); }
 
 bool CWeekDlg::scoreboard() const { return scoreboard_->isChecked(); }
 

@@ -5,12 +5,12 @@
 
 #include <QDialog>
 #include <functional>
-#include <map>
 
 #include "files/game_options.h"
 #include "platform/progress.h"
 #include "season/week_simulator.h"
 #include "sim/game_day.h"
+#include "ui/command_buttons.h"
 
 class QCheckBox;
 class QProgressBar;
@@ -106,7 +106,6 @@ private:
     void SizeColumns();
     void RefreshConference();
     void AfterSimulate();
-    CTarnBtn* AddButton(int id, const char* text);
 
     const CColorScheme& scheme_;
     WeekBarProgress progress_;
@@ -116,7 +115,7 @@ private:
     CTarnList* list_ = nullptr;
     QCheckBox* scoreboard_ = nullptr;
     QProgressBar* progress_bar_ = nullptr;
-    std::map<int, CTarnBtn*> buttons_;
+    CCommandButtons buttons_;
 };
 
 }  // namespace elm

@@ -1,0 +1,29 @@
+#pragma once
+// A dialog's command buttons, kept by the command id that its code and its tests know them by.
+
+#include <map>
+
+#include "files/game_options.h"
+
+class QWidget;
+
+namespace elm {
+
+class CTarnBtn;
+
+class CCommandButtons {
+public:
+    CCommandButtons(QWidget& dialog, const CColorScheme& scheme) : dialog_(dialog), scheme_(scheme) {}
+
+    // A new button of the dialog named by its id, in the scheme's colours; Enter does not press it.
+    CTarnBtn* Add(int id, const char* text);
+    // The button of that id, or null.
+    CTarnBtn* find(int id) const;
+
+private:
+    QWidget& dialog_;
+    const CColorScheme& scheme_;
+    std::map<int, CTarnBtn*> buttons_;
+};
+
+}  // namespace elm
