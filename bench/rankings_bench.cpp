@@ -66,6 +66,11 @@ void BM_ComputePowerRatings(benchmark::State& state) {
     ScriptedPrompt prompt;
     auto e = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
     for (auto _ : state) {
+        // A table that is not the one the last run left makes the engine work it out again,
+        // as after a played week; an unchanged one would time only the cache's comparison.
+        state.PauseTiming();
+        e->m_PowerMatrix.back() ^= 1;
+        state.ResumeTiming();
         e->ComputePowerRatings();
         benchmark::DoNotOptimize(e->m_PowerMatrix.data());
     }

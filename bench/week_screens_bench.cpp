@@ -56,11 +56,8 @@ BENCHMARK(BM_WeekListBuilder)->Unit(benchmark::kMillisecond)->MeasureProcessCPUT
 void BM_ConferenceWindowRefresh(benchmark::State& state) {
     MidSeason m;
     League& lg = m.w.world.league;
-    LcgRandom rng(1);
-    ScriptedPrompt prompt;
-    CLeagueEngine engine(&lg, rng, prompt);
     for (auto _ : state) {
-        const ConferenceWindowContent c = BuildConferenceWindow(lg, engine, m.names);
+        const ConferenceWindowContent c = BuildConferenceWindow(lg, m.names);
         benchmark::DoNotOptimize(c.standings.data());
     }
 }

@@ -123,7 +123,10 @@ void ShareHeightCut(int excess, int& a, int a_min, int& b, int b_min) {
 
 SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
     const QRect& available = r.available;
-    const int column_width = std::max(r.mail.width(), r.conference.width());
+    // The main window makes room for the e-mail window and the conference window's least
+    // width; the conference window then takes what it asks of the room the column has.
+    const int column_width =
+        std::max(r.mail.width(), std::min(r.conference.width(), r.conference_min.width()));
     SideWindowPlaces places;
     QRect main = r.main;
     // Room for the column right of the main window: move the main window left, then narrow it.
@@ -142,6 +145,8 @@ SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
     if (x + column_width - 1 > available.right()) x = available.right() + 1 - column_width;
     x = std::max(x, available.left());
     const bool beside = x > main.right();
+    const int conference_width =
+        std::max(std::min(r.conference.width(), available.right() + 1 - x), r.conference_min.width());
     // Beside the main window the column may use the whole height of the screen; over it only
     // the band between its menu bar and its status bar.
     QRect band = available;
@@ -157,7 +162,7 @@ SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
     if (stacked <= band.height()) {
         const int y = std::clamp(main.top(), band.top(), band.bottom() + 1 - stacked);
         places.mail = QRect(x, y, r.mail.width(), mail_height);
-        places.conference = QRect(x, y + mail_height + r.gap, r.conference.width(), conference_height);
+        places.conference = QRect(x, y + mail_height + r.gap, conference_width, conference_height);
         return places;
     }
     // Not even their least heights fit one above the other: side by side in the band, each
@@ -166,8 +171,11 @@ SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
     conference_height = std::max(std::min(r.conference.height(), band.height()), r.conference_min.height());
     places.mail = QRect(std::max(available.right() + 1 - r.mail.width(), available.left()), band.top(),
                         r.mail.width(), mail_height);
-    places.conference = QRect(std::max(places.mail.left() - r.gap - r.conference.width(), available.left()),
-                              band.top(), r.conference.width(), conference_height);
+    const int beside_mail =
+        std::max(std::min(r.conference.width(), places.mail.left() - r.gap - available.left()),
+                 r.conference_min.width());
+    places.conference = QRect(std::max(places.mail.left() - r.gap - beside_mail, available.left()),
+                              band.top(), beside_mail, conference_height);
     return places;
 }
 
@@ -235,6 +243,8 @@ void GameScreens::FollowGame() {
     conference_->SetGame(league,
                          QString::fromStdString(ConferenceWindowCaption(*league, names->conferences)));
     if (new_game) {
+        // Filled before it is placed: the conference window asks for the width of its texts.
+        conference_->Refresh();
         PlaceWindows();
         const ViewState& state = view.view_state();
         mail_->setVisible(state.email_window_shown);

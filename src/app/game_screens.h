@@ -38,8 +38,10 @@ struct SideWindowPlaces {
 // One column for both windows, the conference window under the e-mail window, right of the
 // main window. When the screen has no room for the column there, the main window moves left,
 // then narrows down to its least width; the two windows lose height when the screen is too low
-// for both. Only a screen too small for all three lets the column overlap the main window, and
-// then only between its menu bar and its status bar.
+// for both. The conference window is as wide as it asks within the room right of the main
+// window (never less than its least width): the main window moves only for its least width. Only a screen too
+// small for all three lets the column overlap the main window, and then only between its menu bar and its
+// status bar.
 SideWindowPlaces PlaceSideWindows(const SideWindowRequest& request);
 
 class GameScreens : public QObject {

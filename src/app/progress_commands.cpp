@@ -195,9 +195,8 @@ void RunCoachingOpportunities(CMainFrame& frame) {
     if (OnNewCoachingOpportunities(*league, command.services(), *screen).ran) StageChanged(frame);
 }
 
-ConferenceWindowContent ConferenceContent(CFootball& view, CLeagueEngine& engine, League& league) {
-    engine.Bind(&league);
-    return BuildConferenceWindow(league, engine, view.startup().game_schools);
+ConferenceWindowContent ConferenceContent(CFootball& view, League& league) {
+    return BuildConferenceWindow(league, view.startup().game_schools);
 }
 
 }  // namespace
@@ -216,16 +215,9 @@ void InstallProgressHandlers(CMainFrame& frame) {
             f->SetHandler(cmd::kCoachingOpportunities, [f] { RunCoachingOpportunities(*f); });
     });
 
-    // The conference window keeps its own standings: an engine of its own, which draws nothing
-    // and asks nothing.
-    struct WindowEngine {
-        LcgRandom rng{1};
-        ScriptedPrompt prompt;
-        CLeagueEngine engine{nullptr, rng, prompt};
-    };
-    auto own = std::make_shared<WindowEngine>();
+    // The conference window keeps its own standings, which draw nothing from the game.
     frame.screens().conference_window()->SetContentSource(
-        [f, own](League& league) { return ConferenceContent(*f->view(), own->engine, league); });
+        [f](League& league) { return ConferenceContent(*f->view(), league); });
 }
 
 }  // namespace elm

@@ -67,9 +67,10 @@ std::vector<std::string> CoachingBreakdown::PrintLines(const std::string& coach_
         ReportLine(Title(coach_name)), ReportLine("   "),
         ReportLine("Year  Team                  Record Post Rank Perf Acad Recr TV   Tick Don  Score")};
     for (const auto& r : rows) {
-        std::string line = ReportCell(r[0], 6) + ReportCell(r[1], 22) + ReportCell(r[2], 7);
-        for (std::size_t c = 3; c < r.size(); ++c) line += ReportCell(r[c], 5);
-        lines.push_back(ReportLine(line));
+        ReportRow line;
+        line.Figure(r[0], 6).Name(r[1], 22).Figure(r[2], 7);
+        for (std::size_t c = 3; c < r.size(); ++c) line.Figure(r[c], 5);
+        lines.push_back(ReportLine(line.text()));
     }
     lines.push_back(ReportLine("   "));
     lines.push_back(

@@ -12,6 +12,7 @@
 #include "career/head_coach_hall_of_fame.h"
 #include "career/staff_hiring.h"
 #include "cli/cli_game.h"
+#include "cli/staff_kinds.h"
 #include "cli/views.h"
 #include "engine/league.h"
 #include "files/name_libraries.h"
@@ -104,8 +105,11 @@ int RunStaffList(const CliContext& context, const CliArgs& args) {
     auto rows = StaffHiring::ListRows(*league, filter, names);
     StaffHiring::SortRows(rows, 2);  // the by-job view sorts by school
     std::printf("%s\n", JobFilterNames()[static_cast<std::size_t>(job)].c_str());
-    PrintRow({"Name", "Position", "School", "Amenable"});
-    for (const StaffListRow& r : rows) PrintRow({r.name, r.position, r.school, AmenabilityText(r.amenable)});
+    // Each person's kind and index come first, the two words `hire` takes.
+    PrintRow({"Kind", "Index", "Name", "Position", "School", "Amenable"});
+    for (const StaffListRow& r : rows)
+        PrintRow({StaffKindWordOf(r.ref.kind), std::to_string(r.ref.index), r.name, r.position, r.school,
+                  AmenabilityText(r.amenable)});
     return 0;
 }
 

@@ -130,8 +130,8 @@ std::vector<std::string> StateNames(const NameLibraries& libraries) {
 
 // A name is one line of text: a tab or a line break would break every tab-separated listing
 // and every text file that shows it.
-// Begin New Game takes at most kCoachNameField characters a name (counted in bytes, as the
-// saved name is); a longer one is refused rather than cut.
+// Begin New Game takes at most kCoachNameField bytes a name, as the saved name keeps it (an
+// accented letter takes two); a longer one is refused rather than cut.
 std::optional<std::string> NameError(const std::string& name, const char* option) {
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
@@ -139,7 +139,8 @@ std::optional<std::string> NameError(const std::string& name, const char* option
                    " takes a name without tabs, line breaks or other control characters";
     if (name.size() > static_cast<std::size_t>(kCoachNameField))
         return std::string(option) + " takes at most " + std::to_string(kCoachNameField) +
-               " characters, as Begin New Game does; the name given has " + std::to_string(name.size());
+               " bytes; an accented letter takes two, as Begin New Game stores it; the name given has " +
+               std::to_string(name.size()) + " bytes";
     return std::nullopt;
 }
 

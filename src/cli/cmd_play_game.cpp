@@ -1,6 +1,8 @@
 // elmsworth-cli play-game: plays one unwatched game between two schools of a saved game,
-// as the week would, and prints the final score.
+// as the week would, and prints the final score; with --save the current week's scheduled game,
+// recorded as the week records it.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,7 +11,9 @@
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
 #include "files/settings_file.h"
+#include "season/week_rules.h"
 #include "season/week_simulator.h"
+#include "sim/game_day.h"
 #include "sim/game_files.h"
 #include "sim/single_game.h"
 
@@ -29,6 +33,114 @@ void WriteText(const std::filesystem::path& folder, const char* extension, int32
     } else {
         std::fprintf(stderr, "%s: %s\n", kFileCreationCaption, failure);
     }
+}
+
+// What stands in the way of recording VISITOR at HOME as the current week's game: empty when
+// the week lists that very game, not yet played.
+std::string SavedGameRefusal(League& league, const WeekNames& names, int visitor, int home, bool neutral,
+                             int asked_week) {
+    const CLeagueHeader& h = league.header;
+    const int week = h[CLeagueHeader::Week];
+    if (h[CLeagueHeader::Stage] > RegularSeason || week < 1 || week > kLastGameWeek)
+        return "the season's games are over; --save records only a game of the current week";
+    const std::string week_text = "week " + std::to_string(week);
+    if (asked_week > 0 && asked_week != week)
+        return "--save records only a game of the current week, " + week_text + ", not week " +
+               std::to_string(asked_week);
+    const ScheduleEntry& e = league.schedule_entry(visitor, week);
+    if (e[ScheduleEntry::Opponent] != home + 1)
+        return names.SchoolName(visitor) + " and " + names.SchoolName(home) + " do not meet in " + week_text +
+               "; --save records only the week's scheduled game";
+    const bool scheduled_neutral = e[ScheduleEntry::Site] > 1;
+    // The week lists a game at a neutral site under its lower-indexed school, a home game under
+    // its visitor: the game is recorded the way round the week plays it.
+    const int listed_visitor = scheduled_neutral             ? std::min(visitor, home)
+                               : e[ScheduleEntry::Site] == 0 ? visitor
+                                                             : home;
+    const int listed_home = listed_visitor == visitor ? home : visitor;
+    if (listed_visitor != visitor || scheduled_neutral != neutral)
+        return "in " + week_text + " the scheduled game is " + names.SchoolName(listed_visitor) +
+               (scheduled_neutral ? " vs " : " at ") + names.SchoolName(listed_home) + ": play-game KEY " +
+               std::to_string(listed_visitor) + " " + std::to_string(listed_home) +
+               (scheduled_neutral ? " --neutral" : "") + " --save";
+    if (e.played()) return "the " + week_text + " game of these schools has been played";
+    return {};
+}
+
+// --save: the game is the week's own, played as Simulate Selected Games plays one selected
+// game, with the week's recruiting pass before its first game, its result, statistics and
+// records, and the week's steps once it was the week's last game.
+int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, const std::string& key,
+                      const SingleGameRequest& request, int asked_week) {
+    const WeekNames week_names = LoadWeekNames(game, league);
+    const std::string refusal =
+        SavedGameRefusal(league, week_names, request.visitor, request.home, request.neutral_site, asked_week);
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "elmsworth-cli: %s\n", refusal.c_str());
+        return 1;
+    }
+    Settings& settings = game.startup().settings;
+    WeekSetup setup;
+    setup.options = settings.options;
+    // The files are the ones the command line asks for, as for an exhibition.
+    setup.options[GameOptions::SaveGameLogs] = request.game_log ? 2 : 0;
+    setup.options[GameOptions::SaveBoxScores] = request.box_score ? 2 : 0;
+    setup.game_log_counter = settings.game_log_counter;
+    setup.box_score_counter = settings.box_score_counter;
+    setup.game_log_count = game.game_log_count();
+    setup.box_score_count = game.box_score_count();
+    setup.base = game.folders().universe / key;
+    setup.folder = game.folders().universe;
+    WeekSimulator week(league, setup, week_names, *context.rng, game.prompt(), game.progress());
+    int periods = 4;
+    week.SetGameRunner(
+        [&periods](League& l, CLeagueEngine& engine, Prompt& prompt, const GameDayInputs& inputs) {
+            GameDay day(l, engine, prompt);
+            const GameRunResult run = RunGameUnwatchedOn(day, inputs);
+            periods = day.game().state().Period;
+            return run;
+        });
+    week.OnInitDialog();
+    int row = -1;
+    for (int r : week.order())
+        if (week.rows()[static_cast<std::size_t>(r)].listing_school == request.visitor) row = r;
+    const int played_week = league.header[CLeagueHeader::Week];
+    if (row >= 0) {
+        week.OnClickGame(row);
+        week.OnSimulateSelectedGames();
+    }
+    if (row < 0 || week.games_played_in_command() != 1) {
+        if (!week.stop_message().empty())
+            std::fprintf(stderr, "%s: %s\n", week.stop_caption().c_str(), week.stop_message().c_str());
+        else
+            std::fprintf(stderr, "elmsworth-cli: the game was not played\n");
+        return 1;
+    }
+    FinishSimulateGames(league, week.engine(), week.game_played());
+
+    const WeekSetup& after = week.setup();
+    if (after.game_log_counter != setup.game_log_counter)
+        std::printf("%s\n",
+                    GameFilePath(setup.folder, setup.game_log_counter, kGameLogExtension).string().c_str());
+    if (after.box_score_counter != setup.box_score_counter)
+        std::printf("%s\n",
+                    GameFilePath(setup.folder, setup.box_score_counter, kBoxScoreExtension).string().c_str());
+    if (after.game_log_counter != settings.game_log_counter ||
+        after.box_score_counter != settings.box_score_counter) {
+        settings.game_log_counter = after.game_log_counter;
+        settings.box_score_counter = after.box_score_counter;
+        WriteSettingsFile(settings, game.commands().settings_path(), week.engine());
+    }
+    // The visitor's schedule line of the week holds the score.
+    const ScheduleEntry& e = league.schedule_entry(request.visitor, played_week);
+    SingleGameResult result;
+    result.score = {e[ScheduleEntry::PointsAgainst], e[ScheduleEntry::PointsFor]};
+    result.periods = periods;
+    std::printf("%s\n", FinalScoreLine(result, week_names.SchoolName(request.visitor),
+                                       week_names.SchoolName(request.home))
+                            .c_str());
+    const auto outcome = SaveGameFile(league, setup.base, week.engine(), game.prompt(), game.progress());
+    return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
 int RunPlayGame(const CliContext& context, const CliArgs& args) {
@@ -65,6 +177,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
                      school_count - 1);
         return kExitUsage;
     }
+    if (save) return PlayScheduledGame(game, *league, context, args[0], request, week);
     request.week =
         week > 0 ? week : std::max(1, std::min(kWeeksPerSeason, league->header[CLeagueHeader::Week]));
 
@@ -111,9 +224,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
                   kBoxScoreNotSaved);
     if (!(settings == before)) WriteSettingsFile(settings, game.commands().settings_path(), engine);
     std::printf("%s\n", FinalScoreLine(result, visitor, home).c_str());
-    if (!save) return 0;
-    const auto outcome = SaveGameFile(*league, folder / args[0], engine, game.prompt(), game.progress());
-    return outcome.game_written && outcome.record_book_written ? 0 : 1;
+    return 0;
 }
 
 const CliRegistration kRegistration(
@@ -121,8 +232,11 @@ const CliRegistration kRegistration(
     "play-game KEY VISITOR HOME [--neutral] [--week N] [--log] [--box] [--save]\n"
     "      play one unwatched game between two schools (indexes from 0) after their pre-game\n"
     "      steps and its crowd; --log and --box write the game log (.flg) and box score (.fbx)\n"
-    "      into the universe folder under the settings' counters; prints the final score; the saved\n"
-    "      game is written back only with --save",
+    "      into the universe folder under the settings' counters; prints the final score. Without\n"
+    "      --save it is an exhibition and the saved game is left as it was; with --save it must be\n"
+    "      the current week's scheduled game of VISITOR at HOME (--neutral when the week plays it at\n"
+    "      a neutral site), which is played as the week plays it and saved with its result,\n"
+    "      statistics and records",
     &RunPlayGame);
 
 }  // namespace

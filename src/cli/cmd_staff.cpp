@@ -12,6 +12,7 @@
 #include "career/staff_hiring.h"
 #include "career/ticket_pricing.h"
 #include "cli/cli_game.h"
+#include "cli/staff_kinds.h"
 #include "engine/league.h"
 
 namespace elm::cli {
@@ -19,21 +20,6 @@ namespace {
 
 constexpr const char* kHireUsage = "hire KEY KIND INDEX [--take-formation]";
 constexpr const char* kPricesUsage = "set-prices KEY EZ UD AS PS SS LUX";
-
-struct KindName {
-    const char* name;
-    StaffKind kind;
-};
-constexpr std::array<KindName, 4> kKindNames = {{{"scout", StaffKind::Scout},
-                                                 {"offensive", StaffKind::OffensiveCoordinator},
-                                                 {"defensive", StaffKind::DefensiveCoordinator},
-                                                 {"syndicate", StaffKind::SyndicateCoordinator}}};
-
-const char* NameOf(StaffKind kind) {
-    for (const auto& k : kKindNames)
-        if (k.kind == kind) return k.name;
-    return "";
-}
 
 bool ParseIndex(const std::string& text, int& out) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -66,9 +52,9 @@ private:
 int RunHire(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3 || args.size() > 4) return UsageError(kHireUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
-    const KindName* kind = nullptr;
-    for (const auto& k : kKindNames)
-        if (args[1] == k.name) kind = &k;
+    const StaffKindWord* kind = nullptr;
+    for (const auto& k : kStaffKindWords)
+        if (args[1] == k.word) kind = &k;
     int index = 0;
     if (!kind || !ParseIndex(args[2], index)) return UsageError(kHireUsage);
     const bool take_formation = args.size() == 4;
@@ -85,10 +71,10 @@ int RunHire(const CliContext& context, const CliArgs& args) {
         return 1;
     }
     const std::string from = r.former_school < 0 ? "none" : "school " + std::to_string(r.former_school);
-    std::printf("hired\t%s\t%d\t%s\tschool %d\tfrom %s\n", kind->name, index,
+    std::printf("hired\t%s\t%d\t%s\tschool %d\tfrom %s\n", kind->word, index,
                 PostTitle(StaffHiring::Post(*league, person)), league->header[CLeagueHeader::UserSchool],
                 from.c_str());
-    for (const StaffRef& f : r.freed) std::printf("freed\t%s\t%d\n", NameOf(f.kind), f.index);
+    for (const StaffRef& f : r.freed) std::printf("freed\t%s\t%d\n", StaffKindWordOf(f.kind), f.index);
     if (r.team_formation) std::printf("team formation\t%s\n", FormationName(*r.team_formation));
     if (r.adopted_formation) std::printf("coordinator formation\t%s\n", FormationName(*r.adopted_formation));
     return Save(game, *league, args[0]) ? 0 : 1;

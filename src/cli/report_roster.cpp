@@ -1,10 +1,12 @@
 // elmsworth-cli report KEY roster SCHOOL and report KEY roster-strength: the printed reports of
 // the Roster and Roster Strength screens.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/team_views.h"
 #include "cli/views.h"
+#include "season/list_text.h"
 #include "team/roster_strength.h"
 #include "team/roster_view.h"
 
@@ -56,7 +58,21 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
     RosterFill fill = roster.FillList(school, o.view, league->header[CLeagueHeader::UserSchool]);
     // The screen opens sorted by the player's name and keeps a column that the view has.
     RosterView::Sort(fill.rows, RosterView::ClampSortColumn(o.sort < 0 ? 0 : o.sort, o.view), o.view);
-    PrintReportLines(roster.PrintRoster(fill, school, o.view));
+    std::vector<std::string> lines = roster.PrintRoster(fill, school, o.view);
+    // The printed page with each player's id in front, the id manage-player, show player and
+    // induce-transfer take: the title and a blank line, the heading, then one line per row.
+    constexpr std::size_t kFirstRow = 3;
+    constexpr std::size_t kIdWidth = 8;
+    if (lines.size() >= kFirstRow + fill.rows.size()) {
+        lines[kFirstRow - 1] = PrintField("  Id", kIdWidth) + lines[kFirstRow - 1];
+        for (std::size_t r = 0; r < fill.rows.size(); ++r) {
+            const PlayerRecord& p = league->players[static_cast<std::size_t>(fill.rows[r].player)];
+            std::string id = "  " + std::to_string(p[PlayerRecord::Id]);
+            id.resize(std::max<std::size_t>(id.size() + 1, kIdWidth), ' ');
+            lines[kFirstRow + r] = id + lines[kFirstRow + r];
+        }
+    }
+    PrintReportLines(lines);
     engine.Bind(nullptr);
     return 0;
 }

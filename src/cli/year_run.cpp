@@ -102,14 +102,16 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     };
 }
 
-void OffSeasonRun::PrintLine(const std::string& what) const {
+void OffSeasonRun::PrintLine(const std::string& what) const { PrintLine(what, UserRecordText(league_)); }
+
+void OffSeasonRun::PrintLine(const std::string& what, const std::string& record) const {
     const int user = league_.header[CLeagueHeader::UserSchool];
     const std::string school = user >= 0 && user < school_names_.count()
                                    ? school_names_.names[static_cast<std::size_t>(user)]
                                    : std::to_string(user);
     std::printf("%d\t%s\t%s\t%s\t%s\n", league_.header[CLeagueHeader::Year],
                 StageWord(league_.header[CLeagueHeader::Stage]), what.c_str(), school.c_str(),
-                UserRecordText(league_).c_str());
+                record.c_str());
     std::fflush(stdout);
 }
 
@@ -138,10 +140,13 @@ OffSeasonRun::Step OffSeasonRun::RunStep() {
 }
 
 OffSeasonRun::Step OffSeasonRun::EndSeason() {
+    // The year end clears the schedule for the coming season: the line shows the record of the
+    // season it closed.
+    const std::string finished = UserRecordText(league_);
     const StageResult r = OnEndSeason(league_, services_);
     if (!r.ran) return {"", "Confirm Season End: the season did not end"};
     year_ended_ = true;
-    PrintLine("End Season");
+    PrintLine("End Season", finished);
     return {"End Season", ""};
 }
 

@@ -54,7 +54,9 @@ private:
     Step BeginStaffHiring();
     Step BeginScheduling();
     Step Scheduling();
+    // The step's line with the user's record as it stands now, or with `record`.
     void PrintLine(const std::string& what) const;
+    void PrintLine(const std::string& what, const std::string& record) const;
     // The dismissed user takes the best post offered to him; false when there is none.
     bool TakeOfferedPost();
 

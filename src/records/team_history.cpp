@@ -105,10 +105,14 @@ std::vector<std::string> TeamHistory::PrintLines(const League& lg, const std::ve
                                                  (PlayoffMode(lg) ? "Playoff   " : "Bowls     ") +
                                                  "Champ   PStrk LWSt  LLSt  LPSt  Prestige")};
     for (const TeamHistoryRow& r : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < kWidths.size() && c < r.cells.size(); ++c)
-            line += ReportCell(r.cells[c], kWidths[c]);
-        lines.push_back(ReportLine(line));
+        ReportRow line;
+        for (std::size_t c = 0; c < kWidths.size() && c < r.cells.size(); ++c) {
+            if (c == 0)
+                line.Name(r.cells[c], kWidths[c]);
+            else
+                line.Figure(r.cells[c], kWidths[c]);
+        }
+        lines.push_back(ReportLine(line.text()));
     }
     lines.push_back(ReportLine("   "));
     lines.push_back(

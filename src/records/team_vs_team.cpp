@@ -4,16 +4,12 @@
 #include <cctype>
 
 #include "shell/list_rules.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 namespace {
 
 using History = TeamHistoryRecord;
-
-std::string Fit(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 }  // namespace
 
@@ -143,9 +139,10 @@ std::vector<std::string> TeamVsTeam::PrintReport(const std::vector<Row>& rows) c
                           : conference_names_[static_cast<std::size_t>(filter_ - 1)]),
         "   ", "  Team                  Wins    Losses  Ties    Pct.\r\n"};
     for (const Row& r : rows) {
-        std::string line = Fit(r.cells[0], 24);
-        for (int c = 1; c < 5; ++c) line += Fit(r.cells[static_cast<std::size_t>(c)], 8);
-        lines.push_back(line + "\r\n");
+        ReportRow line;
+        line.Name(r.cells[0], 24, true);
+        for (int c = 1; c < 5; ++c) line.Figure(r.cells[static_cast<std::size_t>(c)], 8, true);
+        lines.push_back(line.text() + "\r\n");
     }
     return lines;
 }

@@ -6,6 +6,7 @@
 #include "files/game_options.h"
 #include "records/season_history.h"
 #include "season/season_awards.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 
@@ -251,11 +252,11 @@ std::vector<std::string> BowlListPrintLines(const BowlList& list) {
     lines.push_back("   ");
     lines.push_back("  Game                   Matchup\r\n");
     for (const BowlGameRow& r : list.rows)
-        lines.push_back(PrintCell(r.name, 25) + PrintCell(r.matchup, 53) + "\r\n");
+        lines.push_back(ReportRow().Name(r.name, 25).Figure(r.matchup, 53).text() + "\r\n");
     lines.push_back("   ");
     lines.push_back("  Game                   Location                 Payoff\r\n");
     for (const BowlGameRow& r : list.rows)
-        lines.push_back(PrintCell(r.name, 25) + PrintCell(r.location, 25) + PrintCell(r.payoff_text, 12) +
+        lines.push_back(ReportRow().Name(r.name, 25).Name(r.location, 25).Figure(r.payoff_text, 12).text() +
                         "\r\n");
     return lines;
 }
@@ -289,7 +290,7 @@ std::vector<std::string> BowlHistoryPrintLines(bool playoffs, const std::string&
     lines.push_back("   ");
     lines.push_back("Year      Result\r\n");
     for (const BowlGameHistoryRow& r : rows)
-        lines.push_back(PrintCell(std::to_string(r.year), 10) + PrintCell(r.result, 50) + "\r\n");
+        lines.push_back(ReportRow().Figure(std::to_string(r.year), 10).Figure(r.result, 50).text() + "\r\n");
     return lines;
 }
 

@@ -1,6 +1,10 @@
 #include "season/conference_window_rows.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "platform/prompt.h"
+#include "platform/random.h"
 
 namespace elm {
 
@@ -41,6 +45,15 @@ std::string GameLine(const TeamNames& names, int s, int o, const ScheduleEntry& 
     return e[SE::PointsFor] > e[SE::PointsAgainst] ? own + ", " + other : other + ", " + own;
 }
 
+// The draws of the window's standings: every one falls on the first of the schools still
+// level, and those stand in school-index order.
+class FirstOfTheLevel final : public RandomSource {
+public:
+    int Rand() override { return 0; }
+    void Seed(uint32_t) override {}
+    uint32_t StateWord() const override { return 0; }
+};
+
 // The window may be refreshed while a new league is still being built: its count of schools
 // is set before its tables are filled.
 bool TablesHold(const League& league, int n) {
@@ -75,13 +88,16 @@ std::vector<ConferenceGameLine> ConferenceGameLines(const League& league, const 
     return lines;
 }
 
-ConferenceWindowContent BuildConferenceWindow(const League& league, CLeagueEngine& engine,
-                                              const TeamNames& names) {
+ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& names) {
     ConferenceWindowContent c;
     const CLeagueHeader& h = league.header;
     const int n = league.num_schools();
     const int user = h[CLeagueHeader::UserSchool];
     if (user < 0 || user >= n || !TablesHold(league, n)) return c;
+    FirstOfTheLevel draws;
+    ScriptedPrompt prompt;
+    const auto engine_holder = std::make_unique<CLeagueEngine>(&league, draws, prompt);
+    CLeagueEngine& engine = *engine_holder;
     engine.ComputeStandings();
     const int conference = ConferenceOf(league, user);
     const std::string year = std::to_string(h[CLeagueHeader::Year]);

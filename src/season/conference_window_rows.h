@@ -25,9 +25,10 @@ std::string RecordText(int wins, int losses, int ties);
 std::vector<ConferenceGameLine> ConferenceGameLines(const League& league, const TeamNames& names, int week,
                                                     int conference, int icon);
 
-// The window's whole content. `engine` is bound to `league` and gets its standings recomputed.
-// Without a user school, or while the league's tables are not yet built, the content is empty.
-ConferenceWindowContent BuildConferenceWindow(const League& league, CLeagueEngine& engine,
-                                              const TeamNames& names);
+// The window's whole content, with standings of its own: schools level on every criterion are
+// listed lowest school index first (no draw), so that every refresh over the same games shows
+// one order. The league is only read. Without a user school, or while the league's tables are
+// not yet built, the content is empty.
+ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& names);
 
 }  // namespace elm

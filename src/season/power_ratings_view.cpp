@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "season/list_text.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 
@@ -234,10 +235,16 @@ std::vector<std::string> PowerRatingsView::PrintLines() const {
     lines.push_back("   ");
     lines.push_back(std::string("  School                Record  Conf  ") + text.heading_tail);
     for (const PowerListRow& row : Rows()) {
-        std::string line;
-        for (int c = 0; c < static_cast<int>(row.cells.size()); ++c)
-            line += PrintField(row.cells[static_cast<std::size_t>(c)], PrintWidth(mode_, c), true);
-        lines.push_back(line + "\r\n");
+        ReportRow line;
+        for (int c = 0; c < static_cast<int>(row.cells.size()); ++c) {
+            const std::string& cell = row.cells[static_cast<std::size_t>(c)];
+            const auto width = static_cast<std::size_t>(PrintWidth(mode_, c));
+            if (c == 0)
+                line.Name(cell, width);
+            else
+                line.Figure(cell, width);
+        }
+        lines.push_back(line.text() + "\r\n");
     }
     lines.push_back("   ");
     for (const char* legend : text.printed_legend)

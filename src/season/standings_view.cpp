@@ -5,6 +5,7 @@
 
 #include "season/list_text.h"
 #include "shell/conference_caption.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 
@@ -189,11 +190,12 @@ std::vector<std::string> StandingsView::PrintLines() const {
     lines.push_back("   ");
     lines.push_back("  School                 W  L  T  Pct   PF  PA  W  L  T  Pct   PF  PA  Streak\r\n");
     for (const StandingsListRow& row : Rows()) {
-        std::string line;
-        for (int c = 0; c < kColumns; ++c)
-            line += PrintField(row.cells[static_cast<std::size_t>(c)],
-                               kPrintWidths[static_cast<std::size_t>(c)], true);
-        lines.push_back(line + "\r\n");
+        ReportRow line;
+        line.Name(row.cells[0], static_cast<std::size_t>(kPrintWidths[0]));
+        for (int c = 1; c < kColumns; ++c)
+            line.Figure(row.cells[static_cast<std::size_t>(c)],
+                        static_cast<std::size_t>(kPrintWidths[static_cast<std::size_t>(c)]));
+        lines.push_back(line.text() + "\r\n");
     }
     return lines;
 }

@@ -73,6 +73,32 @@ GameWeather DrawGameWeather(const League& league, CLeagueEngine& engine, int cit
     return weather;
 }
 
+TelevisionInterest TelevisionInterestOf(const League& league, const CLeagueEngine& engine, int visitor,
+                                        int home, int week) {
+    const int i = visitor, e = home;
+    const int m = 500 +
+                  static_cast<int>((ConferenceValue(league, i, ConferenceRecord::Strength) +
+                                    ConferenceValue(league, e, ConferenceRecord::Strength)) *
+                                   0.5) -
+                  engine.OverallRank(e) - engine.OverallRank(i);
+    int match_up = static_cast<int>(1.3 * m);
+    const auto& st_i = engine.m_Standings[static_cast<std::size_t>(i)];
+    const auto& st_e = engine.m_Standings[static_cast<std::size_t>(e)];
+    int64_t v = static_cast<int64_t>(25 - st_e[LE::StPlace] - st_i[LE::StPlace]) * match_up / 10;
+    if (week > 4 && (st_i[LE::StRaceMark] == LE::kRaceOut || st_e[LE::StRaceMark] == LE::kRaceOut ||
+                     ConferenceValue(league, i, ConferenceRecord::NameIndex) !=
+                         ConferenceValue(league, e, ConferenceRecord::NameIndex)))
+        v = static_cast<int64_t>(0.4 * static_cast<double>(v));
+    v *= week + 3;
+    int stakes = static_cast<int>(static_cast<double>(v) * 2.0 / 11.0);
+    if (league.schools[static_cast<std::size_t>(i)][SchoolRecord::Probation] != 0 ||
+        league.schools[static_cast<std::size_t>(e)][SchoolRecord::Probation] != 0) {
+        stakes /= 10;
+        match_up /= 10;
+    }
+    return {match_up, stakes};
+}
+
 void PrepareWeekGames(League& league, CLeagueEngine& engine, bool strengths_already_set) {
     const int week = std::clamp(league.header[CLeagueHeader::Week], 1, kWeeksPerSeason);
     const int n = league.num_schools();
@@ -103,27 +129,7 @@ void PrepareWeekGames(League& league, CLeagueEngine& engine, bool strengths_alre
         mine[SE::Weather] = code;
         theirs[SE::Weather] = code;
 
-        const int m = 500 +
-                      static_cast<int>((ConferenceValue(league, i, ConferenceRecord::Strength) +
-                                        ConferenceValue(league, e, ConferenceRecord::Strength)) *
-                                       0.5) -
-                      engine.OverallRank(e) - engine.OverallRank(i);
-        int t = static_cast<int>(1.3 * m);
-        const auto& st_i = engine.m_Standings[static_cast<std::size_t>(i)];
-        const auto& st_e = engine.m_Standings[static_cast<std::size_t>(e)];
-        int64_t v = static_cast<int64_t>(25 - st_e[LE::StPlace] - st_i[LE::StPlace]) * t / 10;
-        if (week > 4 && (st_i[LE::StRaceMark] == LE::kRaceOut || st_e[LE::StRaceMark] == LE::kRaceOut ||
-                         ConferenceValue(league, i, ConferenceRecord::NameIndex) !=
-                             ConferenceValue(league, e, ConferenceRecord::NameIndex)))
-            v = static_cast<int64_t>(0.4 * static_cast<double>(v));
-        v *= week + 3;
-        int w = static_cast<int>(static_cast<double>(v) * 2.0 / 11.0);
-        if (league.schools[static_cast<std::size_t>(i)][SchoolRecord::Probation] != 0 ||
-            league.schools[static_cast<std::size_t>(e)][SchoolRecord::Probation] != 0) {
-            w /= 10;
-            t /= 10;
-        }
-        games.push_back({w + t, i, e, false});
+        games.push_back({TelevisionInterestOf(league, engine, i, e, week).score(), i, e, false});
     }
 
     const int televised = std::min(static_cast<int>(games.size()), kTelevisedGames);

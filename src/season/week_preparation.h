@@ -17,6 +17,18 @@ struct GameWeather {
 // values in week 1 to the late-season ones in week 21.
 GameWeather DrawGameWeather(const League& league, CLeagueEngine& engine, int city, int week);
 
+// How much a game of `week` between `visitor` and `home` is worth televising: the match-up of
+// the two schools' ranks and conferences, and what the standings put at stake (less after week
+// 4 across conferences or when either school is out of its race). A school on probation leaves
+// a tenth of each. The highest scores are televised.
+struct TelevisionInterest {
+    int match_up = 0;
+    int stakes = 0;
+    int score() const { return match_up + stakes; }
+};
+TelevisionInterest TelevisionInterestOf(const League& league, const CLeagueEngine& engine, int visitor,
+                                        int home, int week);
+
 // Prepares the week in the header: strengths (unless the post-season scheduling has already
 // set them), weather into both teams' entries, and television values for up to 17 games.
 void PrepareWeekGames(League& league, CLeagueEngine& engine, bool strengths_already_set = false);

@@ -21,7 +21,7 @@ inline constexpr const char* kBeginNewGameLegend =
 // The coach's full name is kept in 36 bytes with its terminator, so "first last" may use 35
 // characters; each name field takes at most 17 so that any pair fits.
 inline constexpr int kCoachNameField = 17;
-inline constexpr const char* kCoachNameLimitNote = "(at most 17 characters each)";
+inline constexpr const char* kCoachNameLimitNote = "(at most 17 bytes each)";
 
 // The cities that may hold the elite eight and the user's inside pick.
 inline constexpr int kEliteCities = 8;

@@ -16,11 +16,12 @@
 namespace elm {
 
 // Where each figure of the attendance (hundreds of spectators) sits in GameSetup::attendance:
-// a pair per line, the figure and its bracketed companion (capacity).
+// a pair per line, the figure and its bracketed companion (capacity). The sections follow the
+// seat locations of the ticket rules (End Zone first), whatever order the log prints them in.
 enum AttendanceFigure : int {
     AttendanceTotal = 0,
-    AttendanceUpperDeck = 2,
-    AttendanceEndZone = 4,
+    AttendanceEndZone = 2,
+    AttendanceUpperDeck = 4,
     AttendanceAlumniMezzanine = 6,
     AttendancePremiumSideline = 8,
     AttendanceStudentSeating = 10,

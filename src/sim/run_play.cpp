@@ -8,6 +8,7 @@
 #include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 #include "sim/penalty_table.h"
+#include "sim/run_shift.h"
 #include "sim/text_append.h"
 
 namespace elm {
@@ -385,35 +386,10 @@ void GameEngine::RunYardageBase(RunWork& w) {
     Y += adjust[kHoleColumn[w.hole]];
     if (r.OptionPlay) Y += adjust[4];
 
-    auto flag = [this](int k) { return s_.FormationFlags[static_cast<std::size_t>(k - 1)] != 0; };
-    auto add = [&](bool when, int dy, int dm) {
-        if (when) {
-            Y += dy;
-            w.M += dm;
-        }
-    };
-    const int align = s_.DefensiveAlignment;
-    add(flag(2), 30, -10);
-    add(flag(3), 12, -10);
-    add(flag(5), -30, 0);
-    add(flag(6), -35, 10);
-    add(flag(7), -45, 10);
-    add(s_.TrapPlay && !end_run, 0, 20);
-    add(align == Align8Man, -100, -10);
-    add(align == Align50, -55, -4);
-    add(s_.CoverageScheme == 4, 20, 7);
-    add(align == AlignNickel, 30, 6);
-    add(align == AlignDime, 60, 13);
-    add(align == AlignPrevent, 90, 20);
-    add(s_.DefensiveKey == 0, -20, -5);
-    add(s_.DefensiveKey == 1, 20, 5);
-    add(s_.RunAggressive != 0, -35, -5);
-    add(s_.PassAggressive != 0, 35, 5);
-    add(r.CarrierTired != 0, -20, 0);
+    const RunShift shift = RunShiftOfTheCalls(s_, end_run, r.CarrierTired != 0);
+    Y += shift.value;
+    w.M += shift.width;
     const int read = s_.DefensiveRead;
-    add(read == 1, -30, 0);
-    add(read == 2, -60, 0);
-    add(read >= 3, -(40 * read + 60), read > 3 ? -2 * read : 0);
     w.X = std::clamp(Y, -400, 800);
 
     auto& shown0 = s_.FamiliarityShown[0][static_cast<std::size_t>(w.o)];

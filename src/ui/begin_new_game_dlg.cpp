@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "ui/dialog_colors.h"
 #include "ui/tarn_btn.h"
@@ -15,6 +16,16 @@ namespace elm {
 namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The saved game keeps a coach's name in kCoachNameField bytes, so the field counts bytes as
+// the name is stored (an accented letter takes two): a key that would pass the limit is refused.
+class StoredNameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.toUtf8().size() <= kCoachNameField ? Acceptable : Invalid;
+    }
+};
 
 constexpr const char* kDifficultyNames[] = {"Walk-On", "Scout Team", "Second String", "Starting Lineup",
                                             "All-Star"};
@@ -35,6 +46,7 @@ CBeginNewGameDlg::CBeginNewGameDlg(BeginNewGameModel model, const std::vector<st
     last_edit_->setObjectName(QStringLiteral("last_name"));
     for (QLineEdit* edit : {first_edit_, last_edit_}) {
         edit->setMaxLength(kCoachNameField);
+        edit->setValidator(new StoredNameValidator(edit));
         connect(edit, &QLineEdit::textEdited, this, &CBeginNewGameDlg::OnNamesEdited);
     }
     names->addWidget(new QLabel(QStringLiteral("First Name"), this), 0, 0);

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -106,7 +108,46 @@ void CConferenceInfoWindow::Refresh() {
         FillGames(*coming_, content.coming);
     }
     SizeColumns();
+    WidenToTexts();
     update();
+}
+
+int CConferenceInfoWindow::CaptionWidth() const {
+    // Title bars draw the caption in a bold face; beside it the window's icon and its three
+    // buttons, each about as wide as the bar is high.
+    QFont bold = font();
+    bold.setBold(true);
+    const int bar = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 20);
+    return QFontMetrics(bold).horizontalAdvance(windowTitle()) + 4 * bar + 24;
+}
+
+QSize CConferenceInfoWindow::sizeHint() const {
+    const QSize least = minimumSizeHint();
+    const auto outside = [](const CTarnList& list) {
+        return list.ScrollBarWidth() + 2 * list.frameWidth() + 2;
+    };
+    int standings = outside(*standings_);
+    for (int c = 0; c < standings_->list_model().columnCount(); ++c)
+        standings += standings_->ContentsWidth(c);
+    int games = 0;
+    for (const CTarnList* list : {results_, coming_})
+        games = std::max(games, list->ContentsWidth(0) + outside(*list));
+    const QMargins margins = layout()->contentsMargins();
+    const int lists = std::max(standings, games) + margins.left() + margins.right();
+    return {std::max({least.width(), lists, CaptionWidth()}), least.height()};
+}
+
+void CConferenceInfoWindow::WidenToTexts() {
+    if (!isVisible()) return;
+    const int wanted = sizeHint().width();
+    if (wanted <= width()) return;
+    int most = wanted;
+    if (const QScreen* shown_on = screen()) {
+        const int border = frameGeometry().width() - width();
+        most = shown_on->availableGeometry().right() + 1 - frameGeometry().left() - border;
+    }
+    const int widened = std::min(wanted, most);
+    if (widened > width()) resize(widened, height());
 }
 
 void CConferenceInfoWindow::SizeColumns() {

@@ -31,8 +31,11 @@ public:
     // Refills the window from the game it was handed.
     void Refresh();
     void ApplyColors();
-    // The window first opens at its lists' own sizes.
-    QSize sizeHint() const override { return minimumSizeHint(); }
+    // As wide as its texts ask (the caption, every standings column and each game line
+    // whole), never less than its least size; as high as its lists' least sizes.
+    QSize sizeHint() const override;
+    // The width the caption needs in a title bar, with the window's icon and buttons beside it.
+    int CaptionWidth() const;
     // Releases what the window drew with; nothing to release while it draws through its palette.
     void ReleaseBrush() {}
 
@@ -56,6 +59,9 @@ protected:
 
 private:
     void SizeColumns();
+    // A shown window narrower than its texts grows to them, its left edge kept, as far as the
+    // screen's right edge lets it.
+    void WidenToTexts();
 
     const CColorScheme& scheme_;
     League* league_ = nullptr;

@@ -65,6 +65,10 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt&
     connect(no_, &QPushButton::clicked, this, [this] { OnAnswer(false); });
     connect(list_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { OnRowClicked(index.row()); });
+    // Whatever moves the highlight (a click, Home, End, the page keys, a typed letter) shows
+    // that message: the list's rows stay, the body and the buttons follow.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { OnCurrentRowChanged(current.row()); });
     ApplyColors();
     RefreshMessages();
 }
@@ -82,26 +86,32 @@ void CElectronicMailWindow::ApplyColors() {
     update();
 }
 
-void CElectronicMailWindow::RefreshMessages() {
-    filling_ = true;
-    list_->DeleteAllItems();
-    body_->clear();
-    MailWindowView view;
-    if (league_ != nullptr && names_) {
-        const auto names = names_(*league_);
-        const MailTextFormatter formatter(*league_, *names);
-        view = BuildMailWindowView(*league_, engine_, formatter, true);
-    }
-    for (std::size_t i = 0; i < view.rows.size(); ++i) {
-        const int row = list_->InsertItem(static_cast<int>(i), Q(view.rows[i].subject), view.rows[i].icon);
-        list_->SetItemData(row, view.rows[i].slot);
-    }
+MailWindowView CElectronicMailWindow::BuildView() const {
+    if (league_ == nullptr || !names_) return {};
+    const auto names = names_(*league_);
+    const MailTextFormatter formatter(*league_, *names);
+    return BuildMailWindowView(*league_, engine_, formatter, true);
+}
+
+void CElectronicMailWindow::ShowMessage(const MailWindowView& view) {
     body_->setPlainText(Q(view.body));
     previous_->setEnabled(view.previous);
     next_->setEnabled(view.next);
     delete_->setEnabled(view.remove);
     yes_->setEnabled(view.yes);
     no_->setEnabled(view.no);
+}
+
+void CElectronicMailWindow::RefreshMessages() {
+    filling_ = true;
+    list_->DeleteAllItems();
+    body_->clear();
+    const MailWindowView view = BuildView();
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        const int row = list_->InsertItem(static_cast<int>(i), Q(view.rows[i].subject), view.rows[i].icon);
+        list_->SetItemData(row, view.rows[i].slot);
+    }
+    ShowMessage(view);
     if (view.cursor_row >= 0) {
         list_->SelectRow(view.cursor_row);
         list_->scrollTo(list_->model()->index(view.cursor_row, 0));
@@ -144,6 +154,14 @@ void CElectronicMailWindow::OnRowClicked(int row) {
     if (league_ == nullptr || filling_ || row < 0) return;
     MailSelect(*league_, static_cast<int>(list_->GetItemData(row)));
     RefreshMessages();
+}
+
+void CElectronicMailWindow::OnCurrentRowChanged(int row) {
+    if (league_ == nullptr || filling_ || row < 0 || row >= list_->GetItemCount()) return;
+    const int slot = static_cast<int>(list_->GetItemData(row));
+    if (slot == league_->header[CLeagueHeader::MailCursor]) return;
+    MailSelect(*league_, slot);
+    ShowMessage(BuildView());
 }
 
 bool CElectronicMailWindow::eventFilter(QObject* watched, QEvent* event) {

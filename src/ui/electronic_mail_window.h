@@ -12,6 +12,7 @@
 #include "files/game_options.h"
 #include "platform/prompt.h"
 #include "shell/mail_text.h"
+#include "shell/mail_window.h"
 
 class QPlainTextEdit;
 
@@ -55,6 +56,10 @@ protected:
 
 private:
     int SelectedSlot() const;
+    MailWindowView BuildView() const;
+    // The body and the five buttons of the view's current message.
+    void ShowMessage(const MailWindowView& view);
+    void OnCurrentRowChanged(int row);
     void OnPrevious();
     void OnNext();
     void OnDelete();

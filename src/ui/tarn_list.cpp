@@ -664,6 +664,49 @@ int CTarnList::CellWidth(const QFontMetrics& metrics, int row, int column) const
     return x + metrics.horizontalAdvance(shown) + 4;
 }
 
+namespace {
+
+// A list whose window can grow no further may still cut a share column while another is wider
+// than its texts: the columns wider than they need (`need` not -1) give of their spare room, in
+// proportion, to those that are cut, until each is whole or nothing is left to give.
+void LendSpareWidth(std::vector<int>& widths, const std::vector<int>& need) {
+    const std::size_t columns = widths.size();
+    long long short_by = 0, spare = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (need[c] < 0) continue;
+        const int gap = need[c] - widths[c];
+        if (gap > 0) short_by += gap;
+        if (gap < 0) spare -= gap;
+    }
+    const long long lent = std::min(short_by, spare);
+    if (lent <= 0) return;
+    long long taken = 0, given = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (need[c] < 0) continue;
+        const int gap = need[c] - widths[c];
+        if (gap < 0) {
+            const auto take = static_cast<int>(-gap * lent / spare);
+            widths[c] -= take;
+            taken += take;
+        } else if (gap > 0) {
+            const auto give = static_cast<int>(gap * lent / short_by);
+            widths[c] += give;
+            given += give;
+        }
+    }
+    // What the rounding kept back goes to the first columns still cut.
+    for (std::size_t c = 0; c < columns && taken > given; ++c) {
+        if (need[c] < 0) continue;
+        const auto more = static_cast<int>(std::min<long long>(taken - given, need[c] - widths[c]));
+        if (more > 0) {
+            widths[c] += more;
+            given += more;
+        }
+    }
+}
+
+}  // namespace
+
 int CTarnList::RuleWidth(const ColumnRule& rule) const {
     const int width = rule.whole <= 0 ? rule.width
                                       : ColumnWidth(rule.part, rule.whole, 0, ClientWidth(),
@@ -677,14 +720,27 @@ void CTarnList::ApplyColumnWidths() {
     const int columns = std::min(model_.columnCount(), static_cast<int>(rules_.size()));
     int last = -1;
     int used = 0;
+    std::vector<int> widths(static_cast<std::size_t>(std::max(columns, 0)), 0);
     for (int c = 0; c < columns; ++c) {
         if (isColumnHidden(c)) continue;
         const ColumnRule& rule = rules_[static_cast<std::size_t>(c)];
         int width = RuleWidth(rule);
         if (rule.fit_contents) width = std::max(width, ContentsWidth(c));
-        setColumnWidth(c, width);
-        used += width;
+        widths[static_cast<std::size_t>(c)] = width;
         last = c;
+    }
+    if (contents_width_limit_ > 0) {
+        std::vector<int> need(widths.size(), -1);
+        for (int c = 0; c < columns; ++c) {
+            const ColumnRule& rule = rules_[static_cast<std::size_t>(c)];
+            if (!isColumnHidden(c) && rule.whole > 0) need[static_cast<std::size_t>(c)] = ContentsWidth(c);
+        }
+        LendSpareWidth(widths, need);
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (isColumnHidden(c)) continue;
+        setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+        used += widths[static_cast<std::size_t>(c)];
     }
     int rest =
         rest_column_ >= 0 && rest_column_ < columns && !isColumnHidden(rest_column_) ? rest_column_ : -1;

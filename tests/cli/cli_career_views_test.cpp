@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "engine/league_engine.h"
@@ -67,6 +68,31 @@ TEST_F(CliCareerViewsTest, GradesWithTheirGlyphPlacements) {
     EXPECT_EQ(Cli(std::string("show ") + kKey + " grades extra").code, 2);
 }
 
+// report KEY mail gives the messages in the e-mail window's words, the newest (the later
+// slot) first, each subject followed by its text.
+TEST_F(CliCareerViewsTest, MailReportInTheWindowsWordsNewestFirst) {
+    auto league = Load();
+    ASSERT_TRUE(league);
+    CLeagueHeader& h = league->header;
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
+        std::fill_n(h.mail(slot), MailEntry::kSize, 0);
+    const std::array<std::array<int32_t, MailEntry::kSize>, 2> posted = {
+        {{6, 0, 0, 65, 2006}, {7, 0, 0, 12, 2007}}};
+    for (std::size_t k = 0; k < posted.size(); ++k)
+        std::copy(posted[k].begin(), posted[k].end(), h.mail(static_cast<int>(k)));
+    h[CLeagueHeader::MailCount] = 2;
+    h[CLeagueHeader::MailCursor] = 0;
+    Save(*league);
+    EXPECT_EQ(
+        Report("mail"),
+        "Electronic Mail Window\n"
+        "\nStadium renovation\nCongratulations!\n\nThe university regents have agreed to renovate your "
+        "stadium by adding 1200 seats. The project will be completed in 2007.\n"
+        "\nNew stadium construction\nCongratulations!\n\nThe university regents have agreed to construct "
+        "a 6,500-seat stadium, to open in 2006.\n");
+    EXPECT_EQ(Cli(std::string("report ") + kKey + " mail extra").code, 2);
+}
+
 TEST_F(CliCareerViewsTest, StaffAndCoachLists) {
     const auto league = Load();
     ASSERT_TRUE(league);
@@ -75,11 +101,12 @@ TEST_F(CliCareerViewsTest, StaffAndCoachLists) {
                                   league->defensive_coords.size() + league->syndicate_coords.size();
     ASSERT_EQ(all.size(), everybody + 2);
     EXPECT_EQ(all[0], "All Jobs");
-    EXPECT_EQ(all[1], "Name\tPosition\tSchool\tAmenable");
+    EXPECT_EQ(all[1], "Kind\tIndex\tName\tPosition\tSchool\tAmenable");
     const auto syndicate = Lines(Report("staff-list --job 11"));
     EXPECT_EQ(syndicate.size(), league->syndicate_coords.size() + 2);
     for (std::size_t i = 2; i < syndicate.size(); ++i)
         EXPECT_NE(syndicate[i].find("\tSynd. Coord.\t"), std::string::npos) << syndicate[i];
+    for (std::size_t i = 2; i < syndicate.size(); ++i) EXPECT_EQ(syndicate[i].rfind("syndicate\t", 0), 0u);
 
     const auto coaches = Lines(Report("coach-list --sort 6"));
     ASSERT_GE(coaches.size(), 1u);

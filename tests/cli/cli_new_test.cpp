@@ -127,15 +127,18 @@ TEST_F(CliNewTest, BadChoicesAreUsageErrors) {
     EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
 }
 
-// Begin New Game takes seventeen characters a name; the command line refuses a longer one
-// instead of cutting it, and seventeen are kept whole.
+// Begin New Game takes seventeen bytes a name; the command line refuses a longer one instead
+// of cutting it, says that an accented letter counts twice, and keeps seventeen whole.
 TEST_F(CliNewTest, ANameLongerThanBeginNewGameTakesIsRefused) {
     const std::string sixty(60, 'F');
+    // Sixteen letters, two of them accented: eighteen bytes.
+    const std::string accented = "\xC3\x89milie-Fran\xC3\xA7oise";
     for (const std::string& arguments :
-         {"new --first " + sixty + " --last Quinn", "new --first Pat --last " + std::string(18, 'Q')}) {
+         {"new --first " + sixty + " --last Quinn", "new --first Pat --last " + std::string(18, 'Q'),
+          "new --first " + accented + " --last Quinn"}) {
         const CliRun run = Cli("a", arguments);
         EXPECT_EQ(run.code, 2) << arguments;
-        EXPECT_NE(Err().find("takes at most 17 characters, as Begin New Game does"), std::string::npos)
+        EXPECT_NE(Err().find("takes at most 17 bytes; an accented letter takes two"), std::string::npos)
             << Err();
         EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
     }

@@ -55,11 +55,11 @@ TEST_F(CliPlayGameTest, PlaysWritesTheFilesAndSavesOnlyWhenAsked) {
     EXPECT_EQ(test::FileBytes(Universe() / "00000001.fga"), saved);  // no --save: untouched
 
     // The same seed plays the same game; the files take the next numbers.
-    const auto again = Cli("play-game 00000001 3 2 --log --box --week 2 --save");
+    const auto again = Cli("play-game 00000001 3 2 --log --box --week 2");
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_NE(again.out.find("00000002.flg\n"), std::string::npos);
     EXPECT_EQ(run.out.substr(run.out.rfind(visitor_)), again.out.substr(again.out.rfind(visitor_)));
-    EXPECT_NE(test::FileBytes(Universe() / "00000001.fga"), saved);
+    EXPECT_EQ(test::FileBytes(Universe() / "00000001.fga"), saved);
 }
 
 TEST_F(CliPlayGameTest, UsageErrors) {
@@ -70,6 +70,73 @@ TEST_F(CliPlayGameTest, UsageErrors) {
     EXPECT_EQ(Cli("play-game 00000001 3 2 --week 0").code, 2);
     EXPECT_EQ(Cli("play-game 00000001 3 2 --fast").code, 2);
     EXPECT_EQ(Cli("play-game 00000009 3 2").code, 1);
+}
+
+// --save records only the current week's scheduled game, the way round the week plays it, and
+// records it as the week does: the week then goes on without playing it again, and every
+// school's season statistics count its games once.
+class CliPlayScheduledGameTest : public test::CliGameTest {
+protected:
+    std::vector<uint8_t> SavedBytes() const { return test::FileBytes(Folders().universe / "00000001.fga"); }
+};
+
+TEST_F(CliPlayScheduledGameTest, SaveRecordsTheWeeksGameAndRefusesAnyOther) {
+    const auto before = Load();
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->header[CLeagueHeader::Week], 1);
+    const int user = before->header[CLeagueHeader::UserSchool];
+    // A week-1 game of two computer schools, and a school the visitor does not meet that week.
+    int visitor = -1, home = -1;
+    for (int s = 0; s < before->num_schools() && visitor < 0; ++s) {
+        const ScheduleEntry& e = before->schedule_entry(s, 1);
+        const int opponent = e[ScheduleEntry::Opponent] - 1;
+        if (e[ScheduleEntry::Site] == 0 && opponent >= 0 && opponent < before->num_schools() && s != user &&
+            opponent != user)
+            visitor = s, home = opponent;
+    }
+    ASSERT_GE(visitor, 0);
+    int stranger = 0;
+    while (stranger == visitor || stranger == home) ++stranger;
+    const std::string v = std::to_string(visitor), h = std::to_string(home);
+
+    const auto bytes = SavedBytes();
+    for (const std::string& refused : {v + " " + std::to_string(stranger), h + " " + v,
+                                       v + " " + h + " --neutral", v + " " + h + " --week 2"}) {
+        const test::CliRun run = Cli("--seed 3 play-game 00000001 " + refused + " --save");
+        EXPECT_EQ(run.code, 1) << refused;
+        EXPECT_EQ(SavedBytes(), bytes) << refused;
+    }
+    const test::CliRun wrong_way = Cli("--seed 3 play-game 00000001 " + h + " " + v + " --save");
+    EXPECT_NE(wrong_way.err.find("play-game KEY " + v + " " + h + " --save"), std::string::npos)
+        << wrong_way.err;
+
+    const test::CliRun played = Cli("--seed 3 play-game 00000001 " + v + " " + h + " --save");
+    ASSERT_EQ(played.code, 0) << played.err;
+    auto after = Load();
+    ASSERT_TRUE(after);
+    const ScheduleEntry& ve = after->schedule_entry(visitor, 1);
+    const ScheduleEntry& he = after->schedule_entry(home, 1);
+    ASSERT_TRUE(ve.played());
+    ASSERT_TRUE(he.played());
+    EXPECT_EQ(ve[ScheduleEntry::PointsFor], he[ScheduleEntry::PointsAgainst]);
+    EXPECT_NE(played.out.find(" " + std::to_string(ve[ScheduleEntry::PointsFor]) + ", "), std::string::npos)
+        << played.out;
+    EXPECT_EQ(after->header[CLeagueHeader::Week], 1);  // the week's other games are still to come
+    EXPECT_EQ(Cli("--seed 3 play-game 00000001 " + v + " " + h + " --save").code, 1);  // played already
+
+    const test::CliRun week = Cli("--seed 3 sim 00000001 --weeks 1 --no-logs");
+    ASSERT_EQ(week.code, 0) << week.err;
+    after = Load();
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->header[CLeagueHeader::Week], 2);
+    for (int s = 0; s < after->num_schools(); ++s) {
+        int games = 0;
+        for (int w = 1; w <= kWeeksPerSeason; ++w) games += after->schedule_entry(s, w).played() ? 1 : 0;
+        const int counted =
+            after->team_histories[static_cast<std::size_t>(s)][TeamHistoryRecord::GamesPlayed] -
+            before->team_histories[static_cast<std::size_t>(s)][TeamHistoryRecord::GamesPlayed];
+        EXPECT_EQ(counted, games) << "school " << s;
+    }
 }
 
 }  // namespace

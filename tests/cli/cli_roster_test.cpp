@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
@@ -40,6 +43,37 @@ TEST_F(CliRosterTest, ShowPlayerPrintsBannerBiographyAndStatistics) {
     EXPECT_NE(run.out.find("\nHeight\t" + std::to_string(p[PR::Height] / 100) + "-"), std::string::npos);
     EXPECT_NE(run.out.find("\nYear\tTeam\tGP\tGS\t"), std::string::npos);
     EXPECT_EQ(Cli("show " + std::string(kKey) + " player 0").code, 2);
+}
+
+// Each printed roster line starts with the id the player commands take: every player of the
+// school once, on the line that carries his own uniform number.
+TEST_F(CliRosterTest, RosterReportGivesEachPlayersId) {
+    const auto league = Load();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const CliRun run = Cli("report " + std::string(kKey) + " roster " + std::to_string(user));
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::istringstream in(run.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 3u);
+    const std::string& heading = lines[2];
+    ASSERT_EQ(heading.rfind("  Id    ", 0), 0u) << heading;
+    const std::size_t uniform_at = heading.find(" # ") + 1;
+    std::vector<int> listed;
+    for (std::size_t i = 3; i < lines.size() && lines[i].size() > uniform_at && lines[i] != "   "; ++i) {
+        const int id = std::atoi(lines[i].c_str());
+        const int index = league->PlayerIndexById(id);
+        ASSERT_GE(index, 0) << lines[i];
+        const PlayerRecord& p = league->players[static_cast<std::size_t>(index)];
+        EXPECT_EQ(p[PR::School], user) << lines[i];
+        EXPECT_EQ(std::atoi(lines[i].c_str() + uniform_at), p[PR::Uniform]) << lines[i];
+        listed.push_back(index);
+    }
+    std::vector<int> roster = league->RosterOf(user);
+    std::sort(roster.begin(), roster.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, roster);
 }
 
 TEST_F(CliRosterTest, RosterAndRosterStrengthReports) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "career/staff_hiring.h"
 #include "career/ticket_pricing.h"
 #include "engine/league_engine.h"
@@ -13,6 +16,7 @@
 #include "platform/progress.h"
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
+#include "support/tab_rows.h"
 
 namespace elm {
 namespace {
@@ -73,6 +77,41 @@ TEST_F(CliStaffTest, HireAFreeScoutThenThePostIsClosed) {
     EXPECT_EQ(closed.err, "Offer Job: You have already filled this position this year.\n");
     EXPECT_EQ(closed.out, "");
     EXPECT_EQ(SavedBytes(), bytes);
+}
+
+// The staff list gives each person the two words `hire` takes, kind then index: hiring a
+// listed free defensive coordinator by them brings that very person to the user's school.
+TEST_F(CliStaffTest, TheStaffListGivesTheKindAndIndexThatHireTakes) {
+    const auto league = AtStaffHiring();
+    ASSERT_TRUE(league);
+    for (auto& c : league->defensive_coords) c[DefensiveCoordRecord::Employed] = 0;
+    Save(*league);
+    const CliRun list = Cli(std::string("report ") + kKey + " staff-list --job 10");
+    ASSERT_EQ(list.code, 0) << list.err;
+    const auto rows = test::TabRows(list.out);
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"Kind", "Index", "Name", "Position", "School", "Amenable"}));
+    std::string kind, index, name;
+    for (std::size_t r = 2; r < rows.size() && name.empty(); ++r) {
+        ASSERT_EQ(rows[r].size(), 6u) << list.out;
+        ASSERT_EQ(rows[r][0], "defensive");
+        const int at = std::stoi(rows[r][1]);
+        ASSERT_LT(at, static_cast<int>(league->defensive_coords.size()));
+        if (league->defensive_coords[static_cast<std::size_t>(at)][DefensiveCoordRecord::School] == kNoSchool)
+            kind = rows[r][0], index = rows[r][1], name = rows[r][2];
+    }
+    ASSERT_FALSE(name.empty()) << list.out;
+    const CliRun hired = Cli(std::string("hire ") + kKey + " " + kind + " " + index);
+    ASSERT_EQ(hired.code, 0) << hired.err;
+    const auto after = Load();
+    ASSERT_TRUE(after);
+    const int user = after->header[CLeagueHeader::UserSchool];
+    EXPECT_EQ(
+        after->defensive_coords[static_cast<std::size_t>(std::stoi(index))][DefensiveCoordRecord::School],
+        user);
+    // The list now shows the same name as the user's own man.
+    const CliRun again = Cli(std::string("report ") + kKey + " staff-list --job 10");
+    EXPECT_NE(again.out.find("defensive\t" + index + "\t**" + name), std::string::npos) << again.out;
 }
 
 TEST_F(CliStaffTest, HireCoordinatorFormationAndBadCommandLines) {

@@ -71,6 +71,23 @@ TEST_F(CliYearEndTest, ADismissedUserGoesOnAtAnotherSchoolAndTheDraftFileHoldsTh
 
     const auto year_end = Cli("--seed 9 sim 00000001 --to coach-hiring --no-logs --draft 1");
     ASSERT_EQ(year_end.code, 0) << year_end.err;
+    // The End Season line shows the record of the season it closed, not the cleared schedule's.
+    int wins = 0, losses = 0;
+    for (int w = 1; w <= kWeeksPerSeason; ++w) {
+        const ScheduleEntry& e = before->schedule_entry(user, w);
+        if (!e.played()) continue;
+        wins += e[ScheduleEntry::Result] == ScheduleEntry::kWin;
+        losses += e[ScheduleEntry::Result] == ScheduleEntry::kLoss;
+    }
+    ASSERT_GT(wins + losses, 0);
+    bool end_season_line = false;
+    for (const auto& row : test::TabRows(year_end.out))
+        if (row.size() == 5 && row[2] == "End Season") {
+            end_season_line = true;
+            EXPECT_EQ(row[4].rfind(std::to_string(wins) + "-" + std::to_string(losses), 0), 0u)
+                << year_end.out;
+        }
+    EXPECT_TRUE(end_season_line) << year_end.out;
     auto hiring = Load();
     ASSERT_TRUE(hiring);
     ASSERT_EQ(hiring->header[CLeagueHeader::Stage], CoachHiring);

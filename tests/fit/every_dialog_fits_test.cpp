@@ -38,7 +38,9 @@
 #include "shell/command_table.h"
 #include "support/cli_run.h"
 #include "support/dialog_actions.h"
+#include "support/long_names.h"
 #include "support/main_window_shell.h"
+#include "support/readable_list.h"
 #include "team/dialogs/manage_player_dlg.h"
 #include "team/dialogs/percent_plan_dlg.h"
 #include "team/dialogs/player_info_dlg.h"
@@ -419,6 +421,49 @@ TEST_F(EveryDialog, TheSideWindowsLeaveTheMainWindowsBarsClear) {
     Settle(20);
     EXPECT_FALSE(mail->isVisible());
     EXPECT_FALSE(conference->isVisible());
+}
+
+// The conference window over the widest names the game ships, after a week of results, on a
+// 1024 x 768 screen: it widens to its texts within the room right of the main window, and its
+// caption, every standings cell and every game line show whole.
+TEST_F(EveryDialog, TheConferenceWindowWidensToItsTextsBesideTheMainWindow) {
+    // A school of a conference split in two: its caption carries the division.
+    Cli("new --first Ann --last Lee --team 'University of Yarrowdale'");
+    Cli("sim 00000001 --weeks 1");
+    LoadSavedGame();
+    Settle(50);
+    CConferenceInfoWindow* conference = frame().screens().conference_window();
+    ASSERT_TRUE(conference->isVisible());
+    test::GiveWidestNames(shell.view(), conference->font());
+    shell.view().StateChanged();
+    Settle(50);
+    ASSERT_TRUE(conference->isVisible());
+
+    const QRect screen = ScreenArea();
+    const QRect outer = conference->frameGeometry();
+    EXPECT_TRUE(screen.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width();
+    EXPECT_FALSE(outer.intersects(frame().frameGeometry()));
+    EXPECT_FALSE(outer.intersects(frame().screens().mail_window()->frameGeometry()));
+    // The caption in a title bar's bold face, with room for the window's icon and buttons.
+    QFont bold = conference->font();
+    bold.setBold(true);
+    EXPECT_GE(conference->width(), QFontMetrics(bold).horizontalAdvance(conference->windowTitle()) + 60)
+        << conference->windowTitle().toStdString();
+    EXPECT_TRUE(conference->windowTitle().startsWith(QString::fromStdString(
+        test::WidestNames(shell.view().universe().conferences.names, conference->font(), 1).front())));
+    EXPECT_TRUE(conference->windowTitle().contains(QStringLiteral(" - "))) << "a division";
+
+    test::ExpectReadable(*conference, *conference->standings(), "Conference window, standings");
+    for (CTarnList* games : {conference->results(), conference->coming()}) {
+        test::ExpectReadable(*conference, *games, "Conference window, games", 12, false);
+        // The lines scroll no way sideways: each must end inside the list.
+        const QFontMetrics metrics(games->font());
+        for (int r = 0; r < games->GetItemCount(); ++r)
+            EXPECT_LE(games->CellWidth(metrics, r, 0), games->viewport()->width())
+                << games->GetItemText(r, 0).toStdString();
+    }
+    QDir().mkpath(QStringLiteral("artifacts/fit_1024x768"));
+    conference->grab().save(QStringLiteral("artifacts/fit_1024x768/conference_window.png"));
 }
 
 }  // namespace

@@ -285,6 +285,44 @@ TEST(SideWindows, PlacedApartAndOnTheScreen) {
     }
 }
 
+// The conference window asks for the width of its texts: it gets that width where the room
+// right of the main window allows, never more than the room and never less than its least
+// width; the main window moves and narrows for the e-mail window only, whatever it asks.
+TEST(SideWindows, TheConferenceWindowTakesTheWidthItAsksWithinTheRoomBeside) {
+    struct Case {
+        const char* name;
+        QRect available, main;
+        int asked, width;
+    };
+    const Case cases[] = {
+        {"1024x768, room beside", {0, 0, 1024, 740}, {0, 0, 620, 600}, 700, 396},
+        {"1024x768, main window centred", {0, 28, 1024, 740}, {112, 84, 800, 600}, 700, 380},
+        {"wide screen", {0, 0, 1920, 1040}, {0, 0, 800, 600}, 450, 450},
+        {"asks less than its least width", {0, 0, 1920, 1040}, {0, 0, 800, 600}, 200, 312},
+    };
+    for (const Case& c : cases) {
+        SideWindowRequest request;
+        request.available = c.available;
+        request.main = c.main;
+        request.main_min_width = 560;
+        request.main_top_band = 80;
+        request.main_bottom_band = 24;
+        request.mail = {380, 420};
+        request.mail_min = {380, 300};
+        request.conference_min = {312, 200};
+        request.gap = 8;
+        request.conference = {312, 260};
+        const SideWindowPlaces least = PlaceSideWindows(request);
+        request.conference = {c.asked, 260};
+        const SideWindowPlaces places = PlaceSideWindows(request);
+        EXPECT_EQ(places.conference.width(), c.width) << c.name;
+        EXPECT_EQ(places.main, least.main) << c.name;
+        EXPECT_EQ(places.mail, least.mail) << c.name;
+        EXPECT_TRUE(c.available.contains(places.conference)) << c.name;
+        EXPECT_FALSE(places.conference.intersects(places.main)) << c.name;
+    }
+}
+
 // The real windows of a game opened in the main window: apart, and on the screen.
 TEST(SideWindows, AGameOpensThemApartOnTheScreen) {
     Shell shell;

@@ -60,9 +60,7 @@ TEST_F(NewGameWindow, TheWeekAndItsWindowsShowTheirTextsWhole) {
             test::WhenOpen<CRecruitingDlg>(
                 [&](CRecruitingDlg& board) {
                     recruiting_seen = true;
-                    // At the widest the board may grow on a 1024-pixel screen, the High School
-                    // column's share still cuts the longest school names.
-                    ExpectReadable(board, *board.list(), "Recruiting board", 12, true, {7});
+                    ExpectReadable(board, *board.list(), "Recruiting board");
                     test::WhenOpen<CRecruitInfoDlg>([&](CRecruitInfoDlg& info) {
                         recruit_seen = true;
                         // The first recruit some school has shown interest in.

@@ -115,6 +115,16 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     dialog.last_name_edit()->selectAll();
     QTest::keyClick(dialog.last_name_edit(), Qt::Key_Backspace);
     EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    // The field counts the bytes the name is stored in: an accented letter takes two, and a key
+    // that would pass seventeen bytes is refused rather than cut from the saved name later.
+    // Each letter a key of its own (keyClicks takes ASCII only): the Latin-1 key and its text.
+    for (const QChar c : QString::fromUtf8("\xC3\x89milie-Fran\xC3\xA7oise"))
+        QTest::sendKeyEvent(QTest::Click, dialog.last_name_edit(),
+                            static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    EXPECT_EQ(dialog.last_name_edit()->text(), QString::fromUtf8("\xC3\x89milie-Fran\xC3\xA7ois"));
+    EXPECT_EQ(dialog.last_name_edit()->text().toUtf8().size(), kCoachNameField);
+    dialog.last_name_edit()->selectAll();
+    QTest::keyClick(dialog.last_name_edit(), Qt::Key_Backspace);
     QTest::keyClicks(dialog.first_name_edit(), QStringLiteral("A name far longer than fits"));
     EXPECT_EQ(dialog.first_name_edit()->text().size(), kCoachNameField);
 
@@ -239,6 +249,60 @@ TEST(MailWindow, EmptyRingAndAStadiumMessage) {
         "The university regents have agreed to construct a 65,500-seat stadium, to open in 2007.")));
     QTest::mouseClick(window.delete_button(), Qt::LeftButton);
     EXPECT_EQ(window.list()->GetItemCount(), 0);
+}
+
+// Every key that moves the list's highlight shows that message, with Previous and Next set for
+// where it stands; Up and Down still stop at the ends of the list.
+TEST(MailWindow, EveryKeyThatMovesTheHighlightShowsThatMessage) {
+    ScriptedPrompt prompt;
+    const CColorScheme scheme = StartColorScheme();
+    LcgRandom rng(1);
+    CElectronicMailWindow window(scheme, prompt, rng);
+    League league;
+    league.header[CLeagueHeader::NumSchools] = 1;
+    league.schools.resize(1);
+    MailNameLookup names;
+    names.school_name = [](int) -> std::optional<std::string> { return "Ashford"; };
+    window.SetGame(
+        &league, [&](const League&) { return std::shared_ptr<const MailNameLookup>(&names, [](auto*) {}); });
+    // Five letters, told apart by the year their stadium opens.
+    constexpr int kLetters = 5;
+    for (int k = 0; k < kLetters; ++k) {
+        int32_t* slot = league.header.mail(k);
+        slot[MailEntry::Type] = kMailNewStadium;
+        slot[MailEntry::Arg3] = 600;
+        slot[MailEntry::Arg4] = 2001 + k;
+    }
+    league.header[CLeagueHeader::MailCount] = kLetters;
+    league.header[CLeagueHeader::MailCursor] = 0;
+    window.resize(420, 520);
+    window.show();
+    window.RefreshMessages();
+    ASSERT_EQ(window.list()->GetItemCount(), kLetters);
+    const auto shows = [&](int letter) {
+        return window.body()->toPlainText().contains(QStringLiteral("to open in %1.").arg(2001 + letter));
+    };
+    // A click on the second letter, then the keys.
+    QApplication::processEvents();
+    QTest::mouseClick(window.list()->viewport(), Qt::LeftButton, {},
+                      window.list()->visualRect(window.list()->list_model().index(1, 0)).center());
+    ASSERT_TRUE(shows(1));
+    struct Step {
+        Qt::Key key;
+        int letter;
+    };
+    const Step steps[] = {{Qt::Key_End, 4},    {Qt::Key_Home, 0}, {Qt::Key_PageDown, 4},
+                          {Qt::Key_PageUp, 0}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0},
+                          {Qt::Key_Up, 0},     {Qt::Key_End, 4},  {Qt::Key_Down, 4}};
+    for (const Step& step : steps) {
+        QTest::keyClick(window.list(), step.key);
+        const std::string what = QKeySequence(step.key).toString().toStdString();
+        EXPECT_EQ(window.list()->GetSelectedRow(), step.letter) << what;
+        EXPECT_TRUE(shows(step.letter)) << what << ": " << window.body()->toPlainText().toStdString();
+        EXPECT_EQ(league.header[CLeagueHeader::MailCursor], step.letter) << what;
+        EXPECT_EQ(window.previous_button()->isEnabled(), step.letter > 0) << what;
+        EXPECT_EQ(window.next_button()->isEnabled(), step.letter < kLetters - 1) << what;
+    }
 }
 
 TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitIsBlackAndWhite) {

@@ -54,6 +54,26 @@ TEST(MarkerPosition, MiddleColumnGetsNoSpread) {
     EXPECT_EQ(m.x, 211);
 }
 
+TEST(MarkerPosition, TownsEitherSideOfTheMiddleSpreadOutwardAlike) {
+    // On the bottom row a column moves one pixel once it is 14 from the middle, 10 at 139.
+    struct Case {
+        int x0, spread, x;
+    };
+    const Case cases[] = {
+        {72, 10, 62},  {73, 9, 64},   {197, 1, 196}, {198, 0, 198}, {210, 0, 210},  {211, 0, 211},
+        {212, 0, 212}, {224, 0, 224}, {225, 1, 226}, {349, 9, 358}, {350, 10, 360},
+    };
+    const StateRecord st = TestBox();
+    for (const Case& c : cases) {
+        int lon = 7500;
+        while (lon < 8000 && ComputeMarkerPosition(st, 3700, lon).x0 > c.x0) ++lon;
+        const MarkerPosition m = ComputeMarkerPosition(st, 3700, lon);
+        ASSERT_EQ(m.x0, c.x0) << "no longitude lands on column " << c.x0;
+        EXPECT_EQ(m.spread, c.spread) << "column " << c.x0;
+        EXPECT_EQ(m.x, c.x) << "column " << c.x0;
+    }
+}
+
 TEST(MarkerPosition, FloatingProjectionAgreesWithTheMarker) {
     const StateRecord st = TestBox();
     for (int lat = 3700; lat <= 4200; lat += 50) {

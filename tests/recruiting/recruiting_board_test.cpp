@@ -312,6 +312,59 @@ TEST(RecruitingBoard, ActionButtonsFollowTheStanding) {
     EXPECT_FALSE(board.UpdateActionButtons(0).visit);
 }
 
+TEST(RecruitingBoard, StatusFollowsTheStandingsBands) {
+    // The visit state (the standing below a thousand) picks the band; an offer adds a thousand.
+    struct Case {
+        int standing;
+        int status;
+    };
+    const Case cases[] = {
+        {0, StatusNone},
+        {RecruitStanding::kOut, StatusUnavailable},
+        {RecruitStanding::kCommitted, StatusCommitted},
+        {1, StatusContacted},
+        {199, StatusContacted},
+        {200, StatusConsidering},
+        {399, StatusConsidering},
+        {400, StatusVisiting},
+        {599, StatusVisiting},
+        {600, StatusNone},
+        {1001, StatusContacted},
+        {1199, StatusContacted},
+        {1200, StatusConsidering},
+        {1599, StatusVisiting},
+    };
+    for (const Case& c : cases) {
+        BoardWorld w;
+        R& r = w.Add(2);
+        r.standing(0) = c.standing;
+        r.preference(1) = 100;
+        RecruitingBoard board = w.Board();
+        EXPECT_EQ(board.row(0).status, c.status) << "standing " << c.standing;
+    }
+}
+
+TEST(RecruitingBoard, ARecruitNoSchoolLikesIsAbandonedUnlessHisStandingSaysMore) {
+    struct Case {
+        int standing;
+        int status;
+    };
+    const Case cases[] = {
+        {0, StatusAbandoned},
+        {RecruitStanding::kCommitted, StatusAbandoned},
+        {150, StatusContacted},
+        {650, StatusAbandoned},
+    };
+    for (const Case& c : cases) {
+        BoardWorld w;
+        R& r = w.Add(2);
+        r.standing(0) = c.standing;
+        for (int s = 0; s < w.league.num_schools(); ++s) r.preference(s) = 0;
+        RecruitingBoard board = w.Board();
+        EXPECT_EQ(board.row(0).status, c.status) << "standing " << c.standing;
+    }
+}
+
 TEST(RecruitingBoard, WeekTwentyOneOrAFullClassDisablesEveryAction) {
     BoardWorld w;
     w.Add(2).standing(0) = 250;

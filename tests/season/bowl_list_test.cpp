@@ -175,6 +175,28 @@ TEST_F(BowlListTest, PrintedListHasTheMatchupsThenTheLocationsAndPayoffs) {
     EXPECT_EQ(lines[28].substr(50), "$300,000    \r\n");
 }
 
+// Two of the longest shipped school names with their records and scores outrun the matchup
+// column: the line keeps every figure, and a long bowl name still leaves a blank before it.
+TEST(BowlListPrint, LongMatchupsKeepEveryFigure) {
+    BowlList list;
+    list.caption = "Bowl Games for 2004";
+    BowlGameRow row;
+    row.name = "Tarnwick Crown Bowl Classic";
+    row.matchup = "University of Sorrelmarch (12-1) 35, University of Farrowridge (12-1) 28";
+    row.location = "Some City Long Enough Name, ST";
+    row.payoff_text = "$1,300,000";
+    list.rows.push_back(row);
+    const auto lines = BowlListPrintLines(list);
+    ASSERT_EQ(lines.size(), 3u + 1u + 2u + 1u);
+    EXPECT_EQ(lines[3], "Tarnwick Crown Bowl Clas " + row.matchup + "\r\n");
+    EXPECT_EQ(lines[6], "Tarnwick Crown Bowl Clas Some City Long Enough Na $1,300,000  \r\n");
+
+    const std::vector<BowlGameHistoryRow> history = {
+        {0, 2004, "University of Sorrelmarch 35, University of Farrowridge 28"}};
+    EXPECT_EQ(BowlHistoryPrintLines(false, "Tarnwick Crown Bowl", history)[3],
+              "2004      University of Sorrelmarch 35, University of Farrowridge 28\r\n");
+}
+
 TEST_F(BowlListTest, HistoryListsPlayedSeasonsNewestFirstWinnerFirst) {
     league.season_history.assign(4, SeasonHistoryRecord{});
     SeasonHistory(league.season_history[0]).SetPostSeason(2, {1, 2, 0, 0});    // not played yet

@@ -46,7 +46,7 @@ protected:
         h[SE::PointsAgainst] = a[SE::PointsFor] = away_points;
         h[SE::GameScore] = a[SE::GameScore] = 100;
     }
-    ConferenceWindowContent Build() { return BuildConferenceWindow(lg(), world_.engine, names_); }
+    ConferenceWindowContent Build() { return BuildConferenceWindow(lg(), names_); }
     std::vector<std::string> Texts(const std::vector<ConferenceGameLine>& lines) {
         std::vector<std::string> texts;
         for (const auto& l : lines) texts.push_back(l.text);
@@ -160,18 +160,47 @@ TEST_F(ConferenceWindowTest, StandingsOfTheConferenceWithMarksAndRecords) {
     }
 }
 
+// Before a game is played every member is level on every criterion: the window lists them in
+// school order, the same on every refresh, and a result moves only the schools it separates.
+TEST_F(ConferenceWindowTest, LevelSchoolsKeepSchoolOrderOnEveryRefresh) {
+    for (auto& history : lg().team_histories) history.Clear();
+    lg().header[CLeagueHeader::Stage] = RegularSeason;
+    lg().header[CLeagueHeader::Week] = 1;
+    const auto schools = [&] {
+        std::vector<int> order;
+        const ConferenceWindowContent c = Build();
+        for (const auto& row : c.standings) order.push_back(row.school);
+        return order;
+    };
+    std::vector<int> members;
+    for (int s = 0; s < lg().num_schools(); ++s)
+        if (ConferenceOf(s) == ConferenceOf(0)) members.push_back(s);
+    ASSERT_GE(members.size(), 3u);
+    lg().conferences[static_cast<std::size_t>(ConferenceOf(0) - 1)][ConferenceRecord::Members] =
+        static_cast<int>(members.size());
+    for (int refresh = 0; refresh < 5; ++refresh) EXPECT_EQ(schools(), members) << "refresh " << refresh;
+    // The last member wins a conference game against the first.
+    const int first = members.front(), last = members.back();
+    Meet(last, first, 1);
+    lg().schedule_entry(last, 1)[SE::ConferenceGame] = lg().schedule_entry(first, 1)[SE::ConferenceGame] = 1;
+    Score(last, first, 1, 28, 3);
+    lg().header[CLeagueHeader::Week] = 2;
+    std::vector<int> expected{last};
+    expected.insert(expected.end(), members.begin() + 1, members.end() - 1);
+    expected.push_back(first);
+    for (int refresh = 0; refresh < 3; ++refresh) EXPECT_EQ(schools(), expected) << "refresh " << refresh;
+}
+
 TEST_F(ConferenceWindowTest, ALeagueStillBeingBuiltGivesAnEmptyWindow) {
     // A new league sets its count of schools before it fills its tables.
     League building;
     building.header = lg().header;
     building.header[CLeagueHeader::NumSchools] = 117;
-    world_.engine.Bind(&building);
-    const ConferenceWindowContent c = BuildConferenceWindow(building, world_.engine, names_);
+    const ConferenceWindowContent c = BuildConferenceWindow(building, names_);
     EXPECT_TRUE(c.standings.empty());
     EXPECT_TRUE(c.results.empty());
     EXPECT_TRUE(c.coming.empty());
     EXPECT_TRUE(ConferenceGameLines(building, names_, 1, 0, 84).empty());
-    world_.engine.Bind(&lg());
 }
 
 TEST(ConferenceWindowRecord, TiesOnlyWhenThereAreAny) {

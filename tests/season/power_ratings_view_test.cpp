@@ -178,6 +178,24 @@ TEST_F(PowerRatingsViewTest, PrintedHeadingsAndWidthsOfTheOtherModes) {
     EXPECT_EQ(lines.back(), "Rating (without lowest for each team), Rank = Final Overall Ranking.\r\n");
 }
 
+// Figures as wide as their columns, or wider, keep a blank between them and are never cut; a
+// school name of the full shipped length is cut to leave its blank.
+TEST_F(PowerRatingsViewTest, WideFiguresAndLongNamesKeepABlankBetweenColumns) {
+    names[0] = "University of Sorrelmarch";
+    PowerRatingRow& r = rows[0];
+    r.computer_average = 12300;
+    r.poll_average = 11550;
+    r.loss_value = 0;
+    r.schedule_value = 10000;
+    r.total = 123456;
+    PowerRatingsView view = View();
+    std::string line;
+    for (const std::string& l : view.PrintLines())
+        if (l.rfind("University", 0) == 0) line = l;
+    EXPECT_EQ(line, "University of Sorrelmar 8-0     NPC   123.00 115.50 0.00 100.00 1234.56 " +
+                        std::to_string(r.final_rank) + " \r\n");
+}
+
 TEST(PowerRatingRows, TheEnginesFiguresAsTheScreenTakesThem) {
     test::FixtureWorld world;
     world.engine.ComputeStandings();

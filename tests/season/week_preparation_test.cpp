@@ -86,6 +86,90 @@ TEST(PrepareWeekGames, AWeekOfFewGamesTelevisesThemAll) {
     EXPECT_EQ(values, (std::multiset<int>{5, 4, 3, 3}));
 }
 
+// A game of week 1 between schools of different conferences, listed from the visitor's entry.
+std::pair<int, int> CrossConferenceGame(League& lg) {
+    for (int s = 0; s < lg.num_schools(); ++s) {
+        const ScheduleEntry& e = lg.schedule_entry(s, 1);
+        const int opp = e[SE::Opponent] - 1;
+        if (e[SE::Site] != 0 || opp < 0 || opp >= lg.num_schools()) continue;
+        if (lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] !=
+            lg.schools[static_cast<std::size_t>(opp)][SchoolRecord::Conference])
+            return {s, opp};
+    }
+    return {-1, -1};
+}
+
+TEST(TelevisionInterest, ProbationOfEitherSchoolLeavesATenthOfEachPart) {
+    test::WeekWorld w(test::FixtureOptions{.schools = 40, .conferences = 4});
+    League& lg = w.world.league;
+    PrepareWeekGames(lg, w.world.engine);
+    const auto [visitor, home] = CrossConferenceGame(lg);
+    ASSERT_GE(visitor, 0);
+    const TelevisionInterest clean = TelevisionInterestOf(lg, w.world.engine, visitor, home, 1);
+    ASSERT_GE(clean.match_up, 100);
+    ASSERT_GE(clean.stakes, 100);
+    for (const int school : {visitor, home}) {
+        auto& probation = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Probation];
+        probation = 2;
+        const TelevisionInterest t = TelevisionInterestOf(lg, w.world.engine, visitor, home, 1);
+        EXPECT_EQ(t.match_up, clean.match_up / 10) << "school " << school;
+        EXPECT_EQ(t.stakes, clean.stakes / 10) << "school " << school;
+        EXPECT_EQ(t.score(), t.match_up + t.stakes);
+        probation = 0;
+    }
+}
+
+TEST(TelevisionInterest, AfterWeekFourLessIsAtStakeAcrossConferencesOrOutOfTheRace) {
+    test::WeekWorld w(test::FixtureOptions{.schools = 40, .conferences = 4});
+    League& lg = w.world.league;
+    CLeagueEngine& engine = w.world.engine;
+    PrepareWeekGames(lg, engine);
+    const auto [visitor, home] = CrossConferenceGame(lg);
+    ASSERT_GE(visitor, 0);
+    auto conference_of = [&](int school) -> ConferenceRecord& {
+        const int c = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+        return lg.conferences[static_cast<std::size_t>(c - 1)];
+    };
+    const int visitor_name = conference_of(visitor)[ConferenceRecord::NameIndex];
+    const int home_name = conference_of(home)[ConferenceRecord::NameIndex];
+    ASSERT_NE(visitor_name, home_name);
+    struct Case {
+        int week;
+        bool same_conference_name;
+        int out_of_the_race;  // -1 none
+        bool less;
+    };
+    const Case cases[] = {
+        {4, false, -1, false},    {4, true, visitor, false}, {5, true, -1, false},   {5, false, -1, true},
+        {5, true, visitor, true}, {5, true, home, true},     {9, false, home, true},
+    };
+    auto race_mark = [&](int school) -> int32_t& {
+        return engine.m_Standings[static_cast<std::size_t>(school)][CLeagueEngine::StRaceMark];
+    };
+    ASSERT_NE(race_mark(visitor), CLeagueEngine::kRaceOut);
+    ASSERT_NE(race_mark(home), CLeagueEngine::kRaceOut);
+    for (const Case& c : cases) {
+        conference_of(home)[ConferenceRecord::NameIndex] = visitor_name;
+        const TelevisionInterest full = TelevisionInterestOf(lg, engine, visitor, home, c.week);
+        conference_of(home)[ConferenceRecord::NameIndex] = c.same_conference_name ? visitor_name : home_name;
+        const int32_t mark = c.out_of_the_race >= 0 ? race_mark(c.out_of_the_race) : 0;
+        if (c.out_of_the_race >= 0) race_mark(c.out_of_the_race) = CLeagueEngine::kRaceOut;
+        const TelevisionInterest t = TelevisionInterestOf(lg, engine, visitor, home, c.week);
+        if (c.out_of_the_race >= 0) race_mark(c.out_of_the_race) = mark;
+        EXPECT_EQ(t.match_up, full.match_up) << "week " << c.week;
+        // Two fifths of the stakes, give or take the rounding of the week's weighting.
+        const int expected = c.less ? full.stakes * 2 / 5 : full.stakes;
+        EXPECT_NEAR(t.stakes, expected, c.less ? 2 : 0)
+            << "week " << c.week << (c.same_conference_name ? " same" : " across") << " out "
+            << c.out_of_the_race;
+    }
+    conference_of(home)[ConferenceRecord::NameIndex] = home_name;
+    // The weeks weigh the stakes: week 9 counts twelve parts to week 1's four.
+    const TelevisionInterest week1 = TelevisionInterestOf(lg, engine, visitor, home, 1);
+    const TelevisionInterest week9 = TelevisionInterestOf(lg, engine, visitor, home, 9);
+    EXPECT_NEAR(week9.stakes, 0.4 * week1.stakes * 3, 3);
+}
+
 TEST(PrepareWeekGames, StrengthBlendsWithTheTeamStrengthOnlyInTheFirstFiveWeeks) {
     test::WeekWorld w;
     League& lg = w.world.league;

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "files/ticket_demand.h"
 #include "game_harness.h"
+#include "season/game_attendance.h"
 #include "sim/single_game.h"
 #include "support/fixture_league.h"
 #include "support/golden_diff.h"
@@ -187,6 +191,32 @@ TEST(GameFileText, SmallSectionsLeaveOutTheThousandsUpTo900) {
     EXPECT_NE(log.find("End Zone: 0,000 (0,000).\r\n"), std::string::npos) << log;
 }
 
+// The crowd comes in the seat-location order of the ticket rules (End Zone first, section k at
+// 2k); each line is labelled by the section whose figures it prints, in the log's own order.
+TEST(GameFileText, EachCrowdLineCarriesItsOwnSectionsFigures) {
+    AttendanceBlock block;
+    const std::array<std::pair<int, int>, kSeatLocations> crowd = {
+        {{38, 103}, {51, 75}, {22, 40}, {17, 30}, {9, 12}, {2, 3}}};
+    for (int location = EndZone; location < kSeatLocations; ++location) {
+        const auto [sold, seats] = crowd[static_cast<std::size_t>(location)];
+        block.v[static_cast<std::size_t>(2 * (location + 1))] = sold;
+        block.v[static_cast<std::size_t>(2 * (location + 1) + 1)] = seats;
+    }
+    GameSetup setup;
+    setup.names = {"Home College", "Visiting State"};
+    setup.attendance = block.v;
+    std::string log;
+    AppendGameLogHead(log, setup, 0);
+    EXPECT_NE(log.find("\r\n\r\nUpper Deck: 5,100 (7,500).\r\n"
+                       "End Zone: 3,800 (10,300).\r\n"
+                       "Alumni Mezzanine: 2,200 (4,000).\r\n"
+                       "Premium Sideline: 1,700 (3,000).\r\n"
+                       "Student Seating: 900 (1,200).\r\n"
+                       "Luxury Boxes: 200 (300).\r\n"),
+              std::string::npos)
+        << log;
+}
+
 // One seeded game's two files, kept in the tests. Set ELMSWORTH_UPDATE_GOLDEN=1 to write them
 // afresh after a deliberate change to the game, and read the new files before committing.
 TEST(GoldenGame, LogAndBoxScoreMatchTheKeptFiles) {
@@ -198,8 +228,12 @@ TEST(GoldenGame, LogAndBoxScoreMatchTheKeptFiles) {
     }
     EXPECT_TRUE(CrLfOnly(game.game_log));
     EXPECT_TRUE(CrLfOnly(game.box_score));
-    EXPECT_TRUE(test::SameAsGolden(game.game_log, ReadFile(folder / "golden_game.flg"))) << "game log";
-    EXPECT_TRUE(test::SameAsGolden(game.box_score, ReadFile(folder / "golden_game.fbx"))) << "box score";
+    EXPECT_TRUE(
+        test::SameAsGolden(game.game_log, ReadFile(folder / "golden_game.flg"), folder / "golden_game.flg"))
+        << "game log";
+    EXPECT_TRUE(
+        test::SameAsGolden(game.box_score, ReadFile(folder / "golden_game.fbx"), folder / "golden_game.fbx"))
+        << "box score";
 }
 
 // The box score's line score adds up to the final score.

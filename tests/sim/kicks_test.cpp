@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "game_harness.h"
@@ -26,6 +27,23 @@ void Place(Harness& h, int period, int minutes, int seconds, int possession, int
     s.ToGo = 10;
     h.sink.log.clear();
 }
+
+// One game made once per test and started afresh for each seed: the same kick as from a harness
+// of its own, without clearing two engines' tables every time.
+class Rerun {
+public:
+    Harness& Start(uint32_t seed) {
+        h_->rng.Seed(seed);
+        h_->Start();
+        h_->sink.log.clear();
+        h_->sink.last_play.clear();
+        h_->sink.scoring.clear();
+        return *h_;
+    }
+
+private:
+    std::unique_ptr<Harness> h_ = std::make_unique<Harness>(0, 1, true, 1);
+};
 
 // The number after `marker` in `text`, or -1.
 int NumberAfter(const std::string& text, const std::string& marker) {
@@ -112,9 +130,9 @@ TEST(Kickoff, OnsideOnlyFromTheKickoffSpotAndAlwaysWhenTrailingLateWithOneTimeOu
 
 TEST(Punt, NoFairCatchBeyondFortyEightYardsAndABlockedPuntSafetyScoresTwo) {
     int fair_catches = 0;
+    Rerun game;
     for (uint32_t seed = 1; seed <= 600; ++seed) {
-        Harness h(0, 1, true, seed);
-        h.Start();
+        Harness& h = game.Start(seed);
         const int punting = static_cast<int>(seed % 2);
         const int spot = punting == 0 ? 70 - static_cast<int>(seed % 40) : 30 + static_cast<int>(seed % 40);
         Place(h, 2, 8, 0, punting, spot);
@@ -176,10 +194,10 @@ TEST(Punt, InsideTheTwentyMeansTheOneToTheNineteen) {
 
 TEST(FieldGoal, NothingIsGoodFromSeventyYardsAndAMissFromInsideTheTwentyComesOutToIt) {
     int misses_inside = 0;
+    Rerun game;
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         for (const int spot : {53, 60, 8}) {  // side 0 kicks toward 0: 70, 77 and 25 yards
-            Harness h(0, 1, true, seed);
-            h.Start();
+            Harness& h = game.Start(seed);
             Place(h, 3, 7, 0, 0, spot);
             h.game.SelectFieldGoalUnit();
             h.game.CallDefense();

@@ -79,7 +79,8 @@ protected:
             ASSERT_EQ(run.code, 0) << r.arguments << ": " << run.err;
             if (update) std::ofstream(folder / r.file, std::ios::binary) << run.out;
             const std::vector<uint8_t> kept = FileBytes(folder / r.file);
-            EXPECT_TRUE(SameAsGolden(run.out, std::string(kept.begin(), kept.end()))) << r.arguments;
+            EXPECT_TRUE(SameAsGolden(run.out, std::string(kept.begin(), kept.end()), folder / r.file))
+                << r.arguments;
         }
     }
 

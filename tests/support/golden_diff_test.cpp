@@ -19,13 +19,13 @@ TEST(SameAsGolden, NamesTheFirstDifferingLineAndShowsOnlyWhatFollows) {
         {"a\r\n", "a\n", "  1: a~", "  2:"},                       // only the line end differs
     };
     for (const Case& c : cases) {
-        const ::testing::AssertionResult r = SameAsGolden(c.printed, c.kept);
+        const ::testing::AssertionResult r = SameAsGolden(c.printed, c.kept, "kept.txt");
         ASSERT_FALSE(r) << c.printed;
         const std::string message = r.message();
         EXPECT_NE(message.find(c.wanted), std::string::npos) << message;
         EXPECT_EQ(message.find(c.unwanted), std::string::npos) << message;
     }
-    EXPECT_TRUE(SameAsGolden("same\r\n", "same\r\n"));
+    EXPECT_TRUE(SameAsGolden("same\r\n", "same\r\n", "kept.txt"));
 }
 
 TEST(SameAsGolden, ShowsAtMostTheGivenNumberOfLines) {
@@ -34,10 +34,24 @@ TEST(SameAsGolden, ShowsAtMostTheGivenNumberOfLines) {
         printed += "p" + std::to_string(i) + "\n";
         kept += "k" + std::to_string(i) + "\n";
     }
-    const std::string message = SameAsGolden(printed, kept, 3).message();
+    const std::string message = SameAsGolden(printed, kept, "kept.txt", 3).message();
     EXPECT_NE(message.find("  3: p2"), std::string::npos) << message;
     EXPECT_EQ(message.find("  4: p3"), std::string::npos) << message;
     EXPECT_NE(message.find("  3: k2"), std::string::npos) << message;
+}
+
+TEST(SameAsGolden, NamesTheKeptFileAndTheCommandThatWritesItAfresh) {
+    const std::filesystem::path file =
+        std::filesystem::path(ELMSWORTH_SOURCE_DIR) / "tests" / "cli" / "golden" / "x.txt";
+    const std::string message = SameAsGolden("a\n", "b\n", file).message();
+    EXPECT_NE(message.find("golden file tests/cli/golden/x.txt at line 1"), std::string::npos) << message;
+    EXPECT_NE(message.find("ELMSWORTH_UPDATE_GOLDEN=1 ctest --test-dir build -R "
+                           "'^SameAsGolden\\.NamesTheKeptFileAndTheCommandThatWritesItAfresh$'"),
+              std::string::npos)
+        << message;
+    // A file outside the source tree keeps its whole name.
+    const std::string outside = SameAsGolden("a\n", "b\n", "/tmp/kept.txt").message();
+    EXPECT_NE(outside.find("golden file /tmp/kept.txt at"), std::string::npos) << outside;
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ CCoachHallOfFameDlg::CCoachHallOfFameDlg(const Settings& settings, const CColorS
     AddColumns(*careers_, CoachHallColumns(true));
     // Two short fixed lists: nothing to sort, open or print.
     for (CTarnList* list : {seasons_, careers_}) list->header()->setSectionsClickable(false);
+    // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
+    SizeColumns(*seasons_, CoachHallColumns(false), kCoachHallWhole, false);
+    SizeColumns(*careers_, CoachHallColumns(true), kCoachHallWhole, false);
+    for (CTarnList* list : {seasons_, careers_}) list->SetWidthFollowsContents(kListWidthLimit);
     FillCoachHall(*seasons_, HeadCoachHallOfFame::SeasonRows(settings), CoachHallRow::kSeasonIcon);
     FillCoachHall(*careers_, HeadCoachHallOfFame::CareerRows(settings), CoachHallRow::kCareerIcon);
     connect(erase_button_, &QPushButton::clicked, this, &CCoachHallOfFameDlg::OnEraseRecords);

@@ -44,6 +44,9 @@ CYourRecordDlg::CYourRecordDlg(const League& league, const CColorScheme& scheme,
         list_->SetItemData(row, static_cast<qint64>(r));
     }
     list_->UpdateStripeBackground();
+    // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
+    SizeReportColumns(*list_, Parts(), CoachingBreakdown::kWhole);
+    list_->SetWidthFollowsContents(kListWidthLimit);
     auto* legend = new QLabel(QString::fromLatin1(CoachingBreakdown::kLegend), this);
     legend->setWordWrap(true);
     auto* print = MakeReportButton(QStringLiteral("&Print"), &scheme, this);

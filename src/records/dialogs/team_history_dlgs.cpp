@@ -122,6 +122,9 @@ CTeamHistoryDlg::CTeamHistoryDlg(const League& league, const CColorScheme& schem
     SetColumns(*list_, TeamHistory::Columns(league_));
     // Prestige is drawn as the list's rating swatch.
     list_->column_kinds[TeamHistory::kPrestigeColumn] = kRatingSwatch;
+    // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
+    SizeReportColumns(*list_, Parts(TeamHistory::Columns(league_)), TeamHistory::kWhole);
+    list_->SetWidthFollowsContents(kListWidthLimit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addWidget(new QLabel(

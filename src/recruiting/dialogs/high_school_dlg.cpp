@@ -86,6 +86,9 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     colleges_->SetHeaderItemOwnerDraw(0);
     colleges_->SetHeaderItemOwnerDraw(1);
     KeepColumnShares(*colleges_, {{75, 100, true}, {25, 100, true, true}});
+    // The window widens, beside the map and within a 1024-pixel screen, until every college
+    // name shows whole.
+    colleges_->SetWidthFollowsContents(kListWidthLimit / 2);
     connect(colleges_, &CTarnList::columnClicked, this, &CHighSchoolDlg::OnColumnClickColleges);
     rows_ = page_.Colleges();
     FillColleges();

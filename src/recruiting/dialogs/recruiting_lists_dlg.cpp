@@ -51,7 +51,10 @@ CAllCountryTeamDlg::CAllCountryTeamDlg(const RecruitingScreenContext& context, Q
         list_->InsertColumn(c, QString::fromLatin1(kColumns[c].heading));
         list_->SetHeaderItemOwnerDraw(c);
     }
-    KeepColumnShares(*list_, {{140, 600, false}, {240, 600, false}, {220, 600, false}});
+    // The shares leave room for the scroll bar, so that the rows never scroll sideways; the
+    // window widens, within a 1024-pixel screen, until they show their texts whole.
+    KeepColumnShares(*list_, {{140, 600, true}, {240, 600, true}, {220, 600, true}});
+    list_->SetWidthFollowsContents(kListWidthLimit);
     int r = 0;
     for (const AllCountryRow& row : AllCountryTeam(*context_.league, context_.names)) {
         const int at = list_->InsertItem(r++, QStr(row.player), row.icon);
@@ -123,6 +126,7 @@ CTopHighSchoolsDlg::CTopHighSchoolsDlg(const RecruitingScreenContext& context, Q
     list_->InsertColumn(2, QStringLiteral("Home City"));
     // The Home City column is widened to fill the list.
     KeepColumnShares(*list_, {{40, 100, true}, {10, 100, true}, {50, 100, true}}, LastColumn::FillsTheList);
+    list_->SetWidthFollowsContents(kListWidthLimit);
     HighSchoolNames names;
     names.name = context_.names.high_school;
     names.home_town = context_.names.home_town;

@@ -115,6 +115,8 @@ CAwardsDlg::CAwardsDlg(HonoursScreenInputs inputs, QWidget* parent)
     top_->addLayout(combos);
     list()->suppress_highlight = true;
     SetColumns({{"Position/Award", 115}, {"Name", 225}, {"Team", 110}}, 460, true);
+    // The window widens, within a 1024-pixel screen, until the shares show their texts whole.
+    list()->SetWidthFollowsContents(kListWidthLimit);
     connect(conference_, &QComboBox::activated, this, [this](int i) { OnSelectConference(i); });
     connect(year_, &QComboBox::activated, this, [this](int i) { OnSelectYear(i); });
     OnCategory(kMajorAwards);

@@ -51,6 +51,10 @@ CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, con
     list_->InsertColumn(2, QStringLiteral("Scheduled"), Qt::AlignLeft);
     for (int c = 0; c < 3; ++c) list_->SetHeaderItemOwnerDraw(c);
     list_->setMinimumSize(360, 280);
+    // The window widens, beside the request's choices and within a 1024-pixel screen, until
+    // every opponent shows whole.
+    SizeColumns();
+    list_->SetWidthFollowsContents(kListWidthLimit / 2);
 
     school_ = MakeCombo(this, kSchool);
     week_ = MakeCombo(this, kWeek);

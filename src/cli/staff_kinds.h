@@ -1,0 +1,28 @@
+#pragma once
+// The words `hire` takes for the four staff tables, shared with the staff list that prints
+// them beside each person's index.
+
+#include <array>
+#include <string>
+
+#include "career/staff_hiring.h"
+
+namespace elm::cli {
+
+struct StaffKindWord {
+    const char* word;
+    StaffKind kind;
+};
+inline constexpr std::array<StaffKindWord, 4> kStaffKindWords = {
+    {{"scout", StaffKind::Scout},
+     {"offensive", StaffKind::OffensiveCoordinator},
+     {"defensive", StaffKind::DefensiveCoordinator},
+     {"syndicate", StaffKind::SyndicateCoordinator}}};
+
+inline const char* StaffKindWordOf(StaffKind kind) {
+    for (const StaffKindWord& k : kStaffKindWords)
+        if (k.kind == kind) return k.word;
+    return "";
+}
+
+}  // namespace elm::cli

@@ -1,0 +1,209 @@
+// The record, recruiting and scheduling screens over a league of the shipped data carried
+// through its seasons by elmsworth-cli, its schools given the widest school names the game
+// ships: as each opens at its own size, no heading and no text of its first rows is cut (see
+// support/readable_list.h for how a cut is found).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "app/main_frame.h"
+#include "career/dialogs/coach_list_dlgs.h"
+#include "career/dialogs/hall_of_fame_dlgs.h"
+#include "career/dialogs/your_record_dlg.h"
+#include "files/saved_game.h"
+#include "platform/progress.h"
+#include "records/dialogs/team_history_dlgs.h"
+#include "recruiting/dialogs/high_school_dlg.h"
+#include "recruiting/dialogs/recruiting_lists_dlg.h"
+#include "season/dialogs/honours_dlgs.h"
+#include "season/dialogs/scheduling_dlg.h"
+#include "shell/command_table.h"
+#include "support/cli_run.h"
+#include "support/dialog_actions.h"
+#include "support/long_names.h"
+#include "support/main_window_shell.h"
+#include "support/readable_list.h"
+#include "ui/tarn_btn.h"
+#include "ui/tarn_list.h"
+
+namespace elm {
+namespace {
+
+using test::ExpectReadable;
+
+class LongNamesLeague : public ::testing::Test {
+protected:
+    // Runs elmsworth-cli on the shell's universe.
+    void Cli(const std::string& args) {
+        const std::filesystem::path home = shell.folders.universe.parent_path();
+        const test::CliRun run =
+            test::RunCli("--home " + home.string() + " --seed 5 " + args, home / "err.txt");
+        ASSERT_EQ(run.code, 0) << args << "\n" << run.err;
+    }
+    // Opens what the command line saved, with the widest names.
+    void Open() {
+        CFootball& view = shell.view();
+        NullProgress progress;
+        LoadedGame loaded =
+            ReadSavedGame(shell.folders.universe / "00000001", shell.folders.install, view.fixed(), progress);
+        ASSERT_TRUE(loaded.ok()) << loaded.message;
+        view.OpenGame(std::move(loaded.league));
+        test::GiveWidestNames(view, QApplication::font());
+        view.StateChanged();
+    }
+    League& league() { return *shell.view().league(); }
+    CMainFrame& frame() { return *shell.frame; }
+
+    test::Shell shell;
+};
+
+void DoubleClickRow(CTarnList& list, int row) {
+    QApplication::processEvents();
+    const QRect cell = list.visualRect(list.list_model().index(row, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Six seasons played: the records of past seasons, the coaches' records and the halls.
+TEST_F(LongNamesLeague, RecordScreensOfSixSeasonsShowTheirTextsWhole) {
+    ASSERT_NO_FATAL_FAILURE(
+        Cli("new --first Bartholomew --last Wolstenholme --team 'University of Yarrowdale'"));
+    ASSERT_NO_FATAL_FAILURE(Cli("sim 00000001 --seasons 5 --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    frame().show();
+    ASSERT_GE(league().season_history.size(), 6u);
+    const std::string widest_school =
+        test::WidestNames(shell.view().universe().schools.names, QApplication::font(), 1).front();
+
+    // The Head Coach hall of fame keeps the user's best seasons and careers across games.
+    Settings& settings = shell.view().settings();
+    for (int e = 0; e < 16; ++e) {
+        GMRecord& r = settings.gm_records[static_cast<std::size_t>(e)];
+        r.coach_name = "Bartholomew Wolstenholme";
+        r.school_name = widest_school;
+        r.score = 1000 - e;
+        r.year = 2004 + e % 8;
+        r.wins = 12;
+        r.losses = 1;
+        r.date = "Wed Sep 29, 2004";
+    }
+    bool seen = false;
+    test::WhenOpen<CCoachHallOfFameDlg>([&](CCoachHallOfFameDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.season_list(), "Head Coach hall, seasons", 8);
+        ExpectReadable(d, *d.career_list(), "Head Coach hall, careers", 8);
+        d.reject();
+    });
+    frame().RunCommand(cmd::kHeadCoach);
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    test::WhenOpen<CAwardsDlg>([&](CAwardsDlg& d) {
+        seen = true;
+        for (int category = 0; category < kAwardCategories; ++category) {
+            QTest::mouseClick(d.category_button(category), Qt::LeftButton);
+            if (d.list()->GetItemCount() == 0) continue;
+            ExpectReadable(d, *d.list(), "Yearly Awards, category " + std::to_string(category), 30);
+        }
+        d.accept();
+    });
+    frame().RunCommand(cmd::kYearlyAwards);
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    test::WhenOpen<CTeamHistoryDlg>([&](CTeamHistoryDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.list(), "Team History");
+        d.accept();
+    });
+    frame().RunCommand(cmd::kTeamPerformances);
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    test::WhenOpen<CYourRecordDlg>([&](CYourRecordDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.list(), "Coaching Breakdown");
+        d.accept();
+    });
+    frame().RunCommand(cmd::kCoachingBreakdown);
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    test::WhenOpen<CCoachListDlg>([&](CCoachListDlg& d) {
+        ExpectReadable(d, *d.list(), "Coach List");
+        // The coach who has led a school longest has the most seasons to show.
+        test::ClickHeading(*d.list(), 6);
+        test::WhenOpen<CCoachingRecordDlg>([&](CCoachingRecordDlg& r) {
+            seen = true;
+            ExpectReadable(r, *r.seasons_list(), "Coaching Record, seasons");
+            ExpectReadable(r, *r.traits_list(), "Coaching Record, traits", 12, false);
+            r.accept();
+        });
+        DoubleClickRow(*d.list(), 0);
+        d.accept();
+    });
+    frame().RunCommand(cmd::kCoachingPerformances);
+    EXPECT_TRUE(seen);
+}
+
+// The scheduling stage: the user's coming season, opponent by opponent.
+TEST_F(LongNamesLeague, TheSchedulingDialogShowsEveryOpponentWhole) {
+    ASSERT_NO_FATAL_FAILURE(Cli("new --first Ann --last Lee --team 'University of Yarrowdale'"));
+    ASSERT_NO_FATAL_FAILURE(Cli("sim 00000001 --to scheduling --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    frame().show();
+    bool seen = false;
+    test::WhenOpen<CSchedulingDlg>(
+        [&](CSchedulingDlg& d) {
+            seen = true;
+            ExpectReadable(d, *d.list(), "Scheduling", 20);
+            d.reject();
+        },
+        20000);
+    frame().RunCommand(cmd::kScheduleRequest);
+    EXPECT_TRUE(seen);
+}
+
+// Late in a season: the All-Country team, the Top 100 high schools and a high school's page.
+TEST_F(LongNamesLeague, RecruitingListsShowTheirNamesWhole) {
+    ASSERT_NO_FATAL_FAILURE(Cli("new --first Ann --last Lee --team 'University of Yarrowdale'"));
+    ASSERT_NO_FATAL_FAILURE(Cli("sim 00000001 --weeks 8 --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    frame().show();
+
+    bool seen = false;
+    test::WhenOpen<CAllCountryTeamDlg>([&](CAllCountryTeamDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.list(), "All-Country", 30);
+        EXPECT_FALSE(d.list()->horizontalScrollBar()->isVisible()) << "the rows scroll sideways";
+        d.accept();
+    });
+    frame().RunCommand(cmd::kAllCountry);
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    bool page_seen = false;
+    test::WhenOpen<CTopHighSchoolsDlg>([&](CTopHighSchoolsDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.list(), "Top 100 High Schools", 30);
+        test::WhenOpen<CHighSchoolDlg>([&](CHighSchoolDlg& page) {
+            page_seen = true;
+            ExpectReadable(page, *page.colleges(), "High School, colleges", 30);
+            page.accept();
+        });
+        DoubleClickRow(*d.list(), 0);
+        d.accept();
+    });
+    frame().RunCommand(cmd::kTopHighSchools);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(page_seen);
+}
+
+}  // namespace
+}  // namespace elm
