@@ -36,6 +36,7 @@
 #include "shell/command_table.h"
 #include "ui/artwork.h"
 #include "ui/conference_info_window.h"
+#include "ui/dialog_placement.h"
 #include "ui/electronic_mail_window.h"
 
 namespace elm {
@@ -77,6 +78,8 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
       document_(std::make_unique<CKestrelDoc>()),
       view_(new CFootball(std::move(folders), std::move(startup), prompt, rng, clock, this)) {
     setWindowTitle(Q(kAppTitle));
+    // Every screen the program opens comes up centred on its opener, its title bar on the screen.
+    InstallDialogPlacement();
     setCentralWidget(view_);
     BuildActions();
     BuildMenus();

@@ -201,6 +201,9 @@ CExitProgramDlg::CExitProgramDlg(QWidget* parent) : QDialog(parent), colors_(Exi
         options_[i]->setPalette(pal);
         group_layout->addWidget(options_[i]);
     }
+    // The screen opens with the first choice taken, so OK always does what the circles show.
+    options_[0]->setChecked(true);
+    options_[0]->setFocus();
     layout->addWidget(group);
     CTarnBtn* ok = MakeButton(this, QStringLiteral("OK"), colors_);
     CTarnBtn* cancel = MakeButton(this, QStringLiteral("Cancel"), colors_);

@@ -788,13 +788,14 @@ void CTarnList::FollowContents() {
         return;
     contents_pending_ = true;
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            contents_pending_ = false;
-            UpdateContentsMinimumWidth();
-            ApplyColumnWidths();
-        },
-        Qt::QueuedConnection);
+        this, [this] { SettleContents(); }, Qt::QueuedConnection);
+}
+
+void CTarnList::SettleContents() {
+    if (!contents_pending_) return;
+    contents_pending_ = false;
+    UpdateContentsMinimumWidth();
+    ApplyColumnWidths();
 }
 
 void CTarnList::SetWidthFollowsContents(int most) {

@@ -196,6 +196,9 @@ public:
     bool last_column_fills() const { return last_column_fills_; }
     // Gives every column its width again: shares from the current client width, then the fill.
     void ApplyColumnWidths();
+    // Does now what the list would do for its texts once the screen's event loop runs: its
+    // window takes its final width before it is shown.
+    void SettleContents();
 
     // The cells (row, column) whose text did not fit when they were last painted.
     std::vector<std::pair<int, int>> CutCells() const { return {cut_cells_.begin(), cut_cells_.end()}; }

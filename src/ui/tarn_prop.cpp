@@ -48,6 +48,10 @@ CTarnProp::CTarnProp(const QString& caption, QWidget* parent, int first_page)
     : QDialog(parent), tab_bar_(new CTarnTabBar), first_page_(first_page) {
     setWindowTitle(caption);
     tabs_ = new SchemeTabs(this, tab_bar_);
+    // Every tab shows its whole caption: the sheet widens for them instead of hiding the last
+    // behind scroll arrows.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     buttons_ =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -367,6 +368,51 @@ TEST(StaffListScreen, AHireFromADoubleClickRefillsTheList) {
     EXPECT_TRUE(found);
     // Every other candidate for the post now reads "---".
     EXPECT_EQ(Column(dlg.list(), 3, QStringLiteral("Yes")), 0);
+}
+
+// The Staff List behind the Staff Member screen shows a hire as soon as Offer Job > Yes is
+// clicked, while the player is still on the man's page.
+TEST(StaffListScreen, TheListBehindShowsAHireAtOnce) {
+    League lg = HiringLeague();
+    const StaffNames names = Names(lg);
+    ScriptedPrompt prompt;
+    const CColorScheme scheme = GameScheme();
+    CStaffListDlg dlg(lg, names, &scheme, prompt);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTest::mouseClick(dlg.by_job_button(), Qt::LeftButton);
+    dlg.job_combo()->setCurrentIndex(2);  // New England scouts
+    int row = -1;
+    for (int r = 0; r < dlg.list()->GetItemCount() && row < 0; ++r)
+        if (dlg.list()->GetItemText(r, 2) == QStringLiteral("---") && dlg.list()->GetItemText(r, 3) == "Yes")
+            row = r;
+    ASSERT_GE(row, 0);
+    const StaffRef person = dlg.ShownPeople()[static_cast<std::size_t>(row)];
+    const auto row_of_person = [&] {
+        const std::vector<StaffRef> shown = dlg.ShownPeople();
+        return static_cast<int>(std::find(shown.begin(), shown.end(), person) - shown.begin());
+    };
+    prompt.Queue(PromptAnswer::Yes);
+    QString school_behind, amenable_behind;
+    int yes_behind = -1;
+    test::WhenOpen<CStaffMemberDlg>([&](CStaffMemberDlg& member) {
+        QTest::mouseClick(member.offer_button(), Qt::LeftButton);
+        QApplication::processEvents();
+        const int r = row_of_person();
+        if (r < dlg.list()->GetItemCount()) {
+            school_behind = dlg.list()->GetItemText(r, 2);
+            amenable_behind = dlg.list()->GetItemText(r, 3);
+        }
+        yes_behind = Column(dlg.list(), 3, QStringLiteral("Yes"));
+        QTest::mouseClick(member.findChild<CTarnBtn*>(QStringLiteral("1")), Qt::LeftButton);
+    });
+    const QPoint at = dlg.list()->visualRect(dlg.list()->list_model().index(row, 0)).center();
+    QTest::mouseClick(dlg.list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(dlg.list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(StaffHiring::School(lg, person), 3);
+    EXPECT_EQ(school_behind, QStringLiteral("School 3")) << "the list behind still showed him where he was";
+    EXPECT_EQ(amenable_behind, QStringLiteral("---"));
+    EXPECT_EQ(yes_behind, 0) << "other candidates for the post were still offered";
 }
 
 TEST(StaffMemberScreen, OffensiveCoordinatorsFormation) {

@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/main_frame.h"
 #include "files/name_libraries.h"
@@ -94,6 +97,32 @@ TEST(RecordBookSheet, EveryPageOpensWithItsAllRecordsRows) {
     season->scope_combo()->setCurrentIndex(14);
     ASSERT_EQ(season->list()->GetItemCount(), 1);
     EXPECT_EQ(season->list()->GetItemText(0, 2), QStringLiteral("12"));
+    sheet.sheet().close();
+}
+
+// The five tabs show whole side by side, the last one too: no scroll arrows, no cut caption,
+// and the sheet still fits a 1024-pixel screen. Its picture goes to artifacts/.
+TEST(RecordBookSheet, AllFiveTabsShowWhole) {
+    RecordBook book;
+    const CColorScheme scheme;
+    const RecordBookSources sources = Sources(book, scheme);
+    RecordBookSheet sheet(sources, nullptr);
+    sheet.sheet().show();
+    Settle();
+    QTabBar* bar = sheet.sheet().tabs()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), 5);
+    for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+        EXPECT_FALSE(arrow->isVisible()) << "scroll arrows beside the tabs";
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        EXPECT_TRUE(bar->rect().contains(tab)) << bar->tabText(i).toStdString() << " is cut off";
+        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+            << bar->tabText(i).toStdString() << " is cut short";
+    }
+    QDir().mkpath(QStringLiteral("artifacts"));
+    sheet.sheet().grab().save(QStringLiteral("artifacts/record_book_tabs.png"));
+    EXPECT_LE(sheet.sheet().frameGeometry().width(), 1024);
     sheet.sheet().close();
 }
 

@@ -511,6 +511,23 @@ TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
     EXPECT_FALSE(frame.close());
     EXPECT_FALSE(shell.view().view_state().named);
 
+    // Exit and OK at once: the screen opens with its first choice taken, so OK saves first
+    // (and cancelling the description keeps the program) instead of doing nothing.
+    bool first_taken = false;
+    bool description_asked = false;
+    WhenModal<CExitProgramDlg>([&](CExitProgramDlg& d) {
+        first_taken = d.Option(ExitChoice::SaveAndExit)->isChecked();
+        for (CTarnBtn* b : d.findChildren<CTarnBtn*>())
+            if (b->text() == QStringLiteral("OK")) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    WhenModal<CSaveGameDlg>([&](CSaveGameDlg& d) {
+        description_asked = true;
+        d.reject();
+    });
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(first_taken);
+    EXPECT_TRUE(description_asked) << "OK with the screen as it opened went back to the game";
+
     const League& league = *shell.view().league();
     const std::string school =
         SchoolName(league, shell.view().universe().schools, shell.view().universe().cities,

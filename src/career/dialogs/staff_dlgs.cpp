@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -102,8 +103,11 @@ void CStaffMemberDlg::OnOfferJob() {
     if (people_.empty()) return;
     const OfferJobResult result =
         StaffHiring::OfferJob(league_, people_[static_cast<std::size_t>(position_)], prompt_);
-    if (result.hired) hired_ = true;
     ShowPerson();
+    if (result.hired) {
+        hired_ = true;
+        emit jobTaken();
+    }
 }
 
 void CStaffMemberDlg::OnNext() {
@@ -183,6 +187,7 @@ CStaffListDlg::CStaffListDlg(League& league, const StaffNames& names, const CCol
 void CStaffListDlg::FillRows() {
     rows_ = StaffHiring::ListRows(league_, filter_, names_);
     StaffHiring::SortRows(rows_, sort_column_);
+    const int scrolled = list_->verticalScrollBar()->value();
     list_->DeleteAllItems();
     int r = 0;
     for (const StaffListRow& row : rows_) {
@@ -195,6 +200,7 @@ void CStaffListDlg::FillRows() {
     }
     SizeColumns(*list_, kListColumns, kListWhole, true);
     list_->UpdateStripeBackground();
+    list_->verticalScrollBar()->setValue(scrolled);
 }
 
 std::vector<StaffRef> CStaffListDlg::ShownPeople() const {
@@ -260,8 +266,9 @@ void CStaffListDlg::OnColumnClick(int column) {
 void CStaffListDlg::OnDoubleClick(int row) {
     if (row < 0 || row >= list_->GetItemCount()) return;
     CStaffMemberDlg member(league_, names_, ShownPeople(), row, scheme_, prompt_, this);
+    // The list behind shows a hire as soon as it is made, not only once this screen closes.
+    connect(&member, &CStaffMemberDlg::jobTaken, this, &CStaffListDlg::FillRows);
     member.exec();
-    if (member.hired()) FillRows();
 }
 
 }  // namespace elm

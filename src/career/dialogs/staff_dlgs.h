@@ -37,6 +37,10 @@ public:
     void OnNext();
     void OnPrev();
 
+signals:
+    // A job was offered and taken: the screens behind show the hire at once.
+    void jobTaken();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -83,6 +87,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Refills the rows; the list keeps its scroll position.
     void FillRows();
     void OnJobChanged(int index);
     void OnSchoolChanged(int index);

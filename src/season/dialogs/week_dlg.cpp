@@ -1,13 +1,13 @@
 #include "season/dialogs/week_dlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "season/week_list.h"
 #include "shell/list_rules.h"
@@ -27,23 +27,63 @@ constexpr int kBarSteps = 100;
 
 }  // namespace
 
+CBlockBar::CBlockBar(int maximum, QWidget* parent) : QFrame(parent), maximum_(std::max(maximum, 1)) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CBlockBar::setValue(int value) {
+    value_ = std::clamp(value, 0, maximum_);
+    if (Filled(value_) != drawn_) repaint();
+}
+
+int CBlockBar::BlockCount() const {
+    const int room = contentsRect().width() - 2 * kBlockGap;
+    return std::max(0, (room + kBlockGap) / (kBlockWidth + kBlockGap));
+}
+
+int CBlockBar::Filled(int value) const { return BlockCount() * value / maximum_; }
+
+QSize CBlockBar::sizeHint() const { return {200, minimumSizeHint().height()}; }
+
+QSize CBlockBar::minimumSizeHint() const {
+    return {10 * (kBlockWidth + kBlockGap), fontMetrics().height() + 2 * frameWidth()};
+}
+
+void CBlockBar::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect().adjusted(kBlockGap, kBlockGap, -kBlockGap, -kBlockGap);
+    painter.fillRect(contentsRect(), palette().color(QPalette::Base));
+    drawn_ = Filled(value_);
+    const QColor fill = palette().color(QPalette::Highlight);
+    for (int b = 0; b < drawn_; ++b)
+        painter.fillRect(
+            QRect(inside.left() + b * (kBlockWidth + kBlockGap), inside.top(), kBlockWidth, inside.height()),
+            fill);
+}
+
+WeekBarProgress::~WeekBarProgress() {
+    if (waiting_) QApplication::restoreOverrideCursor();
+}
+
 void WeekBarProgress::Begin(std::string_view) {
     if (bar_ == nullptr) return;
-    bar_->setRange(0, kBarSteps);
     bar_->setValue(0);
+    if (!waiting_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    waiting_ = true;
 }
 
 void WeekBarProgress::Set(int position) {
-    if (bar_ == nullptr) return;
-    // The pass reports every school; the bar is drawn again only when its percent moves.
-    const int value = position * kBarSteps / Progress::kMax;
-    if (value == bar_->value()) return;
-    bar_->setValue(value);
-    bar_->repaint();
+    // The pass reports every school in tenths of a percent; the bar counts percent.
+    if (bar_ != nullptr) bar_->setValue(position * kBarSteps / Progress::kMax);
 }
 
 void WeekBarProgress::End() {
     if (bar_ != nullptr) bar_->setValue(0);
+    if (waiting_) QApplication::restoreOverrideCursor();
+    waiting_ = false;
 }
 
 CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng, Prompt& prompt,
@@ -83,18 +123,8 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     grid->addWidget(buttons_.Add(kSimulateYear, "Simulate Entire &Year"), 1, 1);
     grid->addWidget(buttons_.Add(kRemoveSelections, "&Remove Selections"), 1, 2);
 
-    progress_bar_ = new QProgressBar(this);
-    // The recruiting pass moves the bar while the week runs without an event loop, so each move
-    // is painted at once. The block style paints a move with a few filled boxes; the desktop
-    // style's striped chunk cost a fifth of the window's time over a whole year.
-    if (QStyle* blocks = QStyleFactory::create(QStringLiteral("Windows"))) {
-        blocks->setParent(progress_bar_);
-        progress_bar_->setStyle(blocks);
-    }
+    progress_bar_ = new CBlockBar(kBarSteps, this);
     progress_bar_->setObjectName(QString::number(kRecruitingProgress));
-    progress_bar_->setTextVisible(false);
-    progress_bar_->setRange(0, kBarSteps);
-    progress_bar_->setValue(0);
     progress_.Attach(progress_bar_);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Recruiting Progress"), this));

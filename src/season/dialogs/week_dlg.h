@@ -4,6 +4,7 @@
 // the week (WeekSimulator) and shows its rows; a watched game opens the game-day window.
 
 #include <QDialog>
+#include <QFrame>
 #include <functional>
 
 #include "files/game_options.h"
@@ -13,23 +14,56 @@
 #include "ui/command_buttons.h"
 
 class QCheckBox;
-class QProgressBar;
 
 namespace elm {
 
 class CTarnBtn;
 class CTarnList;
 
-// The recruiting pass's progress on the screen's own bar (0 to 100).
+// A bar of blocks filled in proportion to a value from 0 to its maximum. It is set far more
+// often than a block fills (the recruiting pass sets it for every school, with no event loop
+// running), so it is drawn again, at once, only when the number of filled blocks changes.
+class CBlockBar : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue)
+public:
+    static constexpr int kBlockWidth = 8;
+    static constexpr int kBlockGap = 2;
+
+    CBlockBar(int maximum, QWidget* parent = nullptr);
+    void setValue(int value);
+    int value() const { return value_; }
+    int maximum() const { return maximum_; }
+    // The blocks the bar has room for, and those the value fills.
+    int BlockCount() const;
+    int FilledBlocks() const { return Filled(value_); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int Filled(int value) const;
+
+    int maximum_;
+    int value_ = 0;
+    int drawn_ = 0;  // the filled blocks last painted
+};
+
+// The recruiting pass's progress on the screen's own bar (0 to 100), with the wait cursor.
 class WeekBarProgress final : public Progress {
 public:
-    void Attach(QProgressBar* bar) { bar_ = bar; }
+    ~WeekBarProgress() override;
+    void Attach(CBlockBar* bar) { bar_ = bar; }
     void Begin(std::string_view name) override;
     void Set(int position) override;
     void End() override;
 
 private:
-    QProgressBar* bar_ = nullptr;
+    CBlockBar* bar_ = nullptr;
+    bool waiting_ = false;
 };
 
 class CWeekDlg : public QDialog {
@@ -75,7 +109,7 @@ public:
     CTarnList* list() const { return list_; }
     CTarnBtn* button(int id) const;
     QCheckBox* scoreboard_box() const { return scoreboard_; }
-    QProgressBar* recruiting_progress() const { return progress_bar_; }
+    CBlockBar* recruiting_progress() const { return progress_bar_; }
 
     // The screen's handlers, public so that the tests can drive them.
     void OnClickGame(int list_row);
@@ -114,7 +148,7 @@ private:
     int shown_week_ = -1;
     CTarnList* list_ = nullptr;
     QCheckBox* scoreboard_ = nullptr;
-    QProgressBar* progress_bar_ = nullptr;
+    CBlockBar* progress_bar_ = nullptr;
     CCommandButtons buttons_;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+// Where a dialog opens: centred on its parent's window (on the screen when it has none), with
+// its whole frame, title bar included, inside the screen's available area.
+//
+// A window manager frames a new window only after it is shown, and a window resized in between
+// is placed again by its inner top-left corner, as if it had no title bar. So every dialog takes
+// its final size before it is shown (the lists that widen to their texts do so at once) and is
+// then placed by its frame; once the window manager has framed it, a frame that still lies off
+// the screen is moved back on.
+
+class QRect;
+class QSize;
+class QPoint;
+struct QMargins;
+
+namespace elm {
+
+// Places every dialog of the program from now on. Idempotent; the first call installs it.
+void InstallDialogPlacement();
+
+// The top-left corner of a frame of `outer` size centred on `over`, moved into `available`
+// as far as it fits (the top edge wins over the bottom, the left over the right).
+QPoint CentredFramePosition(const QSize& outer, const QRect& over, const QRect& available);
+
+}  // namespace elm
