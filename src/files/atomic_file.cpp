@@ -31,17 +31,7 @@ void SetCommitStepHook(CommitStepHook hook) { commit_step_hook = hook; }
 AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {
     std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(pattern.data());
-    if (fd < 0) return;
-    temp_ = pattern;
-    // Held until the file is renamed or removed: it tells RemoveStaleTemporaries the file is
-    // in use.
-    flock(fd, LOCK_EX | LOCK_NB);
-    lock_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    file_ = fdopen(fd, "wb");
-    if (!file_) {
-        close(fd);
-        Discard();
-    }
+    if (fd >= 0) Adopt(fd, pattern);
 }
 
 AtomicFile::AtomicFile(fs::path target, const AtomicFile& partner) : target_(std::move(target)) {
@@ -50,8 +40,13 @@ AtomicFile::AtomicFile(fs::path target, const AtomicFile& partner) : target_(std
     const std::string ending = partner_name.substr(partner_name.size() - 6);
     const fs::path temp = target_.parent_path() / ("." + target_.filename().string() + "." + ending);
     const int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    temp_ = temp;
+    if (fd >= 0) Adopt(fd, temp);
+}
+
+void AtomicFile::Adopt(int fd, fs::path temp) {
+    temp_ = std::move(temp);
+    // Held until the file is renamed or removed: it tells RemoveStaleTemporaries the file is
+    // in use.
     flock(fd, LOCK_EX | LOCK_NB);
     lock_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     file_ = fdopen(fd, "wb");

@@ -52,6 +52,8 @@ public:
     static bool CommitTogether(std::initializer_list<Pending> files);
 
 private:
+    // Takes the newly created temporary `fd` at `temp` for writing, holding its lock.
+    void Adopt(int fd, std::filesystem::path temp);
     bool StartWriting();
     bool Close(Sync sync);
     bool Rename();
