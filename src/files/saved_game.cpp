@@ -414,6 +414,10 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
             bw.Flush();
             const bool both = AtomicFile::CommitTogether({{game, true}, {book, bw.ok()}});
             outcome.game_written = outcome.record_book_written = both;
+            // A full disk while writing has been reported by the engine; anything that stops
+            // the files taking their names (a sync or rename refused) has not, and a save that
+            // did not happen must never pass in silence.
+            if (!both && bw.ok()) prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
         }
     }
     progress.End();

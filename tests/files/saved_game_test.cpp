@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "engine/league_engine.h"
+#include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/file_size_limit.h"
 #include "files/patterned_league.h"
@@ -505,6 +507,28 @@ TEST_F(SavedGameTest, RecordBookThatCannotBeWrittenKeepsThePreviousGameToo) {
 
     league.header[CLeagueHeader::Year] = 2010;
     ExpectPreviousPairKept(SaveWithin(limit, league), old_fga, old_frc);
+}
+
+// Files written whole that cannot take their names (here a folder that holds something sits
+// where the commit record goes): the save says it failed and the pair saved before stays.
+TEST_F(SavedGameTest, ASaveThatCannotBePutInPlaceIsReported) {
+    League league = PatternedLeague();
+    ASSERT_TRUE(Save(league).game_written);
+    const auto old_fga = FileBytes(Fga());
+    const auto old_frc = FileBytes(SavedGamePath(Base(), ".frc"));
+    const auto record = CommitRecordPath(Fga());
+    std::filesystem::create_directory(record);
+    std::ofstream(record / "keep") << "x";
+
+    league.header[CLeagueHeader::Year] = 2010;
+    const auto outcome = Save(league);
+    EXPECT_FALSE(outcome.game_written);
+    EXPECT_FALSE(outcome.record_book_written);
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text, kCannotSaveGame);
+    EXPECT_EQ(prompt_.asked()[0].caption, "Data File Creation Error");
+    EXPECT_EQ(FileBytes(Fga()), old_fga);
+    EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), old_frc);
 }
 
 TEST_F(SavedGameTest, UncreatableFileIsReported) {
