@@ -354,9 +354,19 @@ TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
 }
 
 // One engine carries its kept interest and its scratch tables from school to school and from
-// week to week; an engine made afresh for each school's week starts from nothing.
+// week to week; an engine made afresh for a school's week starts from nothing. A fresh engine
+// sizes and fills every table of the class again, so one school in five takes one each week, in
+// turn (every school in three or four of the weeks); the others recruit through the world's
+// own engine, which must then notice what the fresh engines changed under its kept tables.
 TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
-    RecruitSideBySide(14, [](test::FixtureWorld& w, int s) {
+    int week = 0, school_before = -1;
+    RecruitSideBySide(14, [&](test::FixtureWorld& w, int s) {
+        if (s <= school_before) ++week;
+        school_before = s;
+        if ((s + week) % 5 != 0) {
+            w.engine.RecruitForSchool(s);
+            return;
+        }
         CLeagueEngine own(&w.league, w.rng, w.prompt);
         own.RankSchools();
         own.RecruitForSchool(s);
