@@ -23,6 +23,7 @@
 #include "recruiting/dialogs/recruiting_lists_dlg.h"
 #include "season/dialogs/honours_dlgs.h"
 #include "season/dialogs/scheduling_dlg.h"
+#include "season/dialogs/trophy_dlgs.h"
 #include "shell/command_table.h"
 #include "support/cli_run.h"
 #include "support/dialog_actions.h"
@@ -150,6 +151,35 @@ TEST_F(LongNamesLeague, RecordScreensOfSixSeasonsShowTheirTextsWhole) {
     });
     frame().RunCommand(cmd::kCoachingPerformances);
     EXPECT_TRUE(seen);
+
+    seen = false;
+    test::WhenOpen<CBowlListDlg>([&](CBowlListDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.list(), "Bowl List");
+        d.accept();
+    });
+    frame().RunCommand(cmd::kBowlList);
+    EXPECT_TRUE(seen);
+
+    // Each trophy's winners, from its View List button.
+    const auto winners = [&]<typename Trophy, typename List>(int command, const char* what) {
+        bool listed = false;
+        test::WhenOpen<Trophy>([&](Trophy& d) {
+            test::WhenOpen<List>([&](List& list) {
+                listed = true;
+                ExpectReadable(list, *list.list(), what);
+                list.accept();
+            });
+            for (CTarnBtn* b : d.template findChildren<CTarnBtn*>())
+                if (b->text() == QStringLiteral("&View List")) QTest::mouseClick(b, Qt::LeftButton);
+            d.accept();
+        });
+        frame().RunCommand(command);
+        EXPECT_TRUE(listed) << what;
+    };
+    winners.operator()<CCoachOfYearDlg, CCoachOfYearListDlg>(cmd::kCoachOfYear, "Coach of the Year winners");
+    winners.operator()<CPlayerOfYearDlg, CPlayerOfYearListDlg>(cmd::kPlayerOfYear,
+                                                               "Player of the Year winners");
 }
 
 // The scheduling stage: the user's coming season, opponent by opponent.
