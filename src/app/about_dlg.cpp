@@ -47,7 +47,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     // The title is for display only: no caret, no focus.
     auto* title =
         new QLineEdit(QString::fromUtf8(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size())), this);
-    title->setObjectName(QStringLiteral("title"));
+    title->setObjectName(QStringLiteral("title_edit"));
     title->setReadOnly(true);
     title->setFocusPolicy(Qt::NoFocus);
     title->setFrame(false);
