@@ -47,7 +47,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     // The title is for display only: no caret, no focus.
     auto* title =
         new QLineEdit(QString::fromUtf8(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size())), this);
-    title->setObjectName(QStringLiteral("title"));
+    title->setObjectName(QStringLiteral("title_edit"));
     title->setReadOnly(true);
     title->setFocusPolicy(Qt::NoFocus);
     title->setFrame(false);
@@ -62,6 +62,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     pictures->addWidget(Picture(art::kAboutRight, this));
 
     support_ = new CTarnBtn(QStringLiteral("Open the Elmsworth guide"), this);
+    support_->setObjectName(QStringLiteral("guide_button"));
     support_->SubclassWithColors(kBack, kInk, kInactive, 2);
     support_->setMinimumSize(220, 28);
     const QString readme = ReadmePath();
@@ -70,6 +71,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
             [readme] { QDesktopServices::openUrl(QUrl::fromLocalFile(readme)); });
 
     auto* close = new CTarnBtn(QStringLiteral("OK"), this);
+    close->setObjectName(QStringLiteral("ok_button"));
     close->SubclassWithColors(kBack, kInk, kInactive, 2);
     close->setMinimumSize(80, 26);
     close->setDefault(true);

@@ -19,7 +19,7 @@ void StatusProgress::Begin(std::string_view name) {
     stage_pane_->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     stage_pane_->repaint();
     progress_ = new QProgressBar(status_bar_);
-    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setObjectName(QStringLiteral("progress_bar"));
     progress_->setRange(0, kMax);
     progress_->setValue(0);
     progress_->setTextVisible(false);

@@ -11,6 +11,7 @@
 
 #include "ui/dialog_colors.h"
 #include "ui/tarn_btn.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 namespace {
@@ -41,9 +42,9 @@ CBeginNewGameDlg::CBeginNewGameDlg(BeginNewGameModel model, const std::vector<st
 
     auto* names = new QGridLayout;
     first_edit_ = new QLineEdit(this);
-    first_edit_->setObjectName(QStringLiteral("first_name"));
+    first_edit_->setObjectName(QStringLiteral("first_name_edit"));
     last_edit_ = new QLineEdit(this);
-    last_edit_->setObjectName(QStringLiteral("last_name"));
+    last_edit_->setObjectName(QStringLiteral("last_name_edit"));
     for (QLineEdit* edit : {first_edit_, last_edit_}) {
         edit->setMaxLength(kCoachNameField);
         edit->setValidator(new StoredNameValidator(edit));
@@ -64,7 +65,7 @@ CBeginNewGameDlg::CBeginNewGameDlg(BeginNewGameModel model, const std::vector<st
     auto* info = new QGroupBox(QStringLiteral("Information about Game Options"), this);
     auto* info_layout = new QVBoxLayout(info);
     legend_ = new QLabel(info);
-    legend_->setObjectName(QStringLiteral("legend"));
+    legend_->setObjectName(QStringLiteral("legend_label"));
     legend_->setWordWrap(true);
     legend_->setMinimumHeight(60);
     info_layout->addWidget(legend_);
@@ -95,6 +96,7 @@ CBeginNewGameDlg::CBeginNewGameDlg(BeginNewGameModel model, const std::vector<st
 
 CTarnBtn* CBeginNewGameDlg::AddButton(const QString& text) {
     auto* b = new CTarnBtn(text, this);
+    b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
     ApplyButtonColors(*b, scheme_);
     b->setAutoDefault(false);
     buttons_.push_back(b);
@@ -114,6 +116,7 @@ QWidget* CBeginNewGameDlg::BuildOptions() {
     auto* level_row = new QHBoxLayout(level);
     for (int i = 0; i < 5; ++i) {
         CTarnBtn* b = AddButton(QString::fromLatin1(kDifficultyNames[i]));
+        b->setObjectName(QStringLiteral("difficulty_") + SnakeName(kDifficultyNames[i]));
         connect(b, &QPushButton::clicked, this, [this, i] {
             model_.SetDifficulty(i);
             legend_->setText(Q(DifficultyLegend(i)));
@@ -140,8 +143,8 @@ void CBeginNewGameDlg::AddSwitch(QGridLayout* grid, int row, const QString& capt
     auto* label = new QLabel(caption, grid->parentWidget());
     CTarnBtn* yes = AddButton(QStringLiteral("Yes"));
     CTarnBtn* no = AddButton(QStringLiteral("No"));
-    yes->setObjectName(caption + QStringLiteral(" Yes"));
-    no->setObjectName(caption + QStringLiteral(" No"));
+    yes->setObjectName(SnakeName(caption) + QStringLiteral("_yes"));
+    no->setObjectName(SnakeName(caption) + QStringLiteral("_no"));
     for (const bool answer : {true, false}) {
         connect(answer ? yes : no, &QPushButton::clicked, this, [this, which, answer] {
             model_.SetSwitch(which, answer);
@@ -161,9 +164,9 @@ QWidget* CBeginNewGameDlg::BuildTeam() {
     auto* grid = new QGridLayout(group);
     AddSwitch(grid, 0, QStringLiteral("Begin in Tarnwick Eight"), NewGameSwitch::BeginInside);
     state_list_ = new QComboBox(group);
-    state_list_->setObjectName(QStringLiteral("state_list"));
+    state_list_->setObjectName(QStringLiteral("state_combo"));
     team_list_ = new QComboBox(group);
-    team_list_->setObjectName(QStringLiteral("team_list"));
+    team_list_->setObjectName(QStringLiteral("team_combo"));
     grid->addWidget(new QLabel(QStringLiteral("State containing Tarnwick Eight"), group), 1, 0, 1, 3);
     grid->addWidget(state_list_, 2, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Your Team"), group), 3, 0, 1, 3);

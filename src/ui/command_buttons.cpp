@@ -5,9 +5,9 @@
 
 namespace elm {
 
-CTarnBtn* CCommandButtons::Add(int id, const char* text) {
+CTarnBtn* CCommandButtons::Add(int id, const char* name, const char* text) {
     auto* b = new CTarnBtn(QString::fromUtf8(text), &dialog_);
-    b->setObjectName(QString::number(id));
+    b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     ApplyButtonColors(*b, scheme_);
     buttons_[id] = b;

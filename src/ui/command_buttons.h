@@ -1,5 +1,6 @@
 #pragma once
-// A dialog's command buttons, kept by the command id that its code and its tests know them by.
+// A dialog's command buttons, kept by the command id that its code and its tests know them by
+// and named for what they do (ui/widget_names.h).
 
 #include <map>
 
@@ -15,8 +16,9 @@ class CCommandButtons {
 public:
     CCommandButtons(QWidget& dialog, const CColorScheme& scheme) : dialog_(dialog), scheme_(scheme) {}
 
-    // A new button of the dialog named by its id, in the scheme's colours; Enter does not press it.
-    CTarnBtn* Add(int id, const char* text);
+    // A new button of the dialog under `id`, named `name`, in the scheme's colours; Enter does
+    // not press it.
+    CTarnBtn* Add(int id, const char* name, const char* text);
     // The button of that id, or null.
     CTarnBtn* find(int id) const;
 

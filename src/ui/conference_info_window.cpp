@@ -26,9 +26,9 @@ constexpr int kRecordShare = 80;
 constexpr int kGameShare = 95;
 constexpr int kGameWhole = 100;
 
-CTarnList* MakeList(QWidget* parent, const char* id, bool header) {
+CTarnList* MakeList(QWidget* parent, const char* name, bool header) {
     auto* list = new CTarnList(parent);
-    list->setObjectName(QString::fromLatin1(id));
+    list->setObjectName(QString::fromLatin1(name));
     list->SetSmallImages(art::Picture(art::kIconStrip));
     list->suppress_highlight = true;
     list->setFocusPolicy(Qt::NoFocus);
@@ -52,16 +52,16 @@ CConferenceInfoWindow::CConferenceInfoWindow(const CColorScheme& scheme, QWidget
     // Shown beside the main window as a game opens; the keys stay with the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    standings_ = MakeList(this, "1051", true);
+    standings_ = MakeList(this, "standings_list", true);
     standings_->InsertColumn(0, QStringLiteral("Team"), Qt::AlignLeft);
     standings_->InsertColumn(1, QStringLiteral("Record"), Qt::AlignCenter);
     standings_->InsertColumn(2, QStringLiteral("Conference"), Qt::AlignCenter);
     results_heading_ = new QLabel(QStringLiteral("Week 1"), this);
-    results_heading_->setObjectName(QStringLiteral("1462"));
-    results_ = MakeList(this, "1052", false);
+    results_heading_->setObjectName(QStringLiteral("results_heading_label"));
+    results_ = MakeList(this, "results_list", false);
     coming_heading_ = new QLabel(QStringLiteral("Week 2"), this);
-    coming_heading_->setObjectName(QStringLiteral("1463"));
-    coming_ = MakeList(this, "1054", false);
+    coming_heading_->setObjectName(QStringLiteral("coming_heading_label"));
+    coming_ = MakeList(this, "coming_list", false);
     for (CTarnList* list : {results_, coming_}) {
         list->InsertColumn(0, QStringLiteral("1"), Qt::AlignLeft);
         list->InsertColumn(1, QStringLiteral("2"), Qt::AlignLeft, 0);

@@ -46,9 +46,11 @@ CConferenceNamesDlg::CConferenceNamesDlg(const ConferenceNames& names, const CCo
         const auto i = static_cast<std::size_t>(row);
         const bool present = row < editor_.rows();
         names_[i] = new QLineEdit(present ? QStr(editor_.name(row)) : QString(), this);
+        names_[i]->setObjectName(QStringLiteral("conference_%1_name_edit").arg(row + 1));
         names_[i]->setMaxLength(kConferenceNameLimit);
         names_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
         abbrevs_[i] = new QLineEdit(present ? QStr(editor_.abbrev(row)) : QString(), this);
+        abbrevs_[i]->setObjectName(QStringLiteral("conference_%1_abbrev_edit").arg(row + 1));
         abbrevs_[i]->setMaxLength(kConferenceAbbrevLimit);
         abbrevs_[i]->setMaximumWidth(56);
         names_[i]->setCursorPosition(0);
@@ -72,7 +74,9 @@ CConferenceNamesDlg::CConferenceNamesDlg(const ConferenceNames& names, const CCo
     grid->setColumnMinimumWidth(4, 16);
 
     ok_ = new CTarnBtn(tr("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok_button"));
     cancel_ = new CTarnBtn(tr("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancel_button"));
     StyleTarnButton(*ok_, scheme);
     StyleTarnButton(*cancel_, scheme);
     ok_->setDefault(true);

@@ -34,6 +34,9 @@ void MakeChangeOkCancel(QWidget& dialog, const CColorScheme* scheme, CTarnBtn*& 
     change = new CTarnBtn(QDialog::tr("&Change"), &dialog);
     ok = new CTarnBtn(QDialog::tr("OK"), &dialog);
     cancel = new CTarnBtn(QDialog::tr("Cancel"), &dialog);
+    change->setObjectName(QStringLiteral("change_button"));
+    ok->setObjectName(QStringLiteral("ok_button"));
+    cancel->setObjectName(QStringLiteral("cancel_button"));
     for (CTarnBtn* b : {change, ok, cancel}) StyleTarnButton(*b, scheme);
 }
 

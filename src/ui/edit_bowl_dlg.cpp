@@ -26,6 +26,7 @@ CEditBowlDlg::CEditBowlDlg(const std::vector<std::string>& bowl_names, const std
     for (const int city : editor_.CityListOrder())
         AddValueRow(*cities_, editor_.city_texts()[static_cast<std::size_t>(city)], city);
     name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("name_edit"));
     name_->setMaxLength(kBowlNameLimit);
 
     MakeChangeOkCancel(*this, scheme, change_, ok_, cancel_);

@@ -13,6 +13,7 @@
 #include "platform/prompt.h"
 #include "ui/dialog_look.h"
 #include "ui/tarn_btn.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
@@ -35,6 +36,7 @@ CEditCityDlg::CEditCityDlg(const CityNames& names, const std::vector<CityRecord>
     for (int f = 0; f < kCityFields; ++f) {
         const auto& spec = kCityFieldSpecs[static_cast<std::size_t>(f)];
         auto* edit = new QLineEdit(this);
+        edit->setObjectName(SnakeName(spec.caption) + QStringLiteral("_edit"));
         edit->setMaxLength(spec.limit);
         edit->setMinimumWidth(fontMetrics().averageCharWidth() * (std::max(spec.limit, 6) + 4));
         fields_[static_cast<std::size_t>(f)] = edit;

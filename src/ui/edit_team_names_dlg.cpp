@@ -24,8 +24,10 @@ CEditTeamNamesDlg::CEditTeamNamesDlg(const TeamNames& names, const CColorScheme*
     for (const int team : editor_.ListOrder())
         AddValueRow(*list_, editor_.list_texts()[static_cast<std::size_t>(team)], team);
     name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("name_edit"));
     name_->setMaxLength(kTeamNameLimit);
     abbrev_ = new QLineEdit(this);
+    abbrev_->setObjectName(QStringLiteral("abbreviation_edit"));
     abbrev_->setMaxLength(kAbbrevLength);
 
     MakeChangeOkCancel(*this, scheme, change_, ok_, cancel_);

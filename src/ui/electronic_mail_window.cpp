@@ -40,7 +40,7 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt&
     list_->installEventFilter(this);
     layout->addWidget(list_);
     body_ = new QPlainTextEdit(this);
-    body_->setObjectName(QStringLiteral("mail_body"));
+    body_->setObjectName(QStringLiteral("mail_text"));
     body_->setReadOnly(true);
     body_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     body_->setMinimumHeight(120);

@@ -22,12 +22,14 @@ CExportDraftDlg::CExportDraftDlg(int year, const CColorScheme* scheme, QWidget* 
     }
     for (int v = 1; v <= kDraftVersions; ++v) {
         auto* button = new CTarnBtn(QStr(DraftVersionButtonCaption(v)), this);
+        button->setObjectName(QStringLiteral("version_%1_button").arg(v));
         StyleTarnButton(*button, scheme);
         versions_[static_cast<std::size_t>(v - 1)] = button;
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, v] { OnVersion(v); });
     }
     cancel_ = new CTarnBtn(tr("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancel_button"));
     StyleTarnButton(*cancel_, scheme);
     layout->addWidget(cancel_);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

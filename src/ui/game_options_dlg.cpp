@@ -10,6 +10,7 @@
 
 #include "ui/dialog_colors.h"
 #include "ui/tarn_btn.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 namespace {
@@ -56,7 +57,7 @@ CGameOptionsDlg::CGameOptionsDlg(const OptionsDialogValues& values, const CColor
     auto* colors = new QGroupBox(QStringLiteral("Color Scheme for Screens"), this);
     auto* colors_layout = new QGridLayout(colors);
     scheme_list_ = new QComboBox(colors);
-    scheme_list_->setObjectName(QStringLiteral("scheme_list"));
+    scheme_list_->setObjectName(QStringLiteral("scheme_combo"));
     for (int i = 0; i <= kCustomColorScheme; ++i) scheme_list_->addItem(Q(ColorSchemeName(i)));
     colors_layout->addWidget(scheme_list_, 0, 0, 1, 3);
     for (int k = 0; k < 6; ++k) {
@@ -68,7 +69,7 @@ CGameOptionsDlg::CGameOptionsDlg(const OptionsDialogValues& values, const CColor
     layout->addWidget(colors);
 
     legend_ = new QLabel(this);
-    legend_->setObjectName(QStringLiteral("legend"));
+    legend_->setObjectName(QStringLiteral("legend_label"));
     legend_->setWordWrap(true);
     legend_->setMinimumHeight(50);
     layout->addWidget(legend_);
@@ -94,6 +95,7 @@ CGameOptionsDlg::CGameOptionsDlg(const OptionsDialogValues& values, const CColor
 
 CTarnBtn* CGameOptionsDlg::AddButton(const QString& text) {
     auto* b = new CTarnBtn(text, this);
+    b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
     ApplyButtonColors(*b, scheme_);
     b->setAutoDefault(false);
     return b;
@@ -105,7 +107,7 @@ void CGameOptionsDlg::AddGroup(QGridLayout* grid, int row, const QString& captio
     int column = 1;
     for (const auto& [text, value] : buttons) {
         CTarnBtn* b = AddButton(text);
-        b->setObjectName(caption + QLatin1Char(' ') + text);
+        b->setObjectName(SnakeName(caption) + QLatin1Char('_') + SnakeName(text));
         connect(b, &QPushButton::clicked, this, [this, group, value] {
             SetOptionValue(values_.options, group, value);
             legend_->setText(Q(OptionLegend(group, value)));

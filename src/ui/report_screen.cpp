@@ -14,8 +14,10 @@ ReportPrinter DefaultReportPrinter() {
     return [](QWidget* parent, const QStringList& lines) { PrintReport(parent, lines); };
 }
 
-CTarnBtn* MakeReportButton(const QString& text, const CColorScheme* scheme, QWidget* parent) {
+CTarnBtn* MakeReportButton(const char* name, const QString& text, const CColorScheme* scheme,
+                           QWidget* parent) {
     auto* button = new CTarnBtn(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
     StyleTarnButton(*button, scheme);
     button->setMinimumSize(80, 26);
     return button;

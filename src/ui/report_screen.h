@@ -20,7 +20,9 @@ class CTarnList;
 using ReportPrinter = std::function<void(QWidget* parent, const QStringList& lines)>;
 ReportPrinter DefaultReportPrinter();
 
-CTarnBtn* MakeReportButton(const QString& text, const CColorScheme* scheme, QWidget* parent);
+// A button of a report screen named `name` (ui/widget_names.h), in the scheme's colours.
+CTarnBtn* MakeReportButton(const char* name, const QString& text, const CColorScheme* scheme,
+                           QWidget* parent);
 // The shared 12 x 12 icon strip and the scheme's colours.
 void PrepareReportList(CTarnList& list, const CColorScheme* scheme);
 // Gives every column but the last its part of `whole`; the last takes what is left.

@@ -32,7 +32,7 @@ CTarnBtn* MakeButton(QWidget* parent, const QString& text, const CColorScheme& s
 
 CTarnList* MakeList(QWidget* parent, const CColorScheme& scheme) {
     auto* list = new CTarnList(parent);
-    list->setObjectName(QStringLiteral("saved_games"));
+    list->setObjectName(QStringLiteral("saved_games_list"));
     list->SetColorScheme(&scheme);
     list->SetSmallImages(art::Picture(art::kIconStrip));
     list->setMinimumSize(kListWidth, 200);
@@ -106,7 +106,7 @@ CSaveGameDlg::CSaveGameDlg(const std::string& default_description, const CColorS
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Description"), this));
     edit_ = new QLineEdit(this);
-    edit_->setObjectName(QStringLiteral("description"));
+    edit_->setObjectName(QStringLiteral("description_edit"));
     edit_->setMaxLength(kDescriptionLength);
     edit_->setMinimumWidth(320);
     edit_->setText(Q(default_description).left(kDescriptionLength));

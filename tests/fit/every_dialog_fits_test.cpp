@@ -16,9 +16,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,12 +85,37 @@ QStringList ButtonsOutside(QWidget* window) {
     return outside;
 }
 
+// The names of the game's own `window` and its widgets that do not say what they are in
+// snake_case (ui/widget_names.h): a number, a caption or a name in camel case. Qt's own dialogs
+// name their parts themselves, as do the "qt_" parts inside its widgets and a tab bar's scroll
+// arrows.
+QStringList BadNames(QWidget* window) {
+    static const QRegularExpression snake(QStringLiteral("^[a-z0-9]+(_[a-z0-9]+)*$"));
+    static const QRegularExpression letter(QStringLiteral("[a-z]"));
+    QStringList bad;
+    if (!QString::fromLatin1(window->metaObject()->className()).startsWith(QStringLiteral("elm::")))
+        return bad;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) ||
+            qobject_cast<QTabBar*>(w->parentWidget()))
+            continue;
+        if (!snake.match(name).hasMatch() || !name.contains(letter))
+            bad << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + name +
+                       QStringLiteral("\"");
+    }
+    return bad;
+}
+
 // What was found of one window.
 struct Seen {
     int command = 0;
     QString name;  // class and caption
     QRect frame;
     QStringList outside;
+    QStringList bad_names;
 };
 
 // Watches for modal dialogs while commands run: checks each one as it comes up, opens what it
@@ -147,6 +174,7 @@ private:
                  window.windowTitle() + QStringLiteral("\"");
         s.frame = window.frameGeometry();
         s.outside = ButtonsOutside(&window);
+        s.bad_names = BadNames(&window);
         QDir().mkpath(QStringLiteral("artifacts/fit_1024x768"));
         window.grab().save(QStringLiteral("artifacts/fit_1024x768/%1_%2.png")
                                .arg(command_)
@@ -248,8 +276,8 @@ TEST_F(EveryDialog, EveryCommandsScreenFitsA1024By768Screen) {
         if (roster.list()->GetItemCount() > 0) ClickRow(*roster.list(), 0, true);
     });
     inspector.SetStep("elm::CPlayerInfoDlg", [](QWidget& w) {
-        for (const char* id : {"1073", "1074"}) {
-            auto* b = w.findChild<QPushButton*>(QString::fromLatin1(id));
+        for (const char* name : {"manage_player_button", "view_high_school_button"}) {
+            auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
             if (b != nullptr && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
         }
     });
@@ -375,6 +403,7 @@ TEST_F(EveryDialog, EveryCommandsScreenFitsA1024By768Screen) {
                                               << " size " << s.frame.width() << "x" << s.frame.height();
         EXPECT_TRUE(s.outside.isEmpty())
             << where << ": buttons outside: " << s.outside.join(", ").toStdString();
+        EXPECT_TRUE(s.bad_names.isEmpty()) << where << ": named " << s.bad_names.join(", ").toStdString();
     }
     for (const std::string cls : {"elm::CManagePlayerDlg", "elm::COffensePlanDlg", "elm::CDefensePlanDlg",
                                   "elm::CPlayerInfoDlg", "elm::CWeekDlg"})

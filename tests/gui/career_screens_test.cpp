@@ -404,7 +404,7 @@ TEST(StaffListScreen, TheListBehindShowsAHireAtOnce) {
             amenable_behind = dlg.list()->GetItemText(r, 3);
         }
         yes_behind = Column(dlg.list(), 3, QStringLiteral("Yes"));
-        QTest::mouseClick(member.findChild<CTarnBtn*>(QStringLiteral("1")), Qt::LeftButton);
+        QTest::mouseClick(member.findChild<CTarnBtn*>(QStringLiteral("exit_button")), Qt::LeftButton);
     });
     const QPoint at = dlg.list()->visualRect(dlg.list()->list_model().index(row, 0)).center();
     QTest::mouseClick(dlg.list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);

@@ -13,6 +13,7 @@
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/tarn_prop.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 namespace {
@@ -320,6 +321,25 @@ TEST(Artwork, PicturesHaveTheirSizes) {
     EXPECT_TRUE(art::StripPicture(art::kClassStrip, 9).isNull());
     EXPECT_EQ(art::StripPicture(art::kGridStrip, 15).size(), QSize(23, 11));
     EXPECT_EQ(art::StripPicture(art::kToolbar, 0).size(), QSize(16, 15));
+}
+
+// Widget names made from captions: mnemonics and apostrophes go, every other run of
+// punctuation or spaces is one underscore, and nothing leads or trails.
+TEST(SnakeName, MakesASnakeCaseNameOfACaption) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pa&ssing", "passing"},
+        {"Pass &Cover", "pass_cover"},
+        {"&Misc.", "misc"},
+        {"Don't Save", "dont_save"},
+        {"1-10 Yards", "1_10_yards"},
+        {"  Use Bowl System  ", "use_bowl_system"},
+        {"Coach Movement (when Hiring option is enabled)", "coach_movement_when_hiring_option_is_enabled"},
+        {"L/WOLB", "l_wolb"},
+        {"", ""},
+    };
+    for (const auto& [caption, name] : cases)
+        EXPECT_EQ(SnakeName(caption), QString::fromLatin1(name)) << caption;
+    EXPECT_EQ(SnakeName(QStringLiteral("Scout &Overview")), QStringLiteral("scout_overview"));
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(NewGameWindow, TheRosterSortsByTheClickedHeadingAndKeepsItOverAChangeOfSc
         EXPECT_EQ(roster.sort_column(), 0);
         EXPECT_EQ(rows(*list), by_name);
         ClickHeading(*list, 1);
-        QComboBox* schools = roster.findChild<QComboBox*>(QStringLiteral("1049"));
+        QComboBox* schools = roster.findChild<QComboBox*>(QStringLiteral("schools_combo"));
         ASSERT_NE(schools, nullptr);
         schools->setFocus();
         QTest::keyClick(schools, Qt::Key_Down);
@@ -232,13 +232,14 @@ TEST(StatisticsScreens, CategoryButtonsShowTheirNamesAndTheChosenOneStaysDown) {
 TEST_F(NewGameWindow, RosterColumnsStayReadableAfterAChangeOfViewOrSchool) {
     test::WhenOpen<CRosterDlg>([&](CRosterDlg& roster) {
         ExpectReadable(roster, *roster.list(), "Roster, Standard View");
-        for (const char* id : {"1059", "1060", "1061", "1063", "1064", "1058"}) {
-            auto* view = roster.findChild<CTarnBtn*>(QString::fromLatin1(id));
-            ASSERT_NE(view, nullptr);
+        for (const char* name : {"view_scout_overview", "view_academic", "view_injury_report",
+                                 "view_time_management", "view_attitude_advisory", "view_standard"}) {
+            auto* view = roster.findChild<CTarnBtn*>(QString::fromLatin1(name));
+            ASSERT_NE(view, nullptr) << name;
             QTest::mouseClick(view, Qt::LeftButton);
-            ExpectReadable(roster, *roster.list(), std::string("Roster, view button ") + id);
+            ExpectReadable(roster, *roster.list(), std::string("Roster, ") + name);
         }
-        QComboBox* schools = roster.findChild<QComboBox*>(QStringLiteral("1049"));
+        QComboBox* schools = roster.findChild<QComboBox*>(QStringLiteral("schools_combo"));
         schools->setFocus();
         QTest::keyClick(schools, Qt::Key_Down);
         ExpectReadable(roster, *roster.list(), "Roster of the next school");

@@ -367,7 +367,7 @@ TEST(MainFrame, LongOperationsShowTheirNameAndProgress) {
     frame.UpdateCommandUI();  // the name stays while the operation runs
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Beginning New Game"));
     progress.End();
-    EXPECT_EQ(frame.findChild<QProgressBar*>(QStringLiteral("progress")), nullptr);
+    EXPECT_EQ(frame.findChild<QProgressBar*>(QStringLiteral("progress_bar")), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     frame.UpdateCommandUI();
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Select New Game to Begin"));
@@ -941,7 +941,7 @@ TEST(AboutBox, TitleButtonAndVersion) {
     EXPECT_TRUE(texts.contains(QStringLiteral("For technical support, please visit the following link:")));
     EXPECT_EQ(about.support_button()->face_color(), QColor(255, 248, 208));
     EXPECT_EQ(about.support_button()->text_color(), QColor(24, 16, 48));
-    auto* title = about.findChild<QLineEdit*>(QStringLiteral("title"));
+    auto* title = about.findChild<QLineEdit*>(QStringLiteral("title_edit"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Brackwater Football: Elmsworth"));
     EXPECT_TRUE(title->isReadOnly());

@@ -71,7 +71,7 @@ TEST(NewGamePaths, WindowAndCommandLineMakeTheSameSavedGame) {
         // The elite place is drawn on every opening, so choosing a regular school still takes it.
         {"regular school, all-star", "--team 5 --difficulty 4",
          [](CBeginNewGameDlg& d, const TeamNames& teams) {
-             QTest::mouseClick(d.findChild<CTarnBtn*>(QStringLiteral("Begin in Tarnwick Eight No")),
+             QTest::mouseClick(d.findChild<CTarnBtn*>(QStringLiteral("begin_in_tarnwick_eight_no")),
                                Qt::LeftButton);
              // The screen lists the schools by name, so the school is picked by its name.
              d.team_list()->setCurrentIndex(d.team_list()->findText(QString::fromStdString(teams.names[5])));

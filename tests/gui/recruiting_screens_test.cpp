@@ -102,8 +102,10 @@ TEST(RecruitingBoardDlg, OpeningRestoresTheFourteenSettings) {
     EXPECT_EQ(dlg.state_combo()->currentIndex(), 4);
     EXPECT_EQ(dlg.position_combo()->currentIndex(), 2);
     EXPECT_TRUE(dlg.state_check()->isChecked());
-    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("1512"))->text(), QStringLiteral("100"));
-    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("1513"))->text(), QStringLiteral("1900"));
+    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("lowest_test_score_edit"))->text(),
+              QStringLiteral("100"));
+    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("highest_test_score_edit"))->text(),
+              QStringLiteral("1900"));
     // Every listed recruit is a fullback of state 5.
     for (int r = 0; r < dlg.list()->GetItemCount(); ++r) {
         const R& rec = shell.league().recruits[static_cast<std::size_t>(dlg.list()->GetItemData(r))];

@@ -129,8 +129,8 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     EXPECT_EQ(dialog.first_name_edit()->text().size(), kCoachNameField);
 
     // Outside the elite eight: every regular school; the pick survives a trip inside and back.
-    auto* no = dialog.findChild<CTarnBtn*>(QStringLiteral("Begin in Tarnwick Eight No"));
-    auto* yes = dialog.findChild<CTarnBtn*>(QStringLiteral("Begin in Tarnwick Eight Yes"));
+    auto* no = dialog.findChild<CTarnBtn*>(QStringLiteral("begin_in_tarnwick_eight_no"));
+    auto* yes = dialog.findChild<CTarnBtn*>(QStringLiteral("begin_in_tarnwick_eight_yes"));
     ASSERT_NE(no, nullptr);
     QTest::mouseClick(no, Qt::LeftButton);
     EXPECT_EQ(dialog.team_list()->count(), static_cast<int>(offer.regular_schools.size()));
@@ -149,7 +149,7 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     QTest::mouseClick(no, Qt::LeftButton);
 
     QTest::mouseClick(dialog.Button(QStringLiteral("All-Star")), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<CTarnBtn*>(QStringLiteral("Use Bowl System No")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<CTarnBtn*>(QStringLiteral("use_bowl_system_no")), Qt::LeftButton);
     QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
     ASSERT_TRUE(dialog.accepted());
     const NewGameChoices choices = dialog.Choices(startup.settings.options);
@@ -201,7 +201,7 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
         QTest::mouseClick(d.Button(OptionButton::Movement, 1), Qt::LeftButton);
         QTest::mouseClick(d.Button(OptionButton::Autosave, 0), Qt::LeftButton);
         QTest::mouseClick(d.Button(OptionButton::Autosave, 1), Qt::LeftButton);
-        QTest::mouseClick(d.findChild<CTarnBtn*>(QStringLiteral("Game Logs Save All")), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<CTarnBtn*>(QStringLiteral("game_logs_save_all")), Qt::LeftButton);
         d.accept();
     });
     shell.frame->Action(cmd::kOptions)->trigger();
@@ -474,7 +474,7 @@ TEST(GameScreens, NewGameSaveAsAndDeleteThroughTheMenu) {
     frame.Action(cmd::kNewGame)->trigger();
     ASSERT_TRUE(shell.view().game_open());
     EXPECT_GE(watcher.bars, 1);
-    EXPECT_EQ(frame.findChild<QProgressBar*>(QStringLiteral("progress")), nullptr);
+    EXPECT_EQ(frame.findChild<QProgressBar*>(QStringLiteral("progress_bar")), nullptr);
     // The welcome message is counted after the stage.
     EXPECT_EQ(frame.stage_pane()->text(), QStringLiteral("Year: 2004, Season Begins, Email: 1"));
     EXPECT_TRUE(frame.screens().mail_window()->isVisible());

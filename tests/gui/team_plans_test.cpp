@@ -79,38 +79,41 @@ void Answer(const std::function<void(QDialog&)>& change, const QString& grab) {
 }
 
 TEST_F(TeamPlansGui, EachEditorWritesBackOnlyItsOwnIntegers) {
-    const auto edit = [](int id, const char* text) {
-        return [id, text](QDialog& d) {
-            auto* e = d.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id));
-            ASSERT_NE(e, nullptr) << id;
+    const auto edit = [](const char* name, const char* text) {
+        return [name, text](QDialog& d) {
+            auto* e = d.findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(e, nullptr) << name;
             test::Type(e, QString::fromLatin1(text));
         };
     };
-    const auto combo = [](int id) {
-        return [id](QDialog& d) {
-            auto* c = d.findChild<QComboBox*>(QStringLiteral("combo%1").arg(id));
-            ASSERT_NE(c, nullptr) << id;
+    const auto combo = [](const char* name) {
+        return [name](QDialog& d) {
+            auto* c = d.findChild<QComboBox*>(QString::fromLatin1(name));
+            ASSERT_NE(c, nullptr) << name;
             c->setCurrentIndex((c->currentIndex() + 1) % c->count());
         };
     };
     const std::vector<EditorCase> cases = {
-        {PlanEditorKind::OffensivePlan, Plan::FourthDownWillingness, edit(1134, "77")},
-        {PlanEditorKind::DefensivePlan, Plan::GoalLinePackage, edit(1198, "66")},
-        {PlanEditorKind::RunDetails, Plan::OptionRate, edit(1207, "12")},
+        {PlanEditorKind::OffensivePlan, Plan::FourthDownWillingness,
+         edit("willingness_to_go_for_it_on_fourth_down_edit", "77")},
+        {PlanEditorKind::DefensivePlan, Plan::GoalLinePackage, edit("goal_line_package_edit", "66")},
+        {PlanEditorKind::RunDetails, Plan::OptionRate, edit("use_of_option_running_plays_edit", "12")},
         {PlanEditorKind::PrimaryFormations, Plan::PrimaryDefense,
          [](QDialog& d) {
              auto& f = static_cast<CPrimaryFormationsDlg&>(d);
              f.defense_combo()->setCurrentIndex((f.defense_combo()->currentIndex() + 1) % 4);
          }},
-        {PlanEditorKind::DepthQbRbRcv, Plan::PlayingTimeQB, combo(1288)},
-        {PlanEditorKind::DepthOlKicking, Plan::PlayingTimeLT, combo(1288)},
+        {PlanEditorKind::DepthQbRbRcv, Plan::PlayingTimeQB, combo("qb_playing_time_combo")},
+        {PlanEditorKind::DepthOlKicking, Plan::PlayingTimeLT, combo("lt_playing_time_combo")},
         {PlanEditorKind::DepthDlLb, Plan::DefensiveOption,
          [](QDialog& d) {
-             auto* c = d.findChild<QCheckBox*>(QStringLiteral("check1331"));
+             auto* c = d.findChild<QCheckBox*>(
+                 QStringLiteral("orient_lb_by_weak_strong_sides_of_offensive_formations_check"));
              ASSERT_NE(c, nullptr);
              c->click();
          }},
-        {PlanEditorKind::DepthSecondary, Plan::DoubleCoverTop, edit(1335, "42")},
+        {PlanEditorKind::DepthSecondary, Plan::DoubleCoverTop,
+         edit("double_cover_top_opposing_wr_with_top_cb_and_fs_edit", "42")},
     };
     TeamPlanEditing editing(league(), shell.view().engine());
     SelectScreenInputs inputs;

@@ -80,7 +80,7 @@ TEST(TeamSummaryWindow, DoubleClicksOpenPlayersInShownOrderAndTheOpponentsSchedu
     dlg.team_combo()->setCurrentText(QStringLiteral("Beryl"));
     EXPECT_EQ(dlg.rules().chosen(), 2);
     EXPECT_EQ(dlg.leader_list(summary::Rushing)->GetItemCount(), 1);
-    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("1360")), Qt::LeftButton);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("print_button")), Qt::LeftButton);
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed.front(), QStringLiteral("2007 Summary for Beryl"));
 }

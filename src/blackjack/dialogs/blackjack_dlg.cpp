@@ -24,33 +24,36 @@ QRect Units(int x, int y, int w, int h) {
                  static_cast<int>(h * kUnitY));
 }
 
+// The table's buttons: the command id that the table's rules answer to, the button's name and
+// caption, and its place in dialog units.
 struct ButtonSpec {
     int id;
+    const char* name;
     const char* caption;
     int x, y, w, h;
 };
 constexpr ButtonSpec kButtons[] = {
-    {kEarlyReshuffleButton, "&Early Reshuffle", 62, 7, 80, 14},
-    {kMediumReshuffleButton, "&Medium Reshuffle", 142, 7, 80, 14},
-    {kLateReshuffleButton, "&Late Reshuffle", 222, 7, 80, 14},
-    {kOneDeckButton, "&One Deck", 7, 24, 50, 14},
-    {kFourDecksButton, "&Four Decks", 57, 24, 50, 14},
-    {kCardCountButton, "&Card Count", 132, 24, 50, 14},
-    {kNoCountButton, "&No Count", 182, 24, 50, 14},
-    {kGiveAdviceButton, "&Give Advice", 258, 24, 50, 14},
-    {kHideAdviceButton, "Hide &Advice", 308, 24, 50, 14},
-    {kHitButton, "&Hit", 288, 44, 70, 14},
-    {kStandButton, "&Stand", 288, 66, 70, 14},
-    {kDoubleButton, "&Double", 288, 88, 70, 14},
-    {kSplitPairButton, "Split &Pair", 288, 110, 70, 14},
-    {kBuyInsuranceButton, "&Buy Insurance", 288, 142, 70, 14},
-    {kRejectInsuranceButton, "&Reject Insurance", 288, 164, 70, 14},
-    {1407, "$&10", 13, 193, 52, 14},
-    {1408, "$&20", 65, 193, 52, 14},
-    {1409, "$&30", 117, 193, 52, 14},
-    {1410, "$&40", 169, 193, 52, 14},
-    {1411, "$&50", 221, 193, 52, 14},
-    {kExitButton, "E&xit", 288, 193, 69, 14},
+    {kEarlyReshuffleButton, "reshuffle_early", "&Early Reshuffle", 62, 7, 80, 14},
+    {kMediumReshuffleButton, "reshuffle_medium", "&Medium Reshuffle", 142, 7, 80, 14},
+    {kLateReshuffleButton, "reshuffle_late", "&Late Reshuffle", 222, 7, 80, 14},
+    {kOneDeckButton, "decks_one", "&One Deck", 7, 24, 50, 14},
+    {kFourDecksButton, "decks_four", "&Four Decks", 57, 24, 50, 14},
+    {kCardCountButton, "card_count_show", "&Card Count", 132, 24, 50, 14},
+    {kNoCountButton, "card_count_hide", "&No Count", 182, 24, 50, 14},
+    {kGiveAdviceButton, "advice_give", "&Give Advice", 258, 24, 50, 14},
+    {kHideAdviceButton, "advice_hide", "Hide &Advice", 308, 24, 50, 14},
+    {kHitButton, "hit_button", "&Hit", 288, 44, 70, 14},
+    {kStandButton, "stand_button", "&Stand", 288, 66, 70, 14},
+    {kDoubleButton, "double_button", "&Double", 288, 88, 70, 14},
+    {kSplitPairButton, "split_pair_button", "Split &Pair", 288, 110, 70, 14},
+    {kBuyInsuranceButton, "buy_insurance_button", "&Buy Insurance", 288, 142, 70, 14},
+    {kRejectInsuranceButton, "reject_insurance_button", "&Reject Insurance", 288, 164, 70, 14},
+    {kBet10Button, "bet_10", "$&10", 13, 193, 52, 14},
+    {kBet10Button + 1, "bet_20", "$&20", 65, 193, 52, 14},
+    {kBet10Button + 2, "bet_30", "$&30", 117, 193, 52, 14},
+    {kBet10Button + 3, "bet_40", "$&40", 169, 193, 52, 14},
+    {kBet50Button, "bet_50", "$&50", 221, 193, 52, 14},
+    {kExitButton, "exit_button", "E&xit", 288, 193, 69, 14},
 };
 
 class TableSurface : public QWidget {
@@ -72,7 +75,7 @@ private:
 CBlackjackDlg::CBlackjackDlg(uint32_t seed, const CColorScheme* scheme, QWidget* parent)
     : QDialog(parent), rng_(seed), engine_(nullptr, rng_, prompt_), table_(engine_) {
     setWindowTitle(QStringLiteral("Tarnwick Blackjack"));
-    setObjectName(QStringLiteral("228"));
+    setObjectName(QStringLiteral("blackjack_dialog"));
     // The text line below the table holds a visit's whole summary: four lines of the font,
     // which needs a little more height than the table's own layout gives it.
     const QRect line = Units(10, 211, 345, 20);
@@ -82,7 +85,7 @@ CBlackjackDlg::CBlackjackDlg(uint32_t seed, const CColorScheme* scheme, QWidget*
     ApplyDialogColors(*this, scheme);
     for (const ButtonSpec& b : kButtons) {
         auto* button = new CTarnBtn(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::number(b.id));
+        button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(Units(b.x, b.y, b.w, b.h));
         StyleTarnButton(*button, scheme);
         buttons_[b.id] = button;
@@ -90,11 +93,11 @@ CBlackjackDlg::CBlackjackDlg(uint32_t seed, const CColorScheme* scheme, QWidget*
         connect(button, &QPushButton::clicked, this, [this, id] { Press(id); });
     }
     surface_ = new TableSurface(*this, this);
-    surface_->setObjectName(QStringLiteral("1393"));
+    surface_->setObjectName(QStringLiteral("table_picture"));
     surface_->setGeometry(
         QRect(Units(7, 40, 0, 0).topLeft(), QSize(art::kCardBoardWidth, art::kCardBoardHeight)));
     text_ = new QLabel(QStringLiteral("Bad Advice"), this);
-    text_->setObjectName(QStringLiteral("1406"));
+    text_->setObjectName(QStringLiteral("message_label"));
     text_->setGeometry(line.adjusted(0, 0, 0, line_height - line.height()));
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -20,7 +20,7 @@ CAcademicReputationsDlg::CAcademicReputationsDlg(const League& league, const CCo
     // One list per view, each with its own first heading; the chosen view's list is shown.
     for (std::size_t v = 0; v < lists_.size(); ++v) {
         CTarnList* list = new CTarnList(this);
-        list->setObjectName(QStringLiteral("1051"));
+        list->setObjectName(QString::fromLatin1(v == 0 ? "schools_list" : "subjects_list"));
         PrepareReportList(*list, &scheme);
         const char* first = v == 0 ? "School" : "Subject";
         const char* headings[] = {first, "GPA", "Overall Reputation", "Ranking in Subject"};
@@ -33,14 +33,13 @@ CAcademicReputationsDlg::CAcademicReputationsDlg(const League& league, const CCo
     }
     list_ = lists_[0];
     schools_ = new QComboBox(this);
-    schools_->setObjectName(QStringLiteral("1373"));
+    schools_->setObjectName(QStringLiteral("school_combo"));
     subjects_ = new QComboBox(this);
-    subjects_->setObjectName(QStringLiteral("1372"));
-    by_subject_ = MakeReportButton(QStringLiteral("&By Subject"), &scheme, this);
-    by_school_ = MakeReportButton(QStringLiteral("By &School"), &scheme, this);
-    auto* print = MakeReportButton(QStringLiteral("&Print"), &scheme, this);
-    print->setObjectName(QStringLiteral("1360"));
-    auto* exit = MakeReportButton(QStringLiteral("E&xit"), &scheme, this);
+    subjects_->setObjectName(QStringLiteral("subject_combo"));
+    by_subject_ = MakeReportButton("by_subject_button", QStringLiteral("&By Subject"), &scheme, this);
+    by_school_ = MakeReportButton("by_school_button", QStringLiteral("By &School"), &scheme, this);
+    auto* print = MakeReportButton("print_button", QStringLiteral("&Print"), &scheme, this);
+    auto* exit = MakeReportButton("exit_button", QStringLiteral("E&xit"), &scheme, this);
     auto* top = new QGridLayout;
     top->addWidget(by_subject_, 0, 0);
     top->addWidget(subjects_, 0, 1);

@@ -14,17 +14,18 @@ namespace elm {
 int DialogUnitsX(int units) { return units * 3 / 2; }
 int DialogUnitsY(int units) { return units * 13 / 8; }
 
-CTarnBtn* MakeCareerButton(const QString& text, int id, const CColorScheme* scheme, QWidget* parent) {
+CTarnBtn* MakeCareerButton(const QString& text, const char* name, const CColorScheme* scheme,
+                           QWidget* parent) {
     auto* button = new CTarnBtn(text, parent);
-    button->setObjectName(QString::number(id));
+    button->setObjectName(QString::fromLatin1(name));
     StyleTarnButton(*button, scheme);
     button->setAutoDefault(false);
     return button;
 }
 
-CTarnList* MakeCareerList(int id, const CColorScheme* scheme, QWidget* parent) {
+CTarnList* MakeCareerList(const char* name, const CColorScheme* scheme, QWidget* parent) {
     auto* list = new CTarnList(parent);
-    list->setObjectName(QString::number(id));
+    list->setObjectName(QString::fromLatin1(name));
     if (scheme != nullptr) list->SetColorScheme(scheme);
     list->SetSmallImages(art::Picture(art::kIconStrip));
     return list;
@@ -48,9 +49,9 @@ void SizeColumns(CTarnList& list, const std::vector<ColumnSpec>& columns, int wh
         list.SetColumnShare(static_cast<int>(c), columns[c].share, whole, keep_scroll_room);
 }
 
-QLineEdit* MakeNameField(int id, QWidget* parent) {
+QLineEdit* MakeNameField(const char* name, QWidget* parent) {
     auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::number(id));
+    field->setObjectName(QString::fromLatin1(name));
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignCenter);
     QFont font(QStringLiteral("Arial"));
@@ -66,8 +67,8 @@ CRecordBrowser::CRecordBrowser(std::vector<int> records, int index, const CColor
                                QWidget* parent)
     : records_(std::move(records)),
       position_(records_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(records_.size()) - 1)),
-      prev_(MakeCareerButton(QObject::tr("&Prev"), 1072, scheme, parent)),
-      next_(MakeCareerButton(QObject::tr("&Next"), 1071, scheme, parent)) {}
+      prev_(MakeCareerButton(QObject::tr("&Prev"), "prev_button", scheme, parent)),
+      next_(MakeCareerButton(QObject::tr("&Next"), "next_button", scheme, parent)) {}
 
 void CRecordBrowser::Start(std::function<void()> show) {
     show_ = std::move(show);

@@ -21,9 +21,11 @@ class CTarnList;
 int DialogUnitsX(int units);
 int DialogUnitsY(int units);
 
-CTarnBtn* MakeCareerButton(const QString& text, int id, const CColorScheme* scheme, QWidget* parent);
+// A button named `name` (ui/widget_names.h) in the scheme's colours; Enter does not press it.
+CTarnBtn* MakeCareerButton(const QString& text, const char* name, const CColorScheme* scheme,
+                           QWidget* parent);
 // A report list with the scheme's colours and the shared 12 x 12 icon strip.
-CTarnList* MakeCareerList(int id, const CColorScheme* scheme, QWidget* parent);
+CTarnList* MakeCareerList(const char* name, const CColorScheme* scheme, QWidget* parent);
 
 struct ColumnSpec {
     const char* heading;
@@ -36,7 +38,7 @@ void AddColumns(CTarnList& list, const std::vector<ColumnSpec>& columns);
 void SizeColumns(CTarnList& list, const std::vector<ColumnSpec>& columns, int whole, bool keep_scroll_room);
 
 // The name field of a detail screen: read only, 14-point Arial, centred, no caret.
-QLineEdit* MakeNameField(int id, QWidget* parent);
+QLineEdit* MakeNameField(const char* name, QWidget* parent);
 
 // The Prev and Next buttons of a detail screen that walks a list of records in the order the
 // list it was opened from shows them; each step shows the record it comes to.

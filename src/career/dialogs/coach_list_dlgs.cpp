@@ -32,11 +32,11 @@ CCoachingRecordDlg::CCoachingRecordDlg(const League& league, const CoachNames& n
     : QDialog(parent),
       league_(league),
       names_(names),
-      name_(MakeNameField(1057, this)),
-      traits_(MakeCareerList(1052, scheme, this)),
-      seasons_(MakeCareerList(1051, scheme, this)),
+      name_(MakeNameField("name_edit", this)),
+      traits_(MakeCareerList("traits_list", scheme, this)),
+      seasons_(MakeCareerList("seasons_list", scheme, this)),
       browser_(std::move(coaches), index, scheme, this),
-      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+      exit_(MakeCareerButton(tr("E&xit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Coaching Record"));
     ApplyDialogColors(*this, scheme);
     auto* layout = new QVBoxLayout(this);
@@ -107,8 +107,8 @@ CCoachListDlg::CCoachListDlg(const League& league, const CoachNames& names, cons
       league_(league),
       names_(names),
       scheme_(scheme),
-      list_(MakeCareerList(1051, scheme, this)),
-      exit_(MakeCareerButton(tr("Exit"), 1, scheme, this)) {
+      list_(MakeCareerList("coaches_list", scheme, this)),
+      exit_(MakeCareerButton(tr("Exit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Coach List"));
     ApplyDialogColors(*this, scheme);
     auto* note =

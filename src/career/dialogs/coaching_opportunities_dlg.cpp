@@ -27,9 +27,9 @@ CCoachingOpportunitiesDlg::CCoachingOpportunitiesDlg(League& league, std::vector
       rules_(league),
       school_names_(std::move(school_names)),
       prompt_(prompt),
-      list_(MakeCareerList(1051, scheme, this)),
-      accept_(MakeCareerButton(tr("&Accept Job"), 1441, scheme, this)),
-      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+      list_(MakeCareerList("jobs_list", scheme, this)),
+      accept_(MakeCareerButton(tr("&Accept Job"), "accept_job_button", scheme, this)),
+      exit_(MakeCareerButton(tr("E&xit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("New Coaching Opportunities"));
     ApplyDialogColors(*this, scheme);
     auto* layout = new QVBoxLayout(this);

@@ -46,7 +46,7 @@ public:
     GradePicture(std::filesystem::path install, const std::array<int, GradesSheet::kGrades>& grades,
                  QWidget* parent)
         : QWidget(parent), install_(std::move(install)), grades_(grades) {
-        setObjectName(QStringLiteral("1430"));
+        setObjectName(QStringLiteral("grades_picture"));
         setFixedSize(GradesSheet::kSheetWidth, GradesSheet::kSheetHeight);
     }
 
@@ -71,8 +71,8 @@ CGradesDlg::CGradesDlg(const std::array<int, GradesSheet::kGrades>& grades, int 
       scheme_(scheme),
       chooser_(std::move(chooser)),
       frame_(new GradePicture(std::move(install), grades, this)),
-      continue_(MakeCareerButton(tr("&Continue to Next Season"), 1, scheme, this)),
-      export_(MakeCareerButton(tr("&Export Draft"), 1432, scheme, this)) {
+      continue_(MakeCareerButton(tr("&Continue to Next Season"), "continue_button", scheme, this)),
+      export_(MakeCareerButton(tr("&Export Draft"), "export_draft_button", scheme, this)) {
     setWindowTitle(QStr(GradesSheet::Caption(year)));
     ApplyDialogColors(*this, scheme);
     auto* layout = new QVBoxLayout(this);

@@ -66,10 +66,10 @@ CCoachHallOfFameDlg::CCoachHallOfFameDlg(const Settings& settings, const CColorS
                                          QWidget* parent)
     : QDialog(parent),
       prompt_(prompt),
-      seasons_(MakeCareerList(1051, scheme, this)),
-      careers_(MakeCareerList(1052, scheme, this)),
-      erase_button_(MakeCareerButton(tr("&Erase All Records"), 1451, scheme, this)),
-      exit_(MakeCareerButton(tr("Exit"), 1, scheme, this)) {
+      seasons_(MakeCareerList("seasons_list", scheme, this)),
+      careers_(MakeCareerList("careers_list", scheme, this)),
+      erase_button_(MakeCareerButton(tr("&Erase All Records"), "erase_all_records_button", scheme, this)),
+      exit_(MakeCareerButton(tr("Exit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Elmsworth Head Coach Hall of Fame"));
     ApplyDialogColors(*this, scheme);
     auto* layout = new QVBoxLayout(this);
@@ -116,11 +116,11 @@ CHallOfFamePlayerDlg::CHallOfFamePlayerDlg(const League& league, const HallOfFam
     : QDialog(parent),
       league_(league),
       names_(names),
-      name_(MakeNameField(1057, this)),
-      profile_(MakeCareerList(1051, scheme, this)),
-      statistics_(MakeCareerList(1052, scheme, this)),
+      name_(MakeNameField("name_edit", this)),
+      profile_(MakeCareerList("profile_list", scheme, this)),
+      statistics_(MakeCareerList("statistics_list", scheme, this)),
       browser_(std::move(records), index, scheme, this),
-      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+      exit_(MakeCareerButton(tr("E&xit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Hall of Fame Player"));
     ApplyDialogColors(*this, scheme);
     auto* layout = new QVBoxLayout(this);
@@ -176,12 +176,12 @@ CHallOfFameDlg::CHallOfFameDlg(const League& league, const HallOfFameNames& name
       scheme_(scheme),
       print_(std::move(print)),
       combo_(new QComboBox(this)),
-      list_(MakeCareerList(1051, scheme, this)),
-      print_button_(MakeCareerButton(tr("&Print"), 1360, scheme, this)),
-      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+      list_(MakeCareerList("members_list", scheme, this)),
+      print_button_(MakeCareerButton(tr("&Print"), "print_button", scheme, this)),
+      exit_(MakeCareerButton(tr("E&xit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Hall of Fame"));
     ApplyDialogColors(*this, scheme);
-    combo_->setObjectName(QStringLiteral("1373"));
+    combo_->setObjectName(QStringLiteral("hall_combo"));
     combo_->setMaxVisibleItems(20);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(combo_, 0, Qt::AlignHCenter);

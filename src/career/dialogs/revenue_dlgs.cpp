@@ -43,9 +43,8 @@ void ShowRows(CTarnList& list, const std::vector<RevenueRow>& rows, bool by_scho
 }
 
 QHBoxLayout* Buttons(QDialog& dialog, const CColorScheme& scheme, CTarnBtn*& print) {
-    print = MakeReportButton(QStringLiteral("&Print"), &scheme, &dialog);
-    print->setObjectName(QStringLiteral("1360"));
-    auto* exit = MakeReportButton(QStringLiteral("E&xit"), &scheme, &dialog);
+    print = MakeReportButton("print_button", QStringLiteral("&Print"), &scheme, &dialog);
+    auto* exit = MakeReportButton("exit_button", QStringLiteral("E&xit"), &scheme, &dialog);
     QObject::connect(exit, &QPushButton::clicked, &dialog, &QDialog::accept);
     return RightAlignedRow({print, exit});
 }
@@ -58,9 +57,9 @@ CSchoolRevenueDlg::CSchoolRevenueDlg(const League& league, const CColorScheme& s
     setWindowTitle(QStringLiteral("School Revenue"));
     ApplyDialogColors(*this, &scheme);
     combo_ = new QComboBox(this);
-    combo_->setObjectName(QStringLiteral("1373"));
+    combo_->setObjectName(QStringLiteral("school_combo"));
     list_ = new CTarnList(this);
-    list_->setObjectName(QStringLiteral("1051"));
+    list_->setObjectName(QStringLiteral("revenue_list"));
     PrepareReportList(*list_, &scheme);
     SetColumns(*list_, RevenueReport::SchoolColumns(league_));
     CTarnBtn* print = nullptr;
@@ -117,7 +116,7 @@ CRevenueSummaryDlg::CRevenueSummaryDlg(const League& league, const CColorScheme&
     setWindowTitle(QStringLiteral("Revenue Summary"));
     ApplyDialogColors(*this, &scheme);
     list_ = new CTarnList(this);
-    list_->setObjectName(QStringLiteral("1051"));
+    list_->setObjectName(QStringLiteral("summary_list"));
     PrepareReportList(*list_, &scheme);
     SetColumns(*list_, RevenueReport::SummaryColumns(league_));
     auto* hint = new QLabel(

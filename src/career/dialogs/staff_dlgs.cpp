@@ -40,12 +40,12 @@ CStaffMemberDlg::CStaffMemberDlg(League& league, const StaffNames& names, std::v
       names_(names),
       people_(std::move(people)),
       prompt_(prompt),
-      name_(MakeNameField(1057, this)),
-      list_(MakeCareerList(1051, scheme, this)),
-      offer_(MakeCareerButton(tr("&Offer Job"), 1419, scheme, this)),
-      prev_(MakeCareerButton(tr("&Prev"), 1072, scheme, this)),
-      next_(MakeCareerButton(tr("&Next"), 1071, scheme, this)),
-      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+      name_(MakeNameField("name_edit", this)),
+      list_(MakeCareerList("facts_list", scheme, this)),
+      offer_(MakeCareerButton(tr("&Offer Job"), "offer_job_button", scheme, this)),
+      prev_(MakeCareerButton(tr("&Prev"), "prev_button", scheme, this)),
+      next_(MakeCareerButton(tr("&Next"), "next_button", scheme, this)),
+      exit_(MakeCareerButton(tr("E&xit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Staff Member"));
     ApplyDialogColors(*this, scheme);
     // The opener's position is trusted only as far as its list reaches.
@@ -133,14 +133,14 @@ CStaffListDlg::CStaffListDlg(League& league, const StaffNames& names, const CCol
       prompt_(prompt),
       job_combo_(new QComboBox(this)),
       school_combo_(new QComboBox(this)),
-      by_job_(MakeCareerButton(tr("By &Job"), 1442, scheme, this)),
-      by_school_(MakeCareerButton(tr("By &School"), 1425, scheme, this)),
-      list_(MakeCareerList(1051, scheme, this)),
-      exit_(MakeCareerButton(tr("E&xit"), 1, scheme, this)) {
+      by_job_(MakeCareerButton(tr("By &Job"), "by_job_button", scheme, this)),
+      by_school_(MakeCareerButton(tr("By &School"), "by_school_button", scheme, this)),
+      list_(MakeCareerList("staff_list", scheme, this)),
+      exit_(MakeCareerButton(tr("E&xit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Staff List"));
     if (scheme != nullptr) ApplyDialogColors(*this, *scheme);
-    job_combo_->setObjectName(QStringLiteral("1078"));
-    school_combo_->setObjectName(QStringLiteral("1373"));
+    job_combo_->setObjectName(QStringLiteral("job_combo"));
+    school_combo_->setObjectName(QStringLiteral("school_combo"));
     job_combo_->setMaxVisibleItems(12);
     school_combo_->setMaxVisibleItems(20);
     auto* note = new QLabel(

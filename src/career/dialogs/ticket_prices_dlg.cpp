@@ -12,16 +12,9 @@
 #include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
-
-namespace {
-
-constexpr std::array<const char*, kSeatLocations> kPriceIds = {"1447", "1448", "1449",
-                                                               "1453", "1455", "1457"};
-constexpr std::array<const char*, kSeatLocations> kSeatIds = {"1450", "1451", "1452", "1454", "1456", "1458"};
-
-}  // namespace
 
 CTicketPricesDlg::CTicketPricesDlg(League& league, const CColorScheme& scheme,
                                    std::vector<std::string> school_names,
@@ -34,9 +27,9 @@ CTicketPricesDlg::CTicketPricesDlg(League& league, const CColorScheme& scheme,
       school_(league.header[CLeagueHeader::UserSchool]) {
     ApplyDialogColors(*this, &scheme);
     combo_ = new QComboBox(this);
-    combo_->setObjectName(QStringLiteral("1372"));
+    combo_->setObjectName(QStringLiteral("school_combo"));
     facts_ = new CTarnList(this);
-    facts_->setObjectName(QStringLiteral("1051"));
+    facts_->setObjectName(QStringLiteral("facts_list"));
     facts_->setHeaderHidden(true);
     PrepareReportList(*facts_, &scheme);
     facts_->InsertColumn(0, QString());
@@ -53,15 +46,14 @@ CTicketPricesDlg::CTicketPricesDlg(League& league, const CColorScheme& scheme,
         const auto i = static_cast<std::size_t>(k);
         grid->addWidget(new QLabel(QString::fromLatin1(kSeatLocationNames[i]), group), k + 1, 0);
         seats_[i] = new QLabel(QStringLiteral("999,999"), group);
-        seats_[i]->setObjectName(QString::fromLatin1(kSeatIds[i]));
+        seats_[i]->setObjectName(SnakeName(kSeatLocationNames[i]) + QStringLiteral("_seats_label"));
         grid->addWidget(seats_[i], k + 1, 1);
         prices_[i] = new QComboBox(group);
-        prices_[i]->setObjectName(QString::fromLatin1(kPriceIds[i]));
+        prices_[i]->setObjectName(SnakeName(kSeatLocationNames[i]) + QStringLiteral("_price_combo"));
         grid->addWidget(prices_[i], k + 1, 2);
     }
-    set_prices_ = MakeReportButton(QStringLiteral("&Set Prices"), &scheme, this);
-    set_prices_->setObjectName(QStringLiteral("1444"));
-    auto* cancel = MakeReportButton(QStringLiteral("&Cancel"), &scheme, this);
+    set_prices_ = MakeReportButton("set_prices_button", QStringLiteral("&Set Prices"), &scheme, this);
+    auto* cancel = MakeReportButton("cancel_button", QStringLiteral("&Cancel"), &scheme, this);
     // Cancel closes the screen the way OK does; it stores nothing.
     connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
     connect(set_prices_, &QPushButton::clicked, this, &CTicketPricesDlg::OnSetPrices);

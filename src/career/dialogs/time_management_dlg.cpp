@@ -9,12 +9,19 @@
 #include "ui/dialog_look.h"
 #include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
 namespace {
 
-constexpr int kFirstField = 1477;
+// The four shares of each position group, as its fields are named.
+constexpr std::array<const char*, kTimeShares> kShareNames = {"study_hall", "weight_training",
+                                                              "football_study", "relaxation"};
+// The adjustment fields' names, from practice field time on.
+constexpr std::array<const char*, 6> kAdjustmentNames = {
+    "practice_field_time_edit",  "relaxation_bonus_edit",       "study_hall_bonus_edit",
+    "aspiration_threshold_edit", "intelligence_threshold_edit", "grade_point_threshold_edit"};
 constexpr std::array<const char*, kTimeShareGroups> kRowLabels = {
     "Quarterbacks",         "Running Backs/Receivers", "Fullbacks/Tight Ends",
     "Offensive Linemen",    "Defensive Linemen",       "Linebackers",
@@ -31,6 +38,15 @@ QLabel* Wrapped(const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setWordWrap(true);
     return label;
+}
+
+// A field's name: "<group>_<share>_edit" for a group's share, the adjustment's name after them.
+QString FieldName(int field) {
+    if (field >= PracticeFieldTime)
+        return QString::fromLatin1(kAdjustmentNames[static_cast<std::size_t>(field - PracticeFieldTime)]);
+    return SnakeName(kRowLabels[static_cast<std::size_t>(field / kTimeShares)]) + QLatin1Char('_') +
+           QString::fromLatin1(kShareNames[static_cast<std::size_t>(field % kTimeShares)]) +
+           QStringLiteral("_edit");
 }
 
 }  // namespace
@@ -62,7 +78,7 @@ CTimeManagementOverviewDlg::CTimeManagementOverviewDlg(League& league, const CCo
                 this));
     for (int k = 0; k < kTimeManagementValues; ++k) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::number(kFirstField + k));
+        edit->setObjectName(FieldName(k));
         edit->setMaxLength(k == GradePointThreshold ? 4 : 3);
         edit->setMinimumWidth(48);
         edit->setMaximumWidth(56);
@@ -95,8 +111,9 @@ CTimeManagementOverviewDlg::CTimeManagementOverviewDlg(League& league, const CCo
     boxes->addWidget(groups);
     boxes->addWidget(adjust);
     layout->addLayout(boxes);
-    set_ = MakeReportButton(QStringLiteral("&Set Time Allocation"), &scheme, this);
-    exit_ = MakeReportButton(QStringLiteral("E&xit"), &scheme, this);
+    set_ =
+        MakeReportButton("set_time_allocation_button", QStringLiteral("&Set Time Allocation"), &scheme, this);
+    exit_ = MakeReportButton("exit_button", QStringLiteral("E&xit"), &scheme, this);
     connect(set_, &QPushButton::clicked, this, &CTimeManagementOverviewDlg::OnOK);
     connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
     layout->addLayout(RightAlignedRow({set_, exit_}));

@@ -27,7 +27,7 @@ CYourRecordDlg::CYourRecordDlg(const League& league, const CColorScheme& scheme,
     setWindowTitle(QStr(CoachingBreakdown::Title(coach_)));
     ApplyDialogColors(*this, &scheme);
     list_ = new CTarnList(this);
-    list_->setObjectName(QStringLiteral("1051"));
+    list_->setObjectName(QStringLiteral("record_list"));
     list_->header()->setSectionsClickable(false);
     PrepareReportList(*list_, &scheme);
     const auto& columns = CoachingBreakdown::Columns();
@@ -49,9 +49,8 @@ CYourRecordDlg::CYourRecordDlg(const League& league, const CColorScheme& scheme,
     list_->SetWidthFollowsContents(kListWidthLimit);
     auto* legend = new QLabel(QString::fromLatin1(CoachingBreakdown::kLegend), this);
     legend->setWordWrap(true);
-    auto* print = MakeReportButton(QStringLiteral("&Print"), &scheme, this);
-    print->setObjectName(QStringLiteral("1360"));
-    auto* exit = MakeReportButton(QStringLiteral("E&xit"), &scheme, this);
+    auto* print = MakeReportButton("print_button", QStringLiteral("&Print"), &scheme, this);
+    auto* exit = MakeReportButton("exit_button", QStringLiteral("E&xit"), &scheme, this);
     connect(print, &QPushButton::clicked, this, [this] { PrintGuarded(printer, this, PrintLines()); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

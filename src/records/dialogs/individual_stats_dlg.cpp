@@ -14,24 +14,23 @@
 #include "ui/qt_print_device.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 namespace {
 
-constexpr int kFirstCategoryButton = 1062;
-
 struct ScopeButton {
-    int id;
+    const char* name;
     const char* text;
     IndStatScope scope;
 };
-constexpr ScopeButton kScopes[] = {{1352, "&All Teams", IndStatScope::AllTeams},
-                                   {1353, "&One Conference", IndStatScope::OneConference},
-                                   {1354, "One &Team", IndStatScope::OneTeam}};
+constexpr ScopeButton kScopes[] = {{"scope_all_teams", "&All Teams", IndStatScope::AllTeams},
+                                   {"scope_one_conference", "&One Conference", IndStatScope::OneConference},
+                                   {"scope_one_team", "One &Team", IndStatScope::OneTeam}};
 
-QRadioButton* Radio(const char* text, int id, QWidget* parent) {
+QRadioButton* Radio(const char* text, const char* name, QWidget* parent) {
     auto* radio = new QRadioButton(QString::fromLatin1(text), parent);
-    radio->setObjectName(QString::number(id));
+    radio->setObjectName(QString::fromLatin1(name));
     return radio;
 }
 
@@ -49,73 +48,25 @@ CIndividualStatsDlg::CIndividualStatsDlg(const League& league, const IndividualS
                                          const CColorScheme* scheme, QWidget* parent)
     : QDialog(parent),
       rules_(league, names),
-      qualifiers_(Radio("View &Qualifiers Only", 1357, this)),
-      all_players_(Radio("View All &Players", 1358, this)),
+      qualifiers_(Radio("View &Qualifiers Only", "qualifiers_only_radio", this)),
+      all_players_(Radio("View All &Players", "all_players_radio", this)),
       conference_(new QComboBox(this)),
       team_(new QComboBox(this)),
       list_(new CTarnList(this)) {
     setWindowTitle(QStringLiteral("Individual Statistics"));
-    setObjectName(QStringLiteral("213"));
+    setObjectName(QStringLiteral("individual_statistics_dialog"));
     ApplyDialogColors(*this, scheme);
     resize(900, 560);
-    conference_->setObjectName(QStringLiteral("1355"));
-    team_->setObjectName(QStringLiteral("1356"));
-    list_->setObjectName(QStringLiteral("1051"));
+    conference_->setObjectName(QStringLiteral("conference_combo"));
+    team_->setObjectName(QStringLiteral("team_combo"));
+    list_->setObjectName(QStringLiteral("players_list"));
     if (scheme != nullptr) list_->SetColorScheme(scheme);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
 
-    auto* categories = new QHBoxLayout;
-    for (int category = 1; category <= kIndStatCategories; ++category) {
-        auto* button = new CTarnBtn(QString::fromUtf8(IndStatCategory(category).button), this);
-        button->setObjectName(QString::number(kFirstCategoryButton + category - 1));
-        StyleTarnButton(*button, scheme);
-        buttons_[category] = button;
-        categories->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });
-    }
-
-    // The combos list the names alphabetically and start on the user's school and conference.
-    FillSorted(*conference_, rules_.conference_names());
-    FillSorted(*team_, rules_.school_names());
-    conference_->setCurrentText(
-        QStr(rules_.conference_names()[static_cast<std::size_t>(rules_.chosen_conference())]));
-    if (rules_.chosen_school() < static_cast<int>(rules_.school_names().size()))
-        team_->setCurrentText(QStr(rules_.school_names()[static_cast<std::size_t>(rules_.chosen_school())]));
-    conference_->setEnabled(false);
-    team_->setEnabled(false);
-
-    auto* scope_box = new QGroupBox(this);
-    auto* scope_layout = new QHBoxLayout(scope_box);
-    for (const ScopeButton& s : kScopes) {
-        QRadioButton* radio = Radio(s.text, s.id, scope_box);
-        scopes_[s.scope] = radio;
-        scope_layout->addWidget(radio);
-        if (s.scope == IndStatScope::OneConference) scope_layout->addWidget(conference_);
-        if (s.scope == IndStatScope::OneTeam) scope_layout->addWidget(team_);
-        const IndStatScope scope = s.scope;
-        connect(radio, &QRadioButton::clicked, this, [this, scope] { OnScope(scope); });
-    }
-    scopes_[IndStatScope::AllTeams]->setChecked(true);
-    // Each of the two stands in a group of its own; the screen keeps them exclusive.
-    qualifiers_->setAutoExclusive(false);
-    all_players_->setAutoExclusive(false);
-    qualifiers_->setChecked(true);
-    all_players_->setEnabled(false);
-    connect(qualifiers_, &QRadioButton::clicked, this, [this] { OnQualifiers(true); });
-    connect(all_players_, &QRadioButton::clicked, this, [this] { OnQualifiers(false); });
-
-    auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
-    print->setObjectName(QStringLiteral("1360"));
-    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
-    exit->setObjectName(QStringLiteral("1"));
-    StyleTarnButton(*print, scheme);
-    StyleTarnButton(*exit, scheme);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(qualifiers_);
-    bottom->addWidget(all_players_);
-    bottom->addStretch();
-    bottom->addWidget(print);
-    bottom->addWidget(exit);
+    QHBoxLayout* categories = BuildCategoryButtons(scheme);
+    FillCombos();
+    QGroupBox* scope_box = BuildScopeBox();
+    QHBoxLayout* bottom = BuildBottomRow(scheme);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(categories);
     layout->addWidget(scope_box);
@@ -133,6 +84,67 @@ CIndividualStatsDlg::CIndividualStatsDlg(const League& league, const IndividualS
         FillList();
     });
     connect(list_, &CTarnList::rowActivated, this, &CIndividualStatsDlg::OnDblClkPlayer);
+    for (auto& [category, button] : buttons_) SetLamp(*button, category == 1);
+    FillList();
+}
+
+QHBoxLayout* CIndividualStatsDlg::BuildCategoryButtons(const CColorScheme* scheme) {
+    auto* categories = new QHBoxLayout;
+    for (int category = 1; category <= kIndStatCategories; ++category) {
+        const char* caption = IndStatCategory(category).button;
+        auto* button = new CTarnBtn(QString::fromUtf8(caption), this);
+        button->setObjectName(QStringLiteral("category_") + SnakeName(caption));
+        StyleTarnButton(*button, scheme);
+        buttons_[category] = button;
+        categories->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });
+    }
+    return categories;
+}
+
+void CIndividualStatsDlg::FillCombos() {
+    // The combos list the names alphabetically and start on the user's school and conference.
+    FillSorted(*conference_, rules_.conference_names());
+    FillSorted(*team_, rules_.school_names());
+    conference_->setCurrentText(
+        QStr(rules_.conference_names()[static_cast<std::size_t>(rules_.chosen_conference())]));
+    if (rules_.chosen_school() < static_cast<int>(rules_.school_names().size()))
+        team_->setCurrentText(QStr(rules_.school_names()[static_cast<std::size_t>(rules_.chosen_school())]));
+    conference_->setEnabled(false);
+    team_->setEnabled(false);
+}
+
+QGroupBox* CIndividualStatsDlg::BuildScopeBox() {
+    auto* scope_box = new QGroupBox(this);
+    auto* scope_layout = new QHBoxLayout(scope_box);
+    for (const ScopeButton& s : kScopes) {
+        QRadioButton* radio = Radio(s.text, s.name, scope_box);
+        scopes_[s.scope] = radio;
+        scope_layout->addWidget(radio);
+        if (s.scope == IndStatScope::OneConference) scope_layout->addWidget(conference_);
+        if (s.scope == IndStatScope::OneTeam) scope_layout->addWidget(team_);
+        const IndStatScope scope = s.scope;
+        connect(radio, &QRadioButton::clicked, this, [this, scope] { OnScope(scope); });
+    }
+    scopes_[IndStatScope::AllTeams]->setChecked(true);
+    return scope_box;
+}
+
+QHBoxLayout* CIndividualStatsDlg::BuildBottomRow(const CColorScheme* scheme) {
+    // Each of the two stands in a group of its own; the screen keeps them exclusive.
+    qualifiers_->setAutoExclusive(false);
+    all_players_->setAutoExclusive(false);
+    qualifiers_->setChecked(true);
+    all_players_->setEnabled(false);
+    connect(qualifiers_, &QRadioButton::clicked, this, [this] { OnQualifiers(true); });
+    connect(all_players_, &QRadioButton::clicked, this, [this] { OnQualifiers(false); });
+
+    auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
+    print->setObjectName(QStringLiteral("print_button"));
+    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
+    exit->setObjectName(QStringLiteral("exit_button"));
+    StyleTarnButton(*print, scheme);
+    StyleTarnButton(*exit, scheme);
     connect(print, &QPushButton::clicked, this, [this] {
         // A printer that fails leaves the screen open and says nothing.
         try {
@@ -143,8 +155,13 @@ CIndividualStatsDlg::CIndividualStatsDlg(const League& league, const IndividualS
         }
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-    for (auto& [category, button] : buttons_) SetLamp(*button, category == 1);
-    FillList();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(qualifiers_);
+    bottom->addWidget(all_players_);
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addWidget(exit);
+    return bottom;
 }
 
 void CIndividualStatsDlg::OnCategory(int category) {

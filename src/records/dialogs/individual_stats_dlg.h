@@ -9,6 +9,8 @@
 #include "records/individual_statistics.h"
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QRadioButton;
 
 namespace elm {
@@ -44,6 +46,13 @@ public:
     void OnDblClkPlayer(int row);
 
 private:
+    // The constructor's steps: the row of category buttons, the two combos' names and first
+    // choices, the scope box, and the bottom row of qualifier radios, Print and Exit.
+    QHBoxLayout* BuildCategoryButtons(const CColorScheme* scheme);
+    void FillCombos();
+    QGroupBox* BuildScopeBox();
+    QHBoxLayout* BuildBottomRow(const CColorScheme* scheme);
+
     IndividualStatistics rules_;
     std::vector<IndividualStatistics::Row> rows_;
     std::map<int, CTarnBtn*> buttons_;  // by category

@@ -17,7 +17,7 @@ namespace {
 class TrophyPicture : public QWidget {
 public:
     TrophyPicture(const CNationalChampionDlg& dlg, QWidget* parent) : QWidget(parent), dlg_(dlg) {
-        setObjectName(QStringLiteral("1456"));
+        setObjectName(QStringLiteral("trophy_picture"));
         setFixedSize(kTrophy1Width, kTrophy1Height);
     }
 
@@ -31,9 +31,9 @@ private:
     const CNationalChampionDlg& dlg_;
 };
 
-CTarnBtn* Button(QWidget* parent, const char* text, int id, const CColorScheme* scheme) {
+CTarnBtn* Button(QWidget* parent, const char* text, const char* name, const CColorScheme* scheme) {
     auto* b = new CTarnBtn(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::number(id));
+    b->setObjectName(QString::fromLatin1(name));
     StyleTarnButton(*b, scheme);
     b->setMinimumWidth(105);
     return b;
@@ -45,9 +45,9 @@ CNationalChampionsDlg::CNationalChampionsDlg(std::vector<ChampionRow> rows, cons
                                              QWidget* parent)
     : QDialog(parent), rows_(std::move(rows)), list_(new CTarnList(this)) {
     setWindowTitle(QStringLiteral("Tarnwick National Champions"));
-    setObjectName(QStringLiteral("254"));
+    setObjectName(QStringLiteral("national_champions_dialog"));
     ApplyDialogColors(*this, scheme);
-    list_->setObjectName(QStringLiteral("1051"));
+    list_->setObjectName(QStringLiteral("champions_list"));
     if (scheme != nullptr) list_->SetColorScheme(scheme);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     // 250 x 226 dialog units, the list 236 wide: its columns share 220 of it, 40 and 180.
@@ -64,8 +64,8 @@ CNationalChampionsDlg::CNationalChampionsDlg(std::vector<ChampionRow> rows, cons
         list_->SetItemData(r, row.entry);
     }
     list_->UpdateStripeBackground();
-    print_ = Button(this, "&Print", 1360, scheme);
-    auto* exit = Button(this, "E&xit", 1, scheme);
+    print_ = Button(this, "&Print", "print_button", scheme);
+    auto* exit = Button(this, "E&xit", "exit_button", scheme);
     connect(print_, &QPushButton::clicked, this, [this] {
         QStringList lines;
         for (const std::string& l : PrintLines()) lines << QStr(l);
@@ -93,10 +93,10 @@ CNationalChampionDlg::CNationalChampionDlg(const League& league, std::vector<std
       trophy_(EngraveChampionTrophy(league, school_names_)),
       picture_(new TrophyPicture(*this, this)) {
     setWindowTitle(QStringLiteral("Tarnwick National Champion"));
-    setObjectName(QStringLiteral("253"));
+    setObjectName(QStringLiteral("national_champion_dialog"));
     ApplyDialogColors(*this, scheme);
-    view_list_ = Button(this, "&View List", 1455, scheme);
-    auto* exit = Button(this, "E&xit", 1, scheme);
+    view_list_ = Button(this, "&View List", "view_list_button", scheme);
+    auto* exit = Button(this, "E&xit", "exit_button", scheme);
     connect(view_list_, &QPushButton::clicked, this, &CNationalChampionDlg::OnViewList);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

@@ -32,10 +32,10 @@ CRecordBookPage::CRecordBookPage(RecordTable table, const RecordBookSources& sou
       rules_(table),
       sources_(sources),
       failure_(std::move(failure)),
-      category_combo_(MakeCombo(this, "1344")),
-      scope_combo_(MakeCombo(this, "1345")),
+      category_combo_(MakeCombo(this, "category_combo")),
+      scope_combo_(MakeCombo(this, "scope_combo")),
       list_(new CTarnList(this)) {
-    list_->setObjectName(QStringLiteral("1346"));
+    list_->setObjectName(QStringLiteral("records_list"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(category_combo_, 0, 0);
     layout->addWidget(scope_combo_, 0, 1);

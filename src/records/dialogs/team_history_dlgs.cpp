@@ -30,9 +30,8 @@ void SetColumns(CTarnList& list, const std::vector<HistoryColumn>& columns) {
 
 void PrintAndExit(QDialog& dialog, const CColorScheme& scheme, QVBoxLayout& layout,
                   std::function<void()> print) {
-    auto* p = MakeReportButton(QStringLiteral("&Print"), &scheme, &dialog);
-    p->setObjectName(QStringLiteral("1360"));
-    auto* exit = MakeReportButton(QStringLiteral("E&xit"), &scheme, &dialog);
+    auto* p = MakeReportButton("print_button", QStringLiteral("&Print"), &scheme, &dialog);
+    auto* exit = MakeReportButton("exit_button", QStringLiteral("E&xit"), &scheme, &dialog);
     QObject::connect(p, &QPushButton::clicked, &dialog, std::move(print));
     QObject::connect(exit, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout.addLayout(RightAlignedRow({p, exit}));
@@ -47,13 +46,13 @@ CBowlHistoryDlg::CBowlHistoryDlg(const League& league, const CColorScheme& schem
     setWindowTitle(QStr(rules_.Caption()));
     ApplyDialogColors(*this, &scheme);
     combo_ = new QComboBox(this);
-    combo_->setObjectName(QStringLiteral("1452"));
+    combo_->setObjectName(QStringLiteral("school_combo"));
     overall_ = new QLabel(this);
-    overall_->setObjectName(QStringLiteral("1453"));
+    overall_->setObjectName(QStringLiteral("overall_record_label"));
     post_season_ = new QLabel(this);
-    post_season_->setObjectName(QStringLiteral("1454"));
+    post_season_->setObjectName(QStringLiteral("post_season_record_label"));
     list_ = new CTarnList(this);
-    list_->setObjectName(QStringLiteral("1051"));
+    list_->setObjectName(QStringLiteral("bowl_games_list"));
     PrepareReportList(*list_, &scheme);
     SetColumns(*list_, rules_.Columns());
     // The rows of this list are never shown as selected.
@@ -117,7 +116,7 @@ CTeamHistoryDlg::CTeamHistoryDlg(const League& league, const CColorScheme& schem
     setWindowTitle(QStringLiteral("Team History"));
     ApplyDialogColors(*this, &scheme);
     list_ = new CTarnList(this);
-    list_->setObjectName(QStringLiteral("1051"));
+    list_->setObjectName(QStringLiteral("seasons_list"));
     PrepareReportList(*list_, &scheme);
     SetColumns(*list_, TeamHistory::Columns(league_));
     // Prestige is drawn as the list's rating swatch.

@@ -10,17 +10,14 @@
 #include "ui/qt_print_device.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 namespace {
 
 // The category buttons left to right: their ids and categories.
-struct CategoryButton {
-    int id;
-    int category;
-};
-constexpr CategoryButton kButtons[] = {{1062, 1}, {1063, 2}, {1067, 6}, {1068, 7},
-                                       {1064, 3}, {1065, 4}, {1066, 5}};
+// The categories in the order their buttons stand.
+constexpr int kButtonOrder[] = {1, 2, 6, 7, 3, 4, 5};
 
 }  // namespace
 
@@ -32,24 +29,24 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
       conference_(new QComboBox(this)),
       list_(new CTarnList(this)) {
     setWindowTitle(QStringLiteral("Team Statistics"));
-    setObjectName(QStringLiteral("214"));
+    setObjectName(QStringLiteral("team_statistics_dialog"));
     ApplyDialogColors(*this, scheme);
     resize(820, 480);
-    conference_->setObjectName(QStringLiteral("1355"));
-    list_->setObjectName(QStringLiteral("1051"));
+    conference_->setObjectName(QStringLiteral("conference_combo"));
+    list_->setObjectName(QStringLiteral("teams_list"));
     if (scheme != nullptr) list_->SetColorScheme(scheme);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->InsertColumn(0, QStringLiteral("Team"), Qt::AlignLeft);
     list_->SetHeaderItemOwnerDraw(0);
 
     auto* categories = new QHBoxLayout;
-    for (const CategoryButton& b : kButtons) {
-        auto* button = new CTarnBtn(QString::fromUtf8(TeamStatCategory(b.category).button), this);
-        button->setObjectName(QString::number(b.id));
+    for (const int category : kButtonOrder) {
+        const char* caption = TeamStatCategory(category).button;
+        auto* button = new CTarnBtn(QString::fromUtf8(caption), this);
+        button->setObjectName(QStringLiteral("category_") + SnakeName(caption));
         StyleTarnButton(*button, scheme);
-        buttons_[b.category] = button;
+        buttons_[category] = button;
         categories->addWidget(button);
-        const int category = b.category;
         connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });
     }
     conference_->addItem(QStringLiteral("All Conferences"));
@@ -57,9 +54,9 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
         conference_->addItem(QStr(conference_names[static_cast<std::size_t>(k)]));
 
     auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
-    print->setObjectName(QStringLiteral("1360"));
+    print->setObjectName(QStringLiteral("print_button"));
     auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
-    exit->setObjectName(QStringLiteral("1"));
+    exit->setObjectName(QStringLiteral("exit_button"));
     StyleTarnButton(*print, scheme);
     StyleTarnButton(*exit, scheme);
     auto* bottom = new QHBoxLayout;

@@ -23,7 +23,7 @@ struct Column {
 };
 
 struct ListLayout {
-    const char* id;
+    const char* name;
     int whole;
     std::vector<Column> columns;
 };
@@ -36,22 +36,24 @@ std::vector<Column> LeaderColumns(const char* title, std::array<const char*, 6> 
 
 const std::array<ListLayout, kLeaders>& LeaderLayouts() {
     static const std::array<ListLayout, kLeaders> layouts = {{
-        {"1051", 470, LeaderColumns("Passing", {"Att", "Comp", "Yards", "Y/Att", "TD", "Int"})},
-        {"1052", 470, LeaderColumns("Rushing", {"Att", "Yards", "Y/Att", "TD", "Stff", "YdLst"})},
-        {"1054", 470, LeaderColumns("Receiving", {"Targ", "Catch", "Yards", "Y/Ctc", "YAC", "TD"})},
-        {"1055", 470, LeaderColumns("Defense", {"Tack", "Asst", "Sack", "TFL", "Ints", "Defn"})},
+        {"passing_list", 470, LeaderColumns("Passing", {"Att", "Comp", "Yards", "Y/Att", "TD", "Int"})},
+        {"rushing_list", 470, LeaderColumns("Rushing", {"Att", "Yards", "Y/Att", "TD", "Stff", "YdLst"})},
+        {"receiving_list", 470, LeaderColumns("Receiving", {"Targ", "Catch", "Yards", "Y/Ctc", "YAC", "TD"})},
+        {"defense_list", 470, LeaderColumns("Defense", {"Tack", "Asst", "Sack", "TFL", "Ints", "Defn"})},
     }};
     return layouts;
 }
 
 const ListLayout kSummaryLayout = {
-    "1053", 190, {{"Category", 110, true}, {"Value", 40, false}, {"Rank", 40, false}}};
+    "summary_list", 190, {{"Category", 110, true}, {"Value", 40, false}, {"Rank", 40, false}}};
 const ListLayout kScheduleLayout = {
-    "1056", 250, {{"Week", 50, true}, {"Team", 50, false}, {"Versus", 100, false}, {"Oppnt", 50, false}}};
+    "schedule_list",
+    250,
+    {{"Week", 50, true}, {"Team", 50, false}, {"Versus", 100, false}, {"Oppnt", 50, false}}};
 
 CTarnList* MakeList(const ListLayout& layout, const CColorScheme& scheme, QWidget* parent) {
     auto* list = new CTarnList(parent);
-    list->setObjectName(QString::fromLatin1(layout.id));
+    list->setObjectName(QString::fromLatin1(layout.name));
     PrepareReportList(*list, &scheme);
     int c = 0;
     for (const Column& col : layout.columns) {
@@ -87,11 +89,11 @@ CTeamSummaryDlg::CTeamSummaryDlg(const League& league, std::vector<std::string> 
       summary_(MakeList(kSummaryLayout, scheme, this)),
       schedule_(MakeList(kScheduleLayout, scheme, this)) {
     setWindowTitle(QStringLiteral("Team Summary"));
-    setObjectName(QStringLiteral("256"));
+    setObjectName(QStringLiteral("team_summary_dialog"));
     ApplyDialogColors(*this, &scheme);
     resize(1016, 560);
-    team_->setObjectName(QStringLiteral("1372"));
-    formation_->setObjectName(QStringLiteral("1470"));
+    team_->setObjectName(QStringLiteral("team_combo"));
+    formation_->setObjectName(QStringLiteral("formation_label"));
     // The summary is read, not chosen from.
     summary_->suppress_highlight = true;
     summary_->show_selection_always = false;
@@ -105,10 +107,8 @@ CTeamSummaryDlg::CTeamSummaryDlg(const League& league, std::vector<std::string> 
     }
     connect(schedule_, &CTarnList::rowActivated, this, &CTeamSummaryDlg::OnDblClkSchedule);
 
-    auto* print = MakeReportButton(QStringLiteral("&Print"), &scheme, this);
-    print->setObjectName(QStringLiteral("1360"));
-    auto* exit = MakeReportButton(QStringLiteral("E&xit"), &scheme, this);
-    exit->setObjectName(QStringLiteral("1"));
+    auto* print = MakeReportButton("print_button", QStringLiteral("&Print"), &scheme, this);
+    auto* exit = MakeReportButton("exit_button", QStringLiteral("E&xit"), &scheme, this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(team_, 1);

@@ -45,12 +45,12 @@ CTeamVsTeamDlg::CTeamVsTeamDlg(const League& league, std::vector<std::string> sc
       conference_(new QComboBox(this)),
       list_(new CTarnList(this)) {
     setWindowTitle(QStringLiteral("Team vs Team Records"));
-    setObjectName(QStringLiteral("215"));
+    setObjectName(QStringLiteral("team_vs_team_dialog"));
     ApplyDialogColors(*this, scheme);
     resize(600, 520);
-    team_->setObjectName(QStringLiteral("1352"));
-    conference_->setObjectName(QStringLiteral("1353"));
-    list_->setObjectName(QStringLiteral("1051"));
+    team_->setObjectName(QStringLiteral("team_combo"));
+    conference_->setObjectName(QStringLiteral("conference_combo"));
+    list_->setObjectName(QStringLiteral("records_list"));
     if (scheme != nullptr) list_->SetColorScheme(scheme);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     int c = 0;
@@ -75,9 +75,9 @@ CTeamVsTeamDlg::CTeamVsTeamDlg(const League& league, std::vector<std::string> sc
         team_->setCurrentText(QStr(school_names[static_cast<std::size_t>(rules_.chosen())]));
 
     auto* print = new CTarnBtn(QStringLiteral("&Print"), this);
-    print->setObjectName(QStringLiteral("1360"));
+    print->setObjectName(QStringLiteral("print_button"));
     auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
-    exit->setObjectName(QStringLiteral("1"));
+    exit->setObjectName(QStringLiteral("exit_button"));
     StyleTarnButton(*print, scheme);
     StyleTarnButton(*exit, scheme);
 

@@ -25,7 +25,7 @@ QPixmap LoadStateMap(const std::filesystem::path& install, int state) {
 }  // namespace
 
 CStateMapView::CStateMapView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("1103"));
+    setObjectName(QStringLiteral("state_map_picture"));
     setFixedSize(kStateMapWidth, kStateMapHeight);
 }
 
@@ -55,7 +55,7 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     setWindowTitle(QStr(page_.Caption()));
     if (context_.scheme) ApplyDialogColors(*this, context_.scheme);
     auto* town = new QLabel(QStr(page_.inputs().home_town), this);
-    town->setObjectName(QStringLiteral("1105"));
+    town->setObjectName(QStringLiteral("home_town_label"));
     town->setAlignment(Qt::AlignCenter);
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -63,8 +63,8 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     frame_layout->setContentsMargins(1, 1, 1, 1);
     frame_layout->addWidget(map_view_);
 
-    colleges_->setObjectName(QStringLiteral("1104"));
-    information_->setObjectName(QStringLiteral("1106"));
+    colleges_->setObjectName(QStringLiteral("colleges_list"));
+    information_->setObjectName(QStringLiteral("information_list"));
     for (CTarnList* list : {colleges_, information_}) {
         if (context_.scheme) list->SetColorScheme(context_.scheme);
         list->SetSmallImages(art::Picture(art::kIconStrip));
@@ -97,7 +97,7 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     map_view_->SetMap(LoadStateMap(context_.install, page_.inputs().state));
     marker_.Start(*engine_);
     map_view_->SetMarker(page_.marker(), marker_.frame());
-    timer_.setObjectName(QStringLiteral("1105"));
+    timer_.setObjectName(QStringLiteral("marker_timer"));
     connect(&timer_, &QTimer::timeout, this, &CHighSchoolDlg::OnTimer);
     timer_.start(MarkerAnimation::kFirstInterval);
 

@@ -18,9 +18,9 @@ namespace elm {
 
 namespace {
 
-CTarnList* MakeList(QWidget* parent, const char* id, const CColorScheme* scheme, bool header) {
+CTarnList* MakeList(QWidget* parent, const char* name, const CColorScheme* scheme, bool header) {
     auto* list = new CTarnList(parent);
-    list->setObjectName(QString::fromLatin1(id));
+    list->setObjectName(QString::fromLatin1(name));
     if (scheme) list->SetColorScheme(scheme);
     list->SetSmallImages(art::Picture(art::kIconStrip));
     list->suppress_highlight = true;
@@ -40,11 +40,12 @@ CTarnList* Remake(CTarnList* old, const CColorScheme* scheme, bool header) {
     return list;
 }
 
-QWidget* Holder(QWidget* parent, CTarnList*& list, const char* id, const CColorScheme* scheme, bool header) {
+QWidget* Holder(QWidget* parent, CTarnList*& list, const char* name, const CColorScheme* scheme,
+                bool header) {
     auto* holder = new QWidget(parent);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    list = MakeList(holder, id, scheme, header);
+    list = MakeList(holder, name, scheme, header);
     layout->addWidget(list);
     return holder;
 }
@@ -70,13 +71,13 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
       info_(*context.league, *engine_, context.names),
       browser_(std::move(recruits), position),
       name_(new QLineEdit(this)),
-      biography_(MakeList(this, "1053", context.scheme, false)) {
-    QWidget* information_holder = Holder(this, information_, "1052", context.scheme, false);
-    QWidget* schools_holder = Holder(this, schools_, "1054", context.scheme, true);
-    QWidget* statistics_holder = Holder(this, statistics_, "1051", context.scheme, true);
+      biography_(MakeList(this, "biography_list", context.scheme, false)) {
+    QWidget* information_holder = Holder(this, information_, "information_list", context.scheme, false);
+    QWidget* schools_holder = Holder(this, schools_, "schools_list", context.scheme, true);
+    QWidget* statistics_holder = Holder(this, statistics_, "statistics_list", context.scheme, true);
     setWindowTitle(QStringLiteral("Recruit Information"));
     if (context_.scheme) ApplyDialogColors(*this, context_.scheme);
-    name_->setObjectName(QStringLiteral("1057"));
+    name_->setObjectName(QStringLiteral("name_edit"));
     name_->setReadOnly(true);
     name_->setAlignment(Qt::AlignCenter);
     name_->setFocusPolicy(Qt::NoFocus);  // no caret in the name box
@@ -84,26 +85,26 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
     font.setPointSize(14);
     name_->setFont(font);
 
-    static constexpr const char* kStats[5][2] = {{"&Passing", "1062"},
-                                                 {"&Rushing", "1063"},
-                                                 {"Re&ceiving", "1064"},
-                                                 {"&Defense", "1065"},
-                                                 {"&Kicking", "1066"}};
+    static constexpr const char* kStats[5][2] = {{"&Passing", "category_passing"},
+                                                 {"&Rushing", "category_rushing"},
+                                                 {"Re&ceiving", "category_receiving"},
+                                                 {"&Defense", "category_defense"},
+                                                 {"&Kicking", "category_kicking"}};
     for (int i = 0; i < 5; ++i) {
         stats_buttons_[static_cast<std::size_t>(i)] = Button(kStats[i][0], kStats[i][1]);
         connect(stats_buttons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { ShowStatisticsPage(i + 1); });
     }
-    info_buttons_[0] = Button("&Additional Info", "1428");
-    info_buttons_[1] = Button("&Scout's Opinion", "1427");
+    info_buttons_[0] = Button("&Additional Info", "additional_info_button");
+    info_buttons_[1] = Button("&Scout's Opinion", "scouts_opinion_button");
     connect(info_buttons_[0], &QPushButton::clicked, this,
             [this] { ShowInformationPage(AdditionalInfoPage); });
     connect(info_buttons_[1], &QPushButton::clicked, this,
             [this] { ShowInformationPage(ScoutsOpinionPage); });
-    high_school_ = Button("View &High School", "1074");
-    prev_ = Button("Pre&v", "1072");
-    next_ = Button("&Next", "1071");
-    exit_ = Button("E&xit", "1");
+    high_school_ = Button("View &High School", "view_high_school_button");
+    prev_ = Button("Pre&v", "prev_button");
+    next_ = Button("&Next", "next_button");
+    exit_ = Button("E&xit", "exit_button");
     connect(high_school_, &QPushButton::clicked, this, &CRecruitInfoDlg::OnViewHighSchool);
     connect(prev_, &QPushButton::clicked, this, &CRecruitInfoDlg::OnPrev);
     connect(next_, &QPushButton::clicked, this, &CRecruitInfoDlg::OnNext);
@@ -149,9 +150,9 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
 
 CRecruitInfoDlg::~CRecruitInfoDlg() = default;
 
-CTarnBtn* CRecruitInfoDlg::Button(const char* caption, const char* id) {
+CTarnBtn* CRecruitInfoDlg::Button(const char* caption, const char* name) {
     auto* b = new CTarnBtn(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(id));
+    b->setObjectName(QString::fromLatin1(name));
     StyleTarnButton(*b, context_.scheme);
     b->setAutoDefault(false);
     return b;

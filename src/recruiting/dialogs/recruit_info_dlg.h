@@ -52,7 +52,7 @@ private:
     void FillSchools();
     void FillInformation();
     void OnColumnClickSchools(int column);
-    CTarnBtn* Button(const char* caption, const char* id);
+    CTarnBtn* Button(const char* caption, const char* name);
 
     const RecruitingScreenContext& context_;
     std::unique_ptr<CLeagueEngine> engine_;
@@ -62,11 +62,11 @@ private:
     int stats_page_ = PassingPage;
     int info_page_ = AdditionalInfoPage;
 
-    QLineEdit* name_;         // 1057
-    CTarnList* biography_;    // 1053
-    CTarnList* information_;  // 1052
-    CTarnList* schools_;      // 1054
-    CTarnList* statistics_;   // 1051
+    QLineEdit* name_;  // 1057
+    CTarnList* biography_;
+    CTarnList* information_;
+    CTarnList* schools_;
+    CTarnList* statistics_;
     std::array<CTarnBtn*, 5> stats_buttons_{};
     std::array<CTarnBtn*, 2> info_buttons_{};
     CTarnBtn* high_school_ = nullptr;

@@ -44,9 +44,9 @@ Qt::Alignment AlignOf(ColumnAlign a) {
                                       : Qt::AlignLeft;
 }
 
-QLineEdit* ReadOnlyEdit(QWidget* parent, const char* id) {
+QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(id));
+    edit->setObjectName(QString::fromLatin1(name));
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);  // no caret in the read-only figures
     edit->setMaximumWidth(70);
@@ -75,31 +75,36 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
 
 // The view modes, committed toggles, filters, column views and colour toggles, in tab order.
 void CRecruitingDlg::BuildFilters() {
-    mode_buttons_ = {Button(QStringLiteral("View All Pla&yers"), 1415),
-                     Button(QStringLiteral("View Scoutline &Top 100"), 1416),
-                     Button(QStringLiteral("View &Contacted Only"), 1417)};
-    committed_buttons_ = {Button(QStringLiteral("View &Uncommitted"), 1428),
-                          Button(QStringLiteral("View Co&mmitted"), 1429)};
+    mode_buttons_ = {Button(QStringLiteral("View All Pla&yers"), "mode_all_players"),
+                     Button(QStringLiteral("View Scoutline &Top 100"), "mode_top_100"),
+                     Button(QStringLiteral("View &Contacted Only"), "mode_contacted_only")};
+    committed_buttons_ = {Button(QStringLiteral("View &Uncommitted"), "commitment_uncommitted"),
+                          Button(QStringLiteral("View Co&mmitted"), "commitment_committed")};
     state_check_ = new QCheckBox(QStringLiteral("&One State"), this);
-    state_check_->setObjectName(QStringLiteral("1413"));
+    state_check_->setObjectName(QStringLiteral("one_state_check"));
     position_check_ = new QCheckBox(QStringLiteral("O&ne Position"), this);
-    position_check_->setObjectName(QStringLiteral("1412"));
+    position_check_->setObjectName(QStringLiteral("one_position_check"));
     state_combo_ = new QComboBox(this);
-    state_combo_->setObjectName(QStringLiteral("1409"));
+    state_combo_->setObjectName(QStringLiteral("state_combo"));
     position_combo_ = new QComboBox(this);
-    position_combo_->setObjectName(QStringLiteral("1077"));
+    position_combo_->setObjectName(QStringLiteral("position_combo"));
     static constexpr const char* kViews[kBoardViews] = {"&Location",      "&Academic",       "Rankin&g",
                                                         "&Visit Summary", "&Worksheet View", "&Statistics"};
-    static constexpr int kViewIds[kBoardViews] = {1058, 1059, 1060, 1061, 1063, 1064};
+    static constexpr const char* kViewNames[kBoardViews] = {"view_location",  "view_academic",
+                                                            "view_ranking",   "view_visit_summary",
+                                                            "view_worksheet", "view_statistics"};
     for (int v = 0; v < kBoardViews; ++v)
-        view_buttons_[static_cast<std::size_t>(v)] = Button(QString::fromLatin1(kViews[v]), kViewIds[v]);
+        view_buttons_[static_cast<std::size_t>(v)] = Button(QString::fromLatin1(kViews[v]), kViewNames[v]);
     static constexpr const char* kColours[4] = {"Blk", "R", "Blu", "Grn"};
+    static constexpr const char* kColourNames[4] = {"colour_black", "colour_red", "colour_blue",
+                                                    "colour_green"};
     for (int c = 0; c < 4; ++c)
-        colour_buttons_[static_cast<std::size_t>(c)] = Button(QString::fromLatin1(kColours[c]), 1065 + c);
+        colour_buttons_[static_cast<std::size_t>(c)] =
+            Button(QString::fromLatin1(kColours[c]), kColourNames[c]);
     lowest_test_ = new QLineEdit(this);
-    lowest_test_->setObjectName(QStringLiteral("1512"));
+    lowest_test_->setObjectName(QStringLiteral("lowest_test_score_edit"));
     highest_test_ = new QLineEdit(this);
-    highest_test_->setObjectName(QStringLiteral("1513"));
+    highest_test_->setObjectName(QStringLiteral("highest_test_score_edit"));
     for (QLineEdit* e : {lowest_test_, highest_test_}) {
         e->setMaxLength(8);
         e->setMaximumWidth(60);
@@ -108,15 +113,19 @@ void CRecruitingDlg::BuildFilters() {
 
 // The six actions, the week's remaining contacts, Print and Exit.
 void CRecruitingDlg::BuildActions() {
-    action_buttons_ = {
-        Button(QStringLiteral("Phon&e Recruit"), 1422), Button(QStringLiteral("Visit Recruit's &Home"), 1420),
-        Button(QStringLiteral("&Request Visit"), 1418), Button(QStringLiteral("O&ffer Scholarship"), 1419),
-        Button(QStringLiteral("Offer &Bribe"), 1421),   Button(QStringLiteral("Revo&ke Offer"), 1427)};
-    static constexpr const char* kRemainingIds[5] = {"1423", "1424", "1425", "1426", "1430"};
+    action_buttons_ = {Button(QStringLiteral("Phon&e Recruit"), "phone_recruit_button"),
+                       Button(QStringLiteral("Visit Recruit's &Home"), "visit_home_button"),
+                       Button(QStringLiteral("&Request Visit"), "request_visit_button"),
+                       Button(QStringLiteral("O&ffer Scholarship"), "offer_scholarship_button"),
+                       Button(QStringLiteral("Offer &Bribe"), "offer_bribe_button"),
+                       Button(QStringLiteral("Revo&ke Offer"), "revoke_offer_button")};
+    static constexpr const char* kRemainingNames[5] = {
+        "phone_calls_remaining_edit", "visit_requests_remaining_edit", "travel_budget_remaining_edit",
+        "scholarships_remaining_edit", "class_size_edit"};
     for (int i = 0; i < 5; ++i)
-        remaining_[static_cast<std::size_t>(i)] = ReadOnlyEdit(this, kRemainingIds[i]);
-    print_ = Button(QStringLiteral("&Print"), 1360);
-    exit_ = Button(QStringLiteral("E&xit"), 1);
+        remaining_[static_cast<std::size_t>(i)] = ReadOnlyEdit(this, kRemainingNames[i]);
+    print_ = Button(QStringLiteral("&Print"), "print_button");
+    exit_ = Button(QStringLiteral("E&xit"), "exit_button");
 }
 
 void CRecruitingDlg::LayOut() {
@@ -245,9 +254,9 @@ void CRecruitingDlg::ConnectActions() {
 
 CRecruitingDlg::~CRecruitingDlg() = default;
 
-CTarnBtn* CRecruitingDlg::Button(const QString& caption, int id) {
+CTarnBtn* CRecruitingDlg::Button(const QString& caption, const char* name) {
     auto* b = new CTarnBtn(caption, this);
-    b->setObjectName(QString::number(id));
+    b->setObjectName(QString::fromLatin1(name));
     StyleTarnButton(*b, context_.scheme);
     b->setAutoDefault(false);
     return b;
@@ -283,7 +292,7 @@ void CRecruitingDlg::FillList() {
     const BoardList rows = board_->FillList();
     // Each view brings its own columns: the list is made anew in its place.
     auto* list = new CTarnList(this);
-    list->setObjectName(QStringLiteral("1051"));
+    list->setObjectName(QStringLiteral("recruits_list"));
     if (context_.scheme) list->SetColorScheme(context_.scheme);
     list->SetSmallImages(art::Picture(art::kIconStrip));
     if (list_) {

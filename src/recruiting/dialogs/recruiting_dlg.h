@@ -72,7 +72,7 @@ private:
     void ShowRemaining();
     void Act(RecruitReply (RecruitingBoard::*action)(int));
     void OnTestScores();
-    CTarnBtn* Button(const QString& caption, int id);
+    CTarnBtn* Button(const QString& caption, const char* name);
 
     const RecruitingScreenContext& context_;
     std::unique_ptr<RecruitingBoard> board_;

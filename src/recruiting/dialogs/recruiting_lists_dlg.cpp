@@ -15,9 +15,9 @@ namespace elm {
 
 namespace {
 
-CTarnList* MakeList(QWidget* parent, const char* id, const CColorScheme* scheme) {
+CTarnList* MakeList(QWidget* parent, const char* name, const CColorScheme* scheme) {
     auto* list = new CTarnList(parent);
-    list->setObjectName(QString::fromLatin1(id));
+    list->setObjectName(QString::fromLatin1(name));
     if (scheme) list->SetColorScheme(scheme);
     list->SetSmallImages(art::Picture(art::kIconStrip));
     return list;
@@ -25,7 +25,7 @@ CTarnList* MakeList(QWidget* parent, const char* id, const CColorScheme* scheme)
 
 CTarnBtn* ExitButton(QDialog* dialog, const CColorScheme* scheme, const QString& caption) {
     auto* exit = new CTarnBtn(caption, dialog);
-    exit->setObjectName(QStringLiteral("1"));
+    exit->setObjectName(QStringLiteral("exit_button"));
     StyleTarnButton(*exit, scheme);
     QObject::connect(exit, &QPushButton::clicked, dialog, &QDialog::accept);
     return exit;
@@ -34,7 +34,7 @@ CTarnBtn* ExitButton(QDialog* dialog, const CColorScheme* scheme, const QString&
 }  // namespace
 
 CAllCountryTeamDlg::CAllCountryTeamDlg(const RecruitingScreenContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), list_(MakeList(this, "1346", context.scheme)) {
+    : QDialog(parent), context_(context), list_(MakeList(this, "players_list", context.scheme)) {
     setWindowTitle(QStringLiteral("All-Country Team"));
     if (context_.scheme) ApplyDialogColors(*this, context_.scheme);
     auto* layout = new QVBoxLayout(this);
@@ -77,7 +77,7 @@ void CAllCountryTeamDlg::OnDblClkList() {
 }
 
 CRecruitRankingsDlg::CRecruitRankingsDlg(const RecruitingScreenContext& context, QWidget* parent)
-    : QDialog(parent), list_(MakeList(this, "1346", context.scheme)) {
+    : QDialog(parent), list_(MakeList(this, "rankings_list", context.scheme)) {
     setWindowTitle(QStringLiteral("ELM Today Recruiting Rankings"));
     if (context.scheme) ApplyDialogColors(*this, context.scheme);
     auto* layout = new QVBoxLayout(this);
@@ -109,12 +109,12 @@ CRecruitRankingsDlg::CRecruitRankingsDlg(const RecruitingScreenContext& context,
 }
 
 CTopHighSchoolsDlg::CTopHighSchoolsDlg(const RecruitingScreenContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), list_(MakeList(this, "1051", context.scheme)) {
+    : QDialog(parent), context_(context), list_(MakeList(this, "high_schools_list", context.scheme)) {
     setWindowTitle(QStringLiteral("Scoutline Top 100 High Schools"));
     if (context_.scheme) ApplyDialogColors(*this, context_.scheme);
     auto* layout = new QVBoxLayout(this);
     auto* banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("261"));
+    banner->setObjectName(QStringLiteral("banner_picture"));
     banner->setPixmap(art::Picture(art::kTopHighSchoolsBanner));
     banner->setAlignment(Qt::AlignCenter);
     layout->addWidget(banner);

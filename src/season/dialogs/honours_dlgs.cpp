@@ -7,6 +7,7 @@
 
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
@@ -53,6 +54,7 @@ CBowlInfoDlg::CBowlInfoDlg(const HonoursScreenInputs& inputs, const BowlList& ga
       games_(games),
       game_(game) {
     combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("bowl_combo"));
     for (const BowlGameRow& r : games_.rows) combo_->addItem(Q(r.name));
     description_ = new QLabel(this);
     description_->setWordWrap(true);
@@ -97,14 +99,17 @@ CAwardsDlg::CAwardsDlg(HonoursScreenInputs inputs, QWidget* parent)
     auto* row = new QHBoxLayout;
     for (int t = 0; t < kAwardCategories; ++t) {
         CTarnBtn* b = MakeButton(QString::fromLatin1(AwardCategoryCaption(t)));
+        b->setObjectName(QStringLiteral("category_") + SnakeName(AwardCategoryCaption(t)));
         connect(b, &QPushButton::clicked, this, [this, t] { OnCategory(t); });
         categories_[static_cast<std::size_t>(t)] = b;
         row->addWidget(b);
     }
     auto* combos = new QHBoxLayout;
     conference_ = new QComboBox(this);
+    conference_->setObjectName(QStringLiteral("conference_combo"));
     for (const std::string& entry : AwardsView::ConferenceEntries(in_.names)) conference_->addItem(Q(entry));
     year_ = new QComboBox(this);
+    year_->setObjectName(QStringLiteral("year_combo"));
     for (const int year : view_.Years()) year_->addItem(QString::number(year));
     year_->setCurrentIndex(view_.season_shown());
     combos->addWidget(new QLabel(QStringLiteral("Conference"), this));

@@ -12,6 +12,7 @@
 #include "ui/qt_print_device.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
@@ -21,6 +22,7 @@ CHonoursListDlg::CHonoursListDlg(const QString& caption, const CColorScheme* sch
     setWindowTitle(caption);
     ApplyDialogColors(*this, scheme_);
     list_ = new CTarnList(this);
+    list_->setObjectName(QStringLiteral("honours_list"));
     list_->SetColorScheme(scheme_);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->header()->setMinimumSectionSize(1);
@@ -45,6 +47,7 @@ CHonoursListDlg::CHonoursListDlg(const QString& caption, const CColorScheme* sch
 
 CTarnBtn* CHonoursListDlg::MakeButton(const QString& text) {
     auto* b = new CTarnBtn(text, this);
+    b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
     StyleTarnButton(*b, scheme_);
     b->setMinimumSize(90, 26);
     return b;

@@ -41,6 +41,7 @@ CPowerRatingsDlg::CPowerRatingsDlg(const League& league, std::vector<PowerRating
     setWindowTitle(QStringLiteral("Power Ratings"));
     ApplyDialogColors(*this, scheme);
     list_ = MakeListScreenList(scheme, true, this);
+    list_->setObjectName(QStringLiteral("ratings_list"));
     legend_ = new QLabel(this);
     legend_->setWordWrap(true);
     legend_->setMinimumHeight(3 * legend_->fontMetrics().height());

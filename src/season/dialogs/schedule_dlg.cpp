@@ -52,7 +52,9 @@ CScheduleDlg::CScheduleDlg(const League& league, std::vector<std::string> names,
     tickets_ = new QLabel(this);
     capacity_ = new QLabel(this);
     combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("school_combo"));
     list_ = MakeListScreenList(scheme, false, this);
+    list_->setObjectName(QStringLiteral("schedule_list"));
     print_ = MakeListScreenButton(QStringLiteral("&Print"), scheme, this);
     exit_ = MakeListScreenButton(QStringLiteral("E&xit"), scheme, this);
 

@@ -23,9 +23,9 @@ constexpr int kColumnShares[] = {50, 150, 150};
 constexpr int kColumnWhole = 350;
 constexpr int kGameIcon = 80;
 
-QComboBox* MakeCombo(QWidget* parent, int id) {
+QComboBox* MakeCombo(QWidget* parent, const char* name) {
     auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::number(id));
+    combo->setObjectName(QString::fromLatin1(name));
     combo->setMaxVisibleItems(20);
     return combo;
 }
@@ -48,7 +48,7 @@ CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, con
       buttons_(*this, scheme) {
     setWindowTitle(QStringLiteral("Scheduling, Year 2001, Stage 1 of 10"));
     list_ = new CTarnList(this);
-    list_->setObjectName(QString::number(kList));
+    list_->setObjectName(QStringLiteral("schedule_list"));
     list_->SetColorScheme(&scheme_);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->suppress_highlight = true;
@@ -62,22 +62,22 @@ CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, con
     SizeColumns();
     list_->SetWidthFollowsContents(kListWidthLimit / 2);
 
-    school_ = MakeCombo(this, kSchool);
-    week_ = MakeCombo(this, kWeek);
-    site_ = MakeCombo(this, kSite);
+    school_ = MakeCombo(this, "school_combo");
+    week_ = MakeCombo(this, "week_combo");
+    site_ = MakeCombo(this, "site_combo");
     auto* request = new QGroupBox(QStringLiteral("Create Schedule Request"), this);
     auto* form = new QGridLayout(request);
     form->addWidget(school_, 0, 0, 1, 2);
     form->addWidget(week_, 1, 0);
     form->addWidget(site_, 1, 1);
-    form->addWidget(buttons_.Add(kSubmitRequest, "&Submit Request"), 2, 0);
-    form->addWidget(buttons_.Add(kResetOffer, "Reset &Offer"), 2, 1);
-    form->addWidget(buttons_.Add(kViewSchedule, "&View Schedule"), 3, 0);
+    form->addWidget(buttons_.Add(kSubmitRequest, "submit_request_button", "&Submit Request"), 2, 0);
+    form->addWidget(buttons_.Add(kResetOffer, "reset_offer_button", "Reset &Offer"), 2, 1);
+    form->addWidget(buttons_.Add(kViewSchedule, "view_schedule_button", "&View Schedule"), 3, 0);
 
     auto* notes_box = new QGroupBox(QStringLiteral("Notes"), this);
     auto* notes_layout = new QVBoxLayout(notes_box);
     notes_ = new QLabel(notes_box);
-    notes_->setObjectName(QString::number(kNotes));
+    notes_->setObjectName(QStringLiteral("notes_label"));
     notes_->setWordWrap(true);
     notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes_->setMinimumSize(300, 140);
@@ -90,11 +90,12 @@ CSchedulingDlg::CSchedulingDlg(SchedulingPhase& phase, const League& league, con
     top->addWidget(list_, 1);
     top->addLayout(right);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buttons_.Add(kSkipStage, "S&kip Stage"));
-    bottom->addWidget(buttons_.Add(kSkipRemainingStages, "Skip &Remaining Stages"));
-    bottom->addWidget(buttons_.Add(kPeek, "Peek"));
+    bottom->addWidget(buttons_.Add(kSkipStage, "skip_stage_button", "S&kip Stage"));
+    bottom->addWidget(
+        buttons_.Add(kSkipRemainingStages, "skip_remaining_stages_button", "Skip &Remaining Stages"));
+    bottom->addWidget(buttons_.Add(kPeek, "peek_button", "Peek"));
     bottom->addStretch(1);
-    bottom->addWidget(buttons_.Add(kExit, "E&xit"));
+    bottom->addWidget(buttons_.Add(kExit, "exit_button", "E&xit"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);

@@ -24,19 +24,15 @@ class CTarnList;
 class CSchedulingDlg : public QDialog {
     Q_OBJECT
 public:
+    // The command buttons, by which the screen's code and its tests find them.
     enum Id : int {
-        kList = 1051,
-        kSchool = 1372,
-        kWeek = 1464,
-        kSite = 1468,
-        kSubmitRequest = 1463,
-        kResetOffer = 1469,
-        kViewSchedule = 1467,
-        kSkipStage = 1470,
-        kSkipRemainingStages = 1465,
-        kPeek = 1471,
-        kNotes = 1466,
-        kExit = 1,
+        kSubmitRequest,
+        kResetOffer,
+        kViewSchedule,
+        kSkipStage,
+        kSkipRemainingStages,
+        kPeek,
+        kExit,
     };
 
     CSchedulingDlg(SchedulingPhase& phase, const League& league, const TeamNames& names, Prompt& prompt,

@@ -7,11 +7,13 @@
 #include "ui/qt_print_device.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
 CTarnBtn* MakeListScreenButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
     auto* button = new CTarnBtn(text, parent);
+    button->setObjectName(SnakeName(text) + QStringLiteral("_button"));
     ApplyButtonColors(*button, scheme);
     button->setMinimumSize(90, 26);
     return button;

@@ -41,8 +41,11 @@ CStandingsDlg::CStandingsDlg(const League& league, std::vector<StandingsInts> cu
     setWindowTitle(QStringLiteral("Standings"));
     ApplyDialogColors(*this, scheme);
     conference_combo_ = new QComboBox(this);
+    conference_combo_->setObjectName(QStringLiteral("conference_combo"));
     year_combo_ = new QComboBox(this);
+    year_combo_->setObjectName(QStringLiteral("year_combo"));
     list_ = MakeListScreenList(scheme, true, this);
+    list_->setObjectName(QStringLiteral("standings_list"));
     print_ = MakeListScreenButton(QStringLiteral("&Print"), scheme, this);
     exit_ = MakeListScreenButton(QStringLiteral("E&xit"), scheme, this);
 

@@ -36,6 +36,8 @@ CTrophyDlg::CTrophyDlg(const QString& caption, HonoursScreenInputs inputs, const
     label->setPixmap(QPixmap::fromImage(picture_));
     auto* view = new CTarnBtn(QStringLiteral("&View List"), this);
     auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
+    view->setObjectName(QStringLiteral("view_list_button"));
+    exit->setObjectName(QStringLiteral("exit_button"));
     for (CTarnBtn* b : {view, exit}) {
         StyleTarnButton(*b, in_.scheme);
         b->setMinimumSize(90, 26);

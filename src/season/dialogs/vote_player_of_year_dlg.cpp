@@ -21,8 +21,10 @@ CVotePlayerOfYearDlg::CVotePlayerOfYearDlg(HonoursScreenInputs inputs, CLeagueEn
       in_(std::move(inputs)),
       vote_(*in_.league, engine, std::move(candidates)) {
     combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("players_combo"));
     vote_button_ = MakeButton(QStringLiteral("&Vote"));
     slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName(QStringLiteral("vote_slider"));
     slider_->setRange(0, PlayerOfYearVote::kSliderMax);
     slider_->setValue(PlayerOfYearVote::kSliderStart);
     auto* row = new QHBoxLayout;

@@ -95,7 +95,7 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
       buttons_(*this, scheme) {
     setWindowTitle(QStringLiteral("Week 1, 2000 Season"));
     list_ = new CTarnList(this);
-    list_->setObjectName(QString::number(kList));
+    list_->setObjectName(QStringLiteral("games_list"));
     list_->SetColorScheme(&scheme_);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->setMinimumSize(620, 320);
@@ -105,32 +105,33 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     list_->column_kinds[3] = kPlainText;
 
     auto* buttons_top = new QHBoxLayout;
-    buttons_top->addWidget(buttons_.Add(kPreviousWeek, "&Previous Week"));
-    buttons_top->addWidget(buttons_.Add(kNextWeek, "&Next Week"));
+    buttons_top->addWidget(buttons_.Add(kPreviousWeek, "previous_week_button", "&Previous Week"));
+    buttons_top->addWidget(buttons_.Add(kNextWeek, "next_week_button", "&Next Week"));
     buttons_top->addStretch(1);
-    buttons_top->addWidget(buttons_.Add(kViewWeather, "View &Weather"));
-    buttons_top->addWidget(buttons_.Add(kViewTelevision, "View &Television"));
+    buttons_top->addWidget(buttons_.Add(kViewWeather, "view_weather_button", "View &Weather"));
+    buttons_top->addWidget(buttons_.Add(kViewTelevision, "view_television_button", "View &Television"));
 
     scoreboard_ = new QCheckBox(QStringLiteral("&View Scoreboard when Simulating"), this);
-    scoreboard_->setObjectName(QString::number(kViewScoreboard));
+    scoreboard_->setObjectName(QStringLiteral("view_scoreboard_check"));
     scoreboard_->setChecked(setup.watched);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(buttons_.Add(kSimulateWeek, "Simulate &Entire Week"), 0, 0);
-    grid->addWidget(buttons_.Add(kSimulateSelected, "Simulate &Selected Games"), 0, 1);
-    grid->addWidget(buttons_.Add(kSelectAll, "Select &All"), 0, 2);
-    grid->addWidget(buttons_.Add(kSimulateUntil, UntilButtonText(league)), 1, 0);
-    grid->addWidget(buttons_.Add(kSimulateYear, "Simulate Entire &Year"), 1, 1);
-    grid->addWidget(buttons_.Add(kRemoveSelections, "&Remove Selections"), 1, 2);
+    grid->addWidget(buttons_.Add(kSimulateWeek, "simulate_week_button", "Simulate &Entire Week"), 0, 0);
+    grid->addWidget(buttons_.Add(kSimulateSelected, "simulate_selected_button", "Simulate &Selected Games"),
+                    0, 1);
+    grid->addWidget(buttons_.Add(kSelectAll, "select_all_button", "Select &All"), 0, 2);
+    grid->addWidget(buttons_.Add(kSimulateUntil, "simulate_until_button", UntilButtonText(league)), 1, 0);
+    grid->addWidget(buttons_.Add(kSimulateYear, "simulate_year_button", "Simulate Entire &Year"), 1, 1);
+    grid->addWidget(buttons_.Add(kRemoveSelections, "remove_selections_button", "&Remove Selections"), 1, 2);
 
     progress_bar_ = new CBlockBar(kBarSteps, this);
-    progress_bar_->setObjectName(QString::number(kRecruitingProgress));
+    progress_bar_->setObjectName(QStringLiteral("recruiting_progress_bar"));
     progress_.Attach(progress_bar_);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Recruiting Progress"), this));
     bottom->addWidget(progress_bar_, 1);
-    bottom->addWidget(buttons_.Add(kRecruitPlayers, "Re&cruit Players"));
-    bottom->addWidget(buttons_.Add(kExit, "E&xit"));
+    bottom->addWidget(buttons_.Add(kRecruitPlayers, "recruit_players_button", "Re&cruit Players"));
+    bottom->addWidget(buttons_.Add(kExit, "exit_button", "E&xit"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);

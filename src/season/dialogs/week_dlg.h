@@ -69,22 +69,20 @@ private:
 class CWeekDlg : public QDialog {
     Q_OBJECT
 public:
+    // The command buttons, by which the screen's code and its tests find them.
     enum Id : int {
-        kList = 1051,
-        kPreviousWeek = 1109,
-        kNextWeek = 1110,
-        kViewScoreboard = 1111,
-        kSimulateSelected = 1112,
-        kSimulateYear = 1113,
-        kSimulateUntil = 1114,
-        kSimulateWeek = 1115,
-        kSelectAll = 1116,
-        kRemoveSelections = 1117,
-        kRecruitPlayers = 1118,
-        kViewWeather = 1375,
-        kViewTelevision = 1376,
-        kRecruitingProgress = 1428,
-        kExit = 1,
+        kPreviousWeek,
+        kNextWeek,
+        kSimulateSelected,
+        kSimulateYear,
+        kSimulateUntil,
+        kSimulateWeek,
+        kSelectAll,
+        kRemoveSelections,
+        kRecruitPlayers,
+        kViewWeather,
+        kViewTelevision,
+        kExit,
     };
 
     // `watched` is the scoreboard flag and `game_speed` the timer interval of the last watched game.

@@ -34,6 +34,7 @@ CChooseGameTextDlg::CChooseGameTextDlg(GameTextKind kind, std::filesystem::path 
     setWindowTitle(box ? QStringLiteral("Choose Box Score") : QStringLiteral("Choose Log File"));
     ApplySchemeBackground(*this, scheme_);
     list_ = new CTarnList(this);
+    list_->setObjectName(QStringLiteral("games_list"));
     list_->SetColorScheme(&scheme_);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->InsertColumn(0, QStringLiteral("Description"), Qt::AlignLeft, 380);

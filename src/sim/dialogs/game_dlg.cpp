@@ -194,12 +194,14 @@ CGameDlg::CGameDlg(League& league, CLeagueEngine& engine, Prompt& prompt, const 
     play_box_->setMinimumHeight(110);
     SetTextBoxColours(*play_box_, QColor(143, 0, 0));
     slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName(QStringLiteral("speed_slider"));
     slider_->setRange(0, 10);
     slider_->setPageStep(1);
     slider_->setAccessibleName(QStringLiteral("Game Speed"));
     pause_ = MakeSchemeButton(QStringLiteral("Pause"), scheme_, this);
     exit_ = MakeSchemeButton(QStringLiteral("E&xit"), scheme_, this);
     emergency_ = new QPushButton(QStringLiteral("Emergency"), this);
+    emergency_->setObjectName(QStringLiteral("emergency_button"));
     connect(pause_, &QPushButton::clicked, this, &CGameDlg::OnPause);
     connect(exit_, &QPushButton::clicked, this, &CGameDlg::OnOK);
     connect(emergency_, &QPushButton::clicked, this, &CGameDlg::OnEmergency);

@@ -8,6 +8,7 @@
 #include "files/game_options.h"
 #include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
@@ -19,8 +20,11 @@ inline void ApplySchemeBackground(QWidget& w, const CColorScheme& scheme) {
     w.setAutoFillBackground(true);
 }
 
+// A button in the scheme's colours, named for its caption ("pause_button"); a lamp without a
+// caption is named by its owner.
 inline CTarnBtn* MakeSchemeButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
     auto* b = new CTarnBtn(text, parent);
+    if (!text.isEmpty()) b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
     b->SubclassWithColors(SchemeColor(scheme, CColorScheme::ButtonBackground),
                           SchemeColor(scheme, CColorScheme::ScreenText),
                           SchemeColor(scheme, CColorScheme::InactiveText), 2);

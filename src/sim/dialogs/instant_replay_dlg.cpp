@@ -93,6 +93,7 @@ CInstantReplayDlg::CInstantReplayDlg(std::filesystem::path install, const CColor
         buttons_[static_cast<std::size_t>(k)] = b;
         if (k >= InstantReplay::kCameras) continue;
         auto* lamp = MakeSchemeButton(QString(), scheme, this);
+        lamp->setObjectName(SnakeName(kButtonTexts[k]) + QStringLiteral("_lamp"));
         lamp->style = CTarnBtn::BlueLamp;  // the brightest lit-against-dark of the lamps
         lamp->state = k == 0 ? CTarnBtn::Lit : CTarnBtn::Normal;
         lamp->setFixedSize(24, 24);

@@ -14,12 +14,14 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <map>
 
 #include "shell/list_rules.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
@@ -27,7 +29,7 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
                                const PlayerNames& names, const CColorScheme* scheme, Prompt& prompt,
                                QWidget* parent)
     : QDialog(parent), editor_(unit, editing, working, names), working_(working), prompt_(prompt) {
-    setObjectName(QString::fromLatin1(unit.caption));
+    setObjectName(SnakeName(unit.caption) + QStringLiteral("_dialog"));
     ApplyDialogColors(*this, scheme);
     auto* top = new QHBoxLayout(this);
     auto* chart = new QGridLayout;
@@ -51,6 +53,7 @@ void CDepthChartDlg::BuildSlots(const DepthUnitSpec& unit, QGridLayout& chart) {
     // One group per run of slots that share a caption, laid out in three columns.
     QGroupBox* box = nullptr;
     int groups = 0;
+    std::map<QString, int> in_group;  // the slots named so far under each caption
     for (std::size_t k = 0; k < unit.depth_slots.size(); ++k) {
         const DepthSlotSpec& s = unit.depth_slots[k];
         if (box == nullptr || box->property("caption").toString() != QString::fromLatin1(s.group)) {
@@ -61,7 +64,8 @@ void CDepthChartDlg::BuildSlots(const DepthUnitSpec& unit, QGridLayout& chart) {
             ++groups;
         }
         auto* combo = new QComboBox(box);
-        combo->setObjectName(QStringLiteral("combo%1").arg(s.combo_id));
+        const QString group = SnakeName(s.group);
+        combo->setObjectName(group + QStringLiteral("_%1_combo").arg(++in_group[group]));
         box->layout()->addWidget(combo);
         slots_.push_back(combo);
         slot_groups_.push_back(box);
@@ -84,7 +88,7 @@ void CDepthChartDlg::BuildPlayingTime(const DepthUnitSpec& unit, QVBoxLayout& si
         const PlayingTimeSpec& pt = unit.playing_time[k];
         auto* label = new QLabel(QString::fromLatin1(pt.label), time_box);
         auto* combo = new QComboBox(time_box);
-        combo->setObjectName(QStringLiteral("combo%1").arg(pt.combo_id));
+        combo->setObjectName(SnakeName(pt.label) + QStringLiteral("_playing_time_combo"));
         for (const char* item : PlayingTimeItems()) combo->addItem(QString::fromLatin1(item));
         combo->setCurrentIndex(editor_.playing_time_item(static_cast<int>(k)));
         const int row = static_cast<int>(k) / 2, col = 2 * (static_cast<int>(k) % 2);
@@ -114,15 +118,15 @@ void CDepthChartDlg::AddNumberSetting(const DepthSettingSpec& s, int index, QVal
                                       QVBoxLayout& side) {
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(QStr(editor_.setting_text(index)), this);
-    edit->setObjectName(QStringLiteral("edit%1").arg(s.control_id));
+    edit->setObjectName(SnakeName(s.label) + QStringLiteral("_edit"));
     edit->setValidator(validator);
     edit->setFixedWidth(36);
     auto* up = new QToolButton(this);
     auto* down = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
-    up->setObjectName(QStringLiteral("spin%1up").arg(s.control_id + 1));
-    down->setObjectName(QStringLiteral("spin%1down").arg(s.control_id + 1));
+    up->setObjectName(SnakeName(s.label) + QStringLiteral("_up"));
+    down->setObjectName(SnakeName(s.label) + QStringLiteral("_down"));
     for (auto [button, dir] : {std::pair{up, true}, std::pair{down, false}})
         connect(button, &QToolButton::clicked, this, [this, index, edit, dir] {
             editor_.SetSettingText(index, StdStr(edit->text()));
@@ -140,7 +144,7 @@ void CDepthChartDlg::AddNumberSetting(const DepthSettingSpec& s, int index, QVal
 
 void CDepthChartDlg::AddCheckSetting(const DepthSettingSpec& s, int index, QVBoxLayout& side) {
     auto* check = new QCheckBox(QString::fromLatin1(s.label), this);
-    check->setObjectName(QStringLiteral("check%1").arg(s.control_id));
+    check->setObjectName(SnakeName(s.label) + QStringLiteral("_check"));
     check->setChecked(editor_.setting_value(index) == 1);
     connect(check, &QCheckBox::toggled, this, [this, index](bool on) {
         editor_.SetSettingValue(index, on ? 1 : 0);
@@ -156,8 +160,8 @@ void CDepthChartDlg::AddSideRadios(int index, QVBoxLayout& side) {
     // other than 0 and 1.
     left_right_ = new QRadioButton(QString::fromLatin1(kCornerbacksLeftRightText), this);
     auto* top_wr = new QRadioButton(QString::fromLatin1(kCornerbacksTopWrText), this);
-    left_right_->setObjectName(QStringLiteral("radio%1").arg(kCornerbacksLeftRightRadio));
-    top_wr->setObjectName(QStringLiteral("radio%1").arg(kCornerbacksTopWrRadio));
+    left_right_->setObjectName(QStringLiteral("cornerbacks_left_right_radio"));
+    top_wr->setObjectName(QStringLiteral("cornerbacks_top_wr_radio"));
     left_right_->setAutoExclusive(false);
     top_wr->setAutoExclusive(false);
     left_right_->setChecked(editor_.setting_value(index) == 0);
@@ -182,13 +186,13 @@ void CDepthChartDlg::AddSideRadios(int index, QVBoxLayout& side) {
 
 void CDepthChartDlg::BuildReport(const CColorScheme* scheme, QVBoxLayout& side) {
     header_ = new QLabel(this);
-    header_->setObjectName(QStringLiteral("header1314"));
+    header_->setObjectName(QStringLiteral("player_header_label"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(16);
     header_->setFont(font);
     side.addWidget(header_);
     report_ = new CTarnList(this);
-    report_->setObjectName(QStringLiteral("report1310"));
+    report_->setObjectName(QStringLiteral("scouting_report_list"));
     report_->SetColorScheme(scheme);
     report_->SetSmallImages(art::Picture(art::kIconStrip));
     report_->suppress_highlight = true;
@@ -203,9 +207,11 @@ void CDepthChartDlg::BuildReport(const CColorScheme* scheme, QVBoxLayout& side) 
 
 void CDepthChartDlg::BuildButtons(const DepthUnitSpec& unit, const CColorScheme* scheme, QVBoxLayout& side) {
     recommend_ = new CTarnBtn(QString::fromLatin1(unit.recommend_button), this);
-    recommend_->setObjectName(QStringLiteral("button1311"));
+    recommend_->setObjectName(QStringLiteral("scout_recommendations_button"));
     ok_ = new CTarnBtn(tr("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok_button"));
     cancel_ = new CTarnBtn(tr("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancel_button"));
     for (CTarnBtn* b : {recommend_, ok_, cancel_}) StyleTarnButton(*b, scheme);
     connect(recommend_, &QPushButton::clicked, this, &CDepthChartDlg::OnScoutRecommendations);
     connect(ok_, &QPushButton::clicked, this, &CDepthChartDlg::OnOK);

@@ -22,22 +22,23 @@ namespace {
 constexpr std::array<const char*, 5> kShareLabels = {">>> Practice Field (affects all players) >>>",
                                                      ">>> Study Hall >>>", ">>> Weight Training >>>",
                                                      ">>> Football Study >>>", ">>> Relaxation >>>"};
-constexpr std::array<int, 5> kSliderIds = {1075, 1086, 1089, 1092, 1095};
-constexpr std::array<int, 5> kValueIds = {1084, 1088, 1091, 1094, 1097};
-constexpr std::array<int, 5> kLockIds = {1085, 1087, 1090, 1093, 1096};
+// Each share's slider, value and lock are named "<share>_slider", "<share>_value_label" and
+// "<share>_lock_check".
+constexpr std::array<const char*, 5> kShareNames = {"practice_field", "study_hall", "weight_training",
+                                                    "football_study", "relaxation"};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-CTarnBtn* MakeButton(QWidget* parent, const char* caption, int id, const CColorScheme* scheme) {
+CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
     auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::number(id));
+    b->setObjectName(QString::fromLatin1(name));
     if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
     return b;
 }
 
-QLineEdit* MakeDisplay(QWidget* parent, int id) {
+QLineEdit* MakeDisplay(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::number(id));
+    e->setObjectName(QString::fromLatin1(name));
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);  // display only: no caret
     return e;
@@ -59,14 +60,14 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
       name_(std::move(display_name)),
       prompt_(this) {
     setWindowTitle(QStringLiteral("Manage Player"));
-    setObjectName(QStringLiteral("153"));
-    title_ = MakeDisplay(this, 1057);
+    setObjectName(QStringLiteral("manage_player_dialog"));
+    title_ = MakeDisplay(this, "name_edit");
     title_->setFont(QFont(QStringLiteral("Arial"), 14));
 
     const Groups groups{BuildNumberGroup(scheme), BuildPositionGroup(scheme), BuildStatusGroup(scheme),
                         BuildTimeGroup(), BuildBlockGroup(scheme)};
-    ok_ = MakeButton(this, "&OK", 1, scheme);
-    cancel_ = MakeButton(this, "Cancel (&Time Management Only)", 1467, scheme);
+    ok_ = MakeButton(this, "&OK", "ok_button", scheme);
+    cancel_ = MakeButton(this, "Cancel (&Time Management Only)", "cancel_button", scheme);
     LayOut(groups);
     if (scheme != nullptr) ApplyDialogColors(*this, *scheme);
     ConnectButtons();
@@ -80,8 +81,8 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
 QGroupBox* CManagePlayerDlg::BuildNumberGroup(const CColorScheme* scheme) {
     auto* number_group = new QGroupBox(QStringLiteral("Uniform Number"), this);
     numbers_ = new QComboBox(number_group);
-    numbers_->setObjectName(QStringLiteral("1076"));
-    change_number_ = MakeButton(number_group, "&Change", 1079, scheme);
+    numbers_->setObjectName(QStringLiteral("uniform_number_combo"));
+    change_number_ = MakeButton(number_group, "&Change", "change_number_button", scheme);
     auto* nl = new QHBoxLayout(number_group);
     nl->addWidget(numbers_);
     nl->addWidget(change_number_);
@@ -91,8 +92,8 @@ QGroupBox* CManagePlayerDlg::BuildNumberGroup(const CColorScheme* scheme) {
 QGroupBox* CManagePlayerDlg::BuildPositionGroup(const CColorScheme* scheme) {
     auto* position_group = new QGroupBox(QStringLiteral("Primary Position"), this);
     positions_ = new QComboBox(position_group);
-    positions_->setObjectName(QStringLiteral("1077"));
-    change_position_ = MakeButton(position_group, "C&hange", 1078, scheme);
+    positions_->setObjectName(QStringLiteral("position_combo"));
+    change_position_ = MakeButton(position_group, "C&hange", "change_position_button", scheme);
     auto* pl = new QHBoxLayout(position_group);
     pl->addWidget(positions_);
     pl->addWidget(change_position_);
@@ -101,9 +102,9 @@ QGroupBox* CManagePlayerDlg::BuildPositionGroup(const CColorScheme* scheme) {
 
 QGroupBox* CManagePlayerDlg::BuildStatusGroup(const CColorScheme* scheme) {
     auto* status_group = new QGroupBox(QStringLiteral("Roster Status"), this);
-    redshirt_ = MakeButton(status_group, "&Redshirt Player", 1080, scheme);
-    release_ = MakeButton(status_group, "Release &Player", 1081, scheme);
-    scholarship_ = MakeButton(status_group, "&Give Scholarship", 1082, scheme);
+    redshirt_ = MakeButton(status_group, "&Redshirt Player", "redshirt_button", scheme);
+    release_ = MakeButton(status_group, "Release &Player", "release_button", scheme);
+    scholarship_ = MakeButton(status_group, "&Give Scholarship", "give_scholarship_button", scheme);
     auto* sl = new QVBoxLayout(status_group);
     sl->addWidget(redshirt_);
     sl->addWidget(release_);
@@ -120,14 +121,14 @@ QGroupBox* CManagePlayerDlg::BuildTimeGroup() {
     auto* tl = new QGridLayout(time_group);
     for (int k = 0; k < PlayerManagement::kShares; ++k) {
         auto* slider = new QSlider(Qt::Horizontal, time_group);
-        slider->setObjectName(QString::number(kSliderIds[At(k)]));
+        slider->setObjectName(QString::fromLatin1(kShareNames[At(k)]) + QStringLiteral("_slider"));
         slider->setRange(0, PlayerManagement::kSliderMax);
         slider->setTickInterval(10);
         slider->setTickPosition(QSlider::TicksBelow);
         auto* value = new QLabel(time_group);
-        value->setObjectName(QString::number(kValueIds[At(k)]));
+        value->setObjectName(QString::fromLatin1(kShareNames[At(k)]) + QStringLiteral("_value_label"));
         auto* lock = new QCheckBox(QStringLiteral("Lock"), time_group);
-        lock->setObjectName(QString::number(kLockIds[At(k)]));
+        lock->setObjectName(QString::fromLatin1(kShareNames[At(k)]) + QStringLiteral("_lock_check"));
         tl->addWidget(new QLabel(QString::fromLatin1(kShareLabels[At(k)]), time_group), k, 0);
         tl->addWidget(slider, k, 1);
         tl->addWidget(value, k, 2);
@@ -150,9 +151,9 @@ QGroupBox* CManagePlayerDlg::BuildTimeGroup() {
 
 QGroupBox* CManagePlayerDlg::BuildBlockGroup(const CColorScheme* scheme) {
     auto* block_group = new QGroupBox(QStringLiteral("Extra Time from Coaching Staff"), this);
-    blocks_ = MakeDisplay(block_group, 1098);
-    pool_ = MakeDisplay(block_group, 1099);
-    time_block_ = MakeButton(block_group, "&Give Time &Block to Player", 1100, scheme);
+    blocks_ = MakeDisplay(block_group, "time_blocks_edit");
+    pool_ = MakeDisplay(block_group, "blocks_available_edit");
+    time_block_ = MakeButton(block_group, "&Give Time &Block to Player", "give_time_block_button", scheme);
     auto* bl = new QGridLayout(block_group);
     bl->addWidget(new QLabel(QStringLiteral("Current Time Blocks"), block_group), 0, 0);
     bl->addWidget(blocks_, 0, 1);

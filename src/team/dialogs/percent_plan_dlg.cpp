@@ -15,6 +15,7 @@
 
 #include "ui/dialog_look.h"
 #include "ui/tarn_btn.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 namespace {
@@ -70,13 +71,18 @@ QHBoxLayout* BoxColumns(const std::vector<QGroupBox*>& boxes) {
     return columns;
 }
 
+// A field's name: its label, after its down inside a grid ("first_down_1_2_yds_to_go").
+QString FieldName(const PercentField& f) {
+    return f.row != nullptr ? SnakeName(f.row) + QLatin1Char('_') + SnakeName(f.label) : SnakeName(f.label);
+}
+
 }  // namespace
 
 CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing& editing,
                                  TeamPlanRecord& working, const std::string& school_name,
                                  const CColorScheme* scheme, Prompt& prompt, QWidget* parent)
     : QDialog(parent), editor_(spec, working), editing_(editing), working_(working), prompt_(prompt) {
-    setObjectName(QString::fromLatin1(spec.caption));
+    setObjectName(SnakeName(spec.title_prefix) + QStringLiteral("_dialog"));
     ApplyDialogColors(*this, scheme);
     auto* top = new QVBoxLayout(this);
     // Typing is limited to the field's digits; a longer value already in the plan still shows whole
@@ -105,15 +111,15 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
                         0, b + 1);
         }
         auto* edit = new QLineEdit(box);
-        edit->setObjectName(QStringLiteral("edit%1").arg(f.edit_id));
+        edit->setObjectName(FieldName(f) + QStringLiteral("_edit"));
         edit->setValidator(validators[f.max_chars >= 1 && f.max_chars <= 3 ? f.max_chars : 3]);
         edit->setFixedWidth(40);
         auto* up = new QToolButton(box);
         auto* down = new QToolButton(box);
         up->setArrowType(Qt::UpArrow);
         down->setArrowType(Qt::DownArrow);
-        up->setObjectName(QStringLiteral("spin%1up").arg(f.spin_id));
-        down->setObjectName(QStringLiteral("spin%1down").arg(f.spin_id));
+        up->setObjectName(FieldName(f) + QStringLiteral("_up"));
+        down->setObjectName(FieldName(f) + QStringLiteral("_down"));
         up->setFixedSize(16, 11);
         down->setFixedSize(16, 11);
         connect(up, &QToolButton::clicked, this, [this, k] { OnSpin(k, true); });
@@ -134,7 +140,8 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
             const ShareGroup& group = spec.groups[g];
             if (k != group.first + group.count - 1) continue;
             auto* button = new CTarnBtn(tr("Rebalance"), box);
-            button->setObjectName(QStringLiteral("rebalance%1").arg(group.button_id));
+            button->setObjectName(QStringLiteral("rebalance_") + SnakeName(f.group) +
+                                  QStringLiteral("_button"));
             StyleTarnButton(*button, scheme);
             connect(button, &QPushButton::clicked, this, [this, g] { OnRebalance(static_cast<int>(g)); });
             grid->addWidget(button, row++, 1);
@@ -147,6 +154,9 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
     recommend_ = new CTarnBtn(tr("Scout Recommendations"), this);
     ok_ = new CTarnBtn(tr("OK"), this);
     cancel_ = new CTarnBtn(tr("Cancel"), this);
+    recommend_->setObjectName(QStringLiteral("scout_recommendations_button"));
+    ok_->setObjectName(QStringLiteral("ok_button"));
+    cancel_->setObjectName(QStringLiteral("cancel_button"));
     for (CTarnBtn* b : {recommend_, ok_, cancel_}) StyleTarnButton(*b, scheme);
     ok_->setDefault(true);
     connect(recommend_, &QPushButton::clicked, this, &CPercentPlanDlg::OnScoutRecommendations);

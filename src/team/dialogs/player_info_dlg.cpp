@@ -15,26 +15,28 @@
 #include "ui/qt_prompt.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
 namespace {
 
 constexpr std::array<const char*, 4> kViewCaptions = {"&Scout", "H&onors", "&Academic", "&Time"};
+constexpr std::array<const char*, 4> kViewNames = {"view_scout", "view_honors", "view_academic", "view_time"};
 constexpr std::array<const char*, 9> kCategoryCaptions = {"Passin&g",    "&Rushing",  "Rece&iving",
                                                           "R&eturns",    "&Kicking",  "&Defense",
                                                           "Pass &Cover", "&Blocking", "&Misc."};
 
-CTarnBtn* MakeButton(QWidget* parent, const char* caption, int id, const CColorScheme* scheme) {
+CTarnBtn* MakeButton(QWidget* parent, const char* caption, const QString& name, const CColorScheme* scheme) {
     auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::number(id));
+    b->setObjectName(name);
     if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
     return b;
 }
 
-CTarnList* MakeList(QWidget* parent, int id, const CColorScheme* scheme) {
+CTarnList* MakeList(QWidget* parent, const char* name, const CColorScheme* scheme) {
     auto* list = new CTarnList(parent);
-    list->setObjectName(QString::number(id));
+    list->setObjectName(QString::fromLatin1(name));
     list->SetColorScheme(scheme);
     list->SetSmallImages(art::Picture(art::kIconStrip));
     return list;
@@ -59,24 +61,25 @@ CPlayerInfoDlg::CPlayerInfoDlg(PlayerInfoSources sources, QWidget* parent)
       pages_(*sources_.league, *sources_.engine, *sources_.names),
       walk_(sources_.players, sources_.position) {
     setWindowTitle(QStringLiteral("Player Information"));
-    setObjectName(QStringLiteral("152"));
+    setObjectName(QStringLiteral("player_information_dialog"));
     const CColorScheme* scheme = sources_.scheme;
 
     banner_ = new QLineEdit(this);
-    banner_->setObjectName(QStringLiteral("1057"));
+    banner_->setObjectName(QStringLiteral("name_edit"));
     banner_->setReadOnly(true);
     banner_->setFocusPolicy(Qt::NoFocus);  // it only displays: no caret
     banner_->setFont(QFont(QStringLiteral("Arial"), 14));
-    bio_list_ = MakeList(this, 1053, scheme);
-    view_list_ = MakeList(this, 1052, scheme);
-    stats_list_ = MakeList(this, 1051, scheme);
+    bio_list_ = MakeList(this, "biography_list", scheme);
+    view_list_ = MakeList(this, "view_list", scheme);
+    stats_list_ = MakeList(this, "statistics_list", scheme);
 
     auto* view_group = new QGroupBox(QStringLiteral("Choose View"), this);
     auto* view_layout = new QVBoxLayout(view_group);
     auto* view_row = new QHBoxLayout;
     for (int v = 0; v < 4; ++v) {
         view_buttons_[static_cast<std::size_t>(v)] =
-            MakeButton(this, kViewCaptions[static_cast<std::size_t>(v)], 1058 + v, scheme);
+            MakeButton(this, kViewCaptions[static_cast<std::size_t>(v)],
+                       kViewNames[static_cast<std::size_t>(v)], scheme);
         view_row->addWidget(view_buttons_[static_cast<std::size_t>(v)]);
         connect(view_buttons_[static_cast<std::size_t>(v)], &QPushButton::clicked, this,
                 [this, v] { OnView(v + 1); });
@@ -89,18 +92,19 @@ CPlayerInfoDlg::CPlayerInfoDlg(PlayerInfoSources sources, QWidget* parent)
     auto* cat_row = new QHBoxLayout;
     for (int c = 0; c < 9; ++c) {
         auto*& b = category_buttons_[static_cast<std::size_t>(c)];
-        b = MakeButton(this, kCategoryCaptions[static_cast<std::size_t>(c)], 1062 + c, scheme);
+        const char* caption = kCategoryCaptions[static_cast<std::size_t>(c)];
+        b = MakeButton(this, caption, QStringLiteral("category_") + SnakeName(caption), scheme);
         cat_row->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, c] { OnCategory(c + 1); });
     }
     stats_box_->addLayout(cat_row);
     stats_box_->addWidget(stats_list_);
 
-    manage_ = MakeButton(this, "Manage Pla&yer", 1073, scheme);
-    high_school_ = MakeButton(this, "View &High School", 1074, scheme);
-    prev_ = MakeButton(this, "Pre&v", 1072, scheme);
-    next_ = MakeButton(this, "&Next", 1071, scheme);
-    auto* exit = MakeButton(this, "E&xit", 1, scheme);
+    manage_ = MakeButton(this, "Manage Pla&yer", "manage_player_button", scheme);
+    high_school_ = MakeButton(this, "View &High School", "view_high_school_button", scheme);
+    prev_ = MakeButton(this, "Pre&v", "prev_button", scheme);
+    next_ = MakeButton(this, "&Next", "next_button", scheme);
+    auto* exit = MakeButton(this, "E&xit", "exit_button", scheme);
     connect(manage_, &QPushButton::clicked, this, &CPlayerInfoDlg::OnManagePlayer);
     connect(high_school_, &QPushButton::clicked, this, &CPlayerInfoDlg::OnViewHighSchool);
     connect(prev_, &QPushButton::clicked, this, &CPlayerInfoDlg::OnPrev);
@@ -204,7 +208,7 @@ void CPlayerInfoDlg::ShowPlayer() {
 void CPlayerInfoDlg::ShowStatistics() {
     if (walk_.player() < 0) return;
     // Each category has its own columns: the list is made afresh.
-    auto* fresh = MakeList(this, 1051, sources_.scheme);
+    auto* fresh = MakeList(this, "statistics_list", sources_.scheme);
     stats_box_->replaceWidget(stats_list_, fresh);
     stats_list_->hide();
     stats_list_->deleteLater();

@@ -32,26 +32,32 @@ CPrimaryFormationsDlg::CPrimaryFormationsDlg(int offense, int defense, int game_
                                              const std::string& school_name, const CColorScheme* scheme,
                                              QWidget* parent)
     : QDialog(parent), editor_(offense, defense, game_stage) {
-    setObjectName(QStringLiteral("PrimaryFormations"));
+    setObjectName(QStringLiteral("primary_formations_dialog"));
     ApplyDialogColors(*this, scheme);
     auto* top = new QVBoxLayout(this);
     for (const char* line : PrimaryFormationsExplanation())
         top->addWidget(new QLabel(QString::fromLatin1(line), this));
 
-    const auto group = [&](const char* title, CFormationPicture*& picture, QLabel*& text, QComboBox*& combo) {
+    const auto group = [&](const char* title, const QString& side, CFormationPicture*& picture, QLabel*& text,
+                           QComboBox*& combo) {
         auto* box = new QGroupBox(QString::fromLatin1(title), this);
         auto* row = new QHBoxLayout(box);
         picture = new CFormationPicture(box);
+        picture->setObjectName(side + QStringLiteral("_picture"));
         text = new QLabel(box);
+        text->setObjectName(side + QStringLiteral("_description_label"));
         text->setWordWrap(true);
         combo = new QComboBox(box);
+        combo->setObjectName(side + QStringLiteral("_combo"));
         row->addWidget(picture);
         row->addWidget(text, 1);
         row->addWidget(combo);
         top->addWidget(box);
     };
-    group("Primary Offensive Formation", offense_picture_, offense_text_, offense_combo_);
-    group("Primary Defensive Formation", defense_picture_, defense_text_, defense_combo_);
+    group("Primary Offensive Formation", QStringLiteral("offense"), offense_picture_, offense_text_,
+          offense_combo_);
+    group("Primary Defensive Formation", QStringLiteral("defense"), defense_picture_, defense_text_,
+          defense_combo_);
     for (const FormationChoice& c : OffensiveFormationChoices())
         offense_combo_->addItem(QString::fromLatin1(c.text));
     for (const FormationChoice& c : DefensiveFrontChoices())
@@ -71,6 +77,8 @@ CPrimaryFormationsDlg::CPrimaryFormationsDlg(int offense, int defense, int game_
 
     ok_ = new CTarnBtn(tr("OK"), this);
     cancel_ = new CTarnBtn(tr("Cancel"), this);
+    ok_->setObjectName(QStringLiteral("ok_button"));
+    cancel_->setObjectName(QStringLiteral("cancel_button"));
     StyleTarnButton(*ok_, scheme);
     StyleTarnButton(*cancel_, scheme);
     ok_->setDefault(true);

@@ -23,13 +23,15 @@ namespace {
 constexpr std::array<const char*, RosterView::kViews> kViewCaptions = {
     "&Standard View", "Scout &Overview",  "Academic &View",
     "&Injury Report", "Time &Management", "&Attitude Advisory"};
-constexpr std::array<int, RosterView::kViews> kViewIds = {1058, 1059, 1060, 1061, 1063, 1064};
+constexpr std::array<const char*, RosterView::kViews> kViewNames = {
+    "view_standard",      "view_scout_overview",  "view_academic",
+    "view_injury_report", "view_time_management", "view_attitude_advisory"};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-CTarnBtn* MakeButton(QWidget* parent, const char* caption, int id, const CColorScheme* scheme) {
+CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
     auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::number(id));
+    b->setObjectName(QString::fromLatin1(name));
     if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
     return b;
 }
@@ -54,11 +56,11 @@ CRosterDlg::CRosterDlg(League& league, CLeagueEngine& engine, const PlayerNameBo
       scheme_(scheme),
       rules_(league, engine, names),
       prompt_(this) {
-    setObjectName(QStringLiteral("147"));
+    setObjectName(QStringLiteral("roster_dialog"));
     shown_school_ = scouting_school_ = league_.header[CLeagueHeader::UserSchool];
 
     schools_ = new QComboBox(this);
-    schools_->setObjectName(QStringLiteral("1049"));
+    schools_->setObjectName(QStringLiteral("schools_combo"));
     schools_->setMaxVisibleItems(20);
     for (int s = 0; s < league_.num_schools(); ++s)
         schools_->addItem(QString::fromStdString(names_.School(s)));
@@ -66,22 +68,22 @@ CRosterDlg::CRosterDlg(League& league, CLeagueEngine& engine, const PlayerNameBo
     connect(schools_, &QComboBox::currentIndexChanged, this, &CRosterDlg::OnSelChangeTeam);
 
     legend_ = new QLabel(this);
-    legend_->setObjectName(QStringLiteral("1052"));
+    legend_->setObjectName(QStringLiteral("legend_label"));
     legend_->setWordWrap(true);
     scholarships_ = new QLineEdit(this);
-    scholarships_->setObjectName(QStringLiteral("1472"));
+    scholarships_->setObjectName(QStringLiteral("scholarships_edit"));
     scholarships_->setReadOnly(true);
     scholarships_->setMaximumWidth(60);
 
     auto* view_row = new QHBoxLayout;
     for (int v = 0; v < RosterView::kViews; ++v) {
-        view_buttons_[At(v)] = MakeButton(this, kViewCaptions[At(v)], kViewIds[At(v)], scheme_);
+        view_buttons_[At(v)] = MakeButton(this, kViewCaptions[At(v)], kViewNames[At(v)], scheme_);
         view_row->addWidget(view_buttons_[At(v)]);
         connect(view_buttons_[At(v)], &QPushButton::clicked, this, [this, v] { OnView(v); });
     }
-    induce_ = MakeButton(this, "Induce &Transfer", 1065, scheme_);
-    auto* print = MakeButton(this, "&Print", 1360, scheme_);
-    auto* exit = MakeButton(this, "E&xit", 1, scheme_);
+    induce_ = MakeButton(this, "Induce &Transfer", "induce_transfer_button", scheme_);
+    auto* print = MakeButton(this, "&Print", "print_button", scheme_);
+    auto* exit = MakeButton(this, "E&xit", "exit_button", scheme_);
     connect(induce_, &QPushButton::clicked, this, &CRosterDlg::OnInduceTransfer);
     connect(print, &QPushButton::clicked, this, &CRosterDlg::OnPrint);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
@@ -116,7 +118,7 @@ int CRosterDlg::PlayerAtRow(int row) const {
 void CRosterDlg::FillList() {
     // The view's columns differ: the list is made afresh with them.
     auto* fresh = new CTarnList(this);
-    fresh->setObjectName(QStringLiteral("1051"));
+    fresh->setObjectName(QStringLiteral("players_list"));
     fresh->SetColorScheme(scheme_);
     fresh->SetSmallImages(art::Picture(art::kIconStrip));
     const auto columns = RosterView::Columns(view_);

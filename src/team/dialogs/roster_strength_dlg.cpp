@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kSchoolIcon = 84;
 
-CTarnBtn* MakeButton(QWidget* parent, const char* caption, int id, const CColorScheme* scheme) {
+CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
     auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::number(id));
+    b->setObjectName(QString::fromLatin1(name));
     if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
     return b;
 }
@@ -34,17 +34,17 @@ CRosterStrengthDlg::CRosterStrengthDlg(const League& league, CLeagueEngine& engi
                                        QWidget* parent)
     : QDialog(parent), league_(league), engine_(engine), names_(std::move(school_names)) {
     setWindowTitle(QStringLiteral("Roster Strength"));
-    setObjectName(QStringLiteral("205"));
+    setObjectName(QStringLiteral("roster_strength_dialog"));
     auto* group = new QGroupBox(QStringLiteral("Choose Position"), this);
     positions_ = new QComboBox(group);
-    positions_->setObjectName(QStringLiteral("1049"));
+    positions_->setObjectName(QStringLiteral("position_combo"));
     for (int p = 1; p <= kPositionCount; ++p)
         positions_->addItem(QString::fromLatin1(RosterStrength::GroupName(p)));
     auto* gl = new QHBoxLayout(group);
     gl->addWidget(positions_);
 
     list_ = new CTarnList(this);
-    list_->setObjectName(QStringLiteral("1051"));
+    list_->setObjectName(QStringLiteral("schools_list"));
     list_->SetColorScheme(scheme);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->suppress_highlight = true;
@@ -56,8 +56,8 @@ CRosterStrengthDlg::CRosterStrengthDlg(const League& league, CLeagueEngine& engi
         list_->SetHeaderItemOwnerDraw(c);
         list_->SetColumnShare(c, columns[c].second, 360, true);
     }
-    auto* print = MakeButton(this, "&Print", 1360, scheme);
-    auto* exit = MakeButton(this, "E&xit", 1, scheme);
+    auto* print = MakeButton(this, "&Print", "print_button", scheme);
+    auto* exit = MakeButton(this, "E&xit", "exit_button", scheme);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(print);

@@ -23,12 +23,12 @@ constexpr int kRowIcon = 84;
 CSelectScreenDlg::CSelectScreenDlg(TeamPlanEditing& editing, SelectScreenInputs inputs, Prompt& prompt,
                                    QWidget* parent)
     : QDialog(parent), editing_(editing), inputs_(std::move(inputs)), prompt_(prompt) {
-    setObjectName(QStringLiteral("SelectScreen"));
+    setObjectName(QStringLiteral("select_screen_dialog"));
     setWindowTitle(QString::fromLatin1(kSelectScreenCaption));
     ApplyDialogColors(*this, inputs_.scheme);
     auto* top = new QVBoxLayout(this);
     list_ = new CTarnList(this);
-    list_->setObjectName(QStringLiteral("list1051"));
+    list_->setObjectName(QStringLiteral("editors_list"));
     list_->SetColorScheme(inputs_.scheme);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     list_->setHeaderHidden(true);
@@ -47,6 +47,7 @@ CSelectScreenDlg::CSelectScreenDlg(TeamPlanEditing& editing, SelectScreenInputs 
     connect(list_, &QAbstractItemView::clicked, this, [this] { OnClickList(); });
 
     ok_ = new CTarnBtn(tr("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok_button"));
     StyleTarnButton(*ok_, inputs_.scheme);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     top->addLayout(RightAlignedRow({ok_}));
