@@ -34,7 +34,7 @@ void OpenTicketPrices(CMainFrame* f) {
     const std::vector<std::string>& cities = view.universe().cities.names;
     auto home_town = [&league, &states, &cities](int school) {
         const int city = school >= 0 && school < league.num_schools()
-                             ? league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity] - 1
+                             ? league.school(school)[SchoolRecord::HomeCity] - 1
                              : -1;
         const std::string name =
             city >= 0 && city < static_cast<int>(cities.size()) ? cities[static_cast<std::size_t>(city)] : "";

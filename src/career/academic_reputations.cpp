@@ -51,7 +51,7 @@ int64_t AcademicReputations::Key(int gpa, int reputation) {
 
 int AcademicReputations::Value(int school, int subject) const {
     if (school < 0 || school >= schools_) return -1;
-    const SchoolRecord& s = league_.schools[static_cast<std::size_t>(school)];
+    const SchoolRecord& s = league_.school(school);
     return subject == kUndergraduate ? s[SR::GradeAverage] : s.department_value(subject + kFirstDepartment);
 }
 
@@ -61,8 +61,7 @@ void AcademicReputations::BuildRanks() {
     std::vector<int64_t> keys(order.size());
     for (int k = 0; k < kSubjectIndexes; ++k) {
         for (int s = 0; s < schools_; ++s)
-            keys[static_cast<std::size_t>(s)] =
-                Key(Value(s, k), league_.schools[static_cast<std::size_t>(s)][SR::AcademicLevel]);
+            keys[static_cast<std::size_t>(s)] = Key(Value(s, k), league_.school(s)[SR::AcademicLevel]);
         // Largest key first; equal keys keep index order, so the lower index ranks better.
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
@@ -134,7 +133,7 @@ std::vector<AcademicRow> AcademicReputations::Rows() const {
         AcademicRow r;
         r.data = data;
         r.gpa = Value(school, subject);
-        r.reputation = league_.schools[static_cast<std::size_t>(school)][SR::AcademicLevel];
+        r.reputation = league_.school(school)[SR::AcademicLevel];
         r.rank = Rank(school, subject);
         const bool offered = r.gpa >= 0;
         r.icon = offered ? kIconOffered : kIconNotOffered;

@@ -14,12 +14,8 @@ namespace {
 
 using HC = HeadCoachRecord;
 
-int HeadCoachOf(const League& lg, int school) {
-    return lg.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
-}
-const HeadCoachRecord& Coach(const League& lg, int coach) {
-    return lg.head_coaches[static_cast<std::size_t>(coach)];
-}
+int HeadCoachOf(const League& lg, int school) { return lg.team_staff(school)[TeamStaffSlots::HeadCoach]; }
+const HeadCoachRecord& Coach(const League& lg, int coach) { return lg.head_coach(coach); }
 
 int StyleDifference(const HeadCoachRecord& a, const HeadCoachRecord& b) {
     return std::abs(a[HC::Style1] - b[HC::Style1]) + std::abs(a[HC::Style2] - b[HC::Style2]) +
@@ -44,7 +40,7 @@ int CarouselScore(const League& lg, const CarouselPass& pass, int h, int k) {
     // A coach never steps down the prestige table to a school behind his own.
     const auto place = [&](int s) { return pass.prestige_place[static_cast<std::size_t>(s)]; };
     if (place(k) < place(h)) return 0;
-    const int combined = lg.coach_performance[static_cast<std::size_t>(k)].combined;
+    const int combined = lg.coach_performance_of(k).combined;
     if (combined == -1) return 0;
     if (hiring_coach < 0) return combined;
     return combined + kStylePointWorth * StyleDifference(Coach(lg, hiring_coach), Coach(lg, candidate));
@@ -65,13 +61,13 @@ int ChooseCarouselCandidate(const League& lg, const CarouselPass& pass, int h) {
 void HireHeadCoach(League& lg, CLeagueEngine& engine, int h, int k) {
     const int coach = HeadCoachOf(lg, k);
     const int former = HeadCoachOf(lg, h);
-    HeadCoachRecord& c = lg.head_coaches[static_cast<std::size_t>(coach)];
+    HeadCoachRecord& c = lg.head_coach(coach);
     engine.AddMail(kMailCoachHired, c[HC::LastName], c[HC::FirstName], h, k);
-    lg.staff_slots[static_cast<std::size_t>(h)][TeamStaffSlots::HeadCoach] = coach;
+    lg.team_staff(h)[TeamStaffSlots::HeadCoach] = coach;
     c[HC::School] = h;
     c[HC::Employed] = 1;
-    if (former >= 0) lg.head_coaches[static_cast<std::size_t>(former)][HC::School] = kNoSchool;
-    lg.staff_slots[static_cast<std::size_t>(k)][TeamStaffSlots::HeadCoach] = TeamStaffSlots::kVacant;
+    if (former >= 0) lg.head_coach(former)[HC::School] = kNoSchool;
+    lg.team_staff(k)[TeamStaffSlots::HeadCoach] = TeamStaffSlots::kVacant;
     for (int j = 0; j < lg.num_schools(); ++j) {
         lg.job_offers.at(h, j) = 0;
         lg.job_offers.at(j, k) = 0;

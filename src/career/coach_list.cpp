@@ -37,8 +37,7 @@ std::string Record(int wins, int losses) { return std::to_string(wins) + "-" + s
 
 // The history is only read here; SeasonHistory names the fields of a writable entry.
 SeasonHistory Entry(const League& lg, int entry) {
-    return SeasonHistory(
-        const_cast<SeasonHistoryRecord&>(lg.season_history[static_cast<std::size_t>(entry)]));
+    return SeasonHistory(const_cast<SeasonHistoryRecord&>(lg.season_history_entry(entry)));
 }
 
 int Seasons(const League& lg) { return static_cast<int>(lg.season_history.size()); }
@@ -71,7 +70,7 @@ std::string CoachList::PctText(int wins, int losses) {
 int CoachList::Since(const League& league, int coach) {
     if (coach < 0 || coach >= static_cast<int>(league.head_coaches.size()))
         return CoachListRow::kUnemployedSince;
-    const int school = league.head_coaches[static_cast<std::size_t>(coach)][HC::School];
+    const int school = league.head_coach(coach)[HC::School];
     if (!IsSchool(league, school)) return CoachListRow::kUnemployedSince;
     int since = league.header[CLeagueHeader::Year];
     for (int e = 1; e < Seasons(league); ++e) {
@@ -85,7 +84,7 @@ int CoachList::Since(const League& league, int coach) {
 std::string CoachList::FullName(const League& league, int coach, const CoachNames& names) {
     if (coach < 0 || coach >= static_cast<int>(league.head_coaches.size())) return {};
     if (coach == UserHeadCoach(league)) return names.user_name;
-    const HeadCoachRecord& c = league.head_coaches[static_cast<std::size_t>(coach)];
+    const HeadCoachRecord& c = league.head_coach(coach);
     return Lookup(names.first_name, c[HC::FirstName]) + " " + Lookup(names.last_name, c[HC::LastName]);
 }
 
@@ -93,7 +92,7 @@ std::vector<CoachListRow> CoachList::Rows(const League& league, const CoachNames
     std::vector<CoachListRow> rows;
     const int user = UserHeadCoach(league);
     for (int i = 0; i < static_cast<int>(league.head_coaches.size()); ++i) {
-        const HeadCoachRecord& c = league.head_coaches[static_cast<std::size_t>(i)];
+        const HeadCoachRecord& c = league.head_coach(i);
         const int wins = c[HC::Wins];
         const int losses = c[HC::Losses];
         if (wins <= 0 && losses <= 0) continue;
@@ -161,7 +160,7 @@ void CoachList::Sort(std::vector<CoachListRow>& rows, int column) {
 
 std::vector<CoachTraitRow> CoachList::TraitRows(const League& league, int coach, const CoachNames& names) {
     if (coach < 0 || coach >= static_cast<int>(league.head_coaches.size())) return {};
-    const HeadCoachRecord& c = league.head_coaches[static_cast<std::size_t>(coach)];
+    const HeadCoachRecord& c = league.head_coach(coach);
     const int school = c[HC::School];
     std::vector<CoachTraitRow> rows = {
         {"Current Team", IsSchool(league, school) ? SchoolName(names, school) : "None"},

@@ -27,8 +27,7 @@ int CoachingBreakdown::Score(int performance, int academic, int recruiting, int 
 
 bool CoachingBreakdown::ReachedPostSeason(const League& lg, int entry, int school) {
     if (entry < 0 || entry >= static_cast<int>(lg.season_history.size())) return false;
-    const SeasonHistory season(
-        const_cast<SeasonHistoryRecord&>(lg.season_history[static_cast<std::size_t>(entry)]));
+    const SeasonHistory season(const_cast<SeasonHistoryRecord&>(lg.season_history_entry(entry)));
     for (int j = 0; j < SH::kPostSeasonSlots; ++j) {
         const PostSeasonGame game = season.PostSeason(j);
         // A slot no game was played in holds zeros, which would otherwise name school 0.
@@ -43,7 +42,7 @@ std::vector<std::vector<std::string>> CoachingBreakdown::Rows(const League& lg,
     std::vector<std::vector<std::string>> rows;
     const int year = lg.header[CLeagueHeader::Year];
     for (int n = 1; n < static_cast<int>(lg.season_history.size()); ++n) {
-        const SeasonHistoryRecord& h = lg.season_history[static_cast<std::size_t>(n)];
+        const SeasonHistoryRecord& h = lg.season_history_entry(n);
         const int school = h[SH::UserSchool];
         const std::string name = school >= 0 && school < static_cast<int>(names.size())
                                      ? names[static_cast<std::size_t>(school)]

@@ -44,7 +44,7 @@ void CoachingOpportunities::OnInitDialog() {
     rows_.clear();
     for (int s = 0; s < league_.num_schools(); ++s) {
         if (s == UserSchool(league_)) continue;
-        const SchoolRecord& school = league_.schools[static_cast<std::size_t>(s)];
+        const SchoolRecord& school = league_.school(s);
         const bool offer = OffersUser(league_, s);
         rows_.push_back({s, school[SchoolRecord::Prestige], school[SchoolRecord::AcademicLevel],
                          offer ? OpportunityRow::kOfferIcon : OpportunityRow::kNoOfferIcon,
@@ -86,7 +86,7 @@ AcceptJobOutcome CoachingOpportunities::AcceptJob(int accepting, Prompt& prompt)
         return AcceptJobOutcome::NotConfirmed;
 
     const int old_school = UserSchool(lg);
-    HeadCoachRecord& c = lg.head_coaches[static_cast<std::size_t>(coach)];
+    HeadCoachRecord& c = lg.head_coach(coach);
     const int held = c[HeadCoachRecord::School];
     const bool held_post = held >= 0 && held < lg.num_schools();
     const bool old_in_table = old_school >= 0 && old_school < lg.num_schools();
@@ -101,14 +101,11 @@ AcceptJobOutcome CoachingOpportunities::AcceptJob(int accepting, Prompt& prompt)
     }
 
     lg.header[CLeagueHeader::UserSchool] = accepting;
-    auto head_post = [&](int s) -> int32_t& {
-        return lg.staff_slots[static_cast<std::size_t>(s)][TeamStaffSlots::HeadCoach];
-    };
+    auto head_post = [&](int s) -> int32_t& { return lg.team_staff(s)[TeamStaffSlots::HeadCoach]; };
     if (held_post && head_post(held) == coach) head_post(held) = TeamStaffSlots::kVacant;
     if (old_in_table && head_post(old_school) == coach) head_post(old_school) = TeamStaffSlots::kVacant;
     const int former = head_post(accepting);
-    if (former >= 0 && former != coach)
-        lg.head_coaches[static_cast<std::size_t>(former)][HeadCoachRecord::School] = kNoSchool;
+    if (former >= 0 && former != coach) lg.head_coach(former)[HeadCoachRecord::School] = kNoSchool;
     head_post(accepting) = coach;
     c[HeadCoachRecord::School] = accepting;
     c[HeadCoachRecord::Fired] = 0;

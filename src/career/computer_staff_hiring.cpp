@@ -53,8 +53,8 @@ public:
     }
 
 private:
-    int Prestige(int s) const { return lg_.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]; }
-    TeamStaffSlots& Slots(int s) { return lg_.staff_slots[static_cast<std::size_t>(s)]; }
+    int Prestige(int s) const { return lg_.school(s)[SchoolRecord::Prestige]; }
+    TeamStaffSlots& Slots(int s) { return lg_.team_staff(s); }
     bool AtSchool(int s) const { return s >= 0 && s < lg_.num_schools(); }
 
     // -1 for a candidate this school may not take: one working for a school too far above it,
@@ -71,26 +71,21 @@ private:
         using TS = TeamStaffSlots;
         FillPost(
             lg_.offensive_coords, school, TS::OffensiveCoord, standard, {24, 14, false},
-            [&](int i) {
-                return OffensiveCoordinatorScore(lg_.offensive_coords[static_cast<std::size_t>(i)]);
-            },
+            [&](int i) { return OffensiveCoordinatorScore(lg_.offensive_coord(i)); },
             [&](int i) { return OffensiveCoordinatorFitScore(lg_, i, school); });
         const auto syndicate_score = [&](int i) {
-            const SyndicateCoordRecord& r = lg_.syndicate_coords[static_cast<std::size_t>(i)];
+            const SyndicateCoordRecord& r = lg_.syndicate_coord(i);
             return r.rating(0) + r.rating(1) + r.rating(2);
         };
         FillPost(lg_.syndicate_coords, school, TS::SyndicateCoord, standard, {3, 17, false}, syndicate_score,
                  syndicate_score);
-        const auto defensive_score = [&](int i) {
-            return DefensiveCoordinatorScore(lg_.defensive_coords[static_cast<std::size_t>(i)]);
-        };
+        const auto defensive_score = [&](int i) { return DefensiveCoordinatorScore(lg_.defensive_coord(i)); };
         FillPost(lg_.defensive_coords, school, TS::DefensiveCoord, standard, {19, 12, false}, defensive_score,
                  defensive_score);
         for (int region = 1; region <= kRegions; ++region) {
             const auto scout_score = [&](int i) { return ScoutHiringScore(lg_, i, school); };
             const auto candidate_score = [&](int i) {
-                if (lg_.scouts[static_cast<std::size_t>(i)][ScoutRecord::RegionPost] != region)
-                    return kExcluded;
+                if (lg_.scout(i)[ScoutRecord::RegionPost] != region) return kExcluded;
                 return ScoutHiringScore(lg_, i, school);
             };
             FillPost(lg_.scouts, school, TS::Scout1 + region - 1, standard, {21, 15, true}, scout_score,
@@ -144,7 +139,7 @@ private:
     // A coordinator long in his formation brings it to the school; any other learns the
     // school's and starts his years over.
     void SettleFormation(OffensiveCoordRecord& oc, int school) {
-        int32_t& primary = lg_.team_plans[static_cast<std::size_t>(school)][TeamPlanRecord::PrimaryOffense];
+        int32_t& primary = lg_.team_plan(school)[TeamPlanRecord::PrimaryOffense];
         if (oc[OffensiveCoordRecord::Formation] == primary) return;
         if (oc[OffensiveCoordRecord::YearsWithFormation] > kYearsToImposeFormation &&
             oc[OffensiveCoordRecord::Formation] != kNoFormation) {

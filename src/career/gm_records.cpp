@@ -58,7 +58,7 @@ bool UpdateGMRecords(League& lg, Settings& settings, const Clock& clock, const G
     season.losses = last[H::UserLosses];
     int total = 0;
     for (int k = 1; k < n; ++k) {
-        const SeasonHistoryRecord& e = lg.season_history[static_cast<std::size_t>(k)];
+        const SeasonHistoryRecord& e = lg.season_history_entry(k);
         total += SeasonScoreOf(e);
         career.wins += e[H::UserWins];
         career.losses += e[H::UserLosses];

@@ -187,7 +187,7 @@ std::vector<HallOfFameRow> HallOfFame::Rows(const League& league, int hall, cons
     const int year = league.header[CLeagueHeader::Year];
     const bool overall = hall == kOverallHall;
     for (int i = 0; i < static_cast<int>(league.hall_of_fame.size()); ++i) {
-        const HallOfFameRecord& r = league.hall_of_fame[static_cast<std::size_t>(i)];
+        const HallOfFameRecord& r = league.hall_of_fame_entry(i);
         if (r[HF::Year] > year) continue;  // chosen already, inducted in a later year
         if (overall ? r[HF::National] != 1 : r[HF::School] != hall) continue;
         HallOfFameRow row;
@@ -251,7 +251,7 @@ std::vector<HallOfFameLine> HallOfFame::ProfileRows(const League& league, const 
     const int high_school = r[HF::HighSchool];  // 1-based
     int state = 0;                              // a high school keeps its state 0-based
     if (high_school >= 1 && high_school <= static_cast<int>(league.high_schools.size()))
-        state = league.high_schools[static_cast<std::size_t>(high_school - 1)][HighSchoolRecord::State];
+        state = league.high_school(high_school - 1)[HighSchoolRecord::State];
     const bool overall = r[HF::National] == 1;
     std::vector<HallOfFameLine> rows = {
         {"Position", PositionName(r[HF::Position])},

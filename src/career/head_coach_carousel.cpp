@@ -18,13 +18,11 @@ namespace {
 void FillVacantHeadCoachPosts(League& lg, CLeagueEngine& engine) {
     const int user_coach = UserHeadCoach(lg);
     for (int s = 0; s < lg.num_schools(); ++s) {
-        int32_t& post = lg.staff_slots[static_cast<std::size_t>(s)][TeamStaffSlots::HeadCoach];
+        int32_t& post = lg.team_staff(s)[TeamStaffSlots::HeadCoach];
         if (post != TeamStaffSlots::kVacant) continue;
         int chosen = -1, best_draw = -1;
         for (int c = 0; c < static_cast<int>(lg.head_coaches.size()); ++c) {
-            if (c == user_coach ||
-                lg.head_coaches[static_cast<std::size_t>(c)][HeadCoachRecord::School] != kNoSchool)
-                continue;
+            if (c == user_coach || lg.head_coach(c)[HeadCoachRecord::School] != kNoSchool) continue;
             const int draw = engine.RandInt(5, 100);
             if (draw > best_draw) {
                 best_draw = draw;
@@ -32,7 +30,7 @@ void FillVacantHeadCoachPosts(League& lg, CLeagueEngine& engine) {
             }
         }
         if (chosen < 0) continue;
-        HeadCoachRecord& coach = lg.head_coaches[static_cast<std::size_t>(chosen)];
+        HeadCoachRecord& coach = lg.head_coach(chosen);
         coach[HeadCoachRecord::School] = s;
         post = chosen;
         engine.AddMail(kMailCoachHired, coach[HeadCoachRecord::LastName], coach[HeadCoachRecord::FirstName],

@@ -68,7 +68,7 @@ bool JobSecurity(const League& lg) { return lg.header.option(GameOptions::JobSec
 void LowerUserUnderHighMovement(League& lg) {
     const int user = lg.header[CLeagueHeader::UserSchool];
     if (user < 0 || user >= static_cast<int>(lg.coach_performance.size())) return;
-    int32_t& combined = lg.coach_performance[static_cast<std::size_t>(user)].combined;
+    int32_t& combined = lg.coach_performance_of(user).combined;
     if (combined != kNotEligible) combined -= 1000;
 }
 
@@ -77,7 +77,7 @@ void ScoreEveryCoach(League& lg) {
     const int n = std::max(0, lg.num_schools());
     lg.coach_performance.assign(static_cast<std::size_t>(n), CoachPerformance{});
     if (lg.season_history.size() < 4u) return;  // three finished seasons are needed to judge anyone
-    for (int s = 0; s < n; ++s) lg.coach_performance[static_cast<std::size_t>(s)] = ScoreCoach(lg, s);
+    for (int s = 0; s < n; ++s) lg.coach_performance_of(s) = ScoreCoach(lg, s);
 }
 
 // How far below its expected rank a school may fall before its coach is let go.
@@ -113,16 +113,15 @@ struct OfferContext {
     std::vector<int> prestige_place;  // 0-based
     std::vector<int> academic_place;  // 0-based
 
-    int prestige(int s) const { return lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]; }
-    int combined(int s) const { return lg.coach_performance[static_cast<std::size_t>(s)].combined; }
+    int prestige(int s) const { return lg.school(s)[SchoolRecord::Prestige]; }
+    int combined(int s) const { return lg.coach_performance_of(s).combined; }
     int pres_pos(int s) const { return prestige_place[static_cast<std::size_t>(s)] + 1; }
     int acad_pos(int s) const { return academic_place[static_cast<std::size_t>(s)] + 1; }
     bool last_eight(int s) const { return s >= n - kLastEightSchools; }
     // The seeded product that decides, school by school, whether an offer goes out.
     int product(int h, int c) const {
-        return lg.schools[static_cast<std::size_t>(c)][SchoolRecord::StudentGoodwill] *
-                   lg.header[CLeagueHeader::PriceLevel] +
-               lg.schools[static_cast<std::size_t>(h)][SchoolRecord::CommunityLoyalty] * year;
+        return lg.school(c)[SchoolRecord::StudentGoodwill] * lg.header[CLeagueHeader::PriceLevel] +
+               lg.school(h)[SchoolRecord::CommunityLoyalty] * year;
     }
     void offer(int h, int c) { lg.job_offers.at(h, c) = 1; }
 };

@@ -42,10 +42,10 @@ public:
     }
 
 private:
-    SchoolRecord& School(int s) { return lg_.schools[static_cast<std::size_t>(s)]; }
+    SchoolRecord& School(int s) { return lg_.school(s); }
 
     void Consider(int i, const TransferLook& look) {
-        PlayerRecord& p = lg_.players[static_cast<std::size_t>(i)];
+        PlayerRecord& p = lg_.player(i);
         const int from = p[P::School];
         const int wish = p[P::PlayingTimeDiscontent];
         if (wish <= kTransferWishFloor || from < 0 || from >= n_ || n_ <= 0) return;
@@ -67,9 +67,9 @@ private:
     // The second look goes on only when the new school's coach is of a mind to take him; a
     // coach who does is then caught at it two times in three, at a cost in violation points.
     bool CoachLetsHimCome(int target, const PlayerRecord& p) {
-        const int coach = lg_.staff_slots[static_cast<std::size_t>(target)][TeamStaffSlots::HeadCoach];
+        const int coach = lg_.team_staff(target)[TeamStaffSlots::HeadCoach];
         if (coach < 0) return false;
-        const int c = lg_.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::RecruitingScruples];
+        const int c = lg_.head_coach(coach)[HeadCoachRecord::RecruitingScruples];
         const int v = c < 50 ? 2 * c - 50 : 100 - c;
         if (!(engine_.RandInt(0, 499) < v / 10)) return false;
         if (engine_.RandInt(0, 2) == 1) return true;

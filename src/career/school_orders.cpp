@@ -9,7 +9,7 @@ namespace elm {
 
 namespace {
 
-const SchoolRecord& SchoolAt(const League& lg, int s) { return lg.schools[static_cast<std::size_t>(s)]; }
+const SchoolRecord& SchoolAt(const League& lg, int s) { return lg.school(s); }
 
 // A stable sort on the index list keeps the lower index first wherever the key ties.
 template <typename Before>

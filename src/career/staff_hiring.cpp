@@ -95,7 +95,7 @@ bool ValidPost(int post) { return post >= 1 && post <= kSyndicateCoordinatorPost
 // The person who holds `post` at `school`, if the post is filled with someone real.
 std::optional<StaffRef> Holder(const League& lg, int school, int post) {
     if (!IsSchool(lg, school) || !ValidPost(post)) return std::nullopt;
-    const StaffRef holder{KindOfPost(post), lg.staff_slots[static_cast<std::size_t>(school)].post(post)};
+    const StaffRef holder{KindOfPost(post), lg.team_staff(school).post(post)};
     if (!Valid(lg, holder)) return std::nullopt;
     return holder;
 }
@@ -203,7 +203,7 @@ int StaffHiring::Count(const League& lg, StaffKind kind) {
 int StaffHiring::Post(const League& lg, StaffRef p) {
     switch (p.kind) {
         case StaffKind::Scout:
-            return Valid(lg, p) ? lg.scouts[static_cast<std::size_t>(p.index)][ScoutRecord::RegionPost] : 0;
+            return Valid(lg, p) ? lg.scout(p.index)[ScoutRecord::RegionPost] : 0;
         case StaffKind::OffensiveCoordinator:
             return kOffensiveCoordinatorPost;
         case StaffKind::DefensiveCoordinator:
@@ -240,8 +240,7 @@ Amenability StaffHiring::Amenable(const League& lg, StaffRef p) {
     const Reluctance r = ReluctanceOf(p.kind);
     const int64_t draw =
         static_cast<int64_t>(user) + static_cast<int64_t>(Head(lg, p, StaffNoiseSeed)) * lg.header[H::Year];
-    const bool well_below = lg.schools[static_cast<std::size_t>(school)][SR::Prestige] + r.margin <
-                            lg.schools[static_cast<std::size_t>(user)][SR::Prestige];
+    const bool well_below = lg.school(school)[SR::Prestige] + r.margin < lg.school(user)[SR::Prestige];
     return well_below && draw % r.modulus == 0 ? Amenability::Yes : Amenability::No;
 }
 
@@ -373,7 +372,7 @@ OfferJobResult StaffHiring::OfferJob(League& lg, StaffRef p, Prompt& prompt) {
     const int former = School(lg, p);
     if (former != kNoSchool) {
         out.former_school = former;
-        int32_t& slot = lg.staff_slots[static_cast<std::size_t>(former)].post(post);
+        int32_t& slot = lg.team_staff(former).post(post);
         if (slot == p.index) slot = TeamStaffSlots::kVacant;
     }
     // Everyone the user has in this post goes: for a scout, those of the same region.
@@ -385,12 +384,12 @@ OfferJobResult StaffHiring::OfferJob(League& lg, StaffRef p, Prompt& prompt) {
     }
     Head(lg, p, StaffSchool) = user;
     Head(lg, p, StaffEmployed) = 1;
-    lg.staff_slots[static_cast<std::size_t>(user)].post(post) = p.index;
+    lg.team_staff(user).post(post) = p.index;
     out.hired = true;
 
     if (p.kind == StaffKind::OffensiveCoordinator && user < static_cast<int>(lg.team_plans.size())) {
-        OffensiveCoordRecord& c = lg.offensive_coords[static_cast<std::size_t>(p.index)];
-        int32_t& primary = lg.team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PrimaryOffense];
+        OffensiveCoordRecord& c = lg.offensive_coord(p.index);
+        int32_t& primary = lg.team_plan(user)[TeamPlanRecord::PrimaryOffense];
         const int specialty = c[OffensiveCoordRecord::Formation];
         if (specialty >= 0 && specialty < kNoFormation && specialty != primary) {
             if (prompt.YesNo(

@@ -114,13 +114,12 @@ private:
         if (r[Record::School] == user_ && user_ >= 0 && user_ < lg_.num_schools()) {
             int post = first_post;
             for (int p = first_post; p <= last_post; ++p)
-                if (lg_.staff_slots[static_cast<std::size_t>(user_)].post(p) == i) post = p;
+                if (lg_.team_staff(user_).post(p) == i) post = p;
             engine_.AddMail(kMailStaffLeaves, r[Record::LastName], r[Record::FirstName], kRetired, post);
         }
         for (int s = 0; s < static_cast<int>(lg_.staff_slots.size()); ++s)
             for (int p = first_post; p <= last_post; ++p)
-                if (lg_.staff_slots[static_cast<std::size_t>(s)].post(p) == i)
-                    lg_.staff_slots[static_cast<std::size_t>(s)].post(p) = TeamStaffSlots::kVacant;
+                if (lg_.team_staff(s).post(p) == i) lg_.team_staff(s).post(p) = TeamStaffSlots::kVacant;
         kind.generate(engine_, names_, i);
     }
 

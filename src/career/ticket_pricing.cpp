@@ -37,13 +37,13 @@ std::string TicketCount(int hundreds) {
 const SchoolRecord* School(const League& lg, int school) {
     if (school < 0 || school >= lg.num_schools() || school >= static_cast<int>(lg.schools.size()))
         return nullptr;
-    return &lg.schools[static_cast<std::size_t>(school)];
+    return &lg.school(school);
 }
 
 const CityRecord* HomeCity(const League& lg, const SchoolRecord& s) {
     const int city = s[SR::HomeCity] - 1;
     if (city < 0 || city >= static_cast<int>(lg.fixed.cities.size())) return nullptr;
-    return &lg.fixed.cities[static_cast<std::size_t>(city)];
+    return &lg.fixed.city(city);
 }
 
 bool ListsOpen(const League& lg, int school) {
@@ -204,7 +204,7 @@ TicketPricesResult TicketPricing::SetPrices(League& lg, int school,
                     caption};
         amounts[static_cast<std::size_t>(k)] = amount;
     }
-    SchoolRecord& s = lg.schools[static_cast<std::size_t>(school)];
+    SchoolRecord& s = lg.school(school);
     for (int k = 0; k < kSeatLocations; ++k) {
         const int64_t a = amounts[static_cast<std::size_t>(k)];
         SeatPrice(s, k) = static_cast<int32_t>(k == LuxuryBoxes ? a / 100 : a);

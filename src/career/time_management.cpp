@@ -188,8 +188,7 @@ std::array<int, kTimeShares> TimeManagementOverview::PlayerShares(const TimeMana
 void TimeManagementOverview::Apply(League& league, const TimeManagementValues& values) {
     const int user = league.header[CLeagueHeader::UserSchool];
     if (user >= 0 && user < static_cast<int>(league.team_plans.size()))
-        league.team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PracticeShare] =
-            values[PracticeFieldTime];
+        league.team_plan(user)[TeamPlanRecord::PracticeShare] = values[PracticeFieldTime];
     for (PlayerRecord& p : league.players) {
         if (p[PR::School] != user) continue;
         const auto shares = PlayerShares(values, p);

@@ -112,7 +112,7 @@ std::optional<Refusal> ApplyPercent(PercentPlanEditor& editor, const Assignment&
 std::string NotOffered(const League& league, const DepthChartEditor& editor, int slot, int32_t id) {
     const int index = league.PlayerIndexById(id);
     if (index < 0) return "no player has the id " + std::to_string(id);
-    const PlayerRecord& p = league.players[static_cast<std::size_t>(index)];
+    const PlayerRecord& p = league.player(index);
     if (p[PlayerRecord::School] != league.header[CLeagueHeader::UserSchool])
         return "player " + std::to_string(id) + " is not on the user's team";
     for (int e = 0; e < editor.entry_count(); ++e) {
@@ -264,8 +264,7 @@ int Run(const CliContext& context, const CliArgs& args) {
     TeamPlanEditing editing(*league, engine);
     editing.OpenSelectScreen();
     const TeamPlanRecord before = editing.shared();
-    const auto coord_post =
-        league->staff_slots[static_cast<std::size_t>(user)][TeamStaffSlots::OffensiveCoord];
+    const auto coord_post = league->team_staff(user)[TeamStaffSlots::OffensiveCoord];
 
     Outcome out;
     const auto run = [&](PlanEditorKind kind, TeamPlanRecord& working) {

@@ -26,7 +26,7 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
     if (!league) return 1;
     const int player = FindPlayerArg(*league, args[1]);
     if (player < 0) return kExitUsage;
-    const int school = league->players[static_cast<std::size_t>(player)][PlayerRecord::School];
+    const int school = league->player(player)[PlayerRecord::School];
     if (!RosterView::InduceTransferEnabled(*league, true, school) || school < 0 ||
         school >= league->num_schools()) {
         std::fprintf(stderr,
@@ -41,8 +41,7 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
     engine.Bind(nullptr);
     if (out.violation_points > 0) std::printf("violation points\t+%d\n", out.violation_points);
     if (out.transferred)
-        std::printf("transferred\t%d\tfrom\t%d\tto\t%d\n",
-                    league->players[static_cast<std::size_t>(player)][PlayerRecord::Id], school,
+        std::printf("transferred\t%d\tfrom\t%d\tto\t%d\n", league->player(player)[PlayerRecord::Id], school,
                     league->header[CLeagueHeader::UserSchool]);
     // Counting the scholarships writes only the user's recomputed count; save when a rule moved
     // a player or added points.

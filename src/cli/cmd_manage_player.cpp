@@ -27,7 +27,7 @@ int PositionArg(const std::string& text) {
 // Why Manage Player does not offer `action` for the player now, as a player would be told.
 std::string WhyNot(const League& league, const PlayerManagement& manage, const std::string& action,
                    int number) {
-    const PlayerRecord& p = league.players[static_cast<std::size_t>(manage.player())];
+    const PlayerRecord& p = league.player(manage.player());
     const int stage = league.header[CLeagueHeader::Stage];
     const int user = league.header[CLeagueHeader::UserSchool];
     if (action == "scholarship") {
@@ -55,7 +55,7 @@ std::string WhyNot(const League& league, const PlayerManagement& manage, const s
     }
     if (action == "number") {
         for (const int32_t index : league.RosterOf(user)) {
-            const PlayerRecord& mate = league.players[static_cast<std::size_t>(index)];
+            const PlayerRecord& mate = league.player(index);
             if (index != manage.player() && mate[PlayerRecord::Uniform] == number)
                 return "number " + std::to_string(number) + " is in use: player " +
                        std::to_string(mate[PlayerRecord::Id]) + " wears it";
@@ -111,7 +111,7 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
     const int player = FindPlayerArg(*league, args[1]);
     if (player < 0) return kExitUsage;
     const int user = league->header[CLeagueHeader::UserSchool];
-    if (league->players[static_cast<std::size_t>(player)][PlayerRecord::School] != user) {
+    if (league->player(player)[PlayerRecord::School] != user) {
         std::fprintf(stderr, "elmsworth-cli: Manage Player is only for players of the user's school\n");
         return 1;
     }
@@ -120,7 +120,7 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
     PrintingPrompt prompt(true);
     PlayerManagement manage(*league, engine, player);
     const ManageControls controls = manage.Controls();
-    const PlayerRecord& p = league->players[static_cast<std::size_t>(player)];
+    const PlayerRecord& p = league->player(player);
     bool allowed = true;
     if (action == "release") {
         allowed = controls.release;
@@ -162,7 +162,7 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
                 p[PlayerRecord::Scholarship]);
     std::printf("time\t%d\t%d\t%d\t%d\t%d\tblocks\t%d\tpool\t%d\n",
                 user < static_cast<int>(league->team_plans.size())
-                    ? league->team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PracticeShare]
+                    ? league->team_plan(user)[TeamPlanRecord::PracticeShare]
                     : 0,
                 p[PlayerRecord::StudyShare], p[PlayerRecord::TrainingShare],
                 p[PlayerRecord::FootballStudyShare], p[PlayerRecord::RelaxationShare],

@@ -119,9 +119,8 @@ int RunSetPrices(const CliContext& context, const CliArgs& args) {
     const auto league = game.Load(args[0]);
     if (!league) return 1;
     const int user = league->header[CLeagueHeader::UserSchool];
-    const auto before = user >= 0 && user < static_cast<int>(league->schools.size())
-                            ? league->schools[static_cast<std::size_t>(user)]
-                            : SchoolRecord{};
+    const auto before =
+        user >= 0 && user < static_cast<int>(league->schools.size()) ? league->school(user) : SchoolRecord{};
     const TicketPricing pricing;
     // With the lists open a refusal is about a price that is not on its list: bad input.
     const bool lists_open = pricing.FillStadiumFacts(*league, user, {}).can_set;
@@ -130,7 +129,7 @@ int RunSetPrices(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "%s: %s\n", r.caption.c_str(), r.text.c_str());
         return lists_open ? kExitUsage : 1;
     }
-    const SchoolRecord& after = league->schools[static_cast<std::size_t>(user)];
+    const SchoolRecord& after = league->school(user);
     for (int k = 0; k < kSeatLocations; ++k) {
         const int unit = k == LuxuryBoxes ? 100 : 1;
         std::printf("%s\t%s\t%s\n", kSeatLocationNames[static_cast<std::size_t>(k)],

@@ -66,7 +66,7 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
     if (lines.size() >= kFirstRow + fill.rows.size()) {
         lines[kFirstRow - 1] = PrintField("  Id", kIdWidth) + lines[kFirstRow - 1];
         for (std::size_t r = 0; r < fill.rows.size(); ++r) {
-            const PlayerRecord& p = league->players[static_cast<std::size_t>(fill.rows[r].player)];
+            const PlayerRecord& p = league->player(fill.rows[r].player);
             std::string id = "  " + std::to_string(p[PlayerRecord::Id]);
             id.resize(std::max<std::size_t>(id.size() + 1, kIdWidth), ' ');
             lines[kFirstRow + r] = id + lines[kFirstRow + r];

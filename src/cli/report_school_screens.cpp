@@ -191,7 +191,7 @@ int RunTicketPrices(const CliContext& context, const CliArgs& args) {
     const int school = ParseSchool(args[2], g.schools, lg.num_schools());
     if (school < 0) return NoSchool(args[2], lg.num_schools());
     // The home town names the city and its state, as the screen does from the state library.
-    const SchoolRecord& s = lg.schools[static_cast<std::size_t>(school)];
+    const SchoolRecord& s = lg.school(school);
     const auto& cities = game.startup().universe.cities.names;
     const int city = s[SchoolRecord::HomeCity] - 1;
     std::string home =

@@ -95,7 +95,7 @@ int Run(const CliContext& context, const CliArgs& args) {
         return 1;
     }
     const WeekNames names = LoadWeekNames(game, *league);
-    const Plan& plan = league->team_plans[static_cast<std::size_t>(school)];
+    const Plan& plan = league->team_plan(school);
     std::printf("school\t%ld\t%s\n", school, names.SchoolName(static_cast<int>(school)).c_str());
     for (const NamedRun& run : kNamedFields) {
         std::printf("%d\t%s", run.first, run.name);
@@ -115,7 +115,7 @@ int Run(const CliContext& context, const CliArgs& args) {
             const int i = league->PlayerIndexById(id);
             std::printf("%d\t%s\t%s\t%d", slot.plan_int, unit.caption, slot.group, id);
             if (i >= 0) {
-                const PlayerRecord& p = league->players[static_cast<std::size_t>(i)];
+                const PlayerRecord& p = league->player(i);
                 std::printf("\t%d\t%s %s", p[PlayerRecord::Uniform],
                             NameOf(names.first_name, p[PlayerRecord::FirstName]).c_str(),
                             NameOf(names.last_name, p[PlayerRecord::LastName]).c_str());

@@ -26,8 +26,8 @@ int RunShowPlayer(const CliContext& context, const CliArgs& args) {
     std::printf("%s\n", pages.Banner().c_str());
     for (const InfoRow& row : pages.Biography())
         std::printf("%s\t%s\n", row.label.c_str(), row.value.c_str());
-    const StatTable table = pages.Statistics(PlayerInfoPages::DefaultCategory(
-        league->players[static_cast<std::size_t>(player)][PlayerRecord::Position]));
+    const StatTable table =
+        pages.Statistics(PlayerInfoPages::DefaultCategory(league->player(player)[PlayerRecord::Position]));
     std::string heading;
     for (const StatColumn& c : table.columns) heading += (heading.empty() ? "" : "\t") + c.header;
     std::printf("\n%s\n", heading.c_str());

@@ -60,8 +60,7 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     static constexpr const char* kPages[] = {"", "Passing", "Rushing", "Receiving", "Defense", "Kicking"};
     for (int page = PassingPage; page <= KickingPage; ++page) {
         out += std::string("\n[") + kPages[page] +
-               (page == RecruitInfo::StatisticsPageFor(
-                            (*league).recruits[static_cast<std::size_t>(id)][RecruitRecord::Position])
+               (page == RecruitInfo::StatisticsPageFor((*league).recruit(id)[RecruitRecord::Position])
                     ? " (shown first)]\n"
                     : "]\n");
         const StatsTable t = info.Statistics(id, page);

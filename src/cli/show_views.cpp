@@ -37,7 +37,7 @@ int RunAwards(const CliContext& context, const CliArgs& args) {
         return kExitUsage;
     }
     std::string text = "row\tplayer id\tlast name\tfirst name\tschool\n";
-    const AwardsSeason& awards = league->awards_history[static_cast<std::size_t>(season)];
+    const AwardsSeason& awards = league->awards_season(season);
     for (int row = 0; row < AwardsSeason::kEntries; ++row) {
         const AwardsEntry& e = awards.entries[static_cast<std::size_t>(row)];
         text += std::to_string(row) + '\t' + std::to_string(e[AwardsEntry::PlayerId]) + '\t' +
@@ -89,7 +89,7 @@ int RunShowOffers(const CliContext& context, const CliArgs& args) {
     const int user = league->header[CLeagueHeader::UserSchool];
     std::string text = "school\tname\tseason 1\tseason 2\tseason 3\tcombined\toffers post to\n";
     for (int s = 0; s < league->num_schools(); ++s) {
-        const CoachPerformance& p = league->coach_performance[static_cast<std::size_t>(s)];
+        const CoachPerformance& p = league->coach_performance_of(s);
         std::string name = SchoolName(*league, names.schools, names.cities, s);
         if (s == user) name = "##" + name;
         text += std::to_string(s) + "\t" + name;

@@ -53,7 +53,7 @@ std::string UserRecordText(const League& league) {
     if (user < 0 || user >= league.num_schools()) return "0-0";
     int wins = 0, losses = 0, ties = 0;
     for (int w = 1; w <= kWeeksPerSeason; ++w) {
-        const ScheduleEntry& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(user, w))];
+        const ScheduleEntry& e = league.schedule_entry(user, w);
         if (!e.played()) continue;
         const int result = e[ScheduleEntry::Result];
         wins += result == ScheduleEntry::kWin;

@@ -51,19 +51,18 @@ void CLeagueEngine::AssignCourses() {
                 kGroupOffsets[static_cast<std::size_t>(band)][static_cast<std::size_t>(g - 1)];
         if (has_school) {
             // The academic level that shapes course choice is kept at int 76.
-            const int shift =
-                AcademicShift(lg.schools[static_cast<std::size_t>(school)][SchoolRecord::CourseChoiceLevel]);
+            const int shift = AcademicShift(lg.school(school)[SchoolRecord::CourseChoiceLevel]);
             offset[1] += shift;
             offset[2] += shift;
         }
         for (int n = 1; n <= course_count; ++n) {
-            const CourseRecord& course = courses[static_cast<std::size_t>(n - 1)];
+            const CourseRecord& course = lg.fixed.course(n - 1);
             const int group = course[CourseRecord::AptitudeLevel];
             const int shift =
                 group >= 1 && group <= kAptitudeGroups ? offset[static_cast<std::size_t>(group)] : 0;
             int weight = std::max(shift + course[CourseRecord::Weight], 0);
             if (has_school && n > CourseRecord::kGeneralCourses &&
-                lg.schools[static_cast<std::size_t>(school)].department_value(n + 16) < 0)
+                lg.school(school).department_value(n + 16) < 0)
                 weight = 0;
             w.of[static_cast<std::size_t>(n)] = weight;
             w.total += weight;

@@ -238,7 +238,7 @@ int CLeagueEngine::UnitPlayingTime(int gap) {
 void CLeagueEngine::AutoDepthChart(int school) {
     League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
-    Plan& plan = lg.team_plans[static_cast<std::size_t>(school)];
+    Plan& plan = lg.team_plan(school);
 
     const int factor = lg.header[CLeagueHeader::Week] < 2 ? 50 : plan[Plan::DepthWeighting] + 50;
     const RosterJudge judge(*this, school, school);
@@ -246,7 +246,7 @@ void CLeagueEngine::AutoDepthChart(int school) {
     candidates.reserve(kMaxCandidates);
     for (const int32_t index : lg.RosterOf(school)) {
         if (candidates.size() >= kMaxCandidates) break;
-        const PlayerRecord& p = lg.players[static_cast<std::size_t>(index)];
+        const PlayerRecord& p = lg.player(index);
         if (p[PlayerRecord::Status] != Active) continue;
         const int percent = PlayingPercent(index);
         if (percent <= 0) continue;

@@ -197,7 +197,7 @@ int Misjudged(int value, const PlayerRecord& r, int seed, int error_share, const
 
 const PlayerRecord* CLeagueEngine::PlayerAt(int player) const {
     if (player < 0 || static_cast<std::size_t>(player) >= league_->players.size()) return nullptr;
-    return &league_->players[static_cast<std::size_t>(player)];
+    return &league_->player(player);
 }
 
 int CLeagueEngine::FindPlayerById(int32_t id) const { return league_->PlayerIndexById(id); }
@@ -208,14 +208,14 @@ const ScoutRecord* CLeagueEngine::ScoutJudging(int school, int players_school) c
     int region = default_region;
     const int own = players_school;
     if (own >= 0 && own < lg.num_schools() && static_cast<std::size_t>(own) < lg.schools.size()) {
-        const int city = lg.schools[static_cast<std::size_t>(own)][SchoolRecord::HomeCity];
+        const int city = lg.school(own)[SchoolRecord::HomeCity];
         if (city >= 1 && static_cast<std::size_t>(city) <= lg.fixed.cities.size())
-            region = lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+            region = lg.fixed.city(city - 1)[CityRecord::Region];
     }
     if (region < 0 || region >= kRegions) return nullptr;
-    const int scout = lg.staff_slots[static_cast<std::size_t>(school)].scout(1 + region);
+    const int scout = lg.team_staff(school).scout(1 + region);
     if (scout < 0 || static_cast<std::size_t>(scout) >= lg.scouts.size()) return nullptr;
-    return &lg.scouts[static_cast<std::size_t>(scout)];
+    return &lg.scout(scout);
 }
 
 CLeagueEngine::ScoutView CLeagueEngine::ScoutViewOf(const ScoutRecord* s, int school, int players_school,
@@ -362,7 +362,7 @@ int CLeagueEngine::OverallRatingOfRecruit(const RecruitRecord& r) {
 
 int CLeagueEngine::OverallRatingAlt(int recruit) const {
     if (recruit < 0 || static_cast<std::size_t>(recruit) >= league_->recruits.size()) return 0;
-    return OverallRatingOfRecruit(league_->recruits[static_cast<std::size_t>(recruit)]);
+    return OverallRatingOfRecruit(league_->recruit(recruit));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -371,7 +371,7 @@ int CLeagueEngine::ChooseUniformNumber(int position, int school) {
     std::array<int, 100> worn{};
     worn[0] = 2;  // 0 only when every other number is taken twice over
     for (const int32_t i : league_->RosterOf(school)) {
-        const int n = league_->players[static_cast<std::size_t>(i)][PlayerRecord::Uniform];
+        const int n = league_->player(i)[PlayerRecord::Uniform];
         if (n >= 0 && n <= 99) ++worn[static_cast<std::size_t>(n)];
     }
     const UniformPlan& plan =
@@ -415,7 +415,7 @@ void CLeagueEngine::CareerStatTotals(int player) {
         PlayerSeasonRecord& row = career_totals_[static_cast<std::size_t>(n + 1)];
         const int index = p == nullptr ? -1 : p->earlier_season(n);
         if (index >= 0 && static_cast<std::size_t>(index) < league_->player_seasons.size())
-            row = league_->player_seasons[static_cast<std::size_t>(index)];
+            row = league_->player_season(index);
         else
             row.Clear();
     }
@@ -433,8 +433,7 @@ void CLeagueEngine::CareerLine(int player, PlayerSeasonRecord& line) const {
     for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
         const int index = p->earlier_season(n);
         if (index >= 0 && static_cast<std::size_t>(index) < league_->player_seasons.size())
-            earlier[static_cast<std::size_t>(rows++)] =
-                &league_->player_seasons[static_cast<std::size_t>(index)];
+            earlier[static_cast<std::size_t>(rows++)] = &league_->player_season(index);
         else
             missing = true;
     }

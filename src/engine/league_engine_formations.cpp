@@ -44,10 +44,10 @@ void CLeagueEngine::SetOffenseTendencies(int school) {
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
     int b = 0, a = 0, c = 0;
     const int coach = static_cast<std::size_t>(school) < lg.staff_slots.size()
-                          ? lg.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach]
+                          ? lg.team_staff(school)[TeamStaffSlots::HeadCoach]
                           : -1;
     if (coach >= 0 && static_cast<std::size_t>(coach) < lg.head_coaches.size()) {
-        const HeadCoachRecord& hc = lg.head_coaches[static_cast<std::size_t>(coach)];
+        const HeadCoachRecord& hc = lg.head_coach(coach);
         b = hc[HeadCoachRecord::Style1];
         a = hc[HeadCoachRecord::Style2];
         c = hc[HeadCoachRecord::Style3];
@@ -55,7 +55,7 @@ void CLeagueEngine::SetOffenseTendencies(int school) {
     const Thresholds& t = ThresholdsFor(b, a, c);
     const int d = RandInt(1, 100);
     const int below = static_cast<int>(std::count_if(t.begin(), t.end(), [d](int x) { return x < d; }));
-    lg.team_plans[static_cast<std::size_t>(school)][TeamPlanRecord::PrimaryOffense] = std::min(below, 11);
+    lg.team_plan(school)[TeamPlanRecord::PrimaryOffense] = std::min(below, 11);
 }
 
 int CLeagueEngine::NextOpponent(int school) const {
@@ -75,7 +75,7 @@ int CLeagueEngine::NextOpponent(int school) const {
 void CLeagueEngine::SetDefensePlan(int school) {
     League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
-    TeamPlanRecord& plan = lg.team_plans[static_cast<std::size_t>(school)];
+    TeamPlanRecord& plan = lg.team_plan(school);
     int linebackers = 0, line = 0;
     using Plan = TeamPlanRecord;
     for (Plan::Field slot : {Plan::LOLB, Plan::LILB, Plan::RILB, Plan::ROLB})
@@ -87,9 +87,8 @@ void CLeagueEngine::SetDefensePlan(int school) {
                 : line > linebackers - 40 ? Weights{32, 12, 39, 7}
                                           : Weights{55, 22, 18, 5};
     const int opponent = NextOpponent(school);
-    const int formation =
-        opponent >= 0 ? lg.team_plans[static_cast<std::size_t>(opponent)][TeamPlanRecord::PrimaryOffense]
-                      : plan[TeamPlanRecord::PrimaryOffense];
+    const int formation = opponent >= 0 ? lg.team_plan(opponent)[TeamPlanRecord::PrimaryOffense]
+                                        : plan[TeamPlanRecord::PrimaryOffense];
     if (Spread(formation)) {
         w[2] += 60;
         w[0] -= 40;

@@ -349,15 +349,15 @@ void PlanPassDefence(const StaffView& staff, const Plan& opp, Threat threat) {
 const HeadCoachRecord* CLeagueEngine::HeadCoachOf(int school) const {
     const League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return nullptr;
-    const int coach = lg.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    const int coach = lg.team_staff(school)[TeamStaffSlots::HeadCoach];
     if (coach < 0 || static_cast<std::size_t>(coach) >= lg.head_coaches.size()) return nullptr;
-    return &lg.head_coaches[static_cast<std::size_t>(coach)];
+    return &lg.head_coach(coach);
 }
 
 void CLeagueEngine::RecommendGamePlan(int school) {
     League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
-    Plan& plan = lg.team_plans[static_cast<std::size_t>(school)];
+    Plan& plan = lg.team_plan(school);
     const HeadCoachRecord* hc = HeadCoachOf(school);
     // A vacant head-coach post plans with middling values.
     const int style1 = hc ? (*hc)[HeadCoachRecord::Style1] : 50;
@@ -374,8 +374,7 @@ void CLeagueEngine::RecommendGamePlan(int school) {
 
     // 8. The next opponent sets the factor; his slots are judged by this school's staff.
     const int opponent_school = NextOpponent(school);
-    const Plan& opp =
-        lg.team_plans[static_cast<std::size_t>(opponent_school >= 0 ? opponent_school : school)];
+    const Plan& opp = lg.team_plan(opponent_school >= 0 ? opponent_school : school);
     const Threat threat = ExpectOpponentsRuns(plan, opp);
     const FrontMatchUp front = PlanFront(staff, opp, threat);
     PlanBlitzes(staff, front, threat);

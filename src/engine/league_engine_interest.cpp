@@ -56,7 +56,7 @@ RecruitWishes WishesOf(const League& lg, const R& r) {
     w.home_state = r[R::HomeState];
     const int states = static_cast<int>(lg.fixed.states.size());
     w.home_region = (w.home_state >= 1 && w.home_state <= states)
-                        ? lg.fixed.states[static_cast<std::size_t>(w.home_state - 1)][StateRecord::Region]
+                        ? lg.fixed.state(w.home_state - 1)[StateRecord::Region]
                         : -1;
     w.classmates_mood = (r[R::PlayingTimeInput] * w.high_school) % 29;
     return w;
@@ -177,7 +177,7 @@ int HometownFavourite(const League& lg, const R& r, const std::array<int, kMaxSc
         if (best_school < 0 || score < best) best = score, best_school = i;
     }
     const int wish = r[R::DistanceWish];
-    const int prestige = lg.schools[static_cast<std::size_t>(best_school)][SchoolRecord::Prestige];
+    const int prestige = lg.school(best_school)[SchoolRecord::Prestige];
     const int national = r[R::NationalRank];
     if ((wish > 59 && prestige > 89) || (wish > 69 && prestige > 78 && national > 199) ||
         (wish > 90 && national > 500))
@@ -215,11 +215,10 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     places.push_back(c.schools);
     places.push_back(high_schools);
     for (int s = 0; s < c.schools; ++s) {
-        const int city = static_cast<std::size_t>(s) < lg.schools.size()
-                             ? lg.schools[static_cast<std::size_t>(s)][SchoolRecord::HomeCity]
-                             : 0;
+        const int city =
+            static_cast<std::size_t>(s) < lg.schools.size() ? lg.school(s)[SchoolRecord::HomeCity] : 0;
         const bool known = city >= 1 && city <= static_cast<int>(lg.fixed.cities.size());
-        const CityRecord* home = known ? &lg.fixed.cities[static_cast<std::size_t>(city - 1)] : nullptr;
+        const CityRecord* home = known ? &lg.fixed.city(city - 1) : nullptr;
         places.push_back(home ? (*home)[CityRecord::Latitude] : INT32_MIN);
         places.push_back(home ? (*home)[CityRecord::Longitude] : INT32_MIN);
     }
@@ -277,7 +276,7 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
         std::vector<uint8_t> moved(static_cast<std::size_t>(keys), 0);
         for (const int town : moved_towns) moved[static_cast<std::size_t>(town)] = 1;
         for (int i = 0; i < c.recruits; ++i) {
-            const int town = lg.recruits[static_cast<std::size_t>(i)][R::HighSchool];
+            const int town = lg.recruit(i)[R::HighSchool];
             if (town >= 0 && town < keys && moved[static_cast<std::size_t>(town)])
                 c.interest_ready[static_cast<std::size_t>(i)] = 0;
         }
@@ -285,7 +284,7 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     c.likes_any.assign(static_cast<std::size_t>(c.recruits), -1);
     c.by_state.assign(static_cast<std::size_t>(lg.fixed.states.size()) + 1, {});
     for (int i = 0; i < c.recruits; ++i) {
-        const int st = lg.recruits[static_cast<std::size_t>(i)][R::HomeState];
+        const int st = lg.recruit(i)[R::HomeState];
         if (st >= 1 && st < static_cast<int>(c.by_state.size()))
             c.by_state[static_cast<std::size_t>(st)].push_back(i);
     }
@@ -297,7 +296,7 @@ bool CLeagueEngine::RecruitLikesAnySchool(int recruit) {
     const bool cached = c.depth > 0 && recruit < c.recruits;
     if (cached && c.likes_any[static_cast<std::size_t>(recruit)] >= 0)
         return c.likes_any[static_cast<std::size_t>(recruit)] == 1;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     bool any = false;
     for (int s = 0; s < n && !any; ++s) any = r.preference(s) != 0;
@@ -307,7 +306,7 @@ bool CLeagueEngine::RecruitLikesAnySchool(int recruit) {
 
 void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
     League& lg = *league_;
-    R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     for (int s = 0; s < n; ++s) SetStanding(recruit, s, RecruitStanding::kOut), r.preference(s) = 0;
     if (recruiting_.depth > 0 && recruit < recruiting_.recruits)
@@ -319,7 +318,7 @@ CLeagueEngine::RecruitingPass::~RecruitingPass() { --engine_.recruiting_.depth; 
 int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
     const League& lg = *league_;
     const HighSchoolRecord* hs = (high_school >= 1 && high_school <= static_cast<int>(lg.high_schools.size()))
-                                     ? &lg.high_schools[static_cast<std::size_t>(high_school - 1)]
+                                     ? &lg.high_school(high_school - 1)
                                      : nullptr;
     const int lat = hs ? (*hs)[HighSchoolRecord::Latitude] : 0;
     const int lon = hs ? (*hs)[HighSchoolRecord::Longitude] : 0;
@@ -343,7 +342,7 @@ void CLeagueEngine::RankSchools() {
     std::array<int, kMaxSchools> order{};
     for (int k = 0; k < kRankTables; ++k) {
         for (int s = 0; s < n; ++s) {
-            const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(s)];
+            const SchoolRecord& sc = lg.school(s);
             if (k == kPrestigeRankTable) {
                 value[static_cast<std::size_t>(s)] = sc[SchoolRecord::Prestige];
                 continue;
@@ -397,14 +396,14 @@ void CLeagueEngine::RecruitSchoolInterest(int recruit) {
 
 int CLeagueEngine::RecruitStateOfSchool(int school) const {
     const League& lg = *league_;
-    const int city = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    const int city = lg.school(school)[SchoolRecord::HomeCity];
     if (city < 1 || city > static_cast<int>(lg.fixed.cities.size())) return 0;
-    return lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::State];
+    return lg.fixed.city(city - 1)[CityRecord::State];
 }
 
 void CLeagueEngine::ComputeInterest(int recruit) {
     League& lg = *league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     m_Interest.fill(0);
     m_Reason.fill(-1);
@@ -438,7 +437,7 @@ void CLeagueEngine::ComputeInterest(int recruit) {
     const int high_school = wishes.high_school;
     if (cached && high_school >= 1 && high_school <= static_cast<int>(lg.high_schools.size()) &&
         n <= recruiting_.schools) {
-        const HighSchoolRecord& hs = lg.high_schools[static_cast<std::size_t>(high_school - 1)];
+        const HighSchoolRecord& hs = lg.high_school(high_school - 1);
         hs_latitude = hs[HighSchoolRecord::Latitude];
         hs_longitude = hs[HighSchoolRecord::Longitude];
         distance_row = recruiting_.distance.data() +
@@ -488,21 +487,19 @@ void CLeagueEngine::ComputeInterest(int recruit) {
 
 CLeagueEngine::RecruitingCache::SchoolTerms CLeagueEngine::SchoolTermsOf(int school) const {
     const League& lg = *league_;
-    const TeamStaffSlots& slots = lg.staff_slots[static_cast<std::size_t>(school)];
+    const TeamStaffSlots& slots = lg.team_staff(school);
     RecruitingCache::SchoolTerms t{};
     const int offense = slots[TeamStaffSlots::OffensiveCoord];
     if (offense >= 0 && offense < static_cast<int>(lg.offensive_coords.size()))
-        t.offense_skill =
-            lg.offensive_coords[static_cast<std::size_t>(offense)][OffensiveCoordRecord::RecruitingSkill];
+        t.offense_skill = lg.offensive_coord(offense)[OffensiveCoordRecord::RecruitingSkill];
     const int defense = slots[TeamStaffSlots::DefensiveCoord];
     if (defense >= 0 && defense < static_cast<int>(lg.defensive_coords.size()))
-        t.defense_skill =
-            lg.defensive_coords[static_cast<std::size_t>(defense)][DefensiveCoordRecord::RecruitingSkill];
+        t.defense_skill = lg.defensive_coord(defense)[DefensiveCoordRecord::RecruitingSkill];
     t.state = RecruitStateOfSchool(school);
     t.region = (t.state >= 1 && t.state <= static_cast<int>(lg.fixed.states.size()))
-                   ? lg.fixed.states[static_cast<std::size_t>(t.state - 1)][StateRecord::Region]
+                   ? lg.fixed.state(t.state - 1)[StateRecord::Region]
                    : -1;
-    t.probation = lg.schools[static_cast<std::size_t>(school)][SchoolRecord::Probation];
+    t.probation = lg.school(school)[SchoolRecord::Probation];
     return t;
 }
 
@@ -516,7 +513,7 @@ void CLeagueEngine::InterestSchoolInputs(std::vector<int32_t>& out) const {
     out.push_back(lg.header[CLeagueHeader::Difficulty]);
     for (const auto& table : m_SchoolRanks) out.insert(out.end(), table.begin(), table.end());
     for (int s = 0; s < n; ++s) {
-        const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(s)];
+        const SchoolRecord& sc = lg.school(s);
         const RecruitingCache::SchoolTerms& t = c.school_terms[static_cast<std::size_t>(s)];
         out.insert(out.end(), {t.offense_skill, t.defense_skill, t.state, t.region, t.probation,
                                sc[SchoolRecord::Prestige]});
@@ -593,7 +590,7 @@ int PreferenceFromBand(int d, int f) {
 void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
     League& lg = *league_;
     recruiting_.class_ready = false;  // new preferences: a pass's copy of the class is stale
-    R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     // The schools in order of interest, then prestige (both higher first), then the lower
     // index. Every recruit is ranked each pre-season and the prestige does not change between
@@ -601,8 +598,8 @@ void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
     // few values, deals them out in that order.
     bool same_prestige = n == ranked_schools_;
     for (int s = 0; s < n; ++s) {
-        const int32_t prestige = std::clamp(
-            static_cast<int>(lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]), -32768, 32767);
+        const int32_t prestige =
+            std::clamp(static_cast<int>(lg.school(s)[SchoolRecord::Prestige]), -32768, 32767);
         if (ranked_prestige_[static_cast<std::size_t>(s)] == prestige) continue;
         ranked_prestige_[static_cast<std::size_t>(s)] = prestige;
         same_prestige = false;

@@ -127,15 +127,14 @@ void CLeagueEngine::PowerTableInputs(std::vector<int32_t>& out) const {
     if (n == 0) return;
     for (int s = 0; s < n; ++s) {
         for (int wk = 1; wk <= weeks; ++wk) {
-            lg.schedule[static_cast<std::size_t>(ScheduleIndex(s, wk))].AppendTo(out);
+            lg.schedule_entry(s, wk).AppendTo(out);
         }
-        const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(s)];
+        const SchoolRecord& sc = lg.school(s);
         out.push_back(sc[SchoolRecord::Prestige]);
         out.push_back(sc[SchoolRecord::CommunityLoyalty]);
         // Rating 4 reads the games and the statistics 1 to 9 of the school and its opponents; the
         // rest of the history (the week's game strengths among it) plays no part.
-        lg.team_histories[static_cast<std::size_t>(s)].AppendTo(out,
-                                                                TeamHistoryRecord::kOpponentStatsBase + 10);
+        lg.team_history(s).AppendTo(out, TeamHistoryRecord::kOpponentStatsBase + 10);
     }
 }
 
@@ -200,7 +199,7 @@ void CLeagueEngine::ComputePowerTable() {
     if (!any_game) {
         // Pre-season: prestige alone.
         for (int s = 0; s < n; ++s) {
-            const int prestige = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
+            const int prestige = lg.school(s)[SchoolRecord::Prestige];
             const int r = (prestige - 70 + n) * 1000 / (2 * n);
             power(s, PwRating1) = power(s, PwRating2) = power(s, PwRating3) = r;
             power(s, PwRating4) = rating5[s] = (prestige - 70) * 1000 / (2 * n);
@@ -633,7 +632,7 @@ void CLeagueEngine::PowerYardageRating(PowerWork& w) {
     std::array<std::array<int32_t, kMaxSchools>, kFigures> figures{};
     auto per = [](int64_t a, int64_t b) { return b == 0 ? int64_t{0} : a / b; };
     for (int s = 0; s < n; ++s) {
-        const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
+        const TeamHistoryRecord& h = lg.team_history(s);
         const int64_t g = h[TeamHistoryRecord::GamesPlayed];
         if (g == 0) continue;
         // A season statistic of the school, and the same statistic of its opponents.

@@ -216,10 +216,10 @@ void KickingLine(RecruitGame& g) {
 
 void CLeagueEngine::SimulateRecruitGame(int recruit) {
     League& lg = *league_;
-    R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    R& r = lg.recruit(recruit);
     const int hs = r[R::HighSchool];
     const int level = (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
-                          ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
+                          ? lg.high_school(hs - 1)[HighSchoolRecord::PlayingLevel]
                           : 0;
     const int input = r[R::PlayingTimeInput];
     const int m = ((level + input) * 13) % 400;

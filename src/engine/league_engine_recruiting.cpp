@@ -28,7 +28,7 @@ void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit, int scho
     League& lg = *league_;
     const int I = school_interest;
     const int C = reason;
-    R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    R& r = lg.recruit(recruit);
     int32_t standing = r.standing(school);
     // A recruit who has dropped the school (or committed) is not talked back round.
     if (standing < 0 || standing == RS::kCommitted) return;
@@ -57,7 +57,7 @@ void CLeagueEngine::VisitRecruit(int school, int recruit) {
 
 int CLeagueEngine::VisitCost(int school, int recruit) {
     const League& lg = *league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = lg.recruit(recruit);
     const int D = CachedSchoolDistance(school, r[R::HighSchool]);
     const int home = r[R::HomeState];
     if (D < 200 || home == RecruitStateOfSchool(school)) return std::min(250 + (D - 50) / 3, 400);
@@ -65,29 +65,27 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
     const int states = static_cast<int>(lg.fixed.states.size());
     if (home < 1 || home > states) return std::min(250 + (D - 50) / 3, 450);
     auto centre_lat = [&](int st) {
-        const StateRecord& sr = lg.fixed.states[static_cast<std::size_t>(st - 1)];
+        const StateRecord& sr = lg.fixed.state(st - 1);
         return (sr[StateRecord::North] + sr[StateRecord::South]) / 2;
     };
     auto centre_lon = [&](int st) {
-        const StateRecord& sr = lg.fixed.states[static_cast<std::size_t>(st - 1)];
+        const StateRecord& sr = lg.fixed.state(st - 1);
         return (sr[StateRecord::East] + sr[StateRecord::West]) / 2;
     };
     const int hs = r[R::HighSchool];
-    const HighSchoolRecord* h = (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
-                                    ? &lg.high_schools[static_cast<std::size_t>(hs - 1)]
-                                    : nullptr;
+    const HighSchoolRecord* h =
+        (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size())) ? &lg.high_school(hs - 1) : nullptr;
     const int E = h ? Distance(centre_lat(home), centre_lon(home), (*h)[HighSchoolRecord::Latitude],
                                (*h)[HighSchoolRecord::Longitude])
                     : 0;
     int cost = std::min(250 + (E - 50) / 3, 450);
-    const SchoolRecord& sc = lg.schools[static_cast<std::size_t>(school)];
+    const SchoolRecord& sc = lg.school(school);
     const int presence = sc.state_presence(home);
-    const int home_region = lg.fixed.states[static_cast<std::size_t>(home - 1)][StateRecord::Region];
+    const int home_region = lg.fixed.state(home - 1)[StateRecord::Region];
     if (presence == 0) {
         int nearest = 0;  // the last state of the region where the school recruits
         for (int st = 1; st <= states; ++st)
-            if (lg.fixed.states[static_cast<std::size_t>(st - 1)][StateRecord::Region] == home_region &&
-                sc.state_presence(st) >= 1)
+            if (lg.fixed.state(st - 1)[StateRecord::Region] == home_region && sc.state_presence(st) >= 1)
                 nearest = st;
         if (nearest > 0) {
             const int F =
@@ -151,7 +149,7 @@ void CLeagueEngine::CopyClassForPass() {
 }
 
 void CLeagueEngine::SetStanding(int recruit, int school, int32_t value) {
-    league_->recruits[static_cast<std::size_t>(recruit)].standing(school) = value;
+    league_->recruit(recruit).standing(school) = value;
     RecruitingCache& c = recruiting_;
     if (c.depth > 0 && c.class_ready && school < c.schools && recruit < c.recruits)
         c.standings[static_cast<std::size_t>(school) * static_cast<std::size_t>(c.recruits) +
@@ -220,16 +218,15 @@ public:
           school_(school),
           n_(std::clamp(lg_.num_schools(), 0, kMaxSchools)),
           week_(lg_.header[CLeagueHeader::Week]),
-          sc_(lg_.schools[static_cast<std::size_t>(school)]),
+          sc_(lg_.school(school)),
           recruits_(static_cast<int>(lg_.recruits.size())),
-          limits_(
-              LimitsFor(school < static_cast<int>(lg_.team_plans.size())
-                            ? lg_.team_plans[static_cast<std::size_t>(school)][TeamPlanRecord::PrimaryOffense]
-                            : -1)),
+          limits_(LimitsFor(school < static_cast<int>(lg_.team_plans.size())
+                                ? lg_.team_plan(school)[TeamPlanRecord::PrimaryOffense]
+                                : -1)),
           P_(engine.m_SchoolRanks[CLeagueEngine::kPrestigeRankTable][static_cast<std::size_t>(school)]),
           school_state_(engine.RecruitStateOfSchool(school)),
           school_region_(RegionOfState(school_state_)),
-          slots_(lg_.staff_slots[static_cast<std::size_t>(school)]),
+          slots_(lg_.team_staff(school)),
           head_(slots_[TeamStaffSlots::HeadCoach]),
           has_head_(head_ >= 0 && head_ < static_cast<int>(lg_.head_coaches.size())) {
         // The walks over the whole class read the pass's copy rather than the records.
@@ -238,8 +235,7 @@ public:
         standings_ = e_.recruiting_.standings.data() +
                      static_cast<std::size_t>(school) * static_cast<std::size_t>(recruits_);
         const int eye =
-            has_head_ ? lg_.head_coaches[static_cast<std::size_t>(head_)][HeadCoachRecord::RecruitingEye]
-                      : kVacantHeadCoachEye;
+            has_head_ ? lg_.head_coach(head_)[HeadCoachRecord::RecruitingEye] : kVacantHeadCoachEye;
         talent_weight_ = std::clamp(kTalentWeightBase + eye / 4, 0, 100);
         CLeagueEngine::RecruitingCache& c = e_.recruiting_;
         if (c.week_views.size() != At(recruits_)) {
@@ -303,7 +299,7 @@ private:
     static std::size_t At(int i) { return static_cast<std::size_t>(i); }
     int RegionOfState(int st) const {
         return (st >= 1 && st <= static_cast<int>(lg_.fixed.states.size()))
-                   ? lg_.fixed.states[At(st - 1)][StateRecord::Region]
+                   ? lg_.fixed.state(st - 1)[StateRecord::Region]
                    : -1;
     }
     const ClassRow& row_of(int i) const { return (*rows_)[At(i)]; }
@@ -331,7 +327,7 @@ private:
         int& cached = view_cache_[At(i)];
         if (cached >= 0) return cached;
         viewed_.push_back(i);
-        const R& r = lg_.recruits[At(i)];
+        const R& r = lg_.recruit(i);
         const int field = r[R::FieldOfStudy];
         if (field < 14 || field > 61 || sc_.course_value(field) == -1) return cached = 0;
         const int t = std::min(e_.CachedSchoolDistance(school_, r[R::HighSchool]) / 20, 100);
@@ -341,7 +337,7 @@ private:
         const int home_region = RegionOfState(r[R::HomeState]);
         const int post = slots_.scout(std::clamp(home_region, 0, kRegions - 1) + 1);
         const bool has_scout = post >= 0 && post < static_cast<int>(lg_.scouts.size());
-        const ScoutRecord* scout = has_scout ? &lg_.scouts[At(post)] : nullptr;
+        const ScoutRecord* scout = has_scout ? &lg_.scout(post) : nullptr;
         const int skill = scout ? (*scout)[ScoutSkillFor(ValidPosition(r[R::Position]))] : kVacantScoutSkill;
         const int seed = scout ? (*scout)[ScoutRecord::NoiseSeed] : 0;
         const int amplitude = kScoutNoiseAtZeroSkill * (100 - std::clamp(skill, 0, 100)) / 100;
@@ -351,7 +347,7 @@ private:
         if (r.attribute(TimingReceivers) > 50) perceived -= kBadHabitPenalty;
         const int hs = r[R::HighSchool];
         const int level = (hs >= 1 && hs <= static_cast<int>(lg_.high_schools.size()))
-                              ? lg_.high_schools[At(hs - 1)][HighSchoolRecord::PlayingLevel]
+                              ? lg_.high_school(hs - 1)[HighSchoolRecord::PlayingLevel]
                               : 0;
         perceived = std::clamp(perceived * (60 + TruncMul(0.8, level)) / 100, 0, 300);
         int v = (talent_weight_ * (perceived / 3) + (100 - talent_weight_) * ((loc + acad) / 2)) / 100;
@@ -428,8 +424,7 @@ private:
         std::vector<std::pair<int, int>> order;  // priority, recruit
         for (const int i : contacted_)
             if (eligible(i))
-                order.emplace_back(view(i) + lg_.recruits[At(i)][R::ValueBase] + e_.RandInt(0, kViewDrawMax),
-                                   i);
+                order.emplace_back(view(i) + lg_.recruit(i)[R::ValueBase] + e_.RandInt(0, kViewDrawMax), i);
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         int made = 0;
@@ -504,8 +499,7 @@ private:
         if (week_ >= kFavouriteCallBeforeWeek || !calls_left() || e_.RandInt(0, 3) != 1) return;
         int pick = -1;
         for (const int i : e_.recruiting_.favoured_by[At(school_)])
-            if (lg_.recruits[At(i)].preference(school_) == 200 && untouched(i) &&
-                (pick < 0 || by_view(i, pick)))
+            if (lg_.recruit(i).preference(school_) == 200 && untouched(i) && (pick < 0 || by_view(i, pick)))
                 pick = i;
         if (pick >= 0) call(pick);
     }
@@ -615,7 +609,7 @@ private:
                 if (st < 1 || st >= RS::kCommitted || RS::VisitState(st) >= 200 || full(pos) ||
                     invitations_[At(pos)] >= limits_.contact[At(pos)])
                     continue;
-                const int value = view(i) + lg_.recruits[At(i)][R::ValueBase];
+                const int value = view(i) + lg_.recruit(i)[R::ValueBase];
                 if (best < 0 || value > best_value) best = i, best_value = value;
             }
             if (best < 0) break;
@@ -642,7 +636,7 @@ private:
     void DropPosition(int pos) {
         for (const int i : touched_list_) {
             if (position_of(i) != pos) continue;
-            R& r = lg_.recruits[At(i)];
+            R& r = lg_.recruit(i);
             e_.SetStanding(i, school_, RS::kOut);
             bool any = false;
             for (int s = 0; s < n_; ++s) any = any || r.standing(s) > 0;
@@ -651,7 +645,7 @@ private:
             // late in the season, gives up on college football.
             const int field = r[R::FieldOfStudy];
             for (int s = 0; s < n_; ++s)
-                if (field >= 14 && field <= 61 && lg_.schools[At(s)].course_value(field) != -1)
+                if (field >= 14 && field <= 61 && lg_.school(s).course_value(field) != -1)
                     e_.SetStanding(i, s, RS::kNotContacted);
             if (week_ > r[R::NationalRank] / 500 + 9) e_.ForgetRecruitPreferences(i);
         }
@@ -663,7 +657,7 @@ private:
                total_offers_ + kOfferScholarshipMargin < sc_[SchoolRecord::ScholarshipsLeft]) {
             int best = -1, best_rank = 0;
             for (const int i : pursued_) {
-                const R& r = lg_.recruits[At(i)];
+                const R& r = lg_.recruit(i);
                 const int st = standing_of(i);
                 if (position_of(i) != pos || r[R::Commitment] != 0 || st < RS::kVisitAsked ||
                     st >= RS::kOffered)
@@ -681,12 +675,12 @@ private:
 
     // 10. An improper inducement, by the head coach's scruples.
     void Inducement() {
-        const int h = has_head_ ? lg_.head_coaches[At(head_)][HeadCoachRecord::RecruitingScruples] : 0;
+        const int h = has_head_ ? lg_.head_coach(head_)[HeadCoachRecord::RecruitingScruples] : 0;
         const int p = h > 50 ? 2 * h - 50 : 100 - h;
         if (e_.RandInt(0, 999) >= p / 4) return;
         int best = -1;
         for (const int i : pursued_) {
-            const R& r = lg_.recruits[At(i)];
+            const R& r = lg_.recruit(i);
             const int st = standing_of(i);
             if (r[R::Commitment] != 0 || st < 0 || st >= RS::kCommitted || !RS::VisitGranted(st) ||
                 r[R::CoordinatorSway] <= 20)
@@ -694,7 +688,7 @@ private:
             if (best < 0 || rank_of(i) < rank_of(best)) best = i;
         }
         if (best < 0) return;
-        R& r = lg_.recruits[At(best)];
+        R& r = lg_.recruit(best);
         sc_[SchoolRecord::ImproperInducements] += 2;
         const int sway = r[R::CoordinatorSway] / 15;
         const int x = e_.RandInt(sway - 7, sway + 13);

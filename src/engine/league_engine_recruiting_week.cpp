@@ -49,7 +49,7 @@ public:
         ListClassAndFreshmen();
         for (int ri = 0; ri < recruits_; ++ri) {
             if (week_ < 7) e_.SimulateRecruitGame(ri);
-            R& r = lg_.recruits[At(ri)];
+            R& r = lg_.recruit(ri);
             if (r[R::Commitment] != 0) continue;
             const bool decide = GrantVisits(r);
             if (!decide || week_ <= 3) continue;
@@ -84,8 +84,8 @@ private:
     bool position_free(int s, int pos) const {
         return e_.m_Commitments[At(s)] < kMaxCommitments && e_.m_CommittedThisWeek[At(s)][At(pos)] == 0;
     }
-    int scholarships_left(int s) const { return lg_.schools[At(s)][SchoolRecord::ScholarshipsLeft]; }
-    int prestige(int s) const { return lg_.schools[At(s)][SchoolRecord::Prestige]; }
+    int scholarships_left(int s) const { return lg_.school(s)[SchoolRecord::ScholarshipsLeft]; }
+    int prestige(int s) const { return lg_.school(s)[SchoolRecord::Prestige]; }
 
     // Every school's commitments so far; a signed commitment takes its scholarship.
     void CountCommitments() {
@@ -97,14 +97,14 @@ private:
             for (int s = 0; s < n_; ++s) {
                 if (r.standing(s) != RS::kCommitted) continue;
                 ++e_.m_Commitments[At(s)];
-                if (r[R::Commitment] == 2) --lg_.schools[At(s)][SchoolRecord::ScholarshipsLeft];
+                if (r[R::Commitment] == 2) --lg_.school(s)[SchoolRecord::ScholarshipsLeft];
             }
         }
     }
 
     void ListClassAndFreshmen() {
         for (int i = 0; i < recruits_; ++i) {
-            const int pos = lg_.recruits[At(i)][R::Position];
+            const int pos = lg_.recruit(i)[R::Position];
             if (pos >= 1 && pos <= kPositionCount) by_position_[At(pos)].push_back(i);
         }
         freshmen_.assign(At(n_), {});
@@ -136,8 +136,7 @@ private:
             for (int s = first; s < last; ++s) {
                 int32_t& st = r.standing(s);
                 if (st <= 0) continue;
-                if (!(field >= 14 && field <= 61 && lg_.schools[At(s)].course_value(field) != -1))
-                    st = RS::kOut;
+                if (!(field >= 14 && field <= 61 && lg_.school(s).course_value(field) != -1)) st = RS::kOut;
                 if (HostedVisit(st)) ++visits;
                 if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold_) requests.push_back(s);
             }
@@ -171,7 +170,7 @@ private:
 
     // The school he commits to, if any this week.
     Choice ChooseSchool(int ri) {
-        const R& r = lg_.recruits[At(ri)];
+        const R& r = lg_.recruit(ri);
         const int pos = std::clamp(static_cast<int>(r[R::Position]), 0, kPositionCount);
         // The school he has always wanted takes him when it can.
         for (int s = 0; s < n_; ++s) {
@@ -192,7 +191,7 @@ private:
     // Among the first five schools he visited and likes, the best score wins (the higher
     // prestige on equal scores).
     Choice BestVisitedSchool(int ri, int pos) {
-        const R& r = lg_.recruits[At(ri)];
+        const R& r = lg_.recruit(ri);
         int top_offer_prestige = -1;
         for (int s = 0; s < n_; ++s)
             if (offered(r.standing(s))) top_offer_prestige = std::max(top_offer_prestige, prestige(s));
@@ -227,7 +226,7 @@ private:
     // He commits: the user hears of it, the other schools lose him, and a school out of
     // scholarships or commitments drops its open offers.
     void Commit(int ri, const Choice& choice) {
-        R& r = lg_.recruits[At(ri)];
+        R& r = lg_.recruit(ri);
         const int chosen = choice.school;
         const int pos = std::clamp(static_cast<int>(r[R::Position]), 0, kPositionCount);
         const int user_standing = (user_ >= 0 && user_ < n_) ? r.standing(user_) : 0;
@@ -241,7 +240,7 @@ private:
             e_.AddMail(kChoseAnotherSchoolMail, r[R::LastName], r[R::FirstName], chosen, r[R::Position]);
         for (int s = 0; s < n_; ++s)
             if (s != chosen) r.standing(s) = RS::kOut;
-        SchoolRecord& sc = lg_.schools[At(chosen)];
+        SchoolRecord& sc = lg_.school(chosen);
         ++e_.m_Commitments[At(chosen)];
         e_.m_CommittedThisWeek[At(chosen)][At(pos)] = 1;
         if (choice.commitment == 2) --sc[SchoolRecord::ScholarshipsLeft];
@@ -264,10 +263,9 @@ void CLeagueEngine::RateRecruits() {
     const int recruits = static_cast<int>(lg.recruits.size());
     for (R& r : lg.recruits) {
         const int hs = r[R::HighSchool];
-        const int level =
-            (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
-                ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
-                : 0;
+        const int level = (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))
+                              ? lg.high_school(hs - 1)[HighSchoolRecord::PlayingLevel]
+                              : 0;
         r[R::ValueOrHonours] =
             std::max(RandInt(0, 18) + r[R::ValueBase] + 100 + level / 5 + (r[R::HsGames] - 10) * 40, 80);
     }
@@ -277,19 +275,17 @@ void CLeagueEngine::RateRecruits() {
         for (int place = 0; place < places; ++place) {
             int best = -1;
             for (const int i : pool) {
-                const int v = lg.recruits[static_cast<std::size_t>(i)][R::ValueOrHonours];
-                if (v >= 80 &&
-                    (best < 0 || v > lg.recruits[static_cast<std::size_t>(best)][R::ValueOrHonours]))
-                    best = i;
+                const int v = lg.recruit(i)[R::ValueOrHonours];
+                if (v >= 80 && (best < 0 || v > lg.recruit(best)[R::ValueOrHonours])) best = i;
             }
             if (best < 0) return;
-            lg.recruits[static_cast<std::size_t>(best)][R::ValueOrHonours] = mark;
+            lg.recruit(best)[R::ValueOrHonours] = mark;
         }
     };
     std::vector<std::vector<int>> pools(static_cast<std::size_t>((kStates + 1) * (kPositionCount + 1)));
     std::array<std::vector<int>, kPositionCount + 1> national;
     for (int i = 0; i < recruits; ++i) {
-        const R& r = lg.recruits[static_cast<std::size_t>(i)];
+        const R& r = lg.recruit(i);
         const int pos = r[R::Position], st = r[R::HomeState];
         if (pos < 1 || pos > kPositionCount) continue;
         national[static_cast<std::size_t>(pos)].push_back(i);

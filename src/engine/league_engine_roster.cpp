@@ -52,7 +52,7 @@ PositionLists GroupSchoolPlayers(const League& lg, int school, std::size_t limit
     return GroupByPosition<Ranked>(
         lg.RosterOf(school),
         [&](int32_t index) {
-            const PlayerRecord& p = lg.players[At(index)];
+            const PlayerRecord& p = lg.player(index);
             return keep(p) ? p[PlayerRecord::Position] : 0;
         },
         [](int32_t index) {
@@ -64,7 +64,7 @@ PositionLists GroupSchoolPlayers(const League& lg, int school, std::size_t limit
 // Ranks one position's players by the staff's estimate, best first; equal estimates keep
 // table order.
 void RankByEstimate(const League& lg, const CLeagueEngine::RosterJudge& judge, std::span<Ranked> list) {
-    for (Ranked& r : list) r.estimate = judge.Rating(lg.players[At(r.player)]);
+    for (Ranked& r : list) r.estimate = judge.Rating(lg.player(r.player));
     std::stable_sort(list.begin(), list.end(),
                      [](const Ranked& a, const Ranked& b) { return a.estimate > b.estimate; });
 }
@@ -75,7 +75,7 @@ const InjuryRecord* CLeagueEngine::InjuryOf(const PlayerRecord& p) const {
     const int type = p[PlayerRecord::Injury];
     const auto& injuries = league_->fixed.injuries;
     if (type < 1 || static_cast<std::size_t>(type) > injuries.size()) return nullptr;
-    return &injuries[At(type - 1)];
+    return &league_->fixed.injury(type - 1);
 }
 
 namespace {
@@ -115,7 +115,7 @@ int CLeagueEngine::InjuryStatus(int player) const {
 // A player can join a school only when it teaches his major and every course he takes.
 // General courses (1..13) are taught everywhere; course n above them is department n + 16.
 bool CLeagueEngine::TakesCoursesOf(const PlayerRecord& p, int school) const {
-    const SchoolRecord& s = league_->schools[At(school)];
+    const SchoolRecord& s = league_->school(school);
     auto offered = [&](int course) {
         if (course <= CourseRecord::kGeneralCourses) return true;
         if (course > CourseRecord::kCourses) return false;
@@ -132,14 +132,14 @@ void CLeagueEngine::FillRosterNeeds(int school) {
     if (school < 0 || school >= lg.num_schools() || At(school) >= lg.schools.size()) return;
     std::array<int, kPositionCount + 1> count{};
     for (const int32_t i : lg.RosterOf(school)) {
-        const PlayerRecord& p = lg.players[At(i)];
+        const PlayerRecord& p = lg.player(i);
         if (p[PlayerRecord::Status] != Active) continue;
         if (p[PlayerRecord::InjuryWeeks] > 0 && InjuryStatus(i) >= 3) continue;
         const int pos = p[PlayerRecord::Position];
         if (pos >= 1 && pos <= kPositionCount) ++count[At(pos)];
     }
     const int week_share =
-        At(school) < lg.team_plans.size() ? lg.team_plans[At(school)][TeamPlanRecord::PracticeShare] : 0;
+        At(school) < lg.team_plans.size() ? lg.team_plan(school)[TeamPlanRecord::PracticeShare] : 0;
     for (int pos = 1; pos <= kPositionCount; ++pos) {
         for (int turn = count[At(pos)]; turn < kRosterQuota[At(pos)]; ++turn) {
             // Every player of the table takes one draw in table order, but only the unsigned
@@ -163,17 +163,17 @@ void CLeagueEngine::FillRosterNeeds(int school) {
             }
             SkipDraws(lg.players.size() - drawn);
             if (best < 0) continue;
-            PlayerRecord& p = lg.players[At(best)];
+            PlayerRecord& p = lg.player(best);
             p[PlayerRecord::School] = school;
             lg.PlayerSchoolChanged(best);
             p[PlayerRecord::Uniform] = ChooseUniformNumber(pos, school);
             p[PlayerRecord::SeasonYear] = lg.header[CLeagueHeader::Year];
             p[PlayerRecord::SeasonSchool] = school;
             if (lg.header[CLeagueHeader::Year] < kFirstHomeTownYear) {
-                const int city = lg.schools[At(school)][SchoolRecord::HomeCity];
+                const int city = lg.school(school)[SchoolRecord::HomeCity];
                 if (city >= 1 && At(city) <= lg.fixed.cities.size())
                     p[PlayerRecord::HighSchool] =
-                        RandomCityInState(lg.fixed.cities[At(city - 1)][CityRecord::State]);
+                        RandomCityInState(lg.fixed.city(city - 1)[CityRecord::State]);
             }
             const int x = 100 - week_share;
             p[PlayerRecord::StudyShare] = x / 4;
@@ -193,7 +193,7 @@ void CLeagueEngine::AutoRedshirt(int school) {
     // Only an underclassman who has neither used his red-shirt year nor played this season
     // can sit it out: a position without one is left unranked.
     auto may_sit = [&lg](const Ranked& r) {
-        const PlayerRecord& p = lg.players[At(r.player)];
+        const PlayerRecord& p = lg.player(r.player);
         const int year = p[PlayerRecord::Class];
         return year >= 1 && year <= 3 && p[PlayerRecord::RedshirtUsed] == 0 &&
                p.season(PlayerSeasonRecord::GamesPlayed) == 0;
@@ -205,7 +205,7 @@ void CLeagueEngine::AutoRedshirt(int school) {
         if (surplus <= 0 || std::none_of(list.begin(), list.end(), may_sit)) continue;
         RankByEstimate(lg, judge, list);
         for (std::size_t i = 0; i < list.size() && surplus > 0; ++i) {
-            PlayerRecord& p = lg.players[At(list[i].player)];
+            PlayerRecord& p = lg.player(list[i].player);
             const int year = p[PlayerRecord::Class];
             const int rank = static_cast<int>(i);
             const bool spare = (year == 1 && rank > kFreshmanProtection[At(pos)] + 1) ||
@@ -237,14 +237,14 @@ void CLeagueEngine::RecallRedshirts(int school) {
         RankByEstimate(lg, judge, off);
         const std::size_t u = At(kUpperclassProtection[At(pos)]);
         const int bar = u < on.size() ? on[u].estimate : -1;
-        const PlayerRecord& best = lg.players[At(off[0].player)];
+        const PlayerRecord& best = lg.player(off[0].player);
         std::size_t pick = 0;
         // A freshman who would not make the depth is left to his year; the next man comes up.
         if (best[PlayerRecord::Class] == 1 && off[0].estimate < bar) {
             if (off.size() < 2) continue;
             pick = 1;
         }
-        lg.players[At(off[pick].player)][PlayerRecord::Status] = Active;
+        lg.player(off[pick].player)[PlayerRecord::Status] = Active;
     }
 }
 

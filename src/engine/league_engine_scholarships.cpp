@@ -17,8 +17,7 @@ bool Holds(const PlayerRecord& p) { return p[PlayerRecord::Scholarship] == 1; }
 
 int HeldBy(const League& lg, int school) {
     int held = 0;
-    for (const int32_t i : lg.RosterOf(school))
-        held += Holds(lg.players[static_cast<std::size_t>(i)]) ? 1 : 0;
+    for (const int32_t i : lg.RosterOf(school)) held += Holds(lg.player(i)) ? 1 : 0;
     return held;
 }
 
@@ -27,19 +26,18 @@ int HeldBy(const League& lg, int school) {
 void CLeagueEngine::CountScholarships(int school) {
     League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return;
-    lg.schools[static_cast<std::size_t>(school)][SchoolRecord::ScholarshipsLeft] =
-        kScholarshipLimit - HeldBy(lg, school);
+    lg.school(school)[SchoolRecord::ScholarshipsLeft] = kScholarshipLimit - HeldBy(lg, school);
 }
 
 void CLeagueEngine::CountScholarshipsEx(int school) {
     League& lg = *league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return;
-    SchoolRecord& sc = lg.schools[static_cast<std::size_t>(school)];
+    SchoolRecord& sc = lg.school(school);
     // A freshman with little promise may be let go; he is not counted against recruiting.
     const int promise = std::max(sc[SchoolRecord::Prestige] - 45, 14);
     int staying = 0;
     for (const int32_t i : lg.RosterOf(school)) {
-        const PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+        const PlayerRecord& p = lg.player(i);
         if (!Holds(p)) continue;
         const int year = p[PlayerRecord::Class];
         if (year == kSenior) continue;

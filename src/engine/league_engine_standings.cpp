@@ -36,11 +36,11 @@ void CountRecord(League& lg, int s, E::StandingsRow& row) {
             row[E::StConfPointsAgainst] += e[ScheduleEntry::PointsAgainst];
         }
     }
-    const TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
+    const TeamHistoryRecord& h = lg.team_history(s);
     row[E::StHistoryMargin] = h[TeamHistoryRecord::Touchdowns] - h[TeamHistoryRecord::OpponentTouchdowns];
     row[E::StTurnoverMargin] = h.turnover_margin();
     row[E::StOverallPct] = E::RawPercentage(row[E::StWins], row[E::StLosses], row[E::StTies]);
-    const bool probation = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1;
+    const bool probation = lg.school(s)[SchoolRecord::Probation] == 1;
     const int conf_games = row[E::StConfWins] + row[E::StConfLosses] + row[E::StConfTies];
     if (probation && conf_games > 0) {
         // Ordered as if it had won nothing; the adjustments still see its record.
@@ -51,7 +51,7 @@ void CountRecord(League& lg, int s, E::StandingsRow& row) {
     } else {
         row[E::StConfPct] = E::RawPercentage(row[E::StConfWins], row[E::StConfLosses], row[E::StConfTies]);
     }
-    row[E::StConference] = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] - 1;
+    row[E::StConference] = lg.school(s)[SchoolRecord::Conference] - 1;
 }
 
 // Schedule strength from the opponents' raw percentages.
@@ -85,7 +85,7 @@ void CountGamesLeft(League& lg, Standings& table, int n) {
         }
         row[E::StConfGamesLeft] = left;
         row[E::StMaxConfPoints] = 10 * (row[E::StConfWins] + left) + 5 * row[E::StConfTies];
-        if (lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1) {
+        if (lg.school(s)[SchoolRecord::Probation] == 1) {
             row[E::StMaxConfPoints] = -1;
             const int w = row[E::StConfWins], l = row[E::StConfLosses], t = row[E::StConfTies];
             if (w + l + t > 0) row[E::StConfPct] = ((2 * w + t) * 50000 + (w + l + t) / 2) / (w + l + t);
@@ -183,7 +183,7 @@ int CLeagueEngine::TopOfTie(const std::vector<int>& group) {
     bool head_to_head = true;
     for (const int s : group) {
         int w = 0, l = 0, t = 0;
-        const bool probation = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1;
+        const bool probation = lg.school(s)[SchoolRecord::Probation] == 1;
         for (int wk = 1; wk <= kWeeksPerSeason; ++wk) {
             const ScheduleEntry& e = lg.schedule_entry(s, wk);
             if (!e.played()) continue;

@@ -37,7 +37,7 @@ void CLeagueEngine::ComputeTeamStrength() {
         const int school = p[PlayerRecord::School];
         const int32_t id = p[PlayerRecord::Id];
         if (school < 0 || school >= schools || TeamPlanRecord::IsEmptySlotValue(id)) continue;
-        const TeamPlanRecord& plan = lg.team_plans[static_cast<std::size_t>(school)];
+        const TeamPlanRecord& plan = lg.team_plan(school);
         for (const WeightedSlot& ws : kStrengthSlots)
             if (plan[ws.slot] == id) {
                 sum[static_cast<std::size_t>(school)] +=

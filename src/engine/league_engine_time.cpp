@@ -39,8 +39,8 @@ int SlotWeightOf(const Plan& plan, int32_t id) {
 void CLeagueEngine::SetComputerTeamSettings(int school) {
     League& lg = *league_;
     if (school < 0 || At(school) >= lg.team_plans.size() || At(school) >= lg.schools.size()) return;
-    Plan& plan = lg.team_plans[At(school)];
-    SchoolRecord& sc = lg.schools[At(school)];
+    Plan& plan = lg.team_plan(school);
+    SchoolRecord& sc = lg.school(school);
     const bool assistants = lg.header[CLeagueHeader::AssistantsDecide] == 1;
     const bool computer_decides = school != lg.header[CLeagueHeader::UserSchool] || assistants;
 
@@ -50,15 +50,15 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
         plan[Plan::PracticeShare] =
             lean + kTeamShareByFormation[At(std::clamp(plan[Plan::PrimaryOffense], 0, 11))];
     }
-    const TeamStaffSlots* slots = At(school) < lg.staff_slots.size() ? &lg.staff_slots[At(school)] : nullptr;
+    const TeamStaffSlots* slots = At(school) < lg.staff_slots.size() ? &lg.team_staff(school) : nullptr;
     int budget = kBaseTutoring;
     if (slots) {
         const int oc = (*slots)[TeamStaffSlots::OffensiveCoord];
         const int dc = (*slots)[TeamStaffSlots::DefensiveCoord];
         if (oc >= 0 && At(oc) < lg.offensive_coords.size())
-            budget += lg.offensive_coords[At(oc)][OffensiveCoordRecord::RecruitingSkill] / 4;
+            budget += lg.offensive_coord(oc)[OffensiveCoordRecord::RecruitingSkill] / 4;
         if (dc >= 0 && At(dc) < lg.defensive_coords.size())
-            budget += lg.defensive_coords[At(dc)][DefensiveCoordRecord::RecruitingSkill] / 4;
+            budget += lg.defensive_coord(dc)[DefensiveCoordRecord::RecruitingSkill] / 4;
     }
     sc[SchoolRecord::TutoringBudget] = budget;
     if (!computer_decides) return;
@@ -67,7 +67,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
     std::vector<int> members;
     std::vector<int> need;
     for (const int32_t index : lg.RosterOf(school)) {
-        PlayerRecord& p = lg.players[static_cast<std::size_t>(index)];
+        PlayerRecord& p = lg.player(index);
         const int g = p[PlayerRecord::Intelligence];
         const int h = p[PlayerRecord::Aspiration];
         const int j = SlotWeightOf(plan, p[PlayerRecord::Id]);
@@ -99,7 +99,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
     int given = 0;
     auto give = [&](std::size_t k) {
         if (given >= units) return false;
-        ++lg.players[At(members[k])][PlayerRecord::Tutoring];
+        ++lg.player(members[k])[PlayerRecord::Tutoring];
         --sc[SchoolRecord::TutoringBudget];
         ++given;
         return true;
@@ -126,7 +126,7 @@ void CLeagueEngine::SetComputerTeamSettings(int school) {
                 give(k);
                 continue;
             }
-            while (lg.players[At(members[k])][PlayerRecord::Tutoring] < kMostUnits && give(k)) {
+            while (lg.player(members[k])[PlayerRecord::Tutoring] < kMostUnits && give(k)) {
             }
         }
     };

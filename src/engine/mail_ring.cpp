@@ -111,7 +111,7 @@ void CLeagueEngine::ApplyTeammateMailEffects() {
         }
         // The index comes from a saved file: one outside the table names nobody.
         if (offender >= 0 && static_cast<std::size_t>(offender) < lg.players.size()) {
-            PlayerRecord& p = lg.players[static_cast<std::size_t>(offender)];
+            PlayerRecord& p = lg.player(offender);
             p[PlayerRecord::ConductRisk] = std::min(p[PlayerRecord::ConductRisk] + RandInt(10, 15), 99);
         }
     }

@@ -5,12 +5,12 @@ namespace elm {
 int PlaceCompetition(const League& lg, int recruit, int school, const std::vector<int>& same_position,
                      const std::vector<int>& freshman_potentials) {
     namespace RS = RecruitStanding;
-    const RecruitRecord& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const RecruitRecord& r = lg.recruit(recruit);
     const int mine = r[RecruitRecord::PositionRank];
     int competition = kNoCompetition;
     for (const int o : same_position) {
         if (o == recruit) continue;
-        const RecruitRecord& other = lg.recruits[static_cast<std::size_t>(o)];
+        const RecruitRecord& other = lg.recruit(o);
         const int theirs = other[RecruitRecord::PositionRank];
         if (theirs < mine - 90 || theirs > mine + 10) continue;
         const int st = other.standing(school);

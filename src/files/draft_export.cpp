@@ -255,7 +255,7 @@ public:
     }
 
 private:
-    const PlayerRecord& player() const { return league_.players[static_cast<std::size_t>(index_)]; }
+    const PlayerRecord& player() const { return league_.player(index_); }
     int Rating(int n) { return ConvertDraftRating(league_, engine_, index_, n); }
 
     void WriteField(const DraftField& field) {
@@ -339,8 +339,7 @@ std::vector<int> SelectDraftPlayers(const League& league) {
         if (p[P::Status] == Gone && p[P::PotentialOverall] > 0) chosen.push_back(static_cast<int>(i));
     }
     std::stable_sort(chosen.begin(), chosen.end(), [&](int a, int b) {
-        return league.players[static_cast<std::size_t>(a)][P::PotentialOverall] >
-               league.players[static_cast<std::size_t>(b)][P::PotentialOverall];
+        return league.player(a)[P::PotentialOverall] > league.player(b)[P::PotentialOverall];
     });
     if (chosen.size() > kDraftPlayers) chosen.resize(kDraftPlayers);
     return chosen;
@@ -357,7 +356,7 @@ int DraftValueKind(int position, int n) {
 
 int ConvertDraftRating(const League& league, CLeagueEngine& engine, int player, int n) {
     if (player < 0 || player >= static_cast<int>(league.players.size())) return kScaleBase;
-    const PlayerRecord& p = league.players[static_cast<std::size_t>(player)];
+    const PlayerRecord& p = league.player(player);
     const int64_t v = (n >= 0 && n < PlayerRecord::kSize) ? p.raw(n, RecordCodec::kPass) : 0;
     const int e = TruncProduct(v, kScaleFactor);
     const int kind = DraftValueKind(p[P::Position], n);

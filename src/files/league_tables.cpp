@@ -185,7 +185,7 @@ std::string ScheduleTable(const League& league, int only_school) {
     for (int s = 0; s < schools; ++s) {
         if (only_school >= 0 && s != only_school) continue;
         for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            const E& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(s, w))];
+            const E& e = league.schedule_entry(s, w);
             text += std::to_string(s) + '\t' + std::to_string(w);
             for (const auto& [index, name] : kNamed)
                 text += '\t' + std::to_string(e.raw(index, RecordCodec::kPass));

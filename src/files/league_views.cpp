@@ -109,7 +109,7 @@ void StaffLine(std::string& out, const char* post, int index, const std::vector<
 }
 
 std::string Staff(const League& lg, int school) {
-    const TeamStaffSlots& row = lg.staff_slots[static_cast<std::size_t>(school)];
+    const TeamStaffSlots& row = lg.team_staff(school);
     // Every staff record begins with the same seven fields; ratings follow from int 7.
     std::string out =
         "post\tindex\tLastName\tFirstName\tSchool\tAge\tEmployed\tint 5\tNoiseSeed\tratings from int 7\n";

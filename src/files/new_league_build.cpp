@@ -103,7 +103,7 @@ private:
         for (auto& conf : lg_.conferences) conf[ConferenceRecord::StrengthAtCreation] = 0;
         if (c_.options[GameOptions::EliteConferences] == 0)
             for (int k = 0; k < kConferences - 1; ++k)
-                lg_.conferences[static_cast<std::size_t>(k)][ConferenceRecord::Strength] = e_.RandInt(62, 95);
+                lg_.conference(k)[ConferenceRecord::Strength] = e_.RandInt(62, 95);
         for (auto& conf : lg_.conferences)
             if (conf[ConferenceRecord::Strength] >= 0)
                 conf[ConferenceRecord::StrengthAtCreation] = conf[ConferenceRecord::Strength];
@@ -111,7 +111,7 @@ private:
 
     ConferenceRecord& ConferenceOf(const SR& s) {
         const int k = std::clamp(static_cast<int>(s[SR::Conference]), 1, kConferences);
-        return lg_.conferences[static_cast<std::size_t>(k - 1)];
+        return lg_.conference(k - 1);
     }
     const ConferenceRecord& FileConferenceOf(const SR& s) const {
         const int k = std::clamp(static_cast<int>(s[SR::Conference]), 1, kConferences);
@@ -209,7 +209,7 @@ private:
     int CityEconomyOf(const SR& s) const {
         const int city = s[SR::HomeCity];
         if (city < 1 || static_cast<std::size_t>(city) > lg_.fixed.cities.size()) return 0;
-        return lg_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Economy];
+        return lg_.fixed.city(city - 1)[CityRecord::Economy];
     }
 
     void SchoolValues() {
@@ -277,7 +277,7 @@ private:
         s[SR::VisitInvitationsLeft] = 8;
     }
 
-    int Prestige(int school) const { return lg_.schools[static_cast<std::size_t>(school)][SR::Prestige]; }
+    int Prestige(int school) const { return lg_.school(school)[SR::Prestige]; }
 
     // Picks in rounds: at each pick every school draws a score, and the best school that still
     // has a place takes the last unhired person who suits it.
@@ -438,9 +438,9 @@ private:
     }
 
     int RegionOfSchool(int school) const {
-        const int city = lg_.schools[static_cast<std::size_t>(school)][SR::HomeCity];
+        const int city = lg_.school(school)[SR::HomeCity];
         if (city < 1 || static_cast<std::size_t>(city) > lg_.fixed.cities.size()) return 0;
-        return lg_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+        return lg_.fixed.city(city - 1)[CityRecord::Region];
     }
 
     // The computer's steps for every school, in this order; a school plans with the

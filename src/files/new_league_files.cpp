@@ -38,7 +38,7 @@ std::string SchoolName(const League& league, const TeamNames& teams, const CityN
     if (school >= 0 && school < teams.count() && school < league.num_schools() - kEliteSchools)
         return teams.names[static_cast<std::size_t>(school)];
     if (school < 0 || static_cast<std::size_t>(school) >= league.schools.size()) return {};
-    const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    const int city = league.school(school)[SchoolRecord::HomeCity];
     if (city < 1 || city > cities.count()) return {};
     return cities.names[static_cast<std::size_t>(city - 1)];
 }
@@ -52,7 +52,7 @@ TeamNames SchoolNameTable(const League& league, const TeamNames& teams, const Ci
         if (s < teams.count() && s < n - kEliteSchools) {
             abbrev = teams.abbrevs[static_cast<std::size_t>(s)];
         } else if (static_cast<std::size_t>(s) < league.schools.size()) {
-            const int city = league.schools[static_cast<std::size_t>(s)][SchoolRecord::HomeCity];
+            const int city = league.school(s)[SchoolRecord::HomeCity];
             if (city >= 1 && city <= static_cast<int>(cities.abbrevs.size()))
                 abbrev = cities.abbrevs[static_cast<std::size_t>(city - 1)];
         }

@@ -68,7 +68,6 @@ public:
     }
 
 private:
-    PR& At(int i) { return lg_.players[static_cast<std::size_t>(i)]; }
     void Report(int position) {
         if (progress_ != nullptr) progress_->Set(position);
     }
@@ -82,7 +81,7 @@ private:
             while (left_in_block == 0 && position < kPositionCount)
                 left_in_block = kPlayerGenerationQuota[static_cast<std::size_t>(++position)] * multiplier;
             if (left_in_block > 0) --left_in_block;
-            MakePlayer(At(i), position);
+            MakePlayer(lg_.player(i), position);
             lg_.PlayerSchoolChanged(i);
             Report(180 + 80 * (i - first_) / Range());
         }
@@ -129,7 +128,7 @@ private:
 
     void GiveClasses() {
         for (int i = first_; i <= last_; ++i) {
-            GiveClass(At(i));
+            GiveClass(lg_.player(i));
             Report(260 + 120 * (i - first_) / Range());
         }
     }
@@ -228,7 +227,7 @@ private:
         }
         unattached_.assign(17, {});
         for (int i = first_; i <= last_; ++i) {
-            const PR& p = At(i);
+            const PR& p = lg_.player(i);
             if (p[PR::School] == kNoSchool && p[PR::Position] >= 1 && p[PR::Position] <= kPositionCount)
                 unattached_[static_cast<std::size_t>(p[PR::Position])].push_back(MakeCandidate(i));
         }
@@ -240,7 +239,7 @@ private:
         }
     }
 
-    int Prestige(int s) const { return lg_.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige]; }
+    int Prestige(int s) const { return lg_.school(s)[SchoolRecord::Prestige]; }
     int OpenPlaces(int s) const { return open_total_[static_cast<std::size_t>(s)]; }
 
     int DrawSchool() {
@@ -275,7 +274,7 @@ private:
     };
 
     Candidate MakeCandidate(int i) {
-        const PR& p = At(i);
+        const PR& p = lg_.player(i);
         const int major = p[PR::Major];
         const int department = major + 16;
         const bool special = major > CourseRecord::kGeneralCourses && department >= 30 && department <= 77;
@@ -295,7 +294,7 @@ private:
         int pos = e_.RandInt(1, 16);
         while (open[static_cast<std::size_t>(pos)] == 0) pos = e_.RandInt(1, 16);
         auto& pool = unattached_[static_cast<std::size_t>(pos)];
-        const SchoolRecord& sr = lg_.schools[static_cast<std::size_t>(school)];
+        const SchoolRecord& sr = lg_.school(school);
         int best_score = -999;
         auto best = pool.end();
         for (auto it = pool.begin(); it != pool.end(); ++it) {
@@ -323,14 +322,14 @@ private:
         const int city = sr[SchoolRecord::HomeCity];
         const auto& cities = lg_.fixed.cities;
         if (city < 1 || static_cast<std::size_t>(city) > cities.size()) return 0;
-        return cities[static_cast<std::size_t>(city - 1)][CityRecord::State];
+        return lg_.fixed.city(city - 1)[CityRecord::State];
     }
 
     int DrawHomeState(const SchoolRecord& sr) {
         const int own = SchoolState(sr);
         const auto& states = lg_.fixed.states;
         const bool known = own >= 1 && static_cast<std::size_t>(own) <= states.size();
-        const StateRecord st = known ? states[static_cast<std::size_t>(own - 1)] : StateRecord{};
+        const StateRecord st = known ? lg_.fixed.state(own - 1) : StateRecord{};
         const int prestige = sr[SchoolRecord::Prestige];
         if (e_.RandInt(0, 99) < st[StateRecord::UserStateShare] * (prestige + 20) / 100) return own;
         const bool inside = e_.RandInt(0, 99) >= std::min(prestige - 45, 52);
@@ -339,8 +338,8 @@ private:
     }
 
     void JoinSchool(int index, int school) {
-        PR& p = At(index);
-        const SchoolRecord& sr = lg_.schools[static_cast<std::size_t>(school)];
+        PR& p = lg_.player(index);
+        const SchoolRecord& sr = lg_.school(school);
         p[PR::School] = school;
         lg_.PlayerSchoolChanged(index);
         p[PR::SeasonSchool] = school;
@@ -360,7 +359,7 @@ private:
         const int schools = lg_.num_schools();
         std::vector<std::vector<int>> rosters(static_cast<std::size_t>(schools));
         for (int i = first_; i <= last_; ++i) {
-            const int s = At(i)[PR::School];
+            const int s = lg_.player(i)[PR::School];
             if (s >= 0 && s < schools && rosters[static_cast<std::size_t>(s)].size() < 200)
                 rosters[static_cast<std::size_t>(s)].push_back(i);
         }
@@ -368,14 +367,14 @@ private:
             const auto& roster = rosters[static_cast<std::size_t>(s)];
             std::vector<std::pair<int, int>> scored;  // (score, player)
             for (int i : roster) {
-                const PR& p = At(i);
+                const PR& p = lg_.player(i);
                 const int base = p[PR::PotentialOverall] + 8 * p[PR::Class] + p[PR::CurrentOverall];
                 scored.emplace_back(e_.RandInt(base - 25, base + 25), i);
             }
             std::stable_sort(scored.begin(), scored.end(),
                              [](const auto& a, const auto& b) { return a.first > b.first; });
             const std::size_t n = std::min<std::size_t>(scored.size(), kMaxScholarshipPlayers);
-            for (std::size_t k = 0; k < n; ++k) At(scored[k].second)[PR::Scholarship] = 1;
+            for (std::size_t k = 0; k < n; ++k) lg_.player(scored[k].second)[PR::Scholarship] = 1;
             Report(860 + 20 * s / std::max(1, schools));
         }
     }

@@ -60,9 +60,9 @@ private:
     int UserState() const {
         const int user = lg_.header[CLeagueHeader::UserSchool];
         if (user < 0 || static_cast<std::size_t>(user) >= lg_.schools.size()) return 0;
-        const int city = lg_.schools[static_cast<std::size_t>(user)][SchoolRecord::HomeCity];
+        const int city = lg_.school(user)[SchoolRecord::HomeCity];
         if (city < 1 || static_cast<std::size_t>(city) > lg_.fixed.cities.size()) return 0;
-        return lg_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::State];
+        return lg_.fixed.city(city - 1)[CityRecord::State];
     }
 
     void SetStateWeights() {
@@ -116,7 +116,7 @@ private:
     HighSchoolRecord* HighSchoolOf(const R& r) {
         const int hs = r[R::HighSchool];
         if (hs < 1 || static_cast<std::size_t>(hs) > lg_.high_schools.size()) return nullptr;
-        return &lg_.high_schools[static_cast<std::size_t>(hs - 1)];
+        return &lg_.high_school(hs - 1);
     }
 
     int DrawAcademicsWeight(int x) {
@@ -131,7 +131,7 @@ private:
     }
 
     void MakeRecruit(int i, int position) {
-        R& r = lg_.recruits[static_cast<std::size_t>(i)];
+        R& r = lg_.recruit(i);
         r.Clear();
         r[R::LastName] = names_.LastNameId(e_);
         r[R::FirstName] = names_.FirstNameId(e_, position, year_);
@@ -228,10 +228,9 @@ int RecruitRankingScore(const League& lg, const RecruitRecord& r) {
     int o = m * 37 % 25 - 12;
     if (m * 37 % 25 == 12) o = m % 2 == 1 ? m * 39 % 24 + 25 : -(m * 39 % 24) - 25;
     const int hs = r[R::HighSchool];
-    const int standing =
-        hs >= 1 && static_cast<std::size_t>(hs) <= lg.high_schools.size()
-            ? lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::PlayingLevel]
-            : 0;
+    const int standing = hs >= 1 && static_cast<std::size_t>(hs) <= lg.high_schools.size()
+                             ? lg.high_school(hs - 1)[HighSchoolRecord::PlayingLevel]
+                             : 0;
     return std::max(0, o + v * (80 + static_cast<int>(0.4 * standing)) / 100);
 }
 
@@ -239,7 +238,7 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
     const int count = static_cast<int>(lg.recruits.size());
     std::vector<int> score(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        R& r = lg.recruits[static_cast<std::size_t>(i)];
+        R& r = lg.recruit(i);
         score[static_cast<std::size_t>(i)] = RecruitRankingScore(lg, r);
         for (R::Field f : {R::PositionRank, R::NationalRank, R::PositionStateRank, R::StateRank})
             r[f] = kUnranked;
@@ -259,7 +258,7 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
     std::array<std::array<int, kStates + 1>, kPositionCount + 1> position_state_taken{};
     int national = 0;
     for (int i : order) {
-        R& r = lg.recruits[static_cast<std::size_t>(i)];
+        R& r = lg.recruit(i);
         r[R::NationalRank] = ++national;
         const int g = r[R::Position];
         const int h = r[R::HomeState];

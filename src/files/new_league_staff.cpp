@@ -110,11 +110,11 @@ void GenerateSyndicateCoordinator(CLeagueEngine& e, NameSource& names, int i) {
 }
 
 int ScoutHiringScore(const League& lg, int scout, int school) {
-    const ScoutRecord& s = lg.scouts[static_cast<std::size_t>(scout)];
+    const ScoutRecord& s = lg.scout(scout);
     using S = ScoutRecord;
     const int post = s[S::RegionPost];
     if (post < 1 || post > 8) return -1;
-    if (lg.staff_slots[static_cast<std::size_t>(school)].scout(post) != TeamStaffSlots::kVacant) return -1;
+    if (lg.team_staff(school).scout(post) != TeamStaffSlots::kVacant) return -1;
     return 5 * s[S::SkillQB] + s[S::SkillKickers] +
            2 * (s[S::SkillBacks] + s[S::SkillReceivers] + s[S::SkillOffensiveLine] +
                 s[S::SkillDefensiveLine] + s[S::SkillLinebackers] + s[S::SkillDefensiveBacks]) +
@@ -127,10 +127,10 @@ int OffensiveCoordinatorScore(const OffensiveCoordRecord& oc) {
 }
 
 int OffensiveCoordinatorFitScore(const League& lg, int oc_index, int school) {
-    const OffensiveCoordRecord& oc = lg.offensive_coords[static_cast<std::size_t>(oc_index)];
+    const OffensiveCoordRecord& oc = lg.offensive_coord(oc_index);
     int score = OffensiveCoordinatorScore(oc);
     const int years = oc[OffensiveCoordRecord::YearsWithFormation];
-    const int formation = lg.team_plans[static_cast<std::size_t>(school)][TeamPlanRecord::PrimaryOffense];
+    const int formation = lg.team_plan(school)[TeamPlanRecord::PrimaryOffense];
     if (oc[OffensiveCoordRecord::Formation] == formation) {
         const int b = years > 4 ? years + 10 : 3 * years;
         score += std::min(b, 40) * 800;

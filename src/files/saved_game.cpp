@@ -91,7 +91,7 @@ void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progre
     const int h = static_cast<int>(league.high_schools.size());
     w.Word(h);
     for (int i = 0; i < h; ++i) {
-        const auto& school = league.high_schools[static_cast<std::size_t>(i)];
+        const auto& school = league.high_school(i);
         for (int k = 0; k < HighSchoolRecord::kSize; ++k)
             if (HighSchoolWordStored(k)) w.Word(school.raw(k, RecordCodec::kPass));
         if (h > 0) progress.Set(900 + 25 * i / h);
@@ -184,7 +184,7 @@ void ReadPlayers(DataFileReader& r, League& league, Progress& progress) {
         throw LoadFailure{kPlayersCorrupted};
     league.players.assign(static_cast<std::size_t>(p), PlayerRecord{});
     for (int i = 0; i < p; ++i) {
-        ReadRecord(r, league.players[static_cast<std::size_t>(i)], PlayerRecord::IsLongField);
+        ReadRecord(r, league.player(i), PlayerRecord::IsLongField);
         if (i % 10 == 0) progress.Set(900 * i / p);
     }
 }
@@ -209,7 +209,7 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     league.defensive_coords = ReadRows<DefensiveCoordRecord>(r, counts[3]);
     league.syndicate_coords = ReadRows<SyndicateCoordRecord>(r, counts[4]);
     league.staff_slots.assign(kMaxSchools, TeamStaffSlots{});
-    for (int i = 0; i < n; ++i) ReadRecord(r, league.staff_slots[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < n; ++i) ReadRecord(r, league.team_staff(i));
 
     const int h = ReadCount(r, 32767, bad);
     league.high_schools.assign(static_cast<std::size_t>(h), HighSchoolRecord{});
@@ -333,7 +333,7 @@ void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress)
     const int p = static_cast<int>(league.players.size());
     w.Word(p);
     for (int i = 0; i < p; ++i) {
-        WriteRecord(w, league.players[static_cast<std::size_t>(i)], PlayerRecord::IsLongField);
+        WriteRecord(w, league.player(i), PlayerRecord::IsLongField);
         if (i % 10 == 0) progress.Set(900 * i / p);
     }
     WriteStaffSection(w, league, progress);
@@ -516,11 +516,11 @@ void RestoreEliteHomeMarks(League& league) {
     for (CityRecord& city : cities)
         if (city[CityRecord::Mark] == 2) city[CityRecord::Mark] = 0;
     for (int s = 0; s < league.num_schools() && s < static_cast<int>(league.schools.size()); ++s) {
-        const SchoolRecord& school = league.schools[static_cast<std::size_t>(s)];
+        const SchoolRecord& school = league.school(s);
         const int city = school[SchoolRecord::HomeCity];
         if (school[SchoolRecord::Conference] == kEliteConference && city >= 1 &&
             city <= static_cast<int>(cities.size()))
-            cities[static_cast<std::size_t>(city - 1)][CityRecord::Mark] = 2;
+            league.fixed.city(city - 1)[CityRecord::Mark] = 2;
     }
 }
 

@@ -218,7 +218,7 @@ void NameEliteSchoolsAfterCities(const League& league, const CityNames& cities, 
     school_names.names.resize(static_cast<std::size_t>(n));
     school_names.abbrevs.resize(static_cast<std::size_t>(n));
     for (int s = std::max(0, n - kEliteSchools); s < n; ++s) {
-        const int city = league.schools[static_cast<std::size_t>(s)][SchoolRecord::HomeCity] - 1;
+        const int city = league.school(s)[SchoolRecord::HomeCity] - 1;
         if (city < 0 || city >= cities.count()) continue;  // a damaged city number names nothing
         school_names.names[static_cast<std::size_t>(s)] = cities.names[static_cast<std::size_t>(city)];
         school_names.abbrevs[static_cast<std::size_t>(s)] = cities.abbrevs[static_cast<std::size_t>(city)];

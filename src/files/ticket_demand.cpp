@@ -78,7 +78,7 @@ std::array<int, kSeatLocations> SeatSplit(const SR& s) {
 }
 
 std::array<int, kSeatLocations> AffordablePrices(const League& lg, int school) {
-    const SR& s = lg.schools[static_cast<std::size_t>(school)];
+    const SR& s = lg.school(school);
     const int m = lg.header[CLeagueHeader::PriceLevel] * 5;
     int base = s[SR::TicketMarketValue] * m / 100;
     int luxury = static_cast<int>(s[SR::LuxuryMarketValue] * 2.6) * m / 100;
@@ -99,7 +99,7 @@ std::array<int, kSeatLocations> AffordablePrices(const League& lg, int school) {
 }
 
 TicketProfile ComputeTicketProfile(const League& lg, int school) {
-    const SR& s = lg.schools[static_cast<std::size_t>(school)];
+    const SR& s = lg.school(school);
     TicketProfile t;
     const int n = PrestigeModifier(s[SR::Prestige]);
     const int pricing = (n + 40) / 8 + 20;
@@ -133,7 +133,7 @@ void ProjectTicketDemand(League& lg) {
     const int schools = std::min(lg.num_schools(), static_cast<int>(lg.schools.size()));
     for (int school = 0; school < schools; ++school) {
         const TicketProfile t = ComputeTicketProfile(lg, school);
-        SR& s = lg.schools[static_cast<std::size_t>(school)];
+        SR& s = lg.school(school);
         s[SR::SeasonTickets] = t.season_tickets;
 
         // Dear locations leave more of the game-day interest to walk-up buyers.

@@ -7,9 +7,7 @@ namespace {
 
 using H = SeasonHistoryRecord;
 
-int Champion(const League& lg, int entry) {
-    return lg.season_history[static_cast<std::size_t>(entry)][H::NationalChampion];
-}
+int Champion(const League& lg, int entry) { return lg.season_history_entry(entry)[H::NationalChampion]; }
 
 std::string NameOf(const std::vector<std::string>& names, int school) {
     return school >= 0 && school < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(school)]

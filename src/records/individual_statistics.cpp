@@ -392,8 +392,7 @@ IndividualStatistics::IndividualStatistics(const League& league, const Individua
         sort_abbrevs_.push_back(std::move(bare));
         const int conf = At(league.schools, s)[SchoolRecord::Conference];
         if (conf >= 1 && conf <= kConferences) {
-            const int name =
-                league.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
+            const int name = league.conference(conf - 1)[ConferenceRecord::NameIndex];
             if (name >= 0 && name < 13) conference_of_[static_cast<std::size_t>(s)] = name;
         }
         for (int week = 1; week <= kWeeksPerSeason; ++week) {

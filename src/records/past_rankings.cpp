@@ -75,7 +75,7 @@ std::vector<PastRankingRow> PastRankings::Rows(const League& lg, const std::vect
                                                int measure, int season) {
     std::vector<PastRankingRow> rows;
     if (season < 0 || season >= static_cast<int>(lg.season_history.size())) return rows;
-    const SeasonHistoryRecord& h = lg.season_history[static_cast<std::size_t>(season)];
+    const SeasonHistoryRecord& h = lg.season_history_entry(season);
     const Measure& m = MeasureAt(measure);
     const int user = lg.header[CLeagueHeader::UserSchool];
     const int schools = std::clamp(lg.num_schools(), 0, SH::kSchoolSlots);

@@ -81,12 +81,11 @@ RecordScopes ScopesOf(const League& league, int school) {
     if (school >= 0 && school < RecordBook::kFirstConferenceScope) out.scope[out.count++] = school;
     if (school >= 0 && school < league.num_schools() &&
         static_cast<std::size_t>(school) < league.schools.size()) {
-        const int conference = league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+        const int conference = league.school(school)[SchoolRecord::Conference];
         if (conference >= 1 && conference <= kConferences) {
             // Conferences sit at 125 + their name index whatever the number of schools: the
             // tables are built for 125 schools and the pages read them there.
-            const int name =
-                league.conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::NameIndex];
+            const int name = league.conference(conference - 1)[ConferenceRecord::NameIndex];
             const int scope = ConferenceScope(name);
             if (name >= 0 && scope < RecordBook::kDivisionScope) out.scope[out.count++] = scope;
         }

@@ -180,7 +180,7 @@ void CareerCategoryValues(const PlayerRecord& player,
 
 int TeamSeasonCategoryValue(League& league, int school, int category) {
     if (school < 0 || static_cast<std::size_t>(school) >= league.team_histories.size()) return 0;
-    const TeamHistoryRecord& h = league.team_histories[static_cast<std::size_t>(school)];
+    const TeamHistoryRecord& h = league.team_history(school);
     const int games = h[TeamHistoryRecord::GamesPlayed];
     if (games < 1) return 0;
     using T = TeamHistoryRecord;

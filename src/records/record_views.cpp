@@ -73,7 +73,7 @@ std::string RecordRowsText(const RecordBook& book, RecordTable table, int scope,
 
 std::optional<std::string> SeasonHistoryText(League& league, int entry) {
     if (entry < 0 || static_cast<std::size_t>(entry) >= league.season_history.size()) return std::nullopt;
-    const SeasonHistory h(league.season_history[static_cast<std::size_t>(entry)]);
+    const SeasonHistory h(league.season_history_entry(entry));
     std::string text = "field\tvalue\n";
     text += "entry\t" + N(entry) + "\n";
     for (const auto& [name, field] : kSeasonFields) text += std::string(name) + "\t" + N(h[field]) + "\n";

@@ -57,8 +57,8 @@ std::vector<TeamHistoryRow> TeamHistory::Rows(const League& lg, const std::vecto
     std::vector<TeamHistoryRow> rows;
     const int user = lg.header[CLeagueHeader::UserSchool];
     for (int s = 0; s < Schools(lg); ++s) {
-        const TeamHistoryRecord& t = lg.team_histories[static_cast<std::size_t>(s)];
-        const int prestige = lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
+        const TeamHistoryRecord& t = lg.team_history(s);
+        const int prestige = lg.school(s)[SchoolRecord::Prestige];
         TeamHistoryRow row;
         row.school = s;
         row.cells = {(s == user ? "**" : "") + NameOf(names, s),
@@ -161,14 +161,14 @@ std::vector<HistoryColumn> BowlHistory::Columns() const {
 
 std::string BowlHistory::OverallText() const {
     if (school_ < 0 || school_ >= Schools(league_)) return "Overall Record: 0-0";
-    const TeamHistoryRecord& t = league_.team_histories[static_cast<std::size_t>(school_)];
+    const TeamHistoryRecord& t = league_.team_history(school_);
     return "Overall Record: " + Pair(t[TH::AllTimeWins], t[TH::AllTimeLosses]);
 }
 
 std::string BowlHistory::PostSeasonText() const {
     const std::string label = playoff_ ? "Playoff Record: " : "Bowl Record: ";
     if (school_ < 0 || school_ >= Schools(league_)) return label + "0-0";
-    const TeamHistoryRecord& t = league_.team_histories[static_cast<std::size_t>(school_)];
+    const TeamHistoryRecord& t = league_.team_history(school_);
     return label + Pair(t[TH::PostSeasonWins], t[TH::PostSeasonLosses]);
 }
 
@@ -177,8 +177,7 @@ std::vector<BowlHistoryRow> BowlHistory::Rows() const {
     const int year = league_.header[CLeagueHeader::Year];
     for (int s = 0; s < static_cast<int>(league_.season_history.size()); ++s) {
         // The history is only read here; SeasonHistory names the slots.
-        const SeasonHistory season(
-            const_cast<SeasonHistoryRecord&>(league_.season_history[static_cast<std::size_t>(s)]));
+        const SeasonHistory season(const_cast<SeasonHistoryRecord&>(league_.season_history_entry(s)));
         for (int j = 0; j < SH::kPostSeasonSlots; ++j) {
             const PostSeasonGame g = season.PostSeason(j);
             if (g.empty() || (g.school_a != school_ && g.school_b != school_)) continue;

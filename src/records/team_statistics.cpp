@@ -238,7 +238,7 @@ TeamStatistics::TeamStatistics(const League& league, std::vector<std::string> sc
         labels_[static_cast<std::size_t>(s)] =
             (s == user_ ? "**" : "") + school_names_[static_cast<std::size_t>(s)];
         if (s >= static_cast<int>(league.team_histories.size())) continue;
-        const H& h = league.team_histories[static_cast<std::size_t>(s)];
+        const H& h = league.team_history(s);
         Values& row = table_[static_cast<std::size_t>(s)];
         for (int k = 0; k < kStored; ++k) {
             const StoredField& stored = kStoredField[static_cast<std::size_t>(k)];

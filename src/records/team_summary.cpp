@@ -256,8 +256,7 @@ std::string TeamSummary::SchoolName(int school) const {
 std::string TeamSummary::FormationText() const {
     std::string text = "Primary Formation: ";
     if (chosen_ < static_cast<int>(league_.team_plans.size())) {
-        const int formation =
-            league_.team_plans[static_cast<std::size_t>(chosen_)][TeamPlanRecord::PrimaryOffense];
+        const int formation = league_.team_plan(chosen_)[TeamPlanRecord::PrimaryOffense];
         if (formation >= 0 && formation < static_cast<int>(kOffensiveFormationNames.size()))
             text += kOffensiveFormationNames[static_cast<std::size_t>(formation)];
     }
@@ -277,7 +276,7 @@ void TeamSummary::CollectPlayers() {
     if (schools_ == 0) return;
     // Every player of the school, however many the roster holds.
     for (const int32_t index : league_.RosterOf(chosen_)) {
-        const PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+        const PlayerRecord& p = league_.player(index);
         Entry e;
         e.player = index;
         e.position = p[PlayerRecord::Position];
@@ -382,7 +381,7 @@ void TeamSummary::FillSummary() {
     const int histories = std::min(schools_, static_cast<int>(league_.team_histories.size()));
     std::array<std::vector<int>, kRankedRows> columns;
     for (int s = 0; s < histories; ++s) {
-        const auto v = RankedValues(league_.team_histories[static_cast<std::size_t>(s)]);
+        const auto v = RankedValues(league_.team_history(s));
         for (std::size_t k = 0; k < v.size(); ++k) columns[k].push_back(v[k]);
     }
     for (std::size_t k = 0; k < kRanked.size(); ++k) {

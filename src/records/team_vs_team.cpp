@@ -24,9 +24,9 @@ std::string PercentText(int v) {
 std::vector<int> ConferenceNameIndexes(const League& league, int schools) {
     std::vector<int> names(static_cast<std::size_t>(std::max(schools, 0)), -1);
     for (int s = 0; s < schools; ++s) {
-        const int conf = league.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference];
+        const int conf = league.school(s)[SchoolRecord::Conference];
         if (conf < 1 || conf > kConferences) continue;
-        const int name = league.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
+        const int name = league.conference(conf - 1)[ConferenceRecord::NameIndex];
         if (name >= 0 && name < 13) names[static_cast<std::size_t>(s)] = name;
     }
     return names;
@@ -69,9 +69,8 @@ bool TeamVsTeam::OnSelectConference(const std::string& text) {
 
 std::vector<TeamVsTeam::Row> TeamVsTeam::FillList() {
     for (auto& r : records_) r = {0, 0, 0, 0};
-    const History* history = chosen_ < static_cast<int>(league_.team_histories.size())
-                                 ? &league_.team_histories[static_cast<std::size_t>(chosen_)]
-                                 : nullptr;
+    const History* history =
+        chosen_ < static_cast<int>(league_.team_histories.size()) ? &league_.team_history(chosen_) : nullptr;
     for (int i = 0; i < schools_ && history != nullptr; ++i) {
         if (i == chosen_) continue;
         const int w = history->wins_vs(i), l = history->losses_vs(i), t = history->ties_vs(i);

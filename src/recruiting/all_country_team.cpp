@@ -51,8 +51,7 @@ std::vector<AllCountryRow> AllCountryTeam(const League& league, const Recruiting
 
             const int hs = r[R::HighSchool];
             const bool known = hs >= 1 && hs <= static_cast<int>(league.high_schools.size());
-            const int state =
-                known ? league.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::State] : 0;
+            const int state = known ? league.high_school(hs - 1)[HighSchoolRecord::State] : 0;
             row.high_school = Lookup(names.home_town, hs) + ", " + Lookup(names.state_name, state + 52) +
                               " - " + Lookup(names.high_school, hs);
 

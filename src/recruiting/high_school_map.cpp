@@ -60,7 +60,7 @@ std::string StateMapFile(int state) {
 HighSchoolInputs HighSchoolInputsOf(const League& league, int high_school, const RecruitingNames& names) {
     HighSchoolInputs in;
     if (high_school < 0 || high_school >= static_cast<int>(league.high_schools.size())) return in;
-    const HighSchoolRecord& h = league.high_schools[static_cast<std::size_t>(high_school)];
+    const HighSchoolRecord& h = league.high_school(high_school);
     in.state = h[HighSchoolRecord::State] + 1;
     in.home_town = Lookup(names.home_town, high_school + 1) + ", " + Lookup(names.state_name, in.state);
     in.name = Lookup(names.high_school, high_school + 1);
@@ -85,8 +85,8 @@ HighSchoolMap::HighSchoolMap(const League& league, const CLeagueEngine& engine, 
                              std::vector<std::string> school_names)
     : league_(league), engine_(engine), inputs_(std::move(inputs)), school_names_(std::move(school_names)) {
     if (inputs_.state >= 1 && inputs_.state <= static_cast<int>(league_.fixed.states.size()))
-        marker_ = ComputeMarkerPosition(league_.fixed.states[static_cast<std::size_t>(inputs_.state - 1)],
-                                        inputs_.latitude, inputs_.longitude);
+        marker_ = ComputeMarkerPosition(league_.fixed.state(inputs_.state - 1), inputs_.latitude,
+                                        inputs_.longitude);
 }
 
 std::string HighSchoolMap::Caption() const {

@@ -194,7 +194,7 @@ MajorRanking RankMajor(const League& league, int major) {
     out.rank.assign(static_cast<std::size_t>(n), 0);
     const bool known = major >= kFirstMajor && major <= kLastMajor;
     for (int s = 0; s < n && s < static_cast<int>(league.schools.size()); ++s) {
-        const SchoolRecord& school = league.schools[static_cast<std::size_t>(s)];
+        const SchoolRecord& school = league.school(s);
         const int d = known ? school.course_value(major) : -1;
         const int e = school[SchoolRecord::AcademicLevel];
         if (d < 0) continue;
@@ -270,9 +270,7 @@ bool RecruitBrowser::Prev() {
 RecruitInfo::RecruitInfo(const League& league, const CLeagueEngine& engine, const RecruitingNames& names)
     : league_(league), engine_(engine), names_(names) {}
 
-const RecruitRecord& RecruitInfo::recruit_record(int recruit) const {
-    return league_.recruits[static_cast<std::size_t>(recruit)];
-}
+const RecruitRecord& RecruitInfo::recruit_record(int recruit) const { return league_.recruit(recruit); }
 
 int RecruitInfo::HighSchoolOf(int recruit) const {
     const int hs = recruit_record(recruit)[R::HighSchool];
@@ -281,7 +279,7 @@ int RecruitInfo::HighSchoolOf(int recruit) const {
 
 const HighSchoolRecord* RecruitInfo::high_school(int recruit) const {
     const int hs = HighSchoolOf(recruit);
-    return hs < 0 ? nullptr : &league_.high_schools[static_cast<std::size_t>(hs)];
+    return hs < 0 ? nullptr : &league_.high_school(hs);
 }
 
 std::string RecruitInfo::SchoolName(int school) const {
@@ -369,7 +367,7 @@ std::vector<RecruitSchoolRow> RecruitInfo::Schools(int recruit) const {
         row.major = ranking.value[static_cast<std::size_t>(s)] >= 0
                         ? (n - ranking.rank[static_cast<std::size_t>(s)]) * 100 / n
                         : 0;
-        row.prestige = league_.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
+        row.prestige = league_.school(s)[SchoolRecord::Prestige];
         row.from_high_school = from_high_school[static_cast<std::size_t>(s)];
         row.offer = (standing >= RS::kOffered && standing < RS::kCommitted) ||
                     (standing == RS::kCommitted && r[R::Commitment] == 2);
@@ -543,7 +541,7 @@ int RecruitInfo::ReportingScout(int recruit) const {
     if (!h || user < 0 || user >= static_cast<int>(league_.staff_slots.size())) return -1;
     const int region = (*h)[HighSchoolRecord::Region];
     if (region < 0 || region >= kRegions) return -1;
-    const int scout = league_.staff_slots[static_cast<std::size_t>(user)].scout(region + 1);
+    const int scout = league_.team_staff(user).scout(region + 1);
     return scout >= 0 && scout < static_cast<int>(league_.scouts.size()) ? scout : -1;
 }
 
@@ -551,7 +549,7 @@ std::vector<InfoRow> RecruitInfo::ScoutsOpinion(int recruit) const {
     const int index = ReportingScout(recruit);
     if (index < 0) return {};
     const R& r = recruit_record(recruit);
-    const ScoutRecord& scout = league_.scouts[static_cast<std::size_t>(index)];
+    const ScoutRecord& scout = league_.scout(index);
     const HighSchoolRecord* h = high_school(recruit);
     const int position = r[R::Position];
     const int skill = scout[ScoutSkillFor(position)];

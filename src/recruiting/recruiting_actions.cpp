@@ -138,18 +138,17 @@ std::string VisitReaction(int w, int more_prestigious, int week, int& mood) {
 int RecruitingBoard::ReactionValue(int recruit) const {
     return ReactionValueOf(rows_[static_cast<std::size_t>(recruit)].desirability_order,
                            league_.header[CLeagueHeader::Week], prestige_rank_,
-                           league_.recruits[static_cast<std::size_t>(recruit)].preference(user()));
+                           league_.recruit(recruit).preference(user()));
 }
 
 int RecruitingBoard::MorePrestigiousInterest(int recruit, int* leader) const {
     const League& lg = league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
-    const int own = lg.schools[static_cast<std::size_t>(user())][SchoolRecord::Prestige];
+    const R& r = lg.recruit(recruit);
+    const int own = lg.school(user())[SchoolRecord::Prestige];
     int count = 0;
     *leader = -1;
     for (int s = 0; s < schools(); ++s) {
-        if (lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige] <= own || r.standing(s) <= 0)
-            continue;
+        if (lg.school(s)[SchoolRecord::Prestige] <= own || r.standing(s) <= 0) continue;
         ++count;
         if (*leader < 0 || r.standing(s) > r.standing(*leader)) *leader = s;
     }
@@ -159,7 +158,7 @@ int RecruitingBoard::MorePrestigiousInterest(int recruit, int* leader) const {
 void RecruitingBoard::GainInterest(int recruit, int lo, int hi, int share, const char* hint,
                                    std::string& message) {
     const int difficulty = std::clamp(static_cast<int>(league_.header[CLeagueHeader::Difficulty]), 0, 4);
-    int32_t& st = league_.recruits[static_cast<std::size_t>(recruit)].standing(user());
+    int32_t& st = league_.recruit(recruit).standing(user());
     const int interest = RS::Interest(st);  // the interest part of his standing
     const int opening = engine_.m_Interest[static_cast<std::size_t>(user())];
     int gain = 0;
@@ -180,7 +179,7 @@ std::string RecruitingBoard::FirstContact(int recruit, std::string message) {
     if (reason >= 0) {
         rows_[static_cast<std::size_t>(recruit)].status = StatusContacted;
         const int opening = engine_.m_Interest[static_cast<std::size_t>(u)];
-        league_.recruits[static_cast<std::size_t>(recruit)].standing(u) = opening == 299 ? 199 : opening;
+        league_.recruit(recruit).standing(u) = opening == 299 ? 199 : opening;
     }
     return message;
 }
@@ -188,7 +187,7 @@ std::string RecruitingBoard::FirstContact(int recruit, std::string message) {
 RecruitReply RecruitingBoard::OnPhoneRecruit(int i) {
     if (i < 0 || i >= static_cast<int>(rows_.size()))
         return {"Sorry. Uncertain which player to call.", "Wrong Number"};
-    SchoolRecord& sc = league_.schools[static_cast<std::size_t>(user())];
+    SchoolRecord& sc = league_.school(user());
     if (sc[SchoolRecord::PhoneCallsLeft] <= 0) return {"Sorry. Out of phone calls.", "No Dial Tone"};
     const int st = standing(i);
     if (st < 0) return {kNotInterested, "Call Blocked"};
@@ -211,7 +210,7 @@ RecruitReply RecruitingBoard::OnPhoneRecruit(int i) {
     if (reason >= 0) GainInterest(i, 0, 2, (reason % 10) / 3, kPhoneHint, message);
 
     --sc[SchoolRecord::PhoneCallsLeft];
-    ++league_.recruits[static_cast<std::size_t>(i)][R::UserPhoneCalls];
+    ++league_.recruit(i)[R::UserPhoneCalls];
     ++rows_[static_cast<std::size_t>(i)].calls;
     return {message, "Phone Call Response", true, true};
 }
@@ -219,7 +218,7 @@ RecruitReply RecruitingBoard::OnPhoneRecruit(int i) {
 RecruitReply RecruitingBoard::OnVisitHome(int i) {
     if (i < 0 || i >= static_cast<int>(rows_.size()))
         return {"Sorry. Uncertain which player to visit.", "Wrong Address"};
-    SchoolRecord& sc = league_.schools[static_cast<std::size_t>(user())];
+    SchoolRecord& sc = league_.school(user());
     const int cost = rows_[static_cast<std::size_t>(i)].visit_cost;
     if (sc[SchoolRecord::VisitPointsLeft] < cost)
         return {"Sorry. Don't have the travel budget remaining to visit this player.", "No Budget"};
@@ -231,7 +230,7 @@ RecruitReply RecruitingBoard::OnVisitHome(int i) {
 
     engine_.RecruitSchoolInterest(i);
     const int week = league_.header[CLeagueHeader::Week];
-    R& r = league_.recruits[static_cast<std::size_t>(i)];
+    R& r = league_.recruit(i);
     const std::string& last = texts_[static_cast<std::size_t>(i)].last_name;
     int leader = -1;
     const int N = MorePrestigiousInterest(i, &leader);
@@ -281,12 +280,12 @@ RecruitReply RecruitingBoard::OnRequestVisit(int i) {
     if (m >= 400 && m <= 599)
         return {"Player would be glad to talk to you, but he's already decided to visit your school.",
                 "Request Unnecessary"};
-    SchoolRecord& sc = league_.schools[static_cast<std::size_t>(user())];
+    SchoolRecord& sc = league_.school(user());
     // The button is disabled without requests left; the handler must not spend one it lacks.
     if (sc[SchoolRecord::VisitInvitationsLeft] <= 0)
         return {"Sorry. No visit requests remaining this week.", "Request Failed"};
 
-    R& r = league_.recruits[static_cast<std::size_t>(i)];
+    R& r = league_.recruit(i);
     r.standing(user()) += RS::kVisitAsked;
     rows_[static_cast<std::size_t>(i)].status = StatusConsidering;
     const int e = r.preference(user());
@@ -340,16 +339,16 @@ RecruitReply RecruitingBoard::OnOfferScholarship(int i) {
     const int week = lg.header[CLeagueHeader::Week];
     const int V =
         ScholarshipValueOf(rows_[static_cast<std::size_t>(i)].desirability_order, week, prestige_rank_);
-    league_.recruits[static_cast<std::size_t>(i)].standing(u) += RS::kOffered;
+    league_.recruit(i).standing(u) += RS::kOffered;
 
     // Does he worry about a rival for his place?
-    const R& r = lg.recruits[static_cast<std::size_t>(i)];
+    const R& r = lg.recruit(i);
     const int position = r[R::Position];
     const int rank = r[R::PositionRank];
     enum Kind { None, Signed, Offered, Freshman } kind = None;
     int count = 0;
     for (int j = 0; j < static_cast<int>(lg.recruits.size()); ++j) {
-        const R& o = lg.recruits[static_cast<std::size_t>(j)];
+        const R& o = lg.recruit(j);
         if (j == i || o[R::Position] != position || o[R::PositionRank] <= rank - 90 ||
             o[R::PositionRank] >= rank + 10)
             continue;
@@ -391,7 +390,7 @@ RecruitReply RecruitingBoard::OnRevokeOffer(int i) {
         return {"Player is already committed to your school. It's too late to remove the offer",
                 "Removal Failed"};
 
-    R& r = league_.recruits[static_cast<std::size_t>(i)];
+    R& r = league_.recruit(i);
     const int u = user();
     r.standing(u) = RS::kOut;
     rows_[static_cast<std::size_t>(i)].status = StatusUnavailable;
@@ -418,7 +417,7 @@ RecruitReply RecruitingBoard::OnOfferBribe(int i) {
     if (!RS::VisitGranted(st))
         return {"Sorry. You may only bribe a player who's visiting your school.", "Bribe Rejected"};
 
-    SchoolRecord& sc = league_.schools[static_cast<std::size_t>(user())];
+    SchoolRecord& sc = league_.school(user());
     int32_t& count = sc[SchoolRecord::ImproperInducements];
     const char* question = count < 9 ? "Are you sure you want to bribe this player? Bribing is an illegal "
                                        "activity, and you could place "
@@ -429,7 +428,7 @@ RecruitReply RecruitingBoard::OnOfferBribe(int i) {
     if (!prompt_.YesNo(question, "Confirm Bribe")) return {};
 
     count += 2;
-    R& r = league_.recruits[static_cast<std::size_t>(i)];
+    R& r = league_.recruit(i);
     const int c = r[R::CoordinatorSway];
     const int d = engine_.RandInt(c / 15 - 7, c / 15 + 13);
     if (d < 0 && engine_.RandInt(0, 2) == 1) {
@@ -471,7 +470,7 @@ std::string RecruitingBoard::ComposeRecruitComment(int sentiment, int reason, in
 // What he said about what he cares about most (the user school's reason code) and how he
 // feels about the school; sets the mood the later sentences follow.
 std::string RecruitingBoard::PriorityComment(int sentiment, int reason, int recruit) {
-    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = league_.recruit(recruit);
     const int u = user();
     std::string out;
     if (reason == -1) {
@@ -535,7 +534,7 @@ std::string RecruitingBoard::DreamSchoolComment() const {
 
 std::string RecruitingBoard::TeammatesComment(int recruit) const {
     const League& lg = league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = lg.recruit(recruit);
     const int u = user();
     std::string out;
     const int hs = r[R::HighSchool];
@@ -555,25 +554,22 @@ std::string RecruitingBoard::TeammatesComment(int recruit) const {
 // How he likes the coordinator who would coach him, when coordinators sway him.
 std::string RecruitingBoard::CoordinatorComment(int recruit) const {
     const League& lg = league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = lg.recruit(recruit);
     const int u = user();
     std::string out;
     const bool defence = r[R::Position] > PositionCode::K;
-    const TeamStaffSlots* slots = u >= 0 && u < static_cast<int>(lg.staff_slots.size())
-                                      ? &lg.staff_slots[static_cast<std::size_t>(u)]
-                                      : nullptr;
+    const TeamStaffSlots* slots =
+        u >= 0 && u < static_cast<int>(lg.staff_slots.size()) ? &lg.team_staff(u) : nullptr;
     bool coordinator = false;
     int skill = 0;
     if (slots && defence) {
         const int k = (*slots)[TeamStaffSlots::DefensiveCoord];
         coordinator = k >= 0 && k < static_cast<int>(lg.defensive_coords.size());
-        if (coordinator)
-            skill = lg.defensive_coords[static_cast<std::size_t>(k)][DefensiveCoordRecord::RecruitingSkill];
+        if (coordinator) skill = lg.defensive_coord(k)[DefensiveCoordRecord::RecruitingSkill];
     } else if (slots) {
         const int k = (*slots)[TeamStaffSlots::OffensiveCoord];
         coordinator = k >= 0 && k < static_cast<int>(lg.offensive_coords.size());
-        if (coordinator)
-            skill = lg.offensive_coords[static_cast<std::size_t>(k)][OffensiveCoordRecord::RecruitingSkill];
+        if (coordinator) skill = lg.offensive_coord(k)[OffensiveCoordRecord::RecruitingSkill];
     }
     const int sway = r[R::CoordinatorSway];
     if (coordinator && sway > 40) {

@@ -431,9 +431,7 @@ RecruitingBoard::RecruitingBoard(League& league, RandomSource& rng, Prompt& prom
 
 int RecruitingBoard::user() const { return league_.header[CLeagueHeader::UserSchool]; }
 int RecruitingBoard::schools() const { return std::clamp(league_.num_schools(), 0, kMaxSchools); }
-int RecruitingBoard::standing(int recruit) const {
-    return league_.recruits[static_cast<std::size_t>(recruit)].standing(user());
-}
+int RecruitingBoard::standing(int recruit) const { return league_.recruit(recruit).standing(user()); }
 
 std::string RecruitingBoard::SchoolName(int school) const {
     return school >= 0 && school < static_cast<int>(names_.school_names.size())
@@ -488,7 +486,7 @@ void RecruitingBoard::Open() {
 
 RecruitingBoard::Scores RecruitingBoard::ScoresOf(int recruit) const {
     const League& lg = league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = lg.recruit(recruit);
     const RecruitViewRow& row = rows_[static_cast<std::size_t>(recruit)];
     Scores out;
     out.S = recruiting::LocationScore(r[R::DistanceWish], std::min(row.distance / 20, 100));
@@ -496,7 +494,7 @@ RecruitingBoard::Scores RecruitingBoard::ScoresOf(int recruit) const {
     const int u = user();
     const int n = schools();
     if (field < kFirstField || field > kLastField || u < 0 || u >= n || n == 0 ||
-        lg.schools[static_cast<std::size_t>(u)].department_value(field + 16) < 0) {
+        lg.school(u).department_value(field + 16) < 0) {
         out.A = -1;
         return out;
     }
@@ -507,7 +505,7 @@ RecruitingBoard::Scores RecruitingBoard::ScoresOf(int recruit) const {
 
 void RecruitingBoard::BuildRow(int i) {
     const League& lg = league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(i)];
+    const R& r = lg.recruit(i);
     RecruitViewRow& row = rows_[static_cast<std::size_t>(i)];
     RecruitTextRow& t = texts_[static_cast<std::size_t>(i)];
     const int u = user();
@@ -563,14 +561,13 @@ void RecruitingBoard::BuildRow(int i) {
 }
 
 const HighSchoolRecord* RecruitingBoard::HighSchoolOf(int recruit) const {
-    const int hs = league_.recruits[static_cast<std::size_t>(recruit)][R::HighSchool];
-    return hs >= 1 && hs <= static_cast<int>(league_.high_schools.size())
-               ? &league_.high_schools[static_cast<std::size_t>(hs - 1)]
-               : nullptr;
+    const int hs = league_.recruit(recruit)[R::HighSchool];
+    return hs >= 1 && hs <= static_cast<int>(league_.high_schools.size()) ? &league_.high_school(hs - 1)
+                                                                          : nullptr;
 }
 
 void RecruitingBoard::BuildNameAndPlaceTexts(int recruit) {
-    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = league_.recruit(recruit);
     RecruitTextRow& t = texts_[static_cast<std::size_t>(recruit)];
     // A long pair of names is shortened so that it fits the Player column.
     std::string last = Lookup(names_.last_name, r[R::LastName]);
@@ -594,7 +591,7 @@ void RecruitingBoard::BuildNameAndPlaceTexts(int recruit) {
 // Who he is visiting or committed to, and the key that sorts the column: the user's school
 // first, then by the school's name.
 void RecruitingBoard::BuildVisitingText(int recruit) {
-    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = league_.recruit(recruit);
     RecruitViewRow& row = rows_[static_cast<std::size_t>(recruit)];
     const int u = user();
     const int n = schools();
@@ -633,7 +630,7 @@ void RecruitingBoard::BuildVisitingText(int recruit) {
 }
 
 void RecruitingBoard::CopyRecordFigures(int recruit) {
-    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = league_.recruit(recruit);
     RecruitViewRow& row = rows_[static_cast<std::size_t>(recruit)];
     const HighSchoolRecord* h = HighSchoolOf(recruit);
     row.position = r[R::Position];
@@ -657,7 +654,7 @@ void RecruitingBoard::CopyRecordFigures(int recruit) {
 
 // His status with the user's school from his standing with it: abandoned once he likes no school.
 int RecruitingBoard::BoardStatus(int recruit, int user_standing) const {
-    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = league_.recruit(recruit);
     const int n = schools();
     int status = user_standing == 0
                      ? StatusNone
@@ -702,7 +699,7 @@ void RecruitingBoard::OrderDesirability() {
 }
 
 void RecruitingBoard::ComputeFitScore(int recruit) {
-    const R& r = league_.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = league_.recruit(recruit);
     RecruitViewRow& row = rows_[static_cast<std::size_t>(recruit)];
     const Scores sc = ScoresOf(recruit);
     const int Ip = r[R::ReputationWeight], Id = r[R::LocationWeight], Ia = r[R::AcademicsWeight];
@@ -713,19 +710,18 @@ void RecruitingBoard::ComputeFitScore(int recruit) {
 
 int RecruitingBoard::ScoutRating(int recruit) const {
     const League& lg = league_;
-    const R& r = lg.recruits[static_cast<std::size_t>(recruit)];
+    const R& r = lg.recruit(recruit);
     const int value = r[R::PlayingTimeInput];
     int seed = value, skill = 0;
     const int u = user();
     const int hs = r[R::HighSchool];
     if (u >= 0 && u < static_cast<int>(lg.staff_slots.size()) && hs >= 1 &&
         hs <= static_cast<int>(lg.high_schools.size())) {
-        const int region = lg.high_schools[static_cast<std::size_t>(hs - 1)][HighSchoolRecord::Region];
-        const int post = region >= 0 && region < kRegions
-                             ? lg.staff_slots[static_cast<std::size_t>(u)].scout(region + 1)
-                             : TeamStaffSlots::kVacant;
+        const int region = lg.high_school(hs - 1)[HighSchoolRecord::Region];
+        const int post =
+            region >= 0 && region < kRegions ? lg.team_staff(u).scout(region + 1) : TeamStaffSlots::kVacant;
         if (post >= 0 && post < static_cast<int>(lg.scouts.size())) {
-            const ScoutRecord& scout = lg.scouts[static_cast<std::size_t>(post)];
+            const ScoutRecord& scout = lg.scout(post);
             seed = scout[ScoutRecord::NoiseSeed];
             skill = scout[ScoutSkillFor(r[R::Position])];
         }
@@ -734,8 +730,8 @@ int RecruitingBoard::ScoutRating(int recruit) const {
 }
 
 int RecruitingBoard::CompareToScoutReport(int recruit) const {
-    const int d = league_.recruits[static_cast<std::size_t>(recruit)][R::ValueBase] -
-                  3 * rows_[static_cast<std::size_t>(recruit)].scout_rating;
+    const int d =
+        league_.recruit(recruit)[R::ValueBase] - 3 * rows_[static_cast<std::size_t>(recruit)].scout_rating;
     if (d >= 17) return 3;
     if (d >= 0) return 2;
     if (d >= -16) return 1;
@@ -754,7 +750,7 @@ std::string RecruitingBoard::PlayerText(int recruit) const {
 
 bool RecruitingBoard::Listed(int i) const {
     const RecruitingBoardSettings& s = settings_;
-    const R& r = league_.recruits[static_cast<std::size_t>(i)];
+    const R& r = league_.recruit(i);
     const RecruitViewRow& row = rows_[static_cast<std::size_t>(i)];
     const bool by_position = s.position_filter != 0, by_state = s.state_filter != 0;
     if (by_position && row.position != s.position) return false;
@@ -886,7 +882,7 @@ ActionButtons RecruitingBoard::UpdateActionButtons(int recruit) const {
     const int c = standing(recruit);
     if (c < 0 || c == RS::kCommitted || league_.header[CLeagueHeader::Week] >= 21 || class_size_ > 15)
         return b;
-    const SchoolRecord& sc = league_.schools[static_cast<std::size_t>(user())];
+    const SchoolRecord& sc = league_.school(user());
     const int m = c % 1000;
     b.phone = sc[SchoolRecord::PhoneCallsLeft] != 0;
     b.visit = sc[SchoolRecord::VisitPointsLeft] >= rows_[static_cast<std::size_t>(recruit)].visit_cost;
@@ -902,7 +898,7 @@ RemainingContacts RecruitingBoard::Remaining() const {
     out.class_size = class_size_;
     const int u = user();
     if (u < 0 || u >= schools()) return out;
-    const SchoolRecord& sc = league_.schools[static_cast<std::size_t>(u)];
+    const SchoolRecord& sc = league_.school(u);
     out.phone_calls = sc[SchoolRecord::PhoneCallsLeft];
     out.travel_budget = sc[SchoolRecord::VisitPointsLeft];
     out.visit_requests = sc[SchoolRecord::VisitInvitationsLeft];

@@ -71,8 +71,8 @@ std::vector<TopHighSchoolRow> TopHighSchools(const League& league, const HighSch
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return league.high_schools[static_cast<std::size_t>(a)][HighSchoolRecord::Strength] >
-               league.high_schools[static_cast<std::size_t>(b)][HighSchoolRecord::Strength];
+        return league.high_school(a)[HighSchoolRecord::Strength] >
+               league.high_school(b)[HighSchoolRecord::Strength];
     });
     // A table of fewer than 100 high schools ends the list: the rows past its end would
     // name high schools that do not exist.
@@ -81,7 +81,7 @@ std::vector<TopHighSchoolRow> TopHighSchools(const League& league, const HighSch
     rows.reserve(order.size());
     for (std::size_t t = 0; t < order.size(); ++t) {
         const int h = order[t];
-        const int state = league.high_schools[static_cast<std::size_t>(h)][HighSchoolRecord::State] + 1;
+        const int state = league.high_school(h)[HighSchoolRecord::State] + 1;
         TopHighSchoolRow row;
         row.high_school = h;
         row.rank = static_cast<int>(t) + 1;

@@ -115,7 +115,7 @@ std::vector<AwardLine> AwardsView::Rows(const HonoursNames& names) const {
             rows.push_back(row);
             continue;
         }
-        const AwardsEntry& e = league_.awards_history[At(season_shown_)].entries[At(first + i)];
+        const AwardsEntry& e = league_.awards_season(season_shown_).entries[At(first + i)];
         const int last = e[AwardsEntry::LastName];
         row.label = (e[AwardsEntry::School] == user && last != 0 ? "**" : "") + label;
         if (last == AwardsEntry::kNobody) {

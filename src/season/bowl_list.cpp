@@ -49,7 +49,7 @@ const Tier& TierOf(int game) {
 bool Playoffs(const League& league) { return league.header.option(GameOptions::PostSeason) == 1; }
 
 const SeasonHistory HistoryOf(const League& league, int season) {
-    return SeasonHistory(const_cast<SeasonHistoryRecord&>(league.season_history[At(season)]));
+    return SeasonHistory(const_cast<SeasonHistoryRecord&>(league.season_history_entry(season)));
 }
 
 std::string Cut(std::string text, int chars) {
@@ -59,7 +59,7 @@ std::string Cut(std::string text, int chars) {
 
 std::string LocationText(const League& league, const HonoursNames& names, int city) {
     if (city < 1 || city > static_cast<int>(league.fixed.cities.size())) return kNoLocation;
-    const int state = league.fixed.cities[At(city - 1)][CityRecord::State];
+    const int state = league.fixed.city(city - 1)[CityRecord::State];
     return Cut(names.City(city) + ", " + names.StateShort(state), kLocationChars);
 }
 
@@ -89,14 +89,14 @@ bool RoundDetermined(int game, int week) {
 int HostCityOfPlayoff(const League& league, int game, int team) {
     const Tier& tier = TierOf(game);
     if (league.header[CLeagueHeader::Week] <= tier.week - 1 || team < 0) return 0;
-    return league.schedule[At(ScheduleIndex(team, tier.week))][SE::Site] - 2;
+    return league.schedule_entry(team, tier.week)[SE::Site] - 2;
 }
 
 void FindTeams(const League& league, bool playoffs, BowlGameRow& row) {
     const int week = PostSeasonWeek(row.game);
     const int n = std::min(league.num_schools(), static_cast<int>(league.schedule.size()) / kWeeksPerSeason);
     for (int s = 0; s < n; ++s) {
-        if (league.schedule[At(ScheduleIndex(s, week))][SE::PostSeasonGame] != row.game + 1) continue;
+        if (league.schedule_entry(s, week)[SE::PostSeasonGame] != row.game + 1) continue;
         (row.team_a < 0 ? row.team_a : row.team_b) = s;
         if (row.team_b >= 0) break;
     }
@@ -105,18 +105,18 @@ void FindTeams(const League& league, bool playoffs, BowlGameRow& row) {
     if (playoffs && league.header[CLeagueHeader::Week] == 16 && row.game >= 7 && row.game <= 14) {
         row.team_a = row.team_b = -1;
         for (int s = 0; s < n; ++s)
-            if (league.schedule[At(ScheduleIndex(s, 17))][SE::Kind] == row.game - 6) {
+            if (league.schedule_entry(s, 17)[SE::Kind] == row.game - 6) {
                 row.team_a = s;
                 break;
             }
     }
     if (row.team_a >= 0) {
-        const ScheduleEntry& a = league.schedule[At(ScheduleIndex(row.team_a, week))];
+        const ScheduleEntry& a = league.schedule_entry(row.team_a, week);
         row.played = a.played();
         if (row.played) row.points_a = a[SE::PointsFor];
     }
     if (row.team_b >= 0) {
-        const ScheduleEntry& b = league.schedule[At(ScheduleIndex(row.team_b, week))];
+        const ScheduleEntry& b = league.schedule_entry(row.team_b, week);
         if (b.played()) row.points_b = b[SE::PointsFor];
     }
 }
@@ -169,8 +169,9 @@ std::array<int, kPostSeasonGames> PostSeasonPayoffs(const League& league) {
     const auto& bowls = league.fixed.bowls;
     const int64_t level = league.header[CLeagueHeader::PriceLevel];
     auto p = [&](int k) -> int64_t {
-        return k >= 1 && k <= static_cast<int>(bowls.size()) ? bowls[At(k - 1)][BowlRecord::Payout] * level
-                                                             : 0;
+        return k >= 1 && k <= static_cast<int>(bowls.size())
+                   ? league.fixed.bowl(k - 1)[BowlRecord::Payout] * level
+                   : 0;
     };
     std::array<int, kPostSeasonGames> pay{};
     if (!Playoffs(league)) {
@@ -220,7 +221,7 @@ BowlList BuildBowlList(const League& league, const HonoursNames& names) {
         row.name = list.playoffs ? PlayoffGameName(j) : names.Bowl(j + 1);
         FindTeams(league, list.playoffs, row);
         row.icon = PostSeasonIcon(j) + (row.played ? kPlayedIconShift : 0);
-        const BowlRecord bowl = At(j) < league.fixed.bowls.size() ? league.fixed.bowls[At(j)] : BowlRecord{};
+        const BowlRecord bowl = At(j) < league.fixed.bowls.size() ? league.fixed.bowl(j) : BowlRecord{};
         row.host_city = list.playoffs ? HostCityOfPlayoff(league, j, row.team_a) : bowl[BowlRecord::HostCity];
         if (row.host_city < 1) row.host_city = 0;
         row.location = LocationText(league, names, row.host_city);

@@ -14,10 +14,8 @@ namespace elm {
 
 namespace {
 
-int Prestige(const League& lg, int s) {
-    return lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Prestige];
-}
-int Combined(const League& lg, int s) { return lg.coach_performance[static_cast<std::size_t>(s)].combined; }
+int Prestige(const League& lg, int s) { return lg.school(s)[SchoolRecord::Prestige]; }
+int Combined(const League& lg, int s) { return lg.coach_performance_of(s).combined; }
 
 // The score a coach must beat before a school that has just lost its own will want him: the
 // more prestigious the school, the higher the bar.

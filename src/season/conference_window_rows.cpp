@@ -14,11 +14,11 @@ using SE = ScheduleEntry;
 using LE = CLeagueEngine;
 
 const ScheduleEntry& EntryOf(const League& league, int school, int week) {
-    return league.schedule[static_cast<std::size_t>(ScheduleIndex(school, week))];
+    return league.schedule_entry(school, week);
 }
 
 int ConferenceOf(const League& league, int school) {
-    return league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference] - 1;
+    return league.school(school)[SchoolRecord::Conference] - 1;
 }
 
 std::string NameOf(const TeamNames& names, int school) {
@@ -104,8 +104,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
     const int week = h[CLeagueHeader::Week];
 
     if (conference >= 0 && conference < kConferences) {
-        const int members =
-            league.conferences[static_cast<std::size_t>(conference)][ConferenceRecord::Members];
+        const int members = league.conference(conference)[ConferenceRecord::Members];
         std::vector<int> by_place(static_cast<std::size_t>(std::max(members, 0) + 1), -1);
         for (int s = 0; s < n; ++s) {
             const auto& row = engine.m_Standings[static_cast<std::size_t>(s)];
@@ -120,7 +119,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
             ConferenceStandingRow r;
             r.school = s;
             r.icon = row[LE::StRaceMark];
-            const bool probation = league.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] > 0;
+            const bool probation = league.school(s)[SchoolRecord::Probation] > 0;
             r.team = (probation ? "$$" : s == user ? "**" : "") + NameOf(names, s);
             r.record = RecordText(row[LE::StWins], row[LE::StLosses], row[LE::StTies]);
             r.conference = RecordText(row[LE::StConfWins], row[LE::StConfLosses], row[LE::StConfTies]);

@@ -50,7 +50,7 @@ int StarPlayers(const League& league, int visitor, int home) {
     auto count = [&league](int school) {
         int stars = 0;
         for (const int32_t i : league.RosterOf(school)) {
-            const PlayerRecord& p = league.players[static_cast<std::size_t>(i)];
+            const PlayerRecord& p = league.player(i);
             if (p[PlayerRecord::Status] == Active && p[PlayerRecord::Popularity] > 83) ++stars;
         }
         return stars;
@@ -95,7 +95,7 @@ int64_t GeneralSold(const std::array<int, 6>& sold, const std::array<int, 6>& we
 
 AttendanceBlock ComputeAttendance(League& league, CLeagueEngine& engine, int visitor, int home, int week) {
     AttendanceBlock block;
-    SchoolRecord& h = league.schools[static_cast<std::size_t>(home)];
+    SchoolRecord& h = league.school(home);
     const auto capacity = SectionCapacities(h[SR::Capacity], h[SR::StudentSeats], h[SR::LuxuryBoxCount]);
     const Record hr = PlayedRecord(league, home);
     const Record vr = PlayedRecord(league, visitor);
@@ -141,12 +141,12 @@ AttendanceBlock ComputeAttendance(League& league, CLeagueEngine& engine, int vis
 }
 
 NeutralStadium NeutralSiteStadium(const League& league, int city) {
-    const CityRecord& c = league.fixed.cities[static_cast<std::size_t>(city - 1)];
+    const CityRecord& c = league.fixed.city(city - 1);
     NeutralStadium stadium;
     bool found = false;
     if (c[CityRecord::Mark] > 0) {
         for (int s = 0; s < league.num_schools(); ++s) {
-            const SchoolRecord& school = league.schools[static_cast<std::size_t>(s)];
+            const SchoolRecord& school = league.school(s);
             if (school[SR::HomeCity] != city) continue;
             stadium = {school[SR::Capacity], school[SR::LuxuryBoxCount], school[SR::StudentSeats]};
             found = true;
@@ -176,7 +176,7 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
     block[AttendanceBlock::Condition] = weather.condition;
 
     auto standing = [&league](int s) {
-        const SchoolRecord& r = league.schools[static_cast<std::size_t>(s)];
+        const SchoolRecord& r = league.school(s);
         return (r[SR::Prestige] + r[SR::AlumniLoyalty]) * 100 / 130;
     };
     const int a = standing(visitor), b = standing(home);
@@ -200,8 +200,8 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
     int64_t sum16 = 0, sum18 = 0;
     const int n = std::max(league.num_schools(), 1);
     for (int s = 0; s < league.num_schools(); ++s) {
-        sum16 += league.schools[static_cast<std::size_t>(s)][SR::PremiumSidelinePrice];
-        sum18 += league.schools[static_cast<std::size_t>(s)][SR::LuxuryBoxPrice];
+        sum16 += league.school(s)[SR::PremiumSidelinePrice];
+        sum18 += league.school(s)[SR::LuxuryBoxPrice];
     }
     const int64_t a16 = 3 * sum16 / n;
     const int64_t a18 = 2 * sum18 / n;

@@ -114,7 +114,7 @@ bool PlayedElsewhere(const League& league, const PlayerRecord& p) {
     for (int n = 0; n < PR::kEarlierSeasons; ++n) {
         const int index = p.earlier_season(n);
         if (index < 0 || At(index) >= league.player_seasons.size()) continue;
-        if (league.player_seasons[At(index)][PS::School] != p[PR::School]) return true;
+        if (league.player_season(index)[PS::School] != p[PR::School]) return true;
     }
     return false;
 }
@@ -157,7 +157,7 @@ std::vector<int> ScoreDepartingPlayers(League& league, int year) {
 void EnterHallOfFame(League& league, CLeagueEngine& engine, const std::vector<int>& inductees, int year) {
     league.hall_of_fame.reserve(league.hall_of_fame.size() + inductees.size());
     for (const int i : inductees) {
-        const PlayerRecord& p = league.players[At(i)];
+        const PlayerRecord& p = league.player(i);
         const int result = p[PR::HallOfFameScore];
         const bool national = result >= 1000;
         HallOfFameRecord e{};
@@ -346,7 +346,7 @@ void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& pr
     const int year = league.header[CLeagueHeader::Year];
     const int count = static_cast<int>(league.players.size());
     for (int i = 0; i < count; ++i) {
-        PlayerRecord& p = league.players[At(i)];
+        PlayerRecord& p = league.player(i);
         HealAtYearEnd(p, engine);
         const DepartureOutlook o = AdvanceEligibility(p);
         const bool users = p[PR::School] == user;

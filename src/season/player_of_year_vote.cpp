@@ -26,13 +26,13 @@ PlayerOfYearVote::PlayerOfYearVote(const League& league, CLeagueEngine& engine, 
     if (!league_.players.empty()) candidates_.resize(At(kSeeds), 0);
     // Each state's votes are taken as they stand when the ballot opens.
     for (int s = 0; s < kStates && At(s) < league_.fixed.states.size(); ++s)
-        votes_[At(s)] = std::max(0, league_.fixed.states[At(s)][StateRecord::HomeStateWeight]);
+        votes_[At(s)] = std::max(0, league_.fixed.state(s)[StateRecord::HomeStateWeight]);
 }
 
 const PlayerRecord* PlayerOfYearVote::Candidate(int seed) const {
     if (seed < 0 || seed >= seeds()) return nullptr;
     const int player = candidates_[At(seed)];
-    return player >= 0 && At(player) < league_.players.size() ? &league_.players[At(player)] : nullptr;
+    return player >= 0 && At(player) < league_.players.size() ? &league_.player(player) : nullptr;
 }
 
 void PlayerOfYearVote::OnVote(int seed) {
@@ -56,12 +56,12 @@ int PlayerOfYearVote::Weight(int seed, int state) const {
     if (p == nullptr) return w;
     const int school = (*p)[PR::School];
     if (school < 0 || school >= league_.num_schools() || At(school) >= league_.schools.size()) return w;
-    const int city = league_.schools[At(school)][SchoolRecord::HomeCity];
+    const int city = league_.school(school)[SchoolRecord::HomeCity];
     if (city < 1 || At(city) > league_.fixed.cities.size()) return w;
-    const CityRecord& c = league_.fixed.cities[At(city - 1)];
+    const CityRecord& c = league_.fixed.city(city - 1);
     if (c[CityRecord::State] == state + 1) w += kHomeStateBonus;
     if (state >= 0 && At(state) < league_.fixed.states.size() &&
-        c[CityRecord::Region] == league_.fixed.states[At(state)][StateRecord::Region])
+        c[CityRecord::Region] == league_.fixed.state(state)[StateRecord::Region])
         w += kRegionBonus;
     return w;
 }

@@ -80,7 +80,7 @@ int SubFloored(int value, int delta) { return std::max(value - delta, 0); }
 
 int SchoolValue(const League& league, int school) {
     if (school < 0 || school >= league.num_schools() || At(school) >= league.social_values.size()) return 0;
-    return league.social_values[At(school)];
+    return league.social_value(school);
 }
 
 void StayingPlayer(PlayerRecord& p, const League& league, CLeagueEngine& engine, NameSource& names,
@@ -232,7 +232,7 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     // A strong high-school programme brings its players along further.
     const int hs = r[RR::HighSchool];
     const int level = hs >= 1 && At(hs) <= league.high_schools.size()
-                          ? league.high_schools[At(hs - 1)][HighSchoolRecord::PlayingLevel]
+                          ? league.high_school(hs - 1)[HighSchoolRecord::PlayingLevel]
                           : 0;
     const int bar = kFreshmanDevelopmentBar[At(p[PR::RatingGroup])];
     const int low = level <= 50 ? 0 : bar * (level - 50) / 50;
@@ -268,7 +268,7 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     for (int n = 0; n < PR::kEarlierSeasons; ++n) p.earlier_season(n) = -1;
 
     if (school != kNoSchool && At(school) < league.team_plans.size()) {
-        const int free = 100 - league.team_plans[At(school)][TeamPlanRecord::PracticeShare];
+        const int free = 100 - league.team_plan(school)[TeamPlanRecord::PracticeShare];
         p[PR::StudyShare] = free / 4;
         p[PR::TrainingShare] = free / 4;
         p[PR::FootballStudyShare] = free / 4;
@@ -325,7 +325,7 @@ void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progres
     const int recruit_count = static_cast<int>(league.recruits.size());
     players.reserve(first_new + league.recruits.size());
     for (int i = 0; i < recruit_count; ++i) {
-        const RecruitRecord& r = league.recruits[At(i)];
+        const RecruitRecord& r = league.recruit(i);
         if (RecruitWanted(r, schools)) players.push_back(PlayerFromRecruit(league, engine, r, next_id++));
         progress.Set(kRecruitProgress + (kNewPlayerProgress - kRecruitProgress) * i / recruit_count);
     }

@@ -37,7 +37,7 @@ constexpr int kLargestTier = 8;
 constexpr int kMaxRegionCandidates = 100;
 
 const ScheduleEntry& Slot(const League& league, int school, int week) {
-    return league.schedule[static_cast<std::size_t>(ScheduleIndex(school, week))];
+    return league.schedule_entry(school, week);
 }
 
 bool HasGame(const ScheduleEntry& e, int schools) {
@@ -65,7 +65,7 @@ int BowlWeek(int b) {
 }
 
 bool OnProbation(const League& league, int school) {
-    return league.schools[static_cast<std::size_t>(school)][SchoolRecord::Probation] == 1;
+    return league.school(school)[SchoolRecord::Probation] == 1;
 }
 
 int RankOfSchool(const League& league, const std::array<int, kPostseasonConferences>& rank, int school) {
@@ -118,9 +118,9 @@ std::array<int, kPostseasonConferences> RankConferences(
 }
 
 int ConferenceGroupOf(const League& league, int school) {
-    const int conference = league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+    const int conference = league.school(school)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return -1;
-    return league.conferences[static_cast<std::size_t>(conference - 1)][CR::NameIndex];
+    return league.conference(conference - 1)[CR::NameIndex];
 }
 
 bool IsConferenceChampion(const League& league, const CLeagueEngine& engine, int school) {
@@ -128,15 +128,15 @@ bool IsConferenceChampion(const League& league, const CLeagueEngine& engine, int
     if (row[LE::StPlace] != 1) return false;
     const int record = row[LE::StConference];
     if (record < 0 || record >= kConferences) return false;
-    if (league.conferences[static_cast<std::size_t>(record)][CR::Division1] <= 0) return true;
+    if (league.conference(record)[CR::Division1] <= 0) return true;
     const ScheduleEntry& title = Slot(league, school, kChampionshipWeek);
     return title[SE::PointsFor] > title[SE::PointsAgainst];
 }
 
 int SchoolRegion(const League& league, int school) {
-    const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    const int city = league.school(school)[SchoolRecord::HomeCity];
     if (city < 1 || city > static_cast<int>(league.fixed.cities.size())) return -1;
-    return league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+    return league.fixed.city(city - 1)[CityRecord::Region];
 }
 
 int NetRecord(const League& league, int school) {
@@ -173,7 +173,7 @@ bool QualifiesAsSiteCity(const League& league, int city_index) {
     const int count = static_cast<int>(league.fixed.cities.size());
     // The first city and the last two are never drawn.
     if (city_index < 1 || city_index > count - 3) return false;
-    const CityRecord& c = league.fixed.cities[static_cast<std::size_t>(city_index)];
+    const CityRecord& c = league.fixed.city(city_index);
     return c[CityRecord::Mark] == 0 && c[CityRecord::SizeTier] >= 1 &&
            c[CityRecord::SizeTier] <= kLargestTier;
 }
@@ -184,7 +184,7 @@ int PickPostseasonSiteCity(const League& league, CLeagueEngine& engine, int regi
     for (int k = 1; k <= count - 3; ++k) {
         if (!QualifiesAsSiteCity(league, k)) continue;
         anywhere.push_back(k);
-        if (league.fixed.cities[static_cast<std::size_t>(k)][CityRecord::Region] == region &&
+        if (league.fixed.city(k)[CityRecord::Region] == region &&
             static_cast<int>(in_region.size()) < kMaxRegionCandidates)
             in_region.push_back(k);
     }
@@ -285,8 +285,8 @@ BowlField SelectBowlTeams(const League& league, const CLeagueEngine& engine) {
     const auto& bowls = league.fixed.bowls;
     const int last = std::min(kPostseasonGames, static_cast<int>(bowls.size()));
     field.invited.assign(static_cast<std::size_t>(std::max(last + 1, 0)), {-1, -1});
-    auto tie_in = [&bowls](int b, int side) {
-        return bowls[static_cast<std::size_t>(b - 1)][side == 0 ? BowlRecord::TieIn1 : BowlRecord::TieIn2];
+    auto tie_in = [&league](int b, int side) {
+        return league.fixed.bowl(b - 1)[side == 0 ? BowlRecord::TieIn1 : BowlRecord::TieIn2];
     };
     for (int b = kTopBowls + 1; b <= last; ++b)
         for (int side = 0; side < 2; ++side) {
@@ -357,7 +357,7 @@ int PostseasonScheduler::SiteNear(int host) {
     if (city < 0) {
         // No city of the table can take the game: it goes to the host's own city, which at
         // least is one that attendance and weather can read.
-        const int home = league_.schools[static_cast<std::size_t>(host)][SchoolRecord::HomeCity];
+        const int home = league_.school(host)[SchoolRecord::HomeCity];
         const int count = static_cast<int>(league_.fixed.cities.size());
         city = home >= 1 && home <= count ? home - 1 : 0;
     }
@@ -368,7 +368,7 @@ int PostseasonScheduler::BowlSite(const BowlRecord& bowl, int first_team) {
     const int city = bowl[BowlRecord::HostCity];
     const int count = static_cast<int>(league_.fixed.cities.size());
     if (city >= 1 && city <= count) {
-        const int tier = league_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::SizeTier];
+        const int tier = league_.fixed.city(city - 1)[CityRecord::SizeTier];
         if (tier >= 1 && tier <= kLargestTier) return city - 1 + kSiteOffset;
     }
     // A host city outside the table, or one too small for a stadium, cannot take the game.
@@ -386,7 +386,7 @@ void PostseasonScheduler::TitleGames() {
         return -1;
     };
     for (int k = 0; k + 1 < kConferences; ++k) {
-        if (league_.conferences[static_cast<std::size_t>(k)][CR::Division2] != 1) continue;
+        if (league_.conference(k)[CR::Division2] != 1) continue;
         const int a = first_of(k);
         const int b = first_of(k + 1);
         if (a < 0 || b < 0) continue;
@@ -462,7 +462,7 @@ void PostseasonScheduler::Bowls() {
     const auto& bowls = league_.fixed.bowls;
     const int last = std::min(kPostseasonGames, static_cast<int>(bowls.size()));
     for (int b = 1; b <= last; ++b) {
-        const BowlRecord& bowl = bowls[static_cast<std::size_t>(b - 1)];
+        const BowlRecord& bowl = league_.fixed.bowl(b - 1);
         const bool top = b <= kTopBowls;
         const int a = top ? team_in(bowl[BowlRecord::Place1]) : field.invited[static_cast<std::size_t>(b)][0];
         const int other =
@@ -483,7 +483,7 @@ void PostseasonScheduler::UpdateAppearanceStreaks() {
         bool appears = false;
         for (int w = 16; w <= kLastGameWeek && !appears; ++w)
             appears = HasGame(Slot(league_, s, w), schools_);
-        TeamHistoryRecord& history = league_.team_histories[static_cast<std::size_t>(s)];
+        TeamHistoryRecord& history = league_.team_history(s);
         if (!appears) {
             history[TeamHistoryRecord::PostSeasonStreak] = 0;
             continue;
@@ -492,10 +492,9 @@ void PostseasonScheduler::UpdateAppearanceStreaks() {
         history[TeamHistoryRecord::LongestPostSeasonStreak] =
             std::max(history[TeamHistoryRecord::LongestPostSeasonStreak],
                      history[TeamHistoryRecord::PostSeasonStreak]);
-        const int coach = league_.staff_slots[static_cast<std::size_t>(s)][TeamStaffSlots::HeadCoach];
+        const int coach = league_.team_staff(s)[TeamStaffSlots::HeadCoach];
         if (coach >= 0 && coach < static_cast<int>(league_.head_coaches.size()))
-            league_.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::PostSeasonAppearances] +=
-                1;
+            league_.head_coach(coach)[HeadCoachRecord::PostSeasonAppearances] += 1;
     }
 }
 

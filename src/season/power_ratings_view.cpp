@@ -181,10 +181,9 @@ int PowerRatingsView::ModeValue(int s, int i) const {
 
 const std::string& PowerRatingsView::Abbrev(int s) const {
     static const std::string kNone;
-    const int conference = league_.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference];
+    const int conference = league_.school(s)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return kNone;
-    const int name =
-        league_.conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::NameIndex];
+    const int name = league_.conference(conference - 1)[ConferenceRecord::NameIndex];
     return SchoolNameOf(abbrevs_, name);
 }
 
@@ -193,7 +192,7 @@ std::vector<std::string> PowerRatingsView::Cells(int s) const {
     std::vector<std::string> cells;
     std::string marker;
     // Probation outranks the user's own mark: the blue row tells him his team cannot go bowling.
-    if (league_.schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] == 1)
+    if (league_.school(s)[SchoolRecord::Probation] == 1)
         marker = "$$";
     else if (s == league_.header[CLeagueHeader::UserSchool])
         marker = "**";

@@ -77,10 +77,10 @@ ScheduleTemplateChoice ScheduleTemplateFor(int year) {
 
 bool HoldsChampionshipWeek(const League& league, int school) {
     if (school < 0 || static_cast<std::size_t>(school) >= league.schools.size()) return false;
-    const int conference = league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+    const int conference = league.school(school)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return false;
     // A conference split into divisions settles its title in week 15.
-    return league.conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::Division1] > 0;
+    return league.conference(conference - 1)[ConferenceRecord::Division1] > 0;
 }
 
 void ApplyScheduleRequests(League& league) {

@@ -89,9 +89,9 @@ bool Ranked(int rank) { return rank >= 1 && rank <= kShownRanks; }
 ScheduleFacts ScheduleView::Facts() const {
     ScheduleFacts f;
     if (schools() == 0) return f;
-    const SchoolRecord& school = league_.schools[static_cast<std::size_t>(team_)];
+    const SchoolRecord& school = league_.school(team_);
     const int capacity = school[SchoolRecord::Capacity];
-    const int tickets = league_.schedule[static_cast<std::size_t>(ScheduleIndex(team_, 1))][SE::SeasonValue];
+    const int tickets = league_.schedule_entry(team_, 1)[SE::SeasonValue];
     f.title =
         std::to_string(league_.header[CLeagueHeader::Year]) + " " + SchoolNameOf(names_, team_) + " Schedule";
     f.capacity =
@@ -106,7 +106,7 @@ std::vector<ScheduleRow> ScheduleView::Rows() const {
     std::vector<ScheduleRow> rows;
     if (schools() == 0) return rows;
     for (int week = 1; week <= kWeeksPerSeason; ++week) {
-        const ScheduleEntry& e = league_.schedule[static_cast<std::size_t>(ScheduleIndex(team_, week))];
+        const ScheduleEntry& e = league_.schedule_entry(team_, week);
         if (e[SE::Site] >= kOpenWeek) continue;
         ScheduleRow row;
         row.week = week;
@@ -144,14 +144,14 @@ std::vector<std::string> ScheduleView::PrintLines() const {
     lines.push_back(f.rival);
     lines.push_back(f.capacity);
     // On paper the hundreds are always written out, so no tickets read 000.
-    const int tickets = league_.schedule[static_cast<std::size_t>(ScheduleIndex(team_, 1))][SE::SeasonValue];
+    const int tickets = league_.schedule_entry(team_, 1)[SE::SeasonValue];
     std::string sold = "Season Tickets Sold: ";
     if (tickets > 9) sold += std::to_string(tickets / 10) + ",";
     lines.push_back(sold + std::to_string(tickets % 10) + "00");
     lines.push_back("   ");
     lines.push_back("  Week  Opponent                   Result    Attendance  Weather     Television\r\n");
     for (const ScheduleRow& row : Rows()) {
-        const ScheduleEntry& e = league_.schedule[static_cast<std::size_t>(ScheduleIndex(team_, row.week))];
+        const ScheduleEntry& e = league_.schedule_entry(team_, row.week);
         std::string opponent = SitePrefix(e[SE::Site]);
         if (row.badge_rank > 0) opponent += "(" + std::to_string(row.badge_rank) + ") ";
         const std::string& name = SchoolNameOf(names_, row.opponent);

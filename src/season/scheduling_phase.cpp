@@ -101,20 +101,18 @@ SchedulingPhase::SchedulingPhase(League& league, CLeagueEngine& engine, Prompt& 
 int SchedulingPhase::stage() const { return league_.header[CLeagueHeader::SchedulingStage]; }
 int SchedulingPhase::user() const { return league_.header[CLeagueHeader::UserSchool]; }
 
-int SchedulingPhase::prestige(int school) const {
-    return league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Prestige];
-}
+int SchedulingPhase::prestige(int school) const { return league_.school(school)[SchoolRecord::Prestige]; }
 
 int SchedulingPhase::Temperament(int school) const {
-    const int coach = league_.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    const int coach = league_.team_staff(school)[TeamStaffSlots::HeadCoach];
     if (coach < 0 || coach >= static_cast<int>(league_.head_coaches.size())) return 0;
-    return league_.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Temperament];
+    return league_.head_coach(coach)[HeadCoachRecord::Temperament];
 }
 
 int SchedulingPhase::ConferenceIdentity(int school) const {
-    const int conference = league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+    const int conference = league_.school(school)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return -conference - 1000;
-    return league_.conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::NameIndex];
+    return league_.conference(conference - 1)[ConferenceRecord::NameIndex];
 }
 
 int SchedulingPhase::StageBonus() const { return stage() >= 10 ? 60 : stage() >= 8 ? 20 : 0; }
@@ -122,28 +120,23 @@ int SchedulingPhase::StageBonus() const { return stage() >= 10 ? 60 : stage() >=
 // Schools like to meet again an opponent they have beaten: the choosing school's all-time
 // wins against the candidate, the same per-pair value the answer to a request weighs.
 int SchedulingPhase::PairHistory(int school, int other) {
-    return league_.team_histories[static_cast<std::size_t>(school)].wins_vs(other);
+    return league_.team_history(school).wins_vs(other);
 }
 
 int SchedulingPhase::Games(int school) const {
     int games = 0;
     for (int w = 1; w <= kSchedulingWeeks; ++w)
-        games +=
-            league_.schedule[static_cast<std::size_t>(ScheduleIndex(school, w))][ScheduleEntry::Opponent] <
-            kOpenWeek;
+        games += league_.schedule_entry(school, w)[ScheduleEntry::Opponent] < kOpenWeek;
     return games;
 }
 
 bool SchedulingPhase::WeekOpen(int school, int week) const {
-    return league_.schedule[static_cast<std::size_t>(ScheduleIndex(school, week))][ScheduleEntry::Opponent] ==
-           kOpenWeek;
+    return league_.schedule_entry(school, week)[ScheduleEntry::Opponent] == kOpenWeek;
 }
 
 bool SchedulingPhase::Plays(int school, int other) const {
     for (int w = 1; w <= kSchedulingWeeks; ++w)
-        if (league_.schedule[static_cast<std::size_t>(ScheduleIndex(school, w))][ScheduleEntry::Opponent] ==
-            other + 1)
-            return true;
+        if (league_.schedule_entry(school, w)[ScheduleEntry::Opponent] == other + 1) return true;
     return false;
 }
 
@@ -411,7 +404,7 @@ void SchedulingPhase::AnswerRequests() {
         if (q < 0 || q >= n || r < 0 || r >= n || q == r || w > kSchedulingWeeks) continue;
 
         const int d = prestige(q) - prestige(r) + 100;
-        TeamHistoryRecord& history = league_.team_histories[static_cast<std::size_t>(q)];
+        TeamHistoryRecord& history = league_.team_history(q);
         int chance = FirstAnswerChance(t, d) + bonus + history.losses_vs(r) + 2 * history.wins_vs(r);
         if (games_[static_cast<std::size_t>(q)] > 10 || games_[static_cast<std::size_t>(r)] > 10) chance = 0;
 

@@ -28,7 +28,7 @@ int MarketPrice(int demand, int unit, double slope, int discount) {
 int CityLocalValue(const League& lg, const SchoolRecord& sc) {
     const int city = sc[SR::HomeCity];
     if (city < 1 || static_cast<std::size_t>(city) > lg.fixed.cities.size()) return 0;
-    return lg.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Economy];
+    return lg.fixed.city(city - 1)[CityRecord::Economy];
 }
 
 void OpenNewStadium(SchoolRecord& sc, int year) {
@@ -70,7 +70,7 @@ int SeasonTicketDiscount(int season_tickets, int capacity) {
 }
 
 void UpdateSchoolEconomics(League& league, CLeagueEngine& engine, int school) {
-    SchoolRecord& sc = league.schools[static_cast<std::size_t>(school)];
+    SchoolRecord& sc = league.school(school);
     const int year = league.header[H::Year];
     if (sc[SR::NewStadiumUnderWay] == 1 && year == sc[SR::NewStadiumOpens] - 1) OpenNewStadium(sc, year);
     const int age = year - sc[SR::StadiumOpened];
@@ -88,13 +88,12 @@ int InvestigationBar(int counter, int shield) {
 }
 
 bool DrawInvestigation(League& league, CLeagueEngine& engine, int school) {
-    SchoolRecord& sc = league.schools[static_cast<std::size_t>(school)];
+    SchoolRecord& sc = league.school(school);
     int shield = 0;
     if (static_cast<std::size_t>(school) < league.staff_slots.size()) {
-        const int k = league.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::SyndicateCoord];
+        const int k = league.team_staff(school)[TeamStaffSlots::SyndicateCoord];
         if (k >= 0 && static_cast<std::size_t>(k) < league.syndicate_coords.size())
-            shield =
-                league.syndicate_coords[static_cast<std::size_t>(k)][SyndicateCoordRecord::Investigation];
+            shield = league.syndicate_coord(k)[SyndicateCoordRecord::Investigation];
     }
     const int counter = sc[SR::ImproperInducements];
     sc[SR::ImproperInducements] = 0;

@@ -69,9 +69,9 @@ bool HasSchool(const League& league, const PlayerRecord& p) {
 }
 
 int GroupOfSchool(const League& league, int school) {
-    const int conference = league.schools[At(school)][SchoolRecord::Conference];
+    const int conference = league.school(school)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return -1;
-    return league.conferences[At(conference - 1)][ConferenceRecord::NameIndex];
+    return league.conference(conference - 1)[ConferenceRecord::NameIndex];
 }
 
 bool Offensive(int position) { return position >= QB && position <= T; }
@@ -205,11 +205,11 @@ private:
     int CourseGroup(int course) const {
         const auto& courses = league_.fixed.courses;
         if (course < 1 || course > static_cast<int>(courses.size())) return 0;
-        return courses[At(course - 1)][CourseRecord::AptitudeLevel];
+        return league_.fixed.course(course - 1)[CourseRecord::AptitudeLevel];
     }
 
     void Place(int row, int player) {
-        PlayerRecord& p = league_.players[At(player)];
+        PlayerRecord& p = league_.player(player);
         AwardsEntry& e = awards_.entries[At(row)];
         e[AwardsEntry::PlayerId] = p[PR::Id];
         e[AwardsEntry::LastName] = p[PR::LastName];
@@ -225,7 +225,7 @@ private:
     }
 
     void RaisePopularity(int player, int lo, int hi) {
-        int32_t& popularity = league_.players[At(player)][PR::Popularity];
+        int32_t& popularity = league_.player(player)[PR::Popularity];
         popularity = std::min(popularity + engine_.RandInt(lo, hi), kMaxPopularity);
     }
 
@@ -299,7 +299,7 @@ std::vector<SeasonResults> CountSeasonResults(const League& league) {
     std::vector<SeasonResults> results(At(n));
     for (int s = 0; s < n; ++s)
         for (int w = 1; w <= kWeeksPerSeason; ++w) {
-            const ScheduleEntry& e = league.schedule[At(ScheduleIndex(s, w))];
+            const ScheduleEntry& e = league.schedule_entry(s, w);
             if (!e.played()) continue;
             SeasonResults& r = results[At(s)];
             if (e[SE::PointsFor] > e[SE::PointsAgainst])
@@ -325,7 +325,7 @@ void WriteConferenceStandings(League& league, const CLeagueEngine& engine,
     SeasonHistory history(league.season_history[0]);
     int row = 0;
     for (int c = 0; c < kConferences; ++c) {
-        const int members = league.conferences[At(c)][ConferenceRecord::Members];
+        const int members = league.conference(c)[ConferenceRecord::Members];
         for (int place = 1; place <= members; ++place) {
             const int s = SchoolAtConferencePlace(league, engine, c, place);
             const auto& st = engine.m_Standings[At(s)];

@@ -33,7 +33,7 @@ constexpr TH::Field kAllTimeTotals[] = {TH::AllTimeWins, TH::Championships,  TH:
                                         TH::AllTimeTies, TH::PostSeasonWins, TH::PostSeasonLosses};
 
 void BuildNewStadium(League& lg, CLeagueEngine& eng, int school) {
-    SchoolRecord& sc = lg.schools[static_cast<std::size_t>(school)];
+    SchoolRecord& sc = lg.school(school);
     const int year = lg.header[H::Year];
     sc[SR::NewStadiumUnderWay] = 1;
     sc[SR::NewStadiumOpens] = year + 4;
@@ -50,7 +50,7 @@ void BuildNewStadium(League& lg, CLeagueEngine& eng, int school) {
 }
 
 void Renovate(League& lg, CLeagueEngine& eng, int school, int seats) {
-    SchoolRecord& sc = lg.schools[static_cast<std::size_t>(school)];
+    SchoolRecord& sc = lg.school(school);
     const int year = lg.header[H::Year];
     sc[SR::Capacity] += seats;
     sc[SR::StadiumChange] = 1;
@@ -74,14 +74,14 @@ int SchoolValue(const SeasonHistoryRecord& entry, SchoolBlock block, int school)
 }  // namespace
 
 int StadiumProjectScore(const League& league, int school) {
-    const SchoolRecord& sc = league.schools[static_cast<std::size_t>(school)];
+    const SchoolRecord& sc = league.school(school);
     const int year = league.header[H::Year];
     if (sc[SR::NewStadiumUnderWay] == 1 || sc[SR::LastRenovation] > year - kYearsBetweenProjects)
         return kNoStadiumProject;
     int score = 0;
     const int seasons = std::min(kSeasonsForProjects, static_cast<int>(league.season_history.size()));
     for (int k = 0; k < seasons; ++k) {
-        const SeasonHistoryRecord& entry = league.season_history[static_cast<std::size_t>(k)];
+        const SeasonHistoryRecord& entry = league.season_history_entry(k);
         if (SchoolValue(entry, SchoolBlock::AttendancePercent, school) < kFullStadium) {
             score += kNoStadiumProject;
             continue;
@@ -110,8 +110,7 @@ void StartStadiumProjects(League& league, CLeagueEngine& engine) {
                 chosen = s;
         if (chosen < 0) continue;
         score[static_cast<std::size_t>(chosen)] = kNoStadiumProject;
-        const bool old_stadium =
-            league.schools[static_cast<std::size_t>(chosen)][SR::StadiumOpened] < year - kStadiumLifetime;
+        const bool old_stadium = league.school(chosen)[SR::StadiumOpened] < year - kStadiumLifetime;
         if (seats > kLargestRenovationForNewStadium && old_stadium)
             BuildNewStadium(league, engine, chosen);
         else
@@ -130,7 +129,7 @@ SeasonEvaluation EvaluateFinishedSeason(League& league, CLeagueEngine& engine) {
     const int n = static_cast<int>(evaluation.schools.size());
     for (int s = 0; s < n; ++s) {
         UpdateSchoolEconomics(league, engine, s);
-        SchoolRecord& sc = league.schools[static_cast<std::size_t>(s)];
+        SchoolRecord& sc = league.school(s);
         for (int k = 0; k < kSeatLocations; ++k) sc.reference_price(k) = SeatPrice(sc, k);
         sc[SR::SeasonTickets] = 0;
         sc[SR::StadiumChange] = 0;

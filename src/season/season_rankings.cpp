@@ -60,7 +60,7 @@ constexpr int kUserCoachOfYear = 999;
 int HeadCoachOf(const League& lg, int school) {
     if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size())
         return TeamStaffSlots::kVacant;
-    return lg.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    return lg.team_staff(school)[TeamStaffSlots::HeadCoach];
 }
 
 // Working state of one evaluation.
@@ -70,7 +70,7 @@ struct Ranking {
     int n;
     std::vector<SchoolEvaluation>& ev;
 
-    SchoolRecord& School(int s) { return lg.schools[static_cast<std::size_t>(s)]; }
+    SchoolRecord& School(int s) { return lg.school(s); }
     SchoolEvaluation& Ev(int s) { return ev[static_cast<std::size_t>(s)]; }
 
     template <typename Value>
@@ -239,7 +239,7 @@ struct Ranking {
             sc[SR::CommunityLoyalty] = std::clamp(sc[SR::CommunityLoyalty], 0, 100);
             sc[SR::StudentGoodwill] = std::clamp(sc[SR::StudentGoodwill], 0, 100);
             e.social_value = (sc[SR::StudentGoodwill] / 20 + (d + 7) / 3 - 5) / 2;
-            lg.social_values[static_cast<std::size_t>(s)] = e.social_value;
+            lg.social_value(s) = e.social_value;
         }
     }
 
@@ -374,7 +374,7 @@ void RecordSeasonRankings(League& league, SeasonEvaluation& evaluation) {
         entry.SetSchool(SchoolBlock::TvRank, s, e.tv_place);
         entry.SetSchool(SchoolBlock::PerformanceRank, s, e.final_rank);
         entry.SetSchool(SchoolBlock::RecruitingRank, s, e.class_place);
-        league.schools[static_cast<std::size_t>(s)][SR::LastAttendance] = e.average_attendance;
+        league.school(s)[SR::LastAttendance] = e.average_attendance;
         const int head_coach = HeadCoachOf(league, s);
         if (head_coach >= 0) entry.SetSchool(SchoolBlock::HeadCoach, s, head_coach);
         e.coaching_score = 5 * e.recr + 2 * (7 * e.perf + 2 * e.acad + e.tick + e.don) + e.tv;
@@ -406,7 +406,7 @@ void RecordSeasonRankings(League& league, SeasonEvaluation& evaluation) {
         entry[SH::CoachOfYearLastName] = entry[SH::CoachOfYearFirstName] = entry[SH::CoachOfYearSchool] = -1;
         return;
     }
-    const HeadCoachRecord& coach = league.head_coaches[static_cast<std::size_t>(h)];
+    const HeadCoachRecord& coach = league.head_coach(h);
     entry[SH::CoachOfYearLastName] = coach[HeadCoachRecord::LastName];
     entry[SH::CoachOfYearFirstName] = coach[HeadCoachRecord::FirstName];
     entry[SH::CoachOfYearSchool] = best == user ? kUserCoachOfYear : coach[HeadCoachRecord::School];

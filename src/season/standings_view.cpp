@@ -65,9 +65,7 @@ StandingsView::StandingsView(const League& league, std::vector<StandingsInts> cu
         labels_.push_back(ConferenceLabel(record, conference_names));
     const int user = league_.header[CLeagueHeader::UserSchool];
     if (user >= 0 && user < static_cast<int>(league_.schools.size()))
-        conference_ =
-            std::clamp(league_.schools[static_cast<std::size_t>(user)][SchoolRecord::Conference] - 1, 0,
-                       kConferences - 1);
+        conference_ = std::clamp(league_.school(user)[SchoolRecord::Conference] - 1, 0, kConferences - 1);
 }
 
 std::vector<std::string> StandingsView::YearLabels() const {
@@ -92,12 +90,12 @@ bool StandingsView::SelectYear(int k) {
 
 void StandingsView::LoadPastSeason(int k) {
     if (k >= static_cast<int>(league_.season_history.size())) return;
-    const H& season = league_.season_history[static_cast<std::size_t>(k)];
+    const H& season = league_.season_history_entry(k);
     auto at = [&season](int entry, int field) { return season.standing(entry, field); };
     // Rows of schools that no entry names keep what they showed before.
     int entry = 0;
     for (int c = 0; c < kConferences; ++c) {
-        const int members = league_.conferences[static_cast<std::size_t>(c)][ConferenceRecord::Members];
+        const int members = league_.conference(c)[ConferenceRecord::Members];
         for (int place = 1; place <= members && entry < H::kSchoolSlots; ++place, ++entry) {
             const int school = at(entry, HsSchool);
             if (school < 0 || school >= static_cast<int>(standings_.size())) continue;
@@ -140,8 +138,8 @@ std::string StandingsView::Title() const { return std::to_string(year_) + " Seas
 
 std::vector<StandingsListRow> StandingsView::Rows() const {
     std::vector<StandingsListRow> rows;
-    const int members = std::min<int>(
-        league_.conferences[static_cast<std::size_t>(conference_)][ConferenceRecord::Members], kMaxSchools);
+    const int members =
+        std::min<int>(league_.conference(conference_)[ConferenceRecord::Members], kMaxSchools);
     const int user = league_.header[CLeagueHeader::UserSchool];
     const int n = static_cast<int>(std::min(standings_.size(), league_.schools.size()));
     const int week_history = league_.team_histories.size() >= static_cast<std::size_t>(n) ? n : 0;
@@ -157,8 +155,7 @@ std::vector<StandingsListRow> StandingsView::Rows() const {
         row.school = school;
         row.icon = r[E::StRaceMark];
         std::string marker;
-        if (year_index_ == 0 &&
-            league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Probation] == 1)
+        if (year_index_ == 0 && league_.school(school)[SchoolRecord::Probation] == 1)
             marker = "$$";
         else if (school == user)
             marker = "**";
@@ -172,7 +169,7 @@ std::vector<StandingsListRow> StandingsView::Rows() const {
         row.cells[10] = StandingsPercent(r[E::StConfPct]);
         std::string streak = "---";
         if (year_index_ == 0 && school < week_history) {
-            const TeamHistoryRecord& h = league_.team_histories[static_cast<std::size_t>(school)];
+            const TeamHistoryRecord& h = league_.team_history(school);
             if (h[TeamHistoryRecord::WinStreak] > 0)
                 streak = "Won " + std::to_string(h[TeamHistoryRecord::WinStreak]);
             else if (h[TeamHistoryRecord::LoseStreak] > 0)

@@ -23,7 +23,7 @@ struct CoachOfSeason {
 CoachOfSeason CoachOf(const League& league, const HonoursNames& names, int season) {
     CoachOfSeason c;
     if (season < 1 || season >= Kept(league)) return c;
-    const SeasonHistoryRecord& h = league.season_history[At(season)];
+    const SeasonHistoryRecord& h = league.season_history_entry(season);
     const int school = h[SH::CoachOfYearSchool];
     if (school == kUserWon) {
         c.known = c.user = true;
@@ -46,7 +46,7 @@ CoachOfSeason CoachOf(const League& league, const HonoursNames& names, int seaso
 
 const AwardsEntry* PlayerOfYearEntry(const League& league, int season) {
     if (season < 0 || At(season) >= league.awards_history.size()) return nullptr;
-    return &league.awards_history[At(season)].entries[0];
+    return &league.awards_season(season).entries[0];
 }
 
 std::vector<std::string> WinnerPrintLines(const char* title, const char* heading,

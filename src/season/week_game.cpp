@@ -42,16 +42,16 @@ int PlayoffMoney(int game) {
 }
 
 HeadCoachRecord& CoachOf(League& league, int school) {
-    int coach = league.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    int coach = league.team_staff(school)[TeamStaffSlots::HeadCoach];
     // A school without a head coach books its results on coach 0, as it always has.
     if (coach < 0 || coach >= static_cast<int>(league.head_coaches.size())) coach = 0;
-    return league.head_coaches[static_cast<std::size_t>(coach)];
+    return league.head_coach(coach);
 }
 
 int RegionOfSchool(const League& league, int school) {
-    const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    const int city = league.school(school)[SchoolRecord::HomeCity];
     if (city < 1 || city > static_cast<int>(league.fixed.cities.size())) return 0;
-    return league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+    return league.fixed.city(city - 1)[CityRecord::Region];
 }
 
 // A recruit's standing moves by `step` without its interest level leaving 1..199. The walk over
@@ -69,8 +69,8 @@ int RegionOfSchool(const League& league, int school) {
 // their head coaches. Returns the winner (the visitor on a tie): after the last game of the
 // season he is the national champion.
 int CountAllTimeResult(League& league, int visitor, int home, int visitor_points, int home_points, int week) {
-    TeamHistoryRecord& vh = league.team_histories[static_cast<std::size_t>(visitor)];
-    TeamHistoryRecord& hh = league.team_histories[static_cast<std::size_t>(home)];
+    TeamHistoryRecord& vh = league.team_history(visitor);
+    TeamHistoryRecord& hh = league.team_history(home);
     HeadCoachRecord& vc = CoachOf(league, visitor);
     HeadCoachRecord& hc = CoachOf(league, home);
     if (visitor_points < home_points) {
@@ -106,15 +106,15 @@ void PayGameMoney(League& league, const ScheduleEntry& entry, int visitor, int h
     if (playoffs)
         money = PlayoffMoney(game);
     else if (game <= static_cast<int>(league.fixed.bowls.size()))
-        money = static_cast<int>(league.fixed.bowls[static_cast<std::size_t>(game - 1)][BowlRecord::Payout] *
-                                 static_cast<double>(unit) * 0.3);
+        money = static_cast<int>(league.fixed.bowl(game - 1)[BowlRecord::Payout] * static_cast<double>(unit) *
+                                 0.3);
     h.revenue_current(CLeagueHeader::TvRevenue, visitor) += money;
     h.revenue_current(CLeagueHeader::TvRevenue, home) += money;
 }
 
 void CountStreaks(League& league, int winner, int loser) {
-    TeamHistoryRecord& wh = league.team_histories[static_cast<std::size_t>(winner)];
-    TeamHistoryRecord& lh = league.team_histories[static_cast<std::size_t>(loser)];
+    TeamHistoryRecord& wh = league.team_history(winner);
+    TeamHistoryRecord& lh = league.team_history(loser);
     ++wh[TH::WinStreak];
     wh[TH::LongestWinStreak] = std::max(wh[TH::LongestWinStreak], wh[TH::WinStreak]);
     wh[TH::LoseStreak] = 0;
@@ -142,8 +142,8 @@ void PayAlumniDonations(League& league, int winner, int loser, const ScheduleEnt
         loser_share = f.loser;
         if (playoffs && week < kLastGameWeek) winner_share = 0, loser_share = -3;
     }
-    const SchoolRecord& ws = league.schools[static_cast<std::size_t>(winner)];
-    const SchoolRecord& ls = league.schools[static_cast<std::size_t>(loser)];
+    const SchoolRecord& ws = league.school(winner);
+    const SchoolRecord& ls = league.school(loser);
     h.revenue_current(CLeagueHeader::AlumniDonations, winner) +=
         (ws[SchoolRecord::AlumniLoyalty] + 50) * winner_share / 100 * unit;
     h.revenue_current(CLeagueHeader::AlumniDonations, loser) +=
@@ -226,7 +226,7 @@ void WeekSimulator::RunWeeklyRecruiting() {
     const int n = league_.num_schools();
     const bool user_recruits = setup_.options[GameOptions::AssistantsRecruit] == 0;
     if (first_week_ == 1 && user_recruits && user >= 0 && user < n) {
-        const SchoolRecord& u = league_.schools[static_cast<std::size_t>(user)];
+        const SchoolRecord& u = league_.school(user);
         if (u[SchoolRecord::PhoneCallsLeft] > 0 || u[SchoolRecord::VisitInvitationsLeft] > 0) {
             int committed = 0;
             for (const RecruitRecord& r : league_.recruits)
@@ -246,7 +246,7 @@ void WeekSimulator::RunWeeklyRecruiting() {
         for (int i = 0; i < n; ++i) {
             progress_.Set(10 * (100 * i / n));
             if (i != user || !user_recruits) engine_.RecruitForSchool(i);
-            ResetWeeklyRecruiting(league_.schools[static_cast<std::size_t>(i)]);
+            ResetWeeklyRecruiting(league_.school(i));
         }
     }
     progress_.Set(0);
@@ -254,12 +254,12 @@ void WeekSimulator::RunWeeklyRecruiting() {
 }
 
 bool WeekSimulator::CheckDepthChart(int school) {
-    TeamPlanRecord& plan = league_.team_plans[static_cast<std::size_t>(school)];
+    TeamPlanRecord& plan = league_.team_plan(school);
     bool injured = false;
     for (int slot = 0; slot < TeamPlanRecord::kDepthSlots && !injured; ++slot) {
         const int index = league_.PlayerIndexById(plan.slot(slot));
         if (index < 0) continue;
-        const PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+        const PlayerRecord& p = league_.player(index);
         injured = p[PlayerRecord::School] == school && p[PlayerRecord::InjuryWeeks] > 0 &&
                   engine_.InjuryStatus(index) == 4;
     }
@@ -269,7 +269,7 @@ bool WeekSimulator::CheckDepthChart(int school) {
         if (id <= 0) continue;
         const int index = league_.PlayerIndexById(id);
         if (index >= 0) {
-            const PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
+            const PlayerRecord& p = league_.player(index);
             if (p[PlayerRecord::School] == school && p[PlayerRecord::Status] == Active) continue;
         }
         plan.slot(slot) = 0;
@@ -360,8 +360,7 @@ void WeekSimulator::PlayGame(int row_number) {
     const AttendanceBlock block = neutral ? ComputeNeutralSiteAttendance(visitor, home, week - 1)
                                           : ComputeAttendance(visitor, home, week - 1);
     attendance_ = block[AttendanceBlock::Total];
-    const int city =
-        neutral ? ve[SE::Site] - 2 : league_.schools[static_cast<std::size_t>(home)][SchoolRecord::HomeCity];
+    const int city = neutral ? ve[SE::Site] - 2 : league_.school(home)[SchoolRecord::HomeCity];
 
     if (!ComputerSteps(visitor, home)) {
         give_back_gate();
@@ -394,7 +393,7 @@ void WeekSimulator::PlayGame(int row_number) {
     std::string site;
     if (names_.city_name && city >= 1 && city <= static_cast<int>(league_.fixed.cities.size())) {
         site = names_.city_name(city);
-        const int state = league_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::State];
+        const int state = league_.fixed.city(city - 1)[CityRecord::State];
         if (names_.state_name) site += ", " + names_.state_name(state);
     }
     inputs.site_line = site;
@@ -527,13 +526,12 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int vi
         const int winner = visitor_points > home_points ? visitor : home;
         const int loser = visitor_points > home_points ? home : visitor;
         CountStreaks(league_, winner, loser);
-        const bool rivals =
-            league_.schools[static_cast<std::size_t>(winner)][SchoolRecord::Rival] == loser + 1;
+        const bool rivals = league_.school(winner)[SchoolRecord::Rival] == loser + 1;
         PayAlumniDonations(league_, winner, loser, ve, rivals, week, playoffs());
         MoveRecruitStandings(league_.recruits, winner, loser, rivals ? 5 : 1);
     } else {
-        TeamHistoryRecord& vh = league_.team_histories[static_cast<std::size_t>(visitor)];
-        TeamHistoryRecord& hh = league_.team_histories[static_cast<std::size_t>(home)];
+        TeamHistoryRecord& vh = league_.team_history(visitor);
+        TeamHistoryRecord& hh = league_.team_history(home);
         vh[TH::WinStreak] = vh[TH::LoseStreak] = hh[TH::WinStreak] = hh[TH::LoseStreak] = 0;
         ++vh.ties_vs(home);
         ++hh.ties_vs(visitor);

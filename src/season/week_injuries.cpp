@@ -36,7 +36,7 @@ void Heal(PlayerRecord& p) { p[PR::InjuryWeeks] = p[PR::Injury] = p[PR::InjuryLe
 bool CanDoLastingDamage(const League& league, const PlayerRecord& p) {
     const int type = p[PR::Injury];
     if (type < 1 || type > static_cast<int>(league.fixed.injuries.size())) return false;
-    return league.fixed.injuries[At(type - 1)][InjuryRecord::Recurring] == 1;
+    return league.fixed.injury(type - 1)[InjuryRecord::Recurring] == 1;
 }
 
 void ApplyLastingDamage(PlayerRecord& p, CLeagueEngine& engine) {
@@ -50,13 +50,13 @@ void ApplyLastingDamage(PlayerRecord& p, CLeagueEngine& engine) {
 RecoveryHelp SchoolRecoveryHelp(const League& league, int school) {
     RecoveryHelp help;
     if (school < 0 || At(school) >= league.staff_slots.size()) return help;
-    const TeamStaffSlots& slots = league.staff_slots[At(school)];
+    const TeamStaffSlots& slots = league.team_staff(school);
     const int oc = slots[TeamStaffSlots::OffensiveCoord];
     const int dc = slots[TeamStaffSlots::DefensiveCoord];
     if (oc >= 0 && At(oc) < league.offensive_coords.size())
-        help.offense = CoordHelp(league.offensive_coords[At(oc)][OffensiveCoordRecord::RecoveryDrag]);
+        help.offense = CoordHelp(league.offensive_coord(oc)[OffensiveCoordRecord::RecoveryDrag]);
     if (dc >= 0 && At(dc) < league.defensive_coords.size())
-        help.defense = CoordHelp(league.defensive_coords[At(dc)][DefensiveCoordRecord::RecoveryDrag]);
+        help.defense = CoordHelp(league.defensive_coord(dc)[DefensiveCoordRecord::RecoveryDrag]);
     return help;
 }
 
@@ -110,13 +110,13 @@ constexpr int kCourses = 5;
 
 int CourseGroup(const League& league, int course) {
     if (course < 1 || course > static_cast<int>(league.fixed.courses.size())) return 2;
-    return league.fixed.courses[At(course - 1)][CourseRecord::AptitudeLevel];
+    return league.fixed.course(course - 1)[CourseRecord::AptitudeLevel];
 }
 
 const SchoolRecord* SchoolOf(const League& league, const PlayerRecord& p) {
     const int s = p[PR::School];
     if (s < 0 || s >= league.num_schools() || At(s) >= league.schools.size()) return nullptr;
-    return &league.schools[At(s)];
+    return &league.school(s);
 }
 
 int CourseOf(const PlayerRecord& p, int slot) { return p.course(slot); }
@@ -242,7 +242,7 @@ void CloseTerm(League& league, PlayerRecord& p, int sum) {
         if (p.earlier_season(n) >= 0) ++seasons;
     p[PR::GradePointAverage] = TermGradeAverage(p[PR::GradePointAverage], seasons, sum);
     if (SchoolOf(league, p) == nullptr) return;
-    SchoolRecord& school = league.schools[At(p[PR::School])];
+    SchoolRecord& school = league.school(p[PR::School]);
     const int n = school[SR::GradeCount];
     school[SR::GradeAverage] = ((n * school[SR::GradeAverage] + 2 * sum) * 10 / (n + 1) + 5) / 10;
     school[SR::GradeCount] = std::min(n + 1, 150);
@@ -267,11 +267,11 @@ int TutoringNeed(const PlayerRecord& p) {
 
 // `roster` lists the school's players in table order.
 void HandOutTutoring(League& league, int school, const std::vector<int32_t>& roster, int period) {
-    SchoolRecord& sc = league.schools[At(school)];
+    SchoolRecord& sc = league.school(school);
     const int budget = sc[SR::TutoringBudget] / (4 - period);
     std::vector<std::pair<int, int>> members;  // player, need
     members.reserve(roster.size());
-    for (const int i : roster) members.emplace_back(i, TutoringNeed(league.players[At(i)]));
+    for (const int i : roster) members.emplace_back(i, TutoringNeed(league.player(i)));
     std::stable_sort(members.begin(), members.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     int given = 0;
@@ -279,7 +279,7 @@ void HandOutTutoring(League& league, int school, const std::vector<int32_t>& ros
         for (const auto& [player, need] : members) {
             if (given >= budget) return;
             if (need < least_need) break;
-            ++league.players[At(player)][PR::Tutoring];
+            ++league.player(player)[PR::Tutoring];
             --sc[SR::TutoringBudget];
             ++given;
         }

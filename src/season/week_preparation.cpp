@@ -15,7 +15,7 @@ using LE = CLeagueEngine;
 // A game of the week is listed once: from the visitor's entry, or at a neutral site from the
 // lower-indexed school's. Gives the opponent, or -1 when `school` does not list a game.
 int ListedOpponent(const League& league, int school, int week) {
-    const ScheduleEntry& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(school, week))];
+    const ScheduleEntry& e = league.schedule_entry(school, week);
     if (e[SE::Opponent] >= kOpenWeek) return -1;
     const int opponent = e[SE::Opponent] - 1;
     if (opponent < 0 || opponent >= league.num_schools()) return -1;
@@ -24,9 +24,9 @@ int ListedOpponent(const League& league, int school, int week) {
 }
 
 int ConferenceValue(const League& league, int school, ConferenceRecord::Field field) {
-    const int conference = league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+    const int conference = league.school(school)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return 0;
-    return league.conferences[static_cast<std::size_t>(conference - 1)][field];
+    return league.conference(conference - 1)[field];
 }
 
 struct Interest {
@@ -39,18 +39,18 @@ struct Interest {
 }  // namespace
 
 int GameHostCity(const League& league, int listing, int week) {
-    const ScheduleEntry& e = league.schedule[static_cast<std::size_t>(ScheduleIndex(listing, week))];
+    const ScheduleEntry& e = league.schedule_entry(listing, week);
     if (e[SE::Site] > 1) return e[SE::Site] - 2;
     const int opponent = e[SE::Opponent] - 1;
     const int home = e[SE::Site] == 1 ? listing : opponent;
     if (home < 0 || home >= league.num_schools()) return 0;
-    return league.schools[static_cast<std::size_t>(home)][SchoolRecord::HomeCity];
+    return league.school(home)[SchoolRecord::HomeCity];
 }
 
 GameWeather DrawGameWeather(const League& league, CLeagueEngine& engine, int city, int week) {
     GameWeather weather;
     if (city < 1 || city > static_cast<int>(league.fixed.cities.size())) return weather;
-    const CityRecord& c = league.fixed.cities[static_cast<std::size_t>(city - 1)];
+    const CityRecord& c = league.fixed.city(city - 1);
     const int b = std::clamp(week - 1, 0, 20);
     const int h = 100 - 5 * b;
     const int mean =
@@ -91,8 +91,7 @@ TelevisionInterest TelevisionInterestOf(const League& league, const CLeagueEngin
         v = static_cast<int64_t>(0.4 * static_cast<double>(v));
     v *= week + 3;
     int stakes = static_cast<int>(static_cast<double>(v) * 2.0 / 11.0);
-    if (league.schools[static_cast<std::size_t>(i)][SchoolRecord::Probation] != 0 ||
-        league.schools[static_cast<std::size_t>(e)][SchoolRecord::Probation] != 0) {
+    if (league.school(i)[SchoolRecord::Probation] != 0 || league.school(e)[SchoolRecord::Probation] != 0) {
         stakes /= 10;
         match_up /= 10;
     }
@@ -122,9 +121,7 @@ void PrepareWeekGames(League& league, CLeagueEngine& engine, bool strengths_alre
         if (e < 0) continue;
         ScheduleEntry& mine = league.schedule_entry(i, week);
         ScheduleEntry& theirs = league.schedule_entry(e, week);
-        const int city = mine[SE::Site] > 1
-                             ? theirs[SE::Site] - 2
-                             : league.schools[static_cast<std::size_t>(e)][SchoolRecord::HomeCity];
+        const int city = mine[SE::Site] > 1 ? theirs[SE::Site] - 2 : league.school(e)[SchoolRecord::HomeCity];
         const int code = DrawGameWeather(league, engine, city, week).code();
         mine[SE::Weather] = code;
         theirs[SE::Weather] = code;

@@ -63,7 +63,7 @@ constexpr int kWeeklyVisitInvitations = 8;
 // A school's game strength lives in its own team history, in the slot of its results against
 // itself, which no game fills.
 inline int32_t& GameStrength(League& league, int school) {
-    return league.team_histories[static_cast<std::size_t>(school)].wins_vs(school);
+    return league.team_history(school).wins_vs(school);
 }
 
 }  // namespace elm

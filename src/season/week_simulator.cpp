@@ -22,9 +22,9 @@ constexpr int kRankedPlaces = 50;
 constexpr int kSeasonOverMail = 32;
 
 int ConferenceGroup(const League& league, int school) {
-    const int conference = league.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+    const int conference = league.school(school)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return -1;
-    return league.conferences[static_cast<std::size_t>(conference - 1)][ConferenceRecord::NameIndex];
+    return league.conference(conference - 1)[ConferenceRecord::NameIndex];
 }
 
 }  // namespace
@@ -140,8 +140,7 @@ void WeekSimulator::FillGameList() {
         };
         row.conference_text = (mark == 1 ? "**" : mark == 2 ? "$$" : "") + abbrev(group);
         if (group != other_group) row.conference_text += "/" + abbrev(other_group);
-        row.conference_key =
-            league_.schools[static_cast<std::size_t>(i)][SchoolRecord::Conference] + 100 * mark;
+        row.conference_key = league_.school(i)[SchoolRecord::Conference] + 100 * mark;
         row.listing_school = i;
         const bool played = e.played();
         row.icon = !played                                   ? kIconNotPlayed
@@ -368,8 +367,7 @@ void WeekSimulator::OnSimulateUntilPlayoffs() { RunWeeks(kRegularWeeks); }
 void WeekSimulator::PrepareWeekGames() { elm::PrepareWeekGames(league_, engine_, postseason_strengths_set_); }
 
 GameWeather WeekSimulator::DrawGameWeather(int place, bool is_city) {
-    const int city =
-        is_city ? place : league_.schools[static_cast<std::size_t>(place)][SchoolRecord::HomeCity];
+    const int city = is_city ? place : league_.school(place)[SchoolRecord::HomeCity];
     return elm::DrawGameWeather(league_, engine_, city, league_.header[CLeagueHeader::Week]);
 }
 

@@ -65,7 +65,7 @@ void SetPlayingTimeFlags(League& league) {
     std::vector<std::array<BestCandidates, kPositionCount + 1>> best(At(n));
     for (int s = 0; s < n; ++s) {
         const int front = At(s) < league.team_plans.size()
-                              ? league.team_plans[At(s)][TeamPlanRecord::PrimaryDefense]
+                              ? league.team_plan(s)[TeamPlanRecord::PrimaryDefense]
                               : Defense50;
         const auto quota = PlayingTimeQuota(front);
         for (int position = 1; position <= kPositionCount; ++position)
@@ -85,7 +85,7 @@ void SetPlayingTimeFlags(League& league) {
     for (const auto& school : best)
         for (const BestCandidates& position : school)
             for (int k = 0; k < position.count; ++k)
-                league.players[At(position.kept[At(k)].player)][PR::ExpectedToPlay] = 1;
+                league.player(position.kept[At(k)].player)[PR::ExpectedToPlay] = 1;
 }
 
 void RunWeeklyUpdate(League& league, CLeagueEngine& engine) {

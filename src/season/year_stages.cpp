@@ -56,9 +56,9 @@ void StaffHiringSteps(League& league, YearServices& s) {
 
 void SchoolSteps(League& league, YearServices& s, int school) {
     CLeagueEngine& engine = s.engine;
-    const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    const int city = league.school(school)[SchoolRecord::HomeCity];
     if (city >= 1 && city <= static_cast<int>(league.fixed.cities.size()))
-        engine.default_region = league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+        engine.default_region = league.fixed.city(city - 1)[CityRecord::Region];
     const bool computer = school != UserSchool(league);
     engine.FillRosterNeeds(school);
     engine.AutoDepthChart(school);
@@ -102,13 +102,13 @@ bool UserUnemployed(const League& league) {
     const int user = UserSchool(league);
     if (ValidSchool(league, user) && OffersItsPost(league, user)) return true;
     const int coach = UserHeadCoach(league);
-    return coach >= 0 && league.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Fired] == 1;
+    return coach >= 0 && league.head_coach(coach)[HeadCoachRecord::Fired] == 1;
 }
 
 std::string IncompleteStaffText(const League& league) {
     const int user = UserSchool(league);
     if (!ValidSchool(league, user)) return {};
-    const TeamStaffSlots& slots = league.staff_slots[static_cast<std::size_t>(user)];
+    const TeamStaffSlots& slots = league.team_staff(user);
     std::string text =
         "You can not proceed to the next level until you have a full staff of assistants in place.";
     bool vacant = false;
@@ -138,7 +138,7 @@ void ReadOffersForTheUser(League& league, CLeagueEngine& engine) {
     if (!ValidSchool(league, user)) return;
     if (OffersItsPost(league, user)) {
         const int coach = UserHeadCoach(league);
-        if (coach >= 0) league.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Fired] = 1;
+        if (coach >= 0) league.head_coach(coach)[HeadCoachRecord::Fired] = 1;
         engine.AddMail(kMailDismissed, 0, 0, user, 0);
     }
     for (int i = 0; i < SchoolCount(league); ++i)
@@ -243,11 +243,9 @@ StageResult OnBeginScheduling(League& league, YearServices& s) {
     HireComputerStaff(league, engine, true);
     const int n = SchoolCount(league);
     for (int i = 0; i < n; ++i) {
-        const int coordinator =
-            league.staff_slots[static_cast<std::size_t>(i)][TeamStaffSlots::OffensiveCoord];
+        const int coordinator = league.team_staff(i)[TeamStaffSlots::OffensiveCoord];
         if (coordinator >= 0 && coordinator < static_cast<int>(league.offensive_coords.size()))
-            league.offensive_coords[static_cast<std::size_t>(coordinator)]
-                                   [OffensiveCoordRecord::YearsWithFormation] += 1;
+            league.offensive_coord(coordinator)[OffensiveCoordRecord::YearsWithFormation] += 1;
     }
     league.header[CLeagueHeader::Stage] = Scheduling;
     league.header[CLeagueHeader::SchedulingStage] = 1;

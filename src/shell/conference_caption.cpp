@@ -16,9 +16,9 @@ std::string DivisionSuffix(int division1, int division2) {
 std::string ConferenceWindowCaption(const League& league, const ConferenceNames& names) {
     const int user = league.header[CLeagueHeader::UserSchool];
     if (user < 0 || user >= static_cast<int>(league.schools.size())) return {};
-    const int conference = league.schools[static_cast<std::size_t>(user)][SchoolRecord::Conference];
+    const int conference = league.school(user)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return {};
-    const ConferenceRecord& record = league.conferences[static_cast<std::size_t>(conference - 1)];
+    const ConferenceRecord& record = league.conference(conference - 1);
     const int name_index = record[ConferenceRecord::NameIndex];
     std::string name;
     if (name_index >= 0 && name_index < names.count()) {

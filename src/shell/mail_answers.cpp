@@ -23,7 +23,7 @@ int32_t* SlotInts(League& league, int slot) {
 int NamedOffender(const League& league, const MailEntry& entry) {
     const int index = entry[MailEntry::Arg4];
     if (index < 0 || index >= static_cast<int>(league.players.size())) return -1;
-    const auto& player = league.players[static_cast<std::size_t>(index)];
+    const auto& player = league.player(index);
     const bool same_person = player[PlayerRecord::LastName] == entry[MailEntry::Arg1] &&
                              player[PlayerRecord::FirstName] == entry[MailEntry::Arg2];
     return same_person ? index : -1;
@@ -40,7 +40,7 @@ void ApplyTeamViolationEffect(League& league, CLeagueEngine& engine, int offende
         player[PlayerRecord::Attitude] = std::max(player[PlayerRecord::Attitude], 0);
     }
     if (offender < 0 || offender >= static_cast<int>(league.players.size())) return;
-    auto& named = league.players[static_cast<std::size_t>(offender)];
+    auto& named = league.player(offender);
     named[PlayerRecord::ConductRisk] =
         std::min(named[PlayerRecord::ConductRisk] + engine.RandInt(10, 15), kConductCeiling);
 }
@@ -53,8 +53,7 @@ bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAn
     const int offender = NamedOffender(league, entry);
     if (answer == MailAnswer::Yes) {
         ints[MailEntry::Arg3] = kAnsweredYes;
-        if (offender >= 0)
-            league.players[static_cast<std::size_t>(offender)][PlayerRecord::Status] = Suspended;
+        if (offender >= 0) league.player(offender)[PlayerRecord::Status] = Suspended;
     } else {
         ints[MailEntry::Arg3] = kAnsweredNo;
         ApplyTeamViolationEffect(league, engine, offender);

@@ -52,7 +52,7 @@ void GameDay::NameSlots() {
     for (int slot = 0; slot < kGameSlots; ++slot) {
         const int idx = game_.state().players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
         if (idx < 0 || idx >= static_cast<int>(league_.players.size())) continue;
-        const PlayerRecord& p = league_.players[static_cast<std::size_t>(idx)];
+        const PlayerRecord& p = league_.player(idx);
         game_.SetSlotNames(slot, NameOr(inputs_.names.first_name, p[PlayerRecord::FirstName], "F"),
                            NameOr(inputs_.names.last_name, p[PlayerRecord::LastName], "L"));
     }

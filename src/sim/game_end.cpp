@@ -166,7 +166,7 @@ void GameEngine::WriteGameMvp() {
         GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
         int score = GameScore(g);
         g[GP::InDepthList] = 0;
-        PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
+        PlayerRecord& p = league_.player(g[GP::PlayerIndex]);
         p[PlayerRecord::HallOfFameScore] = std::min(32767, p[PlayerRecord::HallOfFameScore] + score / 10);
         if (SideOfSlot(slot) == winner) score += 150;
         if (score > best_score) {
@@ -183,7 +183,7 @@ void GameEngine::WriteGameMvp() {
     if (best < 0) return;  // nobody scored above 0: no MVP
     const GamePlayer& g = s_.players[static_cast<std::size_t>(best)];
     s_.MvpPlayer = g[GP::PlayerIndex];
-    PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
+    PlayerRecord& p = league_.player(g[GP::PlayerIndex]);
     p[PlayerRecord::Popularity] = std::min(100, p[PlayerRecord::Popularity] + RandInt(2, 5));
 
     scratch_ = "\r\nGame MVP: ";
@@ -213,7 +213,7 @@ void GameEngine::UpdatePlayersAfterGame() {
         if (!SlotValid(slot)) continue;
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
         if (g[GP::PassAttempts] > 14 && s_.RestFlags[side][0] == 0) {
-            PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
+            PlayerRecord& p = league_.player(g[GP::PlayerIndex]);
             p.development(LateHeroics) = std::min(100, p.development(LateHeroics) + 1);
         }
     }
@@ -237,7 +237,7 @@ void GameEngine::UpdatePlayerWear() {
         const int i = from_home ? home[h++] : away[a++];
         const int side = from_home ? 0 : 1;
         const int school = s_.SideTeam[static_cast<std::size_t>(side)];
-        PlayerRecord& p = league_.players[static_cast<std::size_t>(i)];
+        PlayerRecord& p = league_.player(i);
         const GamePlayer* g = nullptr;
         const int n = next[static_cast<std::size_t>(side)];
         if (n < kSlotsPerSide) {
@@ -339,7 +339,7 @@ void GameEngine::RecordStandouts() {
         if (best < 0) return;
         picked.set(static_cast<std::size_t>(best));
         const GamePlayer& g = s_.players[static_cast<std::size_t>(best)];
-        const PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
+        const PlayerRecord& p = league_.player(g[GP::PlayerIndex]);
         PlayersOfWeekRow& row = table[first + static_cast<std::size_t>(n)];
         row.Clear();
         row[PlayersOfWeekRow::LastName] = p[PlayerRecord::LastName];
@@ -374,10 +374,10 @@ void GameEngine::RecordStandouts() {
         for (std::size_t f = 0; f < figures.size(); ++f) row.figure(static_cast<int>(f)) = g[figures[f]];
         const int school = row[PlayersOfWeekRow::School];
         if (school >= 0 && school < static_cast<int>(league_.schools.size())) {
-            const int conf = league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+            const int conf = league_.school(school)[SchoolRecord::Conference];
             if (conf >= 1 && conf <= kConferences)
                 row[PlayersOfWeekRow::ConferenceName] =
-                    league_.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
+                    league_.conference(conf - 1)[ConferenceRecord::NameIndex];
         }
     }
 }
@@ -386,7 +386,7 @@ void GameEngine::AddTeamHistory() {
     auto history = [this](int side) -> TeamHistoryRecord* {
         const int school = s_.SideTeam[side];
         if (school < 0 || school >= static_cast<int>(league_.team_histories.size())) return nullptr;
-        return &league_.team_histories[static_cast<std::size_t>(school)];
+        return &league_.team_history(school);
     };
     for (int side = 0; side < kSides; ++side) {
         TeamHistoryRecord* own = history(side);
@@ -420,18 +420,18 @@ void GameEngine::ApplyGameExperience() {
     auto teaching = [this](int side, int pos) {
         const int school = s_.SideTeam[side];
         if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return 1;
-        const auto& slots = league_.staff_slots[static_cast<std::size_t>(school)];
+        const auto& slots = league_.team_staff(school);
         if (pos <= K) {
             const int who = slots[TeamStaffSlots::OffensiveCoord];
             if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 1;
             // Ratings 0..4: quarterbacks, backs, receivers, the line, the kickers.
             static constexpr int kRating[] = {0, 0, 1, 1, 2, 2, 3, 3, 3, 4, 4};
-            return league_.offensive_coords[static_cast<std::size_t>(who)].rating(kRating[std::max(1, pos)]);
+            return league_.offensive_coord(who).rating(kRating[std::max(1, pos)]);
         }
         const int who = slots[TeamStaffSlots::DefensiveCoord];
         if (who < 0 || who >= static_cast<int>(league_.defensive_coords.size())) return 1;
         const int rating = pos <= DT ? 0 : (pos <= OLB ? 1 : 2);  // line, linebackers, secondary
-        return league_.defensive_coords[static_cast<std::size_t>(who)].rating(rating);
+        return league_.defensive_coord(who).rating(rating);
     };
     static constexpr int kThresholds[] = {2, 12, 24, 36, 48};
     // The snap scale and band limits of each side and position, worked out once: they rest on
@@ -460,7 +460,7 @@ void GameEngine::ApplyGameExperience() {
         for (const int limit : at.limits)
             if (plays >= limit) ++band;
         if (band == 0) continue;
-        PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
+        PlayerRecord& p = league_.player(g[GP::PlayerIndex]);
         static constexpr int kLo[] = {0, 0, 1, 1, 1, 2}, kHi[] = {0, 1, 1, 2, 3, 3};
         const int lo = kLo[band], hi = kHi[band];
         if (lo == hi) {  // a fixed gain: no draws
@@ -496,10 +496,9 @@ void GameEngine::UpdateGameRecords() {
         if (school >= 0 && school < RecordBook::kFirstConferenceScope)
             out[static_cast<std::size_t>(n++)] = school;
         if (school >= 0 && school < static_cast<int>(league_.schools.size())) {
-            const int conf = league_.schools[static_cast<std::size_t>(school)][SchoolRecord::Conference];
+            const int conf = league_.school(school)[SchoolRecord::Conference];
             if (conf >= 1 && conf <= kConferences) {
-                const int name =
-                    league_.conferences[static_cast<std::size_t>(conf - 1)][ConferenceRecord::NameIndex];
+                const int name = league_.conference(conf - 1)[ConferenceRecord::NameIndex];
                 if (name >= 0 && ConferenceScope(name) < RecordBook::kDivisionScope)
                     out[static_cast<std::size_t>(n++)] = ConferenceScope(name);
             }
@@ -518,7 +517,7 @@ void GameEngine::UpdateGameRecords() {
     for (int slot = 0; slot < kGameSlots; ++slot) {
         if (!SlotValid(slot)) continue;
         const GamePlayer& g = s_.players[static_cast<std::size_t>(slot)];
-        const PlayerRecord& p = league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])];
+        const PlayerRecord& p = league_.player(g[GP::PlayerIndex]);
         const int side = SideOfSlot(slot);
         const bool qb = g[GP::Position] == QB;
         auto v = [&g](GP::Field f) { return g[f]; };

@@ -223,17 +223,15 @@ public:
     // rolls of every play ask for it.
     int SlotEndurance(int slot) const {
         if (!SlotValid(slot)) return 0;
-        return SlotKept(slot, &SlotKeep::endurance, [this](int index) {
-            return league_.players[static_cast<std::size_t>(index)][PlayerRecord::Endurance];
-        });
+        return SlotKept(slot, &SlotKeep::endurance,
+                        [this](int index) { return league_.player(index)[PlayerRecord::Endurance]; });
     }
     // How prone a slot's player is to injury (0 for a slot without one): every play weighs the
     // twenty-two players on the field by it.
     int SlotInjuryProneness(int slot) const {
         if (!SlotValid(slot)) return 0;
-        return SlotKept(slot, &SlotKeep::injury_proneness, [this](int index) {
-            return InjuryProneness(league_.players[static_cast<std::size_t>(index)]);
-        });
+        return SlotKept(slot, &SlotKeep::injury_proneness,
+                        [this](int index) { return InjuryProneness(league_.player(index)); });
     }
 
     // Yards the side in possession needs to score.
@@ -244,12 +242,11 @@ public:
     const TeamPlanRecord& PlanOf(int side) const {
         const int school = s_.SideTeam[static_cast<std::size_t>(side)];
         if (static_cast<uint32_t>(school) >= sizes_.plans) return kEmptyPlan;
-        return league_.team_plans[static_cast<std::size_t>(school)];
+        return league_.team_plan(school);
     }
     const PlayerRecord* SlotPlayer(int slot) const {
         if (!SlotValid(slot)) return nullptr;
-        return &league_.players[static_cast<std::size_t>(
-            s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex])];
+        return &league_.player(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
     }
     bool SlotValid(int slot) const {
         if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kGameSlots)) return false;

@@ -105,7 +105,7 @@ void GameEngine::DressTeam(int side) {
     int next = 0;
     for (const int32_t i : league_.RosterOf(school)) {
         if (next >= kSlotsPerSide) break;
-        const PlayerRecord& p = league_.players[static_cast<std::size_t>(i)];
+        const PlayerRecord& p = league_.player(i);
         if (p[PlayerRecord::Status] != Active) continue;
         const int percent = PlayingPercentOf(i);
         if (percent <= 0) continue;
@@ -126,13 +126,13 @@ void GameEngine::DressTeam(int side) {
     auto& dressed = s_.DressedList[static_cast<std::size_t>(side)];
     dressed.fill(base);
     if (school < 0 || school >= static_cast<int>(league_.team_plans.size())) return;
-    const TeamPlanRecord& plan = league_.team_plans[static_cast<std::size_t>(school)];
+    const TeamPlanRecord& plan = league_.team_plan(school);
     // The dressed players' ids side by side, so that matching each depth-chart slot to the
     // first dressed player with its id stays off the player table.
     std::array<int32_t, kSlotsPerSide> ids;
     for (int j = 0; j < next; ++j) {
         const int idx = s_.players[static_cast<std::size_t>(base + j)][GamePlayer::PlayerIndex];
-        ids[static_cast<std::size_t>(j)] = league_.players[static_cast<std::size_t>(idx)][PlayerRecord::Id];
+        ids[static_cast<std::size_t>(j)] = league_.player(idx)[PlayerRecord::Id];
     }
     // Ids follow player-table order, as the slots do, so they normally come out ascending: the
     // first dressed player with an id is then found by halving. Out of order, each slot looks
@@ -150,7 +150,7 @@ void GameEngine::DressTeam(int side) {
 }
 
 void GameEngine::KeepSlot(int slot, int player_index, int percent) {
-    const PlayerRecord& p = league_.players[static_cast<std::size_t>(player_index)];
+    const PlayerRecord& p = league_.player(player_index);
     slot_keep_[static_cast<std::size_t>(slot)] = {player_index,
                                                   percent,
                                                   p[PlayerRecord::Endurance],

@@ -13,31 +13,31 @@ namespace elm {
 int GameEngine::HeadCoachOf(int side) const {
     const int school = s_.SideTeam[side];
     if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return -1;
-    const int coach = league_.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
+    const int coach = league_.team_staff(school)[TeamStaffSlots::HeadCoach];
     return coach >= 0 && coach < static_cast<int>(league_.head_coaches.size()) ? coach : -1;
 }
 
 int GameEngine::CoachValue(int side, HeadCoachRecord::Field field, int fallback) const {
     const int coach = HeadCoachOf(side);
-    return coach < 0 ? fallback : league_.head_coaches[static_cast<std::size_t>(coach)][field];
+    return coach < 0 ? fallback : league_.head_coach(coach)[field];
 }
 
 int GameEngine::CoordinatorOf(int side, TeamStaffSlots::Field post) const {
     const int school = s_.SideTeam[side];
     if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return -1;
-    return league_.staff_slots[static_cast<std::size_t>(school)][post];
+    return league_.team_staff(school)[post];
 }
 
 int GameEngine::CoordinatorValue(int side, OffensiveCoordRecord::Field field) const {
     const int who = CoordinatorOf(side, TeamStaffSlots::OffensiveCoord);
     if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 0;
-    return league_.offensive_coords[static_cast<std::size_t>(who)][field];
+    return league_.offensive_coord(who)[field];
 }
 
 int GameEngine::CoordinatorValue(int side, DefensiveCoordRecord::Field field) const {
     const int who = CoordinatorOf(side, TeamStaffSlots::DefensiveCoord);
     if (who < 0 || who >= static_cast<int>(league_.defensive_coords.size())) return 0;
-    return league_.defensive_coords[static_cast<std::size_t>(who)][field];
+    return league_.defensive_coord(who)[field];
 }
 
 void GameEngine::RunOnePlay() {
@@ -222,7 +222,7 @@ const GameEngine::RatingContext& GameEngine::CurrentRatingContext(int unit, int 
 }
 
 int GameEngine::RateSlot(const SlotRatingRow& row, int unit, const RatingContext& context, int k) const {
-    const PlayerRecord& p = league_.players[static_cast<std::size_t>(row.player)];
+    const PlayerRecord& p = league_.player(row.player);
     const int e = p.development(k);
     const int f = p.potential(k);
     int m = (100 - (100 - e) / 2) * f / 100 * row.percent / 100;
@@ -249,7 +249,7 @@ int GameEngine::RateAndKeep(int slot, int unit, const RatingContext& context, in
     const int32_t player = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
     const int percent = SlotPercent(slot);
     if (row.player != player || row.percent != percent) {
-        const PlayerRecord& p = league_.players[static_cast<std::size_t>(player)];
+        const PlayerRecord& p = league_.player(player);
         row.player = player;
         row.percent = percent;
         row.attitude = p[PlayerRecord::Attitude];
@@ -309,8 +309,7 @@ int GameEngine::CompressMargin() const {
             // ones it was worked out for.
             const SlotKeep& kept = slot_keep_[static_cast<std::size_t>(slot)];
             const int32_t index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-            const int overall =
-                league_.players[static_cast<std::size_t>(index)][PlayerRecord::CurrentOverall];
+            const int overall = league_.player(index)[PlayerRecord::CurrentOverall];
             sum += index == kept.player && overall == kept.overall ? kept.overall_share
                                                                    : OverallShare(overall, SlotPercent(slot));
         }
@@ -501,7 +500,7 @@ int GameEngine::InjuryProneness(const PlayerRecord& p) const {
     int v = p[PlayerRecord::InjuryCount];
     const int type = p[PlayerRecord::Injury];
     if (type >= 1 && type <= static_cast<int>(injuries.size()))
-        v += injuries[static_cast<std::size_t>(type - 1)][InjuryRecord::Aggravation];
+        v += league_.fixed.injury(type - 1)[InjuryRecord::Aggravation];
     return v;
 }
 
@@ -546,7 +545,7 @@ void GameEngine::CheckInjury() {
     scratch_.clear();
     AppendPlayerRef(scratch_, slot);
     scratch_ += " was injured on the play.\r\n";
-    const int type = DrawInjuryType(league_.players[static_cast<std::size_t>(index)]);
+    const int type = DrawInjuryType(league_.player(index));
     if (type > 0) InjurePlayer(slot, index, type);
     ScreenText(scratch_);
     LogText(scratch_);
@@ -580,13 +579,13 @@ int GameEngine::DrawInjuryType(const PlayerRecord& p) {
         if (RandInt(0, 999) <= 340 || total <= 0) return 0;
         int pick = RandInt(0, total - 1);
         for (int k = 0; k < types; ++k) {
-            const InjuryRecord& ir = injuries[static_cast<std::size_t>(k)];
+            const InjuryRecord& ir = league_.fixed.injury(k);
             pick -= (spare_severe && ir[InjuryRecord::Severity] > 3) ? 0 : ir[InjuryRecord::Frequency];
             if (pick < 0) return k + 1;
         }
         return 0;
     }
-    const InjuryRecord& ir = injuries[static_cast<std::size_t>(type - 1)];
+    const InjuryRecord& ir = league_.fixed.injury(type - 1);
     const int follow = ir[InjuryRecord::FollowUp];
     if (RandInt(0, 99) < ir[InjuryRecord::Aggravation] * 6 && follow >= 1 && follow <= types &&
         RandInt(0, 99) < 48)
@@ -597,8 +596,8 @@ int GameEngine::DrawInjuryType(const PlayerRecord& p) {
 // Puts him out for the injury's weeks unless he is out longer already (a recurring injury always
 // counts); 1000 added marks a recurring one.
 void GameEngine::InjurePlayer(int slot, int index, int type) {
-    PlayerRecord& p = league_.players[static_cast<std::size_t>(index)];
-    const InjuryRecord& ir = league_.fixed.injuries[static_cast<std::size_t>(type - 1)];
+    PlayerRecord& p = league_.player(index);
+    const InjuryRecord& ir = league_.fixed.injury(type - 1);
     const WeeksOut range = kInjuryWeeks[std::clamp(ir[InjuryRecord::Severity], 0, 9)];
     const int weeks = range.lo == range.hi ? range.lo : RandInt(range.lo, range.hi);
     const int old = p[PlayerRecord::InjuryWeeks];

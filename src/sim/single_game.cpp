@@ -19,9 +19,9 @@ std::string NameOr(const std::function<std::string(int)>& lookup, int id, const 
 void PrepareComputerSchool(CLeagueEngine& engine, League& league, int school) {
     if (school < 0 || school >= league.num_schools()) return;
     // The school's own regional scout judges the free players it may sign.
-    const int city = league.schools[static_cast<std::size_t>(school)][SchoolRecord::HomeCity];
+    const int city = league.school(school)[SchoolRecord::HomeCity];
     if (city >= 1 && city <= static_cast<int>(league.fixed.cities.size()))
-        engine.default_region = league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+        engine.default_region = league.fixed.city(city - 1)[CityRecord::Region];
     engine.FillRosterNeeds(school);
     engine.SetDefensePlan(school);
     engine.RecommendGamePlan(school);
@@ -62,7 +62,7 @@ SingleGameResult PlaySingleGame(League& league, CLeagueEngine& engine, const Sin
     for (int slot = 0; slot < kGameSlots; ++slot) {
         const int idx = game.state().players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
         if (idx < 0 || idx >= static_cast<int>(league.players.size())) continue;
-        const PlayerRecord& p = league.players[static_cast<std::size_t>(idx)];
+        const PlayerRecord& p = league.player(idx);
         game.SetSlotNames(slot, NameOr(names.first_name, p[PlayerRecord::FirstName], "F"),
                           NameOr(names.last_name, p[PlayerRecord::LastName], "L"));
     }

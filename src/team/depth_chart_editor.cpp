@@ -115,7 +115,7 @@ const std::array<const char*, 17>& PositionAbbreviations() { return kAbbreviatio
 std::optional<std::string> RosterMinimumWarning(const League& league, int school) {
     std::array<int, 17> count{};
     for (const int32_t i : league.RosterOf(school)) {
-        const PlayerRecord& p = league.players[static_cast<std::size_t>(i)];
+        const PlayerRecord& p = league.player(i);
         const int pos = p[PlayerRecord::Position];
         if (p[PlayerRecord::Status] == Active && pos >= 1 && pos <= 16)
             ++count[static_cast<std::size_t>(pos)];
@@ -173,18 +173,17 @@ void DepthChartEditor::BuildList(const PlayerNames& names) {
     // By uniform number, and within a number in table order.
     std::vector<int32_t> order;
     for (const int32_t i : lg.RosterOf(school)) {
-        const PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+        const PlayerRecord& p = lg.player(i);
         const int u = p[PlayerRecord::Uniform];
         if (u >= 0 && u <= 99 && p[PlayerRecord::Status] == Active) order.push_back(i);
     }
     std::stable_sort(order.begin(), order.end(), [&lg](int32_t a, int32_t b) {
-        return lg.players[static_cast<std::size_t>(a)][PlayerRecord::Uniform] <
-               lg.players[static_cast<std::size_t>(b)][PlayerRecord::Uniform];
+        return lg.player(a)[PlayerRecord::Uniform] < lg.player(b)[PlayerRecord::Uniform];
     });
     for (const int32_t i : order) {
         if (entry_count_ >= kMaxListedPlayers) break;
         if (engine.InjuryStatus(i) >= 4) continue;
-        const PlayerRecord& p = lg.players[static_cast<std::size_t>(i)];
+        const PlayerRecord& p = lg.player(i);
         std::string last = names.last(p[PlayerRecord::LastName]);
         std::string first = names.first(p[PlayerRecord::FirstName]);
         if (last.size() > 12) last.resize(12);
@@ -283,7 +282,7 @@ void DepthChartEditor::ShowPlayerHeader() {
 void DepthChartEditor::FillScoutingReport(int player) {
     report_.clear();
     const League& lg = editing_.league();
-    const int pos = lg.players[static_cast<std::size_t>(player)][PlayerRecord::Position];
+    const int pos = lg.player(player)[PlayerRecord::Position];
     if (pos < 1 || pos > 16) return;
     const CLeagueEngine& engine = editing_.engine();
     const int school = editing_.school();

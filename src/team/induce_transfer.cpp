@@ -18,7 +18,7 @@ int MajorStrength(const SchoolRecord& school, int major) { return school.course_
 TransferDecision InduceTransfer::Evaluate(const League& league, int player, int scholarships_left) {
     TransferDecision d;
     if (player < 0 || At(player) >= league.players.size()) return d;
-    const PlayerRecord& p = league.players[At(player)];
+    const PlayerRecord& p = league.player(player);
     const int user = league.header[CLeagueHeader::UserSchool];
     const int own = p[PR::School];
     if (own == user) return d;
@@ -47,7 +47,7 @@ TransferDecision InduceTransfer::Evaluate(const League& league, int player, int 
     const bool own_known = own >= 0 && At(own) < league.schools.size();
     const bool user_known = user >= 0 && At(user) < league.schools.size();
     if (own_known && user_known &&
-        MajorStrength(league.schools[At(own)], major) > MajorStrength(league.schools[At(user)], major) + 15) {
+        MajorStrength(league.school(own), major) > MajorStrength(league.school(user), major) + 15) {
         d.text = "Your school is simply not strong enough in this player's chosen major.";
         return d;
     }
@@ -85,10 +85,10 @@ TransferOutcome InduceTransfer::OnInduceTransfer(League& league, CLeagueEngine& 
     TransferOutcome out;
     if (player < 0 || At(player) >= league.players.size()) return out;
     const int user = league.header[CLeagueHeader::UserSchool];
-    if (league.players[At(player)][PR::School] == user) return out;
+    if (league.player(player)[PR::School] == user) return out;
     engine.CountScholarships(user);
     const int left = user >= 0 && At(user) < league.schools.size()
-                         ? league.schools[At(user)][SchoolRecord::ScholarshipsLeft]
+                         ? league.school(user)[SchoolRecord::ScholarshipsLeft]
                          : 0;
     const TransferDecision d = Evaluate(league, player, left);
     switch (d.kind) {
@@ -104,7 +104,7 @@ TransferOutcome InduceTransfer::OnInduceTransfer(League& league, CLeagueEngine& 
             if (!prompt.YesNo(d.text, d.caption, PromptIcon::Exclamation)) return out;
             if (!d.accepts) {
                 if (user >= 0 && At(user) < league.schools.size())
-                    league.schools[At(user)][SchoolRecord::ImproperInducements] += d.violation_points;
+                    league.school(user)[SchoolRecord::ImproperInducements] += d.violation_points;
                 out.violation_points = d.violation_points;
                 prompt.Message("The player has refused your request to transfer to your school.", kDeclined);
                 return out;
@@ -114,7 +114,7 @@ TransferOutcome InduceTransfer::OnInduceTransfer(League& league, CLeagueEngine& 
                 "Player Accepts Transfer");
             break;
     }
-    PlayerRecord& p = league.players[At(player)];
+    PlayerRecord& p = league.player(player);
     p[PR::PlayingTimeDiscontent] = 0;
     p[PR::School] = user;
     p[PR::Status] = Active;

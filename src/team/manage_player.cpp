@@ -111,9 +111,9 @@ PlayerManagement::PlayerManagement(League& league, CLeagueEngine& engine, int pl
     // The staff estimates of this screen see the player through his own school's region.
     const int school = r[PR::School];
     if (school >= 0 && At(school) < league_.schools.size()) {
-        const int city = league_.schools[At(school)][SchoolRecord::HomeCity];
+        const int city = league_.school(school)[SchoolRecord::HomeCity];
         if (city >= 1 && At(city) <= league_.fixed.cities.size())
-            engine_.default_region = league_.fixed.cities[At(city - 1)][CityRecord::Region];
+            engine_.default_region = league_.fixed.city(city - 1)[CityRecord::Region];
     }
 }
 
@@ -143,10 +143,10 @@ void PlayerManagement::ToggleLock(int share) {
 
 void PlayerManagement::RescaleTeamShares(League& league, int school) {
     if (school < 0 || At(school) >= league.team_plans.size()) return;
-    const int practice = league.team_plans[At(school)][TeamPlanRecord::PracticeShare];
+    const int practice = league.team_plan(school)[TeamPlanRecord::PracticeShare];
     const int room = std::max(0, 100 - practice);
     for (const int32_t index : league.RosterOf(school)) {
-        PlayerRecord& r = league.players[At(index)];
+        PlayerRecord& r = league.player(index);
         std::array<int, 4> s = {std::max(0, r[PR::StudyShare]), std::max(0, r[PR::TrainingShare]),
                                 std::max(0, r[PR::FootballStudyShare]), std::max(0, r[PR::RelaxationShare])};
         int sum = s[0] + s[1] + s[2] + s[3];
@@ -179,7 +179,7 @@ bool PlayerManagement::OnOK(Prompt& prompt) {
     if (p()[PR::School] >= kNoSchool) return true;
     const int u = user();
     if (u < 0 || At(u) >= league_.team_plans.size()) return true;
-    int& team_practice = league_.team_plans[At(u)][TeamPlanRecord::PracticeShare];
+    int& team_practice = league_.team_plan(u)[TeamPlanRecord::PracticeShare];
     const bool practice_changed = shares_[kPractice] != team_practice;
     if (practice_changed &&
         !prompt.YesNo(
@@ -247,11 +247,11 @@ bool PlayerManagement::OnReleasePlayer(Prompt& prompt) {
     const int u = user();
     if (r[PR::Tutoring] > 0) {
         if (u >= 0 && At(u) < league_.schools.size())
-            league_.schools[At(u)][SchoolRecord::TutoringBudget] += r[PR::Tutoring];
+            league_.school(u)[SchoolRecord::TutoringBudget] += r[PR::Tutoring];
         r[PR::Tutoring] = 0;
     }
     for (const int32_t index : league_.RosterOf(u)) {
-        int& happiness = league_.players[At(index)][PR::Attitude];
+        int& happiness = league_.player(index)[PR::Attitude];
         happiness = std::max(0, happiness - penalty);
     }
     return true;
@@ -259,7 +259,7 @@ bool PlayerManagement::OnReleasePlayer(Prompt& prompt) {
 
 int PlayerManagement::ScholarshipsHeld() const {
     int held = 0;
-    for (const int32_t index : league_.RosterOf(user())) held += league_.players[At(index)][PR::Scholarship];
+    for (const int32_t index : league_.RosterOf(user())) held += league_.player(index)[PR::Scholarship];
     return held;
 }
 
@@ -279,13 +279,12 @@ int PlayerManagement::TimeBlocks() const { return p()[PR::Tutoring]; }
 
 int PlayerManagement::BlocksAvailable() const {
     const int u = user();
-    return u >= 0 && At(u) < league_.schools.size() ? league_.schools[At(u)][SchoolRecord::TutoringBudget]
-                                                    : 0;
+    return u >= 0 && At(u) < league_.schools.size() ? league_.school(u)[SchoolRecord::TutoringBudget] : 0;
 }
 
 bool PlayerManagement::OnGiveTimeBlock() {
     if (!Controls().time_block) return false;
-    league_.schools[At(user())][SchoolRecord::TutoringBudget] -= 1;
+    league_.school(user())[SchoolRecord::TutoringBudget] -= 1;
     p()[PR::Tutoring] += 1;
     changed_ = true;
     return true;
@@ -300,7 +299,7 @@ void PlayerManagement::OnChangeNumber(int number) {
 std::vector<int> PlayerManagement::NumberList() const {
     std::array<bool, 100> worn{};
     for (const int32_t index : league_.RosterOf(user())) {
-        const int n = league_.players[At(index)][PR::Uniform];
+        const int n = league_.player(index)[PR::Uniform];
         if (n >= 0 && n <= 99) worn[At(n)] = true;
     }
     std::vector<int> list = {p()[PR::Uniform]};

@@ -77,8 +77,8 @@ public:
     static void RescaleTeamShares(League& league, int school);
 
 private:
-    PlayerRecord& p() { return league_.players[static_cast<std::size_t>(player_)]; }
-    const PlayerRecord& p() const { return league_.players[static_cast<std::size_t>(player_)]; }
+    PlayerRecord& p() { return league_.player(player_); }
+    const PlayerRecord& p() const { return league_.player(player_); }
     int user() const { return league_.header[CLeagueHeader::UserSchool]; }
     int ScholarshipsHeld() const;
 

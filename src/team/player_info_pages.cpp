@@ -631,9 +631,9 @@ void PlayerInfoPages::ShowPlayer(int player) {
     region_ = 0;
     const int school = p()[PR::School];
     if (school >= 0 && school < league_.num_schools() && At(school) < league_.schools.size()) {
-        const int city = league_.schools[At(school)][SchoolRecord::HomeCity];
+        const int city = league_.school(school)[SchoolRecord::HomeCity];
         if (city >= 1 && At(city) <= league_.fixed.cities.size())
-            region_ = league_.fixed.cities[At(city - 1)][CityRecord::Region];
+            region_ = league_.fixed.city(city - 1)[CityRecord::Region];
     }
     engine_.default_region = region_;
 }
@@ -685,7 +685,7 @@ std::string PlayerInfoPages::HighSchoolName() const {
 std::string PlayerInfoPages::HomeTownText() const {
     const int hs = HighSchool();
     const int state = hs >= 1 && At(hs) <= league_.high_schools.size()
-                          ? league_.high_schools[At(hs - 1)][HighSchoolRecord::State] + 1
+                          ? league_.high_school(hs - 1)[HighSchoolRecord::State] + 1
                           : 0;
     return PlayerNameBook::Look(names_.high_school_town, hs) + ", " +
            PlayerNameBook::Look(names_.state_name, state);
@@ -780,12 +780,12 @@ StatTable PlayerInfoPages::Statistics(int category) const {
 int PlayerInfoPages::ReportingScout() const {
     const int u = user();
     if (u < 0 || At(u) >= league_.staff_slots.size() || region_ < 0 || region_ >= kRegions) return -1;
-    const int scout = league_.staff_slots[At(u)].scout(1 + region_);
+    const int scout = league_.team_staff(u).scout(1 + region_);
     return scout >= 0 && At(scout) < league_.scouts.size() ? scout : -1;
 }
 
 std::string PlayerInfoPages::ScoutName(int scout) const {
-    const ScoutRecord& s = league_.scouts[At(scout)];
+    const ScoutRecord& s = league_.scout(scout);
     return PlayerNameBook::Look(names_.first_name, s[ScoutRecord::FirstName]) + " " +
            PlayerNameBook::Look(names_.last_name, s[ScoutRecord::LastName]);
 }
@@ -887,7 +887,7 @@ InfoPage PlayerInfoPages::Honours() const {
         std::min({r[PR::Class] + 1, year - 2003, static_cast<int>(league_.awards_history.size())});
     const int32_t id = r[PR::Id];
     for (int s = 0; s < seasons; ++s) {
-        const AwardsSeason& season = league_.awards_history[At(s)];
+        const AwardsSeason& season = league_.awards_season(s);
         for (int j = 0; j < AwardsSeason::kEntries; ++j) {
             if (id == 0 || season.entries[At(j)][AwardsEntry::PlayerId] != id) continue;
             std::string text;

@@ -117,7 +117,7 @@ public:
     int ReportingScout() const;
 
 private:
-    const PlayerRecord& p() const { return league_.players[static_cast<std::size_t>(player_)]; }
+    const PlayerRecord& p() const { return league_.player(player_); }
     int user() const { return league_.header[CLeagueHeader::UserSchool]; }
     std::string ScoutName(int scout) const;
     PlayerSeasonRecord CurrentSeason() const;

@@ -53,9 +53,9 @@ const char* RosterStrength::GroupName(int position) {
 int RosterStrength::UserRegion(const League& league) {
     const int user = league.header[CLeagueHeader::UserSchool];
     if (user < 0 || At(user) >= league.schools.size()) return 0;
-    const int city = league.schools[At(user)][SchoolRecord::HomeCity];
+    const int city = league.school(user)[SchoolRecord::HomeCity];
     return city >= 1 && At(city) <= league.fixed.cities.size()
-               ? league.fixed.cities[At(city - 1)][CityRecord::Region]
+               ? league.fixed.city(city - 1)[CityRecord::Region]
                : 0;
 }
 
@@ -63,7 +63,7 @@ bool RosterStrength::NoScout(const League& league, int user_region) {
     const int user = league.header[CLeagueHeader::UserSchool];
     if (user < 0 || At(user) >= league.staff_slots.size() || user_region < 0 || user_region >= kRegions)
         return true;
-    return league.staff_slots[At(user)].scout(1 + user_region) == TeamStaffSlots::kVacant;
+    return league.team_staff(user).scout(1 + user_region) == TeamStaffSlots::kVacant;
 }
 
 std::pair<int, int> RosterStrength::SchoolValues(const League& league, const CLeagueEngine& engine,
@@ -71,7 +71,7 @@ std::pair<int, int> RosterStrength::SchoolValues(const League& league, const CLe
     const int user = league.header[CLeagueHeader::UserSchool];
     std::vector<int> estimates;
     for (const int32_t index : league.RosterOf(school)) {
-        const PlayerRecord& p = league.players[At(index)];
+        const PlayerRecord& p = league.player(index);
         if (p[PR::Position] != position || p[PR::Status] != Active) continue;
         estimates.push_back(engine.EstimatedRating(user, index));
     }

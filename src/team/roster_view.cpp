@@ -174,7 +174,7 @@ RosterFill RosterView::FillList(int school, int view, int scouting_school) const
     const std::vector<int32_t>& roster = lg.RosterOf(school);
     fill.rows.reserve(roster.size());
     for (const int32_t index : roster) {
-        const PlayerRecord& p = lg.players[At(index)];
+        const PlayerRecord& p = lg.player(index);
         RosterRow row;
         row.player = index;
         scholarships += p[PR::Scholarship];
@@ -224,15 +224,15 @@ int RosterView::ScoutFor(int school, int scouting_school) const {
     const League& lg = league_;
     int region = 0;
     if (school >= 0 && At(school) < lg.schools.size()) {
-        const int city = lg.schools[At(school)][SchoolRecord::HomeCity];
+        const int city = lg.school(school)[SchoolRecord::HomeCity];
         if (city >= 1 && At(city) <= lg.fixed.cities.size())
-            region = lg.fixed.cities[At(city - 1)][CityRecord::Region];
+            region = lg.fixed.city(city - 1)[CityRecord::Region];
     }
     engine_.default_region = region;
     int scout = -1;
     if (scouting_school >= 0 && At(scouting_school) < lg.staff_slots.size() && region >= 0 &&
         region < kRegions)
-        scout = lg.staff_slots[At(scouting_school)].scout(1 + region);
+        scout = lg.team_staff(scouting_school).scout(1 + region);
     if (scout >= 0 && At(scout) >= lg.scouts.size()) scout = -1;
     return scout;
 }
@@ -240,7 +240,7 @@ int RosterView::ScoutFor(int school, int scouting_school) const {
 std::string RosterView::Title(int school, int view, int scout, int scouting_school) const {
     if (view != kScoutOverview) return names_.School(school) + kTitleTails[At(view)];
     if (scout < 0) return "Scouting Report";
-    const ScoutRecord& s = league_.scouts[At(scout)];
+    const ScoutRecord& s = league_.scout(scout);
     return "From the desk of " + PlayerNameBook::Look(names_.first_name, s[ScoutRecord::FirstName]) + " " +
            PlayerNameBook::Look(names_.last_name, s[ScoutRecord::LastName]) + " of " +
            names_.School(scouting_school);
@@ -284,7 +284,7 @@ void RosterView::AddFixedCells(RosterRow& row, const PlayerRecord& p, bool faili
 void RosterView::AddHometownCells(RosterRow& row, const PlayerRecord& p) const {
     const int hs = p[PR::HighSchool];
     const int state = hs >= 1 && At(hs) <= league_.high_schools.size()
-                          ? league_.high_schools[At(hs - 1)][HighSchoolRecord::State]
+                          ? league_.high_school(hs - 1)[HighSchoolRecord::State]
                           : 0;
     const std::string town = PlayerNameBook::Look(names_.high_school_town, hs);
     const std::string state_name = PlayerNameBook::Look(names_.state_name, state + 52);

@@ -127,7 +127,7 @@ TeamPlanEditing::TeamPlanEditing(League& league, CLeagueEngine& engine) : league
 
 int TeamPlanEditing::school() const { return league_.header[CLeagueHeader::UserSchool]; }
 
-TeamPlanRecord& TeamPlanEditing::shared() { return league_.team_plans[static_cast<std::size_t>(school())]; }
+TeamPlanRecord& TeamPlanEditing::shared() { return league_.team_plan(school()); }
 
 std::optional<std::string_view> TeamPlanEditing::Notice(const GameOptions& options) {
     return DepthChartWarning(options);
@@ -138,9 +138,7 @@ void TeamPlanEditing::OpenSelectScreen() {
     engine_.FillRosterNeeds(school());
 }
 
-TeamPlanRecord TeamPlanEditing::WorkingCopy() const {
-    return league_.team_plans[static_cast<std::size_t>(school())];
-}
+TeamPlanRecord TeamPlanEditing::WorkingCopy() const { return league_.team_plan(school()); }
 
 bool TeamPlanEditing::EditPlanA(int kind, const RunEditor& run) {
     if (kind < 0 || kind > 3) return false;
@@ -178,7 +176,7 @@ void TeamPlanEditing::StorePrimaryFormations(int offense, int defense) {
                               : TeamStaffSlots::kVacant;
         // A vacant post has nobody whose experience could start again.
         if (coord >= 0 && static_cast<std::size_t>(coord) < league_.offensive_coords.size()) {
-            OffensiveCoordRecord& oc = league_.offensive_coords[static_cast<std::size_t>(coord)];
+            OffensiveCoordRecord& oc = league_.offensive_coord(coord);
             oc[OffensiveCoordRecord::Formation] = offense;
             oc[OffensiveCoordRecord::YearsWithFormation] = 1;
         }
@@ -191,7 +189,7 @@ void TeamPlanEditing::SetRegion() {
     if (s >= league_.schools.size()) return;
     const int city = league_.schools[s][SchoolRecord::HomeCity];
     if (city >= 1 && static_cast<std::size_t>(city) <= league_.fixed.cities.size())
-        engine_.default_region = league_.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region];
+        engine_.default_region = league_.fixed.city(city - 1)[CityRecord::Region];
 }
 
 void TeamPlanEditing::RecommendPlan(PlanEditorKind kind, TeamPlanRecord& working) {
@@ -203,7 +201,7 @@ void TeamPlanEditing::RecommendPlan(PlanEditorKind kind, TeamPlanRecord& working
     bool foreign = false;
     for (int k = 0; k < Plan::kDepthSlots && !foreign; ++k) {
         const int i = league_.PlayerIndexById(saved.slot(k));
-        foreign = i >= 0 && league_.players[static_cast<std::size_t>(i)][PlayerRecord::School] != s;
+        foreign = i >= 0 && league_.player(i)[PlayerRecord::School] != s;
     }
     if (foreign) engine_.AutoDepthChart(s);
     engine_.RecommendGamePlan(s);

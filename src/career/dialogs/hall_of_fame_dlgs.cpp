@@ -156,7 +156,7 @@ void CHallOfFamePlayerDlg::ShowPlayer() {
     statistics_->DeleteAllItems();
     const int i = browser_.record();
     if (i < 0 || i >= static_cast<int>(league_.hall_of_fame.size())) return;
-    const HallOfFameRecord& r = league_.hall_of_fame[static_cast<std::size_t>(i)];
+    const HallOfFameRecord& r = league_.hall_of_fame_entry(i);
     name_->setText(QStr(HallOfFame::FullName(r, names_)));
     FillLines(*profile_, HallOfFame::ProfileRows(league_, r, names_), HallOfFame::kProfileIcon);
     FillLines(*statistics_, HallOfFame::StatisticsRows(r), HallOfFame::kStatisticsIcon);

@@ -193,8 +193,8 @@ void CRecruitInfoDlg::ShowRecruit() {
     school_rows_ = info_.Schools(recruit);
     FillSchools();
     stats_page_ = 0;  // the page is chosen again for his position
-    ShowStatisticsPage(RecruitInfo::StatisticsPageFor(
-        context_.league->recruits[static_cast<std::size_t>(recruit)][RecruitRecord::Position]));
+    ShowStatisticsPage(
+        RecruitInfo::StatisticsPageFor(context_.league->recruit(recruit)[RecruitRecord::Position]));
     FillInformation();
 }
 

@@ -43,8 +43,7 @@ CVotePlayerOfYearDlg::CVotePlayerOfYearDlg(HonoursScreenInputs inputs, CLeagueEn
     for (int k = 0; k < vote_.seeds(); ++k) {
         names_.push_back(vote_.CandidateName(k, in_.names));
         const int player = vote_.candidates()[static_cast<std::size_t>(k)];
-        const std::string stats =
-            PlayerOfYearVote::StatisticsLine(in_.league->players[static_cast<std::size_t>(player)]);
+        const std::string stats = PlayerOfYearVote::StatisticsLine(in_.league->player(player));
         rows.push_back(
             {{names_.back(), vote_.CandidateTeam(k, in_.names), stats, "0", "0"}, kCandidateIcon, k});
         combo_->addItem(QString::fromStdString(names_.back()));

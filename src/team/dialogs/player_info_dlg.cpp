@@ -144,8 +144,7 @@ CPlayerInfoDlg::CPlayerInfoDlg(PlayerInfoSources sources, QWidget* parent)
     next_->setEnabled(walk_.next_enabled());
     const int player = walk_.player();
     if (player >= 0) {
-        category_ = PlayerInfoPages::DefaultCategory(
-            sources_.league->players[static_cast<std::size_t>(player)][PlayerRecord::Position]);
+        category_ = PlayerInfoPages::DefaultCategory(sources_.league->player(player)[PlayerRecord::Position]);
         ShowPlayer();
         ShowStatistics();
     }
@@ -236,8 +235,8 @@ void CPlayerInfoDlg::OnNext() {
     walk_.Next();
     next_->setEnabled(walk_.next_enabled());
     prev_->setEnabled(walk_.prev_enabled());
-    category_ = PlayerInfoPages::DefaultCategory(
-        sources_.league->players[static_cast<std::size_t>(walk_.player())][PlayerRecord::Position]);
+    category_ =
+        PlayerInfoPages::DefaultCategory(sources_.league->player(walk_.player())[PlayerRecord::Position]);
     SetLamps();
     ShowPlayer();
     ShowStatistics();
@@ -248,8 +247,8 @@ void CPlayerInfoDlg::OnPrev() {
     walk_.Prev();
     next_->setEnabled(walk_.next_enabled());
     prev_->setEnabled(walk_.prev_enabled());
-    category_ = PlayerInfoPages::DefaultCategory(
-        sources_.league->players[static_cast<std::size_t>(walk_.player())][PlayerRecord::Position]);
+    category_ =
+        PlayerInfoPages::DefaultCategory(sources_.league->player(walk_.player())[PlayerRecord::Position]);
     SetLamps();
     ShowPlayer();
     ShowStatistics();
