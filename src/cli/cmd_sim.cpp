@@ -100,7 +100,7 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
         else if (a == "--no-logs")
             options.logs = false;
         else if (a == "--no-save")
-            options.save = false;
+            options.save = options.off_season.save = false;
         else
             ok = false;
         if (!ok) return std::nullopt;
@@ -365,12 +365,15 @@ const CliHelp kSimHelp = {
     "                      next-season\n"
     "  --seasons N         run N whole league years\n"
     "  --no-logs           write no game logs or box scores, whatever the options say\n"
-    "  --no-save           leave the saved game as it was\n"
+    "  --no-save           leave the saved game as it was (no save at the end, no year-end\n"
+    "                      autosave)\n"
     "  --draft V           write each year end's draft file in version V (1-5)\n"
     "  --stop-when-fired   end the run (exit 1) when the user's coach is dismissed\n"
     "  --vote SEED         vote for seed SEED (0-9) in the week-20 Player of the Year ballot",
-    "the saved game KEY at the end (unless --no-save); the settings file's game-log and box-score "
-    "counters; with --draft the draft files. Game logs (.flg) and box scores (.fbx) are written "
+    "the saved game KEY at the end and, when the game's Autosave option asks, at each year end "
+    "(neither with --no-save); the settings file's game-log and box-score counters and, at each "
+    "year end, the Head Coach hall of fame; with --draft the draft files. Game logs (.flg) and box scores "
+    "(.fbx) are written "
     "only when the options ask for them (Save Game Logs and Save Box Scores under Game > Options "
     "in the desktop program, off in a new universe) and never with --no-logs.",
     "sim 00000001 --weeks 3 --no-logs",

@@ -96,7 +96,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     game.startup().state.game_open = true;
     game.startup().state.named = true;
     game.startup().names.current_base = game.commands().BaseOf(key);
-    services_.save_game = [&game](const League& l) { game.commands().SaveGame(&l); };
+    if (run_options_.save) services_.save_game = [&game](const League& l) { game.commands().SaveGame(&l); };
     services_.write_settings = [&game](const Settings& settings) {
         WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
     };

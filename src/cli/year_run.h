@@ -27,6 +27,7 @@ std::string UserRecordText(const League& league);
 struct OffSeasonOptions {
     int draft_version = 0;  // 1..5 asks each year end for a draft file; 0 none
     bool stop_when_fired = false;
+    bool save = true;  // false: the year end's autosave leaves the saved game as it was
 };
 
 class OffSeasonRun {

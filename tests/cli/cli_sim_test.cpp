@@ -168,6 +168,14 @@ TEST_F(CliSimTest, ToEndSeasonPlaysTheYearOutGivesTheAwardsAndEndsTheSeason) {
         const auto again = Cli(home, "--seed 5 sim 00000001 --to end-season --no-save");
         EXPECT_EQ(again.code, 1);
         EXPECT_NE(again.err.find("the season's games are over"), std::string::npos) << again.err;
+        // A year end run with --no-save leaves the saved game as it was, its autosave too.
+        const auto fga = test::FileBytes(Universe(home) / "00000001.fga");
+        const auto frc = test::FileBytes(Universe(home) / "00000001.frc");
+        const auto year_end = Cli(home, "--seed 5 sim 00000001 --to coach-hiring --no-save");
+        ASSERT_EQ(year_end.code, 0) << year_end.err;
+        EXPECT_NE(year_end.out.find("End Season"), std::string::npos) << year_end.out;
+        EXPECT_EQ(test::FileBytes(Universe(home) / "00000001.fga"), fga);
+        EXPECT_EQ(test::FileBytes(Universe(home) / "00000001.frc"), frc);
     }
     for (const char* ext : {".fga", ".frc"})
         EXPECT_EQ(test::FileBytes(Universe("a") / (std::string("00000001") + ext)),
