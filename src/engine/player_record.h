@@ -26,6 +26,10 @@ enum PositionCode : int {
 };
 constexpr int kPositionCount = 16;
 
+// The defence is DE to S; QB to K are the offence and the kickers. (A number past S is no
+// position; the rules that ask this have always counted it with the defence.)
+constexpr bool IsDefender(int position) { return position >= DE; }
+
 enum PlayerStatus : int {
     Active = 0,
     Redshirted = 1,
@@ -34,6 +38,19 @@ enum PlayerStatus : int {
     AcademicProbation = 4,
     Gone = 99,  // leaves the programme at the year end
 };
+
+// How fit an injured player is for this week's game (CLeagueEngine::InjuryStatus).
+enum InjuryStatusCode : int {
+    kInjuryFit = 0,
+    kInjuryProbable = 1,
+    kInjuryQuestionable = 2,
+    kInjuryDoubtful = 3,
+    kInjuryOut = 4,
+};
+
+// Injury weeks (PlayerRecord::InjuryWeeks) that are more than a count of weeks.
+inline constexpr int kOpenEndedInjury = 666;      // no return foreseen; it costs no ability
+inline constexpr int kLastingInjuryMark = 1000;  // carried on top of the weeks of a marked injury
 
 // Rated attributes are numbered 1..41; the first 40 have development and potential.
 constexpr int kRatedAttributes = 41;
@@ -163,7 +180,7 @@ struct PlayerRecord : IntRecord<210> {
         Scholarship = 13,
         EligibilityLeft = 14,
         RedshirtUsed = 15,
-        InjuryWeeks = 16,   // weeks left; 1000 and up carry a marker, 666 costs no ability
+        InjuryWeeks = 16,   // weeks left; see kLastingInjuryMark and kOpenEndedInjury
         Injury = 17,        // 1-based injury type, 0 none
         RecoveryPace = 18,  // each week the injury counts down with odds pace / (pace + 1)
         InjuryCount = 19,   // injuries so far

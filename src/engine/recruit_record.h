@@ -10,18 +10,24 @@ namespace elm {
 namespace RecruitStanding {
 inline constexpr int kNotContacted = 0;
 inline constexpr int kOut = -1;
-inline constexpr int kVisitAsked = 200;
-inline constexpr int kVisitGranted = 400;
+inline constexpr int kMaxInterest = 199;
+inline constexpr int kVisitAsked = 200;    // visit states 200..399
+inline constexpr int kVisitGranted = 400;  // visit states 400..599
+inline constexpr int kVisitStatesPast = 600;  // visit states from here on lie past a granted visit
 inline constexpr int kOffered = 1000;
 inline constexpr int kCommitted = 9999;
 
 constexpr int Interest(int standing) { return standing % 200; }
 constexpr int VisitState(int standing) { return standing % 1000; }
+// Contacted, with no visit asked for (visit state 1..199).
+constexpr bool ContactedOnly(int standing) {
+    return VisitState(standing) >= 1 && VisitState(standing) < kVisitAsked;
+}
 constexpr bool VisitRequested(int standing) {
-    return VisitState(standing) >= 200 && VisitState(standing) < 400;
+    return VisitState(standing) >= kVisitAsked && VisitState(standing) < kVisitGranted;
 }
 constexpr bool VisitGranted(int standing) {
-    return VisitState(standing) >= 400 && VisitState(standing) < 600;
+    return VisitState(standing) >= kVisitGranted && VisitState(standing) < kVisitStatesPast;
 }
 constexpr bool Offered(int standing) { return standing >= kOffered && standing < kCommitted; }
 }  // namespace RecruitStanding

@@ -8,9 +8,20 @@ namespace elm {
 constexpr int kWeeksPerSeason = 20;
 constexpr int kOpenWeek = 999;
 
+// Where the school of a schedule entry plays its game: away, at home, or on neutral ground in
+// the 1-based city NeutralSiteCity(site).
+enum GameSite : int { kGameAway = 0, kGameAtHome = 1, kGameNeutral = 2 };
+// A neutral site: kGameNeutral and up. An open week's kOpenWeek reads as one too, so a caller
+// that may meet one rules it out first.
+constexpr bool IsNeutralSite(int site) { return site >= kGameNeutral; }
+constexpr int NeutralSiteCity(int site) { return site - kGameNeutral; }
+constexpr int NeutralSiteOf(int city) { return city + kGameNeutral; }
+// The other school's side of a home or away game.
+constexpr int SwappedSide(int site) { return kGameAway + kGameAtHome - site; }
+
 struct ScheduleEntry : IntRecord<13> {
     enum Field : int {
-        Site = 0,  // 0 away, 1 home, >=2 neutral (city + 3); 999 open week
+        Site = 0,  // GameSite; kOpenWeek for an open week
         ConferenceGame = 1,
         Kind = 2,      // 0 regular, 9 conference championship, other >0 post-season
         Opponent = 3,  // school index + 1; 999 open

@@ -1,3 +1,4 @@
+#include "engine/mail_types.h"
 #include "files/new_league_build.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ public:
         progress_.Set(942);
         RecruitInterest();
         progress_.End();
-        e_.AddMail(kWelcomeMail, 0, 0, lg_.header[H::Year], 0);
+        e_.AddMail(kMailWelcome, 0, 0, lg_.header[H::Year], 0);
     }
 
 private:

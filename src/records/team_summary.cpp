@@ -308,7 +308,7 @@ void TeamSummary::FillSchedule() {
         Row row;
         row.data = opponent;
         row.icon = kScheduleUnplayedIcon;
-        std::string team, versus = site == 0 ? "at " : (site >= 2 ? "vs " : ""), oppnt;
+        std::string team, versus = site == kGameAway ? "at " : (IsNeutralSite(site) ? "vs " : ""), oppnt;
         versus += known ? school_abbrevs_[static_cast<std::size_t>(opponent)] + " (" +
                               std::to_string(ranks_[static_cast<std::size_t>(opponent)]) + ")"
                         : std::string("---");

@@ -170,7 +170,7 @@ NeutralStadium NeutralSiteStadium(const League& league, int city) {
 AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int home, int week) {
     AttendanceBlock block;
     const ScheduleEntry& entry = league.schedule_entry(visitor, std::clamp(week, 1, kWeeksPerSeason));
-    const int city = std::clamp(entry[SE::Site] - 2, 1, static_cast<int>(league.fixed.cities.size()));
+    const int city = std::clamp(NeutralSiteCity(entry[SE::Site]), 1, static_cast<int>(league.fixed.cities.size()));
     const Weather weather = GameWeather(league, visitor, week);
     block[AttendanceBlock::Temperature] = weather.temperature;
     block[AttendanceBlock::Condition] = weather.condition;

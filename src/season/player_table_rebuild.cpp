@@ -1,3 +1,4 @@
+#include "engine/mail_types.h"
 #include "season/player_table_rebuild.h"
 
 #include <algorithm>
@@ -20,10 +21,6 @@ namespace {
 using PR = PlayerRecord;
 using PS = PlayerSeasonRecord;
 using RR = RecruitRecord;
-
-constexpr int kMailLosesRelationship = 28;
-constexpr int kMailWantsFreeTime = 19;
-constexpr int kMailSuspended = 16;
 
 constexpr int kMaxSocial = 99;
 constexpr int kMaxDiscontent = 99;

@@ -1,3 +1,4 @@
+#include "engine/mail_types.h"
 #include "season/school_economics.h"
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "files/ticket_demand.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 

@@ -1,3 +1,4 @@
+#include "engine/mail_types.h"
 #include "season/season_evaluation.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "records/season_history.h"
 #include "season/school_economics.h"
 #include "season/year_end.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 

@@ -60,7 +60,7 @@ std::vector<std::string> WeekLineFields(const League& league, const WeekSimulato
     const ScheduleEntry& e =
         league
             .schedule[static_cast<std::size_t>(ScheduleIndex(row.listing_school, week.displayed_week() + 1))];
-    const bool neutral = e[ScheduleEntry::Site] > 1;
+    const bool neutral = IsNeutralSite(e[ScheduleEntry::Site]);
     return {std::to_string(row.sim_state), row.game_text, neutral ? "neutral" : "away",
             std::to_string(e[ScheduleEntry::Level]), row.conference_text};
 }

@@ -1,3 +1,4 @@
+#include "engine/mail_types.h"
 #include "season/year_stages.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void StaffHiringSteps(League& league, YearServices& s) {
         engine.PurgeMail();
         FinishCoachCarousel(league, engine);
     }
-    engine.AddMail(kMailStaffHiring, 0, 0, Year(league), 0);
+    engine.AddMail(kMailStaffHiringPhase, 0, 0, Year(league), 0);
     league.header[CLeagueHeader::Stage] = StaffHiring;
     HireComputerStaff(league, engine, false);
     ProcessPlayerTransfers(league, engine);
@@ -139,7 +140,7 @@ void ReadOffersForTheUser(League& league, CLeagueEngine& engine) {
     if (OffersItsPost(league, user)) {
         const int coach = UserHeadCoach(league);
         if (coach >= 0) league.head_coaches[static_cast<std::size_t>(coach)][HeadCoachRecord::Fired] = 1;
-        engine.AddMail(kMailDismissed, 0, 0, user, 0);
+        engine.AddMail(kMailUserFired, 0, 0, user, 0);
     }
     for (int i = 0; i < SchoolCount(league); ++i)
         if (league.job_offers.at(i, user) == 1) engine.AddMail(kMailJobOffer, 0, 0, i, 0);
@@ -212,7 +213,7 @@ void YearEndProcessing(League& league, YearServices& s) {
         h[CLeagueHeader::Stage] = CoachHiring;
         MakeJobOffers(league, engine);
         ReadOffersForTheUser(league, engine);
-        engine.AddMail(kMailCoachHiring, 0, 0, Year(league), 0);
+        engine.AddMail(kMailCoachHiringPhase, 0, 0, Year(league), 0);
         StartCoachCarousel(league, engine);
     }
 
@@ -252,7 +253,7 @@ StageResult OnBeginScheduling(League& league, YearServices& s) {
     league.header[CLeagueHeader::Stage] = Scheduling;
     league.header[CLeagueHeader::SchedulingStage] = 1;
     engine.PurgeMail();
-    engine.AddMail(kMailScheduling, 0, 0, Year(league), 0);
+    engine.AddMail(kMailSchedulingPhase, 0, 0, Year(league), 0);
     RefreshWindows(s);
     for (int i = 0; i < n; ++i)
         for (const auto base : {CLeagueHeader::TvRevenue, CLeagueHeader::StadiumRevenue,
@@ -321,7 +322,7 @@ StageResult OnNewCoachingOpportunities(League& league, YearServices& s, Coaching
 void OnDiversionInVegas(League& league, YearServices& s, BlackjackScreen& table) {
     (void)league;
     const int winnings = table.Visit();
-    s.engine.AddMail(kMailBlackjackLetter, 0, 0, winnings, 0);
+    s.engine.AddMail(kMailSyndicateLetter, 0, 0, winnings, 0);
     RefreshWindows(s);
 }
 

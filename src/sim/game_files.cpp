@@ -560,7 +560,7 @@ private:
                 AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
-        auto defender = [this](int s) { return V(s, GP::Position) > K; };
+        auto defender = [this](int s) { return IsDefender(V(s, GP::Position)); };
         out_ += "\r\nPass Rush\t\tSacks\tPsBlks\tHurries\tPassPlay\r\n";
         List(
             side,

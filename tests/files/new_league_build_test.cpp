@@ -1,3 +1,4 @@
+#include "engine/mail_types.h"
 #include "files/new_league_build.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +199,7 @@ TEST(NewLeague, TheWelcomeMailIsTheOnlyMail) {
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
         if (h.mail(slot)[MailEntry::Type] != 0) {
             ++found;
-            EXPECT_EQ(h.mail(slot)[MailEntry::Type], kWelcomeMail);
+            EXPECT_EQ(h.mail(slot)[MailEntry::Type], kMailWelcome);
             EXPECT_EQ(h.mail(slot)[MailEntry::Arg3], 2004);
         }
     EXPECT_EQ(found, 1);

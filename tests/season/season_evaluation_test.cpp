@@ -1,6 +1,7 @@
 // The season evaluation of the year end as a whole: what it leaves in the history and the
 // tables, the ranges every changed value keeps, and the stadium projects.
 
+#include "engine/mail_types.h"
 #include "season/season_evaluation.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +214,7 @@ TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStad
     bool found = false;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
         const int32_t* m = lg().header.mail(slot);
-        if (m[MailEntry::Type] == 7 && m[MailEntry::Arg3] == 58 && m[MailEntry::Arg4] == 2011) found = true;
+        if (m[MailEntry::Type] == kMailStadiumRenovation && m[MailEntry::Arg3] == 58 && m[MailEntry::Arg4] == 2011) found = true;
     }
     EXPECT_TRUE(found);
     world.engine.SetRandom(world.rng);
