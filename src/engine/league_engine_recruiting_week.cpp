@@ -16,7 +16,6 @@ using R = RecruitRecord;
 namespace RS = RecruitStanding;
 using namespace recruiting;
 
-
 int VisitThreshold(int week) {
     return (week >= 1 && week <= 7) ? kVisitThreshold[week]
                                     : (week < 1 ? kVisitThreshold[1] : kLateVisitThreshold);

@@ -1,10 +1,10 @@
-#include "engine/mail_types.h"
 #include "files/new_league_build.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "engine/mail_types.h"
 #include "files/new_league_players.h"
 #include "files/new_league_recruits.h"
 #include "files/new_league_staff.h"

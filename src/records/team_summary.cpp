@@ -185,7 +185,7 @@ std::array<int, kRankedRows> RankedValues(const H& h) {
         v[k++] = Rate(at(H::PassingYards) * 100LL, at(H::PassAttempts));
         v[k++] = Rate(at(H::ThirdDownConversions) * 1000LL, at(H::ThirdDownAttempts));
         v[k++] = Rate(at(H::Points) * 10LL, h[H::GamesPlayed]);
-        turnovers[static_cast<std::size_t>(side)] = at(H::TurnoversA) + at(H::TurnoversB);
+        turnovers[static_cast<std::size_t>(side)] = at(H::FumblesLost) + at(H::InterceptionsThrown);
         v[k++] = turnovers[static_cast<std::size_t>(side)];
         if (side == 0) ++k;  // the margin, once both sides are counted
     }

@@ -531,8 +531,8 @@ std::vector<InfoRow> RecruitInfo::AdditionalInfo(int recruit) const {
     for (int s = 0; s < league_.num_schools() && s < RecruitRecord::kMaxSchools; ++s)
         if (r.preference(s) == 200) idol = SchoolName(s);
     rows.push_back({81, "Idolized Team", idol});
-    // Aptitude2 and the coordinator sway are the two attitude inputs.
-    rows.push_back({81, "Attitude", QualityWord((r[R::Aptitude2] - r[R::CoordinatorSway] + 100) / 2)});
+    // Aspiration and the coordinator sway are the two attitude inputs.
+    rows.push_back({81, "Attitude", QualityWord((r[R::Aspiration] - r[R::CoordinatorSway] + 100) / 2)});
     return rows;
 }
 

@@ -180,7 +180,8 @@ std::string RecruitingBoard::FirstContact(int recruit, std::string message) {
     if (reason >= 0) {
         rows_[static_cast<std::size_t>(recruit)].status = StatusContacted;
         const int opening = engine_.m_Interest[static_cast<std::size_t>(u)];
-        league_.recruits[static_cast<std::size_t>(recruit)].standing(u) = opening == 299 ? RS::kMaxInterest : opening;
+        league_.recruits[static_cast<std::size_t>(recruit)].standing(u) =
+            opening == 299 ? RS::kMaxInterest : opening;
     }
     return message;
 }
@@ -294,7 +295,8 @@ RecruitReply RecruitingBoard::OnRequestVisit(int i) {
     if (week >= 4) {
         int h = 0;
         for (int s = 0; s < schools(); ++s)
-            if (s != user() && r.standing(s) >= RS::kVisitAsked) h = std::max(h, static_cast<int>(r.preference(s)));
+            if (s != user() && r.standing(s) >= RS::kVisitAsked)
+                h = std::max(h, static_cast<int>(r.preference(s)));
         if (h <= e - 16)
             forecast = " said he would probably accept your invitation.";
         else if (h <= e + 14)

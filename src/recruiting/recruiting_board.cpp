@@ -889,7 +889,8 @@ ActionButtons RecruitingBoard::UpdateActionButtons(int recruit) const {
     const int m = RS::VisitState(c);
     b.phone = sc[SchoolRecord::PhoneCallsLeft] != 0;
     b.visit = sc[SchoolRecord::VisitPointsLeft] >= rows_[static_cast<std::size_t>(recruit)].visit_cost;
-    b.request = (RS::ContactedOnly(c) || m >= RS::kVisitStatesPast) && sc[SchoolRecord::VisitInvitationsLeft] != 0;
+    b.request =
+        (RS::ContactedOnly(c) || m >= RS::kVisitStatesPast) && sc[SchoolRecord::VisitInvitationsLeft] != 0;
     b.offer = c >= RS::kVisitAsked && c < RS::kOffered;
     // An offer stands whatever its visit state: up to kOffered + 999.
     b.revoke = c >= RS::kVisitAsked && c < 2 * RS::kOffered;

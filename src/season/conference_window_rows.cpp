@@ -31,7 +31,7 @@ std::string GameLine(const TeamNames& names, int s, int o, const ScheduleEntry& 
     const std::string theirs = NameOf(names, o);
     if (!e.played()) {
         const int site = e[SE::Site];
-        std::string text = site == kGameAtHome  ? theirs + " at " + mine
+        std::string text = site == kGameAtHome   ? theirs + " at " + mine
                            : IsNeutralSite(site) ? theirs + " vs " + mine
                                                  : mine + " at " + theirs;
         // The biggest game of the day (level 5) is the first on television.

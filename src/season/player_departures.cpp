@@ -1,4 +1,3 @@
-#include "engine/mail_types.h"
 #include "season/player_departures.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "engine/rated_attribute.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
@@ -119,7 +119,7 @@ void PostDepartureMail(CLeagueEngine& engine, const PlayerRecord& p, int reason)
 }
 
 // Scores every departing player and returns the table indexes of those who enter a hall, in
-// table order. Each inductee's int 113 then holds his vote x 1000 plus his school.
+// table order. Each inductee's HallOfFameScore then holds his vote x 1000 plus his school.
 std::vector<int> ScoreDepartingPlayers(League& league, int year) {
     std::vector<int> inductees;
     for (std::size_t i = 0; i < league.players.size(); ++i) {
@@ -144,7 +144,7 @@ std::vector<int> ScoreDepartingPlayers(League& league, int year) {
 }
 
 // One entry per inductee. The inductees are tracked by themselves rather than read back from
-// int 113, which for a school-only member of school 0 stays 0: the table grows by exactly the
+// HallOfFameScore, which for a school-only member of school 0 stays 0: the table grows by exactly the
 // entries written.
 void EnterHallOfFame(League& league, CLeagueEngine& engine, const std::vector<int>& inductees, int year) {
     league.hall_of_fame.reserve(league.hall_of_fame.size() + inductees.size());
@@ -315,7 +315,7 @@ std::array<int32_t, HallOfFameRecord::kFigures> HallOfFameFigures(int position,
     std::array<int32_t, HallOfFameRecord::kFigures> out{};
     const FigureRow& row = FiguresOf(position);
     for (std::size_t n = 0; n < out.size(); ++n)
-        if (row[n] >= 0) out[n] = career[static_cast<PS::Field>(row[n])];
+        if (row[n] >= 0) out[n] = career.stat(row[n]);
     return out;
 }
 
@@ -326,9 +326,9 @@ void AnnounceHallOfFameEntries(League& league, CLeagueEngine& engine) {
         if (e[HallOfFameRecord::Year] != coming) continue;
         const bool national = e[HallOfFameRecord::National] == 1;
         if (!national && e[HallOfFameRecord::School] != user) continue;
-        engine.AddMail(national ? kMailLeagueHallOfFame : kMailSchoolHallOfFame, e[HallOfFameRecord::LastName],
-                       e[HallOfFameRecord::FirstName], e[HallOfFameRecord::School],
-                       e[HallOfFameRecord::Position]);
+        engine.AddMail(national ? kMailLeagueHallOfFame : kMailSchoolHallOfFame,
+                       e[HallOfFameRecord::LastName], e[HallOfFameRecord::FirstName],
+                       e[HallOfFameRecord::School], e[HallOfFameRecord::Position]);
     }
 }
 
@@ -351,7 +351,8 @@ void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& pr
             if (FailsACourse(p)) {
                 p[PR::Status] = AcademicProbation;
                 if (users)
-                    engine.AddMail(kMailAcademicallyIneligible, p[PR::LastName], p[PR::FirstName], 0, p[PR::Position]);
+                    engine.AddMail(kMailAcademicallyIneligible, p[PR::LastName], p[PR::FirstName], 0,
+                                   p[PR::Position]);
             }
         }
         DevelopPlayer(p, engine, o.redshirted);

@@ -1,4 +1,3 @@
-#include "engine/mail_types.h"
 #include "season/player_table_rebuild.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "engine/roster_index.h"
 #include "files/game_options.h"
 #include "files/new_league_names.h"
@@ -256,8 +256,8 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     p[PR::Junior] = r[RR::Legacy];
     for (const PR::Field f : {PR::DraftDraw, PR::EstimateDraw, PR::TransferDrawA, PR::TransferDrawB})
         p[f] = engine.RandInt(0, 199);
-    p[PR::Intelligence] = r[RR::Aptitude1];
-    p[PR::Aspiration] = r[RR::Aptitude2];
+    p[PR::Intelligence] = r[RR::Intelligence];
+    p[PR::Aspiration] = r[RR::Aspiration];
     p[PR::Attitude] = engine.RandInt(0, 49);
     p[PR::Popularity] = engine.RandInt(10, 79);
     p[PR::ConductRisk] = r[RR::CoordinatorSway];

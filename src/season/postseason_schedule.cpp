@@ -1,8 +1,8 @@
-#include "engine/mail_types.h"
 #include "season/postseason_schedule.h"
 
 #include <algorithm>
 
+#include "engine/mail_types.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
 

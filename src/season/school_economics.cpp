@@ -1,10 +1,10 @@
-#include "engine/mail_types.h"
 #include "season/school_economics.h"
 
 #include <algorithm>
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/ticket_demand.h"
 
 namespace elm {

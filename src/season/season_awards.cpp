@@ -1,10 +1,10 @@
-#include "engine/mail_types.h"
 #include "season/season_awards.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 
+#include "engine/mail_types.h"
 #include "records/season_history.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"

@@ -1,10 +1,10 @@
-#include "engine/mail_types.h"
 #include "season/season_evaluation.h"
 
 #include <algorithm>
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/ticket_demand.h"
 #include "platform/progress.h"
 #include "records/season_history.h"
@@ -68,7 +68,7 @@ void ClearSeasonTotals(TeamHistoryRecord& h) {
 }
 
 int SchoolValue(const SeasonHistoryRecord& entry, SchoolBlock block, int school) {
-    return entry.school_value(static_cast<SeasonHistoryRecord::Field>(block), school);
+    return entry.school_value(BlockField(block), school);
 }
 
 }  // namespace

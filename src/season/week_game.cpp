@@ -360,8 +360,8 @@ void WeekSimulator::PlayGame(int row_number) {
     const AttendanceBlock block = neutral ? ComputeNeutralSiteAttendance(visitor, home, week - 1)
                                           : ComputeAttendance(visitor, home, week - 1);
     attendance_ = block[AttendanceBlock::Total];
-    const int city =
-        neutral ? NeutralSiteCity(ve[SE::Site]) : league_.schools[static_cast<std::size_t>(home)][SchoolRecord::HomeCity];
+    const int city = neutral ? NeutralSiteCity(ve[SE::Site])
+                             : league_.schools[static_cast<std::size_t>(home)][SchoolRecord::HomeCity];
 
     if (!ComputerSteps(visitor, home)) {
         give_back_gate();
@@ -379,7 +379,7 @@ void WeekSimulator::PlayGame(int row_number) {
     setup.game_log_on = GameOptionFlag(setup_.options[GameOptions::SaveGameLogs], user_game) == 1;
     setup.box_score_on = GameOptionFlag(setup_.options[GameOptions::SaveBoxScores], user_game) == 1;
     setup.timer_interval = setup_.game_speed;
-    setup.attendance = block.v;
+    setup.attendance = block.ints();
     setup.temperature = block[AttendanceBlock::Temperature];
     setup.weather_kind = std::clamp(block[AttendanceBlock::Condition], 0, 3);
     inputs.names.school_name = [this](int s) { return names_.SchoolName(s); };

@@ -1,10 +1,10 @@
-#include "engine/mail_types.h"
 #include "season/week_injuries.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "engine/mail_types.h"
 #include "files/game_options.h"
 #include "season/week_simulator.h"
 

@@ -1,10 +1,10 @@
-#include "engine/mail_types.h"
 #include "season/week_simulator.h"
 
 #include <algorithm>
 #include <cctype>
 #include <numeric>
 
+#include "engine/mail_types.h"
 #include "season/week_preparation.h"
 #include "season/week_rules.h"
 #include "shell/list_rules.h"

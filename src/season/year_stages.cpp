@@ -1,4 +1,3 @@
-#include "engine/mail_types.h"
 #include "season/year_stages.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "career/career_rules.h"
 #include "career/user_coach.h"
+#include "engine/mail_types.h"
 #include "files/new_league_names.h"
 #include "files/settings_file.h"
 #include "files/ticket_demand.h"

@@ -302,7 +302,8 @@ void GameEngine::UpdatePlayerWear() {
         }
         // The e-mail window reads the first argument as the last name.
         if (news && school == user_school && s_.Week < 19 && RandInt(0, 10) == 0)
-            engine_.AddMail(kMailWantsScholarship, p[PlayerRecord::LastName], p[PlayerRecord::FirstName], 1, pos);
+            engine_.AddMail(kMailWantsScholarship, p[PlayerRecord::LastName], p[PlayerRecord::FirstName], 1,
+                            pos);
     }
 }
 

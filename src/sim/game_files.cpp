@@ -140,11 +140,11 @@ private:
     }
 
     template <typename F>
-    void Row(const char* label, F figure, bool end_of_group = false) {
+    void Row(const char* label, F side_figure, bool end_of_group = false) {
         out_ += label;
-        figure(1);
+        side_figure(1);
         out_ += "\t\t";
-        figure(0);
+        side_figure(0);
         out_ += end_of_group ? "\r\n\r\n" : "\r\n";
     }
     void IntRow(const char* label, int k, bool end = false) {

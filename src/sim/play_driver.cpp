@@ -512,9 +512,10 @@ namespace {
 struct WeeksOut {
     int lo, hi;
 };
-constexpr WeeksOut kInjuryWeeks[] = {{0, 0},   {1, 3},   {3, 6},   {5, 10},
-                                     {7, 16},  {12, 30}, {25, 45}, {35, 50},
-                                     {kOpenEndedInjury, kOpenEndedInjury}, {60, 85}};
+constexpr WeeksOut kInjuryWeeks[] = {{0, 0},   {1, 3},   {3, 6},
+                                     {5, 10},  {7, 16},  {12, 30},
+                                     {25, 45}, {35, 50}, {kOpenEndedInjury, kOpenEndedInjury},
+                                     {60, 85}};
 
 }  // namespace
 
@@ -616,7 +617,8 @@ void GameEngine::InjurePlayer(int slot, int index, int type) {
     s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = percent;
     KeepSlot(slot, index, percent);
     if (weeks >= 9 && weeks <= 59) scratch_ += "This appears to be a serious injury\r\n";
-    if (weeks >= 60 && weeks != kOpenEndedInjury) scratch_ += "This appears to be a career-threatening injury\r\n";
+    if (weeks >= 60 && weeks != kOpenEndedInjury)
+        scratch_ += "This appears to be a career-threatening injury\r\n";
 }
 
 // --- the try after a touchdown -------------------------------------------------------------------

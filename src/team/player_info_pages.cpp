@@ -720,7 +720,8 @@ std::vector<InfoRow> PlayerInfoPages::Biography() const {
     add("Home Town", HomeTownText());
     add("Scholarship", r[PR::Scholarship] != 0 ? "Yes" : "No");
 
-    const int health = r[PR::InjuryWeeks] < 1 ? 0 : std::clamp(engine_.InjuryStatus(player_), +kInjuryFit, +kInjuryOut);
+    const int health =
+        r[PR::InjuryWeeks] < 1 ? 0 : std::clamp(engine_.InjuryStatus(player_), +kInjuryFit, +kInjuryOut);
     add("Health", kHealthWords[At(health)]);
     if (health > 0) {
         add("Injury", PlayerNameBook::Look(names_.injury_name, r[PR::Injury]), 1);

@@ -1,4 +1,3 @@
-#include "engine/mail_types.h"
 #include "files/new_league_build.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/mail_types.h"
 #include "files/patterned_league.h"
 #include "files/record_codec.h"
 #include "files/saved_game.h"

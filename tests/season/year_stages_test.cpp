@@ -1,7 +1,6 @@
 // The year's Progress commands on a small league: their refusals, the stage they leave, the
 // e-mail they post, Begin Scheduling's bookkeeping and Pre-Season Processing.
 
-#include "engine/mail_types.h"
 #include "season/year_stages.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <fstream>
 
 #include "career/coaching_opportunities.h"
+#include "engine/mail_types.h"
 #include "files/record_codec.h"
 #include "season/scheduling_phase.h"
 #include "support/fixture_league.h"
