@@ -100,8 +100,8 @@ void RunSimulateGames(CMainFrame& frame) {
     // A game never saved has no index files yet: its game logs are written but not indexed.
     if (state.named) setup.base = view.names().current_base;
     setup.folder = view.folders().universe;
-    setup.watched = memory.extra_a != 0;
-    setup.game_speed = memory.extra_b;
+    setup.watched = memory.scoreboard != 0;
+    setup.game_speed = memory.game_speed;
     // The settings file holds the counters ahead of every game's files while the screen is up.
     CFootball* shown = &view;
     setup.keep_counters = [shown](int32_t game_log_counter, int32_t box_score_counter) {
@@ -138,8 +138,8 @@ void RunSimulateGames(CMainFrame& frame) {
         state.box_score_count = after.box_score_count;
         YearCommand::WriteSettings(frame);
     }
-    memory.extra_a = dialog.scoreboard() ? 1 : 0;
-    memory.extra_b = dialog.game_speed();
+    memory.scoreboard = dialog.scoreboard() ? 1 : 0;
+    memory.game_speed = dialog.game_speed();
     view.engine().Bind(league);
     FinishSimulateGames(*league, view.engine(), dialog.week().game_played());
     StageChanged(frame);

@@ -6,7 +6,7 @@
 #include "career/school_orders.h"
 #include "engine/league.h"
 #include "engine/league_engine.h"
-#include "shell/mail_text.h"
+#include "engine/mail_types.h"
 
 namespace elm {
 

@@ -9,9 +9,9 @@
 #include "career/school_orders.h"
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/game_options.h"
 #include "files/new_league_staff.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 

@@ -130,28 +130,25 @@ enum DefenderFigure : int {
 
 Family FamilyOf(int position) {
     switch (position) {
-        case 1:
+        case QB:
             return Family::Passer;
-        case 2:
-        case 3:
+        case RB:
+        case FB:
             return Family::Back;
-        case 4:
-        case 5:
+        case TE:
+        case WR:
             return Family::Receiver;
-        case 6:
-        case 7:
-        case 8:
+        case C:
+        case G:
+        case T:
             return Family::Lineman;
-        case 9:
-        case 10:
+        case P:
+        case K:
             return Family::Kicker;
         default:
-            return position >= 11 && position <= 16 ? Family::Defender : Family::None;
+            return position >= DE && position <= S ? Family::Defender : Family::None;
     }
 }
-
-constexpr int kFullbackCode = 3;
-constexpr int kWideReceiverCode = 5;
 
 }  // namespace
 
@@ -286,7 +283,7 @@ std::vector<HallOfFameLine> HallOfFame::StatisticsRows(const HallOfFameRecord& r
                     {"Rushing Yards", n(PasserRushYards)},
                     {"Rushing Touchdowns", n(PasserRushTouchdowns)}};
         case Family::Back: {
-            const bool fullback = position == kFullbackCode;
+            const bool fullback = position == FB;
             return {{"Rushing Attempts", n(BackRushes)},
                     {"Rushing Yards", n(BackRushYards)},
                     {"Yards per Carry", Hundredths(v(BackRushYards), v(BackRushes))},
@@ -308,7 +305,7 @@ std::vector<HallOfFameLine> HallOfFame::StatisticsRows(const HallOfFameRecord& r
                 {"Passes Dropped", n(ReceiverDrops)},
                 {"Catch Percentage", Tenths(v(ReceiverCatches), v(ReceiverTargets), 1000)},
                 {"Points Scored", n(ReceiverPoints)}};
-            if (position == kWideReceiverCode) {
+            if (position == WR) {
                 rows.push_back({"Punt Return TDs", n(ReceiverPuntReturnTouchdowns)});
                 rows.push_back({"Kick Return TDs", n(ReceiverKickReturnTouchdowns)});
             }

@@ -6,8 +6,8 @@
 #include "career/user_coach.h"
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/game_options.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 

@@ -3,7 +3,7 @@
 #include "career/career_rules.h"
 #include "engine/league.h"
 #include "engine/league_engine.h"
-#include "shell/mail_text.h"
+#include "engine/mail_types.h"
 
 namespace elm {
 

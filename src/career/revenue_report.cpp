@@ -54,7 +54,8 @@ int RevenueReport::ShownEntry(const League& lg) { return ComparesSeasons(lg) ? 0
 
 int64_t RevenueReport::Amount(const League& lg, int category, int school, int entry) {
     if (!InLeague(lg, school) || category < 0 || category >= kCategories) return 0;
-    return lg.header[static_cast<H::Field>(kBlocks[static_cast<std::size_t>(category)] + 2 * school + entry)];
+    const H::Field block = kBlocks[static_cast<std::size_t>(category)];
+    return entry == 0 ? lg.header.revenue_current(block, school) : lg.header.revenue_previous(block, school);
 }
 
 int64_t RevenueReport::Total(const League& lg, int school, int entry) {

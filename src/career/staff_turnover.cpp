@@ -7,8 +7,8 @@
 #include "career/career_rules.h"
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/new_league_staff.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 

@@ -13,7 +13,7 @@
 #include "cli/cli_game.h"
 #include "engine/league.h"
 #include "files/name_libraries.h"
-#include "files/record_codec.h"
+#include "files/record_runs.h"
 #include "team/depth_chart_editor.h"
 #include "team/percent_plan_editor.h"
 #include "team/primary_formations.h"
@@ -281,10 +281,8 @@ int Run(const CliContext& context, const CliArgs& args) {
     if (!accepted) return 1;
 
     const TeamPlanRecord& after = editing.shared();
-    for (int i = 0; i < TeamPlanRecord::kSize; ++i)
-        if (before.raw(i, RecordCodec::kPass) != after.raw(i, RecordCodec::kPass))
-            std::printf("%d\t%d\t%d\n", i, before.raw(i, RecordCodec::kPass),
-                        after.raw(i, RecordCodec::kPass));
+    for (const PlanIntChange& c : PlanIntChanges(before, after))
+        std::printf("%d\t%d\t%d\n", c.index, c.before, c.after);
     if (coord_post >= 0 && before[TeamPlanRecord::PrimaryOffense] != after[TeamPlanRecord::PrimaryOffense])
         std::printf("offensive coordinator %d\tformation %d\tyears 1\n", coord_post,
                     after[TeamPlanRecord::PrimaryOffense]);

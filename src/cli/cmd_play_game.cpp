@@ -56,12 +56,12 @@ std::string SavedGameRefusal(League& league, const WeekNames& names, int visitor
     if (e[ScheduleEntry::Opponent] != home + 1)
         return names.SchoolName(visitor) + " and " + names.SchoolName(home) + " do not meet in " + week_text +
                "; --save records only the week's scheduled game";
-    const bool scheduled_neutral = e[ScheduleEntry::Site] > 1;
+    const bool scheduled_neutral = IsNeutralSite(e[ScheduleEntry::Site]);
     // The week lists a game at a neutral site under its lower-indexed school, a home game under
     // its visitor: the game is recorded the way round the week plays it.
-    const int listed_visitor = scheduled_neutral             ? std::min(visitor, home)
-                               : e[ScheduleEntry::Site] == 0 ? visitor
-                                                             : home;
+    const int listed_visitor = scheduled_neutral                     ? std::min(visitor, home)
+                               : e[ScheduleEntry::Site] == kGameAway ? visitor
+                                                                     : home;
     const int listed_home = listed_visitor == visitor ? home : visitor;
     if (listed_visitor != visitor || scheduled_neutral != neutral)
         return "in " + week_text + " the scheduled game is " + names.SchoolName(listed_visitor) +
@@ -205,7 +205,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
                      week_rules.stop_message().c_str());
         return 1;
     }
-    request.attendance = block.v;
+    request.attendance = block.ints();
 
     auto school_name = [&week_names](int s) { return week_names.SchoolName(s); };
     GameNameLookup names;

@@ -2,16 +2,18 @@
 // depth-chart slot with the player it names, as the depth-chart editors group them.
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
 #include "cli/views.h"
-#include "files/record_codec.h"
+#include "files/record_runs.h"
 #include "team/depth_chart_editor.h"
 #include "team/primary_formations.h"
 
@@ -99,8 +101,8 @@ int Run(const CliContext& context, const CliArgs& args) {
     std::printf("school\t%ld\t%s\n", school, names.SchoolName(static_cast<int>(school)).c_str());
     for (const NamedRun& run : kNamedFields) {
         std::printf("%d\t%s", run.first, run.name);
-        for (int k = 0; k < run.count; ++k)
-            std::printf("%c%d", k == 0 ? '\t' : ' ', plan.raw(run.first + k, RecordCodec::kPass));
+        const std::vector<int32_t> ints = PlanInts(plan, run.first, run.count);
+        for (std::size_t k = 0; k < ints.size(); ++k) std::printf("%c%d", k == 0 ? '\t' : ' ', ints[k]);
         if (run.first == Plan::PrimaryOffense)
             std::printf("\t%s", ChoiceText(plan[Plan::PrimaryOffense], true).c_str());
         if (run.first == Plan::PrimaryDefense)

@@ -54,17 +54,30 @@ struct SeasonHistoryRecord : IntRecord<2861> {
     static constexpr int kPostSeasonSlotSize = 4;
 
     // Int k (0..10) of standings row `row`.
-    int32_t& standing(int row, int k) { return v[At(Standings + kStandingsRowSize * row + k)]; }
-    int32_t standing(int row, int k) const { return v[At(Standings + kStandingsRowSize * row + k)]; }
+    int32_t& standing(int row, int k) {
+        return ranged(Standings + kStandingsRowSize * InRows(row, kSchoolSlots), 0, kStandingsRowSize - 1, k);
+    }
+    int32_t standing(int row, int k) const {
+        return ranged(Standings + kStandingsRowSize * InRows(row, kSchoolSlots), 0, kStandingsRowSize - 1, k);
+    }
     // Int k (0..3) of post-season slot `slot`.
-    int32_t& post_season(int slot, int k) { return v[At(PostSeason + kPostSeasonSlotSize * slot + k)]; }
-    int32_t post_season(int slot, int k) const { return v[At(PostSeason + kPostSeasonSlotSize * slot + k)]; }
+    int32_t& post_season(int slot, int k) {
+        return ranged(PostSeason + kPostSeasonSlotSize * InRows(slot, kPostSeasonSlots), 0,
+                      kPostSeasonSlotSize - 1, k);
+    }
+    int32_t post_season(int slot, int k) const {
+        return ranged(PostSeason + kPostSeasonSlotSize * InRows(slot, kPostSeasonSlots), 0,
+                      kPostSeasonSlotSize - 1, k);
+    }
     // School s's value in one of the per-school blocks (Attendance .. HeadCoach).
-    int32_t& school_value(Field block, int school) { return v[At(block + school)]; }
-    int32_t school_value(Field block, int school) const { return v[At(block + school)]; }
+    int32_t& school_value(Field block, int school) { return ranged(block, 0, kSchoolSlots - 1, school); }
+    int32_t school_value(Field block, int school) const { return ranged(block, 0, kSchoolSlots - 1, school); }
 
 private:
-    static constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
+    static int InRows(int row, int rows) {
+        if (row < 0 || row >= rows) FieldRangeFault(row, 0, rows - 1);
+        return row;
+    }
 };
 static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
 
@@ -100,8 +113,8 @@ struct HallOfFameRecord : IntRecord<19> {
     };
     ELM_RECORD_FIELDS(HallOfFameRecord)
     static constexpr int kFigures = 8;
-    int32_t& figure(int n) { return v[static_cast<std::size_t>(Figures + n)]; }
-    int32_t figure(int n) const { return v[static_cast<std::size_t>(Figures + n)]; }
+    int32_t& figure(int n) { return ranged(Figures, 0, kFigures - 1, n); }
+    int32_t figure(int n) const { return ranged(Figures, 0, kFigures - 1, n); }
 };
 static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 
@@ -118,8 +131,8 @@ struct PlayersOfWeekRow : IntRecord<11> {
     };
     ELM_RECORD_FIELDS(PlayersOfWeekRow)
     static constexpr int kFigures = 5;
-    int32_t& figure(int k) { return v[static_cast<std::size_t>(Figures + k)]; }
-    int32_t figure(int k) const { return v[static_cast<std::size_t>(Figures + k)]; }
+    int32_t& figure(int k) { return ranged(Figures, 0, kFigures - 1, k); }
+    int32_t figure(int k) const { return ranged(Figures, 0, kFigures - 1, k); }
 };
 static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
 

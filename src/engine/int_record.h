@@ -8,9 +8,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace elm {
+
+// A ranged helper of a record was asked for an item outside its run: a fault in the caller,
+// which must not quietly reach the field next door.
+[[noreturn, gnu::cold, gnu::noinline]] inline void FieldRangeFault(int k, int lo, int hi) {
+    throw std::out_of_range("record field range: item " + std::to_string(k) + " is outside " +
+                            std::to_string(lo) + ".." + std::to_string(hi));
+}
 
 class RecordCodec;
 
@@ -39,6 +48,16 @@ struct IntRecord {
     friend bool operator==(const IntRecord&, const IntRecord&) = default;
 
 protected:
+    // Int `base + stride x k` for a ranged helper whose items k run from `lo` to `hi`.
+    int32_t& ranged(int base, int lo, int hi, int k, int stride = 1) {
+        if (k < lo || k > hi) FieldRangeFault(k, lo, hi);
+        return v[static_cast<std::size_t>(base + stride * k)];
+    }
+    int32_t ranged(int base, int lo, int hi, int k, int stride = 1) const {
+        if (k < lo || k > hi) FieldRangeFault(k, lo, hi);
+        return v[static_cast<std::size_t>(base + stride * k)];
+    }
+
     std::array<int32_t, N> v{};
 };
 

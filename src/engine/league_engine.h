@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/league.h"
+#include "engine/mail_types.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 
@@ -173,7 +174,6 @@ public:
     // E-mail ring (mail_ring.cpp): 500 slots in the league header, addressed modulo 500
     // ===================================================================================
 
-    static constexpr int kTeamViolationMail = 29;
     // Stores a new entry in the first empty slot after the cursor; returns the new count.
     int AddMail(int type, int arg1, int arg2, int arg3, int arg4);
     // The first non-empty slot after (before) the cursor, never the cursor's own; -1 none.
@@ -202,7 +202,7 @@ public:
     static constexpr std::array<int, 17> kRosterQuota = {0, 3, 3, 2, 3, 4, 2, 4, 4, 2, 2, 4, 3, 3, 4, 4, 4};
     // Percent of his ability an injured player can use: 100 healthy, 0 unable to play.
     int PlayingPercent(int player) const;
-    // 0 fit, 1 probable, 2 questionable, 3 doubtful, 4 out.
+    // An InjuryStatusCode: kInjuryFit .. kInjuryOut.
     int InjuryStatus(int player) const;
     void FillRosterNeeds(int school);
     void AutoRedshirt(int school);

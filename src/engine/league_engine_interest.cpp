@@ -43,7 +43,7 @@ struct RecruitWishes {
 
 RecruitWishes WishesOf(const League& lg, const R& r) {
     RecruitWishes w{};
-    w.defender = r[R::Position] > 10;
+    w.defender = IsDefender(r[R::Position]);
     w.field = r[R::FieldOfStudy];
     w.rank_table = std::clamp(w.field - kFirstField, 0, CLeagueEngine::kRankTables - 2);
     w.coordinator_sway = r[R::CoordinatorSway];

@@ -530,9 +530,9 @@ void MatrixDirectResults(League& lg, Work& w, int rating, Power&& power) {
             if (j < 0 || j >= n || j == u) continue;
             int g = counted;
             if (rating == 1) {
-                if (e[ScheduleEntry::Site] == 1)
+                if (e[ScheduleEntry::Site] == kGameAtHome)
                     g += 2;
-                else if (e[ScheduleEntry::Site] == 0)
+                else if (e[ScheduleEntry::Site] == kGameAway)
                     g -= 2;
             }
             auto& count = w.opponent_count[static_cast<std::size_t>(u)];

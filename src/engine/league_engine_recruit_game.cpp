@@ -186,7 +186,7 @@ void DefensiveLine(RecruitGame& g) {
     R& r = g.r;
     const int v = g.v, position = g.position;
     const int run_attr = r.attribute(DefendingTheRun) / 3;
-    const bool always = position >= DE;
+    const bool always = IsDefender(position);
     DefenceLine d = DefenceFor(position, v);
     if (!always && run_attr < 50) d = {{0, 0}, {0, 0}, 0};
     r[R::HsTackles] += g.count(d.tackles);

@@ -606,7 +606,7 @@ private:
             for (const int i : touched_list_) {
                 const int st = standing_of(i);
                 const int pos = position_of(i);
-                if (st < 1 || st >= RS::kCommitted || RS::VisitState(st) >= 200 || full(pos) ||
+                if (st < 1 || st >= RS::kCommitted || RS::VisitState(st) >= RS::kVisitAsked || full(pos) ||
                     invitations_[At(pos)] >= limits_.contact[At(pos)])
                     continue;
                 const int value = view(i) + lg_.recruit(i)[R::ValueBase];

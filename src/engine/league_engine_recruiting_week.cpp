@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "engine/recruit_competition.h"
 #include "engine/recruiting_tables.h"
 
@@ -14,9 +15,6 @@ namespace {
 using R = RecruitRecord;
 namespace RS = RecruitStanding;
 using namespace recruiting;
-
-constexpr int kCommittedToUserMail = 22;
-constexpr int kChoseAnotherSchoolMail = 23;
 
 int VisitThreshold(int week) {
     return (week >= 1 && week <= 7) ? kVisitThreshold[week]
@@ -162,7 +160,7 @@ private:
             ++visits;
             if (visits == kMaxOfficialVisits)
                 for (int o = 0; o < n_; ++o)
-                    if (RS::VisitState(r.standing(o)) < 400) r.standing(o) = RS::kOut;
+                    if (RS::VisitState(r.standing(o)) < RS::kVisitGranted) r.standing(o) = RS::kOut;
             if (week_ > 15) decide = true;
         }
         return decide;
@@ -233,11 +231,11 @@ private:
         r[R::Commitment] = choice.commitment;
         r.standing(chosen) = RS::kCommitted;
         if (chosen == user_)
-            e_.AddMail(kCommittedToUserMail, r[R::LastName], r[R::FirstName], r[R::HighSchool],
+            e_.AddMail(kMailRecruitAccepts, r[R::LastName], r[R::FirstName], r[R::HighSchool],
                        r[R::Position]);
         else if (user_standing >= 0 && user_standing != RS::kCommitted &&
-                 RS::VisitState(user_standing) >= 200)
-            e_.AddMail(kChoseAnotherSchoolMail, r[R::LastName], r[R::FirstName], chosen, r[R::Position]);
+                 RS::VisitState(user_standing) >= RS::kVisitAsked)
+            e_.AddMail(kMailRecruitDeclines, r[R::LastName], r[R::FirstName], chosen, r[R::Position]);
         for (int s = 0; s < n_; ++s)
             if (s != chosen) r.standing(s) = RS::kOut;
         SchoolRecord& sc = lg_.school(chosen);

@@ -17,8 +17,6 @@ namespace {
 constexpr std::array<int, 17> kFreshmanProtection = {0, 0, 2, 1, 2, 2, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2};
 constexpr std::array<int, 17> kUpperclassProtection = {0, 1, 2, 1, 2, 2, 1, 2, 2, 1, 1, 2, 2, 2, 2, 2, 2};
 
-constexpr int kMarker = 1000;
-constexpr int kNoAbilityLost = 666;
 constexpr int kLongAbsenceFirst = 998;
 constexpr int kLongAbsenceLast = 1001;
 constexpr int kMaxRankedPerPosition = 20;
@@ -32,7 +30,7 @@ struct InjuryView {
 
 int WeeksLeft(const PlayerRecord& p) {
     const int w = p[PlayerRecord::InjuryWeeks];
-    return w >= kMarker ? w - kMarker : w;
+    return w >= kLastingInjuryMark ? w - kLastingInjuryMark : w;
 }
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -85,7 +83,7 @@ InjuryView ViewInjury(const PlayerRecord& p, const InjuryRecord* injury) {
     const int recovery = injury ? (*injury)[InjuryRecord::RecoveryPercent] : 0;
     const int threshold = injury ? (*injury)[InjuryRecord::Threshold] : 0;
     int remaining = length > 0 ? w * 100 / length : 0;
-    if (w == kNoAbilityLost) remaining = 0;
+    if (w == kOpenEndedInjury) remaining = 0;
     const int loss = recovery >= 100 ? 0 : remaining * (100 - recovery) / 100;
     return {w, loss, threshold};
 }
@@ -102,14 +100,14 @@ int CLeagueEngine::PlayingPercent(int player) const {
 
 int CLeagueEngine::InjuryStatus(int player) const {
     const PlayerRecord* p = PlayerAt(player);
-    if (p == nullptr) return 0;
+    if (p == nullptr) return kInjuryFit;
     const int raw = (*p)[PlayerRecord::InjuryWeeks];
-    if (raw >= kLongAbsenceFirst && raw <= kLongAbsenceLast) return 3;
+    if (raw >= kLongAbsenceFirst && raw <= kLongAbsenceLast) return kInjuryDoubtful;
     const InjuryView v = ViewInjury(*p, InjuryOf(*p));
-    if (v.weeks <= 0) return 0;
-    if (v.threshold >= 100 - v.loss) return 4;
-    if (v.loss > 16) return 3;
-    return v.loss > 8 ? 2 : 1;
+    if (v.weeks <= 0) return kInjuryFit;
+    if (v.threshold >= 100 - v.loss) return kInjuryOut;
+    if (v.loss > 16) return kInjuryDoubtful;
+    return v.loss > 8 ? kInjuryQuestionable : kInjuryProbable;
 }
 
 // A player can join a school only when it teaches his major and every course he takes.
@@ -134,7 +132,7 @@ void CLeagueEngine::FillRosterNeeds(int school) {
     for (const int32_t i : lg.RosterOf(school)) {
         const PlayerRecord& p = lg.player(i);
         if (p[PlayerRecord::Status] != Active) continue;
-        if (p[PlayerRecord::InjuryWeeks] > 0 && InjuryStatus(i) >= 3) continue;
+        if (p[PlayerRecord::InjuryWeeks] > 0 && InjuryStatus(i) >= kInjuryDoubtful) continue;
         const int pos = p[PlayerRecord::Position];
         if (pos >= 1 && pos <= kPositionCount) ++count[At(pos)];
     }

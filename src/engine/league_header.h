@@ -67,21 +67,32 @@ struct CLeagueHeader : IntRecord<3916> {
         v[NumSchools] = kDefaultSchools;
     }
 
-    int32_t& option(int word) { return v[static_cast<std::size_t>(Options + word)]; }
-    int32_t option(int word) const { return v[static_cast<std::size_t>(Options + word)]; }
-    int32_t& regional_value(int region) { return v[static_cast<std::size_t>(RegionalValues + region)]; }
+    static constexpr int kRevenueSchools = 125;
+
+    int32_t& option(int word) { return ranged(Options, 0, kOptionWords - 1, word); }
+    int32_t option(int word) const { return ranged(Options, 0, kOptionWords - 1, word); }
+    int32_t& regional_value(int region) { return ranged(RegionalValues, 0, kRegions - 1, region); }
 
     // Revenue pair of school s in the array starting at `base`: current season, then previous.
     int32_t& revenue_current(Field base, int school) {
-        return v[static_cast<std::size_t>(base + 2 * school)];
+        return ranged(base, 0, kRevenueSchools - 1, school, 2);
     }
     int32_t& revenue_previous(Field base, int school) {
-        return v[static_cast<std::size_t>(base + 2 * school + 1)];
+        return ranged(base + 1, 0, kRevenueSchools - 1, school, 2);
+    }
+    int32_t revenue_current(Field base, int school) const {
+        return ranged(base, 0, kRevenueSchools - 1, school, 2);
+    }
+    int32_t revenue_previous(Field base, int school) const {
+        return ranged(base + 1, 0, kRevenueSchools - 1, school, 2);
     }
 
     // Mail slot n (0..499), five ints.
-    int32_t* mail(int slot) { return &v[static_cast<std::size_t>(MailRing + 5 * slot)]; }
-    const int32_t* mail(int slot) const { return &v[static_cast<std::size_t>(MailRing + 5 * slot)]; }
+    int32_t* mail(int slot) { return &ranged(MailRing, 0, kMailSlots - 1, slot, MailEntry::kSize); }
+    const int32_t* mail(int slot) const {
+        if (slot < 0 || slot >= kMailSlots) FieldRangeFault(slot, 0, kMailSlots - 1);
+        return &v[static_cast<std::size_t>(MailRing + MailEntry::kSize * slot)];
+    }
 
     // The saved game stores the id counter and the revenue arrays as PackedLong, and skips int 10.
     static constexpr bool IsLongField(int i) { return i == PlayerIdCounter || (i >= 156 && i <= 1405); }

@@ -10,9 +10,6 @@ namespace elm {
 namespace {
 
 constexpr int kSlots = CLeagueHeader::kMailSlots;
-// Types above this one, with int 3 set to 1, survive one purge.
-constexpr int kLastOrdinaryType = 36;
-constexpr int kStaffLeavingMail = 5;
 constexpr int kPending = 0;
 constexpr int kApplied = 2;
 
@@ -79,8 +76,8 @@ void CLeagueEngine::PurgeMail() {
     int first_kept = -1;
     for (int slot = 0; slot < kSlots; ++slot) {
         int32_t* e = h.mail(slot);
-        const bool flagged = e[MailEntry::Type] > kLastOrdinaryType && e[MailEntry::Arg3] == 1;
-        const bool staff_news = e[MailEntry::Type] == kStaffLeavingMail && coach_hiring;
+        const bool flagged = e[MailEntry::Type] > kLastOrdinaryMailType && e[MailEntry::Arg3] == 1;
+        const bool staff_news = e[MailEntry::Type] == kMailStaffLeaves && coach_hiring;
         if (!flagged && !staff_news) {
             std::fill_n(e, MailEntry::kSize, 0);
             continue;
@@ -98,7 +95,7 @@ void CLeagueEngine::ApplyTeammateMailEffects() {
     const int user_school = lg.header[CLeagueHeader::UserSchool];
     for (int slot = 0; slot < kSlots; ++slot) {
         int32_t* e = lg.header.mail(slot);
-        if (e[MailEntry::Type] != kTeamViolationMail || e[MailEntry::Arg3] != kPending) continue;
+        if (e[MailEntry::Type] != kMailTeamViolation || e[MailEntry::Arg3] != kPending) continue;
         e[MailEntry::Arg3] = kApplied;
         const int offender = e[MailEntry::Arg4];
         for (std::size_t i = 0; i < lg.players.size(); ++i) {

@@ -26,6 +26,10 @@ enum PositionCode : int {
 };
 constexpr int kPositionCount = 16;
 
+// The defence is DE to S; QB to K are the offence and the kickers. (A number past S is no
+// position; the rules that ask this have always counted it with the defence.)
+constexpr bool IsDefender(int position) { return position >= DE; }
+
 enum PlayerStatus : int {
     Active = 0,
     Redshirted = 1,
@@ -34,6 +38,19 @@ enum PlayerStatus : int {
     AcademicProbation = 4,
     Gone = 99,  // leaves the programme at the year end
 };
+
+// How fit an injured player is for this week's game (CLeagueEngine::InjuryStatus).
+enum InjuryStatusCode : int {
+    kInjuryFit = 0,
+    kInjuryProbable = 1,
+    kInjuryQuestionable = 2,
+    kInjuryDoubtful = 3,
+    kInjuryOut = 4,
+};
+
+// Injury weeks (PlayerRecord::InjuryWeeks) that are more than a count of weeks.
+inline constexpr int kOpenEndedInjury = 666;     // no return foreseen; it costs no ability
+inline constexpr int kLastingInjuryMark = 1000;  // carried on top of the weeks of a marked injury
 
 // Rated attributes are numbered 1..41; the first 40 have development and potential.
 constexpr int kRatedAttributes = 41;
@@ -135,11 +152,12 @@ struct PlayerSeasonRecord : IntRecord<73> {
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
     // Int i of the line, for the rules that add up or copy whole lines (the statistics run
     // from GamesPlayed to the end).
-    int32_t& stat(int i) { return v[static_cast<std::size_t>(i)]; }
-    int32_t stat(int i) const { return v[static_cast<std::size_t>(i)]; }
+    int32_t& stat(int i) { return ranged(0, 0, kSize - 1, i); }
+    int32_t stat(int i) const { return ranged(0, 0, kSize - 1, i); }
+    static constexpr int kCourses = 5;
     // Course and grade (x 10) of pair k (0..4) of the season's courses.
-    int32_t course(int k) const { return v[static_cast<std::size_t>(Courses + 2 * k)]; }
-    int32_t course_grade(int k) const { return v[static_cast<std::size_t>(Courses + 2 * k + 1)]; }
+    int32_t course(int k) const { return ranged(Courses, 0, kCourses - 1, k, 2); }
+    int32_t course_grade(int k) const { return ranged(Courses + 1, 0, kCourses - 1, k, 2); }
 };
 static_assert(sizeof(PlayerSeasonRecord) == PlayerSeasonRecord::kSize * 4);
 
@@ -163,7 +181,7 @@ struct PlayerRecord : IntRecord<210> {
         Scholarship = 13,
         EligibilityLeft = 14,
         RedshirtUsed = 15,
-        InjuryWeeks = 16,   // weeks left; 1000 and up carry a marker, 666 costs no ability
+        InjuryWeeks = 16,   // weeks left; see kLastingInjuryMark and kOpenEndedInjury
         Injury = 17,        // 1-based injury type, 0 none
         RecoveryPace = 18,  // each week the injury counts down with odds pace / (pace + 1)
         InjuryCount = 19,   // injuries so far
@@ -222,25 +240,26 @@ struct PlayerRecord : IntRecord<210> {
     static constexpr int kTimeShares = 4;
 
     // Attribute k is 1..40 (development/potential); k = 41 has only its current value.
-    int32_t& development(int k) { return v[static_cast<std::size_t>(kDevelopmentBase + k)]; }
-    int32_t development(int k) const { return v[static_cast<std::size_t>(kDevelopmentBase + k)]; }
-    int32_t& potential(int k) { return v[static_cast<std::size_t>(kPotentialBase + k)]; }
-    int32_t potential(int k) const { return v[static_cast<std::size_t>(kPotentialBase + k)]; }
+    int32_t& development(int k) { return ranged(kDevelopmentBase, 1, kDevelopedAttributes, k); }
+    int32_t development(int k) const { return ranged(kDevelopmentBase, 1, kDevelopedAttributes, k); }
+    int32_t& potential(int k) { return ranged(kPotentialBase, 1, kDevelopedAttributes, k); }
+    int32_t potential(int k) const { return ranged(kPotentialBase, 1, kDevelopedAttributes, k); }
     // Statistic i of the current season block (PlayerSeasonRecord int i).
-    int32_t& season(int i) { return v[static_cast<std::size_t>(kSeasonBase + i)]; }
-    int32_t season(int i) const { return v[static_cast<std::size_t>(kSeasonBase + i)]; }
+    int32_t& season(int i) { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }
+    int32_t season(int i) const { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }
     // The grade (grade points x 10, negative before the first grading) of course k: 0..3 the
     // assigned courses, 4 the major's.
-    int32_t course_grade(int k) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
-    int32_t& course_grade(int k) { return v[static_cast<std::size_t>(AssignedCourses + 2 * k + 1)]; }
+    static constexpr int kCourses = 5;
+    int32_t course_grade(int k) const { return ranged(AssignedCourses + 1, 0, kCourses - 1, k, 2); }
+    int32_t& course_grade(int k) { return ranged(AssignedCourses + 1, 0, kCourses - 1, k, 2); }
     // Course of assigned slot k (0..3), and the major's course at k = 4.
-    int32_t course(int k) const { return v[static_cast<std::size_t>(AssignedCourses + 2 * k)]; }
-    int32_t& course(int k) { return v[static_cast<std::size_t>(AssignedCourses + 2 * k)]; }
+    int32_t course(int k) const { return ranged(AssignedCourses, 0, kCourses - 1, k, 2); }
+    int32_t& course(int k) { return ranged(AssignedCourses, 0, kCourses - 1, k, 2); }
     // Share k (0..3) of the time split, from StudyShare on.
-    int32_t& time_share(int k) { return v[static_cast<std::size_t>(StudyShare + k)]; }
-    int32_t time_share(int k) const { return v[static_cast<std::size_t>(StudyShare + k)]; }
-    int32_t& earlier_season(int n) { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
-    int32_t earlier_season(int n) const { return v[static_cast<std::size_t>(EarlierSeasons + n)]; }
+    int32_t& time_share(int k) { return ranged(StudyShare, 0, kTimeShares - 1, k); }
+    int32_t time_share(int k) const { return ranged(StudyShare, 0, kTimeShares - 1, k); }
+    int32_t& earlier_season(int n) { return ranged(EarlierSeasons, 0, kEarlierSeasons - 1, n); }
+    int32_t earlier_season(int n) const { return ranged(EarlierSeasons, 0, kEarlierSeasons - 1, n); }
 
     // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.
     static constexpr bool IsLongField(int i) { return i == Id || (i >= 133 && i <= 136); }

@@ -10,18 +10,24 @@ namespace elm {
 namespace RecruitStanding {
 inline constexpr int kNotContacted = 0;
 inline constexpr int kOut = -1;
-inline constexpr int kVisitAsked = 200;
-inline constexpr int kVisitGranted = 400;
+inline constexpr int kMaxInterest = 199;
+inline constexpr int kVisitAsked = 200;       // visit states 200..399
+inline constexpr int kVisitGranted = 400;     // visit states 400..599
+inline constexpr int kVisitStatesPast = 600;  // visit states from here on lie past a granted visit
 inline constexpr int kOffered = 1000;
 inline constexpr int kCommitted = 9999;
 
 constexpr int Interest(int standing) { return standing % 200; }
 constexpr int VisitState(int standing) { return standing % 1000; }
+// Contacted, with no visit asked for (visit state 1..199).
+constexpr bool ContactedOnly(int standing) {
+    return VisitState(standing) >= 1 && VisitState(standing) < kVisitAsked;
+}
 constexpr bool VisitRequested(int standing) {
-    return VisitState(standing) >= 200 && VisitState(standing) < 400;
+    return VisitState(standing) >= kVisitAsked && VisitState(standing) < kVisitGranted;
 }
 constexpr bool VisitGranted(int standing) {
-    return VisitState(standing) >= 400 && VisitState(standing) < 600;
+    return VisitState(standing) >= kVisitGranted && VisitState(standing) < kVisitStatesPast;
 }
 constexpr bool Offered(int standing) { return standing >= kOffered && standing < kCommitted; }
 }  // namespace RecruitStanding
@@ -75,8 +81,8 @@ struct RecruitRecord : IntRecord<338> {
         Weight = 5,
         BirthYear = 6,
         GradeAverage = 8,  // high-school grade average, at most 400
-        Aptitude1 = 9,     // academic aptitudes 0..100
-        Aptitude2 = 10,
+        Intelligence = 9,  // academic aptitudes 0..100, his player record's
+        Aspiration = 10,   // Intelligence and Aspiration once he signs
         TestScore = 12,
     };
     ELM_RECORD_FIELDS(RecruitRecord)
@@ -84,13 +90,15 @@ struct RecruitRecord : IntRecord<338> {
     static constexpr int kMaxSchools = 125;
     static constexpr int kTableSize = 4448;
     static constexpr int kAttributeBase = HomeState;
+    static constexpr int kRecruitAttributes = 41;
 
-    int32_t& attribute(int k) { return v[static_cast<std::size_t>(kAttributeBase + k)]; }
-    int32_t attribute(int k) const { return v[static_cast<std::size_t>(kAttributeBase + k)]; }
-    int32_t& standing(int school) { return v[static_cast<std::size_t>(Standings + school)]; }
-    int32_t standing(int school) const { return v[static_cast<std::size_t>(Standings + school)]; }
-    int32_t& preference(int school) { return v[static_cast<std::size_t>(Preferences + school)]; }
-    int32_t preference(int school) const { return v[static_cast<std::size_t>(Preferences + school)]; }
+    // Rated attribute k, 1..41.
+    int32_t& attribute(int k) { return ranged(kAttributeBase, 1, kRecruitAttributes, k); }
+    int32_t attribute(int k) const { return ranged(kAttributeBase, 1, kRecruitAttributes, k); }
+    int32_t& standing(int school) { return ranged(Standings, 0, kMaxSchools - 1, school); }
+    int32_t standing(int school) const { return ranged(Standings, 0, kMaxSchools - 1, school); }
+    int32_t& preference(int school) { return ranged(Preferences, 0, kMaxSchools - 1, school); }
+    int32_t preference(int school) const { return ranged(Preferences, 0, kMaxSchools - 1, school); }
 };
 static_assert(sizeof(RecruitRecord) == RecruitRecord::kSize * 4);
 

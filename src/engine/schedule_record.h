@@ -8,9 +8,20 @@ namespace elm {
 constexpr int kWeeksPerSeason = 20;
 constexpr int kOpenWeek = 999;
 
+// Where the school of a schedule entry plays its game: away, at home, or on neutral ground in
+// the 1-based city NeutralSiteCity(site).
+enum GameSite : int { kGameAway = 0, kGameAtHome = 1, kGameNeutral = 2 };
+// A neutral site: kGameNeutral and up. An open week's kOpenWeek reads as one too, so a caller
+// that may meet one rules it out first.
+constexpr bool IsNeutralSite(int site) { return site >= kGameNeutral; }
+constexpr int NeutralSiteCity(int site) { return site - kGameNeutral; }
+constexpr int NeutralSiteOf(int city) { return city + kGameNeutral; }
+// The other school's side of a home or away game.
+constexpr int SwappedSide(int site) { return kGameAway + kGameAtHome - site; }
+
 struct ScheduleEntry : IntRecord<13> {
     enum Field : int {
-        Site = 0,  // 0 away, 1 home, >=2 neutral (city + 3); 999 open week
+        Site = 0,  // GameSite; kOpenWeek for an open week
         ConferenceGame = 1,
         Kind = 2,      // 0 regular, 9 conference championship, other >0 post-season
         Opponent = 3,  // school index + 1; 999 open
@@ -42,8 +53,8 @@ struct TeamHistoryRecord : IntRecord<429> {
         PassAttempts = 3,
         Completions = 4,
         PassingYards = 5,
-        TurnoversA = 6,
-        TurnoversB = 7,
+        FumblesLost = 6,
+        InterceptionsThrown = 7,
         ThirdDownConversions = 8,
         ThirdDownAttempts = 9,
         Touchdowns = 10,
@@ -53,8 +64,8 @@ struct TeamHistoryRecord : IntRecord<429> {
         // The opponents' statistic k at 13 + k: see opponent_stat().
         OpponentTouchdowns = 23,
         AllTimeWins = 27,
-        Season28 = 28,
-        Season29 = 29,
+        SpareSeasonTotal1 = 28,  // cleared with the season totals; no rule writes or reads them
+        SpareSeasonTotal2 = 29,
         Championships = 30,
         AllTimeLosses = 31,
         AllTimeTies = 32,
@@ -85,19 +96,24 @@ struct TeamHistoryRecord : IntRecord<429> {
     static constexpr int kSeasonStatsBase = GamesPlayed;
     static constexpr int kOpponentStatsBase = PenaltyYards;
 
-    int32_t& stat(int k) { return v[static_cast<std::size_t>(k)]; }
-    int32_t stat(int k) const { return v[static_cast<std::size_t>(k)]; }
-    int32_t& opponent_stat(int k) { return v[static_cast<std::size_t>(kOpponentStatsBase + k)]; }
-    int32_t opponent_stat(int k) const { return v[static_cast<std::size_t>(kOpponentStatsBase + k)]; }
-    int32_t& wins_vs(int j) { return v[static_cast<std::size_t>(WinsVs + j)]; }
-    int32_t& losses_vs(int j) { return v[static_cast<std::size_t>(LossesVs + j)]; }
-    int32_t& ties_vs(int j) { return v[static_cast<std::size_t>(TiesVs + j)]; }
-    int32_t wins_vs(int j) const { return v[static_cast<std::size_t>(WinsVs + j)]; }
-    int32_t losses_vs(int j) const { return v[static_cast<std::size_t>(LossesVs + j)]; }
-    int32_t ties_vs(int j) const { return v[static_cast<std::size_t>(TiesVs + j)]; }
+    static constexpr int kTeamStats = 13;   // the statistics 1..13 kept for a school and its opponents
+    static constexpr int kOpponents = 125;  // schools j of the head-to-head runs
+
+    // Int k of the season block and the all-time values before the head-to-head runs.
+    int32_t& stat(int k) { return ranged(0, 0, WinsVs - 1, k); }
+    int32_t stat(int k) const { return ranged(0, 0, WinsVs - 1, k); }
+    int32_t& opponent_stat(int k) { return ranged(kOpponentStatsBase, 1, kTeamStats, k); }
+    int32_t opponent_stat(int k) const { return ranged(kOpponentStatsBase, 1, kTeamStats, k); }
+    int32_t& wins_vs(int j) { return ranged(WinsVs, 0, kOpponents - 1, j); }
+    int32_t& losses_vs(int j) { return ranged(LossesVs, 0, kOpponents - 1, j); }
+    int32_t& ties_vs(int j) { return ranged(TiesVs, 0, kOpponents - 1, j); }
+    int32_t wins_vs(int j) const { return ranged(WinsVs, 0, kOpponents - 1, j); }
+    int32_t losses_vs(int j) const { return ranged(LossesVs, 0, kOpponents - 1, j); }
+    int32_t ties_vs(int j) const { return ranged(TiesVs, 0, kOpponents - 1, j); }
     // Opponents' turnovers minus the school's own.
     int turnover_margin() const {
-        return (opponent_stat(TurnoversA) + opponent_stat(TurnoversB)) - (v[TurnoversA] + v[TurnoversB]);
+        return (opponent_stat(FumblesLost) + opponent_stat(InterceptionsThrown)) -
+               (v[FumblesLost] + v[InterceptionsThrown]);
     }
 };
 static_assert(sizeof(TeamHistoryRecord) == TeamHistoryRecord::kSize * 4);

@@ -77,24 +77,26 @@ struct SchoolRecord : IntRecord<205> {
     static constexpr int kStatePresenceBase = GradeAverage;
 
     // Department d runs from 30 to 77 (course number d - 16 is 14..61).
-    int32_t& department_value(int d) { return v[static_cast<std::size_t>(d + 63)]; }
-    int32_t department_value(int d) const { return v[static_cast<std::size_t>(d + 63)]; }
+    static constexpr int kFirstDepartmentValue = 30, kLastDepartmentValue = 77;
+    int32_t& department_value(int d) { return ranged(63, kFirstDepartmentValue, kLastDepartmentValue, d); }
+    int32_t department_value(int d) const {
+        return ranged(63, kFirstDepartmentValue, kLastDepartmentValue, d);
+    }
     // The same values by the department's course number (14..61).
     int32_t course_value(int course) const { return department_value(course + 16); }
     int32_t& department_second(int d) { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
     int32_t department_second(int d) const { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
     // The seat price of location k (0..5), ints 13..18.
-    int32_t& seat_price(int k) { return v[static_cast<std::size_t>(EndZonePrice + k)]; }
-    int32_t seat_price(int k) const { return v[static_cast<std::size_t>(EndZonePrice + k)]; }
+    int32_t& seat_price(int k) { return ranged(EndZonePrice, 0, kSeatPrices - 1, k); }
+    int32_t seat_price(int k) const { return ranged(EndZonePrice, 0, kSeatPrices - 1, k); }
     // The reference price of seat location k (0..5), around which the user's price lists run.
-    int32_t& reference_price(int k) { return v[static_cast<std::size_t>(ReferencePrice + k)]; }
-    int32_t reference_price(int k) const { return v[static_cast<std::size_t>(ReferencePrice + k)]; }
-    int32_t& state_presence(int state) { return v[static_cast<std::size_t>(kStatePresenceBase + state)]; }
-    int32_t state_presence(int state) const {
-        return v[static_cast<std::size_t>(kStatePresenceBase + state)];
-    }
+    int32_t& reference_price(int k) { return ranged(ReferencePrice, 0, kSeatPrices - 1, k); }
+    int32_t reference_price(int k) const { return ranged(ReferencePrice, 0, kSeatPrices - 1, k); }
+    // Whether the school has travelled to state `state` (1..51) this week.
+    int32_t& state_presence(int state) { return ranged(kStatePresenceBase, 1, kStates, state); }
+    int32_t state_presence(int state) const { return ranged(kStatePresenceBase, 1, kStates, state); }
     // Value k (0..7) of the eight drawn around prestige.
-    int32_t& prestige_draw(int k) { return v[static_cast<std::size_t>(PrestigeDraws + k)]; }
+    int32_t& prestige_draw(int k) { return ranged(PrestigeDraws, 0, kPrestigeDraws - 1, k); }
 };
 static_assert(sizeof(SchoolRecord) == SchoolRecord::kSize * 4);
 

@@ -52,9 +52,9 @@ struct HeadCoachRecord : IntRecord<22> {
     static constexpr int kRatings = 6;
     static constexpr int kStyles = 3;
     // Rating n (0..5) from Motivation on, and style value n (0..2).
-    int32_t& rating(int n) { return v[static_cast<std::size_t>(Motivation + n)]; }
-    int32_t& style(int n) { return v[static_cast<std::size_t>(Style1 + n)]; }
-    int32_t style(int n) const { return v[static_cast<std::size_t>(Style1 + n)]; }
+    int32_t& rating(int n) { return ranged(Motivation, 0, kRatings - 1, n); }
+    int32_t& style(int n) { return ranged(Style1, 0, kStyles - 1, n); }
+    int32_t style(int n) const { return ranged(Style1, 0, kStyles - 1, n); }
 };
 static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
 
@@ -77,7 +77,7 @@ struct ScoutRecord : IntRecord<18> {
     ELM_RECORD_FIELDS(ScoutRecord)
     static constexpr int kSkills = 8;
     // Skill n (0..7) from SkillQB on.
-    int32_t& skill(int n) { return v[static_cast<std::size_t>(SkillQB + n)]; }
+    int32_t& skill(int n) { return ranged(SkillQB, 0, kSkills - 1, n); }
 };
 static_assert(sizeof(ScoutRecord) == ScoutRecord::kSize * 4);
 
@@ -118,8 +118,8 @@ struct OffensiveCoordRecord : IntRecord<18> {
     };
     ELM_RECORD_FIELDS(OffensiveCoordRecord)
     static constexpr int kRatings = 9;
-    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..8
-    int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..8
+    int32_t& rating(int n) { return ranged(Ratings, 0, kRatings - 1, n); }       // n = 0..8
+    int32_t rating(int n) const { return ranged(Ratings, 0, kRatings - 1, n); }  // n = 0..8
 };
 static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
 
@@ -134,8 +134,8 @@ struct DefensiveCoordRecord : IntRecord<14> {
     };
     ELM_RECORD_FIELDS(DefensiveCoordRecord)
     static constexpr int kRatings = 7;
-    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..6
-    int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..6
+    int32_t& rating(int n) { return ranged(Ratings, 0, kRatings - 1, n); }       // n = 0..6
+    int32_t rating(int n) const { return ranged(Ratings, 0, kRatings - 1, n); }  // n = 0..6
 };
 static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
 
@@ -149,8 +149,8 @@ struct SyndicateCoordRecord : IntRecord<10> {
     };
     ELM_RECORD_FIELDS(SyndicateCoordRecord)
     static constexpr int kRatings = 3;
-    int32_t& rating(int n) { return v[static_cast<std::size_t>(Ratings + n)]; }       // n = 0..2
-    int32_t rating(int n) const { return v[static_cast<std::size_t>(Ratings + n)]; }  // n = 0..2
+    int32_t& rating(int n) { return ranged(Ratings, 0, kRatings - 1, n); }       // n = 0..2
+    int32_t rating(int n) const { return ranged(Ratings, 0, kRatings - 1, n); }  // n = 0..2
 };
 static_assert(sizeof(SyndicateCoordRecord) == SyndicateCoordRecord::kSize * 4);
 
@@ -167,11 +167,13 @@ struct TeamStaffSlots : IntRecord<12> {
     };
     ELM_RECORD_FIELDS(TeamStaffSlots)
     static constexpr int kVacant = -1;
-    int32_t& scout(int region_post) { return v[static_cast<std::size_t>(region_post)]; }
-    int32_t scout(int region_post) const { return v[static_cast<std::size_t>(region_post)]; }
+    static constexpr int kScoutPosts = 8;
+    // The scout of region post 1..8.
+    int32_t& scout(int region_post) { return ranged(0, Scout1, Scout1 + kScoutPosts - 1, region_post); }
+    int32_t scout(int region_post) const { return ranged(0, Scout1, Scout1 + kScoutPosts - 1, region_post); }
     // Any of the twelve posts by number, for rules that walk them.
-    int32_t& post(int p) { return v[static_cast<std::size_t>(p)]; }
-    int32_t post(int p) const { return v[static_cast<std::size_t>(p)]; }
+    int32_t& post(int p) { return ranged(0, 0, kSize - 1, p); }
+    int32_t post(int p) const { return ranged(0, 0, kSize - 1, p); }
 };
 static_assert(sizeof(TeamStaffSlots) == TeamStaffSlots::kSize * 4);
 

@@ -183,30 +183,51 @@ struct TeamPlanRecord : IntRecord<187> {
     static constexpr int Cell(int down, int band) { return 4 * (down - 1) + band; }
 
     // Slot n of the depth chart (0..63).
-    int32_t& slot(int n) { return v[static_cast<std::size_t>(kDepthChartBase + n)]; }
-    int32_t slot(int n) const { return v[static_cast<std::size_t>(kDepthChartBase + n)]; }
+    int32_t& slot(int n) { return ranged(kDepthChartBase, 0, kDepthSlots - 1, n); }
+    int32_t slot(int n) const { return ranged(kDepthChartBase, 0, kDepthSlots - 1, n); }
     // The repeated ranges of the game plan, cell or share k counted from 0.
-    int32_t& run_percent(int cell) { return at(RunPercent, cell); }
-    int32_t run_percent(int cell) const { return at(RunPercent, cell); }
-    int32_t& finesse_run_percent(int cell) { return at(FinesseRunPercent, cell); }
-    int32_t finesse_run_percent(int cell) const { return at(FinesseRunPercent, cell); }
-    int32_t& run_expectation(int cell) { return at(RunExpectation, cell); }
-    int32_t run_expectation(int cell) const { return at(RunExpectation, cell); }
-    int32_t& pass_distance(int k) { return at(PassDistance, k); }
-    int32_t pass_distance(int k) const { return at(PassDistance, k); }
-    int32_t& run_direction(int k) { return at(RunDirection, k); }
-    int32_t run_direction(int k) const { return at(RunDirection, k); }
-    int32_t& coverage(int k) { return at(Coverage, k); }
-    int32_t coverage(int k) const { return at(Coverage, k); }
-    int32_t& blitz_share(int k) { return at(BlitzShare, k); }
-    int32_t blitz_share(int k) const { return at(BlitzShare, k); }
+    int32_t& run_percent(int cell) { return ranged(RunPercent, 0, kGridCells - 1, cell); }
+    int32_t run_percent(int cell) const { return ranged(RunPercent, 0, kGridCells - 1, cell); }
+    int32_t& finesse_run_percent(int cell) { return ranged(FinesseRunPercent, 0, kGridCells - 1, cell); }
+    int32_t finesse_run_percent(int cell) const { return ranged(FinesseRunPercent, 0, kGridCells - 1, cell); }
+    int32_t& run_expectation(int cell) { return ranged(RunExpectation, 0, kGridCells - 1, cell); }
+    int32_t run_expectation(int cell) const { return ranged(RunExpectation, 0, kGridCells - 1, cell); }
+    int32_t& pass_distance(int k) { return ranged(PassDistance, 0, kPassDistances - 1, k); }
+    int32_t pass_distance(int k) const { return ranged(PassDistance, 0, kPassDistances - 1, k); }
+    int32_t& run_direction(int k) { return ranged(RunDirection, 0, kRunDirections - 1, k); }
+    int32_t run_direction(int k) const { return ranged(RunDirection, 0, kRunDirections - 1, k); }
+    int32_t& coverage(int k) { return ranged(Coverage, 0, kCoverages - 1, k); }
+    int32_t coverage(int k) const { return ranged(Coverage, 0, kCoverages - 1, k); }
+    int32_t& blitz_share(int k) { return ranged(BlitzShare, 0, kBlitzShares - 1, k); }
+    int32_t blitz_share(int k) const { return ranged(BlitzShare, 0, kBlitzShares - 1, k); }
+    // The length of the repeated run that starts at `first` (1 for a field of its own).
+    static constexpr int RunLength(Field first) {
+        switch (first) {
+            case RunPercent:
+            case FinesseRunPercent:
+            case RunExpectation:
+                return kGridCells;
+            case PassDistance:
+                return kPassDistances;
+            case RunDirection:
+                return kRunDirections;
+            case Coverage:
+                return kCoverages;
+            case BlitzShare:
+                return kBlitzShares;
+            default:
+                return 1;
+        }
+    }
+    // Field k, counted from 0, of the repeated run that starts at `first`: for the editors'
+    // tables of the runs' fields.
+    static constexpr Field RunField(Field first, int k) {
+        if (k < 0 || k >= RunLength(first)) FieldRangeFault(k, 0, RunLength(first) - 1);
+        return static_cast<Field>(first + k);
+    }
     static constexpr bool IsEmptySlotValue(int32_t id) { return id == 0 || id == -1; }
     // The depth-chart slots hold player ids and are saved as PackedLong.
     static constexpr bool IsLongField(int i) { return i >= 95 && i <= 158; }
-
-private:
-    int32_t& at(Field base, int k) { return v[static_cast<std::size_t>(base + k)]; }
-    int32_t at(Field base, int k) const { return v[static_cast<std::size_t>(base + k)]; }
 };
 static_assert(sizeof(TeamPlanRecord) == TeamPlanRecord::kSize * 4);
 

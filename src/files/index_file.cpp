@@ -99,9 +99,9 @@ std::vector<PlayedGame> PlayedGamesOfWeek(const League& league, int week) {
         const int other = e[ScheduleEntry::Opponent] - 1;
         const int site = e[ScheduleEntry::Site];
         if (!e.played() || other < 0 || other >= n) continue;
-        const bool neutral = site >= 2;
+        const bool neutral = IsNeutralSite(site);
         // Each game once: from its visitor, or from the lower school at a neutral site.
-        if (site == 1 || (neutral && other < s)) continue;
+        if (site == kGameAtHome || (neutral && other < s)) continue;
         games.push_back({e[ScheduleEntry::PointsFor], e[ScheduleEntry::PointsAgainst], neutral});
     }
     return games;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/mail_types.h"
 #include "files/new_league_players.h"
 #include "files/new_league_recruits.h"
 #include "files/new_league_staff.h"
@@ -65,7 +66,7 @@ public:
         progress_.Set(942);
         RecruitInterest();
         progress_.End();
-        e_.AddMail(kWelcomeMail, 0, 0, lg_.header[H::Year], 0);
+        e_.AddMail(kMailWelcome, 0, 0, lg_.header[H::Year], 0);
     }
 
 private:

@@ -20,7 +20,6 @@ inline constexpr int kNewLeagueScouts = 1100;
 inline constexpr int kNewLeagueCoordinators = 150;
 inline constexpr int kNewLeaguePlayers = 10412;
 inline constexpr int kUnattachedHeadCoaches = 8;
-inline constexpr int kWelcomeMail = 36;
 inline constexpr int kNewLeagueYear = 2004;
 inline constexpr int kNewLeaguePriceLevel = 20;
 inline constexpr const char* kBeginningNewGame = "Beginning New Game";

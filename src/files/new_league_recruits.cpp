@@ -151,19 +151,19 @@ private:
         const HighSchoolRecord* hs = HighSchoolOf(r);
         const int level = hs != nullptr ? (*hs)[HighSchoolRecord::AcademicPreparation] : 0;
         const int standing = hs != nullptr ? (*hs)[HighSchoolRecord::PlayingLevel] : 0;
-        r[R::Aptitude1] = std::clamp(e_.RandInt(level - 15, level + 15), 0, 100);
-        r[R::Aptitude2] = std::clamp(e_.RandInt(r[R::Aptitude1] - 20, r[R::Aptitude1] + 20), 0, 100);
+        r[R::Intelligence] = std::clamp(e_.RandInt(level - 15, level + 15), 0, 100);
+        r[R::Aspiration] = std::clamp(e_.RandInt(r[R::Intelligence] - 20, r[R::Intelligence] + 20), 0, 100);
         const int mean = BodyOf(position).mean_weight;
         r[R::Weight] += (100 - static_cast<int>(0.7 * standing)) * (mean * 10 / 83) / 100;
 
-        r[R::FieldOfStudy] = ChooseMajor(e_, r[R::Aptitude1], r[R::Aptitude2]);
-        const int s = 700 + static_cast<int>(7.7 * r[R::Aptitude1]);
+        r[R::FieldOfStudy] = ChooseMajor(e_, r[R::Intelligence], r[R::Aspiration]);
+        const int s = 700 + static_cast<int>(7.7 * r[R::Intelligence]);
         r[R::TestScore] = e_.RandInt(s - 130, s + 130);
-        const int sum = r[R::Aptitude1] + r[R::Aptitude2];
+        const int sum = r[R::Intelligence] + r[R::Aspiration];
         const int y = e_.RandInt(sum - 30, sum + 30) + 30;
         r[R::GradeAverage] = std::min(400, 180 + static_cast<int>(std::floor(0.92 * y)));
 
-        r[R::AcademicsWeight] = DrawAcademicsWeight(r[R::Aptitude2]);
+        r[R::AcademicsWeight] = DrawAcademicsWeight(r[R::Aspiration]);
         r[R::LocationWeight] = e_.RandInt(0, 100);
         r[R::ReputationWeight] =
             std::max(e_.RandInt(0, 100), 100 - r[R::LocationWeight] - r[R::AcademicsWeight]);
@@ -221,7 +221,7 @@ private:
 
 int RecruitRankingScore(const League& lg, const RecruitRecord& r) {
     const int position = std::clamp(static_cast<int>(r[R::Position]), 1, kPositionCount);
-    const int sum = r[R::Aptitude1] + r[R::Aptitude2];
+    const int sum = r[R::Intelligence] + r[R::Aspiration];
     const int v = (95 + sum * 5 / 91) *
                   (kRecruitRankingWeight[static_cast<std::size_t>(position)] * r[R::ValueBase] / 100) / 100;
     const int m = r[R::PlayingTimeInput];

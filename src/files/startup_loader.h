@@ -21,9 +21,11 @@ namespace elm {
 
 // What the week screen remembers between runs of Simulate Games.
 struct WeekDialogMemory {
-    std::array<int32_t, 14> values{0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 2000};
-    int32_t extra_a = 0;
-    int32_t extra_b = 3000;
+    // The recruiting board's fourteen saved settings (its filters, position, view, colours, sort
+    // column and test-score range), handed to the week screen and taken back.
+    std::array<int32_t, 14> recruiting_board{0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 2000};
+    int32_t scoreboard = 0;     // 1: each game is watched on the scoreboard
+    int32_t game_speed = 3000;  // the scoreboard's speed
     friend bool operator==(const WeekDialogMemory&, const WeekDialogMemory&) = default;
 };
 

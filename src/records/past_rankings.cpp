@@ -36,9 +36,7 @@ const Measure& MeasureAt(int measure) {
     return kMeasureTable[static_cast<std::size_t>(std::clamp(measure, 0, PastRankings::kMeasures - 1))];
 }
 
-int Block(const SeasonHistoryRecord& h, SH::Field block, int school) {
-    return h[static_cast<SH::Field>(block + school)];
-}
+int Block(const SeasonHistoryRecord& h, SH::Field block, int school) { return h.school_value(block, school); }
 
 }  // namespace
 

@@ -208,7 +208,7 @@ std::string RecordBookPage::FormatValue(int category, int stored) const {
     return Tenths(category) ? FormatRecordTenths(shown) : FormatRecordCount(shown);
 }
 
-int RecordBookPage::Field(const RecordBook& book, int scope, int category, int field, int entry) const {
+int RecordBookPage::EntryValue(const RecordBook& book, int scope, int category, int field, int entry) const {
     if (field < 0 || scope < 0 || scope >= RecordBook::kScopes) return 0;
     switch (table_) {
         case RecordTable::Career:
@@ -228,7 +228,7 @@ int RecordBookPage::Field(const RecordBook& book, int scope, int category, int f
 RecordRow RecordBookPage::EntryRow(const RecordBook& book, int scope, int category, int entry,
                                    bool all_records, const RecordBookNames& names) const {
     const TableFields f = FieldsOf(table_);
-    auto get = [&](int field) { return Field(book, scope, category, field, entry); };
+    auto get = [&](int field) { return EntryValue(book, scope, category, field, entry); };
     const int value = get(f.value);
     const bool empty = value <= 0;
 
@@ -274,7 +274,7 @@ std::vector<RecordRow> RecordBookPage::RowsForScope(const RecordBook& book, int 
     if (category >= CategoryCount()) return rows;
     const int value_field = FieldsOf(table_).value;
     for (int e = 0; e < EntryCount(); ++e)
-        if (Field(book, scope, category, value_field, e) > 0)
+        if (EntryValue(book, scope, category, value_field, e) > 0)
             rows.push_back(EntryRow(book, scope, category, e, false, names));
     return rows;
 }

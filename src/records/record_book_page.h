@@ -82,7 +82,7 @@ public:
 private:
     RecordRow EntryRow(const RecordBook& book, int scope, int category, int entry, bool all_records,
                        const RecordBookNames& names) const;
-    int Field(const RecordBook& book, int scope, int category, int field, int entry) const;
+    int EntryValue(const RecordBook& book, int scope, int category, int field, int entry) const;
     bool Tenths(int category) const;
     bool Allowed(int category) const;
 

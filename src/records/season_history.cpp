@@ -60,12 +60,12 @@ void SeasonHistory::SetPostSeason(int slot, const PostSeasonGame& game) {
 
 int SeasonHistory::School(SchoolBlock block, int school) const {
     if (!InRange(school, H::kSchoolSlots)) return 0;
-    return entry_->school_value(static_cast<H::Field>(block), school);
+    return entry_->school_value(BlockField(block), school);
 }
 
 void SeasonHistory::SetSchool(SchoolBlock block, int school, int value) {
     if (!InRange(school, H::kSchoolSlots)) return;
-    entry_->school_value(static_cast<H::Field>(block), school) = value;
+    entry_->school_value(BlockField(block), school) = value;
 }
 
 int PostSeasonSlotOf(int post_season_number) {

@@ -47,6 +47,36 @@ inline constexpr SchoolBlock kSchoolBlocks[] = {
     SchoolBlock::PerformanceRank,   SchoolBlock::RecruitingRank,
     SchoolBlock::HeadCoach};
 
+// The record field where a block's run of per-school values starts.
+constexpr SeasonHistoryRecord::Field BlockField(SchoolBlock block) {
+    using H = SeasonHistoryRecord;
+    switch (block) {
+        case SchoolBlock::Attendance:
+            return H::Attendance;
+        case SchoolBlock::AttendancePercent:
+            return H::AttendancePercent;
+        case SchoolBlock::GradePointAverage:
+            return H::GradePointAverage;
+        case SchoolBlock::AcademicRank:
+            return H::AcademicRank;
+        case SchoolBlock::OverallScore:
+            return H::OverallScore;
+        case SchoolBlock::TicketRank:
+            return H::TicketRank;
+        case SchoolBlock::DonationsRank:
+            return H::DonationsRank;
+        case SchoolBlock::TvRank:
+            return H::TvRank;
+        case SchoolBlock::PerformanceRank:
+            return H::PerformanceRank;
+        case SchoolBlock::RecruitingRank:
+            return H::RecruitingRank;
+        case SchoolBlock::HeadCoach:
+            break;
+    }
+    return H::HeadCoach;
+}
+
 // Named access to one entry. Rows, slots and schools outside the entry read as 0 and are not
 // written.
 class SeasonHistory {
@@ -56,7 +86,7 @@ public:
     int32_t& operator[](SeasonHistoryRecord::Field f) { return (*entry_)[f]; }
     int32_t operator[](SeasonHistoryRecord::Field f) const { return (*entry_)[f]; }
 
-    // The user's season ints 1 to 18 are the record's own fields (operator[]).
+    // The user's season figures are the record's own fields (operator[]).
     StandingsRow Standing(int row) const;
     void SetStanding(int row, const StandingsRow& value);
 

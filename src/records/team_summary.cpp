@@ -185,7 +185,7 @@ std::array<int, kRankedRows> RankedValues(const H& h) {
         v[k++] = Rate(at(H::PassingYards) * 100LL, at(H::PassAttempts));
         v[k++] = Rate(at(H::ThirdDownConversions) * 1000LL, at(H::ThirdDownAttempts));
         v[k++] = Rate(at(H::Points) * 10LL, h[H::GamesPlayed]);
-        turnovers[static_cast<std::size_t>(side)] = at(H::TurnoversA) + at(H::TurnoversB);
+        turnovers[static_cast<std::size_t>(side)] = at(H::FumblesLost) + at(H::InterceptionsThrown);
         v[k++] = turnovers[static_cast<std::size_t>(side)];
         if (side == 0) ++k;  // the margin, once both sides are counted
     }
@@ -307,7 +307,7 @@ void TeamSummary::FillSchedule() {
         Row row;
         row.data = opponent;
         row.icon = kScheduleUnplayedIcon;
-        std::string team, versus = site == 0 ? "at " : (site >= 2 ? "vs " : ""), oppnt;
+        std::string team, versus = site == kGameAway ? "at " : (IsNeutralSite(site) ? "vs " : ""), oppnt;
         versus += known ? school_abbrevs_[static_cast<std::size_t>(opponent)] + " (" +
                               std::to_string(ranks_[static_cast<std::size_t>(opponent)]) + ")"
                         : std::string("---");

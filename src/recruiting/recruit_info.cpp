@@ -371,17 +371,16 @@ std::vector<RecruitSchoolRow> RecruitInfo::Schools(int recruit) const {
         row.from_high_school = from_high_school[static_cast<std::size_t>(s)];
         row.offer = (standing >= RS::kOffered && standing < RS::kCommitted) ||
                     (standing == RS::kCommitted && r[R::Commitment] == 2);
-        const int m = standing % 1000;
         if (standing == RS::kCommitted) {
             row.status = 4;
             row.status_text = "Committed";
-        } else if (m >= 1 && m <= 199) {
+        } else if (RS::ContactedOnly(standing)) {
             row.status = 1;
             row.status_text = "Contacted";
-        } else if (m >= 200 && m <= 399) {
+        } else if (RS::VisitRequested(standing)) {
             row.status = 2;
             row.status_text = "Considering";
-        } else if (m >= 400 && m <= 599) {
+        } else if (RS::VisitGranted(standing)) {
             row.status = 3;
             row.status_text = "Visiting";
         }
@@ -530,8 +529,8 @@ std::vector<InfoRow> RecruitInfo::AdditionalInfo(int recruit) const {
     for (int s = 0; s < league_.num_schools() && s < RecruitRecord::kMaxSchools; ++s)
         if (r.preference(s) == 200) idol = SchoolName(s);
     rows.push_back({81, "Idolized Team", idol});
-    // Aptitude2 and the coordinator sway are the two attitude inputs.
-    rows.push_back({81, "Attitude", QualityWord((r[R::Aptitude2] - r[R::CoordinatorSway] + 100) / 2)});
+    // Aspiration and the coordinator sway are the two attitude inputs.
+    rows.push_back({81, "Attitude", QualityWord((r[R::Aspiration] - r[R::CoordinatorSway] + 100) / 2)});
     return rows;
 }
 

@@ -168,8 +168,8 @@ void RecruitingBoard::GainInterest(int recruit, int lo, int hi, int share, const
     } else {
         gain = engine_.RandInt(lo, hi) + share;
     }
-    // The interest part never passes 199.
-    st += std::min(interest + gain, 199) - interest;
+    // The interest part never passes its top.
+    st += std::min(interest + gain, RS::kMaxInterest) - interest;
 }
 
 std::string RecruitingBoard::FirstContact(int recruit, std::string message) {
@@ -179,7 +179,7 @@ std::string RecruitingBoard::FirstContact(int recruit, std::string message) {
     if (reason >= 0) {
         rows_[static_cast<std::size_t>(recruit)].status = StatusContacted;
         const int opening = engine_.m_Interest[static_cast<std::size_t>(u)];
-        league_.recruit(recruit).standing(u) = opening == 299 ? 199 : opening;
+        league_.recruit(recruit).standing(u) = opening == 299 ? RS::kMaxInterest : opening;
     }
     return message;
 }
@@ -273,11 +273,10 @@ RecruitReply RecruitingBoard::OnRequestVisit(int i) {
     if (st == 0) return {kNotContacted, "Request Failed"};
     if (st < 0) return {kSimplyNotInterested, "Request Failed"};
     if (st == RS::kCommitted) return {kAlreadyCommitted, "Request Unnecessary"};
-    const int m = RS::VisitState(st);
-    if (m >= 200 && m <= 399)
+    if (RS::VisitRequested(st))
         return {"Player would be glad to talk to you, but he's already considering your request.",
                 "Request Unnecessary"};
-    if (m >= 400 && m <= 599)
+    if (RS::VisitGranted(st))
         return {"Player would be glad to talk to you, but he's already decided to visit your school.",
                 "Request Unnecessary"};
     SchoolRecord& sc = league_.school(user());
@@ -294,7 +293,8 @@ RecruitReply RecruitingBoard::OnRequestVisit(int i) {
     if (week >= 4) {
         int h = 0;
         for (int s = 0; s < schools(); ++s)
-            if (s != user() && r.standing(s) >= 200) h = std::max(h, static_cast<int>(r.preference(s)));
+            if (s != user() && r.standing(s) >= RS::kVisitAsked)
+                h = std::max(h, static_cast<int>(r.preference(s)));
         if (h <= e - 16)
             forecast = " said he would probably accept your invitation.";
         else if (h <= e + 14)
@@ -383,7 +383,7 @@ RecruitReply RecruitingBoard::OnRevokeOffer(int i) {
     if (i < 0 || i >= static_cast<int>(rows_.size()))
         return {"Sorry. Uncertain which player to remove scholarship from.", "Player not Identified"};
     const int st = standing(i);
-    if (st < 200)
+    if (st < RS::kVisitAsked)
         return {"Sorry. Player has not yet received scholarship offer or offer to visit your school.",
                 "Removal Failed"};
     if (st == RS::kCommitted)
@@ -443,7 +443,7 @@ RecruitReply RecruitingBoard::OnOfferBribe(int i) {
     if (d > 0) {
         int32_t& mine = r.standing(user());
         const int interest = RS::Interest(mine);
-        mine += std::min(interest + d + 8, 199) - interest;
+        mine += std::min(interest + d + 8, RS::kMaxInterest) - interest;
         return {"The bribe was accepted. The player is now more likely to attend your school.",
                 "Bribe Accepted", true};
     }

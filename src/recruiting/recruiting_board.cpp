@@ -664,10 +664,9 @@ int RecruitingBoard::BoardStatus(int recruit, int user_standing) const {
     for (int s = 0; s < n && !liked; ++s) liked = r.preference(s) > 0;
     if (!liked) status = StatusAbandoned;
     if (user_standing > 0) {
-        const int m = RS::VisitState(user_standing);
-        if (m >= 1 && m <= 199) status = StatusContacted;
-        if (m >= 200 && m <= 399) status = StatusConsidering;
-        if (m >= 400 && m <= 599) status = StatusVisiting;
+        if (RS::ContactedOnly(user_standing)) status = StatusContacted;
+        if (RS::VisitRequested(user_standing)) status = StatusConsidering;
+        if (RS::VisitGranted(user_standing)) status = StatusVisiting;
     }
     return status;
 }
@@ -801,7 +800,7 @@ std::string RecruitingBoard::CellText(int field, int i) const {
         case FMajor:
             return t.field_of_study;
         case FStatus:
-            return std::string(StatusText(row.status)) + (standing(i) > 999 ? " *" : "");
+            return std::string(StatusText(row.status)) + (standing(i) >= RS::kOffered ? " *" : "");
         case FPosRank:
             return Dashes(row.national_position_rank, 250);
         case FStateRank:
@@ -883,13 +882,15 @@ ActionButtons RecruitingBoard::UpdateActionButtons(int recruit) const {
     if (c < 0 || c == RS::kCommitted || league_.header[CLeagueHeader::Week] >= 21 || class_size_ > 15)
         return b;
     const SchoolRecord& sc = league_.school(user());
-    const int m = c % 1000;
+    const int m = RS::VisitState(c);
     b.phone = sc[SchoolRecord::PhoneCallsLeft] != 0;
     b.visit = sc[SchoolRecord::VisitPointsLeft] >= rows_[static_cast<std::size_t>(recruit)].visit_cost;
-    b.request = ((m >= 1 && m <= 199) || m >= 600) && sc[SchoolRecord::VisitInvitationsLeft] != 0;
-    b.offer = c >= 200 && c <= 999;
-    b.revoke = c >= 200 && c <= 1999;
-    b.bribe = m >= 200 && m <= 599;
+    b.request =
+        (RS::ContactedOnly(c) || m >= RS::kVisitStatesPast) && sc[SchoolRecord::VisitInvitationsLeft] != 0;
+    b.offer = c >= RS::kVisitAsked && c < RS::kOffered;
+    // An offer stands whatever its visit state: up to kOffered + 999.
+    b.revoke = c >= RS::kVisitAsked && c < 2 * RS::kOffered;
+    b.bribe = RS::VisitRequested(c) || RS::VisitGranted(c);
     return b;
 }
 

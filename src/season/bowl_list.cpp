@@ -89,7 +89,7 @@ bool RoundDetermined(int game, int week) {
 int HostCityOfPlayoff(const League& league, int game, int team) {
     const Tier& tier = TierOf(game);
     if (league.header[CLeagueHeader::Week] <= tier.week - 1 || team < 0) return 0;
-    return league.schedule_entry(team, tier.week)[SE::Site] - 2;
+    return NeutralSiteCity(league.schedule_entry(team, tier.week)[SE::Site]);
 }
 
 void FindTeams(const League& league, bool playoffs, BowlGameRow& row) {

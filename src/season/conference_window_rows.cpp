@@ -31,9 +31,9 @@ std::string GameLine(const TeamNames& names, int s, int o, const ScheduleEntry& 
     const std::string theirs = NameOf(names, o);
     if (!e.played()) {
         const int site = e[SE::Site];
-        std::string text = site == 1  ? theirs + " at " + mine
-                           : site > 1 ? theirs + " vs " + mine
-                                      : mine + " at " + theirs;
+        std::string text = site == kGameAtHome   ? theirs + " at " + mine
+                           : IsNeutralSite(site) ? theirs + " vs " + mine
+                                                 : mine + " at " + theirs;
         // The biggest game of the day (level 5) is the first on television.
         const int level = e[SE::Level];
         if (level > 0) text += ", TV" + std::to_string(6 - level);

@@ -75,10 +75,8 @@ void FinishBlock(AttendanceBlock& block, const std::array<int, 6>& capacity, con
                  int stadium_capacity) {
     block[AttendanceBlock::Total] = 0;
     for (int k = 0; k < 6; ++k) {
-        block.v[static_cast<std::size_t>(AttendanceBlock::Sections + 2 * k)] =
-            sold[static_cast<std::size_t>(k)] / 100;
-        block.v[static_cast<std::size_t>(AttendanceBlock::Sections + 2 * k + 1)] =
-            capacity[static_cast<std::size_t>(k)] / 100;
+        block.sold(k + 1) = sold[static_cast<std::size_t>(k)] / 100;
+        block.capacity(k + 1) = capacity[static_cast<std::size_t>(k)] / 100;
         block[AttendanceBlock::Total] += sold[static_cast<std::size_t>(k)] / 100;
     }
     block[AttendanceBlock::Capacity] = stadium_capacity;
@@ -170,7 +168,8 @@ NeutralStadium NeutralSiteStadium(const League& league, int city) {
 AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int home, int week) {
     AttendanceBlock block;
     const ScheduleEntry& entry = league.schedule_entry(visitor, std::clamp(week, 1, kWeeksPerSeason));
-    const int city = std::clamp(entry[SE::Site] - 2, 1, static_cast<int>(league.fixed.cities.size()));
+    const int city =
+        std::clamp(NeutralSiteCity(entry[SE::Site]), 1, static_cast<int>(league.fixed.cities.size()));
     const Weather weather = GameWeather(league, visitor, week);
     block[AttendanceBlock::Temperature] = weather.temperature;
     block[AttendanceBlock::Condition] = weather.condition;

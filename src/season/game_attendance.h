@@ -22,11 +22,25 @@ struct AttendanceBlock {
         Condition = 17,
         Capacity = 18,
     };
-    std::array<int32_t, 19> v{};
+    static constexpr int kSections = 6;
+    using Ints = std::array<int32_t, 19>;
+
     int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }
     int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
-    int32_t sold(int section) const { return v[static_cast<std::size_t>(2 * section)]; }
-    int32_t capacity(int section) const { return v[static_cast<std::size_t>(2 * section + 1)]; }
+    // Seats sold and seats (hundreds) of section 1..6.
+    int32_t& sold(int section) { return v[SectionAt(section)]; }
+    int32_t sold(int section) const { return v[SectionAt(section)]; }
+    int32_t& capacity(int section) { return v[SectionAt(section) + 1]; }
+    int32_t capacity(int section) const { return v[SectionAt(section) + 1]; }
+    // The block whole, as the game-day screen takes it.
+    const Ints& ints() const { return v; }
+
+private:
+    static std::size_t SectionAt(int section) {
+        if (section < 1 || section > kSections) FieldRangeFault(section, 1, kSections);
+        return static_cast<std::size_t>(Sections + 2 * (section - 1));
+    }
+    Ints v{};
 };
 
 // A game at the home school's stadium in week `week` (the header's week); adds the gate money

@@ -5,6 +5,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "engine/rated_attribute.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
@@ -16,8 +17,6 @@ namespace {
 using PR = PlayerRecord;
 using PS = PlayerSeasonRecord;
 
-constexpr int kLongTermInjury = 666;
-constexpr int kInjuryMarker = 1000;  // a marked injury carries this on top of its weeks
 constexpr int kLongInjuryWeeks = 13;
 constexpr int kUnhappyBelow = 120;  // grade-point average in hundredths
 constexpr int kRedshirtGames = 18;  // a red-shirt year develops like a full season
@@ -25,13 +24,6 @@ constexpr int kCourses = 5;
 constexpr int kDepartureProgress = 120;
 constexpr int kHallOfFameDelay = 6;             // entries take effect six years after he leaves
 constexpr int kFirstFullHallOfFameYear = 2008;  // earlier seasons score four fifths
-
-// Mail types.
-constexpr int kMailLeavesEarly = 14;
-constexpr int kMailLeavesTeam = 15;
-constexpr int kMailProbation = 17;
-constexpr int kMailSchoolHonour = 11;
-constexpr int kMailNationalHonour = 12;
 
 // Attributes that count as fully developed at every stage of a career. A quarterback's late
 // heroics is a gift rather than a skill: it keeps whatever value it has.
@@ -121,13 +113,13 @@ bool PlayedElsewhere(const League& league, const PlayerRecord& p) {
 
 void PostDepartureMail(CLeagueEngine& engine, const PlayerRecord& p, int reason) {
     if (reason == kEarlyToProfessionals)
-        engine.AddMail(kMailLeavesEarly, p[PR::LastName], p[PR::FirstName], p[PR::Class], p[PR::Position]);
+        engine.AddMail(kMailLeavesForDraft, p[PR::LastName], p[PR::FirstName], p[PR::Class], p[PR::Position]);
     else if (reason > 0)
         engine.AddMail(kMailLeavesTeam, p[PR::LastName], p[PR::FirstName], reason, p[PR::Position]);
 }
 
 // Scores every departing player and returns the table indexes of those who enter a hall, in
-// table order. Each inductee's int 113 then holds his vote x 1000 plus his school.
+// table order. Each inductee's HallOfFameScore then holds his vote x 1000 plus his school.
 std::vector<int> ScoreDepartingPlayers(League& league, int year) {
     std::vector<int> inductees;
     for (std::size_t i = 0; i < league.players.size(); ++i) {
@@ -152,7 +144,7 @@ std::vector<int> ScoreDepartingPlayers(League& league, int year) {
 }
 
 // One entry per inductee. The inductees are tracked by themselves rather than read back from
-// int 113, which for a school-only member of school 0 stays 0: the table grows by exactly the
+// HallOfFameScore, which for a school-only member of school 0 stays 0: the table grows by exactly the
 // entries written.
 void EnterHallOfFame(League& league, CLeagueEngine& engine, const std::vector<int>& inductees, int year) {
     league.hall_of_fame.reserve(league.hall_of_fame.size() + inductees.size());
@@ -185,10 +177,10 @@ void HealAtYearEnd(PlayerRecord& p, CLeagueEngine& engine) {
     int& weeks = p[PR::InjuryWeeks];
     if (weeks <= 0) return;
     const int recovery = 2 * p[PR::RecoveryPace] / 9;
-    if (weeks == kLongTermInjury) {
+    if (weeks == kOpenEndedInjury) {
         if (engine.RandInt(0, 35) < 25 + recovery) weeks = 0;
     } else {
-        if (weeks >= kInjuryMarker) weeks -= kInjuryMarker;
+        if (weeks >= kLastingInjuryMark) weeks -= kLastingInjuryMark;
         weeks -= engine.RandInt(25, 25 + recovery);
     }
     if (weeks < 1) {
@@ -216,7 +208,7 @@ DepartureOutlook AdvanceEligibility(PlayerRecord& p) {
     } else {
         if (o.sat_out) o.reason = kSatOutYear;
         const int injury = p[PR::InjuryWeeks];
-        if (injury >= kLongInjuryWeeks && injury != kLongTermInjury) {
+        if (injury >= kLongInjuryWeeks && injury != kOpenEndedInjury) {
             o.chance = 40;
             o.reason = kLongInjury;
         }
@@ -323,7 +315,7 @@ std::array<int32_t, HallOfFameRecord::kFigures> HallOfFameFigures(int position,
     std::array<int32_t, HallOfFameRecord::kFigures> out{};
     const FigureRow& row = FiguresOf(position);
     for (std::size_t n = 0; n < out.size(); ++n)
-        if (row[n] >= 0) out[n] = career[static_cast<PS::Field>(row[n])];
+        if (row[n] >= 0) out[n] = career.stat(row[n]);
     return out;
 }
 
@@ -334,9 +326,9 @@ void AnnounceHallOfFameEntries(League& league, CLeagueEngine& engine) {
         if (e[HallOfFameRecord::Year] != coming) continue;
         const bool national = e[HallOfFameRecord::National] == 1;
         if (!national && e[HallOfFameRecord::School] != user) continue;
-        engine.AddMail(national ? kMailNationalHonour : kMailSchoolHonour, e[HallOfFameRecord::LastName],
-                       e[HallOfFameRecord::FirstName], e[HallOfFameRecord::School],
-                       e[HallOfFameRecord::Position]);
+        engine.AddMail(national ? kMailLeagueHallOfFame : kMailSchoolHallOfFame,
+                       e[HallOfFameRecord::LastName], e[HallOfFameRecord::FirstName],
+                       e[HallOfFameRecord::School], e[HallOfFameRecord::Position]);
     }
 }
 
@@ -359,7 +351,8 @@ void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& pr
             if (FailsACourse(p)) {
                 p[PR::Status] = AcademicProbation;
                 if (users)
-                    engine.AddMail(kMailProbation, p[PR::LastName], p[PR::FirstName], 0, p[PR::Position]);
+                    engine.AddMail(kMailAcademicallyIneligible, p[PR::LastName], p[PR::FirstName], 0,
+                                   p[PR::Position]);
             }
         }
         DevelopPlayer(p, engine, o.redshirted);

@@ -6,6 +6,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "engine/roster_index.h"
 #include "files/game_options.h"
 #include "files/new_league_names.h"
@@ -20,10 +21,6 @@ namespace {
 using PR = PlayerRecord;
 using PS = PlayerSeasonRecord;
 using RR = RecruitRecord;
-
-constexpr int kMailLosesRelationship = 28;
-constexpr int kMailWantsFreeTime = 19;
-constexpr int kMailSuspended = 16;
 
 constexpr int kMaxSocial = 99;
 constexpr int kMaxDiscontent = 99;
@@ -259,8 +256,8 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     p[PR::Junior] = r[RR::Legacy];
     for (const PR::Field f : {PR::DraftDraw, PR::EstimateDraw, PR::TransferDrawA, PR::TransferDrawB})
         p[f] = engine.RandInt(0, 199);
-    p[PR::Intelligence] = r[RR::Aptitude1];
-    p[PR::Aspiration] = r[RR::Aptitude2];
+    p[PR::Intelligence] = r[RR::Intelligence];
+    p[PR::Aspiration] = r[RR::Aspiration];
     p[PR::Attitude] = engine.RandInt(0, 49);
     p[PR::Popularity] = engine.RandInt(10, 79);
     p[PR::ConductRisk] = r[RR::CoordinatorSway];

@@ -9,7 +9,6 @@ namespace {
 
 using PW = PlayersOfWeekRow;
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
-constexpr int kLastOffensivePosition = 10;
 constexpr int kOffensiveIcon = 85;
 constexpr int kDefensiveIcon = 86;
 constexpr int kPlainIcon = 98;
@@ -76,7 +75,7 @@ std::vector<PlayerOfWeekLine> BuildPlayersOfWeek(const League& league, const Hon
     for (std::size_t e = 0; e < table.size(); ++e) {
         const int position = table[e][PW::Position];
         if (position <= 0) continue;
-        const int side = position <= kLastOffensivePosition ? 0 : 1;
+        const int side = IsDefender(position) ? 1 : 0;
         if (best[side] < 0 || table[e][PW::GameScore] > table[At(best[side])][PW::GameScore])
             best[side] = static_cast<int>(e);
     }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/mail_types.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 
@@ -32,7 +32,6 @@ constexpr int kFree = 0;
 constexpr int kInvited = 1;
 constexpr int kTopCandidate = 9;
 constexpr int kSetAside = 99;
-constexpr int kSiteOffset = 3;  // site value = 0-based city index + 3
 constexpr int kLargestTier = 8;
 constexpr int kMaxRegionCandidates = 100;
 
@@ -361,7 +360,7 @@ int PostseasonScheduler::SiteNear(int host) {
         const int count = static_cast<int>(league_.fixed.cities.size());
         city = home >= 1 && home <= count ? home - 1 : 0;
     }
-    return city + kSiteOffset;
+    return NeutralSiteOf(city + 1);
 }
 
 int PostseasonScheduler::BowlSite(const BowlRecord& bowl, int first_team) {
@@ -369,7 +368,7 @@ int PostseasonScheduler::BowlSite(const BowlRecord& bowl, int first_team) {
     const int count = static_cast<int>(league_.fixed.cities.size());
     if (city >= 1 && city <= count) {
         const int tier = league_.fixed.city(city - 1)[CityRecord::SizeTier];
-        if (tier >= 1 && tier <= kLargestTier) return city - 1 + kSiteOffset;
+        if (tier >= 1 && tier <= kLargestTier) return NeutralSiteOf(city);
     }
     // A host city outside the table, or one too small for a stadium, cannot take the game.
     return SiteNear(first_team);

@@ -63,8 +63,8 @@ void PlaceRequest(League& lg, Row& row) {
         theirs[SE::Opponent] = r + 1;
         mine[SE::ConferenceGame] = theirs[SE::ConferenceGame] = 0;
         const bool requester_home = row[Row::SiteType] == SiteHome;
-        mine[SE::Site] = requester_home ? 1 : 0;
-        theirs[SE::Site] = requester_home ? 0 : 1;
+        mine[SE::Site] = requester_home ? kGameAtHome : kGameAway;
+        theirs[SE::Site] = requester_home ? kGameAway : kGameAtHome;
         return;
     }
 }
@@ -134,7 +134,7 @@ void ApplyScheduleTemplate(League& league, const ScheduleTemplate& schedule) {
         for (int k = 0; k < kTemplateWeeks; ++k) {
             const TemplateWeek& t = weeks[static_cast<std::size_t>(k)];
             SE& e = league.schedule_entry(s, kTemplateFirstWeek + k);
-            e[SE::Site] = choice.mirrored && t.site < kOpenWeek ? 1 - t.site : t.site;
+            e[SE::Site] = choice.mirrored && t.site < kOpenWeek ? SwappedSide(t.site) : t.site;
             e[SE::ConferenceGame] = t.conference;
             e[SE::Opponent] = t.opponent;
         }

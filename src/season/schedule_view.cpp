@@ -21,8 +21,8 @@ std::string WeekMarker(const ScheduleEntry& e) {
 }
 
 const char* SitePrefix(int site) {
-    if (site == 0) return "at ";
-    if (site > 1) return "vs ";
+    if (site == kGameAway) return "at ";
+    if (IsNeutralSite(site)) return "vs ";
     return "";
 }
 
@@ -119,7 +119,7 @@ std::vector<ScheduleRow> ScheduleView::Rows() const {
         row.tv_level = e[SE::Level];
         row.week_text = WeekMarker(e) + std::to_string(week);
         const std::string& name = SchoolNameOf(names_, row.opponent);
-        row.opponent_text = SitePrefix(e[SE::Site]) + (e[SE::Site] == 1 ? UpperCase(name) : name);
+        row.opponent_text = SitePrefix(e[SE::Site]) + (e[SE::Site] == kGameAtHome ? UpperCase(name) : name);
         if (row.played) {
             row.result = ResultText(e);
             row.attendance = HundredsCount(e[SE::ResultValue]);
@@ -155,7 +155,7 @@ std::vector<std::string> ScheduleView::PrintLines() const {
         std::string opponent = SitePrefix(e[SE::Site]);
         if (row.badge_rank > 0) opponent += "(" + std::to_string(row.badge_rank) + ") ";
         const std::string& name = SchoolNameOf(names_, row.opponent);
-        opponent += e[SE::Site] == 1 ? UpperCase(name) : name;
+        opponent += e[SE::Site] == kGameAtHome ? UpperCase(name) : name;
         std::string line = PrintField(row.week_text, 8) + PrintField(opponent, 27);
         if (row.played) {
             line += PrintField(row.result, 10) + PrintField(row.attendance, 12) +

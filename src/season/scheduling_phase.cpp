@@ -163,8 +163,8 @@ void SchedulingPhase::PlaceGame(int home, int away, int week) {
     ScheduleEntry& a = league_.schedule_entry(away, week);
     h[ScheduleEntry::Opponent] = away + 1;
     a[ScheduleEntry::Opponent] = home + 1;
-    h[ScheduleEntry::Site] = 1;
-    a[ScheduleEntry::Site] = 0;
+    h[ScheduleEntry::Site] = kGameAtHome;
+    a[ScheduleEntry::Site] = kGameAway;
     h[ScheduleEntry::Kind] = a[ScheduleEntry::Kind] = 0;
     h[ScheduleEntry::ConferenceGame] = a[ScheduleEntry::ConferenceGame] = 0;
 }
@@ -206,7 +206,7 @@ void SchedulingPhase::Refresh() {
             row.opponent = title_week ? "Conference Championship" : "OPEN";
             row.scheduled = title_week ? "Reserved" : " ";
         } else {
-            row.opponent = (e[ScheduleEntry::Site] == 0 ? "at " : "") + Name(opponent - 1);
+            row.opponent = (e[ScheduleEntry::Site] == kGameAway ? "at " : "") + Name(opponent - 1);
             int value = 0;
             for (const Row& r : league_.schedule_requests) {
                 if (r[Row::Status] != kAccepted || r[Row::Week] != w) continue;

@@ -4,8 +4,8 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/ticket_demand.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 

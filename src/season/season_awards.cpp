@@ -4,10 +4,10 @@
 #include <array>
 #include <functional>
 
+#include "engine/mail_types.h"
 #include "records/season_history.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 
@@ -347,7 +347,7 @@ int NationalChampion(League& league) {
         if (e[SE::PointsFor] != e[SE::PointsAgainst])
             return e[SE::PointsFor] > e[SE::PointsAgainst] ? s : opponent;
         // A tie goes to the visitor, as the week records its champion.
-        return e[SE::Site] == 0 ? s : opponent;
+        return e[SE::Site] == kGameAway ? s : opponent;
     }
     return -1;
 }

@@ -4,12 +4,12 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/ticket_demand.h"
 #include "platform/progress.h"
 #include "records/season_history.h"
 #include "season/school_economics.h"
 #include "season/year_end.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 
@@ -68,7 +68,7 @@ void ClearSeasonTotals(TeamHistoryRecord& h) {
 }
 
 int SchoolValue(const SeasonHistoryRecord& entry, SchoolBlock block, int school) {
-    return entry.school_value(static_cast<SeasonHistoryRecord::Field>(block), school);
+    return entry.school_value(BlockField(block), school);
 }
 
 }  // namespace

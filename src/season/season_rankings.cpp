@@ -107,7 +107,7 @@ struct Ranking {
             }
             for (int w = 1; w <= kWeeksPerSeason; ++w) {
                 const ScheduleEntry& g = lg.schedule_entry(s, w);
-                if (g[ScheduleEntry::GameScore] <= 0 || g[ScheduleEntry::Site] != 1) continue;
+                if (g[ScheduleEntry::GameScore] <= 0 || g[ScheduleEntry::Site] != kGameAtHome) continue;
                 ++e.home_games;
                 e.attendance_sum += g[ScheduleEntry::ResultValue];
                 e.capacity_sum += sc[SR::Capacity];

@@ -58,9 +58,9 @@ int RegionOfSchool(const League& league, int school) {
 // every recruit after every game calls it twice a recruit: kept inline there.
 [[gnu::always_inline]] inline void MoveStanding(int32_t& standing, int step) {
     if (standing < 1 || standing > RecruitStanding::kCommitted - 1) return;
-    const int level = standing % 200;
+    const int level = RecruitStanding::Interest(standing);
     if (step > 0)
-        standing += std::max(0, std::min(step, 199 - level));
+        standing += std::max(0, std::min(step, RecruitStanding::kMaxInterest - level));
     else
         standing -= std::max(0, std::min(-step, level - 1));
 }
@@ -261,7 +261,7 @@ bool WeekSimulator::CheckDepthChart(int school) {
         if (index < 0) continue;
         const PlayerRecord& p = league_.player(index);
         injured = p[PlayerRecord::School] == school && p[PlayerRecord::InjuryWeeks] > 0 &&
-                  engine_.InjuryStatus(index) == 4;
+                  engine_.InjuryStatus(index) == kInjuryOut;
     }
     bool emptied = false;
     for (int slot = 0; slot < TeamPlanRecord::kDepthSlots; ++slot) {
@@ -340,7 +340,7 @@ void WeekSimulator::PlayGame(int row_number) {
     const int visitor = row.listing_school;
     ScheduleEntry& ve = league_.schedule_entry(visitor, week);
     const int home = ve[SE::Opponent] - 1;
-    const bool neutral = ve[SE::Site] > 1;
+    const bool neutral = IsNeutralSite(ve[SE::Site]);
     const int user = league_.header[CLeagueHeader::UserSchool];
     const bool user_game = visitor == user || home == user;
 
@@ -360,7 +360,7 @@ void WeekSimulator::PlayGame(int row_number) {
     const AttendanceBlock block = neutral ? ComputeNeutralSiteAttendance(visitor, home, week - 1)
                                           : ComputeAttendance(visitor, home, week - 1);
     attendance_ = block[AttendanceBlock::Total];
-    const int city = neutral ? ve[SE::Site] - 2 : league_.school(home)[SchoolRecord::HomeCity];
+    const int city = neutral ? NeutralSiteCity(ve[SE::Site]) : league_.school(home)[SchoolRecord::HomeCity];
 
     if (!ComputerSteps(visitor, home)) {
         give_back_gate();
@@ -378,7 +378,7 @@ void WeekSimulator::PlayGame(int row_number) {
     setup.game_log_on = GameOptionFlag(setup_.options[GameOptions::SaveGameLogs], user_game) == 1;
     setup.box_score_on = GameOptionFlag(setup_.options[GameOptions::SaveBoxScores], user_game) == 1;
     setup.timer_interval = setup_.game_speed;
-    setup.attendance = block.v;
+    setup.attendance = block.ints();
     setup.temperature = block[AttendanceBlock::Temperature];
     setup.weather_kind = std::clamp(block[AttendanceBlock::Condition], 0, 3);
     inputs.names.school_name = [this](int s) { return names_.SchoolName(s); };
@@ -505,7 +505,7 @@ void WeekSimulator::RecordResult(WeekGameRow& row, int visitor, int home, int vi
     const int week = league_.header[CLeagueHeader::Week];
     ScheduleEntry& ve = league_.schedule_entry(visitor, week);
     ScheduleEntry& he = league_.schedule_entry(home, week);
-    const bool neutral = ve[SE::Site] > 1;
+    const bool neutral = IsNeutralSite(ve[SE::Site]);
 
     national_champion_ = CountAllTimeResult(league_, visitor, home, visitor_points, home_points, week);
     AddIndexEntries(run, visitor, home, visitor_points, home_points, neutral);

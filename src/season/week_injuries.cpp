@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/mail_types.h"
 #include "files/game_options.h"
 #include "season/week_simulator.h"
-#include "shell/mail_text.h"
 
 namespace elm {
 
@@ -17,12 +17,9 @@ using SR = SchoolRecord;
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// Injury weeks: 666 is open-ended, a value above 997 carries the lasting-damage mark of
-// +1000, and 997 to 1000 mean the weeks have run out under the mark.
-constexpr int kOpenEnded = 666;
-constexpr int kLastingMark = 1000;
+// Injury weeks above 997 carry the lasting-damage mark (kLastingInjuryMark), and 997 to 1000
+// mean the weeks have run out under the mark.
 constexpr int kMarkedFirst = 997;
-constexpr int kLastingDamageStatus = 4;
 constexpr int kMaxAttributeLoss = 80;
 
 bool HasSchool(const League& league, const PlayerRecord& p) {
@@ -70,13 +67,13 @@ void UpdateInjuries(League& league, CLeagueEngine& engine) {
         PlayerRecord& p = league.players[i];
         int w = p[PR::InjuryWeeks];
         if (w <= 0) continue;
-        if (w > kMarkedFirst && engine.InjuryStatus(static_cast<int>(i)) < kLastingDamageStatus &&
+        if (w > kMarkedFirst && engine.InjuryStatus(static_cast<int>(i)) < kInjuryOut &&
             CanDoLastingDamage(league, p)) {
             ApplyLastingDamage(p, engine);
             // Without the mark the remaining weeks count down from this very week.
-            w -= kLastingMark;
+            w -= kLastingInjuryMark;
         }
-        if (w == kOpenEnded) {
+        if (w == kOpenEndedInjury) {
             if (engine.RandInt(0, p[PR::RecoveryPace] / 6 + 6) == 1) {
                 Heal(p);
                 w = 0;
@@ -84,11 +81,11 @@ void UpdateInjuries(League& league, CLeagueEngine& engine) {
         } else if (engine.RandInt(0, p[PR::RecoveryPace]) > 0) {
             if (HasSchool(league, p)) {
                 const RecoveryHelp& h = help[At(p[PR::School])];
-                const int side_help = p[PR::Position] <= K ? h.offense : h.defense;
+                const int side_help = IsDefender(p[PR::Position]) ? h.defense : h.offense;
                 if (engine.RandInt(0, side_help) == 1) --w;
             }
             --w;
-            if (w < 1 || (w >= kMarkedFirst && w <= kLastingMark)) {
+            if (w < 1 || (w >= kMarkedFirst && w <= kLastingInjuryMark)) {
                 Heal(p);
                 w = 0;
             }

@@ -32,7 +32,7 @@ struct MarkRange {
     int hi = 0;
 };
 MarkRange CourseMarkRange(const League& league, const PlayerRecord& player, int course_slot, int period);
-// Tutoring for the week: the player's slots (two more when his int 3 is 0), at most 5.
+// Tutoring for the week: the player's slots (two more when he has no first name), at most 5.
 MarkRange WithTutoring(MarkRange range, int tutoring);
 // The grade (grade points x 10) of a mark; a failing mark may still be rescued to a 7 by a
 // draw that the school's second academic value makes harder.

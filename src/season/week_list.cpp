@@ -58,7 +58,7 @@ WeekNames MakeWeekNames(const League& league, const UniverseNames& universe, con
 std::vector<std::string> WeekLineFields(const League& league, const WeekSimulator& week,
                                         const WeekGameRow& row) {
     const ScheduleEntry& e = league.schedule_entry(row.listing_school, week.displayed_week() + 1);
-    const bool neutral = e[ScheduleEntry::Site] > 1;
+    const bool neutral = IsNeutralSite(e[ScheduleEntry::Site]);
     return {std::to_string(row.sim_state), row.game_text, neutral ? "neutral" : "away",
             std::to_string(e[ScheduleEntry::Level]), row.conference_text};
 }

@@ -19,7 +19,7 @@ int ListedOpponent(const League& league, int school, int week) {
     if (e[SE::Opponent] >= kOpenWeek) return -1;
     const int opponent = e[SE::Opponent] - 1;
     if (opponent < 0 || opponent >= league.num_schools()) return -1;
-    if (e[SE::Site] == 0 || (e[SE::Site] > 1 && school < opponent)) return opponent;
+    if (e[SE::Site] == kGameAway || (IsNeutralSite(e[SE::Site]) && school < opponent)) return opponent;
     return -1;
 }
 
@@ -40,9 +40,9 @@ struct Interest {
 
 int GameHostCity(const League& league, int listing, int week) {
     const ScheduleEntry& e = league.schedule_entry(listing, week);
-    if (e[SE::Site] > 1) return e[SE::Site] - 2;
+    if (IsNeutralSite(e[SE::Site])) return NeutralSiteCity(e[SE::Site]);
     const int opponent = e[SE::Opponent] - 1;
-    const int home = e[SE::Site] == 1 ? listing : opponent;
+    const int home = e[SE::Site] == kGameAtHome ? listing : opponent;
     if (home < 0 || home >= league.num_schools()) return 0;
     return league.school(home)[SchoolRecord::HomeCity];
 }
@@ -121,7 +121,8 @@ void PrepareWeekGames(League& league, CLeagueEngine& engine, bool strengths_alre
         if (e < 0) continue;
         ScheduleEntry& mine = league.schedule_entry(i, week);
         ScheduleEntry& theirs = league.schedule_entry(e, week);
-        const int city = mine[SE::Site] > 1 ? theirs[SE::Site] - 2 : league.school(e)[SchoolRecord::HomeCity];
+        const int city = IsNeutralSite(mine[SE::Site]) ? NeutralSiteCity(theirs[SE::Site])
+                                                       : league.school(e)[SchoolRecord::HomeCity];
         const int code = DrawGameWeather(league, engine, city, week).code();
         mine[SE::Weather] = code;
         theirs[SE::Weather] = code;

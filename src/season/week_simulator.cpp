@@ -4,6 +4,7 @@
 #include <cctype>
 #include <numeric>
 
+#include "engine/mail_types.h"
 #include "season/week_preparation.h"
 #include "season/week_rules.h"
 #include "shell/list_rules.h"
@@ -19,7 +20,6 @@ constexpr int kIconWon = 84;
 constexpr int kIconLost = 85;
 constexpr int kIconTied = 86;
 constexpr int kRankedPlaces = 50;
-constexpr int kSeasonOverMail = 32;
 
 int ConferenceGroup(const League& league, int school) {
     const int conference = league.school(school)[SchoolRecord::Conference];
@@ -124,8 +124,8 @@ void WeekSimulator::FillGameList() {
         if (e[SE::Opponent] >= kOpenWeek) continue;
         const int opponent = e[SE::Opponent] - 1;
         if (opponent < 0 || opponent >= n) continue;
-        const bool neutral = e[SE::Site] > 1;
-        if (!(e[SE::Site] == 0 || (neutral && i < opponent))) continue;
+        const bool neutral = IsNeutralSite(e[SE::Site]);
+        if (!(e[SE::Site] == kGameAway || (neutral && i < opponent))) continue;
 
         WeekGameRow& row = rows_[static_cast<std::size_t>(listed_++)];
         const int group = ConferenceGroup(league_, i);
@@ -385,7 +385,7 @@ void FinishSimulateGames(League& league, CLeagueEngine& engine, bool game_played
     if (h[CLeagueHeader::Stage] == SeasonBegins) h[CLeagueHeader::Stage] = RegularSeason;
     if (h[CLeagueHeader::Week] == kSeasonOverWeek) {
         h[CLeagueHeader::Stage] = EndSeason;
-        engine.AddMail(kSeasonOverMail, 0, 0, h[CLeagueHeader::Year], 0);
+        engine.AddMail(kMailSeasonConcluded, 0, 0, h[CLeagueHeader::Year], 0);
     }
 }
 

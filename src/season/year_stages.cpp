@@ -5,6 +5,7 @@
 
 #include "career/career_rules.h"
 #include "career/user_coach.h"
+#include "engine/mail_types.h"
 #include "files/new_league_names.h"
 #include "files/settings_file.h"
 #include "files/ticket_demand.h"
@@ -47,7 +48,7 @@ void StaffHiringSteps(League& league, YearServices& s) {
         engine.PurgeMail();
         FinishCoachCarousel(league, engine);
     }
-    engine.AddMail(kMailStaffHiring, 0, 0, Year(league), 0);
+    engine.AddMail(kMailStaffHiringPhase, 0, 0, Year(league), 0);
     league.header[CLeagueHeader::Stage] = StaffHiring;
     HireComputerStaff(league, engine, false);
     ProcessPlayerTransfers(league, engine);
@@ -139,7 +140,7 @@ void ReadOffersForTheUser(League& league, CLeagueEngine& engine) {
     if (OffersItsPost(league, user)) {
         const int coach = UserHeadCoach(league);
         if (coach >= 0) league.head_coach(coach)[HeadCoachRecord::Fired] = 1;
-        engine.AddMail(kMailDismissed, 0, 0, user, 0);
+        engine.AddMail(kMailUserFired, 0, 0, user, 0);
     }
     for (int i = 0; i < SchoolCount(league); ++i)
         if (league.job_offers.at(i, user) == 1) engine.AddMail(kMailJobOffer, 0, 0, i, 0);
@@ -212,7 +213,7 @@ void YearEndProcessing(League& league, YearServices& s) {
         h[CLeagueHeader::Stage] = CoachHiring;
         MakeJobOffers(league, engine);
         ReadOffersForTheUser(league, engine);
-        engine.AddMail(kMailCoachHiring, 0, 0, Year(league), 0);
+        engine.AddMail(kMailCoachHiringPhase, 0, 0, Year(league), 0);
         StartCoachCarousel(league, engine);
     }
 
@@ -250,7 +251,7 @@ StageResult OnBeginScheduling(League& league, YearServices& s) {
     league.header[CLeagueHeader::Stage] = Scheduling;
     league.header[CLeagueHeader::SchedulingStage] = 1;
     engine.PurgeMail();
-    engine.AddMail(kMailScheduling, 0, 0, Year(league), 0);
+    engine.AddMail(kMailSchedulingPhase, 0, 0, Year(league), 0);
     RefreshWindows(s);
     for (int i = 0; i < n; ++i)
         for (const auto base : {CLeagueHeader::TvRevenue, CLeagueHeader::StadiumRevenue,
@@ -319,7 +320,7 @@ StageResult OnNewCoachingOpportunities(League& league, YearServices& s, Coaching
 void OnDiversionInVegas(League& league, YearServices& s, BlackjackScreen& table) {
     (void)league;
     const int winnings = table.Visit();
-    s.engine.AddMail(kMailBlackjackLetter, 0, 0, winnings, 0);
+    s.engine.AddMail(kMailSyndicateLetter, 0, 0, winnings, 0);
     RefreshWindows(s);
 }
 

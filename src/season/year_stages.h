@@ -36,18 +36,6 @@ inline constexpr const char* kIncompleteStaffCaption = "Incomplete Staff";
 inline constexpr const char* kYearEndProgressName = "Year-End Processing";
 inline constexpr const char* kPreSeasonProgressName = "Pre-Season Processing";
 
-// E-mail types the year's commands post.
-enum YearMail : int {
-    kMailDismissed = 2,
-    kMailJobOffer = 1,
-    kMailCoachOfTheYear = 26,
-    kMailBlackjackLetter = 30,
-    kMailPreSeason = 31,
-    kMailCoachHiring = 33,
-    kMailStaffHiring = 34,
-    kMailScheduling = 35,
-};
-
 // What a command did. `ran` is false when it changed nothing: the player declined, the command
 // is not open at this stage, or it was refused (then `text` and `caption` say why).
 struct StageResult {

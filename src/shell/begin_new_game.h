@@ -30,7 +30,7 @@ inline constexpr int kHomeStates = 50;
 struct NewGameCity {
     std::string name;
     int state = 0;       // 1-based
-    int start_mark = 0;  // int 9 as the city file was read at start-up; 1 keeps a city out
+    int start_mark = 0;  // CityRecord::Mark as the city file was read at start-up; 1 keeps a city out
 };
 
 // The either-or settings of the screen, in its order; each sets one option word.

@@ -11,7 +11,7 @@ namespace elm {
 
 inline constexpr const char* kEliteConferenceName = "Tarnwick Eight";
 
-// ConferenceRecord ints 1 and 2: (1,1) North, (1,2) South, (2,1) East, (2,2) West, else none.
+// ConferenceRecord Division1 and Division2: (1,1) North, (1,2) South, (2,1) East, (2,2) West, else none.
 std::string DivisionSuffix(int division1, int division2);
 
 // Empty without a user school; a conference whose name is not in `names` is called by the

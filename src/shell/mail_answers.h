@@ -19,8 +19,8 @@ bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAn
 bool SettleMailBeforeDelete(League& league, CLeagueEngine& engine, int slot);
 
 // The consequence of letting the offender play: every other player of the user's school
-// grows more prone to trouble (int 129 up by 3-6, at most 99) and less content (int 122 down by
-// 3-6, at least 0); the offender himself grows markedly more prone (up by 10-15, at most 99).
+// grows more prone to trouble (ConductRisk up by 3-6, at most 99) and less content (Attitude down
+// by 3-6, at least 0); the offender himself grows markedly more prone (up by 10-15, at most 99).
 // `offender` is his index in the player table, or -1 when he is no longer in it.
 void ApplyTeamViolationEffect(League& league, CLeagueEngine& engine, int offender);
 

@@ -13,6 +13,7 @@
 
 #include "engine/league_fwd.h"
 #include "engine/league_header.h"
+#include "engine/mail_types.h"
 
 namespace elm {
 
@@ -33,48 +34,6 @@ struct MailNameLookup {
 inline constexpr const char* kUnknownName = "Unknown";
 // Follows ", a" in place of a position that is not one of the sixteen.
 inline constexpr const char* kUnknownPosition = " player";
-
-enum MailType : int {
-    kMailJobOffer = 1,
-    kMailUserFired = 2,
-    kMailCoachHired = 3,
-    kMailCoachFired = 4,
-    kMailStaffLeaves = 5,
-    kMailNewStadium = 6,
-    kMailStadiumRenovation = 7,
-    kMailInvestigation = 8,
-    kMailUserSuspension = 9,
-    kMailSchoolSuspension = 10,
-    kMailSchoolHallOfFame = 11,
-    kMailLeagueHallOfFame = 12,
-    kMailPostSeasonInvitation = 13,
-    kMailLeavesForDraft = 14,
-    kMailLeavesTeam = 15,
-    kMailSuspended = 16,
-    kMailAcademicallyIneligible = 17,
-    kMailAcademicNotice = 18,
-    kMailWantsFreeTime = 19,
-    kMailWantsPlayingTime = 20,
-    kMailWillingToTransfer = 21,
-    kMailRecruitAccepts = 22,
-    kMailRecruitDeclines = 23,
-    kMailTransfersOut = 24,
-    kMailPlayerOfTheYear = 25,
-    kMailCoachOfTheYear = 26,
-    kMailNationalChampion = 27,
-    kMailLosesRelationship = 28,
-    kMailTeamViolation = 29,
-    kMailSyndicateLetter = 30,
-    kMailPreSeason = 31,
-    kMailSeasonConcluded = 32,
-    kMailCoachHiringPhase = 33,
-    kMailStaffHiringPhase = 34,
-    kMailSchedulingPhase = 35,
-    kMailWelcome = 36,
-    kMailWantsScholarship = 37,
-    kMailRecovered = 38,
-};
-inline constexpr int kMailTypes = 38;
 
 // Icon of a message's row in the mail list (from the shared 12 x 12 strip).
 int MailIcon(int type);

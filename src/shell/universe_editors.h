@@ -96,7 +96,7 @@ using CityFieldTexts = std::array<std::string, kCityFields>;
 
 inline constexpr const char* kNoEliteAbbrev = "----";
 
-// A city's int 9 holds this for a city that can never receive an elite-conference school.
+// A city's CityRecord::Mark holds this for a city that can never receive an elite-conference school.
 inline constexpr int kCityNeverElite = 1;
 
 // "40.567" is 40 degrees and 56 hundredths: 4056. Only the first six characters count; a

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/mail_types.h"
 #include "engine/rated_attribute.h"
 #include "sim/game_engine.h"
 #include "sim/game_records.h"
@@ -301,7 +302,8 @@ void GameEngine::UpdatePlayerWear() {
         }
         // The e-mail window reads the first argument as the last name.
         if (news && school == user_school && s_.Week < 19 && RandInt(0, 10) == 0)
-            engine_.AddMail(37, p[PlayerRecord::LastName], p[PlayerRecord::FirstName], 1, pos);
+            engine_.AddMail(kMailWantsScholarship, p[PlayerRecord::LastName], p[PlayerRecord::FirstName], 1,
+                            pos);
     }
 }
 
@@ -369,7 +371,7 @@ void GameEngine::RecordStandouts() {
             figures = kLine;
         else if (pos == K)
             figures = kKick;
-        else if (pos >= DE)
+        else if (IsDefender(pos))
             figures = kDefence;
         for (std::size_t f = 0; f < figures.size(); ++f) row.figure(static_cast<int>(f)) = g[figures[f]];
         const int school = row[PlayersOfWeekRow::School];
@@ -421,7 +423,7 @@ void GameEngine::ApplyGameExperience() {
         const int school = s_.SideTeam[side];
         if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return 1;
         const auto& slots = league_.team_staff(school);
-        if (pos <= K) {
+        if (!IsDefender(pos)) {
             const int who = slots[TeamStaffSlots::OffensiveCoord];
             if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 1;
             // Ratings 0..4: quarterbacks, backs, receivers, the line, the kickers.

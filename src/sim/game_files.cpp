@@ -140,11 +140,11 @@ private:
     }
 
     template <typename F>
-    void Row(const char* label, F figure, bool end_of_group = false) {
+    void Row(const char* label, F side_figure, bool end_of_group = false) {
         out_ += label;
-        figure(1);
+        side_figure(1);
         out_ += "\t\t";
-        figure(0);
+        side_figure(0);
         out_ += end_of_group ? "\r\n\r\n" : "\r\n";
     }
     void IntRow(const char* label, int k, bool end = false) {
@@ -560,7 +560,7 @@ private:
                 AppendInt(out_, V(s, GP::PassPlaysOnField));
                 out_ += "\r\n";
             });
-        auto defender = [this](int s) { return V(s, GP::Position) > K; };
+        auto defender = [this](int s) { return IsDefender(V(s, GP::Position)); };
         out_ += "\r\nPass Rush\t\tSacks\tPsBlks\tHurries\tPassPlay\r\n";
         List(
             side,

@@ -93,7 +93,7 @@ void GameEngine::DressTeam(int side) {
     static_assert(GamePlayer::PlayerIndex == 0 && GamePlayer::Condition == 4);
     for (int k = 0; k < kSlotsPerSide; ++k) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
-        std::fill(gp.v.begin(), gp.v.begin() + GamePlayer::Condition + 1, 0);
+        gp.ClearPlayer();
         gp[GamePlayer::PlayerIndex] = -1;
         slot_keep_[static_cast<std::size_t>(base + k)] = SlotKeep{};
         rating_rows_[static_cast<std::size_t>(base + k)].player = -1;
@@ -178,7 +178,7 @@ void GameEngine::ResetGame() {
     s_.OffenseScale = 100;
     s_.HomeEdge = s_.Week > 15 ? 0 : 7;
 
-    for (auto& gp : s_.players) std::fill(gp.v.begin() + GamePlayer::Condition + 1, gp.v.end(), 0);
+    for (auto& gp : s_.players) gp.ClearGameFigures();
     for (const auto& list : s_.DressedList)
         for (int32_t slot : list) s_.players[static_cast<std::size_t>(slot)][GamePlayer::InDepthList] = 1;
 

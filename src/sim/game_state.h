@@ -4,6 +4,7 @@
 // the dressed lists, the units on the field, the clock, the drive chart and the per-play
 // call and result fields that the play resolvers read and write.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,7 +31,7 @@ struct GamePlayer {
         Condition = 4,  // playing percent at kick-off, lowered by injury, 0 after ejection
         Played = 5,
         PlayedScrimmage = 6,
-        // Statistics of this game, ints 7..46 and 49..67.
+        // Statistics of this game: every field from PassAttempts on but InDepthList and OnFieldFlag.
         PassAttempts = 7,
         PassCompletions = 8,
         PassYards = 9,
@@ -95,9 +96,17 @@ struct GamePlayer {
         ExtraPointAttempts = 39,
     };
     static constexpr int kSize = 68;
-    std::array<int32_t, kSize> v{};
     int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }
     int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
+    // The slot's ints in order, for the checks that compare two slots whole.
+    const std::array<int32_t, kSize>& ints() const { return v; }
+    // Clears who stands in the slot (PlayerIndex to Condition), or everything after that: the
+    // game's figures.
+    void ClearPlayer() { std::fill(v.begin(), v.begin() + Condition + 1, 0); }
+    void ClearGameFigures() { std::fill(v.begin() + Condition + 1, v.end(), 0); }
+
+private:
+    std::array<int32_t, kSize> v{};
 };
 
 // Team totals of the game, per side.

@@ -506,13 +506,15 @@ int GameEngine::InjuryProneness(const PlayerRecord& p) const {
 
 namespace {
 
-// Weeks out by an injury's severity 0..9, drawn from lo to hi; 666 is the end of a career.
+// Weeks out by an injury's severity 0..9, drawn from lo to hi; an open-ended injury is the
+// end of a career.
 struct WeeksOut {
     int lo, hi;
 };
-constexpr WeeksOut kInjuryWeeks[] = {{0, 0},   {1, 3},   {3, 6},   {5, 10},    {7, 16},
-                                     {12, 30}, {25, 45}, {35, 50}, {666, 666}, {60, 85}};
-constexpr int kCareerOver = 666;
+constexpr WeeksOut kInjuryWeeks[] = {{0, 0},   {1, 3},   {3, 6},
+                                     {5, 10},  {7, 16},  {12, 30},
+                                     {25, 45}, {35, 50}, {kOpenEndedInjury, kOpenEndedInjury},
+                                     {60, 85}};
 
 }  // namespace
 
@@ -601,11 +603,11 @@ void GameEngine::InjurePlayer(int slot, int index, int type) {
     const WeeksOut range = kInjuryWeeks[std::clamp(ir[InjuryRecord::Severity], 0, 9)];
     const int weeks = range.lo == range.hi ? range.lo : RandInt(range.lo, range.hi);
     const int old = p[PlayerRecord::InjuryWeeks];
-    const int present = old > 999 ? old - 1000 : old;
+    const int present = old >= kLastingInjuryMark ? old - kLastingInjuryMark : old;
     const bool recurring = ir[InjuryRecord::Recurring] == 1;
     if (!recurring && weeks <= present) return;
     int stored = weeks;
-    if ((recurring || old > 999) && weeks != kCareerOver) stored += 1000;
+    if ((recurring || old >= kLastingInjuryMark) && weeks != kOpenEndedInjury) stored += kLastingInjuryMark;
     p[PlayerRecord::InjuryWeeks] = stored;
     p[PlayerRecord::Injury] = type;
     p[PlayerRecord::InjuryLength] = weeks;
@@ -614,7 +616,8 @@ void GameEngine::InjurePlayer(int slot, int index, int type) {
     s_.players[static_cast<std::size_t>(slot)][GamePlayer::Condition] = percent;
     KeepSlot(slot, index, percent);
     if (weeks >= 9 && weeks <= 59) scratch_ += "This appears to be a serious injury\r\n";
-    if (weeks >= 60 && weeks != kCareerOver) scratch_ += "This appears to be a career-threatening injury\r\n";
+    if (weeks >= 60 && weeks != kOpenEndedInjury)
+        scratch_ += "This appears to be a career-threatening injury\r\n";
 }
 
 // --- the try after a touchdown -------------------------------------------------------------------

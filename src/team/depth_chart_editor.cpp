@@ -182,7 +182,7 @@ void DepthChartEditor::BuildList(const PlayerNames& names) {
     });
     for (const int32_t i : order) {
         if (entry_count_ >= kMaxListedPlayers) break;
-        if (engine.InjuryStatus(i) >= 4) continue;
+        if (engine.InjuryStatus(i) >= kInjuryOut) continue;
         const PlayerRecord& p = lg.player(i);
         std::string last = names.last(p[PlayerRecord::LastName]);
         std::string first = names.first(p[PlayerRecord::FirstName]);

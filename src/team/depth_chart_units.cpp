@@ -343,7 +343,7 @@ DepthUnitSpec MakeSecondary() {
     u.kind = PlanEditorKind::DepthSecondary;
     u.caption = "Depth Chart - Secondary";
     u.recommend_button = "&Scout Recommendations for Secondary";
-    // The screen shows int 154 as the free safety and 155 as the strong safety.
+    // The screen shows the plan's SS slot as the free safety and its FS slot as the strong safety.
     u.depth_slots = {
         {"Weak Cornerback", 1294, Plan::CB1, 15, 15},
         {"Strong Cornerback", 1295, Plan::CB2, 15, 15},

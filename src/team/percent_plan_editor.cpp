@@ -12,7 +12,7 @@ constexpr std::array<const char*, 4> kBands = {"1-2 Yds to Go", "3-7 Yds to Go",
 using Plan = TeamPlanRecord;
 
 // Field k of the run of fields that starts at `first`.
-constexpr Plan::Field Nth(Plan::Field first, int k) { return static_cast<Plan::Field>(first + k); }
+constexpr Plan::Field Nth(Plan::Field first, int k) { return Plan::RunField(first, k); }
 
 // A down-and-distance grid of 16 two-character fields in front of the editor's other fields.
 // Spin ids run beside the edit ids at a fixed distance.

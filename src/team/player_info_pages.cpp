@@ -311,9 +311,9 @@ constexpr std::array<const char*, 5> kStatusWords = {"Active", "Red-Shirted", "I
 constexpr std::array<const char*, 5> kClassWords = {"", "Freshman", "Sophomore", "Junior", "Senior"};
 
 std::string WeeksText(int raw) {
-    const int w = raw >= 1000 ? raw - 1000 : raw;
+    const int w = raw >= kLastingInjuryMark ? raw - kLastingInjuryMark : raw;
     if (w == 0) return " ";
-    if (w == 666) return "Unknown";
+    if (w == kOpenEndedInjury) return "Unknown";
     return Str(w) + " Week" + (w == 1 ? "" : "s");
 }
 
@@ -720,7 +720,8 @@ std::vector<InfoRow> PlayerInfoPages::Biography() const {
     add("Home Town", HomeTownText());
     add("Scholarship", r[PR::Scholarship] != 0 ? "Yes" : "No");
 
-    const int health = r[PR::InjuryWeeks] < 1 ? 0 : std::clamp(engine_.InjuryStatus(player_), 0, 4);
+    const int health =
+        r[PR::InjuryWeeks] < 1 ? 0 : std::clamp(engine_.InjuryStatus(player_), +kInjuryFit, +kInjuryOut);
     add("Health", kHealthWords[At(health)]);
     if (health > 0) {
         add("Injury", PlayerNameBook::Look(names_.injury_name, r[PR::Injury]), 1);

@@ -92,7 +92,7 @@ std::string PlayingTimeWord(int u) {
 
 std::string WeeksText(int w) {
     if (w == 0) return " ";
-    if (w == 666) return "Unknown";
+    if (w == kOpenEndedInjury) return "Unknown";
     return Str(w) + " Week" + (w == 1 ? "" : "s");
 }
 
@@ -318,7 +318,7 @@ void RosterView::AddAcademicCells(RosterRow& row, const PlayerRecord& p, bool gr
 }
 
 void RosterView::AddInjuryCells(RosterRow& row, const PlayerRecord& p, int index) const {
-    const int health = std::clamp(engine_.InjuryStatus(index), 0, 4);
+    const int health = std::clamp(engine_.InjuryStatus(index), +kInjuryFit, +kInjuryOut);
     row.cells.push_back(kHealthWords[At(health)]);
     row.keys[4] = health;
     const int raw = p[PR::InjuryWeeks];

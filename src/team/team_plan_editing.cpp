@@ -19,9 +19,7 @@ constexpr int kRunDetails = static_cast<int>(PlanEditorKind::RunDetails);
 constexpr int kFormations = static_cast<int>(PlanEditorKind::PrimaryFormations);
 
 // The last int of a run of `count` ints from `first`.
-constexpr Plan::Field LastOf(Plan::Field first, int count) {
-    return static_cast<Plan::Field>(first + count - 1);
-}
+constexpr Plan::Field LastOf(Plan::Field first, int count) { return Plan::RunField(first, count - 1); }
 
 constexpr std::array<PlanOwnership, 26> kOwnership = {{
     {Plan::RunPercent, LastOf(Plan::RunPercent, Plan::kGridCells), kOffense},  // run percentage grid

@@ -19,8 +19,8 @@ class CTarnBtn;
 class CEditBowlDlg : public QDialog {
     Q_OBJECT
 public:
-    // Works on copies of the bowl names, the bowls' host cities (int 4 of the bowl
-    // information rows) and the city tables; reads the state-names library (FatalError when
+    // Works on copies of the bowl names, the bowls' host cities (BowlRecord::HostCity of
+    // the bowl information rows) and the city tables; reads the state-names library (FatalError when
     // it cannot be loaded). After OK the view passes editor() to StoreBowlInformation.
     CEditBowlDlg(const std::vector<std::string>& bowl_names, const std::vector<BowlRecord>& bowls,
                  const CityNames& city_names, const std::vector<CityRecord>& cities,

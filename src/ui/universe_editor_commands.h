@@ -39,7 +39,7 @@ struct EditorContext {
 bool OnEditConferenceNames(const EditorContext& context, ConferenceNames& names);
 bool OnEditCityInformation(const EditorContext& context, Prompt& prompt, CityNames& names,
                            std::vector<CityRecord>& cities, const std::vector<StateRecord>& states);
-// `bowls` are the bowl information rows, whose int 4 is the host city.
+// `bowls` are the bowl information rows, each naming its host city (BowlRecord::HostCity).
 bool OnEditBowlInformation(const EditorContext& context, std::vector<std::string>& bowl_names,
                            std::vector<BowlRecord>& bowls, const CityNames& city_names,
                            const std::vector<CityRecord>& cities);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -120,7 +121,7 @@ TEST(MailRing, TeamViolationUnsettlesTeammatesOnce) {
     lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude] = 2;
     lg.players[static_cast<std::size_t>(offender)][PlayerRecord::ConductRisk] = 50;
     const PlayerRecord before_other = lg.players[static_cast<std::size_t>(other)];
-    w.engine.AddMail(CLeagueEngine::kTeamViolationMail, 1, 2, 0, offender);
+    w.engine.AddMail(kMailTeamViolation, 1, 2, 0, offender);
 
     // Replay the draws: two per teammate in table order, then the offender's.
     LcgRandom replay(7);
@@ -147,7 +148,7 @@ TEST(MailRing, TeamViolationUnsettlesTeammatesOnce) {
 
 TEST(MailRing, ViolationNamingNoPlayerStillMarksTheMail) {
     test::FixtureWorld w;
-    w.engine.AddMail(CLeagueEngine::kTeamViolationMail, 0, 0, 0, 1000000);
+    w.engine.AddMail(kMailTeamViolation, 0, 0, 0, 1000000);
     w.engine.ApplyTeammateMailEffects();
     EXPECT_EQ(w.league.header.mail(0)[MailEntry::Arg3], 2);
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <stdexcept>
 
 #include "engine/league.h"
 #include "engine/rated_attribute.h"
@@ -124,6 +126,69 @@ TEST(RecordFields, SchoolHistoryHeaderAndStaff) {
         {"offensive coordinator's kicking rating", oc.rating(4), 11},
         {"defensive coordinator's secondary rating", dc.rating(2), 9},
     });
+}
+
+// A ranged helper reaches its first and last item and refuses the items just outside, which
+// would land on a neighbouring field.
+TEST(RecordFields, RangedHelpersRefuseItemsOutsideTheirRuns) {
+    PlayerRecord player = Numbered<PlayerRecord>();
+    PlayerSeasonRecord line = Numbered<PlayerSeasonRecord>();
+    TeamHistoryRecord history = Numbered<TeamHistoryRecord>();
+    HallOfFameRecord hall = Numbered<HallOfFameRecord>();
+    PlayersOfWeekRow week = Numbered<PlayersOfWeekRow>();
+    SeasonHistoryRecord season = Numbered<SeasonHistoryRecord>();
+    RecruitRecord recruit = Numbered<RecruitRecord>();
+    SchoolRecord school = Numbered<SchoolRecord>();
+    TeamPlanRecord plan = Numbered<TeamPlanRecord>();
+    TeamStaffSlots slots = Numbered<TeamStaffSlots>();
+    CLeagueHeader header = Numbered<CLeagueHeader>();
+    struct Run {
+        const char* what;
+        std::function<int32_t(int)> get;
+        int lo, hi;
+    };
+    const Run runs[] = {
+        {"season statistic", [&](int i) { return player.season(i); }, 0, PlayerSeasonRecord::kSize - 1},
+        {"development", [&](int k) { return player.development(k); }, 1, kDevelopedAttributes},
+        {"potential", [&](int k) { return player.potential(k); }, 1, kDevelopedAttributes},
+        {"player course", [&](int k) { return player.course(k); }, 0, 4},
+        {"player course grade", [&](int k) { return player.course_grade(k); }, 0, 4},
+        {"time share", [&](int k) { return player.time_share(k); }, 0, 3},
+        {"earlier season", [&](int n) { return player.earlier_season(n); }, 0, 3},
+        {"season line statistic", [&](int i) { return line.stat(i); }, 0, PlayerSeasonRecord::kSize - 1},
+        {"season line course", [&](int k) { return line.course(k); }, 0, 4},
+        {"team statistic", [&](int k) { return history.stat(k); }, 0, TeamHistoryRecord::WinsVs - 1},
+        {"opponents' statistic", [&](int k) { return history.opponent_stat(k); }, 1, 13},
+        {"wins against", [&](int j) { return history.wins_vs(j); }, 0, 124},
+        {"hall-of-fame figure", [&](int n) { return hall.figure(n); }, 0, HallOfFameRecord::kFigures - 1},
+        {"player-of-the-week figure", [&](int k) { return week.figure(k); }, 0,
+         PlayersOfWeekRow::kFigures - 1},
+        {"season school value", [&](int s) { return season.school_value(SeasonHistoryRecord::TvRank, s); }, 0,
+         124},
+        {"standings row", [&](int k) { return season.standing(3, k); }, 0, 10},
+        {"post-season slot", [&](int k) { return season.post_season(22, k); }, 0, 3},
+        {"recruit attribute", [&](int k) { return recruit.attribute(k); }, 1, 41},
+        {"recruit standing", [&](int s) { return recruit.standing(s); }, 0, RecruitRecord::kMaxSchools - 1},
+        {"seat price", [&](int k) { return school.seat_price(k); }, 0, SchoolRecord::kSeatPrices - 1},
+        {"state presence", [&](int st) { return school.state_presence(st); }, 1, kStates},
+        {"department value", [&](int d) { return school.department_value(d); }, 30, 77},
+        {"depth slot", [&](int n) { return plan.slot(n); }, 0, TeamPlanRecord::kDepthSlots - 1},
+        {"blitz share", [&](int k) { return plan.blitz_share(k); }, 0, TeamPlanRecord::kBlitzShares - 1},
+        {"scout post", [&](int r) { return slots.scout(r); }, 1, 8},
+        {"option word", [&](int w) { return header.option(w); }, 0, kOptionWords - 1},
+        {"mail slot", [&](int m) { return header.mail(m)[0]; }, 0, CLeagueHeader::kMailSlots - 1},
+    };
+    for (const Run& r : runs) {
+        EXPECT_NO_THROW(r.get(r.lo)) << r.what;
+        EXPECT_NO_THROW(r.get(r.hi)) << r.what;
+        EXPECT_THROW(r.get(r.lo - 1), std::out_of_range) << r.what;
+        EXPECT_THROW(r.get(r.hi + 1), std::out_of_range) << r.what;
+    }
+    // The first and last items land where the names say.
+    EXPECT_EQ(player.season(0), player[PlayerRecord::SeasonYear]);
+    EXPECT_EQ(player.course_grade(4), player[PlayerRecord::MajorCourse] + 1);
+    EXPECT_EQ(history.opponent_stat(13), 26);
+    EXPECT_EQ(header.revenue_previous(CLeagueHeader::TvRevenue, 124), 405);
 }
 
 }  // namespace

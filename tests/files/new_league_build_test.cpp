@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/mail_types.h"
 #include "files/patterned_league.h"
 #include "files/record_codec.h"
 #include "files/saved_game.h"
@@ -198,7 +199,7 @@ TEST(NewLeague, TheWelcomeMailIsTheOnlyMail) {
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
         if (h.mail(slot)[MailEntry::Type] != 0) {
             ++found;
-            EXPECT_EQ(h.mail(slot)[MailEntry::Type], kWelcomeMail);
+            EXPECT_EQ(h.mail(slot)[MailEntry::Type], kMailWelcome);
             EXPECT_EQ(h.mail(slot)[MailEntry::Arg3], 2004);
         }
     EXPECT_EQ(found, 1);

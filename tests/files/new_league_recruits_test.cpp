@@ -88,7 +88,7 @@ TEST(HighSchoolClass, RecruitsAreWholeAndPlayedTheirGames) {
         EXPECT_LE(r[RecruitRecord::HsGames], 4);
         EXPECT_EQ(r[RecruitRecord::ValueBase], CLeagueEngine::OverallRatingOfRecruit(r));
         if (hs == 1) {
-            EXPECT_LE(r[RecruitRecord::Aptitude1], 20);
+            EXPECT_LE(r[RecruitRecord::Intelligence], 20);
         }
         EXPECT_GT(r[RecruitRecord::FieldOfStudy], 0);
     }

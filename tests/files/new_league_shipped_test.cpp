@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/mail_types.h"
 #include "files/new_league_files.h"
 #include "files/new_league_players.h"
 #include "files/patterned_league.h"
@@ -111,7 +112,7 @@ TEST(ShippedNewLeague, PlayersRecruitsAndMail) {
     });
     EXPECT_GT(weighed, 4000);
     EXPECT_EQ(lg.header[CLeagueHeader::MailCount], 1);
-    EXPECT_EQ(lg.header.mail(0)[MailEntry::Type], 36);
+    EXPECT_EQ(lg.header.mail(0)[MailEntry::Type], kMailWelcome);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(StartupLoaderTest, FirstStartWithAnEmptyUniverse) {
     EXPECT_FALSE(r.state.game_open);
     EXPECT_EQ(r.color_scheme.colors, kColorPresetTable[0].colors);
     EXPECT_EQ(r.week_memory, WeekDialogMemory{});
-    EXPECT_EQ(r.week_memory.values[13], 2000);
+    EXPECT_EQ(r.week_memory.recruiting_board[13], 2000);
     EXPECT_EQ(StatusText(r.state, nullptr), "Select New Game to Begin");
     EXPECT_EQ(UniverseFiles(), 0);  // nothing written
 }

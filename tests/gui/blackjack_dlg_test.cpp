@@ -12,6 +12,7 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
+#include "engine/mail_types.h"
 #include "season/year_stages.h"
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
@@ -77,7 +78,7 @@ TEST(BlackjackWindow, DiversionInVegasPostsTheNightsWinnings) {
     int letters = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
         const int32_t* m = lg.header.mail(slot);
-        if (m[0] != kMailBlackjackLetter) continue;
+        if (m[0] != kMailSyndicateLetter) continue;
         ++letters;
         EXPECT_EQ(m[3], -40);
     }

@@ -27,13 +27,13 @@ League StatsLeague() {
     a[H::RedZoneFieldGoals] = 2;
     a[H::PassAttempts] = 20;
     a[H::Completions] = 20;
-    a.raw(H::kOpponentStatsBase + H::TurnoversA, RecordCodec::kPass) = 3;  // three fumbles recovered
+    a.raw(H::kOpponentStatsBase + H::FumblesLost, RecordCodec::kPass) = 3;  // three fumbles recovered
     H& b = lg.team_histories[1];
     b[H::GamesPlayed] = 4;
     b[H::PassAttempts] = 1000;
     b[H::Completions] = 45;
-    b[H::TurnoversA] = 1;
-    b[H::TurnoversB] = 1;
+    b[H::FumblesLost] = 1;
+    b[H::InterceptionsThrown] = 1;
     b[H::RedZoneVisits] = 2;
     b[H::RedZoneTouchdowns] = 2;
     return lg;

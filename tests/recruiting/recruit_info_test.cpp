@@ -228,7 +228,7 @@ TEST(RecruitInfoAdditional, AbandonedHiddenIdolAndAttitude) {
     InfoWorld w;
     R& r = w.Add(1);
     r.preference(2) = 200;
-    r[R::Aptitude2] = 90;
+    r[R::Aspiration] = 90;
     r[R::CoordinatorSway] = 20;  // (90 - 20 + 100) / 2 = 85
     auto rows = w.Info().AdditionalInfo(0);
     EXPECT_EQ(rows[8].value, "School 2");

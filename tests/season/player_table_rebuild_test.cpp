@@ -218,8 +218,8 @@ struct RecruitWorld {
         r[RR::HighSchool] = 1;
         r[RR::FieldOfStudy] = 20;
         r[RR::CoordinatorSway] = 33;
-        r[RR::Aptitude1] = 61;
-        r[RR::Aptitude2] = 62;
+        r[RR::Intelligence] = 61;
+        r[RR::Aspiration] = 62;
         r[RR::ValueBase] = 150;
         r[RR::NationalRank] = 1001;
         r[RR::PositionRank] = 250;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/mail_types.h"
 #include "season/postseason_schedule.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -154,7 +155,8 @@ struct PostseasonWorld {
         std::vector<std::pair<int, int>> out;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
             const int32_t* m = world.league.header.mail(slot);
-            if (m[MailEntry::Type] == 13) out.push_back({m[MailEntry::Arg3], m[MailEntry::Arg4]});
+            if (m[MailEntry::Type] == kMailPostSeasonInvitation)
+                out.push_back({m[MailEntry::Arg3], m[MailEntry::Arg4]});
         }
         return out;
     }

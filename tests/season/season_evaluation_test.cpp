@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "engine/mail_types.h"
 #include "files/record_codec.h"
 #include "files/ticket_demand.h"
 #include "platform/progress.h"
@@ -65,8 +66,7 @@ TEST_F(SeasonEvaluationTest, SeasonTotalsClearButAllTimeValuesSurvive) {
         TeamHistoryRecord::AllTimeWins,    TeamHistoryRecord::Championships,
         TeamHistoryRecord::AllTimeLosses,  TeamHistoryRecord::AllTimeTies,
         TeamHistoryRecord::PostSeasonWins, TeamHistoryRecord::PostSeasonLosses};
-    for (TeamHistoryRecord& h : lg().team_histories)
-        for (int k = 0; k < TeamHistoryRecord::kSize; ++k) h.stat(k) = 7;
+    for (TeamHistoryRecord& h : lg().team_histories) h.ints(RecordCodec::kPass).fill(7);
     for (PlayersOfWeekRow& row : lg().players_of_week) row[PlayersOfWeekRow::Position] = 3;
     Evaluate();
     for (const TeamHistoryRecord& h : lg().team_histories) {
@@ -213,7 +213,9 @@ TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStad
     bool found = false;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
         const int32_t* m = lg().header.mail(slot);
-        if (m[MailEntry::Type] == 7 && m[MailEntry::Arg3] == 58 && m[MailEntry::Arg4] == 2011) found = true;
+        if (m[MailEntry::Type] == kMailStadiumRenovation && m[MailEntry::Arg3] == 58 &&
+            m[MailEntry::Arg4] == 2011)
+            found = true;
     }
     EXPECT_TRUE(found);
     world.engine.SetRandom(world.rng);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/mail_types.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "season/week_world.h"
@@ -94,7 +95,7 @@ TEST(WeekGames, PlayerNewsNamesTheLastNameFirst) {
     int news = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
         const int32_t* m = lg.header.mail(slot);
-        if (m[MailEntry::Type] != 37) continue;
+        if (m[MailEntry::Type] != kMailWantsScholarship) continue;
         ++news;
         bool named = false;
         for (const PlayerRecord& p : lg.players)

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "career/coaching_opportunities.h"
+#include "engine/mail_types.h"
 #include "files/record_codec.h"
 #include "season/scheduling_phase.h"
 #include "support/fixture_league.h"
@@ -135,7 +136,7 @@ TEST_F(YearStagesTest, StaffHiringFromCoachHiringPurgesTheMail) {
     ASSERT_TRUE(OnBeginStaffHiring(league(), services_).ran);
     EXPECT_EQ(league().header[CLeagueHeader::Stage], StaffHiring);
     EXPECT_TRUE(MailOf(league(), 18).empty());
-    const auto staff = MailOf(league(), kMailStaffHiring);
+    const auto staff = MailOf(league(), kMailStaffHiringPhase);
     ASSERT_EQ(staff.size(), 1u);
     EXPECT_EQ(staff[0].c, 2006);
 }
@@ -145,7 +146,7 @@ TEST_F(YearStagesTest, StaffHiringCalledFromYearEndKeepsTheMail) {
     AddOldMail();
     ASSERT_TRUE(OnBeginStaffHiring(league(), services_).ran);
     EXPECT_EQ(MailOf(league(), 18).size(), 1u);
-    EXPECT_EQ(MailOf(league(), kMailStaffHiring).size(), 1u);
+    EXPECT_EQ(MailOf(league(), kMailStaffHiringPhase).size(), 1u);
     league().header[CLeagueHeader::Stage] = Scheduling;
     EXPECT_FALSE(OnBeginStaffHiring(league(), services_).ran);  // not open there
 }
@@ -204,7 +205,7 @@ TEST_F(YearStagesTest, BeginSchedulingShiftsRevenueAndCountsCoordinatorSeasons) 
     EXPECT_EQ(lg.offensive_coords[static_cast<std::size_t>(oc)][OffensiveCoordRecord::YearsWithFormation],
               seasons + 1);
     EXPECT_TRUE(MailOf(lg, 18).empty());
-    const auto mail = MailOf(lg, kMailScheduling);
+    const auto mail = MailOf(lg, kMailSchedulingPhase);
     ASSERT_EQ(mail.size(), 1u);
     EXPECT_EQ(mail[0].c, 2006);
 }
@@ -296,10 +297,10 @@ TEST_F(YearStagesTest, YearEndWithoutCoachHiringClearsOldOffersAndHiresStaff) {
     EXPECT_EQ(lg.header[CLeagueHeader::Week], 1);
     EXPECT_EQ(lg.header[CLeagueHeader::Stage], StaffHiring);
     EXPECT_EQ(lg.job_offers.at(2, 6), 0);
-    const auto mail = MailOf(lg, kMailStaffHiring);
+    const auto mail = MailOf(lg, kMailStaffHiringPhase);
     ASSERT_EQ(mail.size(), 1u);
     EXPECT_EQ(mail[0].c, 2006);
-    EXPECT_TRUE(MailOf(lg, kMailCoachHiring).empty());
+    EXPECT_TRUE(MailOf(lg, kMailCoachHiringPhase).empty());
 }
 
 TEST_F(YearStagesTest, YearEndClosesWithTheCoachOfTheYear) {
@@ -373,7 +374,7 @@ TEST_F(YearStagesTest, DiversionInVegasAlwaysPostsTheLetter) {
     FixedWinnings none(0), lost(-250);
     OnDiversionInVegas(league(), services_, none);
     OnDiversionInVegas(league(), services_, lost);
-    const auto letters = MailOf(league(), kMailBlackjackLetter);
+    const auto letters = MailOf(league(), kMailSyndicateLetter);
     ASSERT_EQ(letters.size(), 2u);
     EXPECT_EQ(letters[0].c + letters[1].c, -250);
 }
@@ -415,7 +416,7 @@ TEST_F(YearStagesTest, AUserLetGoAndWantedElsewhereGetsOneDismissalAndALetterPer
     lg.job_offers.at(7, 2) = 1;
     lg.job_offers.at(7, 3) = 1;  // an offer to somebody else is none of his business
     ReadOffersForTheUser(lg, world_.engine);
-    EXPECT_EQ(MailOf(lg, kMailDismissed).size(), 1u);
+    EXPECT_EQ(MailOf(lg, kMailUserFired).size(), 1u);
     const auto offers = MailOf(lg, kMailJobOffer);
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0].c + offers[1].c, 5 + 7);
@@ -426,7 +427,7 @@ TEST_F(YearStagesTest, AUserLetGoAndWantedElsewhereGetsOneDismissalAndALetterPer
     calm.league.header[CLeagueHeader::UserSchool] = 2;
     calm.league.job_offers.Clear();
     ReadOffersForTheUser(calm.league, calm.engine);
-    EXPECT_TRUE(MailOf(calm.league, kMailDismissed).empty());
+    EXPECT_TRUE(MailOf(calm.league, kMailUserFired).empty());
     EXPECT_TRUE(MailOf(calm.league, kMailJobOffer).empty());
 }
 

@@ -244,7 +244,7 @@ TEST(GameEnd, EverySeasonSumAndHistoryTotalTakesTheGamesFigure) {
         const std::size_t i = static_cast<std::size_t>(g[GamePlayer::PlayerIndex]);
         const PlayerRecord& now = league.players[i];
         const PlayerRecord& was = before[i];
-        auto slot_value = [&g](int k) { return g.v[static_cast<std::size_t>(k)]; };
+        auto slot_value = [&g](int k) { return g.ints()[static_cast<std::size_t>(k)]; };
         for (const auto& [record, from] : sums)
             EXPECT_EQ(now.raw(record, RecordCodec::kPass) - was.raw(record, RecordCodec::kPass),
                       slot_value(from))

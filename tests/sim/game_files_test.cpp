@@ -199,12 +199,12 @@ TEST(GameFileText, EachCrowdLineCarriesItsOwnSectionsFigures) {
         {{38, 103}, {51, 75}, {22, 40}, {17, 30}, {9, 12}, {2, 3}}};
     for (int location = EndZone; location < kSeatLocations; ++location) {
         const auto [sold, seats] = crowd[static_cast<std::size_t>(location)];
-        block.v[static_cast<std::size_t>(2 * (location + 1))] = sold;
-        block.v[static_cast<std::size_t>(2 * (location + 1) + 1)] = seats;
+        block.sold(location + 1) = sold;
+        block.capacity(location + 1) = seats;
     }
     GameSetup setup;
     setup.names = {"Home College", "Visiting State"};
-    setup.attendance = block.v;
+    setup.attendance = block.ints();
     std::string log;
     AppendGameLogHead(log, setup, 0);
     EXPECT_NE(log.find("\r\n\r\nUpper Deck: 5,100 (7,500).\r\n"

@@ -199,8 +199,8 @@ TEST(LeagueGames, GamesNobodyReadsPlayAsTheSameGamesWithTheirLogs) {
         ASSERT_EQ(a.Period, b.Period);
         ASSERT_EQ(a.TeamGameTotals, b.TeamGameTotals);
         for (int slot = 0; slot < kGameSlots; ++slot)
-            ASSERT_EQ(a.players[static_cast<std::size_t>(slot)].v,
-                      b.players[static_cast<std::size_t>(slot)].v)
+            ASSERT_EQ(a.players[static_cast<std::size_t>(slot)].ints(),
+                      b.players[static_cast<std::size_t>(slot)].ints())
                 << "slot " << slot;
     }
     ASSERT_EQ(logged.league.players.size(), quiet.league.players.size());

@@ -1,0 +1,121 @@
+// scripts/check_fields.sh over a scratch source folder: every way a scratch file once reached a
+// record field by its number is reported, and a file that names its fields passes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptRun {
+    int code = -1;
+    std::string out;
+};
+
+// A scratch source folder holding one file, `relative`, with `text`.
+class ScratchFolder {
+public:
+    ScratchFolder(const std::string& relative, const std::string& text) {
+        root_ = fs::temp_directory_path() /
+                ("elm_check_fields_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
+        fs::remove_all(root_);
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << text;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    ScriptRun Check() const {
+        const std::string command =
+            "bash " + (fs::path(ELMSWORTH_SOURCE_DIR) / "scripts" / "check_fields.sh").string() + " " +
+            root_.string() + " 2>&1";
+        ScriptRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        std::array<char, 4096> buffer{};
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+private:
+    static inline int next_ = 0;
+    fs::path root_;
+};
+
+struct Bypass {
+    const char* what;
+    const char* line;
+};
+
+// The ten forms that once compiled with -Werror and passed the check.
+constexpr Bypass kBypasses[] = {
+    {"functional cast", "int a(PlayerRecord& p) { return p[PlayerRecord::Field(57)]; }"},
+    {"brace initialisation", "int a(PlayerRecord& p) { return p[PlayerRecord::Field{57}]; }"},
+    {"C cast", "int a(PlayerRecord& p) { return p[(PlayerRecord::Field)57]; }"},
+    {"static_cast of a variable",
+     "int a(PlayerRecord& p, int k) { return p[static_cast<PlayerRecord::Field>(k)]; }"},
+    {"static_cast with spaces",
+     "int a(PlayerRecord& p) { return p[static_cast< PlayerRecord :: Field >(57)]; }"},
+    {"include with two spaces", "#include  \"files/record_codec.h\""},
+    {"unbounded statistic", "int a(const PlayerSeasonRecord& s) { return s.stat(200); }"},
+    {"season statistic by number", "int a(const PlayerRecord& p) { return p.season(3); }"},
+    {"a copy indexed by number",
+     "int a(const PlayerRecord& p) { std::vector<int32_t> v; p.AppendTo(v); return v[57]; }"},
+    {"a forged pass", "int a(const PlayerRecord& p) { return p.raw(57, std::bit_cast<IntPass>(char{})); }"},
+};
+
+TEST(CheckFieldsScript, ReportsEveryWayOfReachingAFieldByNumber) {
+    for (const Bypass& b : kBypasses) {
+        const ScratchFolder folder("season/scratch.cpp", std::string("#include \"engine/league.h\"\n") +
+                                                             "namespace elm {\n" + b.line + "\n}\n");
+        const ScriptRun run = folder.Check();
+        EXPECT_EQ(run.code, 1) << b.what << "\n" << run.out;
+        EXPECT_NE(run.out.find("season/scratch.cpp"), std::string::npos) << b.what << "\n" << run.out;
+    }
+}
+
+TEST(CheckFieldsScript, PassesCodeThatNamesItsFields) {
+    const ScratchFolder folder("season/clean.cpp", R"src(#include "engine/league.h"
+namespace elm {
+// A comment may say static_cast<PlayerRecord::Field>(57) or Field(57).
+int Clean(PlayerRecord& p, const TeamHistoryRecord& h, int k) {
+    const char* label = "Practice Field (all players)";
+    int total = p[PlayerRecord::LastName] + p.season(PlayerSeasonRecord::Tackles) + h.stat(1 + k);
+    total += static_cast<int>(p[PlayerRecord::Position]) + (label != nullptr ? 1 : 0);
+    return total + h.opponent_stat(TeamHistoryRecord::Touchdowns);
+}
+}
+)src");
+    const ScriptRun run = folder.Check();
+    EXPECT_EQ(run.code, 0) << run.out;
+}
+
+// The file readers and writers may walk a record int by int.
+TEST(CheckFieldsScript, LetsTheFileReadersIncludeTheCodec) {
+    const ScratchFolder folder("files/saved_game.cpp",
+                               "#include \"files/record_codec.h\"\n"
+                               "namespace elm {\n"
+                               "int Read(const PlayerRecord& p) { return p.raw(57, RecordCodec::kPass); }\n"
+                               "}\n");
+    const ScriptRun run = folder.Check();
+    EXPECT_EQ(run.code, 0) << run.out;
+}
+
+}  // namespace
+}  // namespace elm
