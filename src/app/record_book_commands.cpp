@@ -6,6 +6,7 @@
 #include "records/dialogs/record_book_pages.h"
 #include "shell/command_table.h"
 #include "ui/tarn_prop.h"
+#include "ui/wait_cursor.h"
 
 namespace elm {
 
@@ -15,6 +16,8 @@ void InstallRecordBookHandler(CMainFrame& frame) {
         CFootball& view = *f->view();
         const League* league = view.league();
         if (league == nullptr) return;
+        // The five pages take a moment to build and fill: the hourglass until the sheet is up.
+        WaitCursor wait;
         // The pages show copies: the names of this game's schools (its elite schools named
         // after their cities) and of the conferences.
         TeamNames schools = view.universe().schools;
@@ -28,6 +31,7 @@ void InstallRecordBookHandler(CMainFrame& frame) {
         sources.conference_names = view.universe().conferences.names;
         sources.libraries = view.name_libraries();
         RecordBookSheet sheet(sources, f);
+        wait.ReleaseOnShow(sheet.sheet());
         sheet.Run();
         sheet.ThrowIfFailed();
     });

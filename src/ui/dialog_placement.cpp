@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QHash>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -33,6 +34,25 @@ QMargins FrameMargins(const QWidget& window) {
 
 bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
+// Whether the frame Qt reports can be believed. Just after the window manager takes a window,
+// Qt may read its frame while the window manager is still building it: a frame of a pixel or
+// two with borders of less than nothing, or the inside at the top-left corner of the screen
+// for a moment. Borders of a plausible width are asked for before a frame is acted on; a
+// reading that is still off for a moment only leads to a move to where the dialog belongs.
+bool FrameBelievable(const QWidget& window) {
+    if (!Framed(window)) return false;
+    const QMargins m = FrameMargins(window);
+    constexpr int kWidest = 64;
+    return m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && m.left() <= kWidest &&
+           m.top() <= kWidest && m.right() <= kWidest && m.bottom() <= kWidest;
+}
+
+// The window a dialog is centred on: its parent's, when that is shown.
+QWidget* Owner(const QWidget& dialog) {
+    QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    return owner != nullptr && owner->isVisible() ? owner : nullptr;
+}
+
 class DialogPlacement final : public QObject {
 public:
     explicit DialogPlacement(QObject* parent) : QObject(parent) {}
@@ -44,7 +64,7 @@ protected:
                 return OnShow(watched, event);
             case QEvent::Move:
             case QEvent::Resize:
-                if (!awaiting_frame_.isEmpty()) OnFramed(watched);
+                if (!awaiting_frame_.isEmpty()) OnFramed(watched, false);
                 return false;
             case QEvent::Hide:
                 awaiting_frame_.remove(watched);
@@ -78,15 +98,14 @@ private:
             Place(*dialog);
             dialog->setAttribute(Qt::WA_Moved, false);  // not a place the owner chose
         }
-        if (!Framed(*dialog)) {
-            awaiting_frame_.insert(watched);
-            // Looked at again a moment after the window manager has had the window, should no
-            // move or resize tell of its frame.
-            for (const int ms : {100, 300, 700})
-                QTimer::singleShot(ms, dialog, [this, guard] {
-                    if (guard) OnFramed(guard.data());
-                });
-        }
+        awaiting_frame_.insert(watched, !placed_by_owner);
+        // Looked at again as the window manager frames the window and a moment after, as a
+        // move or resize may come before Qt knows the frame, and a first reading may be off
+        // (see FrameBelievable).
+        for (const int ms : {50, 100, 150, 200, 300, 450, 700, 1200})
+            QTimer::singleShot(ms, dialog, [this, guard, last = ms == 1200] {
+                if (guard) OnFramed(guard.data(), last);
+            });
         return true;
     }
 
@@ -95,43 +114,63 @@ private:
         if (QLayout* layout = dialog.layout()) layout->activate();
     }
 
-    static void Place(QDialog& dialog) {
-        QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    static QRect Available(const QDialog& dialog) {
+        const QWidget* owner = Owner(dialog);
         QScreen* screen = owner != nullptr ? owner->screen() : dialog.screen();
         if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr) return;
-        const QRect available = screen->availableGeometry();
+        return screen != nullptr ? screen->availableGeometry() : QRect();
+    }
+
+    // Where the dialog's frame belongs: centred on its owner's frame (on the screen without
+    // one), inside the available area as far as it fits. `margins` are the dialog's borders.
+    static QPoint Target(const QDialog& dialog, const QMargins& margins, const QRect& available) {
+        const QWidget* owner = Owner(dialog);
+        QRect over = available;
+        if (owner != nullptr)
+            over = FrameBelievable(*owner) ? owner->frameGeometry() : owner->geometry().marginsAdded(margins);
+        return CentredFramePosition(dialog.size().grownBy(margins), over, available);
+    }
+
+    static void Place(QDialog& dialog) {
+        const QRect available = Available(dialog);
+        if (available.isEmpty()) return;
         // Before its first frame the dialog's borders are taken to be its owner's.
-        const QMargins margins =
-            Framed(dialog) || owner == nullptr ? FrameMargins(dialog) : FrameMargins(*owner);
-        const QSize outer = dialog.size().grownBy(margins);
-        const QRect over = owner != nullptr && owner->isVisible() ? owner->frameGeometry() : available;
-        const QPoint corner = CentredFramePosition(outer, over, available);
+        const QWidget* owner = Owner(dialog);
+        QMargins margins;
+        if (FrameBelievable(dialog))
+            margins = FrameMargins(dialog);
+        else if (owner != nullptr && FrameBelievable(*owner))
+            margins = FrameMargins(*owner);
+        const QPoint corner = Target(dialog, margins, available);
         // Until the window manager has framed the dialog, a move places its inside: the inside
         // goes where the frame's borders leave it, so the title bar comes at `corner`.
         dialog.move(Framed(dialog) ? corner : corner + QPoint(margins.left(), margins.top()));
     }
 
-    // The window manager has framed a dialog shown a moment ago: a frame that lies off the
-    // screen where it would fit comes back on it.
-    void OnFramed(QObject* watched) {
+    // The window manager has framed a dialog shown a moment ago: a frame that is not where the
+    // dialog belongs (the window manager placed it itself, or the dialog changed its size
+    // since) is moved there, centred on its owner and on the screen as far as it fits. A
+    // dialog its owner placed only comes back onto the screen where it would fit.
+    void OnFramed(QObject* watched, bool last_look) {
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog == nullptr || !awaiting_frame_.contains(watched) || !Framed(*dialog)) return;
-        awaiting_frame_.remove(watched);
-        QScreen* screen = dialog->screen();
-        if (screen == nullptr) return;
-        const QRect available = screen->availableGeometry();
+        const auto waiting = awaiting_frame_.constFind(watched);
+        if (dialog == nullptr || waiting == awaiting_frame_.constEnd()) return;
+        const bool centred = waiting.value();
+        if (last_look) awaiting_frame_.remove(watched);
+        if (!FrameBelievable(*dialog)) return;
+        const QRect available = Available(*dialog);
+        if (available.isEmpty()) return;
         const QRect frame = dialog->frameGeometry();
-        if (available.contains(frame)) return;
-        const QPoint inside = CentredFramePosition(frame.size(), frame, available);
-        if (inside != frame.topLeft()) {
-            dialog->move(inside);
+        const QPoint target = centred ? Target(*dialog, FrameMargins(*dialog), available)
+                                      : CentredFramePosition(frame.size(), frame, available);
+        if (target != frame.topLeft()) {
+            dialog->move(target);
             dialog->setAttribute(Qt::WA_Moved, false);
         }
     }
 
     QSet<QObject*> delivering_;
-    QSet<QObject*> awaiting_frame_;
+    QHash<QObject*, bool> awaiting_frame_;  // dialog -> centred by the placement
 };
 
 }  // namespace

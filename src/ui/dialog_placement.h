@@ -5,8 +5,10 @@
 // A window manager frames a new window only after it is shown, and a window resized in between
 // is placed again by its inner top-left corner, as if it had no title bar. So every dialog takes
 // its final size before it is shown (the lists that widen to their texts do so at once) and is
-// then placed by its frame; once the window manager has framed it, a frame that still lies off
-// the screen is moved back on.
+// then placed by its frame. Once the window manager has framed it (over the next second), a
+// frame that is not where the dialog belongs is moved there; the frame Qt reports just after
+// the window manager takes a window can be a passing one, so only a believable frame is acted
+// on, and always by moving the dialog to where it belongs, never by where that frame lies.
 
 class QRect;
 class QSize;

@@ -7,13 +7,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
+#include <optional>
 
 #include "app/main_frame.h"
 #include "files/name_libraries.h"
@@ -22,6 +26,7 @@
 #include "records/record_book_offers.h"
 #include "shell/command_table.h"
 #include "support/main_window_shell.h"
+#include "ui/scheme_colors.h"
 #include "ui/tarn_list.h"
 #include "ui/tarn_prop.h"
 
@@ -45,6 +50,10 @@ void Settle() {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 50) QApplication::processEvents();
+}
+
+bool Near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 96;
 }
 
 TEST(RecordBookSheet, EveryPageOpensWithItsAllRecordsRows) {
@@ -101,10 +110,11 @@ TEST(RecordBookSheet, EveryPageOpensWithItsAllRecordsRows) {
 }
 
 // The five tabs show whole side by side, the last one too: no scroll arrows, no cut caption,
-// and the sheet still fits a 1024-pixel screen. Its picture goes to artifacts/.
+// and the sheet still fits a 1024-pixel screen. The picture of the sheet, its tab strip on top,
+// goes to artifacts/; every caption is seen drawn in it.
 TEST(RecordBookSheet, AllFiveTabsShowWhole) {
     RecordBook book;
-    const CColorScheme scheme;
+    const CColorScheme scheme = StartColorScheme();
     const RecordBookSources sources = Sources(book, scheme);
     RecordBookSheet sheet(sources, nullptr);
     sheet.sheet().show();
@@ -114,14 +124,23 @@ TEST(RecordBookSheet, AllFiveTabsShowWhole) {
     ASSERT_EQ(bar->count(), 5);
     for (QToolButton* arrow : bar->findChildren<QToolButton*>())
         EXPECT_FALSE(arrow->isVisible()) << "scroll arrows beside the tabs";
+    const QImage picture = sheet.sheet().grab().toImage();
+    const QColor text = SchemeColor(scheme, CColorScheme::ScreenText);
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
         EXPECT_TRUE(bar->rect().contains(tab)) << bar->tabText(i).toStdString() << " is cut off";
         EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
             << bar->tabText(i).toStdString() << " is cut short";
+        // The caption's strokes, in the text colour, inside its tab as the sheet's picture has it.
+        const QRect in_picture(bar->mapTo(&sheet.sheet(), tab.topLeft()), tab.size());
+        int strokes = 0;
+        for (int y = in_picture.top(); y <= in_picture.bottom(); ++y)
+            for (int x = in_picture.left(); x <= in_picture.right(); ++x)
+                if (Near(picture.pixelColor(x, y), text)) ++strokes;
+        EXPECT_GT(strokes, 2 * bar->tabText(i).size()) << bar->tabText(i).toStdString() << " is not drawn";
     }
     QDir().mkpath(QStringLiteral("artifacts"));
-    sheet.sheet().grab().save(QStringLiteral("artifacts/record_book_tabs.png"));
+    picture.save(QStringLiteral("artifacts/record_book_tabs.png"));
     EXPECT_LE(sheet.sheet().frameGeometry().width(), 1024);
     sheet.sheet().close();
 }
@@ -150,6 +169,8 @@ TEST(RecordBookSheet, MissingNameLibraryClosesTheSheetAndIsPassedOn) {
     }
 }
 
+// The command shows the hourglass while it builds the pages and gives the arrow back once the
+// sheet is up.
 TEST(RecordBookSheet, OpensFromTheMainWindow) {
     test::Shell shell;
     CMainFrame& frame = *shell.frame;
@@ -159,8 +180,26 @@ TEST(RecordBookSheet, OpensFromTheMainWindow) {
     league->season_history.resize(1);
     league->fixed = frame.view()->fixed();
     frame.view()->OpenGame(std::move(league));
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The cursor as the first page fills (its show comes before the sheet's) and once the
+    // sheet itself is shown.
+    struct CursorSeen : QObject {
+        std::optional<Qt::CursorShape> filling, shown;
+        static std::optional<Qt::CursorShape> Now() {
+            if (const QCursor* c = QApplication::overrideCursor()) return c->shape();
+            return std::nullopt;
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() != QEvent::Show) return false;
+            if (qobject_cast<CRecordBookPage*>(watched) != nullptr && !filling) filling = Now();
+            return false;
+        }
+    } seen;
+    qApp->installEventFilter(&seen);
 
     int pages = -1;
+    bool arrow_while_up = false;
     QElapsedTimer waited;
     waited.start();
     auto* poll = new QTimer(&frame);
@@ -169,6 +208,7 @@ TEST(RecordBookSheet, OpensFromTheMainWindow) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* sheet = qobject_cast<CTarnProp*>(modal)) {
             pages = sheet->PageCount();
+            arrow_while_up = QApplication::overrideCursor() == nullptr;
             sheet->close();
             poll->stop();
         } else if (waited.elapsed() > 3000) {
@@ -179,8 +219,13 @@ TEST(RecordBookSheet, OpensFromTheMainWindow) {
     poll->start();
     frame.RunCommand(cmd::kRecordBook);
     poll->stop();
+    qApp->removeEventFilter(&seen);
     EXPECT_EQ(pages, 5);
     EXPECT_EQ(frame.fatal_exit_code(), 0);
+    ASSERT_TRUE(seen.filling.has_value()) << "no hourglass while the first page filled";
+    EXPECT_EQ(*seen.filling, Qt::WaitCursor);
+    EXPECT_TRUE(arrow_while_up) << "the hourglass stayed once the sheet was up";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Every screen of the main window's commands opened ten times on a real X server under a real
 // window manager (Xvfb and openbox, started here), at 1024 x 768: each time the dialog's frame,
-// title bar included, lies on the screen. A dialog resized after it was shown but before the
-// window manager framed it used to lose its title bar above the screen now and then.
+// title bar included, lies on the screen, centred on the window that opened it (or moved onto
+// the screen as far as it fits). A dialog resized after it was shown but before the window
+// manager framed it used to lose its title bar above the screen now and then; one whose first
+// frame Qt read while the window manager was still building it went to the screen's corner.
+// Coaching Performances leads on to a coach's Coaching Record by a double-click on a row, over
+// a league one week into its season, so the coaches have records to list.
 //
 // Without Xvfb or openbox on the machine the tests are skipped with a message.
 
@@ -54,11 +58,24 @@ void Settle(int ms) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-bool Framed(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
+// Whether the window manager has framed the window and Qt knows the frame: just after the
+// window manager takes a window Qt may read a frame of a pixel or two, borders of less than
+// nothing, for a moment.
+bool Framed(const QWidget& w) {
+    if (w.frameGeometry() == w.geometry()) return false;
+    const QRect outer = w.frameGeometry();
+    const QRect inner = w.geometry();
+    for (const int border : {inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom()})
+        if (border < 0 || border > 64) return false;
+    return true;
+}
 
 // What was seen of one dialog as it came up.
 struct Opened {
     std::string where;
+    std::string class_name;
+    std::string opener_class;
     QRect frame;
     QRect opener;  // the frame of the window that opened it
     bool framed = false;
@@ -92,14 +109,27 @@ private:
         // The frame as the player sees it: once the window manager has framed the dialog and a
         // moment after, when any move of the dialog's own has been made.
         if (framed_at_ < 0 && Framed(*modal)) framed_at_ = clock_.elapsed();
+        QWidget* opener = modal->parentWidget() != nullptr ? modal->parentWidget()->window() : nullptr;
         const bool settled = framed_at_ >= 0 && clock_.elapsed() - framed_at_ >= 250;
         if (!settled && clock_.elapsed() < 1500) return;
         Opened o;
         o.where = label_ + ": " + modal->metaObject()->className() + " \"" +
                   modal->windowTitle().toStdString() + "\"";
+        o.class_name = modal->metaObject()->className();
         o.frame = modal->frameGeometry();
         o.framed = Framed(*modal);
-        if (QWidget* parent = modal->parentWidget()) o.opener = parent->window()->frameGeometry();
+        if (opener != nullptr && opener->isVisible()) {
+            o.opener_class = opener->metaObject()->className();
+            // The opener's frame; while Qt's reading of it is off, its inside with the borders
+            // the window manager gives the dialog.
+            if (Framed(*opener))
+                o.opener = opener->frameGeometry();
+            else if (o.framed)
+                o.opener = opener->geometry().marginsAdded(QMargins(
+                    modal->geometry().left() - o.frame.left(), modal->geometry().top() - o.frame.top(),
+                    o.frame.right() - modal->geometry().right(),
+                    o.frame.bottom() - modal->geometry().bottom()));
+        }
         opened.push_back(o);
         current_ = nullptr;
         const auto step = steps_.find(modal->metaObject()->className());
@@ -146,6 +176,10 @@ TEST(DialogPlacement, EveryCommandsDialogOpensWithItsWholeFrameOnTheScreen) {
     const test::CliRun made =
         test::RunCli("--home " + home.string() + " --seed 7 new --first Ann --last Lee", home / "err.txt");
     ASSERT_EQ(made.code, 0) << made.err;
+    // A week played, so the coaches have records to list.
+    const test::CliRun played = test::RunCli(
+        "--home " + home.string() + " --seed 7 sim 00000001 --weeks 1 --no-logs", home / "err.txt");
+    ASSERT_EQ(played.code, 0) << played.err;
     shell.view().view_state().saved_games_exist = true;
     frame.UpdateCommandUI();
     {
@@ -168,13 +202,19 @@ TEST(DialogPlacement, EveryCommandsDialogOpensWithItsWholeFrameOnTheScreen) {
 
     shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
     Watcher watcher;
-    // Coaching Performances leads to a coach's Coaching Record by a double-click.
-    watcher.SetStep("elm::CCoachListDlg", [](QWidget& w) {
+    // Coaching Performances leads to a coach's Coaching Record by a double-click on a row.
+    watcher.SetStep("elm::CCoachListDlg", [&watcher](QWidget& w) {
         CTarnList* list = w.findChild<CTarnList*>();
-        if (list == nullptr || list->GetItemCount() == 0) return;
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->GetItemCount(), 0) << "no coach in the list";
         const QPoint at = list->visualRect(list->list_model().index(0, 0)).center();
+        const std::size_t before = watcher.opened.size();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_GT(watcher.opened.size(), before)
+            << "the double-click at " << at.x() << "," << at.y() << " opened nothing; current row "
+            << list->currentIndex().row() << ", viewport " << list->viewport()->width() << "x"
+            << list->viewport()->height() << ", active " << w.isActiveWindow();
     });
 
     std::vector<const CommandInfo*> commands;
@@ -199,7 +239,12 @@ TEST(DialogPlacement, EveryCommandsDialogOpensWithItsWholeFrameOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_GT(watcher.opened.size(), static_cast<std::size_t>(30 * kTimes));
     int framed = 0;
+    int records = 0;
     for (const Opened& o : watcher.opened) {
+        if (o.class_name == "elm::CCoachingRecordDlg") {
+            ++records;
+            EXPECT_EQ(o.opener_class, "elm::CCoachListDlg") << o.where;
+        }
         if (!o.framed) continue;  // the window manager was slow; nothing to see of its frame
         ++framed;
         EXPECT_GE(o.frame.top(), screen.top())
@@ -210,19 +255,21 @@ TEST(DialogPlacement, EveryCommandsDialogOpensWithItsWholeFrameOnTheScreen) {
                 << o.frame.height() << " off the screen";
         }
         if (o.opener.isValid()) {
-            // Centred on the opener, then moved onto the screen as far as it fits. The opener's
-            // frame as seen from here can lag its last move, so an off-centre opening is listed,
-            // not failed; the frame on the screen is what a player needs.
+            // Centred on the opener, then moved onto the screen as far as it fits.
             QPoint centred = o.opener.center() - QPoint(o.frame.width() / 2 - 1, o.frame.height() / 2 - 1);
             centred.setX(
                 std::max(screen.left(), std::min(centred.x(), screen.right() + 1 - o.frame.width())));
             centred.setY(
                 std::max(screen.top(), std::min(centred.y(), screen.bottom() + 1 - o.frame.height())));
-            if ((o.frame.topLeft() - centred).manhattanLength() > 2)
-                std::cout << o.where << ": frame at " << o.frame.x() << "," << o.frame.y()
-                          << ", centred on its opener at " << centred.x() << "," << centred.y() << "\n";
+            EXPECT_LE((o.frame.topLeft() - centred).manhattanLength(), 4)
+                << o.where << ": frame at " << o.frame.x() << "," << o.frame.y() << " " << o.frame.width()
+                << "x" << o.frame.height() << ", centred on its opener (" << o.opener_class << " "
+                << o.opener.x() << "," << o.opener.y() << " " << o.opener.width() << "x" << o.opener.height()
+                << ") at " << centred.x() << "," << centred.y();
         }
     }
+    // Every Coaching Performances opening led on to a Coaching Record by the double-click.
+    EXPECT_EQ(records, kTimes);
     EXPECT_GT(framed * 2, static_cast<int>(watcher.opened.size())) << "most dialogs were never framed";
 }
 
