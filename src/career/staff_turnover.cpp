@@ -76,19 +76,19 @@ public:
         using TS = TeamStaffSlots;
         Age(StaffKind<ScoutRecord>{&lg_.scouts, ScoutRecord::SkillQB, ScoutRecord::SkillDefensiveBacks,
                                    &kScoutRetirement, kScoutDrift, &GenerateScout},
-            TS::Scout1, TS::Scout1 + kRegions - 1);
+            FieldNumber(TS::Scout1), FieldNumber(TS::Scout1) + kRegions - 1);
         Age(StaffKind<OffensiveCoordRecord>{&lg_.offensive_coords, OffensiveCoordRecord::Ratings,
                                             OffensiveCoordRecord::RecruitingSkill, &kCoordinatorRetirement,
                                             kCoordinatorDrift, &GenerateOffensiveCoordinator},
-            TS::OffensiveCoord, TS::OffensiveCoord);
+            FieldNumber(TS::OffensiveCoord), FieldNumber(TS::OffensiveCoord));
         Age(StaffKind<DefensiveCoordRecord>{&lg_.defensive_coords, DefensiveCoordRecord::Ratings,
                                             DefensiveCoordRecord::RecruitingSkill, &kCoordinatorRetirement,
                                             kCoordinatorDrift, &GenerateDefensiveCoordinator},
-            TS::DefensiveCoord, TS::DefensiveCoord);
+            FieldNumber(TS::DefensiveCoord), FieldNumber(TS::DefensiveCoord));
         Age(StaffKind<SyndicateCoordRecord>{&lg_.syndicate_coords, SyndicateCoordRecord::Ratings,
                                             SyndicateCoordRecord::SolicitDonations, &kSyndicateRetirement,
                                             kSyndicateDrift, &GenerateSyndicateCoordinator},
-            TS::SyndicateCoord, TS::SyndicateCoord);
+            FieldNumber(TS::SyndicateCoord), FieldNumber(TS::SyndicateCoord));
         for (HeadCoachRecord& coach : lg_.head_coaches) coach[HeadCoachRecord::Employed] = 0;
     }
 

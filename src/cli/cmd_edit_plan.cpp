@@ -97,7 +97,7 @@ std::optional<Refusal> ApplyPercent(PercentPlanEditor& editor, const Assignment&
     const int f = editor.FieldOf(a.field);
     if (f < 0) {
         std::vector<int> fields;
-        for (const PercentField& pf : editor.spec().fields) fields.push_back(pf.plan_int);
+        for (const PercentField& pf : editor.spec().fields) fields.push_back(FieldNumber(pf.plan_int));
         return NotAField(a.field, fields);
     }
     const int max = editor.spec().fields[static_cast<std::size_t>(f)].max_chars;
@@ -143,14 +143,14 @@ std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const League& league
         return std::nullopt;
     }
     for (std::size_t k = 0; k < unit.playing_time.size(); ++k) {
-        if (unit.playing_time[k].plan_int != a.field) continue;
+        if (FieldNumber(unit.playing_time[k].plan_int) != a.field) continue;
         if (!Digits(a.value, 1) || a.value == "0") return Bad(a.field, "playing time runs from 1 to 9");
         editor.SetPlayingTimeItem(static_cast<int>(k), 9 - std::stoi(a.value));
         return std::nullopt;
     }
     for (std::size_t k = 0; k < unit.settings.size(); ++k) {
         const DepthSettingSpec& s = unit.settings[k];
-        if (s.plan_int != a.field) continue;
+        if (FieldNumber(s.plan_int) != a.field) continue;
         if (s.kind == DepthSettingKind::Number) {
             if (!Digits(a.value, 2)) return Bad(a.field, ("the field takes " + DigitsRange(2)).c_str());
             editor.SetSettingText(static_cast<int>(k), a.value);
@@ -161,25 +161,26 @@ std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const League& league
         return std::nullopt;
     }
     std::vector<int> fields;
-    for (const DepthSlotSpec& s : unit.depth_slots) fields.push_back(s.plan_int);
-    for (const PlayingTimeSpec& t : unit.playing_time) fields.push_back(t.plan_int);
-    for (const DepthSettingSpec& s : unit.settings) fields.push_back(s.plan_int);
+    for (const DepthSlotSpec& s : unit.depth_slots) fields.push_back(FieldNumber(s.plan_int));
+    for (const PlayingTimeSpec& t : unit.playing_time) fields.push_back(FieldNumber(t.plan_int));
+    for (const DepthSettingSpec& s : unit.settings) fields.push_back(FieldNumber(s.plan_int));
     return NotAField(a.field, fields);
 }
 
 std::optional<Refusal> ApplyFormations(PrimaryFormationsEditor& editor, const Assignment& a) {
-    if (a.field == TeamPlanRecord::PrimaryOffense) {
+    if (a.field == FieldNumber(TeamPlanRecord::PrimaryOffense)) {
         if (!Digits(a.value, 2) || std::stoi(a.value) >= kOffensiveFormations)
             return Bad(a.field, "formations run from 0 to 11");
         if (!editor.offense_enabled())
             return Bad(a.field, "the offensive formation may only be changed before the season");
         editor.ChooseOffense(std::stoi(a.value));
-    } else if (a.field == TeamPlanRecord::PrimaryDefense) {
+    } else if (a.field == FieldNumber(TeamPlanRecord::PrimaryDefense)) {
         if (!Digits(a.value, 1) || std::stoi(a.value) >= kDefensiveFronts)
             return Bad(a.field, "fronts run from 0 to 3");
         editor.ChooseDefense(std::stoi(a.value));
     } else {
-        return NotAField(a.field, {TeamPlanRecord::PrimaryOffense, TeamPlanRecord::PrimaryDefense});
+        return NotAField(a.field, {FieldNumber(TeamPlanRecord::PrimaryOffense),
+                                   FieldNumber(TeamPlanRecord::PrimaryDefense)});
     }
     return std::nullopt;
 }

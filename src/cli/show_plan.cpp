@@ -31,41 +31,41 @@ struct NamedRun {
 };
 // The plan's fields outside the depth chart, in record order.
 constexpr std::array<NamedRun, 35> kNamedFields = {{
-    {"RunPercent", Plan::RunPercent, 16},
-    {"FinesseRunPercent", Plan::FinesseRunPercent, 16},
-    {"RunExpectation", Plan::RunExpectation, 16},
-    {"FourthDownWillingness", Plan::FourthDownWillingness, 1},
-    {"RedZoneRunWillingness", Plan::RedZoneRunWillingness, 1},
-    {"PlanSpare", Plan::PlanSpare, 1},
-    {"CarryShareRB", Plan::CarryShareBack1, 1},
-    {"CarryShareFB", Plan::CarryShareBack2, 1},
-    {"CarryShareQB", Plan::CarryShareQuarterback, 1},
-    {"CarryShareWing", Plan::CarryShareWing, 1},
-    {"OptionRate", Plan::OptionRate, 1},
-    {"PassDistance", Plan::PassDistance, 5},
-    {"RunDirection", Plan::RunDirection, 7},
-    {"FoulRate", Plan::FoulRate, 1},
-    {"OffensivePenaltyRate", Plan::OffensivePenaltyRate, 1},
-    {"DefensivePenaltyRate", Plan::DefensivePenaltyRate, 1},
-    {"KickingGameRate", Plan::KickingGameRate, 1},
-    {"GoalLinePackage", Plan::GoalLinePackage, 1},
-    {"LinebackerOrientation", Plan::DefensiveOption, 1},
-    {"CornerbackOrientation", Plan::CornerbackOrientation, 1},
-    {"NickelPackage", Plan::NickelPackage, 1},
-    {"DimePackage", Plan::DimePackage, 1},
-    {"Coverage", Plan::Coverage, 5},
-    {"PreventPackage", Plan::PreventPackage, 1},
-    {"BlitzTendency", Plan::BlitzTendency, 1},
-    {"BlitzMultiple", Plan::BlitzMultiple, 1},
-    {"DoubleCoverTop", Plan::DoubleCoverTop, 1},
-    {"DoubleCoverSecond", Plan::DoubleCoverSecond, 1},
-    {"BlitzShare", Plan::BlitzShare, 8},
+    {"RunPercent", FieldNumber(Plan::RunPercent), 16},
+    {"FinesseRunPercent", FieldNumber(Plan::FinesseRunPercent), 16},
+    {"RunExpectation", FieldNumber(Plan::RunExpectation), 16},
+    {"FourthDownWillingness", FieldNumber(Plan::FourthDownWillingness), 1},
+    {"RedZoneRunWillingness", FieldNumber(Plan::RedZoneRunWillingness), 1},
+    {"PlanSpare", FieldNumber(Plan::PlanSpare), 1},
+    {"CarryShareRB", FieldNumber(Plan::CarryShareBack1), 1},
+    {"CarryShareFB", FieldNumber(Plan::CarryShareBack2), 1},
+    {"CarryShareQB", FieldNumber(Plan::CarryShareQuarterback), 1},
+    {"CarryShareWing", FieldNumber(Plan::CarryShareWing), 1},
+    {"OptionRate", FieldNumber(Plan::OptionRate), 1},
+    {"PassDistance", FieldNumber(Plan::PassDistance), 5},
+    {"RunDirection", FieldNumber(Plan::RunDirection), 7},
+    {"FoulRate", FieldNumber(Plan::FoulRate), 1},
+    {"OffensivePenaltyRate", FieldNumber(Plan::OffensivePenaltyRate), 1},
+    {"DefensivePenaltyRate", FieldNumber(Plan::DefensivePenaltyRate), 1},
+    {"KickingGameRate", FieldNumber(Plan::KickingGameRate), 1},
+    {"GoalLinePackage", FieldNumber(Plan::GoalLinePackage), 1},
+    {"LinebackerOrientation", FieldNumber(Plan::DefensiveOption), 1},
+    {"CornerbackOrientation", FieldNumber(Plan::CornerbackOrientation), 1},
+    {"NickelPackage", FieldNumber(Plan::NickelPackage), 1},
+    {"DimePackage", FieldNumber(Plan::DimePackage), 1},
+    {"Coverage", FieldNumber(Plan::Coverage), 5},
+    {"PreventPackage", FieldNumber(Plan::PreventPackage), 1},
+    {"BlitzTendency", FieldNumber(Plan::BlitzTendency), 1},
+    {"BlitzMultiple", FieldNumber(Plan::BlitzMultiple), 1},
+    {"DoubleCoverTop", FieldNumber(Plan::DoubleCoverTop), 1},
+    {"DoubleCoverSecond", FieldNumber(Plan::DoubleCoverSecond), 1},
+    {"BlitzShare", FieldNumber(Plan::BlitzShare), 8},
     {"PlayingTime", Plan::kPlayingTimeBase, 23},
-    {"PlayersWeekShare", Plan::PracticeShare, 1},
-    {"StartersOnSpecialTeams", Plan::StartersOnSpecialTeams, 1},
-    {"InjuredPlayersWillingness", Plan::DepthWeighting, 1},
-    {"PrimaryOffense", Plan::PrimaryOffense, 1},
-    {"PrimaryDefense", Plan::PrimaryDefense, 1},
+    {"PlayersWeekShare", FieldNumber(Plan::PracticeShare), 1},
+    {"StartersOnSpecialTeams", FieldNumber(Plan::StartersOnSpecialTeams), 1},
+    {"InjuredPlayersWillingness", FieldNumber(Plan::DepthWeighting), 1},
+    {"PrimaryOffense", FieldNumber(Plan::PrimaryOffense), 1},
+    {"PrimaryDefense", FieldNumber(Plan::PrimaryDefense), 1},
 }};
 
 std::string ChoiceText(int value, bool offense) {
@@ -103,9 +103,9 @@ int Run(const CliContext& context, const CliArgs& args) {
         std::printf("%d\t%s", run.first, run.name);
         const std::vector<int32_t> ints = PlanInts(plan, run.first, run.count);
         for (std::size_t k = 0; k < ints.size(); ++k) std::printf("%c%d", k == 0 ? '\t' : ' ', ints[k]);
-        if (run.first == Plan::PrimaryOffense)
+        if (run.first == FieldNumber(Plan::PrimaryOffense))
             std::printf("\t%s", ChoiceText(plan[Plan::PrimaryOffense], true).c_str());
-        if (run.first == Plan::PrimaryDefense)
+        if (run.first == FieldNumber(Plan::PrimaryDefense))
             std::printf("\t%s", ChoiceText(plan[Plan::PrimaryDefense], false).c_str());
         std::printf("\n");
     }
@@ -115,7 +115,7 @@ int Run(const CliContext& context, const CliArgs& args) {
         for (const DepthSlotSpec& slot : unit.depth_slots) {
             const int32_t id = plan[slot.plan_int];
             const int i = league->PlayerIndexById(id);
-            std::printf("%d\t%s\t%s\t%d", slot.plan_int, unit.caption, slot.group, id);
+            std::printf("%d\t%s\t%s\t%d", FieldNumber(slot.plan_int), unit.caption, slot.group, id);
             if (i >= 0) {
                 const PlayerRecord& p = league->player(i);
                 std::printf("\t%d\t%s %s", p[PlayerRecord::Uniform],

@@ -13,7 +13,7 @@ namespace elm {
 // One season of league history. The per-school blocks have 125 slots whatever the number
 // of schools.
 struct SeasonHistoryRecord : IntRecord<2861> {
-    enum Field : int {
+    enum class Field : int {
         UserSchool = 1,
         UserWins = 2,
         UserLosses = 3,
@@ -46,6 +46,37 @@ struct SeasonHistoryRecord : IntRecord<2861> {
         RecruitingRank = 2611,
         HeadCoach = 2736,  // index into the head-coach table
     };
+    static constexpr Field UserSchool = Field::UserSchool;
+    static constexpr Field UserWins = Field::UserWins;
+    static constexpr Field UserLosses = Field::UserLosses;
+    static constexpr Field UserTies = Field::UserTies;
+    static constexpr Field Year = Field::Year;
+    static constexpr Field NationalChampion = Field::NationalChampion;
+    static constexpr Field CoachOfYearLastName = Field::CoachOfYearLastName;
+    static constexpr Field CoachOfYearFirstName = Field::CoachOfYearFirstName;
+    static constexpr Field UserRecruitingGrade = Field::UserRecruitingGrade;
+    static constexpr Field UserRecruitingRank = Field::UserRecruitingRank;
+    static constexpr Field UserPerformanceGrade = Field::UserPerformanceGrade;
+    static constexpr Field UserPerformanceRank = Field::UserPerformanceRank;
+    static constexpr Field UserAcademicGrade = Field::UserAcademicGrade;
+    static constexpr Field UserAcademicRank = Field::UserAcademicRank;
+    static constexpr Field UserTvGrade = Field::UserTvGrade;
+    static constexpr Field UserDonationsGrade = Field::UserDonationsGrade;
+    static constexpr Field UserTicketGrade = Field::UserTicketGrade;
+    static constexpr Field CoachOfYearSchool = Field::CoachOfYearSchool;
+    static constexpr Field Standings = Field::Standings;
+    static constexpr Field PostSeason = Field::PostSeason;
+    static constexpr Field Attendance = Field::Attendance;
+    static constexpr Field AttendancePercent = Field::AttendancePercent;
+    static constexpr Field GradePointAverage = Field::GradePointAverage;
+    static constexpr Field AcademicRank = Field::AcademicRank;
+    static constexpr Field OverallScore = Field::OverallScore;
+    static constexpr Field TicketRank = Field::TicketRank;
+    static constexpr Field DonationsRank = Field::DonationsRank;
+    static constexpr Field TvRank = Field::TvRank;
+    static constexpr Field PerformanceRank = Field::PerformanceRank;
+    static constexpr Field RecruitingRank = Field::RecruitingRank;
+    static constexpr Field HeadCoach = Field::HeadCoach;
     ELM_RECORD_FIELDS(SeasonHistoryRecord)
 
     static constexpr int kSchoolSlots = 125;
@@ -55,18 +86,20 @@ struct SeasonHistoryRecord : IntRecord<2861> {
 
     // Int k (0..10) of standings row `row`.
     int32_t& standing(int row, int k) {
-        return ranged(Standings + kStandingsRowSize * InRows(row, kSchoolSlots), 0, kStandingsRowSize - 1, k);
+        return ranged(static_cast<int>(Standings) + kStandingsRowSize * InRows(row, kSchoolSlots), 0,
+                      kStandingsRowSize - 1, k);
     }
     int32_t standing(int row, int k) const {
-        return ranged(Standings + kStandingsRowSize * InRows(row, kSchoolSlots), 0, kStandingsRowSize - 1, k);
+        return ranged(static_cast<int>(Standings) + kStandingsRowSize * InRows(row, kSchoolSlots), 0,
+                      kStandingsRowSize - 1, k);
     }
     // Int k (0..3) of post-season slot `slot`.
     int32_t& post_season(int slot, int k) {
-        return ranged(PostSeason + kPostSeasonSlotSize * InRows(slot, kPostSeasonSlots), 0,
+        return ranged(static_cast<int>(PostSeason) + kPostSeasonSlotSize * InRows(slot, kPostSeasonSlots), 0,
                       kPostSeasonSlotSize - 1, k);
     }
     int32_t post_season(int slot, int k) const {
-        return ranged(PostSeason + kPostSeasonSlotSize * InRows(slot, kPostSeasonSlots), 0,
+        return ranged(static_cast<int>(PostSeason) + kPostSeasonSlotSize * InRows(slot, kPostSeasonSlots), 0,
                       kPostSeasonSlotSize - 1, k);
     }
     // School s's value in one of the per-school blocks (Attendance .. HeadCoach).
@@ -84,7 +117,11 @@ static_assert(sizeof(SeasonHistoryRecord) == SeasonHistoryRecord::kSize * 4);
 // One award entry; the first value is stored as PackedLong. A last-name id of -1 marks a row
 // nobody qualified for.
 struct AwardsEntry : IntRecord<4> {
-    enum Field : int { PlayerId = 0, LastName = 1, FirstName = 2, School = 3 };
+    enum class Field : int { PlayerId = 0, LastName = 1, FirstName = 2, School = 3 };
+    static constexpr Field PlayerId = Field::PlayerId;
+    static constexpr Field LastName = Field::LastName;
+    static constexpr Field FirstName = Field::FirstName;
+    static constexpr Field School = Field::School;
     ELM_RECORD_FIELDS(AwardsEntry)
     static constexpr int kNobody = -1;
 };
@@ -97,7 +134,7 @@ struct AwardsSeason {
 static_assert(sizeof(AwardsSeason) == AwardsSeason::kEntries * 16);
 
 struct HallOfFameRecord : IntRecord<19> {
-    enum Field : int {
+    enum class Field : int {
         LastName = 0,
         FirstName = 1,
         Position = 2,
@@ -111,6 +148,18 @@ struct HallOfFameRecord : IntRecord<19> {
         Figures = 10,  // eight career figures of his position, ints 10..17
         Junior = 18,
     };
+    static constexpr Field LastName = Field::LastName;
+    static constexpr Field FirstName = Field::FirstName;
+    static constexpr Field Position = Field::Position;
+    static constexpr Field Year = Field::Year;
+    static constexpr Field Vote = Field::Vote;
+    static constexpr Field School = Field::School;
+    static constexpr Field Namesake = Field::Namesake;
+    static constexpr Field HighSchool = Field::HighSchool;
+    static constexpr Field Major = Field::Major;
+    static constexpr Field National = Field::National;
+    static constexpr Field Figures = Field::Figures;
+    static constexpr Field Junior = Field::Junior;
     ELM_RECORD_FIELDS(HallOfFameRecord)
     static constexpr int kFigures = 8;
     int32_t& figure(int n) { return ranged(Figures, 0, kFigures - 1, n); }
@@ -120,7 +169,7 @@ static_assert(sizeof(HallOfFameRecord) == HallOfFameRecord::kSize * 4);
 
 // Players-of-the-week table: two rows per school.
 struct PlayersOfWeekRow : IntRecord<11> {
-    enum Field : int {
+    enum class Field : int {
         LastName = 0,
         FirstName = 1,
         Position = 2,  // position 0: an empty entry
@@ -129,6 +178,13 @@ struct PlayersOfWeekRow : IntRecord<11> {
         Figures = 5,  // five figures by position, ints 5..9
         ConferenceName = 10,
     };
+    static constexpr Field LastName = Field::LastName;
+    static constexpr Field FirstName = Field::FirstName;
+    static constexpr Field Position = Field::Position;
+    static constexpr Field School = Field::School;
+    static constexpr Field GameScore = Field::GameScore;
+    static constexpr Field Figures = Field::Figures;
+    static constexpr Field ConferenceName = Field::ConferenceName;
     ELM_RECORD_FIELDS(PlayersOfWeekRow)
     static constexpr int kFigures = 5;
     int32_t& figure(int k) { return ranged(Figures, 0, kFigures - 1, k); }
@@ -138,13 +194,18 @@ static_assert(sizeof(PlayersOfWeekRow) == PlayersOfWeekRow::kSize * 4);
 
 // A game two schools agreed on in the scheduling phase.
 struct ScheduleRequestRow : IntRecord<6> {
-    enum Field : int {
+    enum class Field : int {
         Week = 0,       // 1-based once placed; 0 marks a free row
         Requester = 2,  // school index
         Requested = 3,  // school index
         SiteType = 4,   // seen from the requester: ScheduleSiteType
         Status = 5,     // 1 pending, 2 accepted
     };
+    static constexpr Field Week = Field::Week;
+    static constexpr Field Requester = Field::Requester;
+    static constexpr Field Requested = Field::Requested;
+    static constexpr Field SiteType = Field::SiteType;
+    static constexpr Field Status = Field::Status;
     ELM_RECORD_FIELDS(ScheduleRequestRow)
     static constexpr int kPending = 1;
     static constexpr int kAccepted = 2;

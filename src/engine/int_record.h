@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace elm {
@@ -20,6 +21,13 @@ namespace elm {
     throw std::out_of_range("record field range: item " + std::to_string(k) + " is outside " +
                             std::to_string(lo) + ".." + std::to_string(hi));
 }
+
+// The number of named field f in its record's layout, for code that walks a layout by number:
+// loops, sums, tables and slot offsets. (The way back, from a number to a field, belongs to the
+// record headers alone.)
+template <typename F>
+requires std::is_enum_v<F>
+constexpr int FieldNumber(F f) { return static_cast<int>(f); }
 
 class RecordCodec;
 
@@ -58,6 +66,15 @@ protected:
         return v[static_cast<std::size_t>(base + stride * k)];
     }
 
+    // The same from a named field of the record's layout.
+    template <typename F>
+    requires std::is_enum_v<F> int32_t& ranged(F base, int lo, int hi, int k, int stride = 1) {
+        return ranged(static_cast<int>(base), lo, hi, k, stride);
+    }
+    template <typename F>
+    requires std::is_enum_v<F> int32_t ranged(F base, int lo, int hi, int k, int stride = 1)
+    const { return ranged(static_cast<int>(base), lo, hi, k, stride); }
+
     std::array<int32_t, N> v{};
 };
 
@@ -67,15 +84,19 @@ protected:
     int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }                              \
     int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }                         \
     /* Sets the fields from `first` to `last`, both included, to 0. */                                   \
-    void ClearFields(Field first, Field last) { std::fill(v.begin() + first, v.begin() + last + 1, 0); } \
+    void ClearFields(Field first, Field last) {                                                          \
+        std::fill(v.begin() + static_cast<int>(first), v.begin() + static_cast<int>(last) + 1, 0);       \
+    }                                                                                                    \
     /* Calls fn(value) for each field from `first` to `last`, both included. */                          \
     template <typename Fn>                                                                               \
     void ForEachField(Field first, Field last, Fn&& fn) {                                                \
-        for (int i = first; i <= last; ++i) fn(v[static_cast<std::size_t>(i)]);                          \
+        for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i)                          \
+            fn(v[static_cast<std::size_t>(i)]);                                                          \
     }                                                                                                    \
     /* Copies the fields from `first` to `last`, both included, from `from`. */                          \
     void CopyFields(const Type& from, Field first, Field last) {                                         \
-        std::copy(from.v.begin() + first, from.v.begin() + last + 1, v.begin() + first);                 \
+        std::copy(from.v.begin() + static_cast<int>(first), from.v.begin() + static_cast<int>(last) + 1, \
+                  v.begin() + static_cast<int>(first));                                                  \
     }
 
 }  // namespace elm

@@ -17,7 +17,12 @@ enum GameStage : int {
 
 // One in-game e-mail: a type and four arguments.
 struct MailEntry : IntRecord<5> {
-    enum Field : int { Type = 0, Arg1 = 1, Arg2 = 2, Arg3 = 3, Arg4 = 4 };
+    enum class Field : int { Type = 0, Arg1 = 1, Arg2 = 2, Arg3 = 3, Arg4 = 4 };
+    static constexpr Field Type = Field::Type;
+    static constexpr Field Arg1 = Field::Arg1;
+    static constexpr Field Arg2 = Field::Arg2;
+    static constexpr Field Arg3 = Field::Arg3;
+    static constexpr Field Arg4 = Field::Arg4;
     ELM_RECORD_FIELDS(MailEntry)
 };
 static_assert(sizeof(MailEntry) == MailEntry::kSize * 4);
@@ -26,7 +31,7 @@ constexpr int kOptionWords = 19;
 constexpr int kRegions = 8;
 
 struct CLeagueHeader : IntRecord<3916> {
-    enum Field : int {
+    enum class Field : int {
         Year = 0,
         Stage = 1,  // GameStage
         Week = 2,
@@ -55,6 +60,31 @@ struct CLeagueHeader : IntRecord<3916> {
         MailCount = 1415,
         MailRing = 1416,  // 500 MailEntry of 5 ints
     };
+    static constexpr Field Year = Field::Year;
+    static constexpr Field Stage = Field::Stage;
+    static constexpr Field Week = Field::Week;
+    static constexpr Field SchedulingStage = Field::SchedulingStage;
+    static constexpr Field PriceLevel = Field::PriceLevel;
+    static constexpr Field UserSchool = Field::UserSchool;
+    static constexpr Field NumSchools = Field::NumSchools;
+    static constexpr Field UserInEliteEight = Field::UserInEliteEight;
+    static constexpr Field HomeState = Field::HomeState;
+    static constexpr Field PlayerIdCounter = Field::PlayerIdCounter;
+    static constexpr Field Spare = Field::Spare;
+    static constexpr Field Difficulty = Field::Difficulty;
+    static constexpr Field Options = Field::Options;
+    static constexpr Field AssistantsDecide = Field::AssistantsDecide;
+    static constexpr Field AssistantsRecruit = Field::AssistantsRecruit;
+    static constexpr Field PerSchoolWords = Field::PerSchoolWords;
+    static constexpr Field TvRevenue = Field::TvRevenue;
+    static constexpr Field StadiumRevenue = Field::StadiumRevenue;
+    static constexpr Field SuiteRevenue = Field::SuiteRevenue;
+    static constexpr Field AlumniDonations = Field::AlumniDonations;
+    static constexpr Field FifthRevenue = Field::FifthRevenue;
+    static constexpr Field RegionalValues = Field::RegionalValues;
+    static constexpr Field MailCursor = Field::MailCursor;
+    static constexpr Field MailCount = Field::MailCount;
+    static constexpr Field MailRing = Field::MailRing;
     ELM_RECORD_FIELDS(CLeagueHeader)
 
     static constexpr int kMailSlots = 500;
@@ -63,8 +93,8 @@ struct CLeagueHeader : IntRecord<3916> {
 
     // A freshly built header: year 2004, 117 schools, everything else zero.
     CLeagueHeader() {
-        v[Year] = kDefaultYear;
-        v[NumSchools] = kDefaultSchools;
+        v[static_cast<int>(Year)] = kDefaultYear;
+        v[static_cast<int>(NumSchools)] = kDefaultSchools;
     }
 
     static constexpr int kRevenueSchools = 125;
@@ -78,24 +108,26 @@ struct CLeagueHeader : IntRecord<3916> {
         return ranged(base, 0, kRevenueSchools - 1, school, 2);
     }
     int32_t& revenue_previous(Field base, int school) {
-        return ranged(base + 1, 0, kRevenueSchools - 1, school, 2);
+        return ranged(static_cast<int>(base) + 1, 0, kRevenueSchools - 1, school, 2);
     }
     int32_t revenue_current(Field base, int school) const {
         return ranged(base, 0, kRevenueSchools - 1, school, 2);
     }
     int32_t revenue_previous(Field base, int school) const {
-        return ranged(base + 1, 0, kRevenueSchools - 1, school, 2);
+        return ranged(static_cast<int>(base) + 1, 0, kRevenueSchools - 1, school, 2);
     }
 
     // Mail slot n (0..499), five ints.
     int32_t* mail(int slot) { return &ranged(MailRing, 0, kMailSlots - 1, slot, MailEntry::kSize); }
     const int32_t* mail(int slot) const {
         if (slot < 0 || slot >= kMailSlots) FieldRangeFault(slot, 0, kMailSlots - 1);
-        return &v[static_cast<std::size_t>(MailRing + MailEntry::kSize * slot)];
+        return &v[static_cast<std::size_t>(static_cast<int>(MailRing) + MailEntry::kSize * slot)];
     }
 
     // The saved game stores the id counter and the revenue arrays as PackedLong, and skips int 10.
-    static constexpr bool IsLongField(int i) { return i == PlayerIdCounter || (i >= 156 && i <= 1405); }
+    static constexpr bool IsLongField(int i) {
+        return i == static_cast<int>(PlayerIdCounter) || (i >= 156 && i <= 1405);
+    }
 };
 static_assert(sizeof(CLeagueHeader) == CLeagueHeader::kSize * 4);
 

@@ -84,7 +84,7 @@ constexpr int RatingGroupOf(int position) {
 }
 
 struct PlayerSeasonRecord : IntRecord<73> {
-    enum Field : int {
+    enum class Field : int {
         Year = 0,
         School = 1,
         Spare = 2,  // always 0
@@ -149,6 +149,69 @@ struct PlayerSeasonRecord : IntRecord<73> {
         PuntsInside20 = 61,
         PointsScored = 62,
     };
+    static constexpr Field Year = Field::Year;
+    static constexpr Field School = Field::School;
+    static constexpr Field Spare = Field::Spare;
+    static constexpr Field GamesPlayed = Field::GamesPlayed;
+    static constexpr Field GamesStarted = Field::GamesStarted;
+    static constexpr Field PassPlays = Field::PassPlays;
+    static constexpr Field RunPlays = Field::RunPlays;
+    static constexpr Field PassAttempts = Field::PassAttempts;
+    static constexpr Field PassCompletions = Field::PassCompletions;
+    static constexpr Field PassYards = Field::PassYards;
+    static constexpr Field PassLongest = Field::PassLongest;
+    static constexpr Field PassTouchdowns = Field::PassTouchdowns;
+    static constexpr Field PassInterceptions = Field::PassInterceptions;
+    static constexpr Field Sacked = Field::Sacked;
+    static constexpr Field SackYards = Field::SackYards;
+    static constexpr Field Courses = Field::Courses;
+    static constexpr Field Rushes = Field::Rushes;
+    static constexpr Field RushYards = Field::RushYards;
+    static constexpr Field RushLongest = Field::RushLongest;
+    static constexpr Field RushTouchdowns = Field::RushTouchdowns;
+    static constexpr Field RushStuffed = Field::RushStuffed;
+    static constexpr Field RushYardsLost = Field::RushYardsLost;
+    static constexpr Field Catches = Field::Catches;
+    static constexpr Field ReceivingYards = Field::ReceivingYards;
+    static constexpr Field ReceivingTouchdowns = Field::ReceivingTouchdowns;
+    static constexpr Field YardsAfterCatch = Field::YardsAfterCatch;
+    static constexpr Field ReceivingLongest = Field::ReceivingLongest;
+    static constexpr Field Targets = Field::Targets;
+    static constexpr Field Drops = Field::Drops;
+    static constexpr Field PuntReturns = Field::PuntReturns;
+    static constexpr Field PuntReturnYards = Field::PuntReturnYards;
+    static constexpr Field PuntReturnTouchdowns = Field::PuntReturnTouchdowns;
+    static constexpr Field KickReturns = Field::KickReturns;
+    static constexpr Field KickReturnYards = Field::KickReturnYards;
+    static constexpr Field KickReturnTouchdowns = Field::KickReturnTouchdowns;
+    static constexpr Field Fumbles = Field::Fumbles;
+    static constexpr Field FumblesRecovered = Field::FumblesRecovered;
+    static constexpr Field FumbleReturnTouchdowns = Field::FumbleReturnTouchdowns;
+    static constexpr Field FumblesForced = Field::FumblesForced;
+    static constexpr Field KeyRunBlocks = Field::KeyRunBlocks;
+    static constexpr Field BlockingChances = Field::BlockingChances;
+    static constexpr Field SacksAllowed = Field::SacksAllowed;
+    static constexpr Field Tackles = Field::Tackles;
+    static constexpr Field Assists = Field::Assists;
+    static constexpr Field TacklesForLoss = Field::TacklesForLoss;
+    static constexpr Field SacksTenths = Field::SacksTenths;
+    static constexpr Field Interceptions = Field::Interceptions;
+    static constexpr Field InterceptionReturnYards = Field::InterceptionReturnYards;
+    static constexpr Field InterceptionReturnTouchdowns = Field::InterceptionReturnTouchdowns;
+    static constexpr Field BlockedKicks = Field::BlockedKicks;
+    static constexpr Field PassesDefended = Field::PassesDefended;
+    static constexpr Field CatchesAllowed = Field::CatchesAllowed;
+    static constexpr Field Hurries = Field::Hurries;
+    static constexpr Field FieldGoals = Field::FieldGoals;
+    static constexpr Field FieldGoalAttempts = Field::FieldGoalAttempts;
+    static constexpr Field LongestFieldGoal = Field::LongestFieldGoal;
+    static constexpr Field ExtraPoints = Field::ExtraPoints;
+    static constexpr Field ExtraPointAttempts = Field::ExtraPointAttempts;
+    static constexpr Field Punts = Field::Punts;
+    static constexpr Field PuntYards = Field::PuntYards;
+    static constexpr Field PuntLongest = Field::PuntLongest;
+    static constexpr Field PuntsInside20 = Field::PuntsInside20;
+    static constexpr Field PointsScored = Field::PointsScored;
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
     // Int i of the line, for the rules that add up or copy whole lines (the statistics run
     // from GamesPlayed to the end).
@@ -157,12 +220,12 @@ struct PlayerSeasonRecord : IntRecord<73> {
     static constexpr int kCourses = 5;
     // Course and grade (x 10) of pair k (0..4) of the season's courses.
     int32_t course(int k) const { return ranged(Courses, 0, kCourses - 1, k, 2); }
-    int32_t course_grade(int k) const { return ranged(Courses + 1, 0, kCourses - 1, k, 2); }
+    int32_t course_grade(int k) const { return ranged(static_cast<int>(Courses) + 1, 0, kCourses - 1, k, 2); }
 };
 static_assert(sizeof(PlayerSeasonRecord) == PlayerSeasonRecord::kSize * 4);
 
 struct PlayerRecord : IntRecord<210> {
-    enum Field : int {
+    enum class Field : int {
         Id = 0,       // unique; stored as PackedLong
         Uniform = 1,  // 1..99
         LastName = 2,
@@ -230,13 +293,70 @@ struct PlayerRecord : IntRecord<210> {
         AssignedCourses = 200,  // four (course, grade x 10) pairs, then the major's course at 208
         MajorCourse = 208,
     };
+    static constexpr Field Id = Field::Id;
+    static constexpr Field Uniform = Field::Uniform;
+    static constexpr Field LastName = Field::LastName;
+    static constexpr Field FirstName = Field::FirstName;
+    static constexpr Field Position = Field::Position;
+    static constexpr Field RatingGroup = Field::RatingGroup;
+    static constexpr Field Height = Field::Height;
+    static constexpr Field Weight = Field::Weight;
+    static constexpr Field School = Field::School;
+    static constexpr Field BirthYear = Field::BirthYear;
+    static constexpr Field Class = Field::Class;
+    static constexpr Field HighSchool = Field::HighSchool;
+    static constexpr Field Status = Field::Status;
+    static constexpr Field Scholarship = Field::Scholarship;
+    static constexpr Field EligibilityLeft = Field::EligibilityLeft;
+    static constexpr Field RedshirtUsed = Field::RedshirtUsed;
+    static constexpr Field InjuryWeeks = Field::InjuryWeeks;
+    static constexpr Field Injury = Field::Injury;
+    static constexpr Field RecoveryPace = Field::RecoveryPace;
+    static constexpr Field InjuryCount = Field::InjuryCount;
+    static constexpr Field InjuryLength = Field::InjuryLength;
+    static constexpr Field Endurance = Field::Endurance;
+    static constexpr Field DraftDraw = Field::DraftDraw;
+    static constexpr Field DevelopmentRate1 = Field::DevelopmentRate1;
+    static constexpr Field DevelopmentRate2 = Field::DevelopmentRate2;
+    static constexpr Field CurrentOverall = Field::CurrentOverall;
+    static constexpr Field PotentialOverall = Field::PotentialOverall;
+    static constexpr Field EstimateDraw = Field::EstimateDraw;
+    static constexpr Field TransferDrawA = Field::TransferDrawA;
+    static constexpr Field TransferDrawB = Field::TransferDrawB;
+    static constexpr Field AwardCount = Field::AwardCount;
+    static constexpr Field Popularity = Field::Popularity;
+    static constexpr Field HallOfFameScore = Field::HallOfFameScore;
+    static constexpr Field Intelligence = Field::Intelligence;
+    static constexpr Field Aspiration = Field::Aspiration;
+    static constexpr Field Major = Field::Major;
+    static constexpr Field GradePointAverage = Field::GradePointAverage;
+    static constexpr Field CareerCount = Field::CareerCount;
+    static constexpr Field ExpectedToPlay = Field::ExpectedToPlay;
+    static constexpr Field PlayingTimeDiscontent = Field::PlayingTimeDiscontent;
+    static constexpr Field RecruitNationalRank = Field::RecruitNationalRank;
+    static constexpr Field Attitude = Field::Attitude;
+    static constexpr Field RecruitPositionRank = Field::RecruitPositionRank;
+    static constexpr Field StudyShare = Field::StudyShare;
+    static constexpr Field TrainingShare = Field::TrainingShare;
+    static constexpr Field FootballStudyShare = Field::FootballStudyShare;
+    static constexpr Field RelaxationShare = Field::RelaxationShare;
+    static constexpr Field Tutoring = Field::Tutoring;
+    static constexpr Field ConductRisk = Field::ConductRisk;
+    static constexpr Field RecruitStateRank = Field::RecruitStateRank;
+    static constexpr Field Junior = Field::Junior;
+    static constexpr Field Partner = Field::Partner;
+    static constexpr Field EarlierSeasons = Field::EarlierSeasons;
+    static constexpr Field SeasonYear = Field::SeasonYear;
+    static constexpr Field SeasonSchool = Field::SeasonSchool;
+    static constexpr Field AssignedCourses = Field::AssignedCourses;
+    static constexpr Field MajorCourse = Field::MajorCourse;
     ELM_RECORD_FIELDS(PlayerRecord)
 
     static constexpr int kSeasonInts = PlayerSeasonRecord::kSize;
     static constexpr int kEarlierSeasons = 4;
     static constexpr int kDevelopmentBase = 20;  // attribute k's development at 20 + k
     static constexpr int kPotentialBase = 62;    // attribute k's potential at 62 + k
-    static constexpr int kSeasonBase = SeasonYear;
+    static constexpr int kSeasonBase = static_cast<int>(SeasonYear);
     static constexpr int kTimeShares = 4;
 
     // Attribute k is 1..40 (development/potential); k = 41 has only its current value.
@@ -247,11 +367,18 @@ struct PlayerRecord : IntRecord<210> {
     // Statistic i of the current season block (PlayerSeasonRecord int i).
     int32_t& season(int i) { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }
     int32_t season(int i) const { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }
+    // The same by the statistic's name in the season layout.
+    int32_t& season(PlayerSeasonRecord::Field f) { return season(static_cast<int>(f)); }
+    int32_t season(PlayerSeasonRecord::Field f) const { return season(static_cast<int>(f)); }
     // The grade (grade points x 10, negative before the first grading) of course k: 0..3 the
     // assigned courses, 4 the major's.
     static constexpr int kCourses = 5;
-    int32_t course_grade(int k) const { return ranged(AssignedCourses + 1, 0, kCourses - 1, k, 2); }
-    int32_t& course_grade(int k) { return ranged(AssignedCourses + 1, 0, kCourses - 1, k, 2); }
+    int32_t course_grade(int k) const {
+        return ranged(static_cast<int>(AssignedCourses) + 1, 0, kCourses - 1, k, 2);
+    }
+    int32_t& course_grade(int k) {
+        return ranged(static_cast<int>(AssignedCourses) + 1, 0, kCourses - 1, k, 2);
+    }
     // Course of assigned slot k (0..3), and the major's course at k = 4.
     int32_t course(int k) const { return ranged(AssignedCourses, 0, kCourses - 1, k, 2); }
     int32_t& course(int k) { return ranged(AssignedCourses, 0, kCourses - 1, k, 2); }
@@ -262,7 +389,7 @@ struct PlayerRecord : IntRecord<210> {
     int32_t earlier_season(int n) const { return ranged(EarlierSeasons, 0, kEarlierSeasons - 1, n); }
 
     // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.
-    static constexpr bool IsLongField(int i) { return i == Id || (i >= 133 && i <= 136); }
+    static constexpr bool IsLongField(int i) { return i == static_cast<int>(Id) || (i >= 133 && i <= 136); }
 };
 static_assert(sizeof(PlayerRecord) == PlayerRecord::kSize * 4);
 

@@ -33,7 +33,7 @@ constexpr bool Offered(int standing) { return standing >= kOffered && standing <
 }  // namespace RecruitStanding
 
 struct RecruitRecord : IntRecord<338> {
-    enum Field : int {
+    enum class Field : int {
         LastName = 0,
         FirstName = 1,
         Legacy = 2,
@@ -85,11 +85,60 @@ struct RecruitRecord : IntRecord<338> {
         Aspiration = 10,   // Intelligence and Aspiration once he signs
         TestScore = 12,
     };
+    static constexpr Field LastName = Field::LastName;
+    static constexpr Field FirstName = Field::FirstName;
+    static constexpr Field Legacy = Field::Legacy;
+    static constexpr Field Commitment = Field::Commitment;
+    static constexpr Field HighSchool = Field::HighSchool;
+    static constexpr Field FieldOfStudy = Field::FieldOfStudy;
+    static constexpr Field AcademicsWeight = Field::AcademicsWeight;
+    static constexpr Field ReputationWeight = Field::ReputationWeight;
+    static constexpr Field DistanceWish = Field::DistanceWish;
+    static constexpr Field LocationWeight = Field::LocationWeight;
+    static constexpr Field CoordinatorSway = Field::CoordinatorSway;
+    static constexpr Field HomeState = Field::HomeState;
+    static constexpr Field HsPassAttempts = Field::HsPassAttempts;
+    static constexpr Field HsPassCompletions = Field::HsPassCompletions;
+    static constexpr Field HsPassYards = Field::HsPassYards;
+    static constexpr Field HsPassTouchdowns = Field::HsPassTouchdowns;
+    static constexpr Field HsPassInterceptions = Field::HsPassInterceptions;
+    static constexpr Field HsRushes = Field::HsRushes;
+    static constexpr Field HsRushYards = Field::HsRushYards;
+    static constexpr Field HsRushTouchdowns = Field::HsRushTouchdowns;
+    static constexpr Field HsReceptions = Field::HsReceptions;
+    static constexpr Field HsReceivingYards = Field::HsReceivingYards;
+    static constexpr Field HsReceivingTouchdowns = Field::HsReceivingTouchdowns;
+    static constexpr Field HsTackles = Field::HsTackles;
+    static constexpr Field HsSacksTenths = Field::HsSacksTenths;
+    static constexpr Field HsInterceptions = Field::HsInterceptions;
+    static constexpr Field HsFieldGoals = Field::HsFieldGoals;
+    static constexpr Field HsPunts = Field::HsPunts;
+    static constexpr Field HsPuntYards = Field::HsPuntYards;
+    static constexpr Field HsGames = Field::HsGames;
+    static constexpr Field Position = Field::Position;
+    static constexpr Field ValueOrHonours = Field::ValueOrHonours;
+    static constexpr Field PositionRank = Field::PositionRank;
+    static constexpr Field NationalRank = Field::NationalRank;
+    static constexpr Field PositionStateRank = Field::PositionStateRank;
+    static constexpr Field StateRank = Field::StateRank;
+    static constexpr Field ValueBase = Field::ValueBase;
+    static constexpr Field PlayingTimeInput = Field::PlayingTimeInput;
+    static constexpr Field Standings = Field::Standings;
+    static constexpr Field Preferences = Field::Preferences;
+    static constexpr Field UserPhoneCalls = Field::UserPhoneCalls;
+    static constexpr Field UserHomeVisits = Field::UserHomeVisits;
+    static constexpr Field Height = Field::Height;
+    static constexpr Field Weight = Field::Weight;
+    static constexpr Field BirthYear = Field::BirthYear;
+    static constexpr Field GradeAverage = Field::GradeAverage;
+    static constexpr Field Intelligence = Field::Intelligence;
+    static constexpr Field Aspiration = Field::Aspiration;
+    static constexpr Field TestScore = Field::TestScore;
     ELM_RECORD_FIELDS(RecruitRecord)
 
     static constexpr int kMaxSchools = 125;
     static constexpr int kTableSize = 4448;
-    static constexpr int kAttributeBase = HomeState;
+    static constexpr int kAttributeBase = static_cast<int>(HomeState);
     static constexpr int kRecruitAttributes = 41;
 
     // Rated attribute k, 1..41.
@@ -103,7 +152,7 @@ struct RecruitRecord : IntRecord<338> {
 static_assert(sizeof(RecruitRecord) == RecruitRecord::kSize * 4);
 
 struct HighSchoolRecord : IntRecord<8> {
-    enum Field : int {
+    enum class Field : int {
         State = 0,  // 0-based
         Region = 1,
         Kind = 2,  // 0, 1 or 2
@@ -113,6 +162,14 @@ struct HighSchoolRecord : IntRecord<8> {
         Longitude = 6,
         Strength = 7,
     };
+    static constexpr Field State = Field::State;
+    static constexpr Field Region = Field::Region;
+    static constexpr Field Kind = Field::Kind;
+    static constexpr Field PlayingLevel = Field::PlayingLevel;
+    static constexpr Field AcademicPreparation = Field::AcademicPreparation;
+    static constexpr Field Latitude = Field::Latitude;
+    static constexpr Field Longitude = Field::Longitude;
+    static constexpr Field Strength = Field::Strength;
     ELM_RECORD_FIELDS(HighSchoolRecord)
 };
 static_assert(sizeof(HighSchoolRecord) == HighSchoolRecord::kSize * 4);

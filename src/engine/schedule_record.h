@@ -20,7 +20,7 @@ constexpr int NeutralSiteOf(int city) { return city + kGameNeutral; }
 constexpr int SwappedSide(int site) { return kGameAway + kGameAtHome - site; }
 
 struct ScheduleEntry : IntRecord<13> {
-    enum Field : int {
+    enum class Field : int {
         Site = 0,  // GameSite; kOpenWeek for an open week
         ConferenceGame = 1,
         Kind = 2,      // 0 regular, 9 conference championship, other >0 post-season
@@ -35,10 +35,23 @@ struct ScheduleEntry : IntRecord<13> {
         Weather = 11,  // temperature + 50 + condition x 1000
         SeasonValue = 12,
     };
+    static constexpr Field Site = Field::Site;
+    static constexpr Field ConferenceGame = Field::ConferenceGame;
+    static constexpr Field Kind = Field::Kind;
+    static constexpr Field Opponent = Field::Opponent;
+    static constexpr Field PointsFor = Field::PointsFor;
+    static constexpr Field PointsAgainst = Field::PointsAgainst;
+    static constexpr Field GameScore = Field::GameScore;
+    static constexpr Field Result = Field::Result;
+    static constexpr Field Level = Field::Level;
+    static constexpr Field ResultValue = Field::ResultValue;
+    static constexpr Field PostSeasonGame = Field::PostSeasonGame;
+    static constexpr Field Weather = Field::Weather;
+    static constexpr Field SeasonValue = Field::SeasonValue;
     ELM_RECORD_FIELDS(ScheduleEntry)
 
     static constexpr int kWin = 200, kLoss = 104, kTie = 152;
-    bool played() const { return v[GameScore] > 0; }
+    bool played() const { return v[static_cast<int>(GameScore)] > 0; }
 };
 static_assert(sizeof(ScheduleEntry) == ScheduleEntry::kSize * 4);
 
@@ -46,7 +59,7 @@ static_assert(sizeof(ScheduleEntry) == ScheduleEntry::kSize * 4);
 constexpr int ScheduleIndex(int school, int week) { return school * kWeeksPerSeason + (week - 1); }
 
 struct TeamHistoryRecord : IntRecord<429> {
-    enum Field : int {
+    enum class Field : int {
         GamesPlayed = 0,  // season team statistic k (1..13) at k: see stat()
         Rushes = 1,
         RushingYards = 2,
@@ -91,19 +104,65 @@ struct TeamHistoryRecord : IntRecord<429> {
         LossesVs = 179,
         TiesVs = 304,
     };
+    static constexpr Field GamesPlayed = Field::GamesPlayed;
+    static constexpr Field Rushes = Field::Rushes;
+    static constexpr Field RushingYards = Field::RushingYards;
+    static constexpr Field PassAttempts = Field::PassAttempts;
+    static constexpr Field Completions = Field::Completions;
+    static constexpr Field PassingYards = Field::PassingYards;
+    static constexpr Field FumblesLost = Field::FumblesLost;
+    static constexpr Field InterceptionsThrown = Field::InterceptionsThrown;
+    static constexpr Field ThirdDownConversions = Field::ThirdDownConversions;
+    static constexpr Field ThirdDownAttempts = Field::ThirdDownAttempts;
+    static constexpr Field Touchdowns = Field::Touchdowns;
+    static constexpr Field Points = Field::Points;
+    static constexpr Field Penalties = Field::Penalties;
+    static constexpr Field PenaltyYards = Field::PenaltyYards;
+    static constexpr Field OpponentTouchdowns = Field::OpponentTouchdowns;
+    static constexpr Field AllTimeWins = Field::AllTimeWins;
+    static constexpr Field SpareSeasonTotal1 = Field::SpareSeasonTotal1;
+    static constexpr Field SpareSeasonTotal2 = Field::SpareSeasonTotal2;
+    static constexpr Field Championships = Field::Championships;
+    static constexpr Field AllTimeLosses = Field::AllTimeLosses;
+    static constexpr Field AllTimeTies = Field::AllTimeTies;
+    static constexpr Field PostSeasonWins = Field::PostSeasonWins;
+    static constexpr Field PostSeasonLosses = Field::PostSeasonLosses;
+    static constexpr Field RedZoneVisits = Field::RedZoneVisits;
+    static constexpr Field RedZoneTouchdowns = Field::RedZoneTouchdowns;
+    static constexpr Field RedZoneFieldGoals = Field::RedZoneFieldGoals;
+    static constexpr Field TimesSacked = Field::TimesSacked;
+    static constexpr Field OpponentRedZoneVisits = Field::OpponentRedZoneVisits;
+    static constexpr Field OpponentRedZoneTouchdowns = Field::OpponentRedZoneTouchdowns;
+    static constexpr Field OpponentRedZoneFieldGoals = Field::OpponentRedZoneFieldGoals;
+    static constexpr Field OpponentTimesSacked = Field::OpponentTimesSacked;
+    static constexpr Field SackYardsLost = Field::SackYardsLost;
+    static constexpr Field OpponentSackYardsLost = Field::OpponentSackYardsLost;
+    static constexpr Field WinStreak = Field::WinStreak;
+    static constexpr Field LoseStreak = Field::LoseStreak;
+    static constexpr Field PostSeasonStreak = Field::PostSeasonStreak;
+    static constexpr Field LongestWinStreak = Field::LongestWinStreak;
+    static constexpr Field LongestLoseStreak = Field::LongestLoseStreak;
+    static constexpr Field LongestPostSeasonStreak = Field::LongestPostSeasonStreak;
+    static constexpr Field WinsVs = Field::WinsVs;
+    static constexpr Field LossesVs = Field::LossesVs;
+    static constexpr Field TiesVs = Field::TiesVs;
     ELM_RECORD_FIELDS(TeamHistoryRecord)
 
-    static constexpr int kSeasonStatsBase = GamesPlayed;
-    static constexpr int kOpponentStatsBase = PenaltyYards;
+    static constexpr int kSeasonStatsBase = static_cast<int>(GamesPlayed);
+    static constexpr int kOpponentStatsBase = static_cast<int>(PenaltyYards);
 
     static constexpr int kTeamStats = 13;   // the statistics 1..13 kept for a school and its opponents
     static constexpr int kOpponents = 125;  // schools j of the head-to-head runs
 
     // Int k of the season block and the all-time values before the head-to-head runs.
-    int32_t& stat(int k) { return ranged(0, 0, WinsVs - 1, k); }
-    int32_t stat(int k) const { return ranged(0, 0, WinsVs - 1, k); }
+    int32_t& stat(int k) { return ranged(0, 0, static_cast<int>(WinsVs) - 1, k); }
+    int32_t stat(int k) const { return ranged(0, 0, static_cast<int>(WinsVs) - 1, k); }
     int32_t& opponent_stat(int k) { return ranged(kOpponentStatsBase, 1, kTeamStats, k); }
     int32_t opponent_stat(int k) const { return ranged(kOpponentStatsBase, 1, kTeamStats, k); }
+    // The same by the statistic's name.
+    int32_t& stat(Field f) { return stat(static_cast<int>(f)); }
+    int32_t stat(Field f) const { return stat(static_cast<int>(f)); }
+    int32_t opponent_stat(Field f) const { return opponent_stat(static_cast<int>(f)); }
     int32_t& wins_vs(int j) { return ranged(WinsVs, 0, kOpponents - 1, j); }
     int32_t& losses_vs(int j) { return ranged(LossesVs, 0, kOpponents - 1, j); }
     int32_t& ties_vs(int j) { return ranged(TiesVs, 0, kOpponents - 1, j); }
@@ -113,7 +172,7 @@ struct TeamHistoryRecord : IntRecord<429> {
     // Opponents' turnovers minus the school's own.
     int turnover_margin() const {
         return (opponent_stat(FumblesLost) + opponent_stat(InterceptionsThrown)) -
-               (v[FumblesLost] + v[InterceptionsThrown]);
+               (v[static_cast<int>(FumblesLost)] + v[static_cast<int>(InterceptionsThrown)]);
     }
 };
 static_assert(sizeof(TeamHistoryRecord) == TeamHistoryRecord::kSize * 4);

@@ -13,7 +13,7 @@ constexpr int kStates = 51;
 constexpr int kNoSchool = 999;
 
 struct SchoolRecord : IntRecord<205> {
-    enum Field : int {
+    enum class Field : int {
         Conference = 0,  // 1-based; 16 the elite conference
         Prestige = 1,
         HomeCity = 2,  // 1-based
@@ -70,11 +70,60 @@ struct SchoolRecord : IntRecord<205> {
         // price lists run, ints 199..204 (the luxury boxes in hundreds).
         ReferencePrice = 199,
     };
+    static constexpr Field Conference = Field::Conference;
+    static constexpr Field Prestige = Field::Prestige;
+    static constexpr Field HomeCity = Field::HomeCity;
+    static constexpr Field Surface = Field::Surface;
+    static constexpr Field StadiumOpened = Field::StadiumOpened;
+    static constexpr Field Capacity = Field::Capacity;
+    static constexpr Field LuxuryBoxCount = Field::LuxuryBoxCount;
+    static constexpr Field StudentSeats = Field::StudentSeats;
+    static constexpr Field CommunityLoyalty = Field::CommunityLoyalty;
+    static constexpr Field AlumniLoyalty = Field::AlumniLoyalty;
+    static constexpr Field Spare = Field::Spare;
+    static constexpr Field TicketMarketValue = Field::TicketMarketValue;
+    static constexpr Field SeasonTickets = Field::SeasonTickets;
+    static constexpr Field EndZonePrice = Field::EndZonePrice;
+    static constexpr Field UpperDeckPrice = Field::UpperDeckPrice;
+    static constexpr Field AlumniSectionPrice = Field::AlumniSectionPrice;
+    static constexpr Field PremiumSidelinePrice = Field::PremiumSidelinePrice;
+    static constexpr Field StudentSectionPrice = Field::StudentSectionPrice;
+    static constexpr Field LuxuryBoxPrice = Field::LuxuryBoxPrice;
+    static constexpr Field StudentGoodwill = Field::StudentGoodwill;
+    static constexpr Field LuxuryMarketValue = Field::LuxuryMarketValue;
+    static constexpr Field NewStadiumUnderWay = Field::NewStadiumUnderWay;
+    static constexpr Field NewStadiumOpens = Field::NewStadiumOpens;
+    static constexpr Field LastRenovation = Field::LastRenovation;
+    static constexpr Field NewCapacity = Field::NewCapacity;
+    static constexpr Field NewStudentSeats = Field::NewStudentSeats;
+    static constexpr Field NewLuxuryBoxCount = Field::NewLuxuryBoxCount;
+    static constexpr Field NewSurface = Field::NewSurface;
+    static constexpr Field LastAttendance = Field::LastAttendance;
+    static constexpr Field StadiumChange = Field::StadiumChange;
+    static constexpr Field DepartmentSecondLow = Field::DepartmentSecondLow;
+    static constexpr Field AcademicLevel = Field::AcademicLevel;
+    static constexpr Field CourseChoiceLevel = Field::CourseChoiceLevel;
+    static constexpr Field GradingLevel = Field::GradingLevel;
+    static constexpr Field AcademicStanding = Field::AcademicStanding;
+    static constexpr Field PrestigeDraws = Field::PrestigeDraws;
+    static constexpr Field ImproperInducements = Field::ImproperInducements;
+    static constexpr Field Probation = Field::Probation;
+    static constexpr Field TutoringBudget = Field::TutoringBudget;
+    static constexpr Field DepartmentSecondHigh = Field::DepartmentSecondHigh;
+    static constexpr Field Departments = Field::Departments;
+    static constexpr Field GradeCount = Field::GradeCount;
+    static constexpr Field GradeAverage = Field::GradeAverage;
+    static constexpr Field PhoneCallsLeft = Field::PhoneCallsLeft;
+    static constexpr Field VisitPointsLeft = Field::VisitPointsLeft;
+    static constexpr Field VisitInvitationsLeft = Field::VisitInvitationsLeft;
+    static constexpr Field ScholarshipsLeft = Field::ScholarshipsLeft;
+    static constexpr Field Rival = Field::Rival;
+    static constexpr Field ReferencePrice = Field::ReferencePrice;
     ELM_RECORD_FIELDS(SchoolRecord)
     static constexpr int kPrestigeDraws = 8;
     static constexpr int kSeatPrices = 6;
     static constexpr int kFirstDepartment = 30;
-    static constexpr int kStatePresenceBase = GradeAverage;
+    static constexpr int kStatePresenceBase = static_cast<int>(GradeAverage);
 
     // Department d runs from 30 to 77 (course number d - 16 is 14..61).
     static constexpr int kFirstDepartmentValue = 30, kLastDepartmentValue = 77;
@@ -101,7 +150,7 @@ struct SchoolRecord : IntRecord<205> {
 static_assert(sizeof(SchoolRecord) == SchoolRecord::kSize * 4);
 
 struct ConferenceRecord : IntRecord<14> {
-    enum Field : int {
+    enum class Field : int {
         Division1 = 1,
         Division2 = 2,
         Strength = 11,
@@ -109,12 +158,18 @@ struct ConferenceRecord : IntRecord<14> {
         StrengthAtCreation = 13,
         Members = 0,  // schools in this record (one division of a split conference)
     };
+    static constexpr Field Division1 = Field::Division1;
+    static constexpr Field Division2 = Field::Division2;
+    static constexpr Field Strength = Field::Strength;
+    static constexpr Field NameIndex = Field::NameIndex;
+    static constexpr Field StrengthAtCreation = Field::StrengthAtCreation;
+    static constexpr Field Members = Field::Members;
     ELM_RECORD_FIELDS(ConferenceRecord)
 };
 static_assert(sizeof(ConferenceRecord) == ConferenceRecord::kSize * 4);
 
 struct CityRecord : IntRecord<13> {
-    enum Field : int {
+    enum class Field : int {
         Latitude = 7,  // hundredths of a degree
         Longitude = 8,
         Mark = 9,                 // 0 free, 2 home of an elite school
@@ -129,12 +184,25 @@ struct CityRecord : IntRecord<13> {
         Precipitation = 5,  // 50 average
         Storms = 6,         // 50 average
     };
+    static constexpr Field Latitude = Field::Latitude;
+    static constexpr Field Longitude = Field::Longitude;
+    static constexpr Field Mark = Field::Mark;
+    static constexpr Field Region = Field::Region;
+    static constexpr Field State = Field::State;
+    static constexpr Field Economy = Field::Economy;
+    static constexpr Field SizeTier = Field::SizeTier;
+    static constexpr Field SeptemberHigh = Field::SeptemberHigh;
+    static constexpr Field SeptemberVolatility = Field::SeptemberVolatility;
+    static constexpr Field DecemberHigh = Field::DecemberHigh;
+    static constexpr Field DecemberVolatility = Field::DecemberVolatility;
+    static constexpr Field Precipitation = Field::Precipitation;
+    static constexpr Field Storms = Field::Storms;
     ELM_RECORD_FIELDS(CityRecord)
 };
 static_assert(sizeof(CityRecord) == CityRecord::kSize * 4);
 
 struct StateRecord : IntRecord<19> {
-    enum Field : int {
+    enum class Field : int {
         Region = 0,
         UserStateShare = 6,
         HomeStateWeight = 7,
@@ -153,12 +221,32 @@ struct StateRecord : IntRecord<19> {
         MapLeft = 17,    // column of the western bound
         MapRight = 18,   // column of the eastern bound
     };
+    static constexpr Field Region = Field::Region;
+    static constexpr Field UserStateShare = Field::UserStateShare;
+    static constexpr Field HomeStateWeight = Field::HomeStateWeight;
+    static constexpr Field CityBand1First = Field::CityBand1First;
+    static constexpr Field CityBand1Count = Field::CityBand1Count;
+    static constexpr Field CityBand2First = Field::CityBand2First;
+    static constexpr Field CityBand2Count = Field::CityBand2Count;
+    static constexpr Field CityBand3First = Field::CityBand3First;
+    static constexpr Field CityBand3Count = Field::CityBand3Count;
+    static constexpr Field North = Field::North;
+    static constexpr Field South = Field::South;
+    static constexpr Field East = Field::East;
+    static constexpr Field West = Field::West;
+    static constexpr Field MapTop = Field::MapTop;
+    static constexpr Field MapBottom = Field::MapBottom;
+    static constexpr Field MapLeft = Field::MapLeft;
+    static constexpr Field MapRight = Field::MapRight;
     ELM_RECORD_FIELDS(StateRecord)
 };
 static_assert(sizeof(StateRecord) == StateRecord::kSize * 4);
 
 struct CourseRecord : IntRecord<3> {
-    enum Field : int { Kind = 0, AptitudeLevel = 1, Weight = 2 };
+    enum class Field : int { Kind = 0, AptitudeLevel = 1, Weight = 2 };
+    static constexpr Field Kind = Field::Kind;
+    static constexpr Field AptitudeLevel = Field::AptitudeLevel;
+    static constexpr Field Weight = Field::Weight;
     ELM_RECORD_FIELDS(CourseRecord)
     static constexpr int kGeneralCourses = 13;
     static constexpr int kCourses = 61;
@@ -166,7 +254,7 @@ struct CourseRecord : IntRecord<3> {
 static_assert(sizeof(CourseRecord) == CourseRecord::kSize * 4);
 
 struct InjuryRecord : IntRecord<7> {
-    enum Field : int {
+    enum class Field : int {
         RecoveryPercent = 2,
         Threshold = 3,
         Severity = 0,     // 1..9, sets the weeks out
@@ -175,12 +263,19 @@ struct InjuryRecord : IntRecord<7> {
         Aggravation = 5,  // how easily it is hurt again
         FollowUp = 6,     // 1-based type it worsens into, 0 none
     };
+    static constexpr Field RecoveryPercent = Field::RecoveryPercent;
+    static constexpr Field Threshold = Field::Threshold;
+    static constexpr Field Severity = Field::Severity;
+    static constexpr Field Frequency = Field::Frequency;
+    static constexpr Field Recurring = Field::Recurring;
+    static constexpr Field Aggravation = Field::Aggravation;
+    static constexpr Field FollowUp = Field::FollowUp;
     ELM_RECORD_FIELDS(InjuryRecord)
 };
 static_assert(sizeof(InjuryRecord) == InjuryRecord::kSize * 4);
 
 struct BowlRecord : IntRecord<6> {
-    enum Field : int {
+    enum class Field : int {
         HostCity = 4,
         TieIn1 = 0,  // 0 final ranking, 1..13 conference ranked that high, above 13 at-large
         Place1 = 1,
@@ -188,6 +283,12 @@ struct BowlRecord : IntRecord<6> {
         Place2 = 3,
         Payout = 5,  // payout base
     };
+    static constexpr Field HostCity = Field::HostCity;
+    static constexpr Field TieIn1 = Field::TieIn1;
+    static constexpr Field Place1 = Field::Place1;
+    static constexpr Field TieIn2 = Field::TieIn2;
+    static constexpr Field Place2 = Field::Place2;
+    static constexpr Field Payout = Field::Payout;
     ELM_RECORD_FIELDS(BowlRecord)
 };
 static_assert(sizeof(BowlRecord) == BowlRecord::kSize * 4);

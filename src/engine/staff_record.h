@@ -25,9 +25,17 @@ enum StaffField : int {
 #define ELM_STAFF_HEAD                                                                          \
     LastName = StaffLastName, FirstName = StaffFirstName, School = StaffSchool, Age = StaffAge, \
     Employed = StaffEmployed, NoiseSeed = StaffNoiseSeed
+// The head's names in the record's own scope, as the other fields have theirs.
+#define ELM_STAFF_HEAD_NAMES                             \
+    static constexpr Field LastName = Field::LastName;   \
+    static constexpr Field FirstName = Field::FirstName; \
+    static constexpr Field School = Field::School;       \
+    static constexpr Field Age = Field::Age;             \
+    static constexpr Field Employed = Field::Employed;   \
+    static constexpr Field NoiseSeed = Field::NoiseSeed;
 
 struct HeadCoachRecord : IntRecord<22> {
-    enum Field : int {
+    enum class Field : int {
         ELM_STAFF_HEAD,
         Fired = 5,  // 1 while the user's coach is dismissed and without a new post
         // Six ratings 0..100, ints 7..12: see rating(). The Coaching Record shows ints 7..10
@@ -48,6 +56,23 @@ struct HeadCoachRecord : IntRecord<22> {
         Style3 = 20,
         SpareRating = 21,  // 0..100 at creation; no rule reads it
     };
+    ELM_STAFF_HEAD_NAMES
+    static constexpr Field Fired = Field::Fired;
+    static constexpr Field Motivation = Field::Motivation;
+    static constexpr Field Tendency = Field::Tendency;
+    static constexpr Field RecruitingEye = Field::RecruitingEye;
+    static constexpr Field RecruitingScruples = Field::RecruitingScruples;
+    static constexpr Field Temperament = Field::Temperament;
+    static constexpr Field RunUpScore = Field::RunUpScore;
+    static constexpr Field Wins = Field::Wins;
+    static constexpr Field Losses = Field::Losses;
+    static constexpr Field Ties = Field::Ties;
+    static constexpr Field PostSeasonAppearances = Field::PostSeasonAppearances;
+    static constexpr Field Championships = Field::Championships;
+    static constexpr Field Style1 = Field::Style1;
+    static constexpr Field Style2 = Field::Style2;
+    static constexpr Field Style3 = Field::Style3;
+    static constexpr Field SpareRating = Field::SpareRating;
     ELM_RECORD_FIELDS(HeadCoachRecord)
     static constexpr int kRatings = 6;
     static constexpr int kStyles = 3;
@@ -59,7 +84,7 @@ struct HeadCoachRecord : IntRecord<22> {
 static_assert(sizeof(HeadCoachRecord) == HeadCoachRecord::kSize * 4);
 
 struct ScoutRecord : IntRecord<18> {
-    enum Field : int {
+    enum class Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
         SpareDraw = 7,  // 0..199 at creation; no rule reads it
@@ -74,6 +99,19 @@ struct ScoutRecord : IntRecord<18> {
         SkillLinebackers = 16,
         SkillDefensiveBacks = 17,
     };
+    ELM_STAFF_HEAD_NAMES
+    static constexpr Field Retiring = Field::Retiring;
+    static constexpr Field SpareDraw = Field::SpareDraw;
+    static constexpr Field Experience = Field::Experience;
+    static constexpr Field RegionPost = Field::RegionPost;
+    static constexpr Field SkillQB = Field::SkillQB;
+    static constexpr Field SkillBacks = Field::SkillBacks;
+    static constexpr Field SkillReceivers = Field::SkillReceivers;
+    static constexpr Field SkillOffensiveLine = Field::SkillOffensiveLine;
+    static constexpr Field SkillKickers = Field::SkillKickers;
+    static constexpr Field SkillDefensiveLine = Field::SkillDefensiveLine;
+    static constexpr Field SkillLinebackers = Field::SkillLinebackers;
+    static constexpr Field SkillDefensiveBacks = Field::SkillDefensiveBacks;
     ELM_RECORD_FIELDS(ScoutRecord)
     static constexpr int kSkills = 8;
     // Skill n (0..7) from SkillQB on.
@@ -106,7 +144,7 @@ constexpr ScoutRecord::Field ScoutSkillFor(int position) {
 }
 
 struct OffensiveCoordRecord : IntRecord<18> {
-    enum Field : int {
+    enum class Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
         Ratings = 7,            // nine ratings, ints 7..15
@@ -116,6 +154,14 @@ struct OffensiveCoordRecord : IntRecord<18> {
         Formation = 16,         // specialty, 12 at creation
         YearsWithFormation = 17,
     };
+    ELM_STAFF_HEAD_NAMES
+    static constexpr Field Retiring = Field::Retiring;
+    static constexpr Field Ratings = Field::Ratings;
+    static constexpr Field InjuryPrevention = Field::InjuryPrevention;
+    static constexpr Field RecoveryDrag = Field::RecoveryDrag;
+    static constexpr Field RecruitingSkill = Field::RecruitingSkill;
+    static constexpr Field Formation = Field::Formation;
+    static constexpr Field YearsWithFormation = Field::YearsWithFormation;
     ELM_RECORD_FIELDS(OffensiveCoordRecord)
     static constexpr int kRatings = 9;
     int32_t& rating(int n) { return ranged(Ratings, 0, kRatings - 1, n); }       // n = 0..8
@@ -124,7 +170,7 @@ struct OffensiveCoordRecord : IntRecord<18> {
 static_assert(sizeof(OffensiveCoordRecord) == OffensiveCoordRecord::kSize * 4);
 
 struct DefensiveCoordRecord : IntRecord<14> {
-    enum Field : int {
+    enum class Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
         Ratings = 7,            // seven ratings, ints 7..13
@@ -132,6 +178,12 @@ struct DefensiveCoordRecord : IntRecord<14> {
         RecoveryDrag = 12,      // the lower, the faster his injured players come back
         RecruitingSkill = 13,   // for defensive recruits (positions 11..16)
     };
+    ELM_STAFF_HEAD_NAMES
+    static constexpr Field Retiring = Field::Retiring;
+    static constexpr Field Ratings = Field::Ratings;
+    static constexpr Field InjuryPrevention = Field::InjuryPrevention;
+    static constexpr Field RecoveryDrag = Field::RecoveryDrag;
+    static constexpr Field RecruitingSkill = Field::RecruitingSkill;
     ELM_RECORD_FIELDS(DefensiveCoordRecord)
     static constexpr int kRatings = 7;
     int32_t& rating(int n) { return ranged(Ratings, 0, kRatings - 1, n); }       // n = 0..6
@@ -140,13 +192,18 @@ struct DefensiveCoordRecord : IntRecord<14> {
 static_assert(sizeof(DefensiveCoordRecord) == DefensiveCoordRecord::kSize * 4);
 
 struct SyndicateCoordRecord : IntRecord<10> {
-    enum Field : int {
+    enum class Field : int {
         ELM_STAFF_HEAD,
         Retiring = 5,
         Ratings = 7,        // three ratings, ints 7..9
         Investigation = 8,  // how well he keeps the school out of a syndicate investigation
         SolicitDonations = 9,
     };
+    ELM_STAFF_HEAD_NAMES
+    static constexpr Field Retiring = Field::Retiring;
+    static constexpr Field Ratings = Field::Ratings;
+    static constexpr Field Investigation = Field::Investigation;
+    static constexpr Field SolicitDonations = Field::SolicitDonations;
     ELM_RECORD_FIELDS(SyndicateCoordRecord)
     static constexpr int kRatings = 3;
     int32_t& rating(int n) { return ranged(Ratings, 0, kRatings - 1, n); }       // n = 0..2
@@ -155,22 +212,32 @@ struct SyndicateCoordRecord : IntRecord<10> {
 static_assert(sizeof(SyndicateCoordRecord) == SyndicateCoordRecord::kSize * 4);
 
 #undef ELM_STAFF_HEAD
+#undef ELM_STAFF_HEAD_NAMES
 
 // The twelve posts of a school; each holds an index into its staff table, -1 when vacant.
 struct TeamStaffSlots : IntRecord<12> {
-    enum Field : int {
+    enum class Field : int {
         HeadCoach = 0,
         Scout1 = 1,  // scouts of regions 1..8 at posts 1..8
         OffensiveCoord = 9,
         DefensiveCoord = 10,
         SyndicateCoord = 11,
     };
+    static constexpr Field HeadCoach = Field::HeadCoach;
+    static constexpr Field Scout1 = Field::Scout1;
+    static constexpr Field OffensiveCoord = Field::OffensiveCoord;
+    static constexpr Field DefensiveCoord = Field::DefensiveCoord;
+    static constexpr Field SyndicateCoord = Field::SyndicateCoord;
     ELM_RECORD_FIELDS(TeamStaffSlots)
     static constexpr int kVacant = -1;
     static constexpr int kScoutPosts = 8;
     // The scout of region post 1..8.
-    int32_t& scout(int region_post) { return ranged(0, Scout1, Scout1 + kScoutPosts - 1, region_post); }
-    int32_t scout(int region_post) const { return ranged(0, Scout1, Scout1 + kScoutPosts - 1, region_post); }
+    int32_t& scout(int region_post) {
+        return ranged(0, static_cast<int>(Scout1), static_cast<int>(Scout1) + kScoutPosts - 1, region_post);
+    }
+    int32_t scout(int region_post) const {
+        return ranged(0, static_cast<int>(Scout1), static_cast<int>(Scout1) + kScoutPosts - 1, region_post);
+    }
     // Any of the twelve posts by number, for rules that walk them.
     int32_t& post(int p) { return ranged(0, 0, kSize - 1, p); }
     int32_t post(int p) const { return ranged(0, 0, kSize - 1, p); }

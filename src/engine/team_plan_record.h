@@ -38,7 +38,7 @@ inline constexpr std::array<const char*, 12> kOffensiveFormationNames = {"I-Form
 enum DefensiveFormation : int { Defense50 = 0, Defense43 = 1, Defense34 = 2, Defense46 = 3 };
 
 struct TeamPlanRecord : IntRecord<187> {
-    enum Field : int {
+    enum class Field : int {
         // The game plan, ints 0..94. Grids of 16 cells, one per down and distance band: see Cell().
         RunPercent = 0,          // share of plays that are runs
         FinesseRunPercent = 16,  // share of the runs that are finesse runs
@@ -165,11 +165,132 @@ struct TeamPlanRecord : IntRecord<187> {
         PrimaryOffense = 185,  // OffensiveFormation
         PrimaryDefense = 186,  // DefensiveFormation
     };
+    static constexpr Field RunPercent = Field::RunPercent;
+    static constexpr Field FinesseRunPercent = Field::FinesseRunPercent;
+    static constexpr Field RunExpectation = Field::RunExpectation;
+    static constexpr Field FourthDownWillingness = Field::FourthDownWillingness;
+    static constexpr Field RedZoneRunWillingness = Field::RedZoneRunWillingness;
+    static constexpr Field PlanSpare = Field::PlanSpare;
+    static constexpr Field CarryShareBack1 = Field::CarryShareBack1;
+    static constexpr Field CarryShareBack2 = Field::CarryShareBack2;
+    static constexpr Field CarryShareQuarterback = Field::CarryShareQuarterback;
+    static constexpr Field CarryShareWing = Field::CarryShareWing;
+    static constexpr Field OptionRate = Field::OptionRate;
+    static constexpr Field PassDistance = Field::PassDistance;
+    static constexpr Field RunDirection = Field::RunDirection;
+    static constexpr Field FoulRate = Field::FoulRate;
+    static constexpr Field OffensivePenaltyRate = Field::OffensivePenaltyRate;
+    static constexpr Field DefensivePenaltyRate = Field::DefensivePenaltyRate;
+    static constexpr Field KickingGameRate = Field::KickingGameRate;
+    static constexpr Field GoalLinePackage = Field::GoalLinePackage;
+    static constexpr Field DefensiveOption = Field::DefensiveOption;
+    static constexpr Field CornerbackOrientation = Field::CornerbackOrientation;
+    static constexpr Field NickelPackage = Field::NickelPackage;
+    static constexpr Field DimePackage = Field::DimePackage;
+    static constexpr Field Coverage = Field::Coverage;
+    static constexpr Field PreventPackage = Field::PreventPackage;
+    static constexpr Field BlitzTendency = Field::BlitzTendency;
+    static constexpr Field BlitzMultiple = Field::BlitzMultiple;
+    static constexpr Field DoubleCoverTop = Field::DoubleCoverTop;
+    static constexpr Field DoubleCoverSecond = Field::DoubleCoverSecond;
+    static constexpr Field BlitzShare = Field::BlitzShare;
+    static constexpr Field QB1 = Field::QB1;
+    static constexpr Field QB2 = Field::QB2;
+    static constexpr Field QB3 = Field::QB3;
+    static constexpr Field RB1 = Field::RB1;
+    static constexpr Field RB2 = Field::RB2;
+    static constexpr Field RB3 = Field::RB3;
+    static constexpr Field FB1 = Field::FB1;
+    static constexpr Field FB2 = Field::FB2;
+    static constexpr Field FB3 = Field::FB3;
+    static constexpr Field TE1 = Field::TE1;
+    static constexpr Field TE2 = Field::TE2;
+    static constexpr Field TE3 = Field::TE3;
+    static constexpr Field WR1 = Field::WR1;
+    static constexpr Field WR2 = Field::WR2;
+    static constexpr Field WR1Backup = Field::WR1Backup;
+    static constexpr Field WR2Backup = Field::WR2Backup;
+    static constexpr Field WR5 = Field::WR5;
+    static constexpr Field LT = Field::LT;
+    static constexpr Field LG = Field::LG;
+    static constexpr Field OC = Field::OC;
+    static constexpr Field RG = Field::RG;
+    static constexpr Field RT = Field::RT;
+    static constexpr Field LTBackup = Field::LTBackup;
+    static constexpr Field RTBackup = Field::RTBackup;
+    static constexpr Field LGBackup = Field::LGBackup;
+    static constexpr Field RGBackup = Field::RGBackup;
+    static constexpr Field CBackup = Field::CBackup;
+    static constexpr Field Punter = Field::Punter;
+    static constexpr Field Kicker = Field::Kicker;
+    static constexpr Field KickoffKicker = Field::KickoffKicker;
+    static constexpr Field PuntReturner1 = Field::PuntReturner1;
+    static constexpr Field PuntReturner2 = Field::PuntReturner2;
+    static constexpr Field KickReturner1 = Field::KickReturner1;
+    static constexpr Field KickReturner2 = Field::KickReturner2;
+    static constexpr Field LDE = Field::LDE;
+    static constexpr Field LDT = Field::LDT;
+    static constexpr Field RDT = Field::RDT;
+    static constexpr Field RDE = Field::RDE;
+    static constexpr Field PassRushEnd1 = Field::PassRushEnd1;
+    static constexpr Field PassRushEnd2 = Field::PassRushEnd2;
+    static constexpr Field DT3 = Field::DT3;
+    static constexpr Field DT4 = Field::DT4;
+    static constexpr Field RDEBackup = Field::RDEBackup;
+    static constexpr Field LDEBackup = Field::LDEBackup;
+    static constexpr Field LDTBackup = Field::LDTBackup;
+    static constexpr Field RDTBackup = Field::RDTBackup;
+    static constexpr Field LOLB = Field::LOLB;
+    static constexpr Field LILB = Field::LILB;
+    static constexpr Field RILB = Field::RILB;
+    static constexpr Field ROLB = Field::ROLB;
+    static constexpr Field ROLBBackup = Field::ROLBBackup;
+    static constexpr Field LOLBBackup = Field::LOLBBackup;
+    static constexpr Field LILBBackup = Field::LILBBackup;
+    static constexpr Field RILBBackup = Field::RILBBackup;
+    static constexpr Field CB1 = Field::CB1;
+    static constexpr Field CB2 = Field::CB2;
+    static constexpr Field CB1Backup = Field::CB1Backup;
+    static constexpr Field CB2Backup = Field::CB2Backup;
+    static constexpr Field CB5 = Field::CB5;
+    static constexpr Field SS = Field::SS;
+    static constexpr Field FS = Field::FS;
+    static constexpr Field SSBackup = Field::SSBackup;
+    static constexpr Field FSBackup = Field::FSBackup;
+    static constexpr Field ShortYardageBack = Field::ShortYardageBack;
+    static constexpr Field PlayingTimeQB = Field::PlayingTimeQB;
+    static constexpr Field PlayingTimeRB = Field::PlayingTimeRB;
+    static constexpr Field PlayingTimeFB = Field::PlayingTimeFB;
+    static constexpr Field PlayingTimeTE = Field::PlayingTimeTE;
+    static constexpr Field PlayingTimeWR1 = Field::PlayingTimeWR1;
+    static constexpr Field PlayingTimeWR2 = Field::PlayingTimeWR2;
+    static constexpr Field PlayingTimeLT = Field::PlayingTimeLT;
+    static constexpr Field PlayingTimeLG = Field::PlayingTimeLG;
+    static constexpr Field PlayingTimeOC = Field::PlayingTimeOC;
+    static constexpr Field PlayingTimeRG = Field::PlayingTimeRG;
+    static constexpr Field PlayingTimeRT = Field::PlayingTimeRT;
+    static constexpr Field PlayingTimeLDE = Field::PlayingTimeLDE;
+    static constexpr Field PlayingTimeLDT = Field::PlayingTimeLDT;
+    static constexpr Field PlayingTimeRDT = Field::PlayingTimeRDT;
+    static constexpr Field PlayingTimeRDE = Field::PlayingTimeRDE;
+    static constexpr Field PlayingTimeLOLB = Field::PlayingTimeLOLB;
+    static constexpr Field PlayingTimeLILB = Field::PlayingTimeLILB;
+    static constexpr Field PlayingTimeRILB = Field::PlayingTimeRILB;
+    static constexpr Field PlayingTimeROLB = Field::PlayingTimeROLB;
+    static constexpr Field PlayingTimeCB1 = Field::PlayingTimeCB1;
+    static constexpr Field PlayingTimeCB2 = Field::PlayingTimeCB2;
+    static constexpr Field PlayingTimeSS = Field::PlayingTimeSS;
+    static constexpr Field PlayingTimeFS = Field::PlayingTimeFS;
+    static constexpr Field PracticeShare = Field::PracticeShare;
+    static constexpr Field StartersOnSpecialTeams = Field::StartersOnSpecialTeams;
+    static constexpr Field DepthWeighting = Field::DepthWeighting;
+    static constexpr Field PrimaryOffense = Field::PrimaryOffense;
+    static constexpr Field PrimaryDefense = Field::PrimaryDefense;
     ELM_RECORD_FIELDS(TeamPlanRecord)
 
-    static constexpr int kGamePlanBase = RunPercent;
-    static constexpr int kDepthChartBase = QB1;
-    static constexpr int kPlayingTimeBase = PlayingTimeQB;
+    static constexpr int kGamePlanBase = static_cast<int>(RunPercent);
+    static constexpr int kDepthChartBase = static_cast<int>(QB1);
+    static constexpr int kPlayingTimeBase = static_cast<int>(PlayingTimeQB);
     static constexpr int kDepthSlots = 64;
     static constexpr int kPlayingTimeValues = 23;
     static constexpr int kGridCells = 16;
@@ -223,7 +344,7 @@ struct TeamPlanRecord : IntRecord<187> {
     // tables of the runs' fields.
     static constexpr Field RunField(Field first, int k) {
         if (k < 0 || k >= RunLength(first)) FieldRangeFault(k, 0, RunLength(first) - 1);
-        return static_cast<Field>(first + k);
+        return static_cast<Field>(static_cast<int>(first) + k);
     }
     static constexpr bool IsEmptySlotValue(int32_t id) { return id == 0 || id == -1; }
     // The depth-chart slots hold player ids and are saved as PackedLong.

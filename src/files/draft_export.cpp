@@ -180,9 +180,9 @@ constexpr DraftField kLayout[] = {
     {Only(5), Source::FirstNameText},
     {kAll, Source::Position},
     {kAll, Source::Height},
-    {kAll, Source::Value, P::Weight},
+    {kAll, Source::Value, FieldNumber(P::Weight)},
     {Only(3), Source::Zero},
-    {kAll, Source::Value, P::BirthYear},
+    {kAll, Source::Value, FieldNumber(P::BirthYear)},
     {kAll, Source::College},
     {kAll, Source::Ratings, Pot(1), Pot(10)},
     {Versions(4, 5), Source::Ratings, Pot(11), Pot(11)},
@@ -196,27 +196,35 @@ constexpr DraftField kLayout[] = {
     {Versions(2, 5), Source::Ratings, Pot(39), Pot(39)},
     {Only(3), Source::Ratings, Pot(38), Pot(38)},
     {Versions(3, 5), Source::Ratings, Pot(40), Pot(40)},
-    {Versions(4, 5), Source::Ratings, P::Endurance, P::Endurance},
-    {Versions(4, 5), Source::Value, P::HighSchool},
-    {Versions(4, 5), Source::Value, P::Intelligence},
-    {Versions(4, 5), Source::Value, P::ConductRisk},
-    {Versions(4, 5), Source::Value, P::InjuryCount},
+    {Versions(4, 5), Source::Ratings, FieldNumber(P::Endurance), FieldNumber(P::Endurance)},
+    {Versions(4, 5), Source::Value, FieldNumber(P::HighSchool)},
+    {Versions(4, 5), Source::Value, FieldNumber(P::Intelligence)},
+    {Versions(4, 5), Source::Value, FieldNumber(P::ConductRisk)},
+    {Versions(4, 5), Source::Value, FieldNumber(P::InjuryCount)},
     {Only(5), Source::SeasonStatistics},
 };
 
 // The five season statistics of version 5, by position; -1 writes 0.
 using S = PlayerSeasonRecord;
 using StatRow = std::array<int, 5>;
-constexpr StatRow kPasserStats = {S::PassAttempts, S::PassCompletions, S::PassYards, S::PassTouchdowns,
-                                  S::PassInterceptions};
-constexpr StatRow kRusherStats = {S::Rushes, S::RushYards, S::RushTouchdowns, S::Catches, S::ReceivingYards};
-constexpr StatRow kReceiverStats = {S::Catches, S::ReceivingYards, S::ReceivingTouchdowns, S::Targets, -1};
-constexpr StatRow kBlockerStats = {S::KeyRunBlocks, S::SacksAllowed, S::BlockingChances, -1, -1};
-constexpr StatRow kPunterStats = {S::Punts, S::PuntYards, S::PuntsInside20, -1, -1};
-constexpr StatRow kKickerStats = {S::FieldGoals, S::FieldGoalAttempts, S::LongestFieldGoal, S::ExtraPoints,
-                                  S::ExtraPointAttempts};
-constexpr StatRow kDefenderStats = {S::Tackles, S::Assists, S::SacksTenths, S::Interceptions,
-                                    S::PassesDefended};
+constexpr StatRow kPasserStats = {FieldNumber(S::PassAttempts), FieldNumber(S::PassCompletions),
+                                  FieldNumber(S::PassYards), FieldNumber(S::PassTouchdowns),
+                                  FieldNumber(S::PassInterceptions)};
+constexpr StatRow kRusherStats = {FieldNumber(S::Rushes), FieldNumber(S::RushYards),
+                                  FieldNumber(S::RushTouchdowns), FieldNumber(S::Catches),
+                                  FieldNumber(S::ReceivingYards)};
+constexpr StatRow kReceiverStats = {FieldNumber(S::Catches), FieldNumber(S::ReceivingYards),
+                                    FieldNumber(S::ReceivingTouchdowns), FieldNumber(S::Targets), -1};
+constexpr StatRow kBlockerStats = {FieldNumber(S::KeyRunBlocks), FieldNumber(S::SacksAllowed),
+                                   FieldNumber(S::BlockingChances), -1, -1};
+constexpr StatRow kPunterStats = {FieldNumber(S::Punts), FieldNumber(S::PuntYards),
+                                  FieldNumber(S::PuntsInside20), -1, -1};
+constexpr StatRow kKickerStats = {FieldNumber(S::FieldGoals), FieldNumber(S::FieldGoalAttempts),
+                                  FieldNumber(S::LongestFieldGoal), FieldNumber(S::ExtraPoints),
+                                  FieldNumber(S::ExtraPointAttempts)};
+constexpr StatRow kDefenderStats = {FieldNumber(S::Tackles), FieldNumber(S::Assists),
+                                    FieldNumber(S::SacksTenths), FieldNumber(S::Interceptions),
+                                    FieldNumber(S::PassesDefended)};
 constexpr StatRow kNoStats = {-1, -1, -1, -1, -1};
 
 constexpr std::array<const StatRow*, kPositionCount + 1> kStatsByPosition = {

@@ -19,7 +19,7 @@ struct Column {
 using Columns = std::vector<Column>;
 
 #define ELM_COLUMN(Record, name) \
-    Column { Record::name, #name }
+    Column { static_cast<int>(Record::name), #name }
 
 const Columns& HeaderColumns() {
     using H = CLeagueHeader;
@@ -163,7 +163,7 @@ auto AllRows(const Container& table) {
 // post-season game, the scores and whether it is played, then every other int.
 std::string ScheduleTable(const League& league, int only_school) {
     using E = ScheduleEntry;
-    static constexpr std::array<std::pair<int, const char*>, 6> kNamed = {
+    static constexpr std::array<std::pair<E::Field, const char*>, 6> kNamed = {
         {{E::Opponent, "Opponent"},
          {E::Site, "Site"},
          {E::ConferenceGame, "ConferenceGame"},
@@ -188,7 +188,7 @@ std::string ScheduleTable(const League& league, int only_school) {
             const E& e = league.schedule_entry(s, w);
             text += std::to_string(s) + '\t' + std::to_string(w);
             for (const auto& [index, name] : kNamed)
-                text += '\t' + std::to_string(e.raw(index, RecordCodec::kPass));
+                text += '\t' + std::to_string(e.raw(FieldNumber(index), RecordCodec::kPass));
             text += e.played() ? "\t1" : "\t0";
             for (int i = 0; i < E::kSize; ++i)
                 if (!named[static_cast<std::size_t>(i)])

@@ -25,7 +25,7 @@ namespace {
 // The header is saved whole but for int 10, which is always 0.
 void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
-        if (i == CLeagueHeader::Spare) continue;
+        if (i == FieldNumber(CLeagueHeader::Spare)) continue;
         if (CLeagueHeader::IsLongField(i))
             w.Long(h.raw(i, RecordCodec::kPass));
         else
@@ -35,7 +35,7 @@ void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
 
 void ReadHeader(DataFileReader& r, CLeagueHeader& h) {
     for (int i = 0; i < CLeagueHeader::kSize; ++i) {
-        if (i == CLeagueHeader::Spare)
+        if (i == FieldNumber(CLeagueHeader::Spare))
             h.raw(i, RecordCodec::kPass) = 0;
         else
             h.raw(i, RecordCodec::kPass) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
@@ -71,7 +71,7 @@ int SavedSchoolCount(const League& league) { return std::clamp(league.num_school
 // the wrong sign, and an "Allowed" record would turn into a huge figure.
 void WordClamped(DataFileWriter& w, int32_t value) { w.Word(std::clamp(value, -32768, 32767)); }
 
-bool HighSchoolWordStored(int i) { return i <= 4 || i == HighSchoolRecord::Strength; }
+bool HighSchoolWordStored(int i) { return i <= 4 || i == FieldNumber(HighSchoolRecord::Strength); }
 
 void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
     const int n = SavedSchoolCount(league);
@@ -215,7 +215,7 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     league.high_schools.assign(static_cast<std::size_t>(h), HighSchoolRecord{});
     for (auto& school : league.high_schools)
         for (int k = 0; k < HighSchoolRecord::kSize; ++k)
-            if (k <= 4 || (k == HighSchoolRecord::Strength && !old_layout))
+            if (k <= 4 || (k == FieldNumber(HighSchoolRecord::Strength) && !old_layout))
                 school.raw(k, RecordCodec::kPass) = r.Word();
 
     Expect(r.Word() == n, bad);

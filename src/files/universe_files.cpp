@@ -329,15 +329,15 @@ bool WriteNewLeagueConferences(CLeagueEngine& engine, const fs::path& path,
 }
 
 void SchoolFileRow::ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const {
-    school[SchoolRecord::Conference] = v[Conference];
-    school[SchoolRecord::Prestige] = v[Prestige];
-    school[SchoolRecord::HomeCity] = v[HomeCity];
-    school[SchoolRecord::Surface] = v[Surface];
-    school[SchoolRecord::StadiumOpened] = v[StadiumYear];
-    school[SchoolRecord::Capacity] = v[Capacity];
+    school[SchoolRecord::Conference] = (*this)[Conference];
+    school[SchoolRecord::Prestige] = (*this)[Prestige];
+    school[SchoolRecord::HomeCity] = (*this)[HomeCity];
+    school[SchoolRecord::Surface] = (*this)[Surface];
+    school[SchoolRecord::StadiumOpened] = (*this)[StadiumYear];
+    school[SchoolRecord::Capacity] = (*this)[Capacity];
     for (int k = 0; k < 3; ++k) coach.style(k) = coach_style(k);
-    school[SchoolRecord::AcademicLevel] = v[AcademicLevel];
-    school[SchoolRecord::Rival] = v[Rival];
+    school[SchoolRecord::AcademicLevel] = (*this)[AcademicLevel];
+    school[SchoolRecord::Rival] = (*this)[Rival];
 }
 
 std::vector<SchoolFileRow> ReadNewLeagueSchools(const fs::path& path, int regular_schools) {

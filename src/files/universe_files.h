@@ -218,7 +218,7 @@ bool WriteNewLeagueConferences(CLeagueEngine& engine, const std::filesystem::pat
 
 // schools.fdt: 11 values per regular school.
 struct SchoolFileRow {
-    enum Field : int {
+    enum class Field : int {
         Conference = 0,     // SchoolRecord int 0 (1-based conference record)
         Prestige = 1,       // int 1
         HomeCity = 2,       // int 2 (1-based)
@@ -229,11 +229,20 @@ struct SchoolFileRow {
         AcademicLevel = 9,  // int 75
         Rival = 10,         // int 198 (1-based school)
     };
+    static constexpr Field Conference = Field::Conference;
+    static constexpr Field Prestige = Field::Prestige;
+    static constexpr Field HomeCity = Field::HomeCity;
+    static constexpr Field Surface = Field::Surface;
+    static constexpr Field StadiumYear = Field::StadiumYear;
+    static constexpr Field Capacity = Field::Capacity;
+    static constexpr Field CoachStyle = Field::CoachStyle;
+    static constexpr Field AcademicLevel = Field::AcademicLevel;
+    static constexpr Field Rival = Field::Rival;
     static constexpr int kSize = 11;
     std::array<int32_t, kSize> v{};
     int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }
     int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
-    int32_t coach_style(int k) const { return v[static_cast<std::size_t>(CoachStyle + k)]; }
+    int32_t coach_style(int k) const { return v[static_cast<std::size_t>(static_cast<int>(CoachStyle) + k)]; }
     // Puts the row's values into the school and its head coach.
     void ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const;
     friend bool operator==(const SchoolFileRow&, const SchoolFileRow&) = default;

@@ -20,7 +20,7 @@ constexpr const char* kPositionCodes[] = {"    ", "QB  ", "RB  ", "FB  ", "TE  "
                                           "C   ", "G   ", "T   ", "P   ", "K   ", "DE  ",
                                           "DT  ", "ILB ", "OLB ", "CB  ", "S   "};
 
-Value B(int block) {
+Value B(S::Field block) {
     Value v;
     v.terms = {{1, block}};
     return v;
@@ -33,22 +33,22 @@ Value Rating() {
 }
 
 // Block ints added up.
-Value Sum(std::initializer_list<int> blocks) {
+Value Sum(std::initializer_list<S::Field> blocks) {
     Value v;
     v.kind = Value::Derived;
-    for (int b : blocks) v.terms.push_back({1, b});
+    for (S::Field b : blocks) v.terms.push_back({1, b});
     return v;
 }
 
 // Block ints added up, times `scale`, over the sum of the divisor ints.
-Value Ratio(std::initializer_list<int> top, int scale, std::initializer_list<int> divisors) {
+Value Ratio(std::initializer_list<S::Field> top, int scale, std::initializer_list<S::Field> divisors) {
     Value v = Sum(top);
     v.scale = scale;
     v.divisors = divisors;
     return v;
 }
 
-Value Weighted(std::vector<Term> terms, int scale, std::initializer_list<int> divisors, int offset = 0) {
+Value Weighted(std::vector<Term> terms, int scale, std::initializer_list<S::Field> divisors, int offset = 0) {
     return {Value::Derived, std::move(terms), scale, divisors, offset};
 }
 
@@ -322,7 +322,7 @@ int Evaluate(const Value& v, const PlayerRecord& p) {
     for (const Term& t : v.terms) top += int64_t{t.weight} * p.season(t.block);
     if (v.divisors.empty()) return static_cast<int>(top * v.scale);
     int64_t bottom = 0;
-    for (int d : v.divisors) bottom += p.season(d);
+    for (S::Field d : v.divisors) bottom += p.season(d);
     if (bottom <= 0) return 0;
     return static_cast<int>(top * v.scale / bottom + v.offset);
 }
@@ -489,7 +489,7 @@ std::vector<IndividualStatistics::Row> IndividualStatistics::FillList() {
         const PlayerRecord& p = At(league_.players, i);
         if (!Shown(i)) continue;
         if (std::none_of(cat.listed_by.begin(), cat.listed_by.end(),
-                         [&p](int b) { return p.season(b) != 0; }))
+                         [&p](S::Field b) { return p.season(b) != 0; }))
             continue;
         const bool has_school = HasSchool(i);
         const int school = p[PlayerRecord::School];

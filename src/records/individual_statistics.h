@@ -19,7 +19,7 @@ enum class Format { Integer, Tenths, Hundredths };
 // One part of a value: `weight` times season-block int `block`.
 struct Term {
     int weight;
-    int block;
+    PlayerSeasonRecord::Field block;
 };
 
 // What a column shows and sorts on. A plain column is one block int; a derived one is the
@@ -30,7 +30,7 @@ struct Value {
     Kind kind = Block;
     std::vector<Term> terms;
     int scale = 1;
-    std::vector<int> divisors;
+    std::vector<PlayerSeasonRecord::Field> divisors;
     int offset = 0;
 };
 
@@ -45,7 +45,7 @@ struct Column {
 // A player qualifies when one of these block ints reaches `per_game` times his school's games
 // played (the product cut toward zero).
 struct Mark {
-    int block;
+    PlayerSeasonRecord::Field block;
     double per_game;
 };
 
@@ -56,7 +56,7 @@ struct Category {
     int player_share;
     int team_share;
     int default_sort;
-    std::vector<int> listed_by;  // listed when one of these block ints is not 0
+    std::vector<PlayerSeasonRecord::Field> listed_by;  // listed when one of these block ints is not 0
     std::vector<Mark> qualifies_by;
     bool marks_at_least_one;      // a mark below 1 counts as 1
     std::vector<Column> columns;  // columns 4 onward

@@ -27,17 +27,17 @@ struct PostSeasonGame {
 
 // The eleven per-school blocks of the year-end evaluation.
 enum class SchoolBlock : int {
-    Attendance = SeasonHistoryRecord::Attendance,
-    AttendancePercent = SeasonHistoryRecord::AttendancePercent,
-    GradePointAverage = SeasonHistoryRecord::GradePointAverage,  // hundredths
-    AcademicRank = SeasonHistoryRecord::AcademicRank,
-    OverallScore = SeasonHistoryRecord::OverallScore,
-    TicketRank = SeasonHistoryRecord::TicketRank,
-    DonationsRank = SeasonHistoryRecord::DonationsRank,
-    TvRank = SeasonHistoryRecord::TvRank,
-    PerformanceRank = SeasonHistoryRecord::PerformanceRank,
-    RecruitingRank = SeasonHistoryRecord::RecruitingRank,
-    HeadCoach = SeasonHistoryRecord::HeadCoach,
+    Attendance = static_cast<int>(SeasonHistoryRecord::Attendance),
+    AttendancePercent = static_cast<int>(SeasonHistoryRecord::AttendancePercent),
+    GradePointAverage = static_cast<int>(SeasonHistoryRecord::GradePointAverage),  // hundredths
+    AcademicRank = static_cast<int>(SeasonHistoryRecord::AcademicRank),
+    OverallScore = static_cast<int>(SeasonHistoryRecord::OverallScore),
+    TicketRank = static_cast<int>(SeasonHistoryRecord::TicketRank),
+    DonationsRank = static_cast<int>(SeasonHistoryRecord::DonationsRank),
+    TvRank = static_cast<int>(SeasonHistoryRecord::TvRank),
+    PerformanceRank = static_cast<int>(SeasonHistoryRecord::PerformanceRank),
+    RecruitingRank = static_cast<int>(SeasonHistoryRecord::RecruitingRank),
+    HeadCoach = static_cast<int>(SeasonHistoryRecord::HeadCoach),
 };
 inline constexpr SchoolBlock kSchoolBlocks[] = {
     SchoolBlock::Attendance,        SchoolBlock::AttendancePercent,

@@ -14,7 +14,7 @@ namespace elm {
 // The block the game-day screen shows: total, shortfall, six (sold, capacity) pairs in
 // hundreds, two unused values, temperature, condition and the capacity.
 struct AttendanceBlock {
-    enum Field : int {
+    enum class Field : int {
         Total = 0,
         Shortfall = 1,
         Sections = 2,  // section k (1..6): sold at 2k, capacity at 2k + 1
@@ -22,6 +22,12 @@ struct AttendanceBlock {
         Condition = 17,
         Capacity = 18,
     };
+    static constexpr Field Total = Field::Total;
+    static constexpr Field Shortfall = Field::Shortfall;
+    static constexpr Field Sections = Field::Sections;
+    static constexpr Field Temperature = Field::Temperature;
+    static constexpr Field Condition = Field::Condition;
+    static constexpr Field Capacity = Field::Capacity;
     static constexpr int kSections = 6;
     using Ints = std::array<int32_t, 19>;
 
@@ -38,7 +44,7 @@ struct AttendanceBlock {
 private:
     static std::size_t SectionAt(int section) {
         if (section < 1 || section > kSections) FieldRangeFault(section, 1, kSections);
-        return static_cast<std::size_t>(Sections + 2 * (section - 1));
+        return static_cast<std::size_t>(static_cast<int>(Sections) + 2 * (section - 1));
     }
     Ints v{};
 };

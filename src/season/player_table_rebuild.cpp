@@ -161,7 +161,7 @@ void FileSeasonBlocks(PlayerRecord& p, const std::vector<PlayerSeasonRecord>& ol
     PlayerSeasonRecord finished{};
     finished[PS::Year] = year;
     finished[PS::School] = p[PR::School];
-    for (int i = PS::GamesPlayed; i < PS::kSize; ++i) {
+    for (int i = FieldNumber(PS::GamesPlayed); i < PS::kSize; ++i) {
         finished.stat(i) = p.season(i);
         p.season(i) = 0;
     }

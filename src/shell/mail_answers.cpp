@@ -52,10 +52,10 @@ bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAn
     if (!MailAwaitsAnswer(entry)) return false;
     const int offender = NamedOffender(league, entry);
     if (answer == MailAnswer::Yes) {
-        ints[MailEntry::Arg3] = kAnsweredYes;
+        ints[FieldNumber(MailEntry::Arg3)] = kAnsweredYes;
         if (offender >= 0) league.player(offender)[PlayerRecord::Status] = Suspended;
     } else {
-        ints[MailEntry::Arg3] = kAnsweredNo;
+        ints[FieldNumber(MailEntry::Arg3)] = kAnsweredNo;
         ApplyTeamViolationEffect(league, engine, offender);
     }
     return true;

@@ -528,7 +528,7 @@ MailEntry MailEntryAt(const CLeagueHeader& header, int slot) {
     const int32_t* ints = header.mail(slot);
     for (const MailEntry::Field f :
          {MailEntry::Type, MailEntry::Arg1, MailEntry::Arg2, MailEntry::Arg3, MailEntry::Arg4})
-        entry[f] = ints[f];
+        entry[f] = ints[FieldNumber(f)];
     return entry;
 }
 

@@ -23,7 +23,7 @@ constexpr int SideBase(int side) { return side == 0 ? 0 : kSlotsPerSide; }
 
 // One game-player slot.
 struct GamePlayer {
-    enum Field : int {
+    enum class Field : int {
         PlayerIndex = 0,  // league player index, -1 for an empty slot
         Uniform = 1,
         Position = 2,  // PositionCode
@@ -95,6 +95,73 @@ struct GamePlayer {
         ExtraPointsMade = 38,
         ExtraPointAttempts = 39,
     };
+    static constexpr Field PlayerIndex = Field::PlayerIndex;
+    static constexpr Field Uniform = Field::Uniform;
+    static constexpr Field Position = Field::Position;
+    static constexpr Field Class = Field::Class;
+    static constexpr Field Condition = Field::Condition;
+    static constexpr Field Played = Field::Played;
+    static constexpr Field PlayedScrimmage = Field::PlayedScrimmage;
+    static constexpr Field PassAttempts = Field::PassAttempts;
+    static constexpr Field PassCompletions = Field::PassCompletions;
+    static constexpr Field PassYards = Field::PassYards;
+    static constexpr Field PassLongest = Field::PassLongest;
+    static constexpr Field PassTouchdowns = Field::PassTouchdowns;
+    static constexpr Field InterceptionsThrown = Field::InterceptionsThrown;
+    static constexpr Field TimesSacked = Field::TimesSacked;
+    static constexpr Field SackYardsLost = Field::SackYardsLost;
+    static constexpr Field Carries = Field::Carries;
+    static constexpr Field RushYards = Field::RushYards;
+    static constexpr Field LongestRun = Field::LongestRun;
+    static constexpr Field RushTouchdowns = Field::RushTouchdowns;
+    static constexpr Field Receptions = Field::Receptions;
+    static constexpr Field ReceivingYards = Field::ReceivingYards;
+    static constexpr Field LongestReception = Field::LongestReception;
+    static constexpr Field ReceivingTouchdowns = Field::ReceivingTouchdowns;
+    static constexpr Field PuntReturns = Field::PuntReturns;
+    static constexpr Field PuntReturnYards = Field::PuntReturnYards;
+    static constexpr Field PuntReturnTouchdowns = Field::PuntReturnTouchdowns;
+    static constexpr Field KickReturns = Field::KickReturns;
+    static constexpr Field KickReturnYards = Field::KickReturnYards;
+    static constexpr Field KickReturnTouchdowns = Field::KickReturnTouchdowns;
+    static constexpr Field Fumbles = Field::Fumbles;
+    static constexpr Field FumblesRecovered = Field::FumblesRecovered;
+    static constexpr Field FumbleReturnTouchdowns = Field::FumbleReturnTouchdowns;
+    static constexpr Field SacksTenths = Field::SacksTenths;
+    static constexpr Field Interceptions = Field::Interceptions;
+    static constexpr Field InterceptionReturnTouchdowns = Field::InterceptionReturnTouchdowns;
+    static constexpr Field FieldGoalsMade = Field::FieldGoalsMade;
+    static constexpr Field FieldGoalAttempts = Field::FieldGoalAttempts;
+    static constexpr Field LongestFieldGoal = Field::LongestFieldGoal;
+    static constexpr Field Punts = Field::Punts;
+    static constexpr Field PuntYards = Field::PuntYards;
+    static constexpr Field LongestPunt = Field::LongestPunt;
+    static constexpr Field PuntsInside20 = Field::PuntsInside20;
+    static constexpr Field Tackles = Field::Tackles;
+    static constexpr Field AssistedTackles = Field::AssistedTackles;
+    static constexpr Field InDepthList = Field::InDepthList;
+    static constexpr Field OnFieldFlag = Field::OnFieldFlag;
+    static constexpr Field KeyBlocks = Field::KeyBlocks;
+    static constexpr Field SacksAllowed = Field::SacksAllowed;
+    static constexpr Field InterceptionReturnYards = Field::InterceptionReturnYards;
+    static constexpr Field DrawnKeyBlocks = Field::DrawnKeyBlocks;
+    static constexpr Field RunPlaysOnField = Field::RunPlaysOnField;
+    static constexpr Field TimesTargeted = Field::TimesTargeted;
+    static constexpr Field Drops = Field::Drops;
+    static constexpr Field PassPlaysOnField = Field::PassPlaysOnField;
+    static constexpr Field Points = Field::Points;
+    static constexpr Field PlayCredit = Field::PlayCredit;
+    static constexpr Field PassesBlocked = Field::PassesBlocked;
+    static constexpr Field Hurries = Field::Hurries;
+    static constexpr Field PassesDefended = Field::PassesDefended;
+    static constexpr Field CompletionsAllowed = Field::CompletionsAllowed;
+    static constexpr Field YardsAfterCatch = Field::YardsAfterCatch;
+    static constexpr Field RunsNoGain = Field::RunsNoGain;
+    static constexpr Field ForcedFumbles = Field::ForcedFumbles;
+    static constexpr Field TacklesForLoss = Field::TacklesForLoss;
+    static constexpr Field NoGainYardsLost = Field::NoGainYardsLost;
+    static constexpr Field ExtraPointsMade = Field::ExtraPointsMade;
+    static constexpr Field ExtraPointAttempts = Field::ExtraPointAttempts;
     static constexpr int kSize = 68;
     int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }
     int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
@@ -102,8 +169,8 @@ struct GamePlayer {
     const std::array<int32_t, kSize>& ints() const { return v; }
     // Clears who stands in the slot (PlayerIndex to Condition), or everything after that: the
     // game's figures.
-    void ClearPlayer() { std::fill(v.begin(), v.begin() + Condition + 1, 0); }
-    void ClearGameFigures() { std::fill(v.begin() + Condition + 1, v.end(), 0); }
+    void ClearPlayer() { std::fill(v.begin(), v.begin() + static_cast<int>(Condition) + 1, 0); }
+    void ClearGameFigures() { std::fill(v.begin() + static_cast<int>(Condition) + 1, v.end(), 0); }
 
 private:
     std::array<int32_t, kSize> v{};

@@ -223,7 +223,7 @@ void DepthChartEditor::FillSlotItems(int slot) {
 
 int DepthChartEditor::SlotOf(int plan_int) const {
     for (std::size_t k = 0; k < unit_.depth_slots.size(); ++k)
-        if (unit_.depth_slots[k].plan_int == plan_int) return static_cast<int>(k);
+        if (FieldNumber(unit_.depth_slots[k].plan_int) == plan_int) return static_cast<int>(k);
     return -1;
 }
 

@@ -144,7 +144,7 @@ void PercentPlanEditor::WriteFields() {
 
 int PercentPlanEditor::FieldOf(int plan_int) const {
     for (std::size_t f = 0; f < spec_.fields.size(); ++f)
-        if (spec_.fields[f].plan_int == plan_int) return static_cast<int>(f);
+        if (FieldNumber(spec_.fields[f].plan_int) == plan_int) return static_cast<int>(f);
     return -1;
 }
 

@@ -72,7 +72,7 @@ std::span<const PlanOwnership> PlanOwnershipMap() { return kOwnership; }
 
 int PlanOwnerOf(int field) {
     for (const PlanOwnership& o : kOwnership)
-        if (field >= o.first && field <= o.last) return o.owner;
+        if (field >= FieldNumber(o.first) && field <= FieldNumber(o.last)) return o.owner;
     return kNoPlanEditor;
 }
 
@@ -80,7 +80,7 @@ std::vector<int> OwnedInts(PlanEditorKind kind) {
     std::vector<int> ints;
     for (const PlanOwnership& o : kOwnership)
         if (o.owner == static_cast<int>(kind))
-            for (int i = o.first; i <= o.last; ++i) ints.push_back(i);
+            for (int i = FieldNumber(o.first); i <= FieldNumber(o.last); ++i) ints.push_back(i);
     return ints;
 }
 

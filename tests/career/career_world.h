@@ -50,7 +50,8 @@ struct CareerWorld {
     }
 
     int32_t& History(int entry, SeasonHistoryRecord::Field block, int school) {
-        return league.season_history[static_cast<std::size_t>(entry)].raw(block + school, RecordCodec::kPass);
+        return league.season_history[static_cast<std::size_t>(entry)].raw(FieldNumber(block) + school,
+                                                                          RecordCodec::kPass);
     }
     // A school's academic, performance, TV and recruiting ranks of one season.
     void SetRanks(int entry, int school, int academic, int performance, int tv, int recruiting) {
@@ -91,7 +92,7 @@ struct CareerWorld {
         std::vector<std::array<int, 4>> found;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
             const int32_t* m = league.header.mail(slot);
-            if (m[MailEntry::Type] == type) found.push_back({m[1], m[2], m[3], m[4]});
+            if (m[FieldNumber(MailEntry::Type)] == type) found.push_back({m[1], m[2], m[3], m[4]});
         }
         return found;
     }

@@ -65,11 +65,12 @@ TEST(CareerYearsTest, PostsAndPeopleAgreeYearAfterYear) {
         SeasonHistoryRecord season{};
         for (int s = 0; s < kSchools; ++s) {
             const auto rank = [&] { return 1 + ranks.Rand() % kSchools; };
-            season.raw(SeasonHistoryRecord::AcademicRank + s, RecordCodec::kPass) = rank();
-            season.raw(SeasonHistoryRecord::PerformanceRank + s, RecordCodec::kPass) = rank();
-            season.raw(SeasonHistoryRecord::TvRank + s, RecordCodec::kPass) = rank();
-            season.raw(SeasonHistoryRecord::RecruitingRank + s, RecordCodec::kPass) = rank();
-            season.raw(SeasonHistoryRecord::HeadCoach + s, RecordCodec::kPass) = w.HeadCoachOf(s);
+            season.raw(FieldNumber(SeasonHistoryRecord::AcademicRank) + s, RecordCodec::kPass) = rank();
+            season.raw(FieldNumber(SeasonHistoryRecord::PerformanceRank) + s, RecordCodec::kPass) = rank();
+            season.raw(FieldNumber(SeasonHistoryRecord::TvRank) + s, RecordCodec::kPass) = rank();
+            season.raw(FieldNumber(SeasonHistoryRecord::RecruitingRank) + s, RecordCodec::kPass) = rank();
+            season.raw(FieldNumber(SeasonHistoryRecord::HeadCoach) + s, RecordCodec::kPass) =
+                w.HeadCoachOf(s);
         }
         w.league.season_history.insert(w.league.season_history.begin() + 1, season);
 
@@ -94,18 +95,20 @@ TEST(CareerYearsTest, PostsAndPeopleAgreeYearAfterYear) {
         HireComputerStaff(w.league, w.engine, true);
         moves += static_cast<int>(w.Mail(3).size());
         w.league.header[CLeagueHeader::MailCount] = 0;
-        std::fill(w.league.header.ints(RecordCodec::kPass).begin() + CLeagueHeader::MailRing,
+        std::fill(w.league.header.ints(RecordCodec::kPass).begin() + FieldNumber(CLeagueHeader::MailRing),
                   w.league.header.ints(RecordCodec::kPass).end(), 0);
 
         for (int s = 0; s < kSchools; ++s) EXPECT_NE(w.HeadCoachOf(s), TS::kVacant) << s << " in " << year;
-        ExpectPostsAgree(w, w.league.head_coaches, TS::HeadCoach, TS::HeadCoach, "head coach", year);
-        ExpectPostsAgree(w, w.league.scouts, TS::Scout1, TS::Scout1 + kRegions - 1, "scout", year);
-        ExpectPostsAgree(w, w.league.offensive_coords, TS::OffensiveCoord, TS::OffensiveCoord, "offence",
-                         year);
-        ExpectPostsAgree(w, w.league.defensive_coords, TS::DefensiveCoord, TS::DefensiveCoord, "defence",
-                         year);
-        ExpectPostsAgree(w, w.league.syndicate_coords, TS::SyndicateCoord, TS::SyndicateCoord, "syndicate",
-                         year);
+        ExpectPostsAgree(w, w.league.head_coaches, FieldNumber(TS::HeadCoach), FieldNumber(TS::HeadCoach),
+                         "head coach", year);
+        ExpectPostsAgree(w, w.league.scouts, FieldNumber(TS::Scout1), FieldNumber(TS::Scout1) + kRegions - 1,
+                         "scout", year);
+        ExpectPostsAgree(w, w.league.offensive_coords, FieldNumber(TS::OffensiveCoord),
+                         FieldNumber(TS::OffensiveCoord), "offence", year);
+        ExpectPostsAgree(w, w.league.defensive_coords, FieldNumber(TS::DefensiveCoord),
+                         FieldNumber(TS::DefensiveCoord), "defence", year);
+        ExpectPostsAgree(w, w.league.syndicate_coords, FieldNumber(TS::SyndicateCoord),
+                         FieldNumber(TS::SyndicateCoord), "syndicate", year);
         // The user coaches where the header says, with his own record.
         EXPECT_EQ(w.HeadCoachOf(w.league.header[CLeagueHeader::UserSchool]), 12) << year;
         if (::testing::Test::HasFailure()) break;

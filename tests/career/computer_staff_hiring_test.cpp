@@ -32,25 +32,28 @@ protected:
         v.SetUser(3);
         v.league.header[CLeagueHeader::Difficulty] = 2;
         for (auto& oc : v.league.offensive_coords) {
-            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
+            for (int k = 0; k < 9; ++k)
+                oc.raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 100;
             oc[OffensiveCoordRecord::Formation] = 12;
         }
         for (auto& dc : v.league.defensive_coords)
-            for (int k = 0; k < 7; ++k) dc.raw(DefensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
+            for (int k = 0; k < 7; ++k)
+                dc.raw(FieldNumber(DefensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 100;
         for (auto& sc : v.league.syndicate_coords)
-            for (int k = 0; k < 3; ++k) sc.raw(SyndicateCoordRecord::Ratings + k, RecordCodec::kPass) = 90;
+            for (int k = 0; k < 3; ++k)
+                sc.raw(FieldNumber(SyndicateCoordRecord::Ratings) + k, RecordCodec::kPass) = 90;
         v.script.SetFallback(test::RawFor(0, 2, 0));
     }
     void Vacate(int school, int post) {
         const int held = w.Slots(school).post(post);
         w.Slots(school).post(post) = TS::kVacant;
-        if (post == TS::OffensiveCoord)
+        if (post == FieldNumber(TS::OffensiveCoord))
             w.league.offensive_coords[static_cast<std::size_t>(held)][OffensiveCoordRecord::School] =
                 kNoSchool;
-        if (post == TS::DefensiveCoord)
+        if (post == FieldNumber(TS::DefensiveCoord))
             w.league.defensive_coords[static_cast<std::size_t>(held)][DefensiveCoordRecord::School] =
                 kNoSchool;
-        if (post == TS::SyndicateCoord)
+        if (post == FieldNumber(TS::SyndicateCoord))
             w.league.syndicate_coords[static_cast<std::size_t>(held)][SyndicateCoordRecord::School] =
                 kNoSchool;
     }
@@ -71,11 +74,12 @@ TEST_F(StaffHiringTest, AHolderBelowTheBarIsReplacedOnADrawOfOne) {
         Prepare(v);
         v.script.Push(test::RawFor(0, 2, 1));
         SyndicateCoordRecord& holder = v.league.syndicate_coords[0];
-        holder.raw(SyndicateCoordRecord::Ratings, RecordCodec::kPass) = 65;
-        holder.raw(SyndicateCoordRecord::Ratings + 1, RecordCodec::kPass) = 65;
-        holder.raw(SyndicateCoordRecord::Ratings + 2, RecordCodec::kPass) = c.third_rating;
+        holder.raw(FieldNumber(SyndicateCoordRecord::Ratings), RecordCodec::kPass) = 65;
+        holder.raw(FieldNumber(SyndicateCoordRecord::Ratings) + 1, RecordCodec::kPass) = 65;
+        holder.raw(FieldNumber(SyndicateCoordRecord::Ratings) + 2, RecordCodec::kPass) = c.third_rating;
         SyndicateCoordRecord& best = v.league.syndicate_coords[12];
-        for (int k = 0; k < 3; ++k) best.raw(SyndicateCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
+        for (int k = 0; k < 3; ++k)
+            best.raw(FieldNumber(SyndicateCoordRecord::Ratings) + k, RecordCodec::kPass) = 100;
         HireComputerStaff(v.league, v.engine, true);
         EXPECT_EQ(v.Slots(0)[TS::SyndicateCoord], c.holder_after) << c.third_rating;
         if (c.holder_after == 12) {
@@ -87,8 +91,8 @@ TEST_F(StaffHiringTest, AHolderBelowTheBarIsReplacedOnADrawOfOne) {
 }
 
 TEST_F(StaffHiringTest, FalseStopsAtTheUsersSchoolInTheOrder) {
-    Vacate(1, TS::OffensiveCoord);
-    Vacate(5, TS::OffensiveCoord);
+    Vacate(1, FieldNumber(TS::OffensiveCoord));
+    Vacate(5, FieldNumber(TS::OffensiveCoord));
     HireComputerStaff(w.league, w.engine, false);
     EXPECT_NE(w.Slots(1)[TS::OffensiveCoord], TS::kVacant);
     EXPECT_EQ(w.Slots(5)[TS::OffensiveCoord], TS::kVacant);
@@ -98,7 +102,7 @@ TEST_F(StaffHiringTest, FalseStopsAtTheUsersSchoolInTheOrder) {
 }
 
 TEST_F(StaffHiringTest, TheUsersSchoolHiresOnlyWhenThePresidentDoes) {
-    Vacate(3, TS::DefensiveCoord);
+    Vacate(3, FieldNumber(TS::DefensiveCoord));
     HireComputerStaff(w.league, w.engine, true);
     EXPECT_EQ(w.Slots(3)[TS::DefensiveCoord], TS::kVacant);
 
@@ -126,11 +130,14 @@ TEST_F(StaffHiringTest, AScoutPostIsFilledOnlyWhileVacantFromTheRightRegion) {
 TEST_F(StaffHiringTest, NobodyIsHiredFromASchoolTooFarAbove) {
     // School 6 (prestige 60) may take an offensive coordinator from a school of prestige 46 or
     // less: none, so the best free one comes.
-    Vacate(6, TS::OffensiveCoord);
+    Vacate(6, FieldNumber(TS::OffensiveCoord));
     for (auto& oc : w.league.offensive_coords)
-        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
-    for (int k = 0; k < 9; ++k) Offensive(2).raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
-    for (int k = 0; k < 9; ++k) Offensive(11).raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 50;
+        for (int k = 0; k < 9; ++k)
+            oc.raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 10;
+    for (int k = 0; k < 9; ++k)
+        Offensive(2).raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 100;
+    for (int k = 0; k < 9; ++k)
+        Offensive(11).raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 50;
     HireComputerStaff(w.league, w.engine, true);
     EXPECT_EQ(w.Slots(6)[TS::OffensiveCoord], 11);
     EXPECT_EQ(w.Slots(2)[TS::OffensiveCoord], 2);
@@ -138,18 +145,20 @@ TEST_F(StaffHiringTest, NobodyIsHiredFromASchoolTooFarAbove) {
 
 TEST_F(StaffHiringTest, ACoordinatorHiredAwayFromTheUserIsAnnounced) {
     // School 0 (90) may take from the user's school 3 (75): 75 + 14 <= 90.
-    Vacate(0, TS::OffensiveCoord);
+    Vacate(0, FieldNumber(TS::OffensiveCoord));
     for (auto& oc : w.league.offensive_coords)
-        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
-    for (int k = 0; k < 9; ++k) Offensive(3).raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
+        for (int k = 0; k < 9; ++k)
+            oc.raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 10;
+    for (int k = 0; k < 9; ++k)
+        Offensive(3).raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 100;
     HireComputerStaff(w.league, w.engine, false);
     EXPECT_EQ(w.Slots(0)[TS::OffensiveCoord], 3);
     EXPECT_EQ(w.Slots(3)[TS::OffensiveCoord], TS::kVacant);
     const auto mail = w.Mail(kMailStaffLeaves);
     ASSERT_EQ(mail.size(), 1u);
-    EXPECT_EQ(mail[0],
-              (std::array<int, 4>{Offensive(3)[OffensiveCoordRecord::LastName],
-                                  Offensive(3)[OffensiveCoordRecord::FirstName], 2, TS::OffensiveCoord}));
+    EXPECT_EQ(mail[0], (std::array<int, 4>{Offensive(3)[OffensiveCoordRecord::LastName],
+                                           Offensive(3)[OffensiveCoordRecord::FirstName], 2,
+                                           FieldNumber(TS::OffensiveCoord)}));
 }
 
 TEST_F(StaffHiringTest, TheUsersStaffIsProtectedByDifficultyAndByTheFullRound) {
@@ -163,9 +172,11 @@ TEST_F(StaffHiringTest, TheUsersStaffIsProtectedByDifficultyAndByTheFullRound) {
         Prepare(v);
         v.league.header[CLeagueHeader::Difficulty] = c.difficulty;
         for (auto& oc : v.league.offensive_coords)
-            for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
+            for (int k = 0; k < 9; ++k)
+                oc.raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 10;
         for (int k = 0; k < 9; ++k)
-            v.league.offensive_coords[3].raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
+            v.league.offensive_coords[3].raw(FieldNumber(OffensiveCoordRecord::Ratings) + k,
+                                             RecordCodec::kPass) = 100;
         v.Slots(0)[TS::OffensiveCoord] = TS::kVacant;
         v.league.offensive_coords[0][OffensiveCoordRecord::School] = kNoSchool;
         HireComputerStaff(v.league, v.engine, c.all);
@@ -184,12 +195,14 @@ TEST_F(StaffHiringTest, AnOffensiveCoordinatorLongInHisFormationBringsIt) {
         CareerWorld v;
         Prepare(v);
         for (auto& other : v.league.offensive_coords)
-            for (int k = 0; k < 9; ++k) other.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 10;
+            for (int k = 0; k < 9; ++k)
+                other.raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 10;
         v.league.team_plans[0][TeamPlanRecord::PrimaryOffense] = 2;
         v.Slots(0)[TS::OffensiveCoord] = TS::kVacant;
         v.league.offensive_coords[0][OffensiveCoordRecord::School] = kNoSchool;
         OffensiveCoordRecord& oc = v.league.offensive_coords[10];
-        for (int k = 0; k < 9; ++k) oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = 100;
+        for (int k = 0; k < 9; ++k)
+            oc.raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = 100;
         oc[OffensiveCoordRecord::Formation] = 5;
         oc[OffensiveCoordRecord::YearsWithFormation] = c.years;
         HireComputerStaff(v.league, v.engine, false);

@@ -52,14 +52,15 @@ TEST(StaffTurnoverTest, RatingsDriftByAgeAndStayWithinZeroToAHundred) {
     ScoutRecord& s = Scout(w, 0);
     s[ScoutRecord::Age] = 70;  // turning 71: -5..1
     const int start[8] = {100, 100, 50, 50, 0, 3, 50, 50};
-    for (int k = 0; k < 8; ++k) s.raw(ScoutRecord::SkillQB + k, RecordCodec::kPass) = start[k];
+    for (int k = 0; k < 8; ++k) s.raw(FieldNumber(ScoutRecord::SkillQB) + k, RecordCodec::kPass) = start[k];
     w.script.Push(test::RawFor(0, 999, 999));
     for (int k = 0; k < 4; ++k) w.script.Push(test::RawFor(-5, 1, 1));
     for (int k = 0; k < 4; ++k) w.script.Push(test::RawFor(-5, 1, -5));
     AgeAndRetireStaff(w.league, w.engine, names);
     const int expected[8] = {100, 100, 51, 51, 0, 0, 45, 45};
     for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(s.raw(ScoutRecord::SkillQB + k, RecordCodec::kPass), expected[k]) << "rating " << k;
+        EXPECT_EQ(s.raw(FieldNumber(ScoutRecord::SkillQB) + k, RecordCodec::kPass), expected[k])
+            << "rating " << k;
 }
 
 TEST(StaffTurnoverTest, EveryOnesRatingsStayInRangeOverManyYears) {
@@ -74,13 +75,14 @@ TEST(StaffTurnoverTest, EveryOnesRatingsStayInRangeOverManyYears) {
                 if (r.raw(f, RecordCodec::kPass) < 0 || r.raw(f, RecordCodec::kPass) > 100) return false;
         return true;
     };
-    EXPECT_TRUE(in_range(w.league.scouts, ScoutRecord::SkillQB, ScoutRecord::SkillDefensiveBacks));
-    EXPECT_TRUE(in_range(w.league.offensive_coords, OffensiveCoordRecord::Ratings,
-                         OffensiveCoordRecord::RecruitingSkill));
-    EXPECT_TRUE(in_range(w.league.defensive_coords, DefensiveCoordRecord::Ratings,
-                         DefensiveCoordRecord::RecruitingSkill));
-    EXPECT_TRUE(in_range(w.league.syndicate_coords, SyndicateCoordRecord::Ratings,
-                         SyndicateCoordRecord::Ratings + 2));
+    EXPECT_TRUE(in_range(w.league.scouts, FieldNumber(ScoutRecord::SkillQB),
+                         FieldNumber(ScoutRecord::SkillDefensiveBacks)));
+    EXPECT_TRUE(in_range(w.league.offensive_coords, FieldNumber(OffensiveCoordRecord::Ratings),
+                         FieldNumber(OffensiveCoordRecord::RecruitingSkill)));
+    EXPECT_TRUE(in_range(w.league.defensive_coords, FieldNumber(DefensiveCoordRecord::Ratings),
+                         FieldNumber(DefensiveCoordRecord::RecruitingSkill)));
+    EXPECT_TRUE(in_range(w.league.syndicate_coords, FieldNumber(SyndicateCoordRecord::Ratings),
+                         FieldNumber(SyndicateCoordRecord::Ratings) + 2));
     // Every post still names someone who works there, or is vacant.
     for (int s = 0; s < w.league.num_schools(); ++s)
         for (int region = 1; region <= kRegions; ++region) {

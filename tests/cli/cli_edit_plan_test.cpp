@@ -51,7 +51,8 @@ TEST_F(CliEditPlanTest, ShowPlanListsTheNamedFieldsAndEverySlot) {
 TEST_F(CliEditPlanTest, ARefusedOkPrintsTheMessageAndLeavesTheSavedGameAsItWas) {
     const std::vector<uint8_t> before = SavedBytes();
     std::string zeros;
-    for (int i = Plan::RunDirection; i < Plan::RunDirection + 7; ++i) zeros += " " + std::to_string(i) + "=0";
+    for (int i = FieldNumber(Plan::RunDirection); i < FieldNumber(Plan::RunDirection) + 7; ++i)
+        zeros += " " + std::to_string(i) + "=0";
     const CliRun run = Cli(std::string("edit-plan ") + kKey + " offense" + zeros);
     EXPECT_EQ(run.code, 1) << run.err;
     EXPECT_EQ(
@@ -63,8 +64,8 @@ TEST_F(CliEditPlanTest, ARefusedOkPrintsTheMessageAndLeavesTheSavedGameAsItWas) 
     const auto league = Load();
     const int32_t cb = UserPlan(*league)[Plan::CB2];
     ASSERT_GT(cb, 0);
-    const CliRun depth = Cli(std::string("edit-plan ") + kKey + " secondary " + std::to_string(Plan::CB1) +
-                             "=" + std::to_string(cb));
+    const CliRun depth = Cli(std::string("edit-plan ") + kKey + " secondary " +
+                             std::to_string(FieldNumber(Plan::CB1)) + "=" + std::to_string(cb));
     EXPECT_EQ(depth.code, 1) << depth.err;
     EXPECT_EQ(depth.out,
               "Depth Chart Error\tYour starting Cornerback is also listed as starting elsewhere. Please move "

@@ -64,7 +64,7 @@ TEST_F(CliYearEndTest, ADismissedUserGoesOnAtAnotherSchoolAndTheDraftFileHoldsTh
     for (std::size_t entry : {1u, 2u})
         for (H::Field block : {H::AcademicRank, H::TvRank, H::PerformanceRank, H::RecruitingRank})
             for (int s = 0; s < before->num_schools(); ++s)
-                before->season_history[entry].raw(block + s, RecordCodec::kPass) =
+                before->season_history[entry].raw(FieldNumber(block) + s, RecordCodec::kPass) =
                     s == user ? before->num_schools() : 1;
     before->header.option(GameOptions::JobSecurity) = 0;
     Save(*before);

@@ -159,7 +159,7 @@ TEST(SetDefensePlan, AnswersItsOwnFormationWhenNoGameIsLeft) {
     for (int week = 1; week <= 20; ++week) lg.schedule_entry(0, week)[ScheduleEntry::GameScore] = 1;
     Plan& plan = lg.team_plans[0];
     plan[Plan::PrimaryOffense] = Trips;
-    for (int slot = Plan::LDE; slot <= Plan::ROLB; ++slot)
+    for (int slot = FieldNumber(Plan::LDE); slot <= FieldNumber(Plan::ROLB); ++slot)
         plan.raw(slot, RecordCodec::kPass) = 0;  // D = L = 0
     EXPECT_EQ(w.engine.NextOpponent(0), -1);
     // Weights 32, 12, 39, 7 against the spread become 0, 0, 99, 7.
@@ -191,7 +191,7 @@ TEST(AssignCourses, FourDifferentCoursesBesideTheMajor) {
     for (const PlayerRecord& p : lg.players) {
         std::set<int> drawn;
         for (int k = 0; k < 4; ++k) {
-            const int course = p.raw(PlayerRecord::AssignedCourses + 2 * k, RecordCodec::kPass);
+            const int course = p.raw(FieldNumber(PlayerRecord::AssignedCourses) + 2 * k, RecordCodec::kPass);
             ASSERT_GE(course, 1);
             ASSERT_LE(course, 61);
             EXPECT_NE(course, p[PlayerRecord::Major]);
@@ -204,7 +204,7 @@ TEST(AssignCourses, FourDifferentCoursesBesideTheMajor) {
         EXPECT_EQ(drawn.size(), 4u);
         EXPECT_EQ(p[PlayerRecord::MajorCourse], p[PlayerRecord::Major]);
         for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(p.raw(PlayerRecord::AssignedCourses + 2 * k + 1, RecordCodec::kPass), -1);
+            EXPECT_EQ(p.raw(FieldNumber(PlayerRecord::AssignedCourses) + 2 * k + 1, RecordCodec::kPass), -1);
     }
 }
 
@@ -218,7 +218,7 @@ TEST(AssignCourses, NoWeightLeftGivesNoCourseInsteadOfRunningOffTheTable) {
     p[PlayerRecord::Aspiration] = 90;
     w.engine.AssignCourses();
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(p.raw(PlayerRecord::AssignedCourses + 2 * k, RecordCodec::kPass), 0);
+        EXPECT_EQ(p.raw(FieldNumber(PlayerRecord::AssignedCourses) + 2 * k, RecordCodec::kPass), 0);
     EXPECT_EQ(p[PlayerRecord::MajorCourse], p[PlayerRecord::Major]);
 }
 
@@ -255,7 +255,8 @@ TEST(RecommendGamePlan, EqualLinemenAllCountAsNothing) {
     League& lg = w.league;
     w.engine.AutoDepthChart(0);
     Plan& plan = lg.team_plans[0];
-    for (int slot = Plan::LT; slot <= Plan::RT; ++slot) plan.raw(slot, RecordCodec::kPass) = plan[Plan::LT];
+    for (int slot = FieldNumber(Plan::LT); slot <= FieldNumber(Plan::RT); ++slot)
+        plan.raw(slot, RecordCodec::kPass) = plan[Plan::LT];
     w.engine.RecommendGamePlan(0);
     const int expected[] = {14, 13, 9, 31, 9, 12, 12};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(plan.run_direction(i), expected[i]) << i;
@@ -270,7 +271,7 @@ TEST(RecommendGamePlan, OverpoweredDefensiveLineByOpponentFactor) {
         League& lg = w.league;
         for (int s = 0; s < lg.num_schools(); ++s) w.engine.AutoDepthChart(s);
         Plan& plan = lg.team_plans[0];
-        for (int slot = Plan::LDE; slot <= Plan::RDE; ++slot)
+        for (int slot = FieldNumber(Plan::LDE); slot <= FieldNumber(Plan::RDE); ++slot)
             plan.raw(slot, RecordCodec::kPass) = -1;  // no line at all
         lg.team_plans[static_cast<std::size_t>(w.engine.NextOpponent(0))][Plan::PrimaryOffense] = c.formation;
         w.engine.RecommendGamePlan(0);

@@ -59,11 +59,11 @@ TEST(OverallRating, ModesUsePotentialOrDevelopedValue) {
 // A world whose player 0 belongs to school 0 and whose scouts are set by hand.
 struct EstimateWorld : FixtureWorld {
     EstimateWorld() {
-        player().raw(PlayerRecord::EstimateDraw, RecordCodec::kPass) = 7;
-        player().raw(PlayerRecord::TransferDrawA, RecordCodec::kPass) = 3;
-        player().raw(PlayerRecord::TransferDrawB, RecordCodec::kPass) = 11;
-        player().raw(PlayerRecord::CurrentOverall, RecordCodec::kPass) = 150;
-        player().raw(PlayerRecord::PotentialOverall, RecordCodec::kPass) = 240;
+        player().raw(FieldNumber(PlayerRecord::EstimateDraw), RecordCodec::kPass) = 7;
+        player().raw(FieldNumber(PlayerRecord::TransferDrawA), RecordCodec::kPass) = 3;
+        player().raw(FieldNumber(PlayerRecord::TransferDrawB), RecordCodec::kPass) = 11;
+        player().raw(FieldNumber(PlayerRecord::CurrentOverall), RecordCodec::kPass) = 150;
+        player().raw(FieldNumber(PlayerRecord::PotentialOverall), RecordCodec::kPass) = 240;
     }
     PlayerRecord& player() { return league.players[0]; }
     int region_of(int school) { return RegionOf(league, school); }

@@ -101,7 +101,7 @@ TEST(RecordFields, PlayerFieldsAndAttributes) {
         {"late heroics (attribute 11)", p.development(LateHeroics), 31},
         {"its potential", p.potential(LateHeroics), 73},
         {"run blocking's estimate field", AttributeField(RunBlocking), 53},
-        {"the 41st attribute's field", AttributeField(Endurance), PlayerRecord::Endurance},
+        {"the 41st attribute's field", AttributeField(Endurance), FieldNumber(PlayerRecord::Endurance)},
     });
 }
 
@@ -157,7 +157,8 @@ TEST(RecordFields, RangedHelpersRefuseItemsOutsideTheirRuns) {
         {"earlier season", [&](int n) { return player.earlier_season(n); }, 0, 3},
         {"season line statistic", [&](int i) { return line.stat(i); }, 0, PlayerSeasonRecord::kSize - 1},
         {"season line course", [&](int k) { return line.course(k); }, 0, 4},
-        {"team statistic", [&](int k) { return history.stat(k); }, 0, TeamHistoryRecord::WinsVs - 1},
+        {"team statistic", [&](int k) { return history.stat(k); }, 0,
+         FieldNumber(TeamHistoryRecord::WinsVs) - 1},
         {"opponents' statistic", [&](int k) { return history.opponent_stat(k); }, 1, 13},
         {"wins against", [&](int j) { return history.wins_vs(j); }, 0, 124},
         {"hall-of-fame figure", [&](int n) { return hall.figure(n); }, 0, HallOfFameRecord::kFigures - 1},

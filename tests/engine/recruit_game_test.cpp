@@ -31,7 +31,7 @@ struct RecruitGame {
 TEST(SimulateRecruitGame, NeverPlaysWhenTheDrawRangeIsZero) {
     RecruitGame g(QB, 0, 0);
     for (int i = 0; i < 50; ++i) g.engine.SimulateRecruitGame(0);
-    for (int f = R::HsPassAttempts; f <= R::HsGames; ++f)
+    for (int f = FieldNumber(R::HsPassAttempts); f <= FieldNumber(R::HsGames); ++f)
         EXPECT_EQ(g.recruit().raw(f, RecordCodec::kPass), 0) << f;
 }
 
@@ -111,8 +111,9 @@ TEST(SimulateRecruitGame, EveryPositionOnlyAddsToItsLines) {
         R before = g.recruit();
         for (int i = 0; i < 100; ++i) {
             g.engine.SimulateRecruitGame(0);
-            for (int f = R::HsPassAttempts; f <= R::HsGames; ++f) {
-                if (f == R::HsRushYards || f == R::HsPassYards) continue;  // a carry can lose yards
+            for (int f = FieldNumber(R::HsPassAttempts); f <= FieldNumber(R::HsGames); ++f) {
+                if (f == FieldNumber(R::HsRushYards) || f == FieldNumber(R::HsPassYards))
+                    continue;  // a carry can lose yards
                 EXPECT_GE(g.recruit().raw(f, RecordCodec::kPass), before.raw(f, RecordCodec::kPass))
                     << "position " << position << " int " << f;
             }

@@ -206,7 +206,8 @@ TEST(SetComputerTeamSettings, ComputerSchoolSplitsTheWeekAndSpendsItsTutoring) {
         given += p[PlayerRecord::Tutoring];
         EXPECT_LE(p[PlayerRecord::Tutoring], 5);
         int split = 0;
-        for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass);
+        for (int k = 0; k < 4; ++k)
+            split += p.raw(FieldNumber(PlayerRecord::StudyShare) + k, RecordCodec::kPass);
         EXPECT_EQ(split, 100 - 21);
     }
     EXPECT_EQ(given, units);
@@ -302,7 +303,7 @@ TEST(SetComputerTeamSettings, StartersStudyLessThanPlayersOffTheChart) {
     };
     // G 100, H 99, attitude 100, a quarterback; team share 13 leaves 87.
     // Off the chart: a = 26, d = 20 of 91. Starter (slot weight 3): a = 14, d = 14 of 73.
-    for (const auto& c : {Case{-1, 26, 9, 33, 19}, Case{Plan::QB1, 19, 11, 41, 16}}) {
+    for (const auto& c : {Case{-1, 26, 9, 33, 19}, Case{FieldNumber(Plan::QB1), 19, 11, 41, 16}}) {
         FixtureWorld w;
         League& lg = w.league;
         const int school = 1;

@@ -52,7 +52,7 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
 
     for (int s = 0; s < lg.num_schools(); ++s) {
         const Plan& plan = lg.team_plans[static_cast<std::size_t>(s)];
-        for (int slot = Plan::QB1; slot <= Plan::ShortYardageBack; ++slot) {
+        for (int slot = FieldNumber(Plan::QB1); slot <= FieldNumber(Plan::ShortYardageBack); ++slot) {
             const int32_t id = plan.raw(slot, RecordCodec::kPass);
             if (Plan::IsEmptySlotValue(id)) continue;
             const int i = lg.PlayerIndexById(id);
@@ -89,7 +89,8 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
         for (const PlayerRecord& p : lg.players) {
             if (p[PlayerRecord::School] != s) continue;
             int split = 0;
-            for (int k = 0; k < 4; ++k) split += p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass);
+            for (int k = 0; k < 4; ++k)
+                split += p.raw(FieldNumber(PlayerRecord::StudyShare) + k, RecordCodec::kPass);
             EXPECT_EQ(split, 100 - plan[Plan::PracticeShare]);
         }
         // Every position has its quota of active players after the fill and the recalls

@@ -65,8 +65,8 @@ TEST(NewLeague, HeaderStartsThe2004PreSeason) {
     for (int w = 0; w < GameOptions::kWords; ++w)
         EXPECT_EQ(h.option(w), GameOptions::kDefaults[static_cast<std::size_t>(w)]);
     for (int r = 0; r < kRegions; ++r) {
-        EXPECT_GE(h.raw(CLeagueHeader::RegionalValues + r, RecordCodec::kPass), -16);
-        EXPECT_LE(h.raw(CLeagueHeader::RegionalValues + r, RecordCodec::kPass), 16);
+        EXPECT_GE(h.raw(FieldNumber(CLeagueHeader::RegionalValues) + r, RecordCodec::kPass), -16);
+        EXPECT_LE(h.raw(FieldNumber(CLeagueHeader::RegionalValues) + r, RecordCodec::kPass), 16);
     }
     EXPECT_EQ(lg.coach_name.str(), "Avery Quill");
     EXPECT_EQ(Default().progress.last(), 1000);
@@ -197,10 +197,10 @@ TEST(NewLeague, TheWelcomeMailIsTheOnlyMail) {
     EXPECT_EQ(h[CLeagueHeader::MailCount], 1);
     int found = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
-        if (h.mail(slot)[MailEntry::Type] != 0) {
+        if (h.mail(slot)[FieldNumber(MailEntry::Type)] != 0) {
             ++found;
-            EXPECT_EQ(h.mail(slot)[MailEntry::Type], kMailWelcome);
-            EXPECT_EQ(h.mail(slot)[MailEntry::Arg3], 2004);
+            EXPECT_EQ(h.mail(slot)[FieldNumber(MailEntry::Type)], kMailWelcome);
+            EXPECT_EQ(h.mail(slot)[FieldNumber(MailEntry::Arg3)], 2004);
         }
     EXPECT_EQ(found, 1);
 }

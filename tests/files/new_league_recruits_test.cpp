@@ -179,7 +179,7 @@ TEST(RankRecruits, EveryListTakesItsFirstMatchesInScoreOrder) {
                                              RecruitRecord::PositionRank, RecruitRecord::PositionStateRank}) {
             const auto found = expected[i].find(f);
             ASSERT_EQ(lg.recruits[i][f], found == expected[i].end() ? kUnranked : found->second)
-                << "recruit " << i << " field " << f;
+                << "recruit " << i << " field " << FieldNumber(f);
         }
 }
 

@@ -54,7 +54,7 @@ inline League PatternedLeague(const LeagueShape& shape = {}) {
     League league;
     const int n = shape.schools;
     Fill(league.header, 1, 0);
-    league.header.raw(CLeagueHeader::Spare, RecordCodec::kPass) = 0;
+    league.header.raw(FieldNumber(CLeagueHeader::Spare), RecordCodec::kPass) = 0;
     league.header[CLeagueHeader::NumSchools] = n;
     league.header[CLeagueHeader::UserSchool] = n - 1;
     league.header[CLeagueHeader::PlayerIdCounter] = 123456;

@@ -142,8 +142,9 @@ TEST_F(ShippedData, StateBandsPartitionTheCitiesInOrder) {
         const std::string where = "state " + std::to_string(s);
         EXPECT_GE(st[StateRecord::CityBand1Count], 1) << where << " has no large city";
         for (int band = 0; band < 3; ++band) {
-            const int first = st.raw(StateRecord::CityBand1First + 2 * band, RecordCodec::kPass);
-            const int count = st.raw(StateRecord::CityBand1First + 2 * band + 1, RecordCodec::kPass);
+            const int first = st.raw(FieldNumber(StateRecord::CityBand1First) + 2 * band, RecordCodec::kPass);
+            const int count =
+                st.raw(FieldNumber(StateRecord::CityBand1First) + 2 * band + 1, RecordCodec::kPass);
             if (count == 0) continue;
             EXPECT_EQ(first, next) << where << " band " << band << " does not follow on";
             for (int c = first; c < first + count; ++c) {

@@ -62,7 +62,7 @@ League SmallLeague(int stage) {
         r[SR::GradeAverage] = 250 + s;
         for (int k = 0; k < kSeatLocations; ++k) {
             r.reference_price(k) = 30;
-            r[static_cast<SR::Field>(SR::EndZonePrice + k)] = 25;
+            r[static_cast<SR::Field>(FieldNumber(SR::EndZonePrice) + k)] = 25;
         }
         for (int d = 30; d < 78; ++d) r.department_value(d) = 300;
     }
@@ -157,7 +157,8 @@ TEST_F(TicketPricesScreen, SetPricesStoresTheUsersSixFields) {
     dlg->OnSetPrices();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     const SchoolRecord& user = league.schools[kUser];
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(user[static_cast<SR::Field>(SR::EndZonePrice + k)], 32 + k) << k;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(user[static_cast<SR::Field>(FieldNumber(SR::EndZonePrice) + k)], 32 + k) << k;
     EXPECT_EQ(user[SR::LuxuryBoxPrice], 45);  // hundreds of dollars
     EXPECT_TRUE(prompt.asked().empty());
 }

@@ -57,9 +57,9 @@ League StatisticsLeague() {
         int school, wins, losses, ties;
     } met[] = {{1, 1, 2, 0}, {2, 3, 0, 0}, {3, 0, 0, 1}, {4, 2, 2, 0}};
     for (const auto& m : met) {
-        user.raw(H::WinsVs + m.school, RecordCodec::kPass) = m.wins;
-        user.raw(H::LossesVs + m.school, RecordCodec::kPass) = m.losses;
-        user.raw(H::TiesVs + m.school, RecordCodec::kPass) = m.ties;
+        user.raw(FieldNumber(H::WinsVs) + m.school, RecordCodec::kPass) = m.wins;
+        user.raw(FieldNumber(H::LossesVs) + m.school, RecordCodec::kPass) = m.losses;
+        user.raw(FieldNumber(H::TiesVs) + m.school, RecordCodec::kPass) = m.ties;
     }
     return lg;
 }

@@ -94,25 +94,27 @@ TEST_F(TeamPlansGui, EachEditorWritesBackOnlyItsOwnIntegers) {
         };
     };
     const std::vector<EditorCase> cases = {
-        {PlanEditorKind::OffensivePlan, Plan::FourthDownWillingness,
+        {PlanEditorKind::OffensivePlan, FieldNumber(Plan::FourthDownWillingness),
          edit("willingness_to_go_for_it_on_fourth_down_edit", "77")},
-        {PlanEditorKind::DefensivePlan, Plan::GoalLinePackage, edit("goal_line_package_edit", "66")},
-        {PlanEditorKind::RunDetails, Plan::OptionRate, edit("use_of_option_running_plays_edit", "12")},
-        {PlanEditorKind::PrimaryFormations, Plan::PrimaryDefense,
+        {PlanEditorKind::DefensivePlan, FieldNumber(Plan::GoalLinePackage),
+         edit("goal_line_package_edit", "66")},
+        {PlanEditorKind::RunDetails, FieldNumber(Plan::OptionRate),
+         edit("use_of_option_running_plays_edit", "12")},
+        {PlanEditorKind::PrimaryFormations, FieldNumber(Plan::PrimaryDefense),
          [](QDialog& d) {
              auto& f = static_cast<CPrimaryFormationsDlg&>(d);
              f.defense_combo()->setCurrentIndex((f.defense_combo()->currentIndex() + 1) % 4);
          }},
-        {PlanEditorKind::DepthQbRbRcv, Plan::PlayingTimeQB, combo("qb_playing_time_combo")},
-        {PlanEditorKind::DepthOlKicking, Plan::PlayingTimeLT, combo("lt_playing_time_combo")},
-        {PlanEditorKind::DepthDlLb, Plan::DefensiveOption,
+        {PlanEditorKind::DepthQbRbRcv, FieldNumber(Plan::PlayingTimeQB), combo("qb_playing_time_combo")},
+        {PlanEditorKind::DepthOlKicking, FieldNumber(Plan::PlayingTimeLT), combo("lt_playing_time_combo")},
+        {PlanEditorKind::DepthDlLb, FieldNumber(Plan::DefensiveOption),
          [](QDialog& d) {
              auto* c = d.findChild<QCheckBox*>(
                  QStringLiteral("orient_lb_by_weak_strong_sides_of_offensive_formations_check"));
              ASSERT_NE(c, nullptr);
              c->click();
          }},
-        {PlanEditorKind::DepthSecondary, Plan::DoubleCoverTop,
+        {PlanEditorKind::DepthSecondary, FieldNumber(Plan::DoubleCoverTop),
          edit("double_cover_top_opposing_wr_with_top_cb_and_fs_edit", "42")},
     };
     TeamPlanEditing editing(league(), shell.view().engine());

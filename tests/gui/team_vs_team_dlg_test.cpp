@@ -20,7 +20,7 @@ TEST(TeamVsTeamWindow, ChoicesRefillAndOnlySchoolRowsOpenASchedule) {
     lg.schools.resize(3);
     lg.team_histories.resize(3);
     for (auto& s : lg.schools) s[SchoolRecord::Conference] = 1;
-    lg.team_histories[1].raw(TeamHistoryRecord::WinsVs + 2, RecordCodec::kPass) = 4;
+    lg.team_histories[1].raw(FieldNumber(TeamHistoryRecord::WinsVs) + 2, RecordCodec::kPass) = 4;
     const std::vector<std::string> conferences = {"East", "West", "C3",  "C4",  "C5",  "C6", "C7",
                                                   "C8",   "C9",   "C10", "C11", "C12", "C13"};
     CTeamVsTeamDlg dlg(lg, {"Cobalt", "Amber", "Beryl"}, conferences, nullptr);

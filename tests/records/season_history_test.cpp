@@ -64,7 +64,8 @@ TEST(SeasonHistory, PostSeasonGameLandsInTheSlotBeforeItsNumber) {
         EXPECT_TRUE(RecordPostSeasonGame(league, c.number, {c.number, 50, 21, 14}));
         const SeasonHistory h(league.season_history[0]);
         EXPECT_EQ(h.PostSeason(c.slot), (PostSeasonGame{c.number, 50, 21, 14})) << c.number;
-        EXPECT_EQ(league.season_history[0].raw(H::PostSeason + 4 * c.slot, RecordCodec::kPass), c.number);
+        EXPECT_EQ(league.season_history[0].raw(FieldNumber(H::PostSeason) + 4 * c.slot, RecordCodec::kPass),
+                  c.number);
     }
     const H before = league.season_history[0];
     EXPECT_FALSE(RecordPostSeasonGame(league, 0, {1, 2, 3, 4}));

@@ -27,7 +27,8 @@ League StatsLeague() {
     a[H::RedZoneFieldGoals] = 2;
     a[H::PassAttempts] = 20;
     a[H::Completions] = 20;
-    a.raw(H::kOpponentStatsBase + H::FumblesLost, RecordCodec::kPass) = 3;  // three fumbles recovered
+    a.raw(H::kOpponentStatsBase + FieldNumber(H::FumblesLost), RecordCodec::kPass) =
+        3;  // three fumbles recovered
     H& b = lg.team_histories[1];
     b[H::GamesPlayed] = 4;
     b[H::PassAttempts] = 1000;
@@ -114,8 +115,8 @@ TEST(TeamStatistics, RushingWithoutSacks) {
     a[H::RushingYards] = 120;
     a[H::TimesSacked] = 4;
     a[H::SackYardsLost] = 24;
-    a.opponent_stat(H::Rushes) = 30;
-    a.opponent_stat(H::RushingYards) = 90;
+    a.opponent_stat(FieldNumber(H::Rushes)) = 30;
+    a.opponent_stat(FieldNumber(H::RushingYards)) = 90;
     a[H::OpponentTimesSacked] = 5;
     a[H::OpponentSackYardsLost] = 25;
     TeamStatistics t(lg, kSchools, kConferences);

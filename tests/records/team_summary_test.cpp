@@ -55,7 +55,7 @@ TEST(TeamSummary, TeamAndOpponentRowsRankAgainstEveryOtherSchool) {
         h[H::GamesPlayed] = 4;
         h[H::FumblesLost] = turnovers[s][0];
         h[H::InterceptionsThrown] = turnovers[s][1];
-        h.raw(H::kOpponentStatsBase + H::FumblesLost, RecordCodec::kPass) = 3;
+        h.raw(H::kOpponentStatsBase + FieldNumber(H::FumblesLost), RecordCodec::kPass) = 3;
     }
     H& own = lg.team_histories[1];
     own[H::Rushes] = 160;
@@ -63,7 +63,7 @@ TEST(TeamSummary, TeamAndOpponentRowsRankAgainstEveryOtherSchool) {
     own[H::ThirdDownConversions] = 24;
     own[H::ThirdDownAttempts] = 53;
     own[H::Points] = 121;
-    own.raw(H::kOpponentStatsBase + H::InterceptionsThrown, RecordCodec::kPass) = 2;
+    own.raw(H::kOpponentStatsBase + FieldNumber(H::InterceptionsThrown), RecordCodec::kPass) = 2;
     const TeamSummary t = Summary(lg);
     const auto& rows = t.summary();
     ASSERT_EQ(rows.size(), 26u);

@@ -24,13 +24,13 @@ League SmallLeague() {
     for (int s = 0; s < 5; ++s)
         lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] = s < 2 ? 1 : 2;
     H& h = lg.team_histories[0];
-    h.raw(H::WinsVs + 1, RecordCodec::kPass) = 2;
-    h.raw(H::LossesVs + 1, RecordCodec::kPass) = 1;
-    h.raw(H::WinsVs + 2, RecordCodec::kPass) = 1;
-    h.raw(H::LossesVs + 2, RecordCodec::kPass) = 2;
-    h.raw(H::WinsVs + 3, RecordCodec::kPass) = 1;
-    h.raw(H::TiesVs + 3, RecordCodec::kPass) = 1;
-    lg.team_histories[1].raw(H::WinsVs + 0, RecordCodec::kPass) = 3;
+    h.raw(FieldNumber(H::WinsVs) + 1, RecordCodec::kPass) = 2;
+    h.raw(FieldNumber(H::LossesVs) + 1, RecordCodec::kPass) = 1;
+    h.raw(FieldNumber(H::WinsVs) + 2, RecordCodec::kPass) = 1;
+    h.raw(FieldNumber(H::LossesVs) + 2, RecordCodec::kPass) = 2;
+    h.raw(FieldNumber(H::WinsVs) + 3, RecordCodec::kPass) = 1;
+    h.raw(FieldNumber(H::TiesVs) + 3, RecordCodec::kPass) = 1;
+    lg.team_histories[1].raw(FieldNumber(H::WinsVs) + 0, RecordCodec::kPass) = 3;
     return lg;
 }
 
@@ -78,7 +78,7 @@ TEST(TeamVsTeam, EveryOtherSchoolIsListedAndTheTotalsRowStaysLast) {
 
 TEST(TeamVsTeam, OneConferenceListsItsSchoolsAndItsTotalWithoutTheChosenSchool) {
     League lg = SmallLeague();
-    lg.team_histories[0].raw(H::WinsVs + 0, RecordCodec::kPass) =
+    lg.team_histories[0].raw(FieldNumber(H::WinsVs) + 0, RecordCodec::kPass) =
         5;  // a count in the school's own slot counts nowhere
     TeamVsTeam t(lg, kSchools, kConferences);
     EXPECT_TRUE(t.OnSelectConference("South"));  // the user's own conference, name index 3

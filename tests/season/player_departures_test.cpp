@@ -75,7 +75,7 @@ struct DepartureWorld {
         std::vector<MailEntry> out;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
             const int32_t* m = league.header.mail(slot);
-            if (m[MailEntry::Type] == 0) continue;
+            if (m[FieldNumber(MailEntry::Type)] == 0) continue;
             MailEntry e;
             for (int k = 0; k < MailEntry::kSize; ++k) e.raw(k, RecordCodec::kPass) = m[k];
             out.push_back(e);
@@ -420,24 +420,27 @@ TEST(YearEndHallOfFame, ACareerSplitBetweenSchoolsEntersNoHall) {
 
 TEST(YearEndHallOfFame, CareerFiguresFollowThePosition) {
     PlayerSeasonRecord career{};
-    for (int i = PS::GamesPlayed; i < PS::kSize; ++i) career.raw(i, RecordCodec::kPass) = i;
+    for (int i = FieldNumber(PS::GamesPlayed); i < PS::kSize; ++i) career.raw(i, RecordCodec::kPass) = i;
     struct Case {
         int position;
         std::array<int32_t, 8> figures;
     };
     const Case cases[] = {
         {QB,
-         {PS::GamesPlayed, PS::PassAttempts, PS::PassCompletions, PS::PassYards, PS::PassTouchdowns,
-          PS::PassInterceptions, PS::RushYards, PS::RushTouchdowns}},
+         {FieldNumber(PS::GamesPlayed), FieldNumber(PS::PassAttempts), FieldNumber(PS::PassCompletions),
+          FieldNumber(PS::PassYards), FieldNumber(PS::PassTouchdowns), FieldNumber(PS::PassInterceptions),
+          FieldNumber(PS::RushYards), FieldNumber(PS::RushTouchdowns)}},
         {G,
-         {PS::GamesPlayed, PS::GamesStarted, PS::KeyRunBlocks, PS::BlockingChances, PS::SacksAllowed, 0, 0,
-          0}},
+         {FieldNumber(PS::GamesPlayed), FieldNumber(PS::GamesStarted), FieldNumber(PS::KeyRunBlocks),
+          FieldNumber(PS::BlockingChances), FieldNumber(PS::SacksAllowed), 0, 0, 0}},
         {K,
-         {PS::GamesPlayed, PS::FieldGoals, PS::FieldGoalAttempts, PS::LongestFieldGoal, PS::ExtraPoints,
-          PS::ExtraPointAttempts, PS::Punts, PS::PuntYards}},
+         {FieldNumber(PS::GamesPlayed), FieldNumber(PS::FieldGoals), FieldNumber(PS::FieldGoalAttempts),
+          FieldNumber(PS::LongestFieldGoal), FieldNumber(PS::ExtraPoints),
+          FieldNumber(PS::ExtraPointAttempts), FieldNumber(PS::Punts), FieldNumber(PS::PuntYards)}},
         {DE,
-         {PS::GamesPlayed, PS::Tackles, PS::Assists, PS::TacklesForLoss, PS::SacksTenths, PS::Interceptions,
-          PS::InterceptionReturnTouchdowns, PS::FumbleReturnTouchdowns}},
+         {FieldNumber(PS::GamesPlayed), FieldNumber(PS::Tackles), FieldNumber(PS::Assists),
+          FieldNumber(PS::TacklesForLoss), FieldNumber(PS::SacksTenths), FieldNumber(PS::Interceptions),
+          FieldNumber(PS::InterceptionReturnTouchdowns), FieldNumber(PS::FumbleReturnTouchdowns)}},
     };
     for (const Case& c : cases) EXPECT_EQ(HallOfFameFigures(c.position, career), c.figures) << c.position;
 }

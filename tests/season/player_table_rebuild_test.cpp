@@ -65,7 +65,7 @@ TEST(YearEndRebuild, FourEarlierBlocksKeepThreeAndTheNewestTakesTheFirstSlot) {
     EXPECT_EQ(finished[PS::Spare], 0);
     EXPECT_EQ(finished[PS::GamesPlayed], 11);
     EXPECT_EQ(finished[PS::PassYards], 1500);
-    EXPECT_EQ(finished.raw(PS::Courses + 9, RecordCodec::kPass), 25);
+    EXPECT_EQ(finished.raw(FieldNumber(PS::Courses) + 9, RecordCodec::kPass), 25);
     // The new season opens empty.
     EXPECT_EQ(b.p[PR::SeasonYear], 2011);
     EXPECT_EQ(b.p[PR::SeasonSchool], 3);

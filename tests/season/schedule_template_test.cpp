@@ -96,7 +96,7 @@ TEST_F(ScheduleTemplateTest, PlainTemplateFillsWeeksTwoToFourteenAndOpensTheRest
                 EXPECT_EQ(e[SE::Opponent], kOpenWeek);
             }
             EXPECT_EQ(e[SE::Kind], 0);
-            for (int k = SE::PointsFor; k < SE::kSize; ++k)
+            for (int k = FieldNumber(SE::PointsFor); k < SE::kSize; ++k)
                 EXPECT_EQ(e.raw(k, RecordCodec::kPass), 0) << s << " " << w << " " << k;
         }
     }

@@ -76,7 +76,7 @@ TEST(AwardScore, EachTermTakesItsOwnWholePart) {
         PlayerRecord p;
         p[PR::Position] = c.position;
         p.season(c.stat) = c.value;
-        EXPECT_EQ(AwardScore(p, 0), c.score) << c.position << " " << c.stat;
+        EXPECT_EQ(AwardScore(p, 0), c.score) << c.position << " " << FieldNumber(c.stat);
     }
     // The rating by the position's weight in tenths, popularity twice, each team win 27.
     PlayerRecord k;
@@ -135,7 +135,7 @@ protected:
     int MailCount(int type) {
         int n = 0;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
-            n += lg().header.mail(slot)[MailEntry::Type] == type;
+            n += lg().header.mail(slot)[FieldNumber(MailEntry::Type)] == type;
         return n;
     }
     test::FixtureWorld w;

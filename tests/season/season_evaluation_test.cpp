@@ -55,9 +55,9 @@ TEST_F(SeasonEvaluationTest, TheHistoryMovesBackOneSeasonAndNothingIsDropped) {
     EXPECT_EQ(finished[SH::Year], 2004);
     EXPECT_EQ(finished[SH::NationalChampion], 10);
     for (int s = 0; s < lg().num_schools(); ++s) {
-        EXPECT_GE(finished.raw(SH::PerformanceRank + s, RecordCodec::kPass), 1);
-        EXPECT_GE(finished.raw(SH::AcademicRank + s, RecordCodec::kPass), 1);
-        EXPECT_GT(finished.raw(SH::OverallScore + s, RecordCodec::kPass), 0);
+        EXPECT_GE(finished.raw(FieldNumber(SH::PerformanceRank) + s, RecordCodec::kPass), 1);
+        EXPECT_GE(finished.raw(FieldNumber(SH::AcademicRank) + s, RecordCodec::kPass), 1);
+        EXPECT_GT(finished.raw(FieldNumber(SH::OverallScore) + s, RecordCodec::kPass), 0);
     }
 }
 
@@ -71,7 +71,8 @@ TEST_F(SeasonEvaluationTest, SeasonTotalsClearButAllTimeValuesSurvive) {
     Evaluate();
     for (const TeamHistoryRecord& h : lg().team_histories) {
         for (int k = 0; k <= 47; ++k) {
-            const bool all_time = std::find(std::begin(kept), std::end(kept), k) != std::end(kept);
+            const bool all_time =
+                std::any_of(std::begin(kept), std::end(kept), [k](auto f) { return FieldNumber(f) == k; });
             EXPECT_EQ(h.stat(k), all_time ? 7 : 0) << k;
         }
         EXPECT_EQ(h[TeamHistoryRecord::WinStreak], 7);  // beyond the season totals
@@ -118,10 +119,11 @@ TEST_F(SeasonEvaluationTest, ValuesStayInRangeFromTheExtremes) {
         for (int s = 0; s < lg().num_schools(); ++s) {
             for (SR::Field f : {SR::Prestige, SR::CommunityLoyalty, SR::AlumniLoyalty, SR::StudentGoodwill,
                                 SR::AcademicLevel}) {
-                EXPECT_GE(school(s)[f], 0) << s << " " << f;
-                EXPECT_LE(school(s)[f], 100) << s << " " << f;
+                EXPECT_GE(school(s)[f], 0) << s << " " << FieldNumber(f);
+                EXPECT_LE(school(s)[f], 100) << s << " " << FieldNumber(f);
             }
-            const int gpa = lg().season_history[1].raw(SH::GradePointAverage + s, RecordCodec::kPass);
+            const int gpa =
+                lg().season_history[1].raw(FieldNumber(SH::GradePointAverage) + s, RecordCodec::kPass);
             EXPECT_GE(gpa, 0);
             EXPECT_LE(gpa, 400);
             EXPECT_GE(lg().social_values[static_cast<std::size_t>(s)], -2);
@@ -151,9 +153,9 @@ protected:
         lg().season_history.assign(5, {});
         for (SeasonHistoryRecord& e : lg().season_history)
             for (int s = 0; s < lg().num_schools(); ++s) {
-                e.raw(SH::AttendancePercent + s, RecordCodec::kPass) = 950;
+                e.raw(FieldNumber(SH::AttendancePercent) + s, RecordCodec::kPass) = 950;
                 for (SH::Field f : {SH::TicketRank, SH::PerformanceRank, SH::AcademicRank, SH::DonationsRank})
-                    e.raw(f + s, RecordCodec::kPass) = s + 1;
+                    e.raw(FieldNumber(f) + s, RecordCodec::kPass) = s + 1;
             }
         for (SchoolRecord& s : lg().schools) {
             s[SR::StadiumOpened] = 1990;
@@ -169,7 +171,7 @@ protected:
 
 TEST_F(StadiumProjectTest, ScoresOverFiveSeasonsAndTheSchoolsThatCannotHaveOne) {
     EXPECT_EQ(StadiumProjectScore(lg(), 2), 5 * (5 * (3 + 6) + 9 + 21));
-    lg().season_history[4].raw(SH::AttendancePercent + 2, RecordCodec::kPass) = 899;
+    lg().season_history[4].raw(FieldNumber(SH::AttendancePercent) + 2, RecordCodec::kPass) = 899;
     EXPECT_GE(StadiumProjectScore(lg(), 2), kNoStadiumProject);
     school(3)[SR::NewStadiumUnderWay] = 1;
     EXPECT_EQ(StadiumProjectScore(lg(), 3), kNoStadiumProject);
@@ -180,7 +182,8 @@ TEST_F(StadiumProjectTest, ScoresOverFiveSeasonsAndTheSchoolsThatCannotHaveOne) 
 }
 
 TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStadiums) {
-    lg().season_history[0].raw(SH::AttendancePercent + 0, RecordCodec::kPass) = 800;  // not full: no project
+    lg().season_history[0].raw(FieldNumber(SH::AttendancePercent) + 0, RecordCodec::kPass) =
+        800;                              // not full: no project
     school(1)[SR::StadiumOpened] = 1950;  // old: builds anew with 64
     school(3)[SR::StadiumOpened] = 1950;  // old, but gets only 52
     lg().header[CLeagueHeader::UserSchool] = 2;
@@ -213,8 +216,8 @@ TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStad
     bool found = false;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
         const int32_t* m = lg().header.mail(slot);
-        if (m[MailEntry::Type] == kMailStadiumRenovation && m[MailEntry::Arg3] == 58 &&
-            m[MailEntry::Arg4] == 2011)
+        if (m[FieldNumber(MailEntry::Type)] == kMailStadiumRenovation &&
+            m[FieldNumber(MailEntry::Arg3)] == 58 && m[FieldNumber(MailEntry::Arg4)] == 2011)
             found = true;
     }
     EXPECT_TRUE(found);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kFullLeague = 117;
 
 int32_t& Grade(PlayerRecord& p, int course) {
-    return p.raw(PlayerRecord::AssignedCourses + 2 * course + 1, RecordCodec::kPass);
+    return p.raw(FieldNumber(PlayerRecord::AssignedCourses) + 2 * course + 1, RecordCodec::kPass);
 }
 
 TEST(PlaceByValue, GreatestFirstTiesToTheLowerIndexAndTheUnplacedValue) {
@@ -237,7 +237,7 @@ TEST_F(RankSeasonTest, TheUsersScoresLoseTheDifficultyDeductionBeforeTheCoaching
     const SeasonHistoryRecord& entry = lg().season_history[0];
     EXPECT_EQ(entry[SeasonHistoryRecord::UserPerformanceGrade], after.perf);
     EXPECT_EQ(entry[SeasonHistoryRecord::UserRecruitingRank], after.class_place);
-    EXPECT_EQ(entry.raw(SeasonHistoryRecord::OverallScore + 1, RecordCodec::kPass),
+    EXPECT_EQ(entry.raw(FieldNumber(SeasonHistoryRecord::OverallScore) + 1, RecordCodec::kPass),
               ev.schools[1].coaching_score);
 }
 
@@ -255,14 +255,14 @@ TEST_F(RankSeasonTest, CoachOfTheYearTiesGoToTheLowerIndexAndAVacantPostGivesMin
                                [HeadCoachRecord::School]);
 
     lg().staff_slots[1][TeamStaffSlots::HeadCoach] = TeamStaffSlots::kVacant;
-    lg().season_history[0].raw(SeasonHistoryRecord::HeadCoach + 1, RecordCodec::kPass) = 0;
+    lg().season_history[0].raw(FieldNumber(SeasonHistoryRecord::HeadCoach) + 1, RecordCodec::kPass) = 0;
     RecordSeasonRankings(lg(), ev);
     EXPECT_EQ(entry[SeasonHistoryRecord::CoachOfYearLastName], -1);
     EXPECT_EQ(entry[SeasonHistoryRecord::CoachOfYearFirstName], -1);
     EXPECT_EQ(entry[SeasonHistoryRecord::CoachOfYearSchool], -1);
     // A vacant post leaves the school's head-coach slot as it was; a filled one is recorded.
-    EXPECT_EQ(entry.raw(SeasonHistoryRecord::HeadCoach + 1, RecordCodec::kPass), 0);
-    EXPECT_EQ(entry.raw(SeasonHistoryRecord::HeadCoach + 2, RecordCodec::kPass), coach);
+    EXPECT_EQ(entry.raw(FieldNumber(SeasonHistoryRecord::HeadCoach) + 1, RecordCodec::kPass), 0);
+    EXPECT_EQ(entry.raw(FieldNumber(SeasonHistoryRecord::HeadCoach) + 2, RecordCodec::kPass), coach);
 }
 
 TEST_F(RankSeasonTest, TheUsersCoachOfTheYearIsMarked999) {

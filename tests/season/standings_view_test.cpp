@@ -129,7 +129,7 @@ TEST_F(StandingsViewTest, APastSeasonIsRebuiltFromTheHistoryBlock) {
     // Conference record 0's four entries, then record 1's, each in order of final place.
     const int order[8] = {6, 4, 2, 0, 1, 3, 5, 7};
     for (int i = 0; i < 8; ++i) {
-        const int base = H::Standings + H::kStandingsRowSize * i;
+        const int base = FieldNumber(H::Standings) + H::kStandingsRowSize * i;
         const int values[11] = {order[i],  9 - i, i,     i % 2, 300 + i, 200 + i,
                                 5 - i / 2, i / 2, i % 2, 150,   100};
         for (int k = 0; k < 11; ++k) season.raw(base + k, RecordCodec::kPass) = values[k];

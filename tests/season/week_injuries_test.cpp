@@ -22,8 +22,9 @@ std::vector<std::array<int, 4>> MailsOf(const League& lg, int type) {
     std::vector<std::array<int, 4>> found;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
         const int32_t* m = lg.header.mail(slot);
-        if (m[MailEntry::Type] == type)
-            found.push_back({m[MailEntry::Arg1], m[MailEntry::Arg2], m[MailEntry::Arg3], m[MailEntry::Arg4]});
+        if (m[FieldNumber(MailEntry::Type)] == type)
+            found.push_back({m[FieldNumber(MailEntry::Arg1)], m[FieldNumber(MailEntry::Arg2)],
+                             m[FieldNumber(MailEntry::Arg3)], m[FieldNumber(MailEntry::Arg4)]});
     }
     return found;
 }
@@ -209,11 +210,11 @@ protected:
         p[PR::Intelligence] = p[PR::Aspiration] = 50;
         p[PR::StudyShare] = 25;
         p[PR::Attitude] = 50;
-        for (int k = 0; k < 5; ++k) p.raw(PR::AssignedCourses + 2 * k, RecordCodec::kPass) = 3;
+        for (int k = 0; k < 5; ++k) p.raw(FieldNumber(PR::AssignedCourses) + 2 * k, RecordCodec::kPass) = 3;
         return p;
     }
     int Grade(const PlayerRecord& p, int k) {
-        return p.raw(PR::AssignedCourses + 2 * k + 1, RecordCodec::kPass);
+        return p.raw(FieldNumber(PR::AssignedCourses) + 2 * k + 1, RecordCodec::kPass);
     }
     test::FixtureWorld w;
     ScriptedRandom script;
@@ -239,7 +240,7 @@ TEST_F(AcademicsTest, TheFifthCourseOfAFreshTermHasTheWiderRange) {
 TEST_F(AcademicsTest, LaterPeriodsDrawAroundTheCurrentGrade) {
     PlayerRecord& p = Student(1);
     lg().schools[1][SchoolRecord::AcademicLevel] = 83;  // both level steps
-    p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) = 30;
+    p.raw(FieldNumber(PR::AssignedCourses) + 1, RecordCodec::kPass) = 30;
     const MarkRange r = CourseMarkRange(lg(), p, 0, 2);
     EXPECT_EQ(r.lo, 30 + 47 + 2 - 1);
     EXPECT_EQ(r.hi, 30 + 55);
@@ -253,7 +254,7 @@ TEST_F(AcademicsTest, GradingRunsOnlyInTheGradingWeeks) {
         EXPECT_EQ(IsGradingWeek(week), period >= 0) << week;
     }
     PlayerRecord& p = Student(1);
-    p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) = 99;
+    p.raw(FieldNumber(PR::AssignedCourses) + 1, RecordCodec::kPass) = 99;
     lg().header[CLeagueHeader::Week] = 6;
     UpdateAcademics(lg(), w.engine, false);
     EXPECT_EQ(Grade(p, 0), 99);
@@ -306,7 +307,8 @@ TEST_F(AcademicsTest, TutoringGoesToTheNeediestWithinTheTermsShareOfTheBudget) {
     for (PlayerRecord& p : lg().players) {
         p[PR::Tutoring] = 0;
         p[PR::ConductRisk] = 10;
-        for (int k = 0; k < 5; ++k) p.raw(PR::AssignedCourses + 2 * k + 1, RecordCodec::kPass) = 30;
+        for (int k = 0; k < 5; ++k)
+            p.raw(FieldNumber(PR::AssignedCourses) + 2 * k + 1, RecordCodec::kPass) = 30;
     }
     const std::vector<int> squad = test::PlayersOf(lg(), 3, QB);
     lg().players[static_cast<std::size_t>(squad[1])][PR::ConductRisk] = 80;  // need 1

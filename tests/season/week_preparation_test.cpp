@@ -342,8 +342,8 @@ TEST_F(AttendanceTest, NeutralSiteSharesTheGateAndSellsEvenInTheCold) {
     const AttendanceBlock fair = ComputeNeutralSiteAttendance(Lg(), visitor, home, week);
     EXPECT_GT(fair[AttendanceBlock::Total], 0);
     for (int s : {visitor, home})
-        EXPECT_GE(Lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass),
-                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass));
+        EXPECT_GE(Lg().header.raw(FieldNumber(CLeagueHeader::StadiumRevenue) + 2 * s, RecordCodec::kPass),
+                  before.raw(FieldNumber(CLeagueHeader::StadiumRevenue) + 2 * s, RecordCodec::kPass));
 }
 
 // A sold-out home game at set prices: the gate g = sum of price x seats sold over sections 1-5

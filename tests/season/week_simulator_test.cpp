@@ -273,10 +273,10 @@ TEST_F(WeekGameTest, GateOfAGameThatIsNotPlayedIsGivenBack) {
     sim.PlayGame(w.RowOf(p.visitor));
     EXPECT_TRUE(sim.stop());
     for (int s : {p.visitor, p.home}) {
-        EXPECT_EQ(lg().header.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass),
-                  before.raw(CLeagueHeader::StadiumRevenue + 2 * s, RecordCodec::kPass));
-        EXPECT_EQ(lg().header.raw(CLeagueHeader::SuiteRevenue + 2 * s, RecordCodec::kPass),
-                  before.raw(CLeagueHeader::SuiteRevenue + 2 * s, RecordCodec::kPass));
+        EXPECT_EQ(lg().header.raw(FieldNumber(CLeagueHeader::StadiumRevenue) + 2 * s, RecordCodec::kPass),
+                  before.raw(FieldNumber(CLeagueHeader::StadiumRevenue) + 2 * s, RecordCodec::kPass));
+        EXPECT_EQ(lg().header.raw(FieldNumber(CLeagueHeader::SuiteRevenue) + 2 * s, RecordCodec::kPass),
+                  before.raw(FieldNumber(CLeagueHeader::SuiteRevenue) + 2 * s, RecordCodec::kPass));
     }
     EXPECT_FALSE(Entry(lg(), p.visitor, 1).played());
 }

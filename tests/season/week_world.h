@@ -22,7 +22,7 @@ struct WeekWorld {
             s[SchoolRecord::CommunityLoyalty] = 60;
             s[SchoolRecord::AlumniLoyalty] = 50;
             for (int k = 0; k < 6; ++k)
-                s.raw(SchoolRecord::EndZonePrice + k, RecordCodec::kPass) = 20 + 5 * k;
+                s.raw(FieldNumber(SchoolRecord::EndZonePrice) + k, RecordCodec::kPass) = 20 + 5 * k;
         }
         for (CityRecord& c : lg.fixed.cities) {
             c[CityRecord::SizeTier] = 5;
@@ -62,7 +62,7 @@ struct WeekWorld {
             const WeekGameRow& row = sim->rows()[static_cast<std::size_t>(r)];
             const int opp =
                 world.league.schedule[static_cast<std::size_t>(ScheduleIndex(row.listing_school, week))].raw(
-                    ScheduleEntry::Opponent, RecordCodec::kPass) -
+                    FieldNumber(ScheduleEntry::Opponent), RecordCodec::kPass) -
                 1;
             if (row.listing_school == school || opp == school) return r;
         }

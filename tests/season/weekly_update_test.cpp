@@ -216,11 +216,11 @@ TEST(WeeklyUpdate, AcademicsRunInTheGradingWeeksAfterTheOtherSteps) {
         test::WeekWorld w;
         League& lg = w.world.league;
         PlayerRecord& p = lg.players[static_cast<std::size_t>(test::PlayersOf(lg, 1, QB).front())];
-        p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) = 99;  // no grade of the ladder
+        p.raw(FieldNumber(PR::AssignedCourses) + 1, RecordCodec::kPass) = 99;  // no grade of the ladder
         lg.header[CLeagueHeader::Week] = week;
         w.Simulator().WeeklyUpdate();
         const bool graded = week == 5 || week == 9 || week == 13 || week == 17 || week == 21;
-        EXPECT_EQ(p.raw(PR::AssignedCourses + 1, RecordCodec::kPass) != 99, graded) << week;
+        EXPECT_EQ(p.raw(FieldNumber(PR::AssignedCourses) + 1, RecordCodec::kPass) != 99, graded) << week;
         // The playing-time flags are set every week.
         EXPECT_EQ(Flagged(lg, 1, QB), 2) << week;
     }
@@ -271,7 +271,8 @@ TEST(WeeklyUpdate, TeammatesReactBeforeTheGradingWeeksConductComesToLight) {
     int pending = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
         const int32_t* m = lg.header.mail(slot);
-        if (m[MailEntry::Type] == kMailTeamViolation) pending += m[MailEntry::Arg3] == 0 ? 1 : 100;
+        if (m[FieldNumber(MailEntry::Type)] == kMailTeamViolation)
+            pending += m[FieldNumber(MailEntry::Arg3)] == 0 ? 1 : 100;
     }
     EXPECT_EQ(pending, users);
 }

@@ -35,7 +35,8 @@ inline void FinishFixtureSeason(League& lg, uint32_t seed = 5) {
         for (SchoolRecord::Field f :
              {SchoolRecord::CommunityLoyalty, SchoolRecord::AlumniLoyalty, SchoolRecord::StudentGoodwill})
             sc[f] = draw(0, 100);
-        for (int k = 0; k < 6; ++k) sc.raw(SchoolRecord::EndZonePrice + k, RecordCodec::kPass) = draw(10, 60);
+        for (int k = 0; k < 6; ++k)
+            sc.raw(FieldNumber(SchoolRecord::EndZonePrice) + k, RecordCodec::kPass) = draw(10, 60);
         sc[SchoolRecord::ImproperInducements] = draw(0, 12);
         for (CLeagueHeader::Field f : {CLeagueHeader::TvRevenue, CLeagueHeader::StadiumRevenue,
                                        CLeagueHeader::SuiteRevenue, CLeagueHeader::AlumniDonations}) {
@@ -69,7 +70,7 @@ inline void FinishFixtureSeason(League& lg, uint32_t seed = 5) {
     constexpr std::array<int, 12> kGrades = {0, 7, 10, 13, 17, 20, 23, 27, 30, 33, 37, 40};
     for (PlayerRecord& p : lg.players)
         for (int k = 0; k < 5; ++k)
-            p.raw(PlayerRecord::AssignedCourses + 2 * k + 1, RecordCodec::kPass) =
+            p.raw(FieldNumber(PlayerRecord::AssignedCourses) + 2 * k + 1, RecordCodec::kPass) =
                 kGrades[static_cast<std::size_t>(draw(0, 11))];
     int rank = 0;
     for (RecruitRecord& r : lg.recruits) {

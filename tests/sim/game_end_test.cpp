@@ -188,8 +188,8 @@ TEST(GameEnd, SeasonBlockHistoryAndStandoutsTakeTheGamesFigures) {
     EXPECT_EQ(home.raw(0, RecordCodec::kPass), home_before.raw(0, RecordCodec::kPass) + 1);
     EXPECT_EQ(visitor.raw(0, RecordCodec::kPass), visitor_before.raw(0, RecordCodec::kPass) + 1);
     // The points go in once: the side's own total and the opponent's points against.
-    EXPECT_EQ(home.raw(TeamHistoryRecord::Points, RecordCodec::kPass),
-              home_before.raw(TeamHistoryRecord::Points, RecordCodec::kPass) + s.Score[0]);
+    EXPECT_EQ(home.raw(FieldNumber(TeamHistoryRecord::Points), RecordCodec::kPass),
+              home_before.raw(FieldNumber(TeamHistoryRecord::Points), RecordCodec::kPass) + s.Score[0]);
     EXPECT_EQ(visitor.raw(24, RecordCodec::kPass), visitor_before.raw(24, RecordCodec::kPass) + s.Score[0]);
     EXPECT_EQ(home.raw(2, RecordCodec::kPass),
               home_before.raw(2, RecordCodec::kPass) + s.TeamGameTotals[0][NetRushingYards]);

@@ -168,16 +168,16 @@ private:
             auto& oc = lg_.offensive_coords[static_cast<std::size_t>(i)];
             Head(oc, school);
             for (int k = 0; k < 9; ++k)
-                oc.raw(OffensiveCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
+                oc.raw(FieldNumber(OffensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = R(0, 100);
             oc[OffensiveCoordRecord::Formation] = 12;
             auto& dc = lg_.defensive_coords[static_cast<std::size_t>(i)];
             Head(dc, school);
             for (int k = 0; k < 7; ++k)
-                dc.raw(DefensiveCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
+                dc.raw(FieldNumber(DefensiveCoordRecord::Ratings) + k, RecordCodec::kPass) = R(0, 100);
             auto& sy = lg_.syndicate_coords[static_cast<std::size_t>(i)];
             Head(sy, school);
             for (int k = 0; k < 3; ++k)
-                sy.raw(SyndicateCoordRecord::Ratings + k, RecordCodec::kPass) = R(0, 100);
+                sy.raw(FieldNumber(SyndicateCoordRecord::Ratings) + k, RecordCodec::kPass) = R(0, 100);
         }
         for (std::size_t i = 0; i < lg_.scouts.size(); ++i) {
             const int idx = static_cast<int>(i);
@@ -186,7 +186,8 @@ private:
             Head(sc, school);
             sc[ScoutRecord::Experience] = R(0, 100);
             sc[ScoutRecord::RegionPost] = 1 + idx % kScoutsPerSchool;
-            for (int k = ScoutRecord::SkillQB; k <= ScoutRecord::SkillDefensiveBacks; ++k)
+            for (int k = FieldNumber(ScoutRecord::SkillQB);
+                 k <= FieldNumber(ScoutRecord::SkillDefensiveBacks); ++k)
                 sc.raw(k, RecordCodec::kPass) = R(30, 95);
         }
         for (int s = 0; s < n; ++s) {
@@ -319,17 +320,17 @@ private:
         p[PlayerRecord::RecruitNationalRank] = -1;
         p[PlayerRecord::Attitude] = R(0, 49);
         p[PlayerRecord::RecruitPositionRank] = -1;
-        for (int k = 0; k < 3; ++k) p.raw(PlayerRecord::StudyShare + k, RecordCodec::kPass) = 21;
-        p.raw(PlayerRecord::StudyShare + 3, RecordCodec::kPass) = 22;
+        for (int k = 0; k < 3; ++k) p.raw(FieldNumber(PlayerRecord::StudyShare) + k, RecordCodec::kPass) = 21;
+        p.raw(FieldNumber(PlayerRecord::StudyShare) + 3, RecordCodec::kPass) = 22;
         p[PlayerRecord::ConductRisk] = R(0, 99);
         p[PlayerRecord::RecruitStateRank] = -1;
         AddEarlierSeasons(p, school);
         p[PlayerRecord::SeasonYear] = lg_.header[CLeagueHeader::Year];
         p[PlayerRecord::SeasonSchool] = school;
         for (int k = 0; k < 4; ++k) {
-            p.raw(PlayerRecord::AssignedCourses + 2 * k, RecordCodec::kPass) =
+            p.raw(FieldNumber(PlayerRecord::AssignedCourses) + 2 * k, RecordCodec::kPass) =
                 k < 2 ? R(1, CourseRecord::kGeneralCourses) : OfferedCourse(school);
-            p.raw(PlayerRecord::AssignedCourses + 2 * k + 1, RecordCodec::kPass) = -1;
+            p.raw(FieldNumber(PlayerRecord::AssignedCourses) + 2 * k + 1, RecordCodec::kPass) = -1;
         }
         p[PlayerRecord::MajorCourse] = p[PlayerRecord::Major];
         lg_.players.push_back(p);

@@ -124,7 +124,7 @@ TEST_F(DepthChartTest, AnInjuredRedshirtedJuniorInTheComboAndTheHeader) {
     ASSERT_LT(world.engine.InjuryStatus(qb), 4);
     shared()[Plan::QB1] = p[PlayerRecord::Id];
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(Plan::QB1);
+    const int slot = e.SlotOf(FieldNumber(Plan::QB1));
     EXPECT_EQ(e.entry(e.slot_state(slot)).combo_text, "QB 12 x-Smith");
     e.FocusSlot(slot);
     EXPECT_EQ(e.header(), " 12 John Smith QB (Jr*) - Injured");
@@ -142,7 +142,7 @@ TEST_F(DepthChartTest, APlayerUnableToPlayIsNotListedAndHisSlotOpensBlank) {
     ASSERT_EQ(world.engine.InjuryStatus(qb), 4);
     shared()[Plan::QB1] = IdOf(qb);
     const DepthChartEditor e = Open(QbRbRcvUnit());
-    EXPECT_EQ(e.slot_state(e.SlotOf(Plan::QB1)), kBlankEntry);
+    EXPECT_EQ(e.slot_state(e.SlotOf(FieldNumber(Plan::QB1))), kBlankEntry);
 }
 
 TEST_F(DepthChartTest, ASlotThatOpenedFilledOffersNoBlankItemABlankOneKeepsIt) {
@@ -151,8 +151,8 @@ TEST_F(DepthChartTest, ASlotThatOpenedFilledOffersNoBlankItemABlankOneKeepsIt) {
     shared()[Plan::QB2] = 0;
     shared()[Plan::QB3] = -1;
     DepthChartEditor e = Open(QbRbRcvUnit());
-    for (const int e_index : e.slot_items(e.SlotOf(Plan::QB1))) EXPECT_NE(e_index, kBlankEntry);
-    for (const int pi : {Plan::QB2, Plan::QB3}) {
+    for (const int e_index : e.slot_items(e.SlotOf(FieldNumber(Plan::QB1)))) EXPECT_NE(e_index, kBlankEntry);
+    for (const int pi : {FieldNumber(Plan::QB2), FieldNumber(Plan::QB3)}) {
         const int slot = e.SlotOf(pi);
         EXPECT_EQ(e.slot_items(slot)[0], kBlankEntry);
         ASSERT_TRUE(e.ChoosePlayer(slot, IdOf(Of(QB)[1])));
@@ -160,7 +160,7 @@ TEST_F(DepthChartTest, ASlotThatOpenedFilledOffersNoBlankItemABlankOneKeepsIt) {
         EXPECT_EQ(e.slot_state(slot), kBlankEntry);
     }
     // A player stays offered in every slot his position allows.
-    EXPECT_TRUE(e.ChoosePlayer(e.SlotOf(Plan::QB2), IdOf(qb)));
+    EXPECT_TRUE(e.ChoosePlayer(e.SlotOf(FieldNumber(Plan::QB2)), IdOf(qb)));
 }
 
 TEST_F(DepthChartTest, ThirdAndShortOffersRunningBacksOnlyAfterScoutRecommendations) {
@@ -171,7 +171,7 @@ TEST_F(DepthChartTest, ThirdAndShortOffersRunningBacksOnlyAfterScoutRecommendati
         return p;
     };
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(Plan::ShortYardageBack);
+    const int slot = e.SlotOf(FieldNumber(Plan::ShortYardageBack));
     EXPECT_EQ(positions(e, slot), (std::set<int>{RB, FB}));
     e.ScoutRecommendations();
     EXPECT_EQ(positions(e, slot), (std::set<int>{RB}));
@@ -199,7 +199,7 @@ TEST_F(DepthChartTest, ScoutRecommendationsThenCancelLeavesTheSharedRecordThenOk
         };
         ASSERT_TRUE(kind <= 3 ? editing.EditPlanA(kind, run) : editing.EditPlanB(kind, run));
         for (const DepthSlotSpec& s : unit->depth_slots)
-            EXPECT_GT(shared()[s.plan_int], 0) << unit->caption << " " << s.plan_int;
+            EXPECT_GT(shared()[s.plan_int], 0) << unit->caption << " " << FieldNumber(s.plan_int);
         for (const PlayingTimeSpec& pt : unit->playing_time) {
             EXPECT_GE(shared()[pt.plan_int], 1);
             EXPECT_LE(shared()[pt.plan_int], 9);
@@ -216,38 +216,38 @@ struct CheckCase {
 
 TEST_F(DepthChartTest, OkChecksPairsOfSlots) {
     const std::vector<CheckCase> cases = {
-        {&QbRbRcvUnit(), Plan::RB1, Plan::FB1,
+        {&QbRbRcvUnit(), FieldNumber(Plan::RB1), FieldNumber(Plan::FB1),
          "Your starting Running Back is also listed as starting elsewhere. Please move another player into "
          "that "
          "position."},
-        {&QbRbRcvUnit(), Plan::QB2, Plan::QB3,
+        {&QbRbRcvUnit(), FieldNumber(Plan::QB2), FieldNumber(Plan::QB3),
          "You have the same Quarterback at two positions in the depth chart. Please move another player into "
          "that "
          "position."},
-        {&QbRbRcvUnit(), Plan::RB2, Plan::FB2, nullptr},
-        {&QbRbRcvUnit(), Plan::RB1, Plan::ShortYardageBack, nullptr},
-        {&OlKickingUnit(), Plan::Kicker, Plan::KickoffKicker, nullptr},
-        {&OlKickingUnit(), Plan::PuntReturner1, Plan::PuntReturner2,
+        {&QbRbRcvUnit(), FieldNumber(Plan::RB2), FieldNumber(Plan::FB2), nullptr},
+        {&QbRbRcvUnit(), FieldNumber(Plan::RB1), FieldNumber(Plan::ShortYardageBack), nullptr},
+        {&OlKickingUnit(), FieldNumber(Plan::Kicker), FieldNumber(Plan::KickoffKicker), nullptr},
+        {&OlKickingUnit(), FieldNumber(Plan::PuntReturner1), FieldNumber(Plan::PuntReturner2),
          "You have the same Punt Returner at two positions in the depth chart. Please move another player "
          "into that "
          "position."},
-        {&OlKickingUnit(), Plan::PuntReturner1, Plan::KickReturner1, nullptr},
-        {&OlKickingUnit(), Plan::LG, Plan::RGBackup,
+        {&OlKickingUnit(), FieldNumber(Plan::PuntReturner1), FieldNumber(Plan::KickReturner1), nullptr},
+        {&OlKickingUnit(), FieldNumber(Plan::LG), FieldNumber(Plan::RGBackup),
          "You have the same Guard at two conflicting positions in the depth chart. Please move another "
          "player into "
          "that position."},
-        {&OlKickingUnit(), Plan::LG, Plan::LTBackup, nullptr},
-        {&DlLbUnit(), Plan::LDE, Plan::PassRushEnd1, nullptr},
-        {&DlLbUnit(), Plan::PassRushEnd1, Plan::PassRushEnd2,
+        {&OlKickingUnit(), FieldNumber(Plan::LG), FieldNumber(Plan::LTBackup), nullptr},
+        {&DlLbUnit(), FieldNumber(Plan::LDE), FieldNumber(Plan::PassRushEnd1), nullptr},
+        {&DlLbUnit(), FieldNumber(Plan::PassRushEnd1), FieldNumber(Plan::PassRushEnd2),
          "You have the same Defensive End at two conflicting positions in the depth chart. Please move "
          "another "
          "player into that position."},
-        {&DlLbUnit(), Plan::LDE, Plan::LOLB,
+        {&DlLbUnit(), FieldNumber(Plan::LDE), FieldNumber(Plan::LOLB),
          "Your starting Left End is also listed as starting elsewhere. Please move another player into that "
          "position."},
         // The screen's free safety (int 154) as backup cornerback, then as backup safety 2.
-        {&SecondaryUnit(), Plan::SS, Plan::CB1Backup, nullptr},
-        {&SecondaryUnit(), Plan::SS, Plan::FSBackup,
+        {&SecondaryUnit(), FieldNumber(Plan::SS), FieldNumber(Plan::CB1Backup), nullptr},
+        {&SecondaryUnit(), FieldNumber(Plan::SS), FieldNumber(Plan::FSBackup),
          "You have the same Safety at two conflicting positions in the depth chart. Please move another "
          "player into "
          "that position."},
@@ -272,7 +272,7 @@ TEST_F(DepthChartTest, AnEmptyMarkFromTheScoutsStaysBlankAndStopsOk) {
     // No punter on the roster: the automatic chart cannot fill the slot.
     for (const int i : Of(P)) player(i)[PlayerRecord::Status] = Suspended;
     DepthChartEditor e = Recommended(OlKickingUnit());
-    const int slot = e.SlotOf(Plan::Punter);
+    const int slot = e.SlotOf(FieldNumber(Plan::Punter));
     EXPECT_EQ(e.slot_state(slot), kBlankEntry);
     EXPECT_EQ(e.slot_items(slot), std::vector<int>{kBlankEntry});
     const auto m = e.Ok();
@@ -286,7 +286,7 @@ TEST_F(DepthChartTest, AnEmptyMarkFromTheScoutsStaysBlankAndStopsOk) {
 TEST_F(DepthChartTest, AZeroInTheWorkingCopyIsBlankNotAFiller) {
     shared()[Plan::Punter] = 0;
     DepthChartEditor e = Open(OlKickingUnit());
-    EXPECT_EQ(e.slot_state(e.SlotOf(Plan::Punter)), kBlankEntry);
+    EXPECT_EQ(e.slot_state(e.SlotOf(FieldNumber(Plan::Punter))), kBlankEntry);
 }
 
 TEST_F(DepthChartTest, APlayerTheSlotsKindRejectsIsShownAndJudgedLikeAnyOther) {
@@ -295,7 +295,7 @@ TEST_F(DepthChartTest, APlayerTheSlotsKindRejectsIsShownAndJudgedLikeAnyOther) {
     const int rb = Of(RB)[0];
     shared()[Plan::TE3] = IdOf(rb);
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(Plan::TE3);
+    const int slot = e.SlotOf(FieldNumber(Plan::TE3));
     EXPECT_EQ(e.entry(e.slot_state(slot)).index, rb);
     EXPECT_EQ(e.slot_items(slot)[0], e.slot_state(slot));
 }

@@ -290,12 +290,12 @@ TEST(PlayerInfoViews, AcademicGradesAndTimeUse) {
     InfoWorld w;
     PlayerRecord& r = w.P();
     r[PR::GradePointAverage] = 305;
-    for (int k = 0; k < 5; ++k) r.raw(PR::AssignedCourses + 2 * k, RecordCodec::kPass) = 0;
-    r.raw(PR::AssignedCourses, RecordCodec::kPass) = 3;
+    for (int k = 0; k < 5; ++k) r.raw(FieldNumber(PR::AssignedCourses) + 2 * k, RecordCodec::kPass) = 0;
+    r.raw(FieldNumber(PR::AssignedCourses), RecordCodec::kPass) = 3;
     r.course_grade(0) = 33;
-    r.raw(PR::AssignedCourses + 2, RecordCodec::kPass) = 4;
+    r.raw(FieldNumber(PR::AssignedCourses) + 2, RecordCodec::kPass) = 4;
     r.course_grade(1) = 37;
-    r.raw(PR::AssignedCourses + 4, RecordCodec::kPass) = 5;
+    r.raw(FieldNumber(PR::AssignedCourses) + 4, RecordCodec::kPass) = 5;
     r.course_grade(2) = 0;
     w.league.header[CLeagueHeader::Week] = 21;
     const InfoPage academic = w.Pages(w.qb).Academics();

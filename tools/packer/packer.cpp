@@ -128,7 +128,7 @@ void LoadCities(const fs::path& dir, Universe& u) {
         last_band = band;
         const int number = static_cast<int>(u.cities.size()) + 1;
         auto& st = u.states[static_cast<std::size_t>(state - 1)];
-        const int first_field = StateRecord::CityBand1First + 2 * band;
+        const int first_field = FieldNumber(StateRecord::CityBand1First) + 2 * band;
         if (st.raw(first_field + 1, RecordCodec::kPass) == 0)
             st.raw(first_field, RecordCodec::kPass) = number;
         ++st.raw(first_field + 1, RecordCodec::kPass);
@@ -162,7 +162,7 @@ void LoadCities(const fs::path& dir, Universe& u) {
         if (st[StateRecord::CityBand1Count] == 0)
             throw SourceError("cities.tsv: " + u.state_names[s] + " has no large city");
         for (int band = 1; band < 3; ++band) {
-            const int f = StateRecord::CityBand1First + 2 * band;
+            const int f = FieldNumber(StateRecord::CityBand1First) + 2 * band;
             if (st.raw(f + 1, RecordCodec::kPass) == 0)
                 st.raw(f, RecordCodec::kPass) = st[StateRecord::CityBand1First];
         }
@@ -277,7 +277,7 @@ void LoadSchools(const fs::path& dir, const std::vector<ConferenceRow>& conf, Un
         s[SchoolFileRow::Capacity] = row.Int("capacity", 50, 1100);
         s[SchoolFileRow::AcademicLevel] = row.Int("academics", 0, 100);
         for (int k = 0; k < 3; ++k)
-            s.v[static_cast<std::size_t>(SchoolFileRow::CoachStyle + k)] =
+            s.v[static_cast<std::size_t>(FieldNumber(SchoolFileRow::CoachStyle) + k)] =
                 row.Int("coach_style" + std::to_string(k + 1), 0, 100);
         const auto& rival = row.Text("rival");
         int rival_index = 0;

@@ -128,7 +128,7 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
         ups_.push_back(up);
         downs_.push_back(down);
         if (f.row != nullptr) {
-            const int cell = f.plan_int - spec.fields[0].plan_int;
+            const int cell = FieldNumber(f.plan_int) - FieldNumber(spec.fields[0].plan_int);
             if (cell % 4 == 0) grid->addWidget(new QLabel(QString::fromLatin1(f.row)), 1 + cell / 4, 0);
             grid->addWidget(FieldCell(edit, up, down), 1 + cell / 4, 1 + cell % 4);
         } else {
