@@ -1,6 +1,7 @@
 #include "season/player_departures.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/league.h"
@@ -43,52 +44,39 @@ bool FailsACourse(const PlayerRecord& p) {
 // Eight career figures per position, chosen so that an entry shows what made the player: the
 // passing line of a quarterback, the carries and catches of a back, the catches of a receiver,
 // the blocking of a lineman, the tackles and turnovers of a defender, the kicking of a kicker
-// or punter. Every entry opens with the games he played. -1 leaves the figure 0.
-using FigureRow = std::array<int, HallOfFameRecord::kFigures>;
-constexpr FigureRow kQuarterbackFigures = {
-    FieldNumber(PS::GamesPlayed), FieldNumber(PS::PassAttempts),   FieldNumber(PS::PassCompletions),
-    FieldNumber(PS::PassYards),   FieldNumber(PS::PassTouchdowns), FieldNumber(PS::PassInterceptions),
-    FieldNumber(PS::RushYards),   FieldNumber(PS::RushTouchdowns)};
-constexpr FigureRow kBackFigures = {
-    FieldNumber(PS::GamesPlayed),         FieldNumber(PS::Rushes),         FieldNumber(PS::RushYards),
-    FieldNumber(PS::RushTouchdowns),      FieldNumber(PS::Catches),        FieldNumber(PS::ReceivingYards),
-    FieldNumber(PS::ReceivingTouchdowns), FieldNumber(PS::KickReturnYards)};
-constexpr FigureRow kReceiverFigures = {
-    FieldNumber(PS::GamesPlayed),         FieldNumber(PS::Catches),        FieldNumber(PS::ReceivingYards),
-    FieldNumber(PS::ReceivingTouchdowns), FieldNumber(PS::Rushes),         FieldNumber(PS::RushYards),
-    FieldNumber(PS::PuntReturnYards),     FieldNumber(PS::KickReturnYards)};
-constexpr FigureRow kLinemanFigures = {FieldNumber(PS::GamesPlayed),
-                                       FieldNumber(PS::GamesStarted),
-                                       FieldNumber(PS::KeyRunBlocks),
-                                       FieldNumber(PS::BlockingChances),
-                                       FieldNumber(PS::SacksAllowed),
-                                       -1,
-                                       -1,
-                                       -1};
-constexpr FigureRow kKickerFigures = {FieldNumber(PS::GamesPlayed),
-                                      FieldNumber(PS::FieldGoals),
-                                      FieldNumber(PS::FieldGoalAttempts),
-                                      FieldNumber(PS::LongestFieldGoal),
-                                      FieldNumber(PS::ExtraPoints),
-                                      FieldNumber(PS::ExtraPointAttempts),
-                                      FieldNumber(PS::Punts),
-                                      FieldNumber(PS::PuntYards)};
-constexpr FigureRow kFrontSevenFigures = {FieldNumber(PS::GamesPlayed),
-                                          FieldNumber(PS::Tackles),
-                                          FieldNumber(PS::Assists),
-                                          FieldNumber(PS::TacklesForLoss),
-                                          FieldNumber(PS::SacksTenths),
-                                          FieldNumber(PS::Interceptions),
-                                          FieldNumber(PS::InterceptionReturnTouchdowns),
-                                          FieldNumber(PS::FumbleReturnTouchdowns)};
-constexpr FigureRow kSecondaryFigures = {FieldNumber(PS::GamesPlayed),
-                                         FieldNumber(PS::Tackles),
-                                         FieldNumber(PS::Assists),
-                                         FieldNumber(PS::Interceptions),
-                                         FieldNumber(PS::InterceptionReturnTouchdowns),
-                                         FieldNumber(PS::PuntReturnYards),
-                                         FieldNumber(PS::KickReturnYards),
-                                         FieldNumber(PS::FumbleReturnTouchdowns)};
+// or punter. Every entry opens with the games he played. A figure with no field stays 0.
+using FigureRow = std::array<std::optional<PS::Field>, HallOfFameRecord::kFigures>;
+constexpr FigureRow kQuarterbackFigures = {PS::GamesPlayed, PS::PassAttempts,   PS::PassCompletions,
+                                           PS::PassYards,   PS::PassTouchdowns, PS::PassInterceptions,
+                                           PS::RushYards,   PS::RushTouchdowns};
+constexpr FigureRow kBackFigures = {PS::GamesPlayed,         PS::Rushes,         PS::RushYards,
+                                    PS::RushTouchdowns,      PS::Catches,        PS::ReceivingYards,
+                                    PS::ReceivingTouchdowns, PS::KickReturnYards};
+constexpr FigureRow kReceiverFigures = {PS::GamesPlayed,         PS::Catches,        PS::ReceivingYards,
+                                        PS::ReceivingTouchdowns, PS::Rushes,         PS::RushYards,
+                                        PS::PuntReturnYards,     PS::KickReturnYards};
+constexpr FigureRow kLinemanFigures = {PS::GamesPlayed,     PS::GamesStarted, PS::KeyRunBlocks,
+                                       PS::BlockingChances, PS::SacksAllowed, std::nullopt,
+                                       std::nullopt,        std::nullopt};
+constexpr FigureRow kKickerFigures = {
+    PS::GamesPlayed,        PS::FieldGoals, PS::FieldGoalAttempts, PS::LongestFieldGoal, PS::ExtraPoints,
+    PS::ExtraPointAttempts, PS::Punts,      PS::PuntYards};
+constexpr FigureRow kFrontSevenFigures = {PS::GamesPlayed,
+                                          PS::Tackles,
+                                          PS::Assists,
+                                          PS::TacklesForLoss,
+                                          PS::SacksTenths,
+                                          PS::Interceptions,
+                                          PS::InterceptionReturnTouchdowns,
+                                          PS::FumbleReturnTouchdowns};
+constexpr FigureRow kSecondaryFigures = {PS::GamesPlayed,
+                                         PS::Tackles,
+                                         PS::Assists,
+                                         PS::Interceptions,
+                                         PS::InterceptionReturnTouchdowns,
+                                         PS::PuntReturnYards,
+                                         PS::KickReturnYards,
+                                         PS::FumbleReturnTouchdowns};
 
 const FigureRow& FiguresOf(int position) {
     switch (position) {
@@ -329,7 +317,7 @@ std::array<int32_t, HallOfFameRecord::kFigures> HallOfFameFigures(int position,
     std::array<int32_t, HallOfFameRecord::kFigures> out{};
     const FigureRow& row = FiguresOf(position);
     for (std::size_t n = 0; n < out.size(); ++n)
-        if (row[n] >= 0) out[n] = career.stat(row[n]);
+        if (row[n]) out[n] = career[*row[n]];
     return out;
 }
 
