@@ -380,17 +380,20 @@ bool TablesFitSavedGame(const League& league) {
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
                          Progress& progress) {
     SaveOutcome outcome;
+    const auto cannot_save = [&prompt] {
+        prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+    };
     // A table too long for its count word would be saved as a file no load accepts: refuse
     // the save and leave the game saved before as it is.
     if (!TablesFitSavedGame(league)) {
-        prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+        cannot_save();
         return outcome;
     }
     // Each save that was killed half-way left a whole game's worth of temporary file behind.
     RemoveStaleTemporaries(base.parent_path());
     AtomicFile game(SavedGamePath(base, ".fga"));
     if (!game.is_open()) {
-        prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+        cannot_save();
         return outcome;
     }
     progress.Begin("Saving Game");
@@ -407,7 +410,7 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
     if (w.ok()) {
         AtomicFile book(SavedGamePath(base, ".frc"), game);
         if (!book.is_open()) {
-            prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+            cannot_save();
         } else {
             DataFileWriter bw(engine, book.file());
             WriteRecordBook(bw, league.record_book);
@@ -417,7 +420,7 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
             // A full disk while writing has been reported by the engine; anything that stops
             // the files taking their names (a sync or rename refused) has not, and a save that
             // did not happen must never pass in silence.
-            if (!both && bw.ok()) prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+            if (!both && bw.ok()) cannot_save();
         }
     }
     progress.End();

@@ -319,8 +319,8 @@ TEST(RecruitingSeason, TwentyOneWeeksKeepTheLimits) {
 }
 
 // Plays `weeks` recruiting weeks on two worlds made alike: the first recruits every school in one
-// long-lived engine's pass, the second as `recruit_other(world, school)` says. Both must leave the
-// same class, schools and generator behind, week after week.
+// long-lived engine's pass, the second as `recruit_other(world, school, week)` says. Both must
+// leave the same class, schools and generator behind, week after week.
 template <typename RecruitOther>
 void RecruitSideBySide(int weeks, RecruitOther recruit_other) {
     test::FixtureWorld one(test::BigLeague(4), 11);
@@ -336,7 +336,7 @@ void RecruitSideBySide(int weeks, RecruitOther recruit_other) {
             CLeagueEngine::RecruitingPass pass(one.engine);
             for (int s = 0; s < n; ++s) one.engine.RecruitForSchool(s);
         }
-        for (int s = 0; s < n; ++s) recruit_other(other, s);
+        for (int s = 0; s < n; ++s) recruit_other(other, s, week);
         for (test::FixtureWorld* w : {&one, &other}) {
             w->engine.RankSchools();
             w->engine.ResolveRecruitingWeek();
@@ -350,7 +350,7 @@ void RecruitSideBySide(int weeks, RecruitOther recruit_other) {
 // The week's pass keeps a copy of the class's standings for all the schools' weeks; each
 // school's week run in a pass of its own reads the records afresh.
 TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
-    RecruitSideBySide(12, [](test::FixtureWorld& w, int s) { w.engine.RecruitForSchool(s); });
+    RecruitSideBySide(12, [](test::FixtureWorld& w, int s, int) { w.engine.RecruitForSchool(s); });
 }
 
 // One engine carries its kept interest and its scratch tables from school to school and from
@@ -359,10 +359,7 @@ TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
 // turn (every school in three or four of the weeks); the others recruit through the world's
 // own engine, which must then notice what the fresh engines changed under its kept tables.
 TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
-    int week = 0, school_before = -1;
-    RecruitSideBySide(14, [&](test::FixtureWorld& w, int s) {
-        if (s <= school_before) ++week;
-        school_before = s;
+    RecruitSideBySide(14, [](test::FixtureWorld& w, int s, int week) {
         if ((s + week) % 5 != 0) {
             w.engine.RecruitForSchool(s);
             return;
