@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/test_fault.h"
 #include "records/week_records.h"
 #include "season/week_injuries.h"
 #include "season/week_simulator.h"
@@ -89,6 +90,7 @@ void SetPlayingTimeFlags(League& league) {
 }
 
 void RunWeeklyUpdate(League& league, CLeagueEngine& engine) {
+    CheckTestFault("weekly-update");
     engine.ApplyTeammateMailEffects();
     engine.RankSchools();
     engine.ResolveRecruitingWeek();
