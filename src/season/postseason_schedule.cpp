@@ -1,6 +1,7 @@
 #include "season/postseason_schedule.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/mail_types.h"
 #include "season/week_rules.h"
@@ -312,9 +313,15 @@ BowlField SelectBowlTeams(const League& league, const CLeagueEngine& engine) {
 PostseasonScheduler::PostseasonScheduler(League& league, CLeagueEngine& engine)
     : league_(league), engine_(engine), schools_(league.num_schools()) {}
 
-void PostseasonScheduler::SchedulePostseason() {
+void PostInvitations(CLeagueEngine& engine, const std::vector<PostseasonInvitation>& invitations) {
+    for (const PostseasonInvitation& i : invitations)
+        engine.AddMail(kMailPostSeasonInvitation, 0, 0, i.opponent, i.value);
+}
+
+std::vector<PostseasonInvitation> PostseasonScheduler::SchedulePostseason() {
+    invitations_.clear();
     const int week = league_.header[CLeagueHeader::Week];
-    if (week < kChampionshipWeek || week > kLastGameWeek) return;
+    if (week < kChampionshipWeek || week > kLastGameWeek) return {};
     engine_.ComputeStandings();
     engine_.ComputePowerRatings();
     for (int s = 0; s < schools_; ++s) GameStrength(league_, s) = engine_.power(s, LE::PwRating1);
@@ -327,6 +334,7 @@ void PostseasonScheduler::SchedulePostseason() {
     else if (week == 16)
         Bowls();
     if (week == 17) UpdateAppearanceStreaks();
+    return std::move(invitations_);
 }
 
 bool PostseasonScheduler::WriteGame(int a, int b, int week, int kind, int site, int game) {
@@ -345,10 +353,10 @@ bool PostseasonScheduler::WriteGame(int a, int b, int week, int kind, int site, 
     return true;
 }
 
-void PostseasonScheduler::MailInvitation(int a, int b, int value) {
+void PostseasonScheduler::Invite(int a, int b, int value) {
     const int user = league_.header[CLeagueHeader::UserSchool];
-    if (a == user) engine_.AddMail(kMailPostSeasonInvitation, 0, 0, b, value);
-    if (b == user) engine_.AddMail(kMailPostSeasonInvitation, 0, 0, a, value);
+    if (a == user) invitations_.push_back({b, value});
+    if (b == user) invitations_.push_back({a, value});
 }
 
 int PostseasonScheduler::SiteNear(int host) {
@@ -402,13 +410,13 @@ void PostseasonScheduler::PlayoffFirstRound() {
             if (field.bye[static_cast<std::size_t>(r)] != s) continue;
             // The seed waits in the week-17 slot until the second round is paired.
             league_.schedule_entry(s, 17)[SE::Kind] = r;
-            if (s == user) engine_.AddMail(kMailPostSeasonInvitation, 0, 0, 0, 2);
+            if (s == user) invitations_.push_back({0, 2});
         }
     for (int t = 0; t < kFirstRoundPairings; ++t) {
         const int a = field.first_round[static_cast<std::size_t>(t + 2)];
         const int b = field.first_round[static_cast<std::size_t>(17 - t)];
         if (a < 0 || b < 0) continue;
-        if (WriteGame(a, b, 16, PostseasonKindOfWeek(16), SiteNear(a), 23 - t)) MailInvitation(a, b, 1);
+        if (WriteGame(a, b, 16, PostseasonKindOfWeek(16), SiteNear(a), 23 - t)) Invite(a, b, 1);
     }
 }
 
@@ -471,7 +479,7 @@ void PostseasonScheduler::Bowls() {
         if (a < 0 || other < 0) continue;
         const int week = BowlWeek(b);
         if (WriteGame(a, other, week, PostseasonKindOfWeek(week), BowlSite(bowl, a), b))
-            MailInvitation(a, other, BowlInvitationValue(week));
+            Invite(a, other, BowlInvitationValue(week));
     }
 }
 
@@ -497,10 +505,10 @@ void PostseasonScheduler::UpdateAppearanceStreaks() {
     }
 }
 
-void WeekSimulator::SchedulePostseason() {
+std::vector<PostseasonInvitation> WeekSimulator::SchedulePostseason() {
     // The week's strengths are set here, so the game preparation that follows need not.
     postseason_strengths_set_ = true;
-    PostseasonScheduler(league_, engine_).SchedulePostseason();
+    return PostseasonScheduler(league_, engine_).SchedulePostseason();
 }
 
 int WeekSimulator::PickPostseasonSiteCity(int region) {

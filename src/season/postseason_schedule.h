@@ -82,13 +82,24 @@ struct BowlField {
 };
 BowlField SelectBowlTeams(const League& league, const CLeagueEngine& engine);
 
+// An invitation of the user's school to a post-season game: the opponent (0 while not yet
+// known) and which game, the arguments 3 and 4 of its e-mail.
+struct PostseasonInvitation {
+    int opponent = 0;
+    int value = 0;
+};
+// Posts each invitation as an e-mail (type 13).
+void PostInvitations(CLeagueEngine& engine, const std::vector<PostseasonInvitation>& invitations);
+
 // Writes the post-season of the week in the header (15..20) from the results so far, with
 // the standings and power ratings it computes itself; also sets every school's game strength
-// to its power-rating value. Posts the user's invitation e-mails through the engine.
+// to its power-rating value. Returns the user's invitations unposted: the week step schedules
+// before its weekly update purges the e-mail, and posts them after it, so that the player
+// finds them in the week they are made.
 class PostseasonScheduler {
 public:
     PostseasonScheduler(League& league, CLeagueEngine& engine);
-    void SchedulePostseason();
+    [[nodiscard]] std::vector<PostseasonInvitation> SchedulePostseason();
 
 private:
     void TitleGames();
@@ -100,7 +111,7 @@ private:
     // Writes a game into both teams' slots of `week`; false (nothing written) when either
     // school is missing or already has a game that week. `game` 0 leaves the game number.
     bool WriteGame(int a, int b, int week, int kind, int site, int game);
-    void MailInvitation(int a, int b, int value);
+    void Invite(int a, int b, int value);
     // Site value of a game hosted in the region of `host`'s home city.
     int SiteNear(int host);
     int BowlSite(const BowlRecord& bowl, int first_team);
@@ -108,6 +119,7 @@ private:
     League& league_;
     CLeagueEngine& engine_;
     int schools_ = 0;
+    std::vector<PostseasonInvitation> invitations_;
 };
 
 }  // namespace elm

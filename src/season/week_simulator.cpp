@@ -312,15 +312,19 @@ bool WeekSimulator::WeekRecruitingPass() {
 }
 
 // The new week's steps run in a fixed order: its post-season games are scheduled before the
-// injuries heal and the league's bookkeeping runs, and its games are prepared last.
+// injuries heal and the league's bookkeeping runs, and its games are prepared last. The
+// bookkeeping purges the e-mail, so the user's post-season invitations are posted after it:
+// posted at scheduling they would be thrown away before he could read them.
 void WeekSimulator::AdvanceWeek() {
     ClearSelections();
     const int w = ++league_.header[CLeagueHeader::Week];
-    if (w > kRegularWeeks && w <= kLastGameWeek) SchedulePostseason();
+    std::vector<PostseasonInvitation> invitations;
+    if (w > kRegularWeeks && w <= kLastGameWeek) invitations = SchedulePostseason();
     if (w <= kSeasonOverWeek) {
         UpdateInjuries();
         WeeklyUpdate();
     }
+    PostInvitations(engine_, invitations);
     if (w <= kLastGameWeek) PrepareWeekGames();
 }
 

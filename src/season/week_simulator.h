@@ -20,6 +20,7 @@
 #include "platform/prompt.h"
 #include "platform/random.h"
 #include "season/game_attendance.h"
+#include "season/postseason_schedule.h"
 #include "season/week_preparation.h"
 #include "sim/game_day.h"
 
@@ -184,7 +185,8 @@ public:
     void UpdateInjuries();
     void UpdateAcademics();
     void WeeklyUpdate();
-    void SchedulePostseason();
+    // The week's post-season games; the user's invitations are returned for the week step to post.
+    std::vector<PostseasonInvitation> SchedulePostseason();
     // A 0-based city of `region` to host a post-season game (see the free function).
     int PickPostseasonSiteCity(int region);
     void RunSeasonAwards();

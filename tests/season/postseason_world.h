@@ -136,7 +136,9 @@ struct PostseasonWorld {
             if (w < week) ScriptWeek(lg(), script, w);
         }
     }
-    void Schedule() { PostseasonScheduler(lg(), world.engine).SchedulePostseason(); }
+    void Schedule() {
+        PostInvitations(world.engine, PostseasonScheduler(lg(), world.engine).SchedulePostseason());
+    }
 
     // The schools of post-season game `game` in `week`, in index order.
     std::vector<int> TeamsOfGame(int week, int game) {
