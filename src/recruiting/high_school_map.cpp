@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "shell/high_school_title.h"
+
 namespace elm {
 
 namespace {
@@ -89,13 +91,7 @@ HighSchoolMap::HighSchoolMap(const League& league, const CLeagueEngine& engine, 
                                         inputs_.longitude);
 }
 
-std::string HighSchoolMap::Caption() const {
-    constexpr std::string_view kSuffix = " High School";
-    const std::string& name = inputs_.name;
-    const bool has_suffix = name.size() >= kSuffix.size() &&
-                            name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
-    return has_suffix ? name : name + std::string(kSuffix);
-}
+std::string HighSchoolMap::Caption() const { return HighSchoolTitle(inputs_.name); }
 
 std::vector<CollegeRow> HighSchoolMap::Colleges() const {
     const int user = league_.header[CLeagueHeader::UserSchool];

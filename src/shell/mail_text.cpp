@@ -6,6 +6,7 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "files/game_options.h"
+#include "shell/high_school_title.h"
 
 namespace elm {
 namespace {
@@ -464,7 +465,7 @@ std::string Recovered(const BodyContext& c) {
 
 std::string RecruitAccepts(const BodyContext& c) {
     const int32_t hs = c.arg(A::Arg3);
-    return c.player() + " from " + c.f.HighSchoolName(hs) + " High School in " + c.f.HighSchoolTown(hs) +
+    return c.player() + " from " + HighSchoolTitle(c.f.HighSchoolName(hs)) + " in " + c.f.HighSchoolTown(hs) +
            ", " + c.f.HighSchoolState(hs) +
            ", has accepted your invitation to play for your school next "
            "season.\r\n";

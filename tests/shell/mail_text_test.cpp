@@ -5,6 +5,9 @@
 #include <climits>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
@@ -596,6 +599,24 @@ TEST(MailAwaitsAnswerTest, OnlyAnUnansweredViolationWaits) {
     EXPECT_FALSE(MailAwaitsAnswer(Entry({kMailTeamViolation, 1, 1, 1, 4})));
     EXPECT_FALSE(MailAwaitsAnswer(Entry({kMailTeamViolation, 1, 1, 2, 4})));
     EXPECT_FALSE(MailAwaitsAnswer(Entry({kMailLosesRelationship, 1, 1, 0, 4})));
+}
+
+// The shipped high-school names end in "High School" already; a bare name from an edited
+// library is given the words. Either way the acceptance says them once.
+TEST_F(MailTextTest, TheAcceptanceNamesTheHighSchoolOnce) {
+    for (const auto& [name, named] : std::vector<std::pair<std::string, std::string>>{
+             {"San Francisco High School", "San Francisco High School"},
+             {"Montgomery Senior High School", "Montgomery Senior High School"},
+             {"Riverside", "Riverside High School"},
+             {"Riverside High", "Riverside High High School"}}) {
+        names_.high_school_name = FromMap({{4, name}});
+        const MailTextFormatter formatter(league_, names_);
+        EXPECT_EQ(formatter.Body(Entry({kMailRecruitAccepts, 11, 21, 4, 1})),
+                  "Abel Quill, a quarterback from " + named +
+                      " in Millbrook, Arizona, has accepted your invitation to play for your school next "
+                      "season.\r\n")
+            << name;
+    }
 }
 
 }  // namespace
