@@ -66,10 +66,24 @@ bool UpdateGMRecords(League& lg, Settings& settings, const Clock& clock, const G
     career.score = total / (n - 1);
 
     bool changed = false;
-    const int lowest_season = LowestOf(settings, 0);
-    if (settings.gm_records[static_cast<std::size_t>(lowest_season)].score < season.score) {
-        settings.gm_records[static_cast<std::size_t>(lowest_season)] = season;
+    // The settings file is written before the game is saved: a year end run again (after a run
+    // that did not save, or one stopped between the two files) finds its season already there
+    // and rewrites that entry in its place instead of taking a second one.
+    int same_season = -1;
+    for (int k = 0; k < kSeasonRecords; ++k) {
+        const GMRecord& r = settings.gm_records[static_cast<std::size_t>(k)];
+        if (r.game_id == season.game_id && r.year == season.year && r.coach_name == season.coach_name)
+            same_season = k;
+    }
+    if (same_season >= 0) {
+        settings.gm_records[static_cast<std::size_t>(same_season)] = season;
         changed = true;
+    } else {
+        const int lowest_season = LowestOf(settings, 0);
+        if (settings.gm_records[static_cast<std::size_t>(lowest_season)].score < season.score) {
+            settings.gm_records[static_cast<std::size_t>(lowest_season)] = season;
+            changed = true;
+        }
     }
     // This game's career has one entry, rewritten every year; a new career competes for a
     // place like a season does.

@@ -120,5 +120,41 @@ TEST_F(GMRecordsTest, WithoutAFinishedSeasonNothingIsWritten) {
     EXPECT_EQ(settings, before);
 }
 
+// The settings file is written before the game: a year end run again over the same game finds
+// its season there and rewrites it in place; it never takes a second entry.
+TEST_F(GMRecordsTest, AYearEndRunAgainKeepsItsSeasonOnce) {
+    SetSeason(w, 1, 75, 9, 3);
+    EXPECT_TRUE(UpdateGMRecords(w.league, settings, clock, owner));
+    EXPECT_EQ(Entry(2).score, 75);
+    EXPECT_EQ(Entry(2).year, 2004);
+    // The run again may score the season otherwise (a grade drawn anew): the entry follows it.
+    SetSeason(w, 1, 72, 9, 3);
+    EXPECT_TRUE(UpdateGMRecords(w.league, settings, clock, owner));
+    int of_2004 = 0;
+    for (int k = 0; k < 8; ++k) of_2004 += Entry(k).year == 2004 && Entry(k).game_id == 1234 ? 1 : 0;
+    EXPECT_EQ(of_2004, 1);
+    EXPECT_EQ(Entry(2).score, 72);
+    EXPECT_EQ(Entry(4).score, 50) << "the next lowest is not taken";
+    // The next season of the same game, another game's season and another coach's are new.
+    struct Case {
+        const char* what;
+        int year, game;
+        const char* coach;
+    };
+    for (const Case c :
+         {Case{"next season", 2005, 1234, "Pat Keane"}, Case{"another game", 2004, 99, "Pat Keane"},
+          Case{"another coach", 2004, 1234, "Lee Marsh"}}) {
+        Settings s = settings;
+        w.league.header[CLeagueHeader::Year] = c.year;
+        w.league.coach_name.Set(c.coach);
+        GMRecordOwner other = owner;
+        other.game_number = c.game;
+        SetSeason(w, 1, 90, 9, 3);
+        EXPECT_TRUE(UpdateGMRecords(w.league, s, clock, other)) << c.what;
+        EXPECT_EQ(s.gm_records[2].score, 72) << c.what << ": the season of 2004 stays";
+        EXPECT_EQ(s.gm_records[4].score, 90) << c.what << ": the new season takes the lowest place";
+    }
+}
+
 }  // namespace
 }  // namespace elm

@@ -1,0 +1,101 @@
+// The Head Coach hall of fame lives in the settings file, which the year end writes before the
+// game is saved: a year end run again over the same game (after a run that did not save, or
+// one stopped between the two files) lists its season once.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/cli_fixture.h"
+#include "support/kept_home.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliCoachHallReplayTest : public test::CliTest {
+protected:
+    // A home whose league has played its first season to the end.
+    void SeasonPlayed(const std::string& home) {
+        const test::KeptHome played = test::CopyKeptHome(
+            {"--seed 5 new --first A --last B", "--seed 5 sim 00000001 --to end-season --no-logs"},
+            Home(home));
+        ASSERT_TRUE(played.error.empty()) << played.error;
+        for (const test::CliRun& run : played.runs) ASSERT_EQ(run.code, 0) << run.err;
+    }
+    void Run(const std::string& home, const std::string& arguments) {
+        const test::CliRun run = Cli(home, arguments);
+        ASSERT_EQ(run.code, 0) << arguments << ": " << run.err;
+    }
+    // The Single Season rows of the coaches' hall, by season.
+    std::map<std::string, int> SeasonsListed(const std::string& home) {
+        const test::CliRun run = Cli(home, "report 00000001 coach-hall");
+        EXPECT_EQ(run.code, 0) << run.err;
+        std::map<std::string, int> seasons;
+        std::istringstream in(run.out);
+        bool single = false;
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> cells;
+            std::istringstream row(line);
+            for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+            if (cells.empty()) continue;
+            if (cells[0] == "Single Season" || cells[0] == "Career") {
+                single = cells[0] == "Single Season";
+                continue;
+            }
+            if (single && cells.size() >= 4) ++seasons[cells[3]];
+        }
+        return seasons;
+    }
+};
+
+TEST_F(CliCoachHallReplayTest, AYearEndRunFirstWithoutSavingListsItsSeasonOnce) {
+    ASSERT_NO_FATAL_FAILURE(SeasonPlayed("twice"));
+    ASSERT_NO_FATAL_FAILURE(SeasonPlayed("once"));
+    ASSERT_NO_FATAL_FAILURE(Run("twice", "--seed 5 sim 00000001 --to next-season --no-save --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Run("twice", "--seed 5 sim 00000001 --to next-season --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Run("once", "--seed 5 sim 00000001 --to next-season --no-logs"));
+    const std::map<std::string, int> seasons = SeasonsListed("twice");
+    ASSERT_TRUE(seasons.count("2004")) << "the season is listed";
+    EXPECT_EQ(seasons.at("2004"), 1);
+    EXPECT_EQ(seasons, SeasonsListed("once"));
+}
+
+// A kill after the settings file was renamed into place and before the game was: the game's
+// files are those of the season's end again, the settings file already holds the season.
+TEST_F(CliCoachHallReplayTest, AYearEndRunAgainAfterAStopBetweenTheTwoFilesListsItsSeasonOnce) {
+    ASSERT_NO_FATAL_FAILURE(SeasonPlayed("stopped"));
+    ASSERT_NO_FATAL_FAILURE(SeasonPlayed("once"));
+    const fs::path aside = folder_.path() / "aside";
+    fs::create_directories(aside);
+    std::vector<std::string> game_files;
+    for (const auto& entry : fs::directory_iterator(Universe("stopped"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("00000001.", 0) != 0) continue;
+        fs::copy_file(entry.path(), aside / name);
+        game_files.push_back(name);
+    }
+    ASSERT_FALSE(game_files.empty());
+    ASSERT_NO_FATAL_FAILURE(Run("stopped", "--seed 5 sim 00000001 --to coach-hiring --no-logs"));
+    ASSERT_EQ(SeasonsListed("stopped").count("2004"), 1u) << "the settings file holds the season";
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(Universe("stopped")))
+        if (entry.path().filename().string().rfind("00000001.", 0) == 0) written.push_back(entry.path());
+    for (const fs::path& path : written) fs::remove(path);
+    for (const std::string& name : game_files) fs::copy_file(aside / name, Universe("stopped") / name);
+
+    ASSERT_NO_FATAL_FAILURE(Run("stopped", "--seed 5 sim 00000001 --to coach-hiring --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Run("once", "--seed 5 sim 00000001 --to coach-hiring --no-logs"));
+    const std::map<std::string, int> seasons = SeasonsListed("stopped");
+    ASSERT_TRUE(seasons.count("2004"));
+    EXPECT_EQ(seasons.at("2004"), 1);
+    EXPECT_EQ(seasons, SeasonsListed("once"));
+}
+
+}  // namespace
+}  // namespace elm
