@@ -464,5 +464,18 @@ TEST_F(BlackjackTest, TheDealerDrawsOnSixteen) {
     EXPECT_EQ(table.Winnings, -10);
 }
 
+// Split kings that each draw an ace are two 21s: nothing is left to play, and the dealer goes
+// next (his 16 draws the two).
+TEST_F(BlackjackTest, ASplitWhoseHandsBothMakeTwentyOneGoesToTheDealer) {
+    Deal(20, {kKing, kNine, kKing, kSeven, kAce, kAce, kTwo});
+    Press(kSplit);
+    EXPECT_EQ(table.HandTotal[1], 21);
+    EXPECT_EQ(table.HandTotal[2], 21);
+    EXPECT_EQ(table.TableState, TableStep::RoundSettled);
+    EXPECT_EQ(table.HandCardCount[3], 3);
+    EXPECT_EQ(table.HandTotal[3], 18);
+    EXPECT_EQ(table.Winnings, 40);
+}
+
 }  // namespace
 }  // namespace elm::blackjack

@@ -276,5 +276,31 @@ TEST(JobOffersToleranceTest, AnExpectedSixtyNinthMayFallTenPlaces) {
     }
 }
 
+// Only the last eight schools by index (12 to 19) are kept from offering: of the five schools 6
+// to 15 prestige points above an excellent candidate 16 (9 to 13), 11 is the ninth from the end.
+TEST_F(JobOffersTest, TheNinthSchoolFromTheEndStillMakesOffers) {
+    Excellent(16);
+    OpenParity(16);
+    MakeJobOffers(w.league, w.engine);
+    EXPECT_EQ(OffersTo(16), (std::vector<int>{9, 10, 11}));
+}
+
+// The fallback offer to a dismissed user comes from the last eight (12 to 19) only: school 11,
+// run worse than any of them, is not one of them.
+TEST_F(JobOffersTest, TheFallbackOfferComesFromTheLastEightOnly) {
+    const int user = 2;
+    w.SetUser(user);
+    Dreadful(user);
+    for (int c = 5; c <= 9; ++c) {
+        Excellent(c);
+        OpenParity(c);
+    }
+    w.SetRanks(1, 15, 100, 60, 100, 100);
+    w.SetRanks(1, 11, 100, 100, 100, 100);
+    MakeJobOffers(w.league, w.engine);
+    ASSERT_GT(Perf(w.league, 11).combined, Perf(w.league, 15).combined);
+    EXPECT_EQ(OffersTo(user), std::vector<int>{15});
+}
+
 }  // namespace
 }  // namespace elm

@@ -395,5 +395,19 @@ TEST(FixtureLeague, SameSeedSameLeague) {
         }
 }
 
+// A damaged home-city region (one past the last, or below the first) names no scout post: the
+// judging school sees nothing, as through a vacant post, and nothing is read out of range.
+TEST(EstimatedRating, ADamagedHomeCityRegionSeesNothing) {
+    for (const int region : {kRegions, -1}) {
+        EstimateWorld w;
+        const int city = w.league.schools[0][SchoolRecord::HomeCity];
+        w.league.fixed.cities[static_cast<std::size_t>(city - 1)][CityRecord::Region] = region;
+        EXPECT_EQ(w.engine.EstimatedRating(1, 0), 0) << region;
+        EXPECT_EQ(w.engine.EstimatedCurrentAndFuture(1, 0), 0) << region;
+        EXPECT_EQ(w.engine.EstimatedAttribute(1, 0, 41), 0) << region;
+        EXPECT_EQ(w.engine.EstimatedAttributeFuture(1, 0, 41), 0) << region;
+    }
+}
+
 }  // namespace
 }  // namespace elm

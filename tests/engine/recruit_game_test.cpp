@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/league_engine.h"
 #include "files/record_codec.h"
 
@@ -153,6 +155,40 @@ TEST(SimulateRecruitGame, ScriptedKickerLine) {
     EXPECT_EQ(r[RecruitRecord::HsPunts], 0);
     EXPECT_EQ(r[RecruitRecord::HsPuntYards], 0);
     EXPECT_EQ(rng.calls(), 1 + 1 + 5 + 1);
+}
+
+// The smallest generator value that makes RandInt(lo, hi) come out as `value`.
+int RawFor(int lo, int hi, int value) {
+    for (int r = 0; r <= RandomSource::kRandMax; ++r)
+        if (lo + (static_cast<long long>(r) * (hi - lo + 1)) / RandomSource::kRandMax >= value) return r;
+    return RandomSource::kRandMax;
+}
+
+// Every carry's yards go into the season's rushing yards: with every draw at its top a running
+// back of value 180 (a third: 60) carries 26 + 8 = 34 times for 3 + 7 = 10 yards each; a first
+// carry broken for 25 yards adds those instead.
+TEST(SimulateRecruitGame, EveryCarryAddsItsYards) {
+    constexpr int kTop = RandomSource::kRandMax;
+    struct Case {
+        const char* what;
+        std::vector<int> first_draws;  // he plays, his carries, then the first carry's draws
+        int yards;
+    };
+    const Case cases[] = {
+        {"every carry 10 yards", {}, 34 * 10},
+        {"a first carry broken for 25 yards", {kTop, kTop, kTop, 0, RawFor(10, 40, 25)}, 25 + 33 * 10},
+    };
+    for (const Case& c : cases) {
+        RecruitGame g(RB, 40);
+        ScriptedRandom script;
+        script.SetFallback(kTop);
+        for (int v : c.first_draws) script.Push(v);
+        g.engine.SetRandom(script);
+        g.engine.SimulateRecruitGame(0);
+        EXPECT_EQ(g.stat(R::HsGames), 1) << c.what;
+        EXPECT_EQ(g.stat(R::HsRushes), 34) << c.what;
+        EXPECT_EQ(g.stat(R::HsRushYards), c.yards) << c.what;
+    }
 }
 
 }  // namespace

@@ -370,5 +370,32 @@ TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
     });
 }
 
+// A recruit every school has dropped starts over with the schools of his field until the week
+// his national rank sets (rank / 500 + 9, week 11 for rank 1000); after it he gives up.
+TEST(RecruitForSchool, ARecruitEverySchoolDroppedGivesUpAfterTheWeekHisRankSets) {
+    struct Case {
+        int week;
+        bool gives_up;
+    };
+    for (const Case c : {Case{11, false}, Case{12, true}}) {
+        Small w(3);
+        // School 1 has signed its punter: the position is full.
+        R& punter = test::AddRecruit(w.lg, 2, P, 40);
+        punter[R::Commitment] = 2;
+        punter.standing(1) = RS::kCommitted;
+        // Called by school 1 alone, he is dropped when it finds the position full.
+        test::AddRecruit(w.lg, 3, P, 1000).standing(1) = 1;
+        w.lg.header[CLeagueHeader::Week] = c.week;
+        w.engine->RankSchools();
+        w.engine->RecruitForSchool(1);
+        const R& r = w.lg.recruits[1];
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(r.standing(s), c.gives_up ? RS::kOut : RS::kNotContacted)
+                << "week " << c.week << " school " << s;
+            EXPECT_EQ(r.preference(s), c.gives_up ? 0 : 60) << "week " << c.week << " school " << s;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace elm

@@ -366,5 +366,17 @@ TEST_F(AcademicsTest, FailingGradesWarnTheUserBeforeTheTermsEnd) {
     EXPECT_EQ(static_cast<int>(mails.size()), users);
 }
 
+// The first coordinator of each table (index 0) is a coordinator like any other.
+TEST_F(InjuryTest, CoordinatorsAtIndexZeroGiveTheirRecoveryHelp) {
+    TeamStaffSlots& slots = lg().staff_slots[1];
+    slots[TeamStaffSlots::OffensiveCoord] = 0;
+    slots[TeamStaffSlots::DefensiveCoord] = 0;
+    lg().offensive_coords[0][OffensiveCoordRecord::RecoveryDrag] = 40;
+    lg().defensive_coords[0][DefensiveCoordRecord::RecoveryDrag] = 100;
+    const RecoveryHelp help = SchoolRecoveryHelp(lg(), 1);
+    EXPECT_EQ(help.offense, 35);  // (100 - 40) / 3 + 15
+    EXPECT_EQ(help.defense, 15);  // (100 - 100) / 3 + 15
+}
+
 }  // namespace
 }  // namespace elm

@@ -463,5 +463,28 @@ TEST_F(UniverseEditorsTest, TeamOkWritesOnlyChangedTeams) {
     EXPECT_EQ(ReadTeamNames(source), view);
 }
 
+// The view's tables one bowl short of the editor's: the changed last bowl is added to both, the
+// others stay as they were.
+TEST_F(UniverseEditorsTest, ACopyIntoTablesOneShortAddsTheLastBowl) {
+    BowlEditor editor(bowl_names_, bowls_, cities_, city_records_, libraries_);
+    const int last = editor.count() - 1;
+    ASSERT_GE(last, 1);
+    editor.ChooseBowl(last);
+    editor.ChooseCity(1);
+    editor.EditName("Harbour Bowl");
+    editor.Change("Harbour Bowl");
+    std::vector<std::string> names(bowl_names_.begin(), bowl_names_.end() - 1);
+    std::vector<BowlRecord> bowls(bowls_.begin(), bowls_.end() - 1);
+    editor.CopyBack(names, bowls);
+    ASSERT_EQ(names.size(), bowl_names_.size());
+    ASSERT_EQ(bowls.size(), bowls_.size());
+    EXPECT_EQ(names[static_cast<std::size_t>(last)], "Harbour Bowl");
+    EXPECT_EQ(bowls[static_cast<std::size_t>(last)][BowlRecord::HostCity], 2);
+    for (int b = 0; b < last; ++b) {
+        EXPECT_EQ(names[static_cast<std::size_t>(b)], bowl_names_[static_cast<std::size_t>(b)]);
+        EXPECT_TRUE(bowls[static_cast<std::size_t>(b)] == bowls_[static_cast<std::size_t>(b)]);
+    }
+}
+
 }  // namespace
 }  // namespace elm

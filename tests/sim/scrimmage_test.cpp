@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -58,7 +59,8 @@ void Situation(Harness& h, int possession, int spot, int down, int to_go) {
 }
 
 // Snaps one scrimmage play of the given kind with both units chosen as in a game.
-void Snap(SeededGame& h, bool pass, int kind) {
+template <class Harness>
+void Snap(Harness& h, bool pass, int kind) {
     GameEngine& g = h.game;
     GameState& s = g.state();
     g.SetDepthUsage();
@@ -800,6 +802,114 @@ TEST(ScrimmageStatistics, TeamTotalsAreTheSumsOverThePlayers) {
             plays += s.PlaysCalled[side];
         }
     }
+}
+
+// A foul that leaves a yard to go is no first down; one that takes the whole distance is.
+TEST(ApplyPenalty, AFirstDownNeedsEveryYardToGo) {
+    struct Case {
+        const char* name;
+        int to_go, want_down, want_to_go, first_downs;
+    };
+    static constexpr Case kCases[] = {
+        {"offsides leaving a yard to go", 6, 2, 1, 0},
+        {"offsides for the whole distance", 5, 1, 10, 1},
+    };
+    for (const Case& c : kCases) {
+        SeededGame h;
+        FillScrimmagePlan(h.league);
+        h.Start();
+        Situation(h, 0, 50, 2, c.to_go);
+        h.game.ApplyPenalty(1, 10);  // offsides by the defence: 5 yards
+        const GameState& s = h.game.state();
+        EXPECT_EQ(s.BallSpot, 45) << c.name;
+        EXPECT_EQ(s.Down, c.want_down) << c.name;
+        EXPECT_EQ(s.ToGo, c.want_to_go) << c.name;
+        EXPECT_EQ(s.TeamGameTotals[0][FirstDowns], c.first_downs) << c.name;
+    }
+}
+
+// A generator at its top value for every draw but those a test places by their number.
+class PlacedDraws final : public RandomSource {
+public:
+    int Rand() override {
+        const auto it = placed.find(calls++);
+        return it == placed.end() ? kRandMax : it->second;
+    }
+    void Seed(uint32_t) override {}
+    uint32_t StateWord() const override { return static_cast<uint32_t>(calls); }
+
+    std::map<int, int> placed;
+    int calls = 0;
+};
+
+// One running play at midfield whose draws are all at their top but those placed; what it
+// left, and how many draws the game had made before the snap and after the play.
+struct PlacedRun {
+    PlayResult result;
+    int snap_draw = 0;
+    int draws = 0;
+};
+PlacedRun RunPlaced(const std::map<int, int>& placed) {
+    GameHarness<PlacedDraws> h;
+    h.rng.placed = placed;
+    FillScrimmagePlan(h.league);
+    h.Start();
+    Situation(h, 0, 50, 1, 10);
+    PlacedRun run;
+    run.snap_draw = h.rng.calls;
+    Snap(h, false, 3);
+    run.result = h.game.state().result;
+    run.draws = h.rng.calls;
+    return run;
+}
+
+// The largest generator value that makes RandInt(lo, hi) come out as `value`.
+int TopRawFor(int lo, int hi, int value) { return RawFor(lo, hi, value + 1) - 1; }
+
+// A lost fumble's return draw (0 to 999) below 41 takes the ball back for a touchdown: the
+// lowest draw and the highest that gives 40 do, 41 does not.
+TEST(RunningPlay, AReturnDrawBelowFortyOneTakesALostFumbleBackForATouchdown) {
+    // With every draw at its top the carrier breaks away for a touchdown before any fumble
+    // roll; the first draw that, at its lowest, stops him short is held there.
+    const PlacedRun plain = RunPlaced({});
+    ASSERT_EQ(plain.result.TouchdownScored, 1);
+    std::map<int, int> held;
+    for (int k = plain.snap_draw; k < plain.draws && held.empty(); ++k) {
+        const PlayResult r = RunPlaced({{k, 0}}).result;
+        if (!r.TouchdownScored && !r.SafetyScored && !r.Fumbled && r.PenaltyCode == 0) held[k] = 0;
+    }
+    ASSERT_FALSE(held.empty());
+    const PlacedRun stopped = RunPlaced(held);
+    // The fumble roll is the first later draw that, just inside the fumble band, makes him
+    // fumble. After it come the lost-ball draw, the two of the return's length (the second at
+    // its top is taken at once) and the return draw.
+    const int fumbles = RawFor(0, 999, 101);
+    int roll = -1;
+    for (int k = held.begin()->first + 1; k < stopped.draws && roll < 0; ++k) {
+        std::map<int, int> placed = held;
+        placed[k] = fumbles;
+        if (RunPlaced(placed).result.Fumbled) roll = k;
+    }
+    ASSERT_GE(roll, 0);
+    const auto lost_fumble = [&](int return_draw) {
+        std::map<int, int> placed = held;
+        placed[roll] = fumbles;
+        placed[roll + 1] = 0;                    // lost
+        placed[roll + 2] = RawFor(0, 999, 300);  // a return of about ten yards
+        placed[roll + 4] = return_draw;
+        const PlayResult r = RunPlaced(placed).result;
+        EXPECT_EQ(r.Fumbled, 1);
+        EXPECT_EQ(r.FumbleLost, 1);
+        return r;
+    };
+    // A return draw from 51 to 699 is a ball downed where it is recovered: the draw placed is the
+    // return draw.
+    EXPECT_EQ(lost_fumble(RawFor(0, 999, 600)).FumbleReturnYards, 0);
+    struct Case {
+        int raw, touchdown;
+    };
+    for (const Case c : {Case{0, 1}, Case{TopRawFor(0, 999, 40), 1}, Case{RawFor(0, 999, 41), 0}})
+        EXPECT_EQ(lost_fumble(c.raw).FumbleReturnTouchdown, c.touchdown) << "return draw value " << c.raw;
 }
 
 }  // namespace
