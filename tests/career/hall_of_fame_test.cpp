@@ -136,6 +136,18 @@ TEST(HallOfFame, ProfileOfAnInductee) {
     EXPECT_EQ(HallOfFame::ProfileRows(lg, lg.hall_of_fame[2], names).size(), 7u);  // no vote row
 }
 
+// The profile shows the high school's name as the library gives it: a shipped name, which ends
+// in "High School" already, is not given the words again.
+TEST(HallOfFame, TheProfileNamesAShippedHighSchoolOnce) {
+    const League lg = HallLeague();
+    auto names = Names(lg);
+    names.high_school_name = [](int) { return std::string("San Francisco High School"); };
+    const auto rows = HallOfFame::ProfileRows(lg, lg.hall_of_fame[0], names);
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_EQ(rows[5].label, "High School");
+    EXPECT_EQ(rows[5].value, "San Francisco High School");
+}
+
 HallOfFameRecord WithFigures(int position, std::array<int, 8> figures) {
     HallOfFameRecord r{};
     r[HF::Position] = position;

@@ -73,6 +73,9 @@ TEST_F(CliHighSchoolNamesTest, EveryTextNamesAShippedHighSchoolOnce) {
         {show + "player " + std::to_string(player_id), kName, 1},
         // The printed roster cuts the column to its width.
         {report + "roster " + std::to_string(user), "San Francisco, CA - San Franci", 0},
+        // The lists of many high schools name each with its shipped name.
+        {std::string("board ") + kKey, " High School\t", 0},
+        {show + "top-high-schools", " High School\t", 0},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
