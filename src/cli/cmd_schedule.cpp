@@ -154,7 +154,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     if (h[CLeagueHeader::Stage] != Scheduling) {
         std::fprintf(stderr,
                      "%s: schedule requests are made at the scheduling stage; the league is at the %s stage "
-                     "('sim %s --to scheduling' moves it there from the season's end)\n",
+                     "('sim %s --to scheduling' moves it there)\n",
                      kCaption, StageWord(h[CLeagueHeader::Stage]), args[0].c_str());
         return 1;
     }
@@ -163,15 +163,17 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
         return kExitUsage;
     }
     const TeamNames names = LoadWeekNames(game, *league).schools;
-    Settings& settings = game.startup().settings;
-    OffSeasonRun year(game, *league, args[0], settings.options, names, OffSeasonOptions{});
     CliSchedulingScreen screen(*league, *request, names);
     if (request->kind == Request::Kind::Show) {
         // Looking changes nothing: the dialog is opened and closed without its closing steps.
+        game.engine().Bind(league.get());
         SchedulingPhase phase(*league, game.engine(), game.prompt(), names);
         screen.Run(phase);
         return 0;
     }
+    // The dialog closes when the command ends, as Schedule Request closes it: after the tenth
+    // stage the pre-season processing runs with the program's options.
+    OffSeasonRun year(game, *league, args[0], game.startup().settings.options, names, OffSeasonOptions{});
     year.ScheduleRequest(screen);
     if (!screen.refusal().empty()) {
         std::fprintf(stderr, "%s: %s\n", kCaption, screen.refusal().c_str());
