@@ -305,13 +305,30 @@ TEST_F(CliChoicesTest, AScheduleRequestIsAnsweredAndTheGameIsOnTheSchedule) {
     EXPECT_EQ(league->schedule_entry(other, 3)[ScheduleEntry::Opponent], kUser + 1);
     EXPECT_EQ(league->schedule_entry(other, 3)[ScheduleEntry::Site], kGameAtHome);
 
-    // One request a stage: the next stage takes the next one; outside scheduling none.
+    // Skipping the final stage short of a full schedule asks first; the dialog then closes on
+    // the new season, its pre-season processing run.
     league_ = *league;
-    league_.header[CLeagueHeader::Stage] = StaffHiring;
+    league_.header[CLeagueHeader::SchedulingStage] = kSchedulingStages;
     Save();
-    const test::CliRun closed = Run(std::string("schedule ") + kKey);
+    const test::CliRun skipped = Run(std::string("schedule ") + kKey + " skip");
+    ASSERT_EQ(skipped.code, 0) << skipped.err;
+    EXPECT_NE(skipped.err.find(std::string(kConfirmStageSkipCaption) + ": " + kSkipFinalStageText),
+              std::string::npos)
+        << skipped.err;
+    EXPECT_NE(skipped.out.find("Scheduling for 2008 season complete\n"), std::string::npos) << skipped.out;
+    EXPECT_NE(skipped.out.find("\n2008\tseason-begins\tPre-Season Processing\n"), std::string::npos)
+        << skipped.out;
+    const auto begun = Load();
+    ASSERT_TRUE(begun);
+    EXPECT_EQ(begun->header[CLeagueHeader::Stage], SeasonBegins);
+    EXPECT_EQ(begun->header[CLeagueHeader::SchedulingStage], 0);
+
+    // Outside scheduling no request is made.
+    const auto before_closed = SavedBytes();
+    const test::CliRun closed = Run(std::string("schedule ") + kKey + " skip");
     EXPECT_EQ(closed.code, 1);
-    EXPECT_NE(closed.err.find("the league is at the staff-hiring stage"), std::string::npos) << closed.err;
+    EXPECT_NE(closed.err.find("the league is at the season-begins stage"), std::string::npos) << closed.err;
+    EXPECT_EQ(SavedBytes(), before_closed);
 }
 
 // The week screen opens the board in the season's stages, before the week's first game; recruit
