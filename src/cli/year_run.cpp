@@ -1,6 +1,8 @@
 #include "cli/year_run.h"
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "career/career_rules.h"
 #include "career/coaching_opportunities.h"
@@ -33,18 +35,19 @@ StaffKind KindOfPost(int post) {
     return StaffKind::Scout;
 }
 
-// The scheduling stages skipped as before, and what the user's school holds once they end.
+// The scheduling stages skipped as before; once they end, `tell` hears how many games the user's
+// school has.
 class SkipAndCount final : public SchedulingScreen {
 public:
-    explicit SkipAndCount(int user) : user_(user) {}
+    SkipAndCount(int user, std::function<void(int)> tell) : user_(user), tell_(std::move(tell)) {}
     void Run(SchedulingPhase& phase) override {
         SkipRemainingStages().Run(phase);
-        games = phase.Games(user_);
+        tell_(phase.Games(user_));
     }
-    int games = 0;
 
 private:
     int user_;
+    std::function<void(int)> tell_;
 };
 
 }  // namespace
@@ -206,11 +209,12 @@ OffSeasonRun::Step OffSeasonRun::BeginScheduling() {
 }
 
 OffSeasonRun::Step OffSeasonRun::Scheduling() {
-    SkipAndCount screen(league_.header[CLeagueHeader::UserSchool]);
+    SkipAndCount screen(league_.header[CLeagueHeader::UserSchool], [this](int games) {
+        PrintLine("Scheduling done: " + std::to_string(games) + (games == 1 ? " game" : " games"));
+    });
     const StageResult r = OnScheduleRequest(league_, services_, screen);
     if (!r.ran || league_.header[CLeagueHeader::Stage] != SeasonBegins)
         return {"", "Schedule Request: the scheduling phase did not finish"};
-    PrintLine("Scheduling done: " + std::to_string(screen.games) + (screen.games == 1 ? " game" : " games"));
     PrintLine("Pre-Season Processing");
     return {"Pre-Season Processing", ""};
 }

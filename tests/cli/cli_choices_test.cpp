@@ -168,6 +168,7 @@ TEST_F(CliChoicesTest, AHireIsKeptThroughSimToTheNextSeason) {
             }
             if (row[2].rfind("Scheduling done", 0) == 0) {
                 EXPECT_EQ(row[2], games_line);
+                EXPECT_EQ(row[1], "scheduling");
             }
         }
         EXPECT_EQ(hired_lines, 1) << sim.out;
