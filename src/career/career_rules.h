@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/league_fwd.h"
 
@@ -30,6 +31,18 @@ void FinishCoachCarousel(League& league, CLeagueEngine& engine);
 // Computer schools fill their open staff posts in prestige order; `all` false stops at the
 // user's school.
 void HireComputerStaff(League& league, CLeagueEngine& engine, bool all);
+// One post the user's school had open and the person it took: post 1..8 the scout of that
+// region, 9 offensive, 10 defensive, 11 syndicate coordinator; `person` his index in that
+// post's table.
+struct OpenPostHire {
+    int post = 0;
+    int person = -1;
+    friend bool operator==(const OpenPostHire&, const OpenPostHire&) = default;
+};
+// Fills only the user's open posts, by the rules the computer schools hire with and at his
+// school's place in their order; a filled post stays as it is and no draw is made. Returns the
+// posts filled, in the order they were handled.
+std::vector<OpenPostHire> HireForUserOpenPosts(League& league, CLeagueEngine& engine);
 // Start of staff hiring: players move to schools stronger in their major.
 void ProcessPlayerTransfers(League& league, CLeagueEngine& engine);
 

@@ -40,6 +40,17 @@ public:
           user_(lg.header[CLeagueHeader::UserSchool]),
           difficulty_(lg.header[CLeagueHeader::Difficulty]) {}
 
+    // Only the user's open posts, at his school's place in the order; a filled post is left
+    // as it is, whoever holds it.
+    std::vector<OpenPostHire> FillUserOpenPosts() {
+        open_only_ = true;
+        const std::vector<int> order = StaffHiringOrder(lg_);
+        const int n = static_cast<int>(order.size());
+        for (int k = 0; k < n; ++k)
+            if (order[static_cast<std::size_t>(k)] == user_) HireFor(user_, StaffHiringStandard(k, n));
+        return std::move(open_hires_);
+    }
+
     void Run() {
         const std::vector<int> order = StaffHiringOrder(lg_);
         const int n = static_cast<int>(order.size());
@@ -97,6 +108,7 @@ private:
     void FillPost(std::vector<Record>& table, int school, int post, int standard, const PostRule& rule,
                   HolderScore holder_score, CandidateScore candidate_score) {
         const int holder = Slots(school).post(post);
+        if (holder != TeamStaffSlots::kVacant && open_only_) return;
         if (holder != TeamStaffSlots::kVacant) {
             // A post is refreshed now and then while its holder falls short of the standard.
             if (!(holder_score(holder) < rule.bar_per_standard * standard)) return;
@@ -116,6 +128,7 @@ private:
         }
         if (chosen < 0) return;
         Hire(table, school, post, chosen);
+        if (open_only_) open_hires_.push_back({post, chosen});
     }
 
     template <typename Record>
@@ -155,12 +168,22 @@ private:
     bool all_;
     int user_;
     int difficulty_;
+    bool open_only_ = false;
+    std::vector<OpenPostHire> open_hires_;
 };
 
 }  // namespace
 
 void HireComputerStaff(League& lg, CLeagueEngine& engine, bool all) {
     ComputerStaffHiring(lg, engine, all).Run();
+}
+
+std::vector<OpenPostHire> HireForUserOpenPosts(League& lg, CLeagueEngine& engine) {
+    const int user = lg.header[CLeagueHeader::UserSchool];
+    if (user < 0 || user >= lg.num_schools()) return {};
+    // Nobody is taken from the user's own staff: the pass runs as the one that completes
+    // every school's staff.
+    return ComputerStaffHiring(lg, engine, true).FillUserOpenPosts();
 }
 
 }  // namespace elm

@@ -14,6 +14,7 @@
 #include "engine/league.h"
 #include "files/name_libraries.h"
 #include "files/record_runs.h"
+#include "shell/command_rules.h"
 #include "team/depth_chart_editor.h"
 #include "team/percent_plan_editor.h"
 #include "team/primary_formations.h"
@@ -260,6 +261,10 @@ int Run(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "edit-plan: the saved game has no user's school\n");
         return 1;
     }
+    // The scouts may undo what is set here; the player is told so first, and the editor runs anyway.
+    if (const auto notice = TeamPlanEditing::Notice(game.startup().settings.options))
+        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kScoutsHandlingCaption.size()),
+                     kScoutsHandlingCaption.data(), static_cast<int>(notice->size()), notice->data());
     CLeagueEngine& engine = game.engine();
     engine.Bind(league.get());
     TeamPlanEditing editing(*league, engine);
@@ -307,8 +312,10 @@ const CliHelp kEditPlanHelp = {
     "refusal (exit 1 for OK's own message, 2 for a value the editor does not take) changes "
     "nothing.",
     "edit-plan 00000001 formations 186=2",
-    "'sim' hands the depth chart and the game plan to the assistants for its run, and they set "
-    "them again before each game: edits made here before a 'sim' are replaced."};
+    "While the game options have the scouts manage the depth chart or adjust the game plan (both "
+    "on in a new universe), the scouts set them again before each game, 'play-game --save' and "
+    "'sim' included, and edit-plan first prints the Select Screen's warning on standard error. To "
+    "keep your own plan, turn them off first: 'options KEY depth-charts=no game-plan=no'."};
 
 const CliRegistration kEditPlan(
     "edit-plan",

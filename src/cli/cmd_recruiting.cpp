@@ -6,8 +6,10 @@
 
 #include "cli/recruiting_session.h"
 #include "cli/views.h"
+#include "cli/year_run.h"
 #include "files/saved_game.h"
 #include "platform/random.h"
+#include "season/week_simulator.h"
 
 namespace elm::cli {
 namespace {
@@ -18,6 +20,7 @@ constexpr const char* kBoardUsage =
 constexpr const char* kRecruitUsage =
     "recruit KEY phone|visit|request|offer|revoke|bribe RECRUIT [--yes|--no]";
 constexpr const char* kReportUsage = "report KEY recruiting [board options]";
+constexpr const char* kRecruitCaption = "Recruit Players";
 
 // Answers the bribe's question as the command line said, and shows it on standard error.
 class AnswerPrompt final : public Prompt {
@@ -34,6 +37,22 @@ public:
 private:
     bool yes_;
 };
+
+// Why `recruit` is refused while the week screen would not open the board.
+std::string BoardClosedText(const League& league, const std::string& key) {
+    const CLeagueHeader& h = league.header;
+    const int stage = h[CLeagueHeader::Stage];
+    if (stage > EndSeason)
+        return std::string(kRecruitCaption) +
+               ": the recruiting board opens only in the season's stages, "
+               "from its first week to End Season; the league is at the " +
+               StageWord(stage) + " stage, and recruiting opens again in week 1 of the " +
+               std::to_string(h[CLeagueHeader::Year]) + " season ('sim " + key + " --to next-season')";
+    const int week = h[CLeagueHeader::Week];
+    return std::string(kRecruitCaption) +
+           ": the recruiting board opens before the week's first game, and week " + std::to_string(week) +
+           "'s games have begun; it opens again once the week is played ('sim " + key + " --weeks 1')";
+}
 
 int RunBoard(const CliContext& context, const CliArgs& args) {
     if (args.empty()) return UsageError(kBoardUsage);
@@ -108,6 +127,11 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
                      static_cast<int>(league->recruits.size()) - 1);
         return kExitUsage;
     }
+    // The week screen is where the board opens: outside its stages and weeks nothing is asked.
+    if (!RecruitingBoardOpen(*league)) {
+        std::fprintf(stderr, "%s\n", BoardClosedText(*league, args[0]).c_str());
+        return 1;
+    }
     AnswerPrompt prompt(yes);
     RecruitingBoard board(*league, game.engine().rng(), prompt, LoadRecruitingNames(game, *league));
     board.Open();
@@ -145,7 +169,12 @@ const CliHelp kRecruitHelp = {
     "  RECRUIT                                  the recruit's index ('board' prints it first)\n"
     "  --yes                                    answer Yes to the bribe's question (default --no)",
     "the saved game KEY: the action and the recruit's answer. A refused action changes nothing.",
-    "recruit 00000001 phone 12", "'sim' hands the user's recruiting to the assistants for its run."};
+    "recruit 00000001 phone 12",
+    "Only where the week screen opens the board: from the season's first week to End Season, before "
+    "any game of the current week is played (always at week 21). From coach hiring to the end of "
+    "scheduling it is refused with the reason and nothing is written. With Assistants handle "
+    "recruiting on ('options KEY') the assistants also recruit for the user's school in each "
+    "week's recruiting pass."};
 const CliRegistration kRecruit(
     "recruit",
     std::string(kRecruitUsage) +

@@ -274,10 +274,10 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
     return {};
 }
 
-// The user's team is his assistants' for the run; the settings file keeps his own choices.
-constexpr GameOptions::Word kAssistantWords[] = {
-    GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
-    GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan, GameOptions::PresidentHiresStaff};
+// The assistants run what the options give them. The staff is the player's: the computer's
+// hiring never refreshes his posts during the run, and only the posts he left open are filled
+// before Begin Scheduling (the saved game keeps his own option).
+constexpr GameOptions::Word kPlayersStaffWords[] = {GameOptions::PresidentHiresStaff};
 
 int RunSim(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
@@ -294,7 +294,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     setup.options = settings.options;
     // The year's rules read the game's own copy of the options; it is put back before the save.
     const CLeagueHeader own_options = header;
-    for (const auto word : kAssistantWords) setup.options[word] = header.option(word) = 1;
+    for (const auto word : kPlayersStaffWords) header.option(word) = 0;
     if (!options->logs)
         setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
     setup.game_log_counter = settings.game_log_counter;
@@ -341,7 +341,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         settings.box_score_counter = setup.box_score_counter;
         WriteSettingsFile(settings, game.commands().settings_path(), engine);
     }
-    for (const auto word : kAssistantWords) header.option(word) = own_options.option(word);
+    for (const auto word : kPlayersStaffWords) header.option(word) = own_options.option(word);
     bool saved = true;
     if (options->save) {
         const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
@@ -377,13 +377,18 @@ const CliHelp kSimHelp = {
     "only when the options ask for them (Save Game Logs and Save Box Scores under Game > Options "
     "in the desktop program, off in a new universe) and never with --no-logs.",
     "sim 00000001 --weeks 3 --no-logs",
-    "The user's school is played by its assistants for the whole run: they set the depth chart "
-    "and the game plan before each game, run the recruiting, make the minor decisions and hire "
-    "the staff. A depth chart or game plan set with 'edit-plan' before a 'sim' is replaced; the "
-    "user's own options come back when the run ends.\n"
+    "The user's school is left to its assistants for what the game options give them ('options "
+    "KEY'): with Scouts manage depth charts and Scouts adjust game plan on, as in a new universe, "
+    "they set the depth chart and the game plan before each game and replace what 'edit-plan' set; "
+    "with Assistants handle recruiting and Assistants make minor decisions on they recruit and make "
+    "the minor decisions.\n"
+    "The staff stays the user's: a post he filled is never changed by the run. Before Begin "
+    "Scheduling the run fills only the posts he left open, one line each ('Hired POST (KIND "
+    "INDEX)').\n"
     "Each scheduling stage is skipped: the user's school keeps the games its new schedule holds, "
     "and the final stage fills only a school with 9 or 10 games, so a user's school with fewer "
-    "than 9 stays short of a full schedule that season.\n"
+    "than 9 stays short of a full schedule that season. The run prints the user's games once the "
+    "stages end ('Scheduling done: N games'); 'schedule KEY' makes the requests yourself.\n"
     "The stage (int 1 of 'show KEY header') is 0 season begins (before week 1), 1 regular season "
     "(the weeks and the post-season), 2 end of season (the games over, End Season next), 3 coach "
     "hiring, 4 staff hiring, 5 scheduling (int 3 then counts the scheduling stages, 11 done)."};
@@ -392,7 +397,8 @@ const CliRegistration kRegistration(
     "sim",
     "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V]\n"
     "        [--stop-when-fired] [--vote SEED]\n"
-    "      carry a saved game forward, the user's team left to the assistants: --weeks N\n"
+    "      carry a saved game forward, the user's team left to the assistants as the options\n"
+    "      say (his staff posts only where he left them open): --weeks N\n"
     "      plays N weeks as Simulate Entire Week; --to STAGE runs on to end-season (every\n"
     "      week left, its awards given), coach-hiring (staff hiring when coach hiring is\n"
     "      skipped), staff-hiring, scheduling or next-season (week 1 of the coming season);\n"

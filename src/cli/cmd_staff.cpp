@@ -144,7 +144,9 @@ const CliHelp kHireHelp = {
     "  INDEX              the person's place in that table ('report KEY staff-list')\n"
     "  --take-formation   an offensive coordinator's specialty becomes the team's formation",
     "the saved game KEY when he comes. Only at the staff-hiring stage (stage 4).",
-    "hire 00000001 offensive 3 --take-formation", ""};
+    "hire 00000001 offensive 3 --take-formation",
+    "The offer is binding: the post stays his for the rest of the year, and 'sim' never changes a "
+    "post you filled. 'sim' fills only the posts you leave open, before Begin Scheduling."};
 const CliRegistration kHire(
     "hire",
     "hire KEY KIND INDEX [--take-formation]\n"

@@ -1,10 +1,16 @@
 #include "cli/year_run.h"
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
+#include "career/career_rules.h"
 #include "career/coaching_opportunities.h"
+#include "career/staff_hiring.h"
+#include "cli/staff_kinds.h"
 #include "files/new_league_files.h"
 #include "files/settings_file.h"
+#include "season/scheduling_phase.h"
 
 namespace elm::cli {
 namespace {
@@ -20,6 +26,29 @@ constexpr StopWord kStopWords[] = {{"end-season", SimStop::EndSeason},
                                    {"next-season", SimStop::NextSeason}};
 
 std::string Failure(const StageResult& r) { return r.caption + ": " + r.text; }
+
+StaffKind KindOfPost(int post) {
+    using TS = TeamStaffSlots;
+    if (post == FieldNumber(TS::OffensiveCoord)) return StaffKind::OffensiveCoordinator;
+    if (post == FieldNumber(TS::DefensiveCoord)) return StaffKind::DefensiveCoordinator;
+    if (post == FieldNumber(TS::SyndicateCoord)) return StaffKind::SyndicateCoordinator;
+    return StaffKind::Scout;
+}
+
+// The scheduling stages skipped as before; once they end, `tell` hears how many games the user's
+// school has.
+class SkipAndCount final : public SchedulingScreen {
+public:
+    SkipAndCount(int user, std::function<void(int)> tell) : user_(user), tell_(std::move(tell)) {}
+    void Run(SchedulingPhase& phase) override {
+        SkipRemainingStages().Run(phase);
+        tell_(phase.Games(user_));
+    }
+
+private:
+    int user_;
+    std::function<void(int)> tell_;
+};
 
 }  // namespace
 
@@ -164,7 +193,15 @@ OffSeasonRun::Step OffSeasonRun::BeginStaffHiring() {
     return {"Begin Staff Hiring", ""};
 }
 
+void OffSeasonRun::HireForOpenPosts() {
+    if (league_.header[CLeagueHeader::Stage] != StaffHiring) return;
+    for (const OpenPostHire& hire : HireForUserOpenPosts(league_, game_.engine()))
+        PrintLine(std::string("Hired ") + PostTitle(hire.post) + " (" +
+                  StaffKindWordOf(KindOfPost(hire.post)) + " " + std::to_string(hire.person) + ")");
+}
+
 OffSeasonRun::Step OffSeasonRun::BeginScheduling() {
+    HireForOpenPosts();
     const StageResult r = OnBeginScheduling(league_, services_);
     if (!r.ran) return {"", r.refused() ? Failure(r) : "Begin Scheduling: not open"};
     PrintLine("Begin Scheduling");
@@ -172,11 +209,18 @@ OffSeasonRun::Step OffSeasonRun::BeginScheduling() {
 }
 
 OffSeasonRun::Step OffSeasonRun::Scheduling() {
-    const StageResult r = OnScheduleRequest(league_, services_, scheduling_);
+    SkipAndCount screen(league_.header[CLeagueHeader::UserSchool], [this](int games) {
+        PrintLine("Scheduling done: " + std::to_string(games) + (games == 1 ? " game" : " games"));
+    });
+    const StageResult r = OnScheduleRequest(league_, services_, screen);
     if (!r.ran || league_.header[CLeagueHeader::Stage] != SeasonBegins)
         return {"", "Schedule Request: the scheduling phase did not finish"};
     PrintLine("Pre-Season Processing");
     return {"Pre-Season Processing", ""};
+}
+
+bool OffSeasonRun::ScheduleRequest(SchedulingScreen& screen) {
+    return OnScheduleRequest(league_, services_, screen).ran;
 }
 
 }  // namespace elm::cli

@@ -43,6 +43,9 @@ public:
     };
     // The step the league's stage calls for (stages 2 to 5); prints its line.
     Step RunStep();
+    // Schedule Request with the player's own screen: the stages it resolves, then pre-season
+    // processing once the tenth is done. False when the league is not at scheduling.
+    bool ScheduleRequest(SchedulingScreen& screen);
     // True once a step has run year-end processing since the last call.
     bool TakeYearEnded() {
         const bool ended = year_ended_;
@@ -55,6 +58,9 @@ private:
     Step BeginStaffHiring();
     Step BeginScheduling();
     Step Scheduling();
+    // Before Begin Scheduling: the posts the player left open are filled, each named on a
+    // line; the posts he filled stay as they are.
+    void HireForOpenPosts();
     // The step's line with the user's record as it stands now, or with `record`.
     void PrintLine(const std::string& what) const;
     void PrintLine(const std::string& what, const std::string& record) const;
@@ -66,7 +72,6 @@ private:
     const TeamNames& school_names_;
     OffSeasonOptions run_options_;
     HeadlessGrades grades_;
-    SkipRemainingStages scheduling_;
     YearServices services_;
     LibraryNameSource people_names_;
     bool year_ended_ = false;

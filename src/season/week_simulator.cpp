@@ -383,6 +383,17 @@ AttendanceBlock WeekSimulator::ComputeNeutralSiteAttendance(int visitor, int hom
     return elm::ComputeNeutralSiteAttendance(league_, visitor, home, slot + 1);
 }
 
+bool RecruitingBoardOpen(const League& league) {
+    const CLeagueHeader& h = league.header;
+    if (h[CLeagueHeader::Stage] > EndSeason) return false;
+    const int week = h[CLeagueHeader::Week];
+    if (week > kLastGameWeek) return true;
+    if (week < 1) return false;
+    for (int s = 0; s < league.num_schools(); ++s)
+        if (league.schedule_entry(s, week).played()) return false;
+    return true;
+}
+
 void FinishSimulateGames(League& league, CLeagueEngine& engine, bool game_played) {
     if (!game_played) return;
     CLeagueHeader& h = league.header;

@@ -295,4 +295,10 @@ private:
 // beginning to the regular season, and a finished season to its end (mail 32).
 void FinishSimulateGames(League& league, CLeagueEngine& engine, bool game_played);
 
+// Whether the week screen opens the recruiting board on the current week: during the season's
+// stages (before the season, its weeks and End Season), before any game of the week is played,
+// and always once the games are over. From coach hiring to the end of scheduling the class is
+// not recruited.
+bool RecruitingBoardOpen(const League& league);
+
 }  // namespace elm

@@ -11,6 +11,26 @@ struct GroupTexts {
     std::array<std::string_view, 3> legend;  // by value
 };
 
+struct GroupButtons {
+    OptionButton group;
+    std::string_view title;
+    std::array<std::string_view, 3> labels;  // by value
+};
+
+constexpr std::string_view kYes = "Yes", kNo = "No";
+
+constexpr std::array<GroupButtons, 9> kButtons = {{
+    {OptionButton::GameLogs, "Game Logs", {"Don't Save", "Your Team", "Save All"}},
+    {OptionButton::BoxScores, "Box Scores", {"Don't Save", "Your Team", "Save All"}},
+    {OptionButton::Autosave, "Autosave after each season", {kNo, kYes, {}}},
+    {OptionButton::DepthCharts, "Scouts manage depth charts", {kNo, kYes, {}}},
+    {OptionButton::MinorDecisions, "Assistants make minor decisions", {kNo, kYes, {}}},
+    {OptionButton::Recruiting, "Assistants handle recruiting", {kNo, kYes, {}}},
+    {OptionButton::GamePlan, "Scouts adjust game plan", {kNo, kYes, {}}},
+    {OptionButton::PresidentHires, "Automatically hire assistants", {kNo, kYes, {}}},
+    {OptionButton::Movement, "Coach Movement (when Hiring option is enabled)", {"Low", "High", {}}},
+}};
+
 constexpr std::array<GroupTexts, 9> kGroups = {{
     {OptionButton::GameLogs,
      GameOptions::SaveGameLogs,
@@ -106,6 +126,25 @@ int WithHighMovement(int word2, bool high) {
 }
 
 GameOptions::Word OptionWordOf(OptionButton group) { return Group(group).word; }
+
+std::string_view OptionTitle(OptionButton group) {
+    for (const GroupButtons& b : kButtons)
+        if (b.group == group) return b.title;
+    return {};
+}
+
+std::vector<int> OptionButtonValues(OptionButton group) {
+    if (group == OptionButton::GameLogs || group == OptionButton::BoxScores) return {0, 1, 2};
+    if (group == OptionButton::Movement) return {0, 1};
+    return {1, 0};
+}
+
+std::string_view OptionValueLabel(OptionButton group, int value) {
+    if (value < 0 || value > 2) return {};
+    for (const GroupButtons& b : kButtons)
+        if (b.group == group) return b.labels[static_cast<std::size_t>(value)];
+    return {};
+}
 
 std::string_view OptionLegend(OptionButton group, int value) {
     if (value < 0 || value > 2) return {};

@@ -3,7 +3,9 @@
 // legend texts, and when the six colour buttons may be used. The screen edits a copy; nothing
 // reaches the program's options before OK.
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "files/game_options.h"
 
@@ -34,8 +36,23 @@ enum class OptionButton {
     Movement
 };
 
+// The groups in the order the screen shows them, top to bottom.
+inline constexpr std::array<OptionButton, 9> kOptionButtons = {
+    OptionButton::GameLogs,    OptionButton::BoxScores,      OptionButton::Autosave,
+    OptionButton::DepthCharts, OptionButton::MinorDecisions, OptionButton::Recruiting,
+    OptionButton::GamePlan,    OptionButton::PresidentHires, OptionButton::Movement};
+inline constexpr const char* kColorSchemeTitle = "Color Scheme for Screens";
+
 // The option word a button group sets (word 2 for autosave and movement).
 GameOptions::Word OptionWordOf(OptionButton group);
+// The group's caption on the screen ("Game Logs", "Scouts manage depth charts", ...).
+std::string_view OptionTitle(OptionButton group);
+// The values of the group's buttons, left to right: 0, 1, 2 for the three-way groups, 1 (Yes)
+// then 0 (No) for the Yes/No pairs, 0 (Low) then 1 (High) for the coaching movement.
+std::vector<int> OptionButtonValues(OptionButton group);
+// The text of the group's button that sets `value` ("Don't Save", "Yes", "High"); empty for a
+// value the group has no button for.
+std::string_view OptionValueLabel(OptionButton group, int value);
 
 // Legend text of `group`'s button that sets `value` (0..2 for the three-way groups; 1 Yes or
 // High, 0 No or Low for the others).

@@ -37,24 +37,16 @@ CGameOptionsDlg::CGameOptionsDlg(const OptionsDialogValues& values, const CColor
 
     auto* settings = new QGroupBox(this);
     auto* grid = new QGridLayout(settings);
-    const std::vector<std::pair<QString, int>> three = {
-        {QStringLiteral("Don't Save"), 0}, {QStringLiteral("Your Team"), 1}, {QStringLiteral("Save All"), 2}};
-    const std::vector<std::pair<QString, int>> yes_no = {{QStringLiteral("Yes"), 1},
-                                                         {QStringLiteral("No"), 0}};
-    AddGroup(grid, 0, QStringLiteral("Game Logs"), OptionButton::GameLogs, three);
-    AddGroup(grid, 1, QStringLiteral("Box Scores"), OptionButton::BoxScores, three);
-    AddGroup(grid, 2, QStringLiteral("Autosave after each season"), OptionButton::Autosave, yes_no);
-    AddGroup(grid, 3, QStringLiteral("Scouts manage depth charts"), OptionButton::DepthCharts, yes_no);
-    AddGroup(grid, 4, QStringLiteral("Assistants make minor decisions"), OptionButton::MinorDecisions,
-             yes_no);
-    AddGroup(grid, 5, QStringLiteral("Assistants handle recruiting"), OptionButton::Recruiting, yes_no);
-    AddGroup(grid, 6, QStringLiteral("Scouts adjust game plan"), OptionButton::GamePlan, yes_no);
-    AddGroup(grid, 7, QStringLiteral("Automatically hire assistants"), OptionButton::PresidentHires, yes_no);
-    AddGroup(grid, 8, QStringLiteral("Coach Movement (when Hiring option is enabled)"),
-             OptionButton::Movement, {{QStringLiteral("Low"), 0}, {QStringLiteral("High"), 1}});
+    int grid_row = 0;
+    for (const OptionButton group : kOptionButtons) {
+        std::vector<std::pair<QString, int>> buttons;
+        for (const int value : OptionButtonValues(group))
+            buttons.emplace_back(Q(OptionValueLabel(group, value)), value);
+        AddGroup(grid, grid_row++, Q(OptionTitle(group)), group, buttons);
+    }
     layout->addWidget(settings);
 
-    auto* colors = new QGroupBox(QStringLiteral("Color Scheme for Screens"), this);
+    auto* colors = new QGroupBox(QString::fromLatin1(kColorSchemeTitle), this);
     auto* colors_layout = new QGridLayout(colors);
     scheme_list_ = new QComboBox(colors);
     scheme_list_->setObjectName(QStringLiteral("scheme_combo"));

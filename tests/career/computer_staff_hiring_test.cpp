@@ -111,6 +111,44 @@ TEST_F(StaffHiringTest, TheUsersSchoolHiresOnlyWhenThePresidentDoes) {
     EXPECT_NE(w.Slots(3)[TS::DefensiveCoord], TS::kVacant);
 }
 
+// The round a headless run makes for the user: only his open posts, at his school's place in
+// the order. A holder far below the bar stays even on a draw of 1, no draw is made at all, and
+// another school's open post is left to its own round.
+TEST_F(StaffHiringTest, TheUsersOpenPostsAloneAreFilledWithoutADraw) {
+    w.script.SetFallback(test::RawFor(0, 2, 1));
+    w.league.header.option(GameOptions::PresidentHiresStaff) = 1;
+    const int weak = w.Slots(3)[TS::SyndicateCoord];
+    for (int k = 0; k < 3; ++k)
+        w.league.syndicate_coords[static_cast<std::size_t>(weak)].raw(
+            FieldNumber(SyndicateCoordRecord::Ratings) + k, RecordCodec::kPass) = 1;
+    Vacate(3, FieldNumber(TS::DefensiveCoord));
+    const int scout = w.Slots(3).scout(5);
+    w.Slots(3).scout(5) = TS::kVacant;
+    w.league.scouts[static_cast<std::size_t>(scout)][ScoutRecord::School] = kNoSchool;
+    Vacate(5, FieldNumber(TS::OffensiveCoord));
+    const TeamStaffSlots before = w.Slots(3);
+    const int calls = w.script.calls();
+
+    const std::vector<OpenPostHire> hires = HireForUserOpenPosts(w.league, w.engine);
+    EXPECT_EQ(w.script.calls(), calls);
+    ASSERT_EQ(hires.size(), 2u);
+    EXPECT_EQ(hires[0].post, FieldNumber(TS::DefensiveCoord));
+    EXPECT_EQ(hires[1].post, FieldNumber(TS::Scout1) + 4);
+    for (const OpenPostHire& h : hires) EXPECT_EQ(w.Slots(3).post(h.post), h.person) << h.post;
+    EXPECT_EQ(
+        w.league.defensive_coords[static_cast<std::size_t>(hires[0].person)][DefensiveCoordRecord::School],
+        3);
+    EXPECT_EQ(w.league.scouts[static_cast<std::size_t>(hires[1].person)][ScoutRecord::RegionPost], 5);
+    for (int post = 0; post < TS::kSize; ++post) {
+        if (before.post(post) == TS::kVacant) continue;
+        EXPECT_EQ(w.Slots(3).post(post), before.post(post)) << post;
+    }
+    EXPECT_EQ(w.Slots(5)[TS::OffensiveCoord], TS::kVacant);
+
+    // With nothing open, nothing changes.
+    EXPECT_TRUE(HireForUserOpenPosts(w.league, w.engine).empty());
+}
+
 TEST_F(StaffHiringTest, AScoutPostIsFilledOnlyWhileVacantFromTheRightRegion) {
     const int held = w.Slots(6).scout(4);
     w.Slots(6).scout(4) = TS::kVacant;

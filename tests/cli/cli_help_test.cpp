@@ -111,11 +111,11 @@ TEST_F(CliHelpTest, SimSaysWhatItDoesToTheUsersSchool) {
     std::string text;
     for (const char c : run.out) text += c == '\n' ? ' ' : c;
     while (text.find("  ") != std::string::npos) text.erase(text.find("  "), 1);
-    for (const char* said :
-         {"played by its assistants", "depth chart", "game plan", "recruiting", "minor decisions",
-          "hire the staff", "set with 'edit-plan' before a 'sim' is replaced", "fewer than 9",
-          "0 season begins", "3 coach hiring", "4 staff hiring", "5 scheduling",
-          "written only when the options ask for them"})
+    for (const char* said : {"left to its assistants for what the game options give them", "depth chart",
+                             "game plan", "recruiting", "minor decisions", "replace what 'edit-plan' set",
+                             "a post he filled is never changed", "fills only the posts he left open",
+                             "Scheduling done: N games", "fewer than 9", "0 season begins", "3 coach hiring",
+                             "4 staff hiring", "5 scheduling", "written only when the options ask for them"})
         EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << run.out;
 }
 

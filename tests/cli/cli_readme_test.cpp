@@ -73,6 +73,8 @@ TEST_F(CliReadmeTest, EveryCommandLineRunsOnTheLeagueItsFirstLineMakes) {
     const std::string key = made.out.substr(0, made.out.find('\n'));
     CopyHome("start", "staff");
     ASSERT_EQ(Cli("staff", "--seed 7 sim " + key + " --to staff-hiring --no-logs").code, 0) << Err();
+    CopyHome("staff", "scheduling");
+    ASSERT_EQ(Cli("scheduling", "--seed 7 sim " + key + " --to scheduling --no-logs").code, 0) << Err();
 
     // A player of the user's school, and a free scout of one region for the hire.
     const StartupResult startup = StartupLoader(RunFolders{InstallFolder(), Universe("staff")}).Load();
@@ -106,7 +108,8 @@ TEST_F(CliReadmeTest, EveryCommandLineRunsOnTheLeagueItsFirstLineMakes) {
     std::map<std::string, std::string> transfer_values = values;
     transfer_values["ID"] =
         std::to_string(league.players[static_cast<std::size_t>(stranger)][PlayerRecord::Id]);
-    // The staff-hiring decisions run at staff hiring; every other line on the new league.
+    // The staff-hiring decisions run at staff hiring, the schedule requests at scheduling; every
+    // other line on the new league.
     const std::vector<std::string> at_staff_hiring = {"hire", "set-prices", "induce-transfer"};
     int copies = 0;
     for (std::size_t k = 1; k < lines.size(); ++k) {
@@ -116,7 +119,7 @@ TEST_F(CliReadmeTest, EveryCommandLineRunsOnTheLeagueItsFirstLineMakes) {
         const bool staff =
             std::find(at_staff_hiring.begin(), at_staff_hiring.end(), word) != at_staff_hiring.end();
         const std::string home = "run" + std::to_string(++copies);
-        CopyHome(staff ? "staff" : "start", home);
+        CopyHome(word == "schedule" ? "scheduling" : staff ? "staff" : "start", home);
         const test::CliRun run = Cli(home, "--seed 7 " + command);
         if (word == "accept-job") {
             // Offers are answered at coach hiring only, which a new league first reaches after

@@ -1,0 +1,217 @@
+// elmsworth-cli schedule: the Scheduling dialog of Progress > Schedule Request from the command
+// line. It shows the user's weeks, the schools he may ask with the weeks open for both, and the
+// dialog's notes (the answer to his last request, an offer waiting for him); it makes one request
+// per stage, or skips a stage, with the dialog's own rules. The dialog closes when the command
+// ends: once the tenth stage is done, pre-season processing runs and the new season begins.
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_game.h"
+#include "cli/cli_names.h"
+#include "cli/year_run.h"
+#include "season/scheduling_phase.h"
+
+namespace elm::cli {
+namespace {
+
+constexpr const char* kUsage = "schedule KEY [ask SCHOOL WEEK SITE | skip]";
+constexpr const char* kCaption = "Schedule Request";
+
+// The site words of a request, site types 0 to 3 in the dialog's order.
+constexpr const char* kSiteWords[] = {"home", "away", "home-away", "away-home"};
+
+struct Request {
+    enum class Kind { Show, Ask, Skip } kind = Kind::Show;
+    int school = -1;
+    int week = 0;
+    int site = -1;
+};
+
+std::optional<Request> ParseRequest(const CliArgs& args) {
+    Request r;
+    if (args.size() == 1) return r;
+    if (args.size() == 2 && args[1] == "skip") {
+        r.kind = Request::Kind::Skip;
+        return r;
+    }
+    if (args.size() != 5 || args[1] != "ask") return std::nullopt;
+    r.kind = Request::Kind::Ask;
+    if (!ParseNumber(args[2], 0, kMaxSchools - 1, r.school) ||
+        !ParseNumber(args[3], 1, kSchedulingWeeks, r.week))
+        return std::nullopt;
+    for (int t = 0; t < 4; ++t)
+        if (args[4] == kSiteWords[t]) r.site = t;
+    if (r.site < 0) return std::nullopt;
+    return r;
+}
+
+std::string SchoolName(const TeamNames& names, int school) {
+    if (school >= 0 && school < names.count()) return names.names[static_cast<std::size_t>(school)];
+    return "School " + std::to_string(school);
+}
+
+std::string WeeksText(const std::vector<int>& weeks) {
+    std::string text;
+    for (const int w : weeks) text += (text.empty() ? "" : ",") + std::to_string(w);
+    return text.empty() ? "-" : text;
+}
+
+// What the dialog shows: its title, the user's games, his weeks, the schools he may ask with the
+// weeks open for both, and the notes.
+void PrintView(const SchedulingPhase& phase, const TeamNames& names) {
+    const SchedulingView& v = phase.view();
+    std::string out = v.title + "\n";
+    out += "Games\t" + std::to_string(phase.user_game_count()) + "\n";
+    out += "Week\tOpponent\tScheduled\n";
+    for (const SchedulingWeekRow& w : v.weeks) {
+        std::string scheduled = w.scheduled;
+        if (scheduled == " ") scheduled.clear();
+        out += std::to_string(w.week) + "\t" + w.opponent + "\t" + scheduled + "\n";
+    }
+    out += "School\tName\tOpen weeks\n";
+    if (v.school_choice_enabled)
+        for (const int s : v.available_schools)
+            out += std::to_string(s) + "\t" + SchoolName(names, s) + "\t" + WeeksText(phase.RequestWeeks(s)) +
+                   "\n";
+    // The notes as lines, without the blanks the dialog leaves at their ends.
+    std::string notes;
+    for (const char c : v.notes) {
+        if (c == '\r') continue;
+        if (c == '\n')
+            while (!notes.empty() && notes.back() == ' ') notes.pop_back();
+        notes += c;
+    }
+    while (!notes.empty() && (notes.back() == '\n' || notes.back() == ' ')) notes.pop_back();
+    out += "Notes\n" + notes + "\n";
+    std::fputs(out.c_str(), stdout);
+}
+
+// Why the dialog's form would not make this request; empty when it would.
+std::string RequestRefusal(const SchedulingPhase& phase, const TeamNames& names, const Request& r) {
+    const SchedulingView& v = phase.view();
+    if (!v.school_choice_enabled) {
+        std::string notes = v.notes;
+        for (auto at = notes.find("\r\n"); at != std::string::npos; at = notes.find("\r\n", at))
+            notes.replace(at, 2, " ");
+        return "no request can be made now: " + notes;
+    }
+    if (std::find(v.available_schools.begin(), v.available_schools.end(), r.school) ==
+        v.available_schools.end())
+        return SchoolName(names, r.school) + " (" + std::to_string(r.school) +
+               ") cannot be asked: 'schedule KEY' lists the schools that can (of another conference, not "
+               "yet on your schedule, with fewer than 11 games and a week open for both)";
+    const std::vector<int> weeks = phase.RequestWeeks(r.school);
+    if (std::find(weeks.begin(), weeks.end(), r.week) == weeks.end())
+        return "week " + std::to_string(r.week) + " is not open for both you and " +
+               SchoolName(names, r.school) + "; the weeks that are: " + WeeksText(weeks);
+    return {};
+}
+
+// The dialog as the command line runs it: opened, one request or skip, closed.
+class CliSchedulingScreen final : public SchedulingScreen {
+public:
+    CliSchedulingScreen(const League& league, const Request& request, const TeamNames& names)
+        : league_(league), request_(request), names_(names) {}
+    void Run(SchedulingPhase& phase) override {
+        phase.OnInitDialog();
+        if (request_.kind == Request::Kind::Ask) {
+            refusal_ = RequestRefusal(phase, names_, request_);
+            if (!refusal_.empty()) return;
+            if (!phase.OnSubmitRequest(request_.school, request_.week, request_.site))
+                refusal_ = "the request was not made";
+        } else if (request_.kind == Request::Kind::Skip) {
+            const int stage_before = stage();
+            phase.OnSkipStage();
+            if (stage() == stage_before) refusal_ = "the stage was not skipped";
+        }
+        if (refusal_.empty()) PrintView(phase, names_);
+    }
+    const std::string& refusal() const { return refusal_; }
+
+private:
+    int stage() const { return league_.header[CLeagueHeader::SchedulingStage]; }
+
+    const League& league_;
+    Request request_;
+    const TeamNames& names_;
+    std::string refusal_;
+};
+
+int RunSchedule(const CliContext& context, const CliArgs& args) {
+    if (args.empty()) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
+    const auto request = ParseRequest(args);
+    if (!request) return UsageError(kUsage);
+
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const CLeagueHeader& h = league->header;
+    if (h[CLeagueHeader::Stage] != Scheduling) {
+        std::fprintf(stderr,
+                     "%s: schedule requests are made at the scheduling stage; the league is at the %s stage "
+                     "('sim %s --to scheduling' moves it there)\n",
+                     kCaption, StageWord(h[CLeagueHeader::Stage]), args[0].c_str());
+        return 1;
+    }
+    if (request->kind == Request::Kind::Ask && request->school >= league->num_schools()) {
+        std::fprintf(stderr, "elmsworth-cli: the league has schools 0 to %d\n", league->num_schools() - 1);
+        return kExitUsage;
+    }
+    const TeamNames names = LoadWeekNames(game, *league).schools;
+    CliSchedulingScreen screen(*league, *request, names);
+    if (request->kind == Request::Kind::Show) {
+        // Looking changes nothing: the dialog is opened and closed without its closing steps.
+        game.engine().Bind(league.get());
+        SchedulingPhase phase(*league, game.engine(), game.prompt(), names);
+        screen.Run(phase);
+        return 0;
+    }
+    // The dialog closes when the command ends, as Schedule Request closes it: after the tenth
+    // stage the pre-season processing runs with the program's options.
+    OffSeasonRun year(game, *league, args[0], game.startup().settings.options, names, OffSeasonOptions{});
+    year.ScheduleRequest(screen);
+    if (!screen.refusal().empty()) {
+        std::fprintf(stderr, "%s: %s\n", kCaption, screen.refusal().c_str());
+        return 1;
+    }
+    if (h[CLeagueHeader::Stage] == SeasonBegins)
+        std::printf("%d\t%s\tPre-Season Processing\n", h[CLeagueHeader::Year], StageWord(SeasonBegins));
+    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.engine(), game.prompt(),
+                                    game.progress());
+    return saved.game_written && saved.record_book_written ? 0 : 1;
+}
+
+const CliHelp kScheduleHelp = {
+    "  ask SCHOOL WEEK SITE   request a game with SCHOOL (its index) in WEEK, SITE home, away,\n"
+    "                         home-away (home this year, away the next) or away-home\n"
+    "  skip                   skip this stage (Skip Stage)",
+    "nothing without ask or skip; with them the saved game KEY: the request, the stage it resolves "
+    "and every school's answers and requests of that stage; after the tenth stage the pre-season "
+    "processing of the new season. A request the dialog would not make changes nothing.",
+    "schedule 00000001 ask 12 3 away",
+    "Only at the scheduling stage (stage 5; 'sim KEY --to scheduling'). Each line after the "
+    "title: the user's games, his weeks 1-15 (opponent and the agreement), the schools he may ask "
+    "with the weeks open for both, and the dialog's notes, which say how the last request was "
+    "answered and which school has offered him a game (ask it back for that week with the site "
+    "it offered, seen from your side, to take it). One request a stage: each ask or skip resolves "
+    "the stage, in which every school answers and makes its requests. Skipping the final stage "
+    "with fewer than 11 games asks 'Confirm Stage Skip' and answers Yes. 'sim KEY --to "
+    "next-season' skips every remaining stage."};
+
+const CliRegistration kSchedule(
+    "schedule",
+    "schedule KEY [ask SCHOOL WEEK SITE | skip]\n"
+    "      the Scheduling dialog at the scheduling stage: prints the user's weeks, the schools\n"
+    "      he may ask with the weeks open for both, and the notes (the answer to his last\n"
+    "      request, offers made to him); 'ask' requests a game (SITE home, away, home-away or\n"
+    "      away-home) and 'skip' skips the stage, each resolving the stage, then prints the\n"
+    "      dialog again and saves the league; after the tenth stage the new season begins",
+    &RunSchedule, kScheduleHelp);
+
+}  // namespace
+}  // namespace elm::cli
