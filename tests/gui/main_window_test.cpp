@@ -20,6 +20,7 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
@@ -878,6 +879,18 @@ TEST(AboutBox, TitleButtonAndVersion) {
     EXPECT_EQ(title->text(), QStringLiteral("Brackwater Football: Elmsworth"));
     EXPECT_TRUE(title->isReadOnly());
     EXPECT_EQ(title->font().pointSize(), 14);
+}
+
+// The play guide as Help shows it names buttons and menu items as the player reads them: no
+// "&" left from a shortcut letter ("Re&cruit Players").
+TEST(HelpViewer, ShowsNoStrayAmpersand) {
+    HelpViewer help;
+    const QString shown = help.browser()->toPlainText();
+    ASSERT_TRUE(shown.contains(QStringLiteral("Play guide")));
+    const QRegularExpression shortcut(QStringLiteral("&\\w"));
+    const QRegularExpressionMatch stray = shortcut.match(shown);
+    EXPECT_FALSE(stray.hasMatch())
+        << shown.mid(std::max(0, static_cast<int>(stray.capturedStart()) - 30), 60).toStdString();
 }
 
 TEST(HelpViewer, ShowsThePlayGuideSection) {
