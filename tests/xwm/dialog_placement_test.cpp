@@ -50,6 +50,7 @@
 #include "support/cli_run.h"
 #include "support/long_names.h"
 #include "support/main_window_shell.h"
+#include "support/new_game_window.h"
 #include "support/virtual_keyboard.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
@@ -484,6 +485,58 @@ std::string Text(const QRect& r) {
            std::to_string(r.height());
 }
 
+// The main window's title and menu bar, on the screen.
+QRect TitleAndMenuBar(const CMainFrame& frame) {
+    const QRect main = frame.frameGeometry();
+    return {main.topLeft(), QPoint(main.right(), frame.menuBar()->mapToGlobal(QPoint(0, 0)).y() +
+                                                     frame.menuBar()->height() - 1)};
+}
+
+// The two side windows' frames: whole on the screen, apart, clear of the main window's title
+// and menu bar; the conference window as wide as its texts.
+void ExpectApartAndClear(CMainFrame& frame, const QRect& mail_at, const QRect& conference_at) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect bars = TitleAndMenuBar(frame);
+    for (const auto& [name, at] : {std::pair{"e-mail", mail_at}, std::pair{"conference", conference_at}}) {
+        EXPECT_TRUE(available.contains(at))
+            << name << " window at " << Text(at) << " off " << Text(available);
+        EXPECT_FALSE(at.intersects(bars))
+            << name << " window at " << Text(at) << " over the menu bar " << Text(bars);
+    }
+    EXPECT_FALSE(mail_at.intersects(conference_at))
+        << "e-mail window " << Text(mail_at) << ", conference window " << Text(conference_at);
+    const CConferenceInfoWindow& conference = *frame.screens().conference_window();
+    EXPECT_GE(conference.width(), conference.sizeHint().width()) << "the conference window cuts its texts";
+}
+
+// A new game built from New Game brings the two windows up the same way, the welcome e-mail in
+// its list: apart, on the screen, clear of the menu bar, and still.
+TEST(SideWindowsUnderAWindowManager, ANewGameOpensThemApart) {
+    if (!g_skip.empty()) GTEST_SKIP() << g_skip;
+    test::Shell shell{7};
+    CMainFrame& frame = *shell.frame;
+    frame.game_files().SetChooser(std::make_unique<test::NewGameChooser>());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Settle(300);
+    SideWindowMoves moves(*frame.screens().mail_window(), *frame.screens().conference_window());
+    frame.RunCommand(cmd::kNewGame);
+    ASSERT_NE(shell.view().league(), nullptr);
+    const QRect mail_at = SettledFrame(*frame.screens().mail_window());
+    const QRect conference_at = SettledFrame(*frame.screens().conference_window());
+    ASSERT_TRUE(mail_at.isValid());
+    ASSERT_TRUE(conference_at.isValid());
+    EXPECT_GT(frame.screens().mail_window()->list()->GetItemCount(), 0) << "no welcome e-mail";
+    ExpectApartAndClear(frame, mail_at, conference_at);
+    Settle(2000);
+    EXPECT_EQ(frame.screens().mail_window()->frameGeometry(), mail_at);
+    EXPECT_EQ(frame.screens().conference_window()->frameGeometry(), conference_at);
+    EXPECT_LE(moves.mail, 12);
+    EXPECT_LE(moves.conference, 12);
+    QDir().mkpath(QStringLiteral("artifacts"));
+    frame.screen()->grabWindow(0).save(QStringLiteral("artifacts/side_windows_new_game.png"));
+}
+
 // Where the two side windows stand on a 1024 x 768 screen: beside the main window, apart, whole
 // on the screen, clear of the main window's title and menu bar, the conference window as wide as
 // its texts. Hidden and shown again from the View menu, each comes back where it was; one the
@@ -508,18 +561,8 @@ TEST(SideWindowsUnderAWindowManager, ApartOnTheScreenAndBackWhereTheyWere) {
     ASSERT_TRUE(mail_at.isValid());
     ASSERT_TRUE(conference_at.isValid());
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect main = frame.frameGeometry();
-    const QRect bars(main.topLeft(), QPoint(main.right(), frame.menuBar()->mapToGlobal(QPoint(0, 0)).y() +
-                                                              frame.menuBar()->height() - 1));
-    for (const auto& [name, at] : {std::pair{"e-mail", mail_at}, std::pair{"conference", conference_at}}) {
-        EXPECT_TRUE(available.contains(at))
-            << name << " window at " << Text(at) << " off " << Text(available);
-        EXPECT_FALSE(at.intersects(bars))
-            << name << " window at " << Text(at) << " over the menu bar " << Text(bars);
-    }
-    EXPECT_FALSE(mail_at.intersects(conference_at))
-        << "e-mail window " << Text(mail_at) << ", conference window " << Text(conference_at);
-    EXPECT_GE(conference.width(), conference.sizeHint().width()) << "the conference window cuts its texts";
+    const QRect bars = TitleAndMenuBar(frame);
+    ExpectApartAndClear(frame, mail_at, conference_at);
     QDir().mkpath(QStringLiteral("artifacts"));
     frame.screen()->grabWindow(0).save(QStringLiteral("artifacts/side_windows_1024x768.png"));
 
