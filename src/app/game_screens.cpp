@@ -205,7 +205,7 @@ void GameScreens::PlaceWindows() {
     // The first time they appear, the two windows stand beside the frame; afterwards they stay
     // where the player put them. Each is placed by its whole outer frame (title bar and borders,
     // taken from the main window's own when a window has not been framed yet), so neither hides
-    // the other's buttons, nor the main window's menu bar or status bar.
+    // the other's buttons, nor the main window's menu bar (PlaceSideWindows).
     if (placed_) return;
     placed_ = true;
     // Each takes the size its contents give it before it is measured: the lists settle the

@@ -333,6 +333,43 @@ TEST(SideWindows, TheConferenceWindowTakesTheWidthItsTextsAsk) {
     }
 }
 
+// Against the screen's right edge, the conference window still widens to texts that grew:
+// toward the room there is, to the left, staying whole on the screen.
+TEST(SideWindows, TheConferenceWindowWidensTowardTheRoomThereIs) {
+    const CColorScheme scheme = StartColorScheme();
+    CConferenceInfoWindow window(scheme);
+    League league;
+    bool long_lines = false;
+    window.SetContentSource([&long_lines](League&) {
+        ConferenceWindowContent c;
+        c.standings = {{0, 0, "University of Farrowbrook", "1-0", "0-0"}};
+        c.results_heading = "Week 1, 2004";
+        c.coming_heading = "Week 2, 2004";
+        if (long_lines) {
+            c.results = {{"University of Farrowbrook 24, University of Corrancrest 17", 0}};
+            c.coming = {{"University of Corrancrest at University of Farrowbrook, TV5", 0}};
+        }
+        return c;
+    });
+    window.SetGame(&league, QStringLiteral("Tarnwick Eight"));
+    window.Refresh();
+    const QRect available = window.screen()->availableGeometry();
+    window.resize(window.minimumSizeHint().width(), 320);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.move(available.right() + 1 - window.frameGeometry().width(), available.top());
+    QApplication::processEvents();
+    ASSERT_EQ(window.frameGeometry().right(), available.right());
+    const int before = window.width();
+    long_lines = true;
+    window.Refresh();
+    QApplication::processEvents();
+    ASSERT_GT(window.sizeHint().width(), before) << "the longer lines ask for no more room";
+    EXPECT_GE(window.width(), window.sizeHint().width()) << "the lines are cut";
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+    EXPECT_EQ(window.frameGeometry().right(), available.right());
+}
+
 // The real windows of a game opened in the main window: apart, and on the screen.
 TEST(SideWindows, AGameOpensThemApartOnTheScreen) {
     Shell shell;
