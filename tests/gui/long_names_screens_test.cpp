@@ -206,6 +206,7 @@ TEST_F(LongNamesLeague, SeasonScreensShowTheirSchoolsAndHeadingsWhole) {
     seen = false;
     test::WhenOpen<CStaffListDlg>([&](CStaffListDlg& d) {
         seen = true;
+        ExpectReadable(d, *d.list(), "Staff List by school", 30);
         auto* by_job = d.findChild<CTarnBtn*>(QStringLiteral("by_job_button"));
         ASSERT_NE(by_job, nullptr);
         QTest::mouseClick(by_job, Qt::LeftButton);
