@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox libxcb1-dev
           clang clang-format libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "app/game_screens.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -14,8 +15,10 @@
 #include "shell/conference_caption.h"
 #include "shell/mail_names.h"
 #include "ui/conference_info_window.h"
+#include "ui/dialog_placement.h"
 #include "ui/electronic_mail_window.h"
 #include "ui/game_options_dlg.h"
+#include "ui/tarn_list.h"
 
 namespace elm {
 
@@ -29,10 +32,12 @@ GameScreens::GameScreens(CMainFrame& frame)
       conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), nullptr)),
       run_options_([](CGameOptionsDlg& d) { d.exec(); }) {
     CFootball* view = frame.view();
-    // They go with the main window: neither keeps the program running once it has closed.
     for (QWidget* window : {static_cast<QWidget*>(mail_), static_cast<QWidget*>(conference_)}) {
+        // They go with the main window: neither keeps the program running once it has closed.
         window->setAttribute(Qt::WA_QuitOnClose, false);
         window->setWindowIcon(frame.windowIcon());
+        // Placed here, once, and then where the player puts them: never by the dialog placement.
+        LeaveToItsOwner(*window);
     }
     frame.SetHandler(cmd::kOptions, [this] { Options(); });
     frame.SetHandler(cmd::kViewEmail, [this] { ToggleEmail(); });
@@ -44,10 +49,12 @@ GameScreens::GameScreens(CMainFrame& frame)
     });
     // A window closed from its title bar counts as hidden from the View menu.
     connect(mail_, &CElectronicMailWindow::closedByUser, this, [this] {
+        mail_at_ = mail_->frameGeometry().topLeft();
         frame_.view()->view_state().email_window_shown = false;
         frame_.UpdateCommandUI();
     });
     connect(conference_, &CConferenceInfoWindow::closedByUser, this, [this] {
+        conference_at_ = conference_->frameGeometry().topLeft();
         frame_.view()->view_state().conference_window_shown = false;
         frame_.UpdateCommandUI();
     });
@@ -59,8 +66,20 @@ GameScreens::~GameScreens() {
 }
 
 void GameScreens::HideWindows() {
-    mail_->hide();
-    conference_->hide();
+    SetShown(*mail_, mail_at_, false);
+    SetShown(*conference_, conference_at_, false);
+}
+
+void GameScreens::SetShown(QWidget& window, std::optional<QPoint>& at, bool show) {
+    if (show == window.isVisible()) return;
+    if (!show) {
+        at = window.frameGeometry().topLeft();
+        window.hide();
+        return;
+    }
+    // Back where it was when it was hidden, wherever the window manager would map it anew.
+    if (at) window.move(*at);
+    window.show();
 }
 
 void GameScreens::Options() {
@@ -82,25 +101,23 @@ void GameScreens::ToggleEmail() {
     // is up, whatever its flag says.
     const bool show = mail_->isHidden();
     frame_.view()->view_state().email_window_shown = show;
-    if (!show) {
-        mail_->hide();
-        return;
+    if (show) {
+        mail_->RefreshMessages();
+        PlaceWindows();
     }
-    mail_->RefreshMessages();
-    PlaceWindows();
-    mail_->show();
+    SetShown(*mail_, mail_at_, show);
 }
 
 void GameScreens::ToggleConference() {
     const bool show = conference_->isHidden();
     frame_.view()->view_state().conference_window_shown = show;
-    if (!show) {
-        conference_->hide();
-        return;
+    if (show) {
+        conference_->Refresh();
+        PlaceWindows();
     }
-    conference_->Refresh();
-    PlaceWindows();
-    conference_->show();
+    SetShown(*conference_, conference_at_, show);
+    // Shown, it widens to texts that grew while it was hidden.
+    if (show) conference_->Refresh();
 }
 
 namespace {
@@ -123,30 +140,36 @@ void ShareHeightCut(int excess, int& a, int a_min, int& b, int b_min) {
 
 SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
     const QRect& available = r.available;
-    // The main window makes room for the e-mail window and the conference window's least
-    // width; the conference window then takes what it asks of the room the column has.
-    const int column_width =
-        std::max(r.mail.width(), std::min(r.conference.width(), r.conference_min.width()));
+    // The conference window is as wide as its texts ask, within the screen's width.
+    const int conference_width =
+        std::min(std::max(r.conference.width(), r.conference_min.width()), available.width());
+    // The main window makes room for the column, as wide as the wider of the two; where it
+    // cannot (not below its least width), for the e-mail window and the conference window's
+    // least width at least.
+    const int column_width = std::max(r.mail.width(), conference_width);
+    const int least_column = std::max(r.mail.width(), std::min(conference_width, r.conference_min.width()));
     SideWindowPlaces places;
     QRect main = r.main;
     // Room for the column right of the main window: move the main window left, then narrow it.
-    const auto column_fits_right = [&] { return main.right() + r.gap + column_width <= available.right(); };
-    if (!column_fits_right()) {
+    const auto fits_right = [&](int width) { return main.right() + r.gap + width <= available.right(); };
+    if (!fits_right(column_width)) {
         main.moveLeft(
             std::max(available.left(), available.right() + 1 - r.gap - column_width - main.width()));
-        if (!column_fits_right())
+        if (!fits_right(column_width))
             main.setWidth(std::max({r.main_min_width, available.width() - r.gap - column_width, 1}));
         // A screen too small for all three: the main window stays as it was.
-        if (!column_fits_right()) main = r.main;
+        if (!fits_right(least_column)) main = r.main;
     }
     places.main = main;
 
     int x = main.right() + 1 + r.gap;
-    if (x + column_width - 1 > available.right()) x = available.right() + 1 - column_width;
+    if (x + least_column - 1 > available.right()) x = available.right() + 1 - least_column;
     x = std::max(x, available.left());
     const bool beside = x > main.right();
-    const int conference_width =
-        std::max(std::min(r.conference.width(), available.right() + 1 - x), r.conference_min.width());
+    // Where the room right of the main window is short of the conference window's texts, it
+    // widens to the left, toward the room there is.
+    const int conference_x =
+        std::max(available.left(), std::min(x, available.right() + 1 - conference_width));
     // Beside the main window the column may use the whole height of the screen; over it only
     // the band between its menu bar and its status bar.
     QRect band = available;
@@ -162,7 +185,7 @@ SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
     if (stacked <= band.height()) {
         const int y = std::clamp(main.top(), band.top(), band.bottom() + 1 - stacked);
         places.mail = QRect(x, y, r.mail.width(), mail_height);
-        places.conference = QRect(x, y + mail_height + r.gap, conference_width, conference_height);
+        places.conference = QRect(conference_x, y + mail_height + r.gap, conference_width, conference_height);
         return places;
     }
     // Not even their least heights fit one above the other: side by side in the band, each
@@ -171,9 +194,8 @@ SideWindowPlaces PlaceSideWindows(const SideWindowRequest& r) {
     conference_height = std::max(std::min(r.conference.height(), band.height()), r.conference_min.height());
     places.mail = QRect(std::max(available.right() + 1 - r.mail.width(), available.left()), band.top(),
                         r.mail.width(), mail_height);
-    const int beside_mail =
-        std::max(std::min(r.conference.width(), places.mail.left() - r.gap - available.left()),
-                 r.conference_min.width());
+    const int beside_mail = std::max(
+        std::min(conference_width, places.mail.left() - r.gap - available.left()), r.conference_min.width());
     places.conference = QRect(std::max(places.mail.left() - r.gap - beside_mail, available.left()),
                               band.top(), beside_mail, conference_height);
     return places;
@@ -183,9 +205,15 @@ void GameScreens::PlaceWindows() {
     // The first time they appear, the two windows stand beside the frame; afterwards they stay
     // where the player put them. Each is placed by its whole outer frame (title bar and borders,
     // taken from the main window's own when a window has not been framed yet), so neither hides
-    // the other's buttons, nor the main window's menu bar or status bar.
+    // the other's buttons, nor the main window's menu bar (PlaceSideWindows).
     if (placed_) return;
     placed_ = true;
+    // Each takes the size its contents give it before it is measured: the lists settle the
+    // widths of their texts, the layouts the sizes that follow.
+    for (QWidget* window : {static_cast<QWidget*>(mail_), static_cast<QWidget*>(conference_)}) {
+        for (CTarnList* list : window->findChildren<CTarnList*>()) list->SettleContents();
+        if (QLayout* layout = window->layout()) layout->activate();
+    }
     const QRect frame = frame_.frameGeometry();
     const QSize decoration = frame.size() - frame_.geometry().size();
     const auto outer = [&decoration](QWidget* window) {
@@ -247,8 +275,8 @@ void GameScreens::FollowGame() {
         conference_->Refresh();
         PlaceWindows();
         const ViewState& state = view.view_state();
-        mail_->setVisible(state.email_window_shown);
-        conference_->setVisible(state.conference_window_shown);
+        SetShown(*mail_, mail_at_, state.email_window_shown);
+        SetShown(*conference_, conference_at_, state.conference_window_shown);
         // The keys stay with the main window when the two windows come up.
         if (frame_.isVisible()) frame_.activateWindow();
     }

@@ -8,8 +8,11 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/league_fwd.h"
+
+class QWidget;
 
 namespace elm {
 
@@ -38,10 +41,11 @@ struct SideWindowPlaces {
 // One column for both windows, the conference window under the e-mail window, right of the
 // main window. When the screen has no room for the column there, the main window moves left,
 // then narrows down to its least width; the two windows lose height when the screen is too low
-// for both. The conference window is as wide as it asks within the room right of the main
-// window (never less than its least width): the main window moves only for its least width. Only a screen too
-// small for all three lets the column overlap the main window, and then only between its menu bar and its
-// status bar.
+// for both. The conference window is as wide as its texts ask (never less than its least
+// width, never more than the screen): where the room right of the main window is short of
+// that, it widens to the left, over the main window below its menu bar. Only a screen too
+// small for all three lets the column overlap the main window, and then only between its menu
+// bar and its status bar.
 SideWindowPlaces PlaceSideWindows(const SideWindowRequest& request);
 
 class GameScreens : public QObject {
@@ -67,13 +71,18 @@ public:
 private:
     // Re-points both windows when the open game changed, and shows them by their flags.
     void FollowGame();
+    // Where the two windows first appear; once only, afterwards they are where the player put them.
     void PlaceWindows();
+    // Shows or hides a window; one shown again comes back where it was (`at`, its frame's corner
+    // when it was hidden).
+    static void SetShown(QWidget& window, std::optional<QPoint>& at, bool show);
 
     CMainFrame& frame_;
     CElectronicMailWindow* mail_;  // owned: top-level windows without a parent
     CConferenceInfoWindow* conference_;
     const League* shown_game_ = nullptr;
     bool placed_ = false;
+    std::optional<QPoint> mail_at_, conference_at_;
     OptionsRunner run_options_;
 };
 

@@ -51,7 +51,7 @@ void SavedGameScreens::DeleteGames(QWidget* parent, const std::vector<SavedGameE
 }
 
 ExitChoice SavedGameScreens::AskExit(QWidget* parent, Prompt&) {
-    CExitProgramDlg dialog(parent);
+    CExitProgramDlg dialog(frame_.view()->color_scheme(), parent);
     dialog.exec();
     return dialog.choice();
 }

@@ -22,12 +22,6 @@ inline std::string DeleteConfirmation(bool with_logs) {
     return with_logs ? kDeleteWithLogsConfirmText : kDeleteConfirmText;
 }
 
-// The exit screen is black and white whatever scheme the player chose.
-constexpr CColorScheme ExitScreenColors() {
-    return CColorScheme{{Rgb(255, 255, 255), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0, 0, 0),
-                         Rgb(255, 255, 255), Rgb(128, 128, 128)}};
-}
-
 // Whether the program may close after the exit screen: a save that was cancelled or failed keeps
 // it running.
 inline bool ExitAllowed(ExitChoice choice, bool saved) {

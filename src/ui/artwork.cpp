@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::array<const char*, 16> kPositionNames = {"QB", "RB", "FB", "TE", "WR",  "C",   "G",  "T",
                                                         "P",  "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
-constexpr std::array<const char*, 9> kClassNames = {"Fr", "So", "Jr", "Sr", "Fr", "So", "Jr", "Sr", "5S"};
+constexpr std::array<const char*, 9> kClassNames = {"Fr", "So", "Jr", "Sr", "Fr", "So", "Jr", "Sr", "Sr"};
 
 constexpr QColor kTurf(46, 122, 54);
 constexpr QColor kTurfDark(38, 104, 46);
@@ -359,7 +359,8 @@ QPixmap IconStrip() {
 
 // A strip of small text tags (positions, classes, numbered badges).
 QPixmap TagStrip(int w, int h, int count, int per_row, const std::function<QString(int)>& label,
-                 const std::function<QColor(int)>& fill) {
+                 const std::function<QColor(int)>& fill,
+                 const std::function<QColor(int)>& lettering = nullptr) {
     const int rows = (count + per_row - 1) / per_row;
     QPixmap pm = Blank(w * std::min(count, per_row), h * rows);
     QPainter p(&pm);
@@ -371,23 +372,34 @@ QPixmap TagStrip(int w, int h, int count, int per_row, const std::function<QStri
         p.setPen(c.darker(160));
         p.setBrush(c);
         p.drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        p.setPen(c.lightness() > 140 ? Qt::black : Qt::white);
+        p.setPen(lettering ? lettering(i) : c.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white));
         p.drawText(cell, Qt::AlignCenter, label(i));
     }
     return pm;
 }
 
+// The roster's marks are told apart by their lettering, as its legend says: a walk-on's
+// position and a red-shirted player's class in yellow, a fifth-year senior's "Sr" in green.
+constexpr QColor kPlainLettering(255, 255, 255);
+constexpr QColor kYellowLettering(255, 230, 0);
+constexpr QColor kGreenLettering(60, 220, 60);
+constexpr QColor kTagFace(40, 48, 72);
+
 QPixmap PositionStrip() {
     return TagStrip(
         30, 11, 32, 32,
         [](int i) { return QString::fromLatin1(kPositionNames[static_cast<std::size_t>(i / 2)]); },
-        [](int i) { return i % 2 == 0 ? QColor(40, 70, 160) : QColor(200, 200, 200); });
+        [](int) { return kTagFace; }, [](int i) { return i % 2 == 0 ? kPlainLettering : kYellowLettering; });
 }
 
 QPixmap ClassStrip() {
     return TagStrip(
         23, 11, 9, 9, [](int i) { return QString::fromLatin1(kClassNames[static_cast<std::size_t>(i)]); },
-        [](int i) { return i >= 4 && i < 8 ? QColor(190, 30, 40) : QColor(60, 60, 80); });
+        [](int) { return kTagFace; },
+        [](int i) {
+            if (i == 8) return kGreenLettering;
+            return i >= 4 ? kYellowLettering : kPlainLettering;
+        });
 }
 
 QPixmap GridStrip() {

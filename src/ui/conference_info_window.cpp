@@ -141,13 +141,21 @@ void CConferenceInfoWindow::WidenToTexts() {
     if (!isVisible()) return;
     const int wanted = sizeHint().width();
     if (wanted <= width()) return;
-    int most = wanted;
-    if (const QScreen* shown_on = screen()) {
-        const int border = frameGeometry().width() - width();
-        most = shown_on->availableGeometry().right() + 1 - frameGeometry().left() - border;
+    const QScreen* shown_on = screen();
+    if (shown_on == nullptr) {
+        resize(wanted, height());
+        return;
     }
-    const int widened = std::min(wanted, most);
-    if (widened > width()) resize(widened, height());
+    const QRect available = shown_on->availableGeometry();
+    const QRect outer = frameGeometry();
+    const int border = outer.width() - width();
+    const int widened = std::min(wanted, available.width() - border);
+    if (widened <= width()) return;
+    // Toward the room there is: to the right as far as the screen goes, then to the left.
+    const int room_right = std::max(0, available.right() - outer.right());
+    const int to_left = std::max(0, widened - width() - room_right);
+    if (to_left > 0) move(std::max(available.left(), outer.left() - to_left), outer.top());
+    resize(widened, height());
 }
 
 void CConferenceInfoWindow::SizeColumns() {

@@ -59,8 +59,8 @@ protected:
 
 private:
     void SizeColumns();
-    // A shown window narrower than its texts grows to them, its left edge kept, as far as the
-    // screen's right edge lets it.
+    // A shown window narrower than its texts grows to them: to the right as far as the screen
+    // lets it, then to the left, never past the screen's edges.
     void WidenToTexts();
 
     const CColorScheme& scheme_;

@@ -24,6 +24,9 @@ QPoint CentredFramePosition(const QSize& outer, const QRect& over, const QRect& 
 
 namespace {
 
+// The property that marks a window the placement leaves alone.
+constexpr const char* kLeftToItsOwner = "elm_left_to_its_owner";
+
 // The frame's borders around a window's inside; none before a window manager has framed it.
 QMargins FrameMargins(const QWidget& window) {
     const QRect outer = window.frameGeometry();
@@ -62,10 +65,6 @@ protected:
         switch (event->type()) {
             case QEvent::Show:
                 return OnShow(watched, event);
-            case QEvent::Move:
-            case QEvent::Resize:
-                if (!awaiting_frame_.isEmpty()) OnFramed(watched, false);
-                return false;
             case QEvent::Hide:
                 awaiting_frame_.remove(watched);
                 return false;
@@ -78,7 +77,9 @@ private:
     static QDialog* PlacedDialog(QObject* watched, QEvent* event) {
         if (!watched->isWidgetType() || event->spontaneous()) return nullptr;
         auto* dialog = qobject_cast<QDialog*>(watched);
-        return dialog != nullptr && dialog->isWindow() ? dialog : nullptr;
+        if (dialog == nullptr || !dialog->isWindow() || dialog->property(kLeftToItsOwner).toBool())
+            return nullptr;
+        return dialog;
     }
 
     // The dialog's own show handling runs first (its pages fill, its lists learn their
@@ -100,8 +101,8 @@ private:
         }
         awaiting_frame_.insert(watched, !placed_by_owner);
         // Looked at again as the window manager frames the window and a moment after, as a
-        // move or resize may come before Qt knows the frame, and a first reading may be off
-        // (see FrameBelievable).
+        // first reading of the frame may be off (see FrameBelievable). Only at these moments:
+        // the window's own moves and resizes are not answered.
         for (const int ms : {50, 100, 150, 200, 300, 450, 700, 1200})
             QTimer::singleShot(ms, dialog, [this, guard, last = ms == 1200] {
                 if (guard) OnFramed(guard.data(), last);
@@ -147,10 +148,10 @@ private:
         dialog.move(Framed(dialog) ? corner : corner + QPoint(margins.left(), margins.top()));
     }
 
-    // The window manager has framed a dialog shown a moment ago: a frame that is not where the
-    // dialog belongs (the window manager placed it itself, or the dialog changed its size
-    // since) is moved there, centred on its owner and on the screen as far as it fits. A
-    // dialog its owner placed only comes back onto the screen where it would fit.
+    // A set moment after a dialog was shown: a frame that is not where the dialog belongs (the
+    // window manager placed it itself, or the dialog changed its size since) is moved there,
+    // centred on its owner and on the screen as far as it fits. A dialog its owner placed only
+    // comes back onto the screen where it would fit.
     void OnFramed(QObject* watched, bool last_look) {
         auto* dialog = qobject_cast<QDialog*>(watched);
         const auto waiting = awaiting_frame_.constFind(watched);
@@ -174,6 +175,8 @@ private:
 };
 
 }  // namespace
+
+void LeaveToItsOwner(QWidget& window) { window.setProperty(kLeftToItsOwner, true); }
 
 void InstallDialogPlacement() {
     static QPointer<DialogPlacement> installed;

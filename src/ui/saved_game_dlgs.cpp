@@ -183,7 +183,8 @@ void CDeleteGameDlg::Reload() {
 
 // ---- Exit Program ------------------------------------------------------------------------
 
-CExitProgramDlg::CExitProgramDlg(QWidget* parent) : QDialog(parent), colors_(ExitScreenColors()) {
+CExitProgramDlg::CExitProgramDlg(const CColorScheme& scheme, QWidget* parent)
+    : QDialog(parent), colors_(scheme) {
     setWindowTitle(QString::fromLatin1(kExitProgramCaption));
     ApplyDialogColors(*this, colors_);
     auto* layout = new QVBoxLayout(this);
@@ -193,8 +194,8 @@ CExitProgramDlg::CExitProgramDlg(QWidget* parent) : QDialog(parent), colors_(Exi
                               QStringLiteral("&Exit without saving game"), QStringLiteral("&Return to game")};
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(texts[i], group);
-        // The circles are drawn in the edit-field colours, which on this black screen are black
-        // as well: give them white circles and a black dot so the three choices read as choices.
+        // The circles are drawn in the edit-field colours, which on a dark scheme are dark as
+        // well: give them white circles and a black dot so the three choices read as choices.
         QPalette pal = options_[i]->palette();
         pal.setColor(QPalette::Base, Qt::white);
         pal.setColor(QPalette::Text, Qt::black);
@@ -208,6 +209,11 @@ CExitProgramDlg::CExitProgramDlg(QWidget* parent) : QDialog(parent), colors_(Exi
     CTarnBtn* ok = MakeButton(this, QStringLiteral("OK"), colors_);
     CTarnBtn* cancel = MakeButton(this, QStringLiteral("Cancel"), colors_);
     layout->addLayout(ButtonRow(ok, cancel));
+    // Enter presses OK, as on every other screen; on a button the keys were moved to, that
+    // button.
+    ok->setAutoDefault(true);
+    cancel->setAutoDefault(true);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CExitProgramDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CExitProgramDlg::reject);
 }

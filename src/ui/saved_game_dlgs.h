@@ -98,7 +98,7 @@ private:
 class CExitProgramDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CExitProgramDlg(QWidget* parent = nullptr);
+    explicit CExitProgramDlg(const CColorScheme& scheme, QWidget* parent = nullptr);
     ExitChoice choice() const { return choice_; }
     QRadioButton* Option(ExitChoice choice) const;
     const CColorScheme& colors() const { return colors_; }

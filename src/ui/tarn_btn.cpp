@@ -74,18 +74,14 @@ void CTarnBtn::DrawItem(QPainter& p, bool selected) {
     p.fillRect(face, face_);
     DrawBevel(p, face, bevel_);
     DrawContent(p, face, text_);
-    const QRect focus = face.adjusted(4, 4, -4, -4);
-    auto draw_focus = [&] {
+    if (hasFocus()) {
+        if (state == Pressed || selected) DrawPressed(p, face);
+        // The keys' place shows on every button, lamps included: a dotted frame inside the
+        // bevel, outside a lamp's rim.
+        const int inset = style >= GreyLamp && style <= GreenLamp ? 2 : 4;
         p.setPen(QPen(text_, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(focus.adjusted(0, 0, -1, -1));
-    };
-    if (hasFocus()) {
-        if (state == Normal) draw_focus();
-        if (state == Pressed || selected) {
-            DrawPressed(p, face);
-            if (state == Normal) draw_focus();
-        }
+        p.drawRect(face.adjusted(inset, inset, -inset - 1, -inset - 1));
         return;
     }
     // A disabled caption is drawn over again in the disabled colour.

@@ -323,6 +323,35 @@ TEST(Artwork, PicturesHaveTheirSizes) {
     EXPECT_EQ(art::StripPicture(art::kToolbar, 0).size(), QSize(16, 15));
 }
 
+// The roster's legend tells its marks apart by their lettering: "Yellow Lettering for Class
+// Level - Player has been red-shirted", "Green Lettering - Fifth-Year Senior", "Yellow Lettering
+// for Position - Player is non-scholarship walk-on". The class and position pictures are
+// lettered so: yellow on the four red-shirted classes and on every walk-on position, green on
+// the fifth-year senior, neither on the others.
+TEST(Artwork, RosterMarksAreLetteredAsTheLegendSays) {
+    const auto count = [](const QPixmap& picture, auto is) {
+        const QImage image = picture.toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (is(image.pixelColor(x, y))) ++n;
+        return n;
+    };
+    const auto yellow = [](const QColor& c) { return c.red() > 180 && c.green() > 160 && c.blue() < 90; };
+    const auto green = [](const QColor& c) { return c.green() > 160 && c.red() < 130 && c.blue() < 130; };
+    for (int i = 0; i < 9; ++i) {
+        const QPixmap picture = art::StripPicture(art::kClassStrip, i);
+        const bool redshirted = i >= 4 && i < 8;
+        EXPECT_EQ(count(picture, yellow) > 4, redshirted) << "class picture " << i;
+        EXPECT_EQ(count(picture, green) > 4, i == 8) << "class picture " << i;
+    }
+    for (int i = 0; i < 32; ++i) {
+        const QPixmap picture = art::StripPicture(art::kPositionStrip, i);
+        EXPECT_EQ(count(picture, yellow) > 4, i % 2 == 1) << "position picture " << i;
+        EXPECT_LE(count(picture, green), 4) << "position picture " << i;
+    }
+}
+
 // Widget names made from captions: mnemonics and apostrophes go, every other run of
 // punctuation or spaces is one underscore, and nothing leads or trails.
 TEST(SnakeName, MakesASnakeCaseNameOfACaption) {

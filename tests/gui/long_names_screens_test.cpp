@@ -15,10 +15,12 @@
 #include "app/main_frame.h"
 #include "career/dialogs/coach_list_dlgs.h"
 #include "career/dialogs/hall_of_fame_dlgs.h"
+#include "career/dialogs/staff_dlgs.h"
 #include "career/dialogs/your_record_dlg.h"
 #include "files/saved_game.h"
 #include "platform/progress.h"
 #include "records/dialogs/team_history_dlgs.h"
+#include "records/dialogs/team_summary_dlg.h"
 #include "recruiting/dialogs/high_school_dlg.h"
 #include "recruiting/dialogs/recruiting_lists_dlg.h"
 #include "season/dialogs/honours_dlgs.h"
@@ -180,6 +182,54 @@ TEST_F(LongNamesLeague, RecordScreensOfSixSeasonsShowTheirTextsWhole) {
     winners.operator()<CCoachOfYearDlg, CCoachOfYearListDlg>(cmd::kCoachOfYear, "Coach of the Year winners");
     winners.operator()<CPlayerOfYearDlg, CPlayerOfYearListDlg>(cmd::kPlayerOfYear,
                                                                "Player of the Year winners");
+}
+
+// A few weeks into a season: Players of the Week (two schools may differ only at the end of
+// their names), the Staff List of every school's staff by job, and Team Summary with its
+// category headings.
+TEST_F(LongNamesLeague, SeasonScreensShowTheirSchoolsAndHeadingsWhole) {
+    ASSERT_NO_FATAL_FAILURE(Cli("new --first Ann --last Lee --team 'University of Yarrowdale'"));
+    ASSERT_NO_FATAL_FAILURE(Cli("sim 00000001 --weeks 3 --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    frame().show();
+
+    bool seen = false;
+    test::WhenOpen<CPlayersOfWeekDlg>([&](CPlayersOfWeekDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.list(), "Players of the Week", 30);
+        EXPECT_LE(d.frameGeometry().width(), 1024);
+        d.accept();
+    });
+    frame().RunCommand(cmd::kPlayersOfWeek);
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    test::WhenOpen<CStaffListDlg>([&](CStaffListDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.list(), "Staff List by school", 30);
+        auto* by_job = d.findChild<CTarnBtn*>(QStringLiteral("by_job_button"));
+        ASSERT_NE(by_job, nullptr);
+        QTest::mouseClick(by_job, Qt::LeftButton);
+        QApplication::processEvents();
+        ExpectReadable(d, *d.list(), "Staff List by job", 30);
+        EXPECT_LE(d.frameGeometry().width(), 1024);
+        d.reject();
+    });
+    frame().RunCommand(cmd::kStaffOverview);
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    test::WhenOpen<CTeamSummaryDlg>([&](CTeamSummaryDlg& d) {
+        seen = true;
+        ExpectReadable(d, *d.summary_list(), "Team Summary, summary", 30);
+        for (int l = 0; l < summary::kLeaders; ++l)
+            ExpectReadable(d, *d.leader_list(static_cast<summary::Leader>(l)),
+                           "Team Summary, leaders " + std::to_string(l), 30);
+        ExpectReadable(d, *d.schedule_list(), "Team Summary, schedule", 30);
+        d.accept();
+    });
+    frame().RunCommand(cmd::kTeamSummary);
+    EXPECT_TRUE(seen);
 }
 
 // The scheduling stage: the user's coming season, opponent by opponent.

@@ -20,6 +20,7 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,7 @@
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/virtual_keyboard.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
 #include "ui/tarn_btn.h"
@@ -285,20 +287,25 @@ TEST(SideWindows, PlacedApartAndOnTheScreen) {
     }
 }
 
-// The conference window asks for the width of its texts: it gets that width where the room
-// right of the main window allows, never more than the room and never less than its least
-// width; the main window moves and narrows for the e-mail window only, whatever it asks.
-TEST(SideWindows, TheConferenceWindowTakesTheWidthItAsksWithinTheRoomBeside) {
+// The conference window asks for the width of its texts and gets it, within the screen's
+// width and never less than its least width: the main window narrows for it (never below its
+// least width), and where the room right of the main window is still short, the conference
+// window widens to the left, over the main window but clear of its menu bar and of the e-mail
+// window.
+TEST(SideWindows, TheConferenceWindowTakesTheWidthItsTextsAsk) {
     struct Case {
         const char* name;
         QRect available, main;
         int asked, width;
+        bool beside_main;
     };
     const Case cases[] = {
-        {"1024x768, room beside", {0, 0, 1024, 740}, {0, 0, 620, 600}, 700, 396},
-        {"1024x768, main window centred", {0, 28, 1024, 740}, {112, 84, 800, 600}, 700, 380},
-        {"wide screen", {0, 0, 1920, 1040}, {0, 0, 800, 600}, 450, 450},
-        {"asks less than its least width", {0, 0, 1920, 1040}, {0, 0, 800, 600}, 200, 312},
+        {"1024x768, room beside", {0, 0, 1024, 740}, {0, 0, 620, 600}, 440, 440, true},
+        {"1024x768, names longer than the room", {0, 0, 1024, 740}, {0, 0, 620, 600}, 700, 700, false},
+        {"1024x768, main window centred", {0, 28, 1024, 740}, {112, 84, 800, 600}, 700, 700, false},
+        {"wide screen", {0, 0, 1920, 1040}, {0, 0, 800, 600}, 450, 450, true},
+        {"asks less than its least width", {0, 0, 1920, 1040}, {0, 0, 800, 600}, 200, 312, true},
+        {"asks more than the screen", {0, 0, 1024, 740}, {0, 0, 620, 600}, 1500, 1024, false},
     };
     for (const Case& c : cases) {
         SideWindowRequest request;
@@ -311,16 +318,56 @@ TEST(SideWindows, TheConferenceWindowTakesTheWidthItAsksWithinTheRoomBeside) {
         request.mail_min = {380, 300};
         request.conference_min = {312, 200};
         request.gap = 8;
-        request.conference = {312, 260};
-        const SideWindowPlaces least = PlaceSideWindows(request);
         request.conference = {c.asked, 260};
         const SideWindowPlaces places = PlaceSideWindows(request);
         EXPECT_EQ(places.conference.width(), c.width) << c.name;
-        EXPECT_EQ(places.main, least.main) << c.name;
-        EXPECT_EQ(places.mail, least.mail) << c.name;
         EXPECT_TRUE(c.available.contains(places.conference)) << c.name;
-        EXPECT_FALSE(places.conference.intersects(places.main)) << c.name;
+        EXPECT_TRUE(c.available.contains(places.mail)) << c.name;
+        EXPECT_FALSE(places.conference.intersects(places.mail)) << c.name;
+        EXPECT_FALSE(places.mail.intersects(places.main)) << c.name;
+        EXPECT_FALSE(places.conference.intersects(
+            QRect(places.main.left(), places.main.top(), places.main.width(), 80)))
+            << c.name << ": over the menu bar";
+        EXPECT_EQ(!places.conference.intersects(places.main), c.beside_main) << c.name;
+        EXPECT_GE(places.main.width(), std::min(c.main.width(), 560)) << c.name;
     }
+}
+
+// Against the screen's right edge, the conference window still widens to texts that grew:
+// toward the room there is, to the left, staying whole on the screen.
+TEST(SideWindows, TheConferenceWindowWidensTowardTheRoomThereIs) {
+    const CColorScheme scheme = StartColorScheme();
+    CConferenceInfoWindow window(scheme);
+    League league;
+    bool long_lines = false;
+    window.SetContentSource([&long_lines](League&) {
+        ConferenceWindowContent c;
+        c.standings = {{0, 0, "University of Farrowbrook", "1-0", "0-0"}};
+        c.results_heading = "Week 1, 2004";
+        c.coming_heading = "Week 2, 2004";
+        if (long_lines) {
+            c.results = {{"University of Farrowbrook 24, University of Corrancrest 17", 0}};
+            c.coming = {{"University of Corrancrest at University of Farrowbrook, TV5", 0}};
+        }
+        return c;
+    });
+    window.SetGame(&league, QStringLiteral("Tarnwick Eight"));
+    window.Refresh();
+    const QRect available = window.screen()->availableGeometry();
+    window.resize(window.minimumSizeHint().width(), 320);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.move(available.right() + 1 - window.frameGeometry().width(), available.top());
+    QApplication::processEvents();
+    ASSERT_EQ(window.frameGeometry().right(), available.right());
+    const int before = window.width();
+    long_lines = true;
+    window.Refresh();
+    QApplication::processEvents();
+    ASSERT_GT(window.sizeHint().width(), before) << "the longer lines ask for no more room";
+    EXPECT_GE(window.width(), window.sizeHint().width()) << "the lines are cut";
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+    EXPECT_EQ(window.frameGeometry().right(), available.right());
 }
 
 // The real windows of a game opened in the main window: apart, and on the screen.
@@ -789,84 +836,7 @@ TEST(HelpTexts, SpeakToPlayers) {
     EXPECT_TRUE(guide.contains(QStringLiteral("**Game > Delete Game...**")));
 }
 
-// Keys typed on the virtual display as a person would, through the X test extension. The X
-// libraries are opened at run time, so the tests build without their development files; without
-// them the keyboard is simply not available.
-class VirtualKeyboard {
-public:
-    explicit VirtualKeyboard(const QString& display) {
-        x11_ = ::dlopen("libX11.so.6", RTLD_NOW);
-        xtst_ = ::dlopen("libXtst.so.6", RTLD_NOW);
-        if (x11_ == nullptr || xtst_ == nullptr) return;
-        open_ = reinterpret_cast<OpenDisplay>(::dlsym(x11_, "XOpenDisplay"));
-        close_ = reinterpret_cast<CloseDisplay>(::dlsym(x11_, "XCloseDisplay"));
-        keycode_ = reinterpret_cast<KeysymToKeycode>(::dlsym(x11_, "XKeysymToKeycode"));
-        sync_ = reinterpret_cast<Sync>(::dlsym(x11_, "XSync"));
-        root_ = reinterpret_cast<DefaultRoot>(::dlsym(x11_, "XDefaultRootWindow"));
-        query_ = reinterpret_cast<QueryPointer>(::dlsym(x11_, "XQueryPointer"));
-        focus_ = reinterpret_cast<SetInputFocus>(::dlsym(x11_, "XSetInputFocus"));
-        key_ = reinterpret_cast<FakeKey>(::dlsym(xtst_, "XTestFakeKeyEvent"));
-        motion_ = reinterpret_cast<FakeMotion>(::dlsym(xtst_, "XTestFakeMotionEvent"));
-        if (open_ && close_ && keycode_ && sync_ && root_ && query_ && focus_ && key_ && motion_)
-            display_ = open_(display.toLatin1().constData());
-    }
-    ~VirtualKeyboard() {
-        if (display_ != nullptr) close_(display_);
-        if (xtst_ != nullptr) ::dlclose(xtst_);
-        if (x11_ != nullptr) ::dlclose(x11_);
-    }
-    bool ok() const { return display_ != nullptr; }
-
-    // Points at (x, y) and gives the keys to the window there, as a click into it would.
-    void FocusWindowAt(int x, int y) {
-        motion_(display_, -1, x, y, 0);
-        sync_(display_, 0);
-        unsigned long root = 0, child = 0;
-        int rx = 0, ry = 0, wx = 0, wy = 0;
-        unsigned int mask = 0;
-        query_(display_, root_(display_), &root, &child, &rx, &ry, &wx, &wy, &mask);
-        if (child != 0) focus_(display_, child, 2 /* RevertToParent */, 0 /* CurrentTime */);
-        sync_(display_, 0);
-    }
-    // Presses and releases one key (an X keysym), with Control held when asked.
-    void Key(unsigned long keysym, bool control = false) {
-        const unsigned int ctrl = keycode_(display_, 0xffe3);  // Control_L
-        if (control) key_(display_, ctrl, 1, 0);
-        key_(display_, keycode_(display_, keysym), 1, 0);
-        key_(display_, keycode_(display_, keysym), 0, 0);
-        if (control) key_(display_, ctrl, 0, 0);
-        sync_(display_, 0);
-        QTest::qWait(30);
-    }
-    // Lower-case letters only: no shift needed.
-    void Type(const char* letters) {
-        for (const char* c = letters; *c != '\0'; ++c) Key(static_cast<unsigned char>(*c));
-    }
-
-private:
-    using OpenDisplay = void* (*)(const char*);
-    using CloseDisplay = int (*)(void*);
-    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
-    using Sync = int (*)(void*, int);
-    using DefaultRoot = unsigned long (*)(void*);
-    using QueryPointer = int (*)(void*, unsigned long, unsigned long*, unsigned long*, int*, int*, int*, int*,
-                                 unsigned int*);
-    using SetInputFocus = int (*)(void*, unsigned long, int, unsigned long);
-    using FakeKey = int (*)(void*, unsigned int, int, unsigned long);
-    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
-    void* x11_ = nullptr;
-    void* xtst_ = nullptr;
-    void* display_ = nullptr;
-    OpenDisplay open_ = nullptr;
-    CloseDisplay close_ = nullptr;
-    KeysymToKeycode keycode_ = nullptr;
-    Sync sync_ = nullptr;
-    DefaultRoot root_ = nullptr;
-    QueryPointer query_ = nullptr;
-    SetInputFocus focus_ = nullptr;
-    FakeKey key_ = nullptr;
-    FakeMotion motion_ = nullptr;
-};
+using test::VirtualKeyboard;
 
 // The names and change times of a folder's files.
 std::map<std::string, std::filesystem::file_time_type> FolderStamp(const QString& folder) {
@@ -946,6 +916,18 @@ TEST(AboutBox, TitleButtonAndVersion) {
     EXPECT_EQ(title->text(), QStringLiteral("Brackwater Football: Elmsworth"));
     EXPECT_TRUE(title->isReadOnly());
     EXPECT_EQ(title->font().pointSize(), 14);
+}
+
+// The play guide as Help shows it names buttons and menu items as the player reads them: no
+// "&" left from a shortcut letter ("Re&cruit Players").
+TEST(HelpViewer, ShowsNoStrayAmpersand) {
+    HelpViewer help;
+    const QString shown = help.browser()->toPlainText();
+    ASSERT_TRUE(shown.contains(QStringLiteral("Play guide")));
+    const QRegularExpression shortcut(QStringLiteral("&\\w"));
+    const QRegularExpressionMatch stray = shortcut.match(shown);
+    EXPECT_FALSE(stray.hasMatch())
+        << shown.mid(std::max(0, static_cast<int>(stray.capturedStart()) - 30), 60).toStdString();
 }
 
 TEST(HelpViewer, ShowsThePlayGuideSection) {

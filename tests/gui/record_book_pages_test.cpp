@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "records/record_book_offers.h"
 #include "shell/command_table.h"
 #include "support/main_window_shell.h"
+#include "support/readable_list.h"
 #include "ui/scheme_colors.h"
 #include "ui/tarn_list.h"
 #include "ui/tarn_prop.h"
@@ -141,6 +143,29 @@ TEST(RecordBookSheet, AllFiveTabsShowWhole) {
     }
     QDir().mkpath(QStringLiteral("artifacts"));
     picture.save(QStringLiteral("artifacts/record_book_tabs.png"));
+    EXPECT_LE(sheet.sheet().frameGeometry().width(), 1024);
+    sheet.sheet().close();
+}
+
+// Each page's headings and figures show whole as the sheet opens: the narrow number columns
+// ("Record", "Year", "Team", "Opp") keep room for their headings and figures.
+TEST(RecordBookSheet, EveryPageShowsItsHeadingsWhole) {
+    RecordBook book;
+    OfferCareer(book, 138, 1, 5, 7, 4321, 2, 2004);
+    OfferSeason(book, 0, 2, 5, 7, 12, 0, 2004);
+    const CColorScheme scheme = StartColorScheme();
+    const RecordBookSources sources = Sources(book, scheme);
+    RecordBookSheet sheet(sources, nullptr);
+    sheet.sheet().show();
+    Settle();
+    for (int i = 0; i < sheet.sheet().PageCount(); ++i) {
+        QTest::mouseClick(sheet.sheet().tabs()->tabBar(), Qt::LeftButton, {},
+                          sheet.sheet().tabs()->tabBar()->tabRect(i).center());
+        Settle();
+        ASSERT_EQ(sheet.sheet().tabs()->currentIndex(), i);
+        test::ExpectReadable(sheet.sheet(), *sheet.page(i)->list(),
+                             sheet.sheet().tabs()->tabText(i).toStdString(), 30);
+    }
     EXPECT_LE(sheet.sheet().frameGeometry().width(), 1024);
     sheet.sheet().close();
 }

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
+#include <string>
+#include <vector>
 
 #include "app/game_file_commands.h"
 #include "app/main_frame.h"
@@ -33,6 +38,34 @@ void Grab(QWidget& w, const char* name) {
 }
 
 using test::NewGameWindow;
+
+// Manage Player opens at a size that shows its notes whole: every wrapped line of each note,
+// the last one included, lies inside the note and inside its group's frame.
+TEST_F(NewGameWindow, ManagePlayerShowsItsNotesWhole) {
+    const int user = league().header[CLeagueHeader::UserSchool];
+    const std::vector<int32_t> roster = league().RosterOf(user);
+    ASSERT_FALSE(roster.empty());
+    CManagePlayerDlg manage(league(), shell.view().engine(), roster.front(), "Pat Quinn",
+                            &shell.view().color_scheme(), shell.frame.get());
+    manage.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&manage));
+    QApplication::processEvents();
+    Grab(manage, "manage_player_notes.png");
+    int notes = 0;
+    for (QLabel* note : manage.findChildren<QLabel*>()) {
+        if (!note->wordWrap() || !note->isVisible()) continue;
+        ++notes;
+        const std::string text = note->text().toStdString();
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+            << "\"" << text << "\": " << note->width() << " px wide needs "
+            << note->heightForWidth(note->width()) << " px, has " << note->height();
+        const QWidget* group = note->parentWidget();
+        const QRect inside = group->contentsRect();
+        EXPECT_LE(note->geometry().bottom(), inside.bottom()) << "\"" << text << "\" runs past its group";
+    }
+    EXPECT_GE(notes, 3);
+    EXPECT_LE(manage.frameGeometry().height(), 768);
+}
 
 TEST_F(NewGameWindow, RosterDoubleClickManagePlayerReleaseRefillsWithoutHim) {
     ASSERT_TRUE(shell.frame->view()->game_open());

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
@@ -305,7 +306,7 @@ TEST(MailWindow, EveryKeyThatMovesTheHighlightShowsThatMessage) {
     }
 }
 
-TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitIsBlackAndWhite) {
+TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitTakesTheScheme) {
     ScriptedPrompt prompt;
     prompt.SetDefaultAnswer(PromptAnswer::No);
     const CColorScheme scheme =
@@ -342,14 +343,15 @@ TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitIsBlackAndWhite) {
     EXPECT_TRUE(load.chosen());
     EXPECT_EQ(load.key(), "00000002");
 
-    CExitProgramDlg exit;
-    EXPECT_EQ(exit.palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(exit.palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(exit.findChild<CTarnBtn*>()->face_color(), QColor(Qt::black));
+    // Exit Program is drawn in the player's scheme, as every other screen is.
+    CExitProgramDlg exit(scheme);
+    EXPECT_EQ(exit.palette().color(QPalette::Window), ToQColor(scheme[CColorScheme::ScreenBackground]));
+    EXPECT_EQ(exit.palette().color(QPalette::WindowText), ToQColor(scheme[CColorScheme::ScreenText]));
+    EXPECT_EQ(exit.findChild<CTarnBtn*>()->face_color(), ToQColor(scheme[CColorScheme::ButtonBackground]));
     exit.Option(ExitChoice::ExitWithoutSaving)->setChecked(true);
     exit.accept();
     EXPECT_EQ(exit.choice(), ExitChoice::ExitWithoutSaving);
-    CExitProgramDlg cancelled;
+    CExitProgramDlg cancelled(scheme);
     cancelled.reject();
     EXPECT_EQ(cancelled.choice(), ExitChoice::ReturnToGame);
 }
@@ -363,11 +365,13 @@ int BrightPixels(const QImage& picture, const QRect& r) {
     return bright;
 }
 
-// On the black Exit Program screen each choice shows its circle (white on black), and the
-// chosen one its dot.
-TEST(SavedGameScreens, ExitChoicesShowTheirCirclesOnBlack) {
+// On a dark scheme's Exit Program screen each choice shows its circle (white on the dark
+// background), and the chosen one its dot.
+TEST(SavedGameScreens, ExitChoicesShowTheirCirclesOnADarkScheme) {
     QDir().mkpath(QStringLiteral("artifacts"));
-    CExitProgramDlg exit;
+    const CColorScheme dark{{Rgb(255, 255, 255), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0, 0, 0),
+                             Rgb(255, 255, 255), Rgb(128, 128, 128)}};
+    CExitProgramDlg exit(dark);
     exit.Option(ExitChoice::SaveAndExit)->setChecked(true);
     exit.show();
     QApplication::processEvents();
@@ -391,6 +395,75 @@ TEST(SavedGameScreens, ExitChoicesShowTheirCirclesOnBlack) {
     // The texts stay white on black.
     EXPECT_EQ(exit.Option(ExitChoice::ReturnToGame)->palette().color(QPalette::WindowText),
               QColor(Qt::white));
+}
+
+// Enter in Exit Program presses OK, with the focus on OK or on one of the choices; with the
+// keys moved to Cancel it presses Cancel.
+TEST(SavedGameScreens, EnterInExitProgramPressesOk) {
+    const CColorScheme scheme = StartColorScheme();
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const char* focus : {"OK", "choice"}) {
+            CExitProgramDlg exit(scheme);
+            exit.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&exit));
+            QWidget* target = exit.Option(ExitChoice::ExitWithoutSaving);
+            if (std::string(focus) == "OK") {
+                for (CTarnBtn* b : exit.findChildren<CTarnBtn*>())
+                    if (b->text() == QStringLiteral("OK")) target = b;
+                exit.Option(ExitChoice::ExitWithoutSaving)->setChecked(true);
+            } else {
+                QTest::mouseClick(target, Qt::LeftButton);
+            }
+            target->setFocus();
+            QTest::keyClick(target, enter);
+            EXPECT_FALSE(exit.isVisible()) << "focus on " << focus;
+            EXPECT_EQ(exit.result(), QDialog::Accepted) << "focus on " << focus;
+            EXPECT_EQ(exit.choice(), ExitChoice::ExitWithoutSaving) << "focus on " << focus;
+        }
+        CExitProgramDlg exit(scheme);
+        exit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&exit));
+        for (CTarnBtn* b : exit.findChildren<CTarnBtn*>())
+            if (b->text() == QStringLiteral("Cancel")) {
+                b->setFocus();
+                QTest::keyClick(b, enter);
+            }
+        EXPECT_FALSE(exit.isVisible());
+        EXPECT_EQ(exit.result(), QDialog::Rejected);
+        EXPECT_EQ(exit.choice(), ExitChoice::ReturnToGame);
+    }
+}
+
+// Tab walks the keys through Begin New Game's buttons, and the screen shows where they are:
+// each button the keys reach looks different from the same button without them, the lamps of
+// the either-or choices included (Space on one changes that choice).
+TEST(BeginNewGameScreen, TabShowsWhichButtonHasTheKeys) {
+    Shell shell;
+    const NewGameOffer offer = ReadNewGameOffer(shell.view().startup());
+    CBeginNewGameDlg dialog(ModelFor(shell, offer, 0), offer.state_names, shell.view().color_scheme());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.first_name_edit()->setFocus();
+    QApplication::processEvents();
+    std::map<CTarnBtn*, QImage> without_keys;
+    for (CTarnBtn* b : dialog.findChildren<CTarnBtn*>()) without_keys[b] = b->grab().toImage();
+    int buttons = 0;
+    int lamps = 0;
+    for (int tab = 0; tab < 60 && buttons < 12; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* b = qobject_cast<CTarnBtn*>(QApplication::focusWidget());
+        if (b == nullptr || !without_keys.count(b)) continue;
+        ++buttons;
+        if (b->state != CTarnBtn::Normal) ++lamps;  // an either-or choice, lit or pressed
+        EXPECT_NE(b->grab().toImage(), without_keys[b])
+            << "the button \"" << b->text().toStdString() << "\" (style " << b->style << ", state "
+            << b->state << ") looks the same with the keys on it";
+    }
+    EXPECT_GE(buttons, 8);
+    EXPECT_GE(lamps, 4);
+    QDir().mkpath(QStringLiteral("artifacts"));
+    dialog.grab().save(QStringLiteral("artifacts/begin_new_game_focus.png"));
 }
 
 // Enter in Begin New Game presses OK, but only once OK is enabled (a name typed).

@@ -11,10 +11,15 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -24,20 +29,31 @@
 #include <QTimer>
 #include <QWhatsThis>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/football_view.h"
+#include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "career/dialogs/coach_list_dlgs.h"
+#include "season/dialogs/week_dlg.h"
 #include "shell/command_table.h"
 #include "support/cli_run.h"
+#include "support/long_names.h"
 #include "support/main_window_shell.h"
+#include "support/new_game_window.h"
+#include "support/virtual_keyboard.h"
+#include "ui/conference_info_window.h"
+#include "ui/electronic_mail_window.h"
 #include "ui/saved_game_dlgs.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -164,6 +180,42 @@ private:
     QSet<QWidget*> busy_;
 };
 
+// A new game made by the command line, `weeks` of it played, saved where the shell's Load Game
+// finds it.
+void MakeSavedGame(test::Shell& shell, int weeks) {
+    const fs::path home = shell.folders.universe.parent_path();
+    const test::CliRun made =
+        test::RunCli("--home " + home.string() + " --seed 7 new --first Ann --last Lee", home / "err.txt");
+    ASSERT_EQ(made.code, 0) << made.err;
+    if (weeks > 0) {
+        const test::CliRun played =
+            test::RunCli("--home " + home.string() + " --seed 7 sim 00000001 --weeks " +
+                             std::to_string(weeks) + " --no-logs",
+                         home / "err.txt");
+        ASSERT_EQ(played.code, 0) << played.err;
+    }
+    shell.view().view_state().saved_games_exist = true;
+    shell.frame->UpdateCommandUI();
+}
+
+// Opens the first saved game through Load Game, as the player does.
+void LoadFirstGame(test::Shell& shell) {
+    bool picked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* load = qobject_cast<CLoadGameDlg*>(QApplication::activeModalWidget());
+        if (load == nullptr || picked) return;
+        picked = true;
+        load->list()->SelectRow(0);
+        QTest::mouseClick(load->ok_button(), Qt::LeftButton);
+    });
+    poll.start();
+    shell.frame->RunCommand(cmd::kLoadGame);
+    ASSERT_TRUE(picked);
+    ASSERT_NE(shell.view().league(), nullptr);
+}
+
 TEST(DialogPlacement, EveryCommandsDialogOpensWithItsWholeFrameOnTheScreen) {
     if (!g_skip.empty()) GTEST_SKIP() << g_skip;
     test::Shell shell{7};
@@ -171,33 +223,11 @@ TEST(DialogPlacement, EveryCommandsDialogOpensWithItsWholeFrameOnTheScreen) {
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
 
-    // A new game made by the command line, opened through Load Game as the player does.
-    const fs::path home = shell.folders.universe.parent_path();
-    const test::CliRun made =
-        test::RunCli("--home " + home.string() + " --seed 7 new --first Ann --last Lee", home / "err.txt");
-    ASSERT_EQ(made.code, 0) << made.err;
     // A week played, so the coaches have records to list.
-    const test::CliRun played = test::RunCli(
-        "--home " + home.string() + " --seed 7 sim 00000001 --weeks 1 --no-logs", home / "err.txt");
-    ASSERT_EQ(played.code, 0) << played.err;
-    shell.view().view_state().saved_games_exist = true;
-    frame.UpdateCommandUI();
-    {
-        bool picked = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* load = qobject_cast<CLoadGameDlg*>(QApplication::activeModalWidget());
-            if (load == nullptr || picked) return;
-            picked = true;
-            load->list()->SelectRow(0);
-            QTest::mouseClick(load->ok_button(), Qt::LeftButton);
-        });
-        poll.start();
-        frame.RunCommand(cmd::kLoadGame);
-        ASSERT_TRUE(picked);
-        ASSERT_NE(shell.view().league(), nullptr);
-    }
+    MakeSavedGame(shell, 1);
+    if (HasFatalFailure()) return;
+    LoadFirstGame(shell);
+    if (HasFatalFailure()) return;
     Settle(300);
 
     shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
@@ -271,6 +301,315 @@ TEST(DialogPlacement, EveryCommandsDialogOpensWithItsWholeFrameOnTheScreen) {
     // Every Coaching Performances opening led on to a Coaching Record by the double-click.
     EXPECT_EQ(records, kTimes);
     EXPECT_GT(framed * 2, static_cast<int>(watcher.opened.size())) << "most dialogs were never framed";
+}
+
+// Requests sent to the X server as another program would send them: here, a window the player
+// moves. They reach the program through the server, behind whatever else it has queued for it.
+class XServer {
+public:
+    XServer() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~XServer() { xcb_disconnect(connection_); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    bool ok() const { return xcb_connection_has_error(connection_) == 0; }
+
+    // Asks the window manager to move `window`'s frame to `corner`, as a player's drag or a
+    // pager does.
+    void MoveFrame(xcb_window_t window, QPoint corner) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom("_NET_MOVERESIZE_WINDOW");
+        // North-west gravity (the frame's corner), x and y given, asked by the user.
+        message.data.data32[0] = 1u | (1u << 8) | (1u << 9) | (2u << 12);
+        message.data.data32[1] = static_cast<uint32_t>(corner.x());
+        message.data.data32[2] = static_cast<uint32_t>(corner.y());
+        xcb_send_event(connection_, 0, Root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+    }
+
+private:
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
+
+    xcb_atom_t Atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return atom;
+    }
+
+    xcb_connection_t* connection_;
+};
+
+// Counts the moves and resizes the two side windows go through.
+class SideWindowMoves : public QObject {
+public:
+    SideWindowMoves(QWidget& mail, QWidget& conference) : mail_(mail), conference_(conference) {
+        qApp->installEventFilter(this);
+    }
+    ~SideWindowMoves() override { qApp->removeEventFilter(this); }
+    int mail = 0;
+    int conference = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            if (watched == &mail_) ++mail;
+            if (watched == &conference_) ++conference;
+        }
+        return false;
+    }
+
+private:
+    QWidget& mail_;
+    QWidget& conference_;
+};
+
+// Notes when the week dialog comes up, and closes it.
+class WeekDialogWatch : public QObject {
+public:
+    WeekDialogWatch() { qApp->installEventFilter(this); }
+    ~WeekDialogWatch() override { qApp->removeEventFilter(this); }
+    QElapsedTimer clock;
+    qint64 opened_at = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* week = qobject_cast<CWeekDlg*>(watched);
+        if (week != nullptr && event->type() == QEvent::Show && opened_at < 0) {
+            opened_at = clock.elapsed();
+            QPointer<CWeekDlg> guard = week;
+            QTimer::singleShot(100, week, [guard] {
+                if (guard) guard->reject();
+            });
+        }
+        return false;
+    }
+};
+
+// The first game opened in a run brings the e-mail and conference windows up: each is placed
+// once and then left alone, and the program takes the player's keys at once. Ctrl+G, pressed
+// through the X server a moment after the load, opens the week dialog; over the five seconds
+// after the load the two windows move and resize a handful of times, as the window manager
+// frames them. They used to chase the window manager down the screen's edge for a minute.
+TEST(SideWindowsUnderAWindowManager, TheFirstGameLoadedLeavesThemStillAndTheKeysLive) {
+    if (!g_skip.empty()) GTEST_SKIP() << g_skip;
+    test::VirtualKeyboard keyboard(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    if (!keyboard.ok()) GTEST_SKIP() << "no X test extension for the keyboard";
+    test::Shell shell{7};
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Settle(300);
+    MakeSavedGame(shell, 0);
+    if (HasFatalFailure()) return;
+    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+
+    SideWindowMoves moves(*frame.screens().mail_window(), *frame.screens().conference_window());
+    WeekDialogWatch week;
+    LoadFirstGame(shell);
+    if (HasFatalFailure()) return;
+    week.clock.start();
+    ASSERT_TRUE(frame.screens().mail_window()->isVisible());
+    ASSERT_TRUE(frame.screens().conference_window()->isVisible());
+    // The player presses Ctrl+G a quarter second after the game opened, on the keyboard: the
+    // key goes where the server sends the keyboard's input.
+    bool pressed = false;
+    while (week.clock.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!pressed && week.clock.elapsed() >= 250) {
+            pressed = true;
+            keyboard.Key('g', true);
+        }
+    }
+
+    EXPECT_GE(week.opened_at, 0) << "Ctrl+G opened no week dialog in the 5 s after the load";
+    if (week.opened_at >= 0) {
+        std::cout << "[ measured ] Ctrl+G pressed 250 ms after the load opened the week dialog "
+                  << week.opened_at - 250 << " ms later\n";
+    }
+    std::cout << "[ measured ] moves and resizes over 5 s: e-mail window " << moves.mail
+              << ", conference window " << moves.conference << "\n";
+    EXPECT_LE(moves.mail, 12);
+    EXPECT_LE(moves.conference, 12);
+}
+
+// Picks a command from the menu bar with the mouse: its menu's title, then the item.
+void ClickMenuItem(CMainFrame& frame, int command) {
+    QAction* item = frame.Action(command);
+    ASSERT_NE(item, nullptr);
+    for (QAction* title : frame.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(item)) continue;
+        QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier,
+                          frame.menuBar()->actionGeometry(title).center());
+        QElapsedTimer t;
+        t.start();
+        while (!menu->isVisible() && t.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(menu->isVisible()) << "the menu " << title->text().toStdString() << " did not open";
+        Settle(100);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+        Settle(50);
+        return;
+    }
+    FAIL() << "no menu holds command " << command;
+}
+
+// Waits for the window manager to frame `w` and for its frame to stand still.
+QRect SettledFrame(const QWidget& w) {
+    QElapsedTimer t;
+    t.start();
+    QRect last;
+    qint64 still_since = 0;
+    while (t.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QRect now = Framed(w) ? w.frameGeometry() : QRect();
+        if (now != last) {
+            last = now;
+            still_since = t.elapsed();
+        } else if (last.isValid() && t.elapsed() - still_since >= 400) {
+            break;
+        }
+    }
+    return last;
+}
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The main window's title and menu bar, on the screen.
+QRect TitleAndMenuBar(const CMainFrame& frame) {
+    const QRect main = frame.frameGeometry();
+    return {main.topLeft(), QPoint(main.right(), frame.menuBar()->mapToGlobal(QPoint(0, 0)).y() +
+                                                     frame.menuBar()->height() - 1)};
+}
+
+// The two side windows' frames: whole on the screen, apart, clear of the main window's title
+// and menu bar; the conference window as wide as its texts.
+void ExpectApartAndClear(CMainFrame& frame, const QRect& mail_at, const QRect& conference_at) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect bars = TitleAndMenuBar(frame);
+    for (const auto& [name, at] : {std::pair{"e-mail", mail_at}, std::pair{"conference", conference_at}}) {
+        EXPECT_TRUE(available.contains(at))
+            << name << " window at " << Text(at) << " off " << Text(available);
+        EXPECT_FALSE(at.intersects(bars))
+            << name << " window at " << Text(at) << " over the menu bar " << Text(bars);
+    }
+    EXPECT_FALSE(mail_at.intersects(conference_at))
+        << "e-mail window " << Text(mail_at) << ", conference window " << Text(conference_at);
+    const CConferenceInfoWindow& conference = *frame.screens().conference_window();
+    EXPECT_GE(conference.width(), conference.sizeHint().width()) << "the conference window cuts its texts";
+}
+
+// A new game built from New Game brings the two windows up the same way, the welcome e-mail in
+// its list: apart, on the screen, clear of the menu bar, and still.
+TEST(SideWindowsUnderAWindowManager, ANewGameOpensThemApart) {
+    if (!g_skip.empty()) GTEST_SKIP() << g_skip;
+    test::Shell shell{7};
+    CMainFrame& frame = *shell.frame;
+    frame.game_files().SetChooser(std::make_unique<test::NewGameChooser>());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Settle(300);
+    SideWindowMoves moves(*frame.screens().mail_window(), *frame.screens().conference_window());
+    frame.RunCommand(cmd::kNewGame);
+    ASSERT_NE(shell.view().league(), nullptr);
+    const QRect mail_at = SettledFrame(*frame.screens().mail_window());
+    const QRect conference_at = SettledFrame(*frame.screens().conference_window());
+    ASSERT_TRUE(mail_at.isValid());
+    ASSERT_TRUE(conference_at.isValid());
+    EXPECT_GT(frame.screens().mail_window()->list()->GetItemCount(), 0) << "no welcome e-mail";
+    ExpectApartAndClear(frame, mail_at, conference_at);
+    Settle(2000);
+    EXPECT_EQ(frame.screens().mail_window()->frameGeometry(), mail_at);
+    EXPECT_EQ(frame.screens().conference_window()->frameGeometry(), conference_at);
+    EXPECT_LE(moves.mail, 12);
+    EXPECT_LE(moves.conference, 12);
+    QDir().mkpath(QStringLiteral("artifacts"));
+    frame.screen()->grabWindow(0).save(QStringLiteral("artifacts/side_windows_new_game.png"));
+}
+
+// Where the two side windows stand on a 1024 x 768 screen: beside the main window, apart, whole
+// on the screen, clear of the main window's title and menu bar, the conference window as wide as
+// its texts. Hidden and shown again from the View menu, each comes back where it was; one the
+// player moved stays where he put it, and comes back there.
+TEST(SideWindowsUnderAWindowManager, ApartOnTheScreenAndBackWhereTheyWere) {
+    if (!g_skip.empty()) GTEST_SKIP() << g_skip;
+    XServer x;
+    ASSERT_TRUE(x.ok());
+    test::Shell shell{7};
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Settle(300);
+    MakeSavedGame(shell, 1);
+    if (HasFatalFailure()) return;
+    LoadFirstGame(shell);
+    if (HasFatalFailure()) return;
+    CElectronicMailWindow& mail = *frame.screens().mail_window();
+    CConferenceInfoWindow& conference = *frame.screens().conference_window();
+    const QRect mail_at = SettledFrame(mail);
+    const QRect conference_at = SettledFrame(conference);
+    ASSERT_TRUE(mail_at.isValid());
+    ASSERT_TRUE(conference_at.isValid());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect bars = TitleAndMenuBar(frame);
+    ExpectApartAndClear(frame, mail_at, conference_at);
+    QDir().mkpath(QStringLiteral("artifacts"));
+    frame.screen()->grabWindow(0).save(QStringLiteral("artifacts/side_windows_1024x768.png"));
+
+    // Hidden and shown again from the View menu: back where it was.
+    for (const auto& [command, window, at] :
+         {std::tuple{cmd::kViewEmail, static_cast<QWidget*>(&mail), mail_at},
+          std::tuple{cmd::kViewConference, static_cast<QWidget*>(&conference), conference_at}}) {
+        ClickMenuItem(frame, command);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(window->isVisible());
+        ClickMenuItem(frame, command);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(window->isVisible());
+        const QRect back = SettledFrame(*window);
+        EXPECT_LE((back.topLeft() - at.topLeft()).manhattanLength(), 2)
+            << window->metaObject()->className() << " back at " << Text(back) << ", was at " << Text(at);
+    }
+
+    // The widest names the game ships: the conference window widens toward the room there is,
+    // its texts whole, still on the screen and clear of the e-mail window.
+    test::GiveWidestNames(shell.view(), QApplication::font());
+    shell.view().StateChanged();
+    const QRect wide = SettledFrame(conference);
+    std::cout << "[ measured ] with the widest names the conference window asks "
+              << conference.sizeHint().width() << " px and stands at " << Text(wide) << "\n";
+    EXPECT_GE(conference.width(), conference.sizeHint().width())
+        << "the conference window cuts the widest names";
+    EXPECT_TRUE(available.contains(wide)) << Text(wide);
+    EXPECT_FALSE(wide.intersects(mail.frameGeometry()))
+        << Text(wide) << " over " << Text(mail.frameGeometry());
+    EXPECT_FALSE(wide.intersects(bars)) << Text(wide);
+    frame.screen()->grabWindow(0).save(QStringLiteral("artifacts/side_windows_widest_names.png"));
+
+    // The player moves the e-mail window: it stays there, and comes back there.
+    const QPoint put(available.left() + 30, available.top() + 90);
+    x.MoveFrame(static_cast<xcb_window_t>(mail.winId()), put);
+    const QRect moved = SettledFrame(mail);
+    EXPECT_LE((moved.topLeft() - put).manhattanLength(), 2) << "moved to " << Text(moved);
+    Settle(1500);
+    EXPECT_LE((mail.frameGeometry().topLeft() - put).manhattanLength(), 2)
+        << "the e-mail window left the player's place for " << Text(mail.frameGeometry());
+    ClickMenuItem(frame, cmd::kViewEmail);
+    if (HasFatalFailure()) return;
+    ClickMenuItem(frame, cmd::kViewEmail);
+    if (HasFatalFailure()) return;
+    const QRect back = SettledFrame(mail);
+    EXPECT_LE((back.topLeft() - put).manhattanLength(), 2) << "back at " << Text(back);
 }
 
 }  // namespace

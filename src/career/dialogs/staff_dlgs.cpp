@@ -173,6 +173,8 @@ CStaffListDlg::CStaffListDlg(League& league, const StaffNames& names, const CCol
     SetLamp(*by_school_, true);
     SetLamp(*by_job_, false);
     AddColumns(*list_, kListColumns);
+    // The window widens, within a small screen, until every school's name shows whole.
+    list_->SetWidthFollowsContents(kListWidthLimit);
 
     connect(job_combo_, &QComboBox::currentIndexChanged, this, &CStaffListDlg::OnJobChanged);
     connect(school_combo_, &QComboBox::currentIndexChanged, this, &CStaffListDlg::OnSchoolChanged);

@@ -118,6 +118,8 @@ void CRecordBookPage::SizeColumns() {
     int used = 0;
     for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
         list_->SetColumnShare(static_cast<int>(c), columns[c].share, whole, true);
+        // A narrow number column still shows its heading ("Record") and its figures whole.
+        if (columns[c].right) list_->SetColumnFitsContents(static_cast<int>(c));
         used += list_->columnWidth(static_cast<int>(c));
     }
     // The last column fills what is left.

@@ -98,6 +98,9 @@ CTeamSummaryDlg::CTeamSummaryDlg(const League& league, std::vector<std::string> 
     summary_->suppress_highlight = true;
     summary_->show_selection_always = false;
     summary_->setFocusPolicy(Qt::NoFocus);
+    // Its rows name schools as well as categories: the list widens, within a small screen,
+    // until the longest school name shows whole.
+    summary_->SetWidthFollowsContents(kListWidthLimit / 2);
     for (int l = 0; l < kLeaders; ++l) {
         leaders_[static_cast<std::size_t>(l)] =
             MakeList(LeaderLayouts()[static_cast<std::size_t>(l)], scheme, this);

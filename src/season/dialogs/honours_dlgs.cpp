@@ -174,6 +174,9 @@ CPlayersOfWeekDlg::CPlayersOfWeekDlg(HonoursScreenInputs inputs, QWidget* parent
     }
     FillHonoursList(*list(), rows);
     FitLastColumn();
+    // Two schools may differ only at the end of their long names: the window widens, within a
+    // small screen, until the names show whole.
+    list()->SetWidthFollowsContents(kListWidthLimit);
     buttons_->insertWidget(0, new QLabel(QString::fromLatin1(kPlayersOfWeekNote), this));
     connect(list(), &CTarnList::columnClicked, this, [this](int column) { OnColumnClick(column); });
     OnColumnClick(sort_column_);

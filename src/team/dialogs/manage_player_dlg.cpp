@@ -78,6 +78,19 @@ CManagePlayerDlg::CManagePlayerDlg(League& league, CLeagueEngine& engine, int pl
     RefreshControls();
 }
 
+void CManagePlayerDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A window's least height leaves out what its wrapped lines need at its width: asked here,
+    // once the width is known, so the last line of every note shows whole.
+    QLayout* grid = layout();
+    if (grid == nullptr || !grid->hasHeightForWidth()) return;
+    grid->activate();
+    const int needed = grid->totalHeightForWidth(width());
+    if (needed <= 0) return;
+    setMinimumHeight(needed);
+    if (needed > height()) resize(width(), needed);
+}
+
 QGroupBox* CManagePlayerDlg::BuildNumberGroup(const CColorScheme* scheme) {
     auto* number_group = new QGroupBox(QStringLiteral("Uniform Number"), this);
     numbers_ = new QComboBox(number_group);

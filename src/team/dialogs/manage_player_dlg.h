@@ -36,6 +36,10 @@ public:
     void OnReleasePlayer();
     void OnOK();
 
+protected:
+    // Takes the height its wrapped notes need at the width it opens at.
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Groups {
         QGroupBox* number;
