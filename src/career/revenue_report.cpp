@@ -107,8 +107,8 @@ std::vector<std::string> RevenueReport::SummaryLines(const League& lg, const std
         ReportLine("League Revenue Summary"), ReportLine("   "),
         ReportLine("  School                 Television Revenue  " + YearText(lg, 1) + " Revenue")};
     for (const RevenueRow& r : rows)
-        lines.push_back(
-            ReportLine(ReportCell(r.cells[0], 25) + ReportCell(r.cells[1], 20) + ReportCell(r.cells[2], 20)));
+        lines.push_back(ReportLine(
+            ReportRow().Whole(r.cells[0], 25).Figure(r.cells[1], 20).Figure(r.cells[2], 20).text()));
     return lines;
 }
 
@@ -154,9 +154,10 @@ std::vector<std::string> RevenueReport::SchoolLines(const League& lg, const std:
     std::vector<std::string> lines = {ReportLine(SchoolTitle(school_name)), ReportLine("   "),
                                       ReportLine(heading)};
     for (const RevenueRow& r : rows) {
-        std::string line = ReportCell(r.cells[0], 22);
-        for (std::size_t c = 1; c < r.cells.size(); ++c) line += ReportCell(r.cells[c], 18);
-        lines.push_back(ReportLine(line));
+        ReportRow line;
+        line.Whole(r.cells[0], 22);
+        for (std::size_t c = 1; c < r.cells.size(); ++c) line.Figure(r.cells[c], 18);
+        lines.push_back(ReportLine(line.text()));
     }
     return lines;
 }
