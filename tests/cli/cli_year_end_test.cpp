@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <tuple>
@@ -71,6 +72,14 @@ TEST_F(CliYearEndTest, ADismissedUserGoesOnAtAnotherSchoolAndTheDraftFileHoldsTh
 
     const auto year_end = Cli("--seed 9 sim 00000001 --to coach-hiring --no-logs --draft 1");
     ASSERT_EQ(year_end.code, 0) << year_end.err;
+    // The confirmations the run answers are shown with the answer they took.
+    EXPECT_NE(year_end.err.find("Confirm Season End: Are you sure you want to end the season? "),
+              std::string::npos)
+        << year_end.err;
+    const auto asked = year_end.err.find("Confirm Season End: ");
+    ASSERT_NE(asked, std::string::npos);
+    const auto line_end = year_end.err.find('\n', asked);
+    EXPECT_EQ(year_end.err.substr(line_end - 15, 15), " (answered Yes)") << year_end.err;
     // The End Season line shows the record of the season it closed, not the cleared schedule's.
     int wins = 0, losses = 0;
     for (int w = 1; w <= kWeeksPerSeason; ++w) {
