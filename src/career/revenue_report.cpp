@@ -64,6 +64,21 @@ int64_t RevenueReport::Total(const League& lg, int school, int entry) {
     return total;
 }
 
+std::string RevenueReport::UncountedSeasonNote(const League& lg) {
+    if (lg.header[H::Stage] != EndSeason) return {};
+    const std::string played = "The " + YearText(lg, 0) + " season's revenue is counted after End Season";
+    if (NothingCounted(lg)) return played + "; no season before it has been counted.";
+    return played + "; until then the revenue shown is the " + YearText(lg, 1) + " season's.";
+}
+
+bool RevenueReport::NothingCounted(const League& lg) {
+    const int entry = ShownEntry(lg);
+    for (int s = 0; s < lg.num_schools() && s < kMaxSchools; ++s)
+        for (int c = 0; c < kCategories; ++c)
+            if (Amount(lg, c, s, entry) != 0) return false;
+    return true;
+}
+
 std::vector<RevenueColumn> RevenueReport::SummaryColumns(const League& lg) {
     return {{"Team", 140, false}, {"TV Revenue", 120, true}, {YearText(lg, 1) + " Revenue", 120, true}};
 }

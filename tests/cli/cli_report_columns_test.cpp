@@ -140,5 +140,19 @@ TEST_F(CliReportColumnsTest, PlayerAndHighSchoolNamesKeepABlankBeforeTheNextColu
     EXPECT_GT(long_names, 0) << run.out;
 }
 
+// The schools' indexes, which the other commands take, beside their names in one list; the
+// user's school marked.
+TEST_F(CliReportColumnsTest, TheSchoolsReportListsEveryIndexBesideItsName) {
+    const CliRun run = Report("schools");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3 + 125);
+    EXPECT_EQ(run.out.rfind("Schools\n   \nNo. School                       Conference\n0   ", 0), 0u)
+        << run.out;
+    EXPECT_NE(run.out.find("\n27  University of Yarrowdale     Lakeshore Conference\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n47  ##University of Sorrelmarch  Timberline Conference\n"), std::string::npos)
+        << run.out;
+}
+
 }  // namespace
 }  // namespace elm
