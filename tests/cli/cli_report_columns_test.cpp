@@ -92,11 +92,13 @@ TEST_F(CliReportColumnsTest, LongSchoolNamesStayWholeWithABlankBeforeTheNextColu
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         names.push_back(upper);
     }
-    std::vector<std::string> reports = {"roster-strength", "revenue-summary", "past-rankings 0 0", "schools"};
+    std::vector<std::string> reports = {"roster-strength", "revenue-summary", "past-rankings 0 0",
+                                        "academic"};
     for (int category = 1; category <= 7; ++category)
         reports.push_back("team-stats " + std::to_string(category));
     // Schedules with a long-named opponent, played (school 3) and to come.
     for (const int school : {3, 11, 14, 16, 32, 47}) reports.push_back("schedule " + std::to_string(school));
+    reports.push_back("schools");
     const std::regex touching("[A-Za-z][0-9]");
     for (const std::string& report : reports) {
         const CliRun run = Report(report);
