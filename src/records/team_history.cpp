@@ -108,7 +108,7 @@ std::vector<std::string> TeamHistory::PrintLines(const League& lg, const std::ve
         ReportRow line;
         for (std::size_t c = 0; c < kWidths.size() && c < r.cells.size(); ++c) {
             if (c == 0)
-                line.Name(r.cells[c], kWidths[c]);
+                line.Whole(r.cells[c], kWidths[c]);
             else
                 line.Figure(r.cells[c], kWidths[c]);
         }

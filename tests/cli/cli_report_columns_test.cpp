@@ -93,8 +93,9 @@ TEST_F(CliReportColumnsTest, LongSchoolNamesStayWholeWithABlankBeforeTheNextColu
         names.push_back(upper);
     }
     // The user's school, 47, has one of the long names: its summary heads a column with it.
-    std::vector<std::string> reports = {"roster-strength", "revenue-summary", "past-rankings 0 0", "academic",
-                                        "team-summary 47"};
+    std::vector<std::string> reports = {"roster-strength", "revenue-summary", "past-rankings 0 0",
+                                        "academic",        "team-summary 47", "standings",
+                                        "power",           "team-history",    "team-vs-team 0"};
     for (int category = 1; category <= 7; ++category)
         reports.push_back("team-stats " + std::to_string(category));
     // Schedules with a long-named opponent, played (school 3) and to come.
