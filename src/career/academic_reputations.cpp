@@ -193,8 +193,12 @@ std::vector<std::string> AcademicReputations::PrintLines(const std::vector<Acade
                        ? "  School                 GPA       Overall Reputation  Ranking in Subject"
                        : "  Subject                GPA       Overall Reputation  Ranking in Subject")};
     for (const AcademicRow& r : rows)
-        lines.push_back(ReportLine(ReportCell(r.cells[0], 25) + ReportCell(r.cells[1], 10) +
-                                   ReportCell(r.cells[2], 20) + ReportCell(r.cells[3], 20)));
+        lines.push_back(ReportLine(ReportRow()
+                                       .Whole(r.cells[0], 25)
+                                       .Figure(r.cells[1], 10)
+                                       .Whole(r.cells[2], 20)
+                                       .Figure(r.cells[3], 20)
+                                       .text()));
     return lines;
 }
 

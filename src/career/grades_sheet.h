@@ -55,6 +55,10 @@ public:
         "Team Performance", "Academic Performance", "Recruiting", "Television Revenue",
         "Alumni Donations", "Ticket Revenue",       "Overall"};
 
+    // What the sheet says above the grades and under the professor at his desk.
+    static constexpr const char* kTitle = "Report Card";
+    static constexpr const char* kSignature = "Prof. Vurorur";
+
     // "2005 Grades from Professor Vurorur".
     static std::string Caption(int year);
 

@@ -64,6 +64,21 @@ int64_t RevenueReport::Total(const League& lg, int school, int entry) {
     return total;
 }
 
+std::string RevenueReport::UncountedSeasonNote(const League& lg) {
+    if (lg.header[H::Stage] != EndSeason) return {};
+    const std::string played = "The " + YearText(lg, 0) + " season's revenue is counted after End Season";
+    if (NothingCounted(lg)) return played + "; no season before it has been counted.";
+    return played + "; until then the revenue shown is the " + YearText(lg, 1) + " season's.";
+}
+
+bool RevenueReport::NothingCounted(const League& lg) {
+    const int entry = ShownEntry(lg);
+    for (int s = 0; s < lg.num_schools() && s < kMaxSchools; ++s)
+        for (int c = 0; c < kCategories; ++c)
+            if (Amount(lg, c, s, entry) != 0) return false;
+    return true;
+}
+
 std::vector<RevenueColumn> RevenueReport::SummaryColumns(const League& lg) {
     return {{"Team", 140, false}, {"TV Revenue", 120, true}, {YearText(lg, 1) + " Revenue", 120, true}};
 }
@@ -107,8 +122,8 @@ std::vector<std::string> RevenueReport::SummaryLines(const League& lg, const std
         ReportLine("League Revenue Summary"), ReportLine("   "),
         ReportLine("  School                 Television Revenue  " + YearText(lg, 1) + " Revenue")};
     for (const RevenueRow& r : rows)
-        lines.push_back(
-            ReportLine(ReportCell(r.cells[0], 25) + ReportCell(r.cells[1], 20) + ReportCell(r.cells[2], 20)));
+        lines.push_back(ReportLine(
+            ReportRow().Whole(r.cells[0], 25).Figure(r.cells[1], 20).Figure(r.cells[2], 20).text()));
     return lines;
 }
 
@@ -154,9 +169,10 @@ std::vector<std::string> RevenueReport::SchoolLines(const League& lg, const std:
     std::vector<std::string> lines = {ReportLine(SchoolTitle(school_name)), ReportLine("   "),
                                       ReportLine(heading)};
     for (const RevenueRow& r : rows) {
-        std::string line = ReportCell(r.cells[0], 22);
-        for (std::size_t c = 1; c < r.cells.size(); ++c) line += ReportCell(r.cells[c], 18);
-        lines.push_back(ReportLine(line));
+        ReportRow line;
+        line.Whole(r.cells[0], 22);
+        for (std::size_t c = 1; c < r.cells.size(); ++c) line.Figure(r.cells[c], 18);
+        lines.push_back(ReportLine(line.text()));
     }
     return lines;
 }

@@ -47,6 +47,11 @@ public:
     // One category's stored amount of `school` (entry 0 current, 1 previous).
     static int64_t Amount(const League& league, int category, int school, int entry);
     static int64_t Total(const League& league, int school, int entry);
+    // At End Season the season just played is not counted yet (the year end counts it), so the
+    // screens still show the one before: what a view says about that, empty at other stages.
+    static std::string UncountedSeasonNote(const League& league);
+    // True when no school has any amount in the entry the screens show.
+    static bool NothingCounted(const League& league);
 
     // --- Revenue Summary ---------------------------------------------------------------------
     static std::vector<RevenueColumn> SummaryColumns(const League& league);

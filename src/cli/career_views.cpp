@@ -1,4 +1,4 @@
-// The coaching screens on the command line: the year-end grades as the sheet paints them, and
+// The coaching screens on the command line: the year-end grade card as the player reads it, and
 // the lists of the staff, coach and hall-of-fame screens.
 
 #include <cstdio>
@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kGradesUsage = "show KEY grades";
 constexpr const char* kStaffUsage = "report KEY staff-list [--job J]";
+constexpr const char* kStaffMemberUsage = "show KEY staff-member KIND INDEX";
 constexpr const char* kCoachListUsage = "report KEY coach-list [--sort C]";
 constexpr const char* kCoachingRecordUsage = "report KEY coaching-record COACH";
 constexpr const char* kHallUsage = "report KEY hall-of-fame [--sort C]";
@@ -61,6 +62,9 @@ void PrintRow(std::initializer_list<std::string> cells) {
     std::printf("%s\n", line.c_str());
 }
 
+// The labels' column of the grade card: the longest label and two blanks.
+constexpr int kGradeCardLabelWidth = 22;
+
 int RunGrades(const CliContext& context, const CliArgs& args) {
     if (args.size() != 2) return UsageError(kGradesUsage);
     CliGame game(context);
@@ -76,17 +80,16 @@ int RunGrades(const CliContext& context, const CliArgs& args) {
     const YearEndGrades g = GradesOf(*league);
     const std::array<int, GradesSheet::kGrades> grades = {
         g.performance, g.academics, g.recruiting, g.television, g.donations, g.tickets, g.overall};
-    std::printf("%s\n", GradesSheet::Caption(league->header[CLeagueHeader::Year] - 1).c_str());
+    // The card as the sheet reads: its caption and title, each category beside its grade (the
+    // digits lined up on the right, as painted), a rule above the overall grade, the signature.
+    std::printf("%s\n%s\n", GradesSheet::Caption(league->header[CLeagueHeader::Year] - 1).c_str(),
+                GradesSheet::kTitle);
     for (int i = 0; i < GradesSheet::kGrades; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const auto glyphs = GradesSheet::Glyphs(grades[k], GradesSheet::kRows[k]);
-        std::string placed;
-        for (const GradeGlyph& gl : glyphs)
-            placed += (placed.empty() ? "" : " ") + std::to_string(gl.digit) + "@" + std::to_string(gl.x);
-        PrintRow({GradesSheet::kLabels[k], std::to_string(grades[k]),
-                  "y " + std::to_string(GradesSheet::kRows[k]),
-                  "band " + std::to_string(glyphs.front().band_row), placed});
+        if (i == GradesSheet::kGrades - 1) std::printf("%*s\n", kGradeCardLabelWidth + 3, "---");
+        std::printf("%-*s%3d\n", kGradeCardLabelWidth, GradesSheet::kLabels[k], grades[k]);
     }
+    std::printf("%s\n", GradesSheet::kSignature);
     return 0;
 }
 
@@ -110,6 +113,40 @@ int RunStaffList(const CliContext& context, const CliArgs& args) {
     for (const StaffListRow& r : rows)
         PrintRow({StaffKindWordOf(r.ref.kind), std::to_string(r.ref.index), r.name, r.position, r.school,
                   AmenabilityText(r.amenable)});
+    return 0;
+}
+
+// The Staff Member screen of one assistant, hired or free: his name, then each row with its
+// value as the screen shows it, a rating as its word and number ("Decent (40)").
+int RunStaffMember(const CliContext& context, const CliArgs& args) {
+    if (args.size() != 4) return UsageError(kStaffMemberUsage);
+    const StaffKindWord* kind = nullptr;
+    for (const StaffKindWord& k : kStaffKindWords)
+        if (args[2] == k.word) kind = &k;
+    const auto index = ParseNumber(args[3], 0, 999999999);
+    if (kind == nullptr || !index) {
+        std::fprintf(stderr,
+                     "elmsworth-cli: KIND is scout, offensive, defensive or syndicate and INDEX the "
+                     "person's place in that table, as 'report KEY staff-list' prints them\n");
+        return UsageError(kStaffMemberUsage);
+    }
+    CliGame game(context);
+    const auto league = game.Load(args[0]);
+    if (!league) return 1;
+    const StaffRef person{kind->kind, *index};
+    if (*index >= StaffHiring::Count(*league, kind->kind)) {
+        std::fprintf(stderr, "elmsworth-cli: the game has %s staff 0 to %d\n", kind->word,
+                     StaffHiring::Count(*league, kind->kind) - 1);
+        return kExitUsage;
+    }
+    const People people(game);
+    const StaffNames names{people.First(), people.Last(), SchoolNames(game, *league)};
+    std::printf("%s\n", StaffHiring::FullName(*league, person, names).c_str());
+    for (const StaffMemberRow& r : StaffHiring::MemberRows(*league, person, names)) {
+        const std::string value = CellText(r.value);
+        if (r.label.empty() && value.empty()) continue;  // the screen's spacer row
+        PrintRow({r.label.rfind("##", 0) == 0 ? r.label.substr(2) : r.label, value});
+    }
     return 0;
 }
 
@@ -188,13 +225,22 @@ int RunCoachHall(const CliContext& context, const CliArgs& args) {
 const ShowViewRegistration kGrades(
     "grades",
     std::string("grades") +
-        "\n  the finished season's six grades and the overall grade, each with "
-        "its row, colour band\n  and the digits' x positions on the sheet",
+        "\n  the finished season's grade card as the professor hands it over: each category with\n"
+        "  its grade, the overall grade and his words",
     &RunGrades);
+const ShowViewRegistration kStaffMember(
+    "staff-member",
+    "staff-member KIND INDEX\n"
+    "  the Staff Member screen of one assistant, hired or free (KIND scout, offensive, defensive\n"
+    "  or syndicate; INDEX as 'report KEY staff-list' prints it): his post, team, age, whether\n"
+    "  he would come, and his ratings",
+    &RunStaffMember);
 const ReportViewRegistration kStaffList(
     "staff-list",
     "staff-list [--job J]\n  every assistant of job J (0 all jobs, 1-8 the "
-    "regional scouts, 9-11 the\n  coordinators) as the Staff List shows them",
+    "regional scouts, 9-11 the\n  coordinators) as the Staff List shows them; 'show KEY staff-member KIND "
+    "INDEX'\n"
+    "  shows one's ratings",
     &RunStaffList);
 const ReportViewRegistration kCoachList(
     "coach-list",

@@ -49,15 +49,21 @@ bool Digits(const std::string& text, std::size_t most) {
     return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-bool ParseAssignment(const std::string& arg, Assignment& out) {
+// Reads "INT=VALUE"; what is wrong with the argument when it is not one.
+std::optional<std::string> ParseAssignment(const std::string& arg, Assignment& out) {
     const auto eq = arg.find('=');
-    if (eq == std::string::npos) return false;
+    if (eq == std::string::npos) return "'" + arg + "' is neither INT=VALUE nor --recommend";
     const std::string field = arg.substr(0, eq);
     out.value = arg.substr(eq + 1);
-    // A value is always given: "48=" would otherwise store 0 unasked.
-    if (!Digits(field, 3) || out.value.empty()) return false;
+    const std::string fields = "the plan's integers are 0 to " + std::to_string(TeamPlanRecord::kSize - 1);
+    if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos)
+        return "'" + arg + "': INT is the number of a plan integer; " + fields;
+    if (!Digits(field, 3) || std::stoi(field) >= TeamPlanRecord::kSize)
+        return "'" + arg + "': the plan has no int " + field + "; " + fields;
     out.field = std::stoi(field);
-    return out.field < TeamPlanRecord::kSize;
+    // A value is always given: "48=" would otherwise store 0 unasked.
+    if (out.value.empty()) return "'" + arg + "': no value after '='; give int " + field + " a value";
+    return std::nullopt;
 }
 
 // What the command line could not hand to the editor.
@@ -186,11 +192,36 @@ std::optional<Refusal> ApplyFormations(PrimaryFormationsEditor& editor, const As
     return std::nullopt;
 }
 
+// A percentage the player gave that OK's rebalancing of its group changed.
+struct Rebalanced {
+    int field;
+    int given;
+    int kept;
+};
+
 struct Outcome {
     std::optional<Refusal> refusal;       // the command line's own
     std::vector<EditorMessage> messages;  // what OK said
     std::optional<std::string> warning;   // the depth charts' roster warning
+    std::vector<Rebalanced> rebalanced;
 };
+
+// The given percentages that OK's rebalancing changed, each field once with its last value.
+std::vector<Rebalanced> RebalancedValues(const PercentPlanEditor& editor,
+                                         const std::vector<Assignment>& sets) {
+    std::vector<Rebalanced> changed;
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        const Assignment& a = sets[k];
+        const bool given_again = std::any_of(sets.begin() + static_cast<std::ptrdiff_t>(k) + 1, sets.end(),
+                                             [&a](const Assignment& b) { return b.field == a.field; });
+        const int f = editor.FieldOf(a.field);
+        if (given_again || f < 0) continue;
+        const int given = std::stoi(a.value);
+        const int kept = editor.working()[editor.spec().fields[static_cast<std::size_t>(f)].plan_int];
+        if (given != kept) changed.push_back({a.field, given, kept});
+    }
+    return changed;
+}
 
 // Runs the editor over the frame's working copy; true when OK accepted it.
 bool RunEditor(TeamPlanEditing& editing, PlanEditorKind kind, TeamPlanRecord& working,
@@ -203,6 +234,7 @@ bool RunEditor(TeamPlanEditing& editing, PlanEditorKind kind, TeamPlanRecord& wo
             if ((out.refusal = ApplyPercent(editor, a))) return false;
         out.messages = editor.Ok();
         if (!editor.accepted()) return false;
+        out.rebalanced = RebalancedValues(editor, sets);
         working = editor.working();
         return true;
     }
@@ -240,17 +272,25 @@ int Run(const CliContext& context, const CliArgs& args) {
     const EditorName* editor = nullptr;
     for (const EditorName& e : kEditors)
         if (args[1] == e.name) editor = &e;
-    if (editor == nullptr) return UsageError(kUsage);
+    if (editor == nullptr) {
+        std::string names;
+        for (const EditorName& e : kEditors) names += std::string(names.empty() ? "" : ", ") + e.name;
+        std::fprintf(stderr, "edit-plan: no editor named '%s'; the editors are %s\n", args[1].c_str(),
+                     names.c_str());
+        return UsageError(kUsage);
+    }
     bool recommend = false;
     std::vector<Assignment> sets;
     for (std::size_t i = 2; i < args.size(); ++i) {
         Assignment a;
-        if (args[i] == "--recommend")
+        if (args[i] == "--recommend") {
             recommend = true;
-        else if (ParseAssignment(args[i], a))
-            sets.push_back(a);
-        else
+        } else if (const auto wrong = ParseAssignment(args[i], a)) {
+            std::fprintf(stderr, "edit-plan: %s\n", wrong->c_str());
             return UsageError(kUsage);
+        } else {
+            sets.push_back(a);
+        }
     }
 
     CliGame game(context);
@@ -286,6 +326,12 @@ int Run(const CliContext& context, const CliArgs& args) {
     for (const EditorMessage& m : out.messages) std::printf("%s\t%s\n", m.caption.c_str(), m.text.c_str());
     if (!accepted) return 1;
 
+    // OK brings each group of percentages to 100: a value the player gave and the group moved
+    // is told, so that he does not take it for his own.
+    for (const Rebalanced& r : out.rebalanced)
+        std::fprintf(stderr,
+                     "edit-plan: int %d was given %d; OK rebalanced its group to total 100 and it is %d\n",
+                     r.field, r.given, r.kept);
     const TeamPlanRecord& after = editing.shared();
     for (const PlanIntChange& c : PlanIntChanges(before, after))
         std::printf("%d\t%d\t%d\n", c.index, c.before, c.after);

@@ -1,6 +1,7 @@
 // elmsworth-cli board, recruit and report KEY recruiting: the user's recruiting board of a
 // saved game, its actions and its printed list.
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -80,6 +81,14 @@ int RunBoard(const CliContext& context, const CliArgs& args) {
         }
         out += '\n';
     }
+    // After a blank line, what is left of the week's contacts, as the board shows it beside
+    // the list.
+    const RemainingContacts left = board.Remaining();
+    const std::array<int, 5> values = {left.phone_calls, left.visit_requests, left.travel_budget,
+                                       left.scholarships, left.class_size};
+    out += '\n';
+    for (std::size_t k = 0; k < values.size(); ++k)
+        out += std::string(kRemainingContactLabels[k]) + '\t' + std::to_string(values[k]) + '\n';
     std::fputs(out.c_str(), stdout);
     return 0;
 }
@@ -160,8 +169,9 @@ const CliRegistration kBoard(
         "\n      the user's recruiting board of a saved game: the listed rows, "
         "tab-separated,\n      each after its recruit's index, under the column headings (V column view 0-5, "
         "M 0 all "
-        "players, 1 top 100,\n      2 contacted only; S state 1-51, P position 1-16, 0 "
-        "for all; --hide the\n      interest colours 0-3; C the sort column)",
+        "players, 1 top 100,\n      2 contacted only; S state 1-51 ('report KEY states' names them), P "
+        "position 1-16, 0\n      for all; --hide the interest colours 0-3; C the sort column); then, "
+        "after a blank\n      line, the calls, visits and scholarships left this week and the class size",
     &RunBoard, kBoardHelp);
 const CliHelp kRecruitHelp = {
     "  phone|visit|request|offer|revoke|bribe   the action: phone call, home visit, requested\n"

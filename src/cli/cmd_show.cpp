@@ -124,7 +124,8 @@ const ShowViewRegistration kOffers(
     "offers\n"
     "  per school its head coach's three season scores (newest first) and combined\n"
     "  score (lower is better, -1 not eligible), and the schools it offers its\n"
-    "  head-coach post to ('##' marks the user's school)",
+    "  head-coach post to ('##' marks the user's school, in both columns: '##40' is an\n"
+    "  offer to the user)",
     &RunShowOffers);
 
 std::string ShowUsage() {

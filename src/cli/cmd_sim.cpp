@@ -131,7 +131,7 @@ void PrintWeekLine(League& league, const WeekSimulator& week, int played_week, i
     std::printf("%d\t%s\t%d\t%s\t%s\n", league.header[CLeagueHeader::Year],
                 WeekRoundName(displayed, playoffs).c_str(), week.games_played_in_command(),
                 UserRecordText(league).c_str(),
-                UserPlaysIn(league, played_week) ? week.user_game_description().c_str() : "open");
+                UserPlaysIn(league, played_week) ? week.UserGameDescription(played_week).c_str() : "open");
     std::fflush(stdout);
 }
 

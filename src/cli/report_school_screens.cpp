@@ -52,6 +52,15 @@ bool Load(CliGame& game, const std::string& key, Loaded& out) {
     return true;
 }
 
+// At End Season the revenue views first say that the season just played is not counted yet;
+// true when nothing is counted at all, when the table of nothing is left out.
+bool UncountedSeasonSaid(const League& league) {
+    const std::string note = RevenueReport::UncountedSeasonNote(league);
+    if (note.empty()) return false;
+    std::printf("%s\n", note.c_str());
+    return RevenueReport::NothingCounted(league);
+}
+
 constexpr const char* kRevenueSummaryUsage = "report KEY revenue-summary [--sort C]";
 int RunRevenueSummary(const CliContext& context, const CliArgs& args) {
     int column = 2;
@@ -63,6 +72,7 @@ int RunRevenueSummary(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     Loaded g;
     if (!Load(game, args[0], g)) return 1;
+    if (UncountedSeasonSaid(*g.league)) return 0;
     auto rows = RevenueReport::SummaryRows(*g.league, g.schools);
     RevenueReport::SortSummary(rows, column);
     PrintReportLines(RevenueReport::SummaryLines(*g.league, rows));
@@ -77,6 +87,7 @@ int RunSchoolRevenue(const CliContext& context, const CliArgs& args) {
     if (!Load(game, args[0], g)) return 1;
     const int school = ParseSchool(args[2], g.schools, g.league->num_schools());
     if (school < 0) return NoSchool(args[2], g.league->num_schools());
+    if (UncountedSeasonSaid(*g.league)) return 0;
     PrintReportLines(RevenueReport::SchoolLines(*g.league, g.schools[static_cast<std::size_t>(school)],
                                                 RevenueReport::SchoolRows(*g.league, school)));
     return 0;

@@ -97,7 +97,9 @@ int RunShowOffers(const CliContext& context, const CliArgs& args) {
         text += "\t" + std::to_string(p.combined) + "\t";
         std::string offers;
         for (int k = 0; k < league->num_schools(); ++k)
-            if (league->job_offers.at(s, k) == 1) offers += (offers.empty() ? "" : " ") + std::to_string(k);
+            if (league->job_offers.at(s, k) == 1)
+                offers +=
+                    (offers.empty() ? "" : " ") + std::string(k == user ? "##" : "") + std::to_string(k);
         text += (offers.empty() ? "-" : offers) + "\n";
     }
     std::fputs(text.c_str(), stdout);

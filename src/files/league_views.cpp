@@ -112,7 +112,8 @@ std::string Staff(const League& lg, int school) {
     const TeamStaffSlots& row = lg.team_staff(school);
     // Every staff record begins with the same seven fields; ratings follow from int 7.
     std::string out =
-        "post\tindex\tLastName\tFirstName\tSchool\tAge\tEmployed\tint 5\tNoiseSeed\tratings from int 7\n";
+        "post\tindex\tLastName\tFirstName\tSchool\tAge\tHiredThisYear\tint 5\tNoiseSeed\tratings from int "
+        "7\n";
     StaffLine(out, "HeadCoach", row[TeamStaffSlots::HeadCoach], lg.head_coaches);
     static constexpr std::array<const char*, 8> kScouts = {"Scout1", "Scout2", "Scout3", "Scout4",
                                                            "Scout5", "Scout6", "Scout7", "Scout8"};

@@ -54,8 +54,9 @@ private:
     bool has_default_ = false;
 };
 
-// Writes the text and caption to standard error and answers with the default button
-// (Ok, or Yes for a question). Used by the command-line driver.
+// Writes the caption and text to standard error and answers with the default button: Ok, or
+// Yes for a question, which it writes after the question as "(answered Yes)". Used by the
+// command-line driver.
 class StderrPrompt final : public Prompt {
 public:
     PromptAnswer Ask(const PromptRequest& request) override;

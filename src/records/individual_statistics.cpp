@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "shell/list_rules.h"
 #include "shell/report_cell.h"
@@ -544,16 +545,17 @@ std::vector<std::string> IndividualStatistics::PrintReport(const std::vector<Row
         lines.push_back(heading);
         for (const Row& r : rows) {
             const int position = At(league_.players, r.data)[PlayerRecord::Position];
-            std::string line = ReportCell(r.cells[0], 22) +
-                               kPositionCodes[position >= 1 && position <= kPositionCount ? position : 0] +
-                               ReportCell(r.cells[1], 6);
-            if (games) line += ReportCell(r.cells[2], 3) + ReportCell(r.cells[3], 3);
+            std::string_view code =
+                kPositionCodes[position >= 1 && position <= kPositionCount ? position : 0];
+            code = code.substr(0, code.find(' '));
+            ReportRow line;
+            line.Whole(r.cells[0], 22).Figure(code, 4, true).Whole(r.cells[1], 6);
+            if (games) line.Figure(r.cells[2], 3).Figure(r.cells[3], 3);
             for (int c = from; c <= to; ++c)
-                line += ReportCell(
-                    r.cells[static_cast<std::size_t>(c)],
-                    static_cast<std::size_t>(
-                        cat.columns[static_cast<std::size_t>(c - kIndStatFixedColumns)].print_width));
-            lines.push_back(line + "\r\n");
+                line.Figure(r.cells[static_cast<std::size_t>(c)],
+                            static_cast<std::size_t>(
+                                cat.columns[static_cast<std::size_t>(c - kIndStatFixedColumns)].print_width));
+            lines.push_back(ReportLine(line.text()));
         }
     };
     block(std::string("  Player              Pos Team  GP GS ") + cat.first_heading, kIndStatFixedColumns,

@@ -108,7 +108,7 @@ std::vector<std::string> PastRankings::PrintLines(const League& lg, int measure,
                    std::to_string(lg.header[CLeagueHeader::Year] - season)),
         ReportLine("   "), ReportLine(std::string("  School                 ") + ColumnHeading(measure))};
     for (const PastRankingRow& r : rows)
-        lines.push_back(ReportLine(ReportCell(r.name, 25) + ReportCell(r.value, 15)));
+        lines.push_back(ReportLine(ReportRow().Whole(r.name, 25).Figure(r.value, 15).text()));
     return lines;
 }
 

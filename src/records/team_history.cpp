@@ -108,7 +108,7 @@ std::vector<std::string> TeamHistory::PrintLines(const League& lg, const std::ve
         ReportRow line;
         for (std::size_t c = 0; c < kWidths.size() && c < r.cells.size(); ++c) {
             if (c == 0)
-                line.Name(r.cells[c], kWidths[c]);
+                line.Whole(r.cells[c], kWidths[c]);
             else
                 line.Figure(r.cells[c], kWidths[c]);
         }
@@ -202,8 +202,12 @@ std::vector<std::string> BowlHistory::PrintLines(const std::vector<BowlHistoryRo
                    (playoff_ ? "Playoff Game                  " : "Bowl Game                     ") +
                    "Opponent                 Result")};
     for (const BowlHistoryRow& r : rows)
-        lines.push_back(ReportLine(ReportCell(r.year, 6) + ReportCell(r.game, 30) +
-                                   ReportCell(r.opponent, 25) + ReportCell(r.result, 15)));
+        lines.push_back(ReportLine(ReportRow()
+                                       .Figure(r.year, 6)
+                                       .Whole(r.game, 30)
+                                       .Whole(r.opponent, 25)
+                                       .Whole(r.result, 15)
+                                       .text()));
     return lines;
 }
 

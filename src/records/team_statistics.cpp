@@ -332,10 +332,11 @@ std::vector<std::string> TeamStatistics::PrintReport(const std::vector<Row>& row
     std::vector<std::string> lines = {cat.title, "   ",
                                       std::string("  Team                  ") + cat.heading_line};
     for (const Row& r : rows) {
-        std::string line = ReportCell(r.cells[0], 24);
+        ReportRow line;
+        line.Whole(r.cells[0], 24);
         for (std::size_t c = 0; c < cat.columns.size(); ++c)
-            line += ReportCell(r.cells[c + 1], static_cast<std::size_t>(cat.columns[c].print_width));
-        lines.push_back(line + "\r\n");
+            line.Figure(r.cells[c + 1], static_cast<std::size_t>(cat.columns[c].print_width));
+        lines.push_back(ReportLine(line.text()));
     }
     lines.push_back("   ");
     for (const char* l : cat.legend) lines.push_back(l);

@@ -193,15 +193,8 @@ std::array<int, kRankedRows> RankedValues(const H& h) {
     return v;
 }
 
-std::string Fit(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 // A schedule cell on paper: an empty one reads "---".
-std::string ScheduleCell(const std::string& text, std::size_t width) {
-    return Fit(text.empty() ? "---" : text, width);
-}
+std::string ScheduleCell(const std::string& text) { return text.empty() ? "---" : text; }
 
 constexpr std::size_t kNameLength = 80;
 
@@ -412,11 +405,11 @@ std::vector<std::string> TeamSummary::PrintReport() const {
         "Record: " + value(1),
         "Rank: " + value(2),
         "   ",
-        Fit(name, 24) + "Team      Rank\r\n"};
+        ReportLine(ReportRow().Whole(name, 24, true).Figure("Team", 10).Figure("Rank", 4).text())};
     const auto summary_rows = [&](std::size_t first, std::size_t last) {
         for (std::size_t r = first; r <= last && r < summary_.size(); ++r) {
             const auto& c = summary_[r].cells;
-            lines.push_back(ReportCell(c[0], 24) + ReportCell(c[1], 10) + ReportCell(c[2], 10) + "\r\n");
+            lines.push_back(ReportLine(ReportRow().Whole(c[0], 24).Figure(c[1], 10).Figure(c[2], 10).text()));
         }
     };
     summary_rows(kSummaryTeamHeadingRow + 1, kSummaryOpponentHeadingRow - 1);
@@ -425,15 +418,20 @@ std::vector<std::string> TeamSummary::PrintReport() const {
     summary_rows(kSummaryOpponentHeadingRow + 1, summary_.size() - 1);
     lines.insert(lines.end(), {"   ", FormationText(), "   ", "Week  Team  Versus        Oppnt\r\n"});
     for (const Row& r : schedule_)
-        lines.push_back(ScheduleCell(r.cells[0], 6) + ScheduleCell(r.cells[1], 6) +
-                        ScheduleCell(r.cells[2], 14) + ScheduleCell(r.cells[3], 6) + "\r\n");
+        lines.push_back(ReportLine(ReportRow()
+                                       .Figure(ScheduleCell(r.cells[0]), 6)
+                                       .Figure(ScheduleCell(r.cells[1]), 6)
+                                       .Whole(ScheduleCell(r.cells[2]), 14)
+                                       .Figure(ScheduleCell(r.cells[3]), 6)
+                                       .text()));
     for (int l = 0; l < kLeaders; ++l) {
         lines.push_back("   ");
         lines.push_back(kLeaderLists[static_cast<std::size_t>(l)].heading_line);
         for (const Row& r : leaders_[static_cast<std::size_t>(l)]) {
-            std::string line = ReportCell(r.cells[0], 20);
-            for (std::size_t c = 1; c < r.cells.size(); ++c) line += ReportCell(r.cells[c], 6);
-            lines.push_back(line + "\r\n");
+            ReportRow line;
+            line.Whole(r.cells[0], 20);
+            for (std::size_t c = 1; c < r.cells.size(); ++c) line.Figure(r.cells[c], 6);
+            lines.push_back(ReportLine(line.text()));
         }
     }
     return lines;

@@ -139,7 +139,7 @@ std::vector<std::string> TeamVsTeam::PrintReport(const std::vector<Row>& rows) c
         "   ", "  Team                  Wins    Losses  Ties    Pct.\r\n"};
     for (const Row& r : rows) {
         ReportRow line;
-        line.Name(r.cells[0], 24, true);
+        line.Whole(r.cells[0], 24, true);
         for (int c = 1; c < 5; ++c) line.Figure(r.cells[static_cast<std::size_t>(c)], 8, true);
         lines.push_back(line.text() + "\r\n");
     }

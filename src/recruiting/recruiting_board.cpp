@@ -7,6 +7,7 @@
 
 #include "engine/recruiting_tables.h"
 #include "shell/list_rules.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 
@@ -146,12 +147,6 @@ struct PrintCell {
     CellField field;
     int width;
 };
-
-std::string Padded(std::string text, std::size_t width) {
-    text = Cut(std::move(text), width);
-    text.resize(width, ' ');
-    return text;
-}
 
 constexpr const char* kViewTitles[kBoardViews] = {"Location View", "Academic View",  "Ranking View",
                                                   "Visit Summary", "Worksheet View", "Statistics View"};
@@ -917,12 +912,13 @@ std::vector<std::string> RecruitingBoard::PrintReport(const BoardList& list) con
         for (const BoardListRow& listed : list.rows) {
             const int i = listed.recruit;
             if (i < 0 || i >= static_cast<int>(rows_.size())) continue;
-            std::string line = Padded(texts_[static_cast<std::size_t>(i)].player, 26);
+            ReportRow line;
+            line.Whole(texts_[static_cast<std::size_t>(i)].player, 26, true);
             if (with_position)
-                line += Padded(PositionAbbreviation(rows_[static_cast<std::size_t>(i)].position), 6);
+                line.Figure(PositionAbbreviation(rows_[static_cast<std::size_t>(i)].position), 6, true);
             for (const PrintCell& c : cells)
-                line += Padded(CellText(c.field, i), static_cast<std::size_t>(c.width));
-            lines.push_back(line + "\r\n");
+                line.Whole(CellText(c.field, i), static_cast<std::size_t>(c.width), true);
+            lines.push_back(ReportLine(line.text()));
         }
         lines.push_back("   \r\n");
     };

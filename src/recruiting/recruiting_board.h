@@ -176,6 +176,11 @@ struct RemainingContacts {
     int scholarships = 0;
     int class_size = 0;
 };
+// Their labels beside the list, in the order the board shows them: phone calls, visit
+// requests, travel budget, scholarships, class size.
+inline constexpr std::array<const char*, 5> kRemainingContactLabels = {
+    "Phone Calls Remaining", "Visit Requests Remaining", "Travel Budget Remaining",
+    "Estimated Scholarships Remaining", "Size of Recruiting Class (16 maximum)"};
 
 // A recruit's answer: the message box's text and caption (an empty text shows nothing).
 // `acted` is false for a refusal or a withdrawn bribe, which change nothing; `refill` asks the

@@ -239,7 +239,7 @@ std::vector<std::string> PowerRatingsView::PrintLines() const {
             const std::string& cell = row.cells[static_cast<std::size_t>(c)];
             const auto width = static_cast<std::size_t>(PrintWidth(mode_, c));
             if (c == 0)
-                line.Name(cell, width);
+                line.Whole(cell, width);
             else
                 line.Figure(cell, width);
         }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "season/list_text.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 
@@ -156,15 +157,14 @@ std::vector<std::string> ScheduleView::PrintLines() const {
         if (row.badge_rank > 0) opponent += "(" + std::to_string(row.badge_rank) + ") ";
         const std::string& name = SchoolNameOf(names_, row.opponent);
         opponent += e[SE::Site] == kGameAtHome ? UpperCase(name) : name;
-        std::string line = PrintField(row.week_text, 8) + PrintField(opponent, 27);
-        if (row.played) {
-            line += PrintField(row.result, 10) + PrintField(row.attendance, 12) +
-                    PrintField(PrintedWeather(row.weather_code), 12);
-        } else {
-            line += std::string(34, ' ');
-        }
-        if (row.tv_level > 0) line += "TV " + std::to_string(6 - row.tv_level);
-        lines.push_back(line + "\r\n");
+        // A game not yet played leaves its result, attendance and weather blank.
+        ReportRow line;
+        line.Figure(row.week_text, 8, true).Whole(opponent, 27, true);
+        line.Figure(row.played ? row.result : "", 10, true)
+            .Figure(row.played ? row.attendance : "", 12, true)
+            .Figure(row.played ? PrintedWeather(row.weather_code) : "", 12, true);
+        if (row.tv_level > 0) line.Figure("TV " + std::to_string(6 - row.tv_level), 0);
+        lines.push_back(ReportLine(line.text()));
     }
     lines.push_back("   ");
     lines.push_back("Home Games in ALL CAPS\r\n");

@@ -188,7 +188,7 @@ std::vector<std::string> StandingsView::PrintLines() const {
     lines.push_back("  School                 W  L  T  Pct   PF  PA  W  L  T  Pct   PF  PA  Streak\r\n");
     for (const StandingsListRow& row : Rows()) {
         ReportRow line;
-        line.Name(row.cells[0], static_cast<std::size_t>(kPrintWidths[0]));
+        line.Whole(row.cells[0], static_cast<std::size_t>(kPrintWidths[0]));
         for (int c = 1; c < kColumns; ++c)
             line.Figure(row.cells[static_cast<std::size_t>(c)],
                         static_cast<std::size_t>(kPrintWidths[static_cast<std::size_t>(c)]));

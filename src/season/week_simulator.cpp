@@ -342,6 +342,25 @@ bool WeekSimulator::PassWeekWithoutGames() {
 
 void WeekSimulator::OnSimulateEntireWeek() { SimulateWeek(false); }
 
+std::string WeekSimulator::UserGameDescription(int week) const {
+    if (!user_game_.empty()) return user_game_;
+    const int user = league_.header[CLeagueHeader::UserSchool];
+    if (user < 0 || user >= league_.num_schools() || week < 1 || week > kWeeksPerSeason) return {};
+    const ScheduleEntry& e = league_.schedule_entry(user, week);
+    const int opponent = e[ScheduleEntry::Opponent] - 1;
+    if (!e.played() || opponent < 0 || opponent >= league_.num_schools()) return {};
+    // The sides as the week lists the game: the visitor first, the lower index at a neutral site.
+    const int site = e[ScheduleEntry::Site];
+    const bool neutral = IsNeutralSite(site);
+    const bool user_visits = neutral ? user < opponent : site != kGameAtHome;
+    const int visitor = user_visits ? user : opponent;
+    const int home = user_visits ? opponent : user;
+    const int user_points = e[ScheduleEntry::PointsFor], opponent_points = e[ScheduleEntry::PointsAgainst];
+    return IndexDescription(week, playoffs(), league_.header[CLeagueHeader::Year],
+                            names_.Abbreviation(visitor), user_visits ? user_points : opponent_points,
+                            names_.Abbreviation(home), user_visits ? opponent_points : user_points, neutral);
+}
+
 void WeekSimulator::OnSimulateSelectedGames() { SimulateWeek(true); }
 
 void WeekSimulator::RunWeeks(int last_index) {

@@ -219,6 +219,10 @@ public:
     const std::string& stop_message() const { return stop_message_; }
     // The index description of the user's last game.
     const std::string& user_game_description() const { return user_game_; }
+    // The description of the user's game of `week`: the one this screen played, or, for a game
+    // played before it opened (a single game saved on its own), the same line made from the
+    // schedule's result. Empty when the user has no played game that week.
+    std::string UserGameDescription(int week) const;
 
     CLeagueEngine& engine() { return engine_; }
 

@@ -17,8 +17,9 @@ inline std::string ReportCell(std::string_view text, std::size_t width) {
 // One printed row built cell by cell on the same fixed columns, with at least one blank between
 // two cells. A name longer than its column less one is cut to leave the blank; a figure is never
 // cut: one that fills or overruns its column is followed by a blank and pushes the cells after
-// it along until one of them has the room to come back to its column. An empty cell adds
-// nothing unless `pad_empty` is set, when it takes its column's blanks.
+// it along until one of them has the room to come back to its column. A name the reader needs
+// whole (a school's, a player's) goes in as `Whole`, which is never cut either. An empty cell
+// adds nothing unless `pad_empty` is set, when it takes its column's blanks.
 class ReportRow {
 public:
     ReportRow& Name(std::string_view text, std::size_t width, bool pad_empty = false) {
@@ -26,6 +27,9 @@ public:
         return Put(text, width, pad_empty);
     }
     ReportRow& Figure(std::string_view text, std::size_t width, bool pad_empty = false) {
+        return Put(text, width, pad_empty);
+    }
+    ReportRow& Whole(std::string_view text, std::size_t width, bool pad_empty = false) {
         return Put(text, width, pad_empty);
     }
     const std::string& text() const { return line_; }

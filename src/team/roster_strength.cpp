@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "shell/list_rules.h"
+#include "shell/report_cell.h"
 
 namespace elm {
 
@@ -32,13 +33,6 @@ constexpr std::array<const char*, 17> kGroupNames = {"",
                                                      "Outside Linebackers",
                                                      "Cornerbacks",
                                                      "Safeties"};
-
-std::string Fitted(const std::string& text, std::size_t width) {
-    if (text.empty()) return text;
-    std::string out = text.substr(0, width);
-    out.resize(width, ' ');
-    return out;
-}
 
 }  // namespace
 
@@ -154,8 +148,11 @@ std::vector<std::string> RosterStrength::PrintReport(const std::vector<StrengthR
     lines.push_back("   \r\n");
     lines.push_back("  School                 Starters  Reserves\r\n");
     for (const StrengthRow& row : rows)
-        lines.push_back(Fitted(row.name, 25) + Fitted(std::to_string(row.starters), 10) +
-                        Fitted(std::to_string(row.reserves), 10) + "\r\n");
+        lines.push_back(ReportLine(ReportRow()
+                                       .Whole(row.name, 25)
+                                       .Figure(std::to_string(row.starters), 10)
+                                       .Figure(std::to_string(row.reserves), 10)
+                                       .text()));
     return lines;
 }
 

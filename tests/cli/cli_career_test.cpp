@@ -111,7 +111,8 @@ TEST_F(CliCareerTest, OffersShowTheScoresWorkedOutAgainAfterTheLoad) {
     // Newest season first: performance ranks 13, 11 and 9.
     EXPECT_EQ(rows[1 + kUser],
               (std::vector<std::string>{"10", "##" + Name(kUser), "324", "288", "252", "788", "-"}));
-    EXPECT_EQ(rows[1 + 7].at(6), "10");
+    // School 7 offers its post to the user: the offer is marked as his.
+    EXPECT_EQ(rows[1 + 7].at(6), "##10");
     EXPECT_EQ(rows[1 + 7].at(5), "6700");
 }
 

@@ -44,7 +44,9 @@ protected:
     }
 };
 
-TEST_F(CliCareerViewsTest, GradesWithTheirGlyphPlacements) {
+// The grade card reads as the sheet does: the caption and title, each category beside its
+// grade lined up on the right, a rule, the overall grade and the professor's signature.
+TEST_F(CliCareerViewsTest, GradeCardAsThePlayerReadsIt) {
     auto league = Load();
     ASSERT_TRUE(league);
     league->season_history.resize(2);
@@ -53,19 +55,49 @@ TEST_F(CliCareerViewsTest, GradesWithTheirGlyphPlacements) {
     h[SeasonHistoryRecord::UserPerformanceGrade] = 58;
     h[SeasonHistoryRecord::UserAcademicGrade] = 100;
     h[SeasonHistoryRecord::UserRecruitingGrade] = 7;
+    h[SeasonHistoryRecord::UserTvGrade] = 40;
+    h[SeasonHistoryRecord::UserDonationsGrade] = 0;
+    h[SeasonHistoryRecord::UserTicketGrade] = 81;
     Save(*league);
     const CliRun run = Cli(std::string("show ") + kKey + " grades");
     ASSERT_EQ(run.code, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 8u);
+    // (8 x 58 + 6 x 100 + 2 x 7 + 3 x 40 + 5 x 0 + 4 x 81) / 28 = 54
     // The planted entry is the season before the one in progress.
-    EXPECT_EQ(lines[0],
-              std::to_string(league->header[CLeagueHeader::Year] - 1) + " Grades from Professor Vurorur");
-    EXPECT_EQ(lines[1], "Team Performance\t58\ty 36\tband 65\t8@289 5@279");
-    EXPECT_EQ(lines[2], "Academic Performance\t100\ty 66\tband 35\t0@287 0@275 1@269");
-    EXPECT_EQ(lines[3], "Recruiting\t7\ty 96\tband 95\t7@287");
-    EXPECT_EQ(lines[7].substr(0, 8), "Overall\t");
+    EXPECT_EQ(run.out, std::to_string(league->header[CLeagueHeader::Year] - 1) +
+                           " Grades from Professor Vurorur\n"
+                           "Report Card\n"
+                           "Team Performance       58\n"
+                           "Academic Performance  100\n"
+                           "Recruiting              7\n"
+                           "Television Revenue     40\n"
+                           "Alumni Donations        0\n"
+                           "Ticket Revenue         81\n"
+                           "                      ---\n"
+                           "Overall                54\n"
+                           "Prof. Vurorur\n");
     EXPECT_EQ(Cli(std::string("show ") + kKey + " grades extra").code, 2);
+}
+
+// At End Season of a league's first season no revenue has been counted: the revenue views say
+// when the season just played is counted instead of printing a table of $0.
+TEST_F(CliCareerViewsTest, RevenueAtTheFirstEndSeasonSaysWhenItIsCounted) {
+    auto league = Load();
+    ASSERT_TRUE(league);
+    league->header[CLeagueHeader::Stage] = EndSeason;
+    Save(*league);
+    const std::string said = "The " + std::to_string(league->header[CLeagueHeader::Year]) +
+                             " season's revenue is counted after End Season; no season before it has been "
+                             "counted.\n";
+    for (const char* report : {"revenue-summary", "school-revenue 0"}) {
+        const CliRun run = Cli(std::string("report ") + kKey + " " + report);
+        ASSERT_EQ(run.code, 0) << report << ": " << run.err;
+        EXPECT_EQ(run.out, said) << report;
+    }
+    // Before End Season the table is printed as it stands.
+    league->header[CLeagueHeader::Stage] = RegularSeason;
+    Save(*league);
+    const CliRun before = Cli(std::string("report ") + kKey + " revenue-summary");
+    EXPECT_EQ(before.out.rfind("League Revenue Summary\n", 0), 0u) << before.out;
 }
 
 // report KEY mail gives the messages in the e-mail window's words, the newest (the later

@@ -182,6 +182,46 @@ TEST_F(CliEditPlanTest, RefusalsNameTheReason) {
     EXPECT_EQ(SavedBytes(), before);
 }
 
+// An argument the command line cannot read is refused with what is wrong with it, before the
+// usage line, and nothing is saved.
+TEST_F(CliEditPlanTest, ArgumentsItCannotReadAreRefusedWithWhatIsWrong) {
+    const std::vector<uint8_t> before = SavedBytes();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"offense 48=", "edit-plan: '48=': no value after '='; give int 48 a value\n"},
+        {"offense foo", "edit-plan: 'foo' is neither INT=VALUE nor --recommend\n"},
+        {"offense 999=5", "edit-plan: '999=5': the plan has no int 999; the plan's integers are 0 to 186\n"},
+        {"offense 187=5", "edit-plan: '187=5': the plan has no int 187; the plan's integers are 0 to 186\n"},
+        {"offense x=5",
+         "edit-plan: 'x=5': INT is the number of a plan integer; the plan's integers are 0 to 186\n"},
+        {"offens 16=5",
+         "edit-plan: no editor named 'offens'; the editors are offense, defense, qb-rb-rcv, line-kicking, "
+         "dl-lb, secondary, run-details, formations\n"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const CliRun run = Cli(std::string("edit-plan ") + kKey + " " + args);
+        EXPECT_EQ(run.code, 2) << args;
+        EXPECT_TRUE(run.out.empty()) << args;
+        EXPECT_EQ(run.err,
+                  reason + "usage: elmsworth-cli edit-plan KEY EDITOR [INT=VALUE ...] [--recommend]\n")
+            << args;
+    }
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+// OK brings each group of percentages to 100; a value the player gave that it moved is told with
+// what it became, and one it kept is not.
+TEST_F(CliEditPlanTest, AGivenPercentageThatOkRebalancesIsTold) {
+    const CliRun run = Cli(std::string("edit-plan ") + kKey + " run-details 16=40 51=80");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto after = Load();
+    const Plan& plan = UserPlan(*after);
+    const int kept = plan.raw(51, RecordCodec::kPass);
+    ASSERT_NE(kept, 80);
+    EXPECT_EQ(plan.raw(16, RecordCodec::kPass), 40);
+    EXPECT_EQ(run.err, "edit-plan: int 51 was given 80; OK rebalanced its group to total 100 and it is " +
+                           std::to_string(kept) + "\n");
+}
+
 TEST_F(CliEditPlanTest, UsageErrorsChangeNothing) {
     const std::vector<uint8_t> before = SavedBytes();
     for (const char* args :

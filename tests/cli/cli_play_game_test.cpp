@@ -12,6 +12,7 @@
 #include "platform/prompt.h"
 #include "support/cli_fixture.h"
 #include "support/fixture_league.h"
+#include "support/tab_rows.h"
 
 namespace elm {
 namespace {
@@ -151,6 +152,42 @@ TEST_F(CliPlayScheduledGameTest, SaveRecordsTheWeeksGameAndRefusesAnyOther) {
             before->team_histories[static_cast<std::size_t>(s)][TeamHistoryRecord::GamesPlayed];
         EXPECT_EQ(counted, games) << "school " << s;
     }
+}
+
+// The user's own game played on its own with --save: the week line of the sim that finishes the
+// week shows its result as it shows a game the sim played.
+TEST_F(CliPlayScheduledGameTest, TheUsersSavedGameShowsItsResultInTheWeekLine) {
+    const auto before = Load();
+    ASSERT_TRUE(before);
+    const int user = before->header[CLeagueHeader::UserSchool];
+    const ScheduleEntry& e = before->schedule_entry(user, 1);
+    const int opponent = e[ScheduleEntry::Opponent] - 1;
+    ASSERT_TRUE(opponent >= 0 && opponent < before->num_schools());
+    const int site = e[ScheduleEntry::Site];
+    const bool user_visits = IsNeutralSite(site) ? user < opponent : site != kGameAtHome;
+    const int visitor = user_visits ? user : opponent, home = user_visits ? opponent : user;
+    const test::CliRun played =
+        Cli("--seed 3 play-game 00000001 " + std::to_string(visitor) + " " + std::to_string(home) +
+            (IsNeutralSite(site) ? " --neutral" : "") + " --save");
+    ASSERT_EQ(played.code, 0) << played.err;
+    const auto after = Load();
+    const ScheduleEntry& result = after->schedule_entry(user, 1);
+    ASSERT_TRUE(result.played());
+
+    const test::CliRun week = Cli("--seed 3 sim 00000001 --weeks 1 --no-logs");
+    ASSERT_EQ(week.code, 0) << week.err;
+    const auto rows = test::TabRows(week.out);
+    ASSERT_EQ(rows.size(), 1u) << week.out;
+    ASSERT_EQ(rows[0].size(), 5u) << week.out;
+    const std::string& game = rows[0][4];
+    EXPECT_EQ(game.rfind("Week 01, " + std::to_string(after->header[CLeagueHeader::Year]) + " -- ", 0), 0u)
+        << game;
+    const auto two = [](int points) { return std::string(points < 10 ? "0" : "") + std::to_string(points); };
+    const int user_points = result[ScheduleEntry::PointsFor],
+              opponent_points = result[ScheduleEntry::PointsAgainst];
+    const std::string first = " " + two(user_visits ? user_points : opponent_points) + ", ";
+    EXPECT_NE(game.find(first), std::string::npos) << game;
+    EXPECT_EQ(game.substr(game.size() - 3), " " + two(user_visits ? opponent_points : user_points)) << game;
 }
 
 }  // namespace

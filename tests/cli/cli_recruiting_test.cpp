@@ -22,6 +22,17 @@ using test::CliRun;
 
 constexpr const char* kKey = "00000001";
 
+// The board's list: its rows up to the blank line before the week's contacts.
+std::vector<std::vector<std::string>> BoardRows(const std::string& out) {
+    return test::TabRows(out.substr(0, out.find("\n\n") + 1));
+}
+// The week's contacts after the list, label and number.
+std::vector<std::vector<std::string>> ContactsLeft(const std::string& out) {
+    const auto blank = out.find("\n\n");
+    return blank == std::string::npos ? std::vector<std::vector<std::string>>{}
+                                      : test::TabRows(out.substr(blank + 2));
+}
+
 class CliRecruitingTest : public test::CliGameTest {
 protected:
     // A seeded session of calls, visits, requests and an offer on the first six of `recruits`, run
@@ -56,7 +67,7 @@ protected:
 
     // The recruits the user's board lists among the nation's top 100 quarterbacks.
     std::vector<int> TopQuarterbacks() const {
-        const auto rows = test::TabRows(Cli(std::string("board ") + kKey + " --mode 1 --view 4").out);
+        const auto rows = BoardRows(Cli(std::string("board ") + kKey + " --mode 1 --view 4").out);
         std::vector<int> ids;
         for (std::size_t r = 1; r < rows.size(); ++r) ids.push_back(std::stoi(rows[r][0]));
         return ids;
@@ -66,7 +77,7 @@ protected:
 TEST_F(CliRecruitingTest, BoardReportAndRankingLists) {
     const CliRun board = Cli(std::string("board ") + kKey);
     ASSERT_EQ(board.code, 0) << board.err;
-    const auto rows = test::TabRows(board.out);
+    const auto rows = BoardRows(board.out);
     ASSERT_GT(rows.size(), 10u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Recruit", "Player", "Pos", "HT", "WT", "ST", "NRank",
                                                  "Home Town", "High School", "Reg", "Ath. Prep."}));
@@ -77,7 +88,7 @@ TEST_F(CliRecruitingTest, BoardReportAndRankingLists) {
     }
 
     const auto academic =
-        test::TabRows(Cli(std::string("board ") + kKey + " --view 1 --position 0 --state 5").out);
+        BoardRows(Cli(std::string("board ") + kKey + " --view 1 --position 0 --state 5").out);
     ASSERT_GT(academic.size(), 1u);
     EXPECT_EQ(academic[0][7], "GPA");
 
@@ -109,6 +120,42 @@ TEST_F(CliRecruitingTest, BoardReportAndRankingLists) {
     EXPECT_EQ(high_schools[0], (std::vector<std::string>{"High School", "Rank", "Home City"}));
     EXPECT_EQ(high_schools[100][1], "100");
     EXPECT_NE(high_schools[1][2].find(", "), std::string::npos);
+}
+
+// Under the list the board says what is left of the week's contacts, as the screen shows it
+// beside the list; a call made shows there at once. The states' numbers that --state takes are
+// listed by name.
+TEST_F(CliRecruitingTest, TheBoardTellsTheContactsLeftThisWeek) {
+    const auto left = [this] { return ContactsLeft(Cli(std::string("board ") + kKey).out); };
+    const auto before = left();
+    ASSERT_EQ(before.size(), 5u);
+    const std::vector<std::string> labels = {"Phone Calls Remaining", "Visit Requests Remaining",
+                                             "Travel Budget Remaining", "Estimated Scholarships Remaining",
+                                             "Size of Recruiting Class (16 maximum)"};
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        ASSERT_EQ(before[k].size(), 2u) << k;
+        EXPECT_EQ(before[k][0], labels[k]);
+    }
+    const auto league = Load();
+    const SchoolRecord& school =
+        league->schools[static_cast<std::size_t>(league->header[CLeagueHeader::UserSchool])];
+    EXPECT_EQ(before[0][1], std::to_string(school[SchoolRecord::PhoneCallsLeft]));
+    EXPECT_EQ(before[1][1], std::to_string(school[SchoolRecord::VisitInvitationsLeft]));
+    EXPECT_EQ(before[2][1], std::to_string(school[SchoolRecord::VisitPointsLeft]));
+    EXPECT_EQ(before[3][1], std::to_string(school[SchoolRecord::ScholarshipsLeft]));
+    EXPECT_EQ(before[4][1], "0");
+
+    const int recruit = std::stoi(BoardRows(Cli(std::string("board ") + kKey).out).at(1).at(0));
+    ASSERT_EQ(Cli(std::string("--seed 4 recruit ") + kKey + " phone " + std::to_string(recruit)).code, 0);
+    EXPECT_EQ(left()[0][1], std::to_string(school[SchoolRecord::PhoneCallsLeft] - 1));
+
+    const CliRun states = Cli(std::string("report ") + kKey + " states");
+    ASSERT_EQ(states.code, 0) << states.err;
+    const auto lines = test::TabRows(states.out);
+    ASSERT_EQ(lines.size(), 3u + 51u);
+    EXPECT_EQ(states.out.rfind("States\n   \nNo. State                       Short\n1   Alabama", 0), 0u)
+        << states.out;
+    EXPECT_NE(states.out.find("\n5   California                  CA\n"), std::string::npos);
 }
 
 TEST_F(CliRecruitingTest, RefusalsAndBadRequests) {

@@ -66,11 +66,16 @@ TEST_F(CliSeasonListsTest, ScheduleOfTheUsersSchoolAfterItsFirstWeek) {
     EXPECT_EQ(lines.end() - heading, scheduled + 4);
     const ScheduleEntry& first = league->schedule_entry(user, 1);
     if (first.played()) {
+        // The result after the opponent and a blank: in this league a name that fills its column
+        // moves it along.
         const std::string& line = *(heading + 1);
-        EXPECT_EQ(line.substr(35, 1),
-                  first[ScheduleEntry::PointsFor] > first[ScheduleEntry::PointsAgainst]    ? "W"
-                  : first[ScheduleEntry::PointsFor] == first[ScheduleEntry::PointsAgainst] ? "T"
-                                                                                           : "L");
+        const std::string result = first[ScheduleEntry::PointsFor] > first[ScheduleEntry::PointsAgainst] ? "W"
+                                   : first[ScheduleEntry::PointsFor] == first[ScheduleEntry::PointsAgainst]
+                                       ? "T"
+                                       : "L";
+        EXPECT_NE(line.find(" " + result + ", " + std::to_string(first[ScheduleEntry::PointsFor]) + "-"),
+                  std::string::npos)
+            << line;
     }
     // The same schedule by the school's name, in any case.
     const CliRun by_name = Report("schedule '" + names.names[static_cast<std::size_t>(user)] + "'");

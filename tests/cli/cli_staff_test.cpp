@@ -14,6 +14,7 @@
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "shell/list_rules.h"
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
 #include "support/tab_rows.h"
@@ -112,6 +113,58 @@ TEST_F(CliStaffTest, TheStaffListGivesTheKindAndIndexThatHireTakes) {
     // The list now shows the same name as the user's own man.
     const CliRun again = Cli(std::string("report ") + kKey + " staff-list --job 10");
     EXPECT_NE(again.out.find("defensive\t" + index + "\t**" + name), std::string::npos) << again.out;
+}
+
+// Before hiring him the player reads a person's ratings as the Staff Member screen shows them,
+// a free agent's as well; the staff view names the column of the year's hires for what it holds.
+TEST_F(CliStaffTest, AStaffMembersRatingsBeforeHiring) {
+    const auto league = AtStaffHiring();
+    ASSERT_TRUE(league);
+    int free = -1;
+    for (int i = 0; i < static_cast<int>(league->scouts.size()) && free < 0; ++i)
+        if (league->scouts[static_cast<std::size_t>(i)][ScoutRecord::School] == kNoSchool) free = i;
+    ASSERT_GE(free, 0);
+    const ScoutRecord& scout = league->scouts[static_cast<std::size_t>(free)];
+    const CliRun run = Cli(std::string("show ") + kKey + " staff-member scout " + std::to_string(free));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto rows = test::TabRows(run.out);
+    ASSERT_EQ(rows.size(), 1u + 4u + 1u + 8u) << run.out;
+    EXPECT_FALSE(rows[0].at(0).empty());  // his name
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"Team", "Available"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"Age", std::to_string(scout[ScoutRecord::Age])}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Amenable", "Yes"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"Position Group", "Scouting Accuracy"}));
+    EXPECT_EQ(rows[6], (std::vector<std::string>{"Quarterbacks", TenStepText(scout[ScoutRecord::SkillQB])}));
+    EXPECT_EQ(rows[13],
+              (std::vector<std::string>{"Secondary", TenStepText(scout[ScoutRecord::SkillDefensiveBacks])}));
+
+    // A coordinator in a post: his school and his two groups of ratings.
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const int coordinator =
+        league->staff_slots[static_cast<std::size_t>(user)][TeamStaffSlots::DefensiveCoord];
+    ASSERT_GE(coordinator, 0);
+    const CliRun held =
+        Cli(std::string("show ") + kKey + " staff-member defensive " + std::to_string(coordinator));
+    ASSERT_EQ(held.code, 0) << held.err;
+    EXPECT_NE(held.out.find("\nPlay Calling\t"), std::string::npos) << held.out;
+    EXPECT_NE(held.out.find("\nPosition Group\tPlayer Development\nDefensive Linemen\t"), std::string::npos)
+        << held.out;
+
+    EXPECT_EQ(Cli(std::string("show ") + kKey + " staff-member scout").code, 2);
+    for (const std::string args : {"scouts 0", "scout x"}) {
+        const CliRun bad = Cli(std::string("show ") + kKey + " staff-member " + args);
+        EXPECT_EQ(bad.code, 2) << args;
+        EXPECT_NE(bad.err.find("KIND is scout, offensive, defensive or syndicate"), std::string::npos)
+            << args;
+    }
+    const CliRun past = Cli(std::string("show ") + kKey + " staff-member scout 99999");
+    EXPECT_EQ(past.code, 2);
+    EXPECT_EQ(past.err, "elmsworth-cli: the game has scout staff 0 to " +
+                            std::to_string(league->scouts.size() - 1) + "\n");
+
+    const auto staff = test::TabRows(Cli(std::string("show ") + kKey + " staff " + std::to_string(user)).out);
+    ASSERT_FALSE(staff.empty());
+    EXPECT_EQ(staff[0].at(6), "HiredThisYear");
 }
 
 TEST_F(CliStaffTest, HireCoordinatorFormationAndBadCommandLines) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <tuple>
@@ -61,6 +62,20 @@ TEST_F(CliYearEndTest, ADismissedUserGoesOnAtAnotherSchoolAndTheDraftFileHoldsTh
     const int user = before->header[CLeagueHeader::UserSchool];
     ASSERT_EQ(user, kUserTeam);
     ASSERT_GE(before->season_history.size(), 3u);
+    // At End Season the season just played is not counted yet: the revenue views say so before
+    // the season they still show.
+    for (const std::string& report :
+         {std::string("revenue-summary"), "school-revenue " + std::to_string(user)}) {
+        const test::CliRun revenue = Cli("report 00000001 " + report);
+        ASSERT_EQ(revenue.code, 0) << report << ": " << revenue.err;
+        EXPECT_EQ(revenue.out.substr(0, revenue.out.find('\n') + 1),
+                  "The " + std::to_string(year) +
+                      " season's revenue is counted after End Season; until then the revenue shown is the " +
+                      std::to_string(year - 1) + " season's.\n")
+            << report;
+        EXPECT_NE(revenue.out.find("Television Revenue"), std::string::npos) << report << ": " << revenue.out;
+        EXPECT_GT(std::count(revenue.out.begin(), revenue.out.end(), '\n'), 4) << report;
+    }
     for (std::size_t entry : {1u, 2u})
         for (H::Field block : {H::AcademicRank, H::TvRank, H::PerformanceRank, H::RecruitingRank})
             for (int s = 0; s < before->num_schools(); ++s)
@@ -71,6 +86,14 @@ TEST_F(CliYearEndTest, ADismissedUserGoesOnAtAnotherSchoolAndTheDraftFileHoldsTh
 
     const auto year_end = Cli("--seed 9 sim 00000001 --to coach-hiring --no-logs --draft 1");
     ASSERT_EQ(year_end.code, 0) << year_end.err;
+    // The confirmations the run answers are shown with the answer they took.
+    EXPECT_NE(year_end.err.find("Confirm Season End: Are you sure you want to end the season? "),
+              std::string::npos)
+        << year_end.err;
+    const auto asked = year_end.err.find("Confirm Season End: ");
+    ASSERT_NE(asked, std::string::npos);
+    const auto line_end = year_end.err.find('\n', asked);
+    EXPECT_EQ(year_end.err.substr(line_end - 15, 15), " (answered Yes)") << year_end.err;
     // The End Season line shows the record of the season it closed, not the cleared schedule's.
     int wins = 0, losses = 0;
     for (int w = 1; w <= kWeeksPerSeason; ++w) {

@@ -277,6 +277,28 @@ TEST(IndividualStatistics, SortKeepsFillOrderForEqualKeysAndPutsNoSchoolLastByTe
     EXPECT_EQ(screen.sort_column(), 12);
 }
 
+// A name as long as the names get (the last name cut to ten letters, the first name to ten)
+// is printed whole with a blank before the position; the cells after it move along until one
+// has room to come back to its column.
+TEST(IndividualStatistics, ALongNameIsPrintedWholeWithABlankBeforeThePosition) {
+    StatsWorld w;
+    PlayerRecord& a = w.Add(1, QB, "Christensen", "Christopher");
+    Passing(a, 20, 12, 180, 2, 1);
+    a.season(S::GamesPlayed) = 3;
+    a.season(S::GamesStarted) = 3;
+    PlayerRecord& b = w.Add(0, QB, "Doe", "John");
+    Passing(b, 10, 5, 50, 0, 0);
+    b.season(S::GamesPlayed) = 3;
+    b.season(S::GamesStarted) = 3;
+    auto screen = w.Screen();
+    const auto lines = screen.PrintReport(screen.FillList());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3],
+              "**Christense, Christophe QB BAY  3 3  20   12   60.0  180   9.00  0   2    1    \r\n");
+    EXPECT_EQ(lines[4],
+              "Doe, John             QB  ASP   3  3  10   5    50.0  50    5.00  0   0    0    \r\n");
+}
+
 TEST(IndividualStatistics, TheReportPrintsTheRowsShownInBothBlocks) {
     StatsWorld w;
     PlayerRecord& a = w.Add(1, QB, "Doe", "John");

@@ -192,7 +192,8 @@ TEST_F(PowerRatingsViewTest, WideFiguresAndLongNamesKeepABlankBetweenColumns) {
     std::string line;
     for (const std::string& l : view.PrintLines())
         if (l.rfind("University", 0) == 0) line = l;
-    EXPECT_EQ(line, "University of Sorrelmar 8-0     NPC   123.00 115.50 0.00 100.00 1234.56 " +
+    // The name whole, a blank after it; the record moves along and Conf is back in its column.
+    EXPECT_EQ(line, "University of Sorrelmarch 8-0   NPC   123.00 115.50 0.00 100.00 1234.56 " +
                         std::to_string(r.final_rank) + " \r\n");
 }
 

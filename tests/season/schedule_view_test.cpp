@@ -190,13 +190,17 @@ TEST_F(ScheduleViewTest, PrintedLinesInOrder) {
     EXPECT_EQ(Lines(), expected);
 }
 
-TEST_F(ScheduleViewTest, LongPrintedFieldsAreCutNotWrapped) {
+// A name longer than its column is printed whole and a figure wider than its column is never
+// cut: each is followed by a blank, and the cells after it move along until one has room to
+// come back to its column.
+TEST_F(ScheduleViewTest, LongPrintedFieldsAreKeptWholeWithABlankBetween) {
     names[1] = "Southern Plains Agricultural Institute";
     ranks[1] = 17;
     Play(Game(1, 1, 0), 100, 0, 12345, 2000 + 105 + 50);
     const auto games = GameLines();
     ASSERT_EQ(games.size(), 1u);
-    EXPECT_EQ(games[0], "1       at (17) Southern Plains AgrW, 100-0  1234,500    Stormy, 105 \r\n");
+    EXPECT_EQ(games[0],
+              "1       at (17) Southern Plains Agricultural Institute W, 100-0 1234,500 Stormy, 105\r\n");
 }
 
 TEST_F(ScheduleViewTest, TeamChooserMatchesNamesAndKeepsTheSchoolOtherwise) {

@@ -70,7 +70,8 @@ QPixmap GradeSheetPicture() {
     title.setBold(true);
     p.setFont(title);
     p.setPen(kInk);
-    p.drawText(QRect(36, 8, 296, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Report Card"));
+    p.drawText(QRect(36, 8, 296, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromLatin1(GradesSheet::kTitle));
     QFont label(QStringLiteral("Serif"));
     label.setPixelSize(13);
     p.setFont(label);
@@ -118,7 +119,7 @@ QPixmap GradeSheetPicture() {
     name.setItalic(true);
     p.setFont(name);
     p.setPen(QColor(250, 240, 210));
-    p.drawText(QRect(350, 290, 170, 20), Qt::AlignCenter, QStringLiteral("Prof. Vurorur"));
+    p.drawText(QRect(350, 290, 170, 20), Qt::AlignCenter, QString::fromLatin1(GradesSheet::kSignature));
     return pm;
 }
 

@@ -154,11 +154,10 @@ void CRecruitingDlg::LayOut() {
     list_holder_ = new QVBoxLayout;
     layout->addLayout(list_holder_, 1);
     auto* bottom = new QGridLayout;
-    static constexpr const char* kRemaining[5] = {
-        "Phone Calls Remaining", "Visit Requests Remaining", "Travel Budget Remaining",
-        "Estimated Scholarships Remaining", "Size of Recruiting Class (16 maximum)"};
     for (int i = 0; i < 5; ++i) {
-        bottom->addWidget(new QLabel(QString::fromLatin1(kRemaining[i]), this), i % 3, (i / 3) * 2);
+        bottom->addWidget(
+            new QLabel(QString::fromLatin1(kRemainingContactLabels[static_cast<std::size_t>(i)]), this),
+            i % 3, (i / 3) * 2);
         bottom->addWidget(remaining_[static_cast<std::size_t>(i)], i % 3, (i / 3) * 2 + 1);
     }
     for (int a = 0; a < 6; ++a)
