@@ -38,6 +38,7 @@
 #include "ui/conference_info_window.h"
 #include "ui/dialog_placement.h"
 #include "ui/electronic_mail_window.h"
+#include "ui/unexpected_error.h"
 
 namespace elm {
 namespace {
@@ -217,6 +218,9 @@ void CMainFrame::RunCommand(int id) {
         fatal_exit_code_ = kFatalExitCode;
         EndEventLoops(kFatalExitCode);
         return;
+    } catch (...) {
+        // Anything else never reaches Qt: it is shown and the program ends, the game unsaved.
+        EndOnUnexpectedError(std::current_exception());
     }
     UpdateCommandUI();
 }
