@@ -10,6 +10,7 @@
 #include "engine/league.h"
 #include "platform/prompt.h"
 #include "ui/dialog_look.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -268,11 +269,7 @@ void CHallOfFameDlg::OnDoubleClick(int row) {
 
 void CHallOfFameDlg::PrintReport() {
     if (!print_) return;
-    // A failing printer must not take the game with it.
-    try {
-        print_(PrintedLines());
-    } catch (...) {
-    }
+    RunGuardedPrint(this, [this] { print_(PrintedLines()); });
 }
 
 }  // namespace elm

@@ -11,7 +11,7 @@
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/widget_names.h"
@@ -146,13 +146,11 @@ QHBoxLayout* CIndividualStatsDlg::BuildBottomRow(const CColorScheme* scheme) {
     StyleTarnButton(*print, scheme);
     StyleTarnButton(*exit, scheme);
     connect(print, &QPushButton::clicked, this, [this] {
-        // A printer that fails leaves the screen open and says nothing.
-        try {
+        PrintGuarded(this, [this] {
             QStringList lines;
             for (const std::string& l : rules_.PrintReport(rows_)) lines << QStr(l);
-            PrintReport(this, lines);
-        } catch (...) {
-        }
+            return lines;
+        });
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* bottom = new QHBoxLayout;

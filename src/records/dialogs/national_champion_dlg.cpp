@@ -7,7 +7,7 @@
 #include "ui/artwork.h"
 #include "ui/artwork_champion.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -67,9 +67,11 @@ CNationalChampionsDlg::CNationalChampionsDlg(std::vector<ChampionRow> rows, cons
     print_ = Button(this, "&Print", "print_button", scheme);
     auto* exit = Button(this, "E&xit", "exit_button", scheme);
     connect(print_, &QPushButton::clicked, this, [this] {
-        QStringList lines;
-        for (const std::string& l : PrintLines()) lines << QStr(l);
-        PrintReport(this, lines);
+        PrintGuarded(this, [this] {
+            QStringList lines;
+            for (const std::string& l : PrintLines()) lines << QStr(l);
+            return lines;
+        });
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

@@ -13,7 +13,7 @@
 #include "recruiting/dialogs/recruit_info_dlg.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -415,17 +415,15 @@ void CRecruitingDlg::OnDblClkList() {
 }
 
 void CRecruitingDlg::OnPrint() {
-    try {
+    PrintGuarded(this, [this] {
         QStringList lines;
         for (std::string line : board_->PrintReport(board_->FillList())) {
             if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
                 line.erase(line.size() - 2);
             lines << QStr(line);
         }
-        PrintReport(this, lines);
-    } catch (...) {
-        // A failed print leaves the board as it was.
-    }
+        return lines;
+    });
 }
 
 void CRecruitingDlg::keyPressEvent(QKeyEvent* event) {

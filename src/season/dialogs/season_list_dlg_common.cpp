@@ -4,7 +4,7 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/widget_names.h"
@@ -28,12 +28,11 @@ CTarnList* MakeListScreenList(const CColorScheme& scheme, bool highlight, QWidge
 }
 
 void PrintListReport(QWidget* parent, const std::vector<std::string>& lines) {
-    try {
+    PrintGuarded(parent, [&lines] {
         QStringList list;
         for (const std::string& line : lines) list << QString::fromStdString(line);
-        PrintReport(parent, list);
-    } catch (...) {
-    }
+        return list;
+    });
 }
 
 }  // namespace elm

@@ -12,7 +12,7 @@
 #include "team/induce_transfer.h"
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -222,15 +222,13 @@ void CRosterDlg::OnInduceTransfer() {
 }
 
 void CRosterDlg::OnPrint() {
-    // A failing printer ends only the printout.
-    try {
+    PrintGuarded(this, [this] {
         RosterFill shown = fill_;
         shown.rows.clear();
         for (int r = 0; r < list_->GetItemCount(); ++r)
             shown.rows.push_back(fill_.rows[static_cast<std::size_t>(list_->GetItemData(r))]);
-        PrintReport(this, WithoutLineEnds(rules_.PrintRoster(shown, shown_school_, view_)));
-    } catch (...) {
-    }
+        return WithoutLineEnds(rules_.PrintRoster(shown, shown_school_, view_));
+    });
 }
 
 }  // namespace elm

@@ -10,7 +10,7 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -110,19 +110,12 @@ void CRosterStrengthDlg::OnColumnClick(int column) {
 }
 
 void CRosterStrengthDlg::OnPrint() {
-    // A failing printer ends only the printout.
-    try {
+    PrintGuarded(this, [this] {
         std::vector<StrengthRow> shown;
         for (int r = 0; r < list_->GetItemCount(); ++r)
             shown.push_back(rows_[static_cast<std::size_t>(list_->GetItemData(r))]);
-        QStringList lines;
-        for (std::string line : RosterStrength::PrintReport(shown, position_)) {
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-            lines << QString::fromStdString(line);
-        }
-        PrintReport(this, lines);
-    } catch (...) {
-    }
+        return ReportLines(RosterStrength::PrintReport(shown, position_));
+    });
 }
 
 }  // namespace elm
