@@ -201,4 +201,42 @@ bool CutIndexFile(const fs::path& path, int32_t count) {
     return ok;
 }
 
+std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
+    const IndexFileRead read = ReadIndexFile(path, tag);
+    if (read.kind == IndexFileRead::Kind::Missing) return 0;
+    if (read.kind != IndexFileRead::Kind::Read) return std::nullopt;
+    return static_cast<int32_t>(read.entries.size());
+}
+
+std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, const char* tag) {
+    IndexFileRead read = ReadIndexFile(path, tag);
+    // A count past the whole entries is a damaged list, not a shorter one (a load mends it).
+    if (read.kind != IndexFileRead::Kind::Read || read.count < 0 || read.lost_entries()) return std::nullopt;
+    read.entries.resize(static_cast<std::size_t>(read.count));
+    return std::move(read.entries);
+}
+
+// The entries of an index the loaded league holds (see ReadSavedGame); adds a notice when the
+// file was damaged. Nullopt for a file with another index's tag.
+std::optional<int32_t> IndexCountForLoad(const fs::path& path, const char* tag, const League& league,
+                                         const char* damaged, std::vector<std::string>& notices) {
+    const IndexFileRead read = ReadIndexFile(path, tag);
+    switch (read.kind) {
+        case IndexFileRead::Kind::Missing:
+            return 0;
+        case IndexFileRead::Kind::WrongTag:
+            return std::nullopt;
+        case IndexFileRead::Kind::Damaged:
+            notices.emplace_back(damaged);
+            return 0;
+        case IndexFileRead::Kind::Read:
+            break;
+    }
+    if (read.lost_entries()) notices.emplace_back(damaged);
+    const auto held = static_cast<int32_t>(EntriesTheLeagueHolds(read.entries, league));
+    // A file that cannot be written keeps its entries; the count still names only those held.
+    if (held != static_cast<int32_t>(read.entries.size()) || read.needs_repair()) CutIndexFile(path, held);
+    return held;
+}
+
 }  // namespace elm

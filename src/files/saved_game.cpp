@@ -427,13 +427,6 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
     return outcome;
 }
 
-std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
-    const IndexFileRead read = ReadIndexFile(path, tag);
-    if (read.kind == IndexFileRead::Kind::Missing) return 0;
-    if (read.kind != IndexFileRead::Kind::Read) return std::nullopt;
-    return static_cast<int32_t>(read.entries.size());
-}
-
 namespace {
 
 // Where the next entry of an open index file goes: after its whole entries. A file whose count
@@ -527,41 +520,6 @@ void RestoreEliteHomeMarks(League& league) {
     }
 }
 
-std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, const char* tag) {
-    IndexFileRead read = ReadIndexFile(path, tag);
-    // A count past the whole entries is a damaged list, not a shorter one (a load mends it).
-    if (read.kind != IndexFileRead::Kind::Read || read.count < 0 || read.lost_entries()) return std::nullopt;
-    read.entries.resize(static_cast<std::size_t>(read.count));
-    return std::move(read.entries);
-}
-
-namespace {
-
-// The entries of an index the loaded league holds (see ReadSavedGame); adds a notice when the
-// file was damaged.
-int32_t IndexCountForLoad(const fs::path& path, const char* tag, const League& league, const char* corrupted,
-                          const char* damaged, std::vector<std::string>& notices) {
-    const IndexFileRead read = ReadIndexFile(path, tag);
-    switch (read.kind) {
-        case IndexFileRead::Kind::Missing:
-            return 0;
-        case IndexFileRead::Kind::WrongTag:
-            throw LoadFailure{corrupted};
-        case IndexFileRead::Kind::Damaged:
-            notices.emplace_back(damaged);
-            return 0;
-        case IndexFileRead::Kind::Read:
-            break;
-    }
-    if (read.lost_entries()) notices.emplace_back(damaged);
-    const auto held = static_cast<int32_t>(EntriesTheLeagueHolds(read.entries, league));
-    // A file that cannot be written keeps its entries; the count still names only those held.
-    if (held != static_cast<int32_t>(read.entries.size()) || read.needs_repair()) CutIndexFile(path, held);
-    return held;
-}
-
-}  // namespace
-
 LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const FixedTables& fixed,
                          Progress& progress) {
     LoadedGame result;
@@ -588,12 +546,17 @@ LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const Fi
         ApplyHighSchoolLocations(install / kHighSchoolsFile, league->high_schools);
         progress.Set(1000);
         ReadRecordBookFile(SavedGamePath(base, ".frc"), league->record_book);
-        result.game_log_count =
-            IndexCountForLoad(SavedGamePath(base, ".flo"), kGameLogIndexTag, *league, kGameLogIndexCorrupted,
-                              kGameLogIndexDamaged, result.notices);
+        // A wrongly tagged index stops the load; any other damage is mended with a notice.
+        const auto held = [&](const char* extension, const char* tag, const char* corrupted,
+                              const char* damaged) {
+            const std::optional<int32_t> count =
+                IndexCountForLoad(SavedGamePath(base, extension), tag, *league, damaged, result.notices);
+            if (!count) throw LoadFailure{corrupted};
+            return *count;
+        };
+        result.game_log_count = held(".flo", kGameLogIndexTag, kGameLogIndexCorrupted, kGameLogIndexDamaged);
         result.box_score_count =
-            IndexCountForLoad(SavedGamePath(base, ".fbo"), kBoxScoreIndexTag, *league,
-                              kBoxScoreIndexCorrupted, kBoxScoreIndexDamaged, result.notices);
+            held(".fbo", kBoxScoreIndexTag, kBoxScoreIndexCorrupted, kBoxScoreIndexDamaged);
     } catch (const LoadFailure& failure) {
         progress.End();
         result.message = failure.message;

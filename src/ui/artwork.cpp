@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/position_names.h"
 #include "shell/command_table.h"
 #include "ui/artwork_formations.h"
 #include "ui/artwork_honours.h"
@@ -16,8 +17,6 @@
 namespace elm::art {
 namespace {
 
-constexpr std::array<const char*, 16> kPositionNames = {"QB", "RB", "FB", "TE", "WR",  "C",   "G",  "T",
-                                                        "P",  "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 constexpr std::array<const char*, 9> kClassNames = {"Fr", "So", "Jr", "Sr", "Fr", "So", "Jr", "Sr", "5S"};
 
 constexpr QColor kTurf(46, 122, 54);
@@ -379,8 +378,7 @@ QPixmap TagStrip(int w, int h, int count, int per_row, const std::function<QStri
 
 QPixmap PositionStrip() {
     return TagStrip(
-        30, 11, 32, 32,
-        [](int i) { return QString::fromLatin1(kPositionNames[static_cast<std::size_t>(i / 2)]); },
+        30, 11, 32, 32, [](int i) { return QString::fromLatin1(PositionAbbreviation(QB + i / 2)); },
         [](int i) { return i % 2 == 0 ? QColor(40, 70, 160) : QColor(200, 200, 200); });
 }
 

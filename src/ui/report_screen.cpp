@@ -18,9 +18,7 @@ ReportPrinter DefaultReportPrinter() {
 
 CTarnBtn* MakeReportButton(const char* name, const QString& text, const CColorScheme* scheme,
                            QWidget* parent) {
-    auto* button = new CTarnBtn(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    StyleTarnButton(*button, scheme);
+    CTarnBtn* button = MakeSchemeButton(parent, text, scheme, QString::fromLatin1(name));
     button->setMinimumSize(80, 26);
     return button;
 }

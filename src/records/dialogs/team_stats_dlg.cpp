@@ -51,7 +51,7 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
     }
     conference_->addItem(QStringLiteral("All Conferences"));
     for (int k = 0; k < 13 && k < static_cast<int>(conference_names.size()); ++k)
-        conference_->addItem(QStr(conference_names[static_cast<std::size_t>(k)]));
+        conference_->addItem(Q(conference_names[static_cast<std::size_t>(k)]));
 
     auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
     print->setObjectName(QStringLiteral("print_button"));
@@ -80,7 +80,7 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
     connect(print, &QPushButton::clicked, this, [this] {
         PrintGuarded(this, [this] {
             QStringList lines;
-            for (const std::string& l : rules_.PrintReport(rows_)) lines << QStr(l);
+            for (const std::string& l : rules_.PrintReport(rows_)) lines << Q(l);
             return lines;
         });
     });

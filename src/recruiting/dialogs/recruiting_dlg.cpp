@@ -173,7 +173,7 @@ void CRecruitingDlg::OpenBoard() {
     for (int s = 1; s <= kStates; ++s) {
         std::string name = context_.names.state_name ? context_.names.state_name(s) : std::string();
         if (name.size() > 30) name.resize(30);
-        state_combo_->addItem(QStr(name));
+        state_combo_->addItem(Q(name));
     }
     for (const char* p : kPositionNames) position_combo_->addItem(QString::fromLatin1(p));
     filling_ = true;
@@ -307,7 +307,7 @@ void CRecruitingDlg::FillList() {
     std::vector<ColumnShare> shares;
     for (std::size_t c = 0; c < rows.columns.size(); ++c) {
         const BoardColumn& column = rows.columns[c];
-        list_->InsertColumn(static_cast<int>(c), QStr(column.heading), AlignOf(column.align));
+        list_->InsertColumn(static_cast<int>(c), Q(column.heading), AlignOf(column.align));
         list_->SetHeaderItemOwnerDraw(static_cast<int>(c));
         shares.push_back({column.share, 655, true});
         if (column.position_tile && c >= 1)
@@ -315,10 +315,9 @@ void CRecruitingDlg::FillList() {
     }
     int r = 0;
     for (const BoardListRow& row : rows.rows) {
-        const int at =
-            list_->InsertItem(r++, QStr(row.cells.empty() ? std::string() : row.cells[0]), row.icon);
+        const int at = list_->InsertItem(r++, Q(row.cells.empty() ? std::string() : row.cells[0]), row.icon);
         for (std::size_t c = 1; c < row.cells.size(); ++c)
-            list_->SetItemText(at, static_cast<int>(c), QStr(row.cells[c]));
+            list_->SetItemText(at, static_cast<int>(c), Q(row.cells[c]));
         list_->SetItemData(at, row.recruit);
     }
     // The last column is widened to fill the list; the window widens, within a 1024-pixel
@@ -420,7 +419,7 @@ void CRecruitingDlg::OnPrint() {
         for (std::string line : board_->PrintReport(board_->FillList())) {
             if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
                 line.erase(line.size() - 2);
-            lines << QStr(line);
+            lines << Q(line);
         }
         return lines;
     });

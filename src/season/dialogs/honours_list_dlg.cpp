@@ -46,9 +46,7 @@ CHonoursListDlg::CHonoursListDlg(const QString& caption, const CColorScheme* sch
 }
 
 CTarnBtn* CHonoursListDlg::MakeButton(const QString& text) {
-    auto* b = new CTarnBtn(text, this);
-    b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
-    StyleTarnButton(*b, scheme_);
+    CTarnBtn* b = MakeSchemeButton(this, text, scheme_);
     b->setMinimumSize(90, 26);
     return b;
 }

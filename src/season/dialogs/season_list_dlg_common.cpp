@@ -12,9 +12,7 @@
 namespace elm {
 
 CTarnBtn* MakeListScreenButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
-    auto* button = new CTarnBtn(text, parent);
-    button->setObjectName(SnakeName(text) + QStringLiteral("_button"));
-    ApplyButtonColors(*button, scheme);
+    CTarnBtn* button = MakeSchemeButton(parent, text, &scheme);
     button->setMinimumSize(90, 26);
     return button;
 }

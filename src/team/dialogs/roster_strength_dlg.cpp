@@ -21,10 +21,7 @@ namespace {
 constexpr int kSchoolIcon = 84;
 
 CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
-    auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
-    return b;
+    return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, QString::fromLatin1(name));
 }
 
 }  // namespace
