@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "career/career_rules.h"
+#include "career/coach_carousel.h"
 #include "career/school_orders.h"
 #include "engine/league_engine.h"
 #include "files/new_league_names.h"
-#include "season/coach_carousel.h"
 #include "support/fixture_league.h"
 
 namespace {

@@ -1,8 +1,6 @@
 // The desktop program. Everything the game reads at start is read before any window exists; a
 // fatal data error shows its message box and ends the program with exit code 1.
 
-#include <QApplication>
-
 #include "app/main_frame.h"
 #include "app/quit_signal.h"
 #include "app/startup.h"
@@ -13,12 +11,16 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "ui/qt_prompt.h"
+#include "ui/unexpected_error.h"
 
 int main(int argc, char** argv) {
     elm::KeepLargeBlocksMapped();
-    QApplication app(argc, argv);
+    // Every event is handled inside the application's guard: an error no rule expected is shown
+    // in the game's message box and ends the program, never through Qt.
+    elm::CGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Elmsworth"));
     elm::QtPrompt prompt;
+    app.SetPrompt(&prompt);
     const elm::SystemClock clock;
     // The game's generator starts from the clock once per run.
     elm::LcgRandom rng(static_cast<uint32_t>(clock.Now()));

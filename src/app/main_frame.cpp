@@ -38,11 +38,11 @@
 #include "ui/conference_info_window.h"
 #include "ui/dialog_placement.h"
 #include "ui/electronic_mail_window.h"
+#include "ui/qt_text.h"
+#include "ui/unexpected_error.h"
 
 namespace elm {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int kMessagePaneWidth = 380;
 
@@ -217,6 +217,9 @@ void CMainFrame::RunCommand(int id) {
         fatal_exit_code_ = kFatalExitCode;
         EndEventLoops(kFatalExitCode);
         return;
+    } catch (...) {
+        // Anything else never reaches Qt: it is shown and the program ends, the game unsaved.
+        EndOnUnexpectedError(std::current_exception());
     }
     UpdateCommandUI();
 }

@@ -52,7 +52,8 @@ public:
     void SetHandler(int id, std::function<void()> handler);
     bool HasHandler(int id) const { return handlers_.count(id) != 0; }
     // Runs a command's handler when its rule allows. A fatal data error inside it is shown and
-    // ends the event loop with exit code 1.
+    // ends the event loop with exit code 1; any other error ends the program at once
+    // (ui/unexpected_error.h).
     void RunCommand(int id);
     int fatal_exit_code() const { return fatal_exit_code_; }
 

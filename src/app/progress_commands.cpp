@@ -14,6 +14,7 @@
 #include "season/dialogs/scheduling_dlg.h"
 #include "season/dialogs/week_dlg.h"
 #include "season/season_awards.h"
+#include "season/week_counters.h"
 #include "season/week_list.h"
 #include "season/year_stages.h"
 #include "shell/command_table.h"
@@ -28,8 +29,7 @@ namespace {
 class YearCommand {
 public:
     explicit YearCommand(CMainFrame& frame)
-        : frame_(frame),
-          view_(*frame.view()),
+        : view_(*frame.view()),
           names_(view_.startup().game_schools),
           people_(view_.startup().name_counts),
           services_{.engine = view_.engine(),
@@ -68,7 +68,6 @@ public:
     static void RefreshWindows(CMainFrame& frame) { frame.view()->StateChanged(); }
 
 private:
-    CMainFrame& frame_;
     CFootball& view_;
     TeamNames names_;
     LibraryNameSource people_;
@@ -93,23 +92,14 @@ void RunSimulateGames(CMainFrame& frame) {
     WeekDialogMemory& memory = view.startup().week_memory;
     WeekSetup setup;
     setup.options = settings.options;
-    setup.game_log_counter = settings.game_log_counter;
-    setup.box_score_counter = settings.box_score_counter;
-    setup.game_log_count = state.game_log_count;
-    setup.box_score_count = state.box_score_count;
+    // The settings file holds the counters ahead of every game's files while the screen is up.
+    SetUpWeekCounters(setup, settings, state.game_log_count, state.box_score_count,
+                      view.folders().universe / kSettingsFileName, view.engine());
     // A game never saved has no index files yet: its game logs are written but not indexed.
     if (state.named) setup.base = view.names().current_base;
     setup.folder = view.folders().universe;
     setup.watched = memory.scoreboard != 0;
     setup.game_speed = memory.game_speed;
-    // The settings file holds the counters ahead of every game's files while the screen is up.
-    CFootball* shown = &view;
-    setup.keep_counters = [shown](int32_t game_log_counter, int32_t box_score_counter) {
-        Settings kept = shown->settings();
-        kept.game_log_counter = game_log_counter;
-        kept.box_score_counter = box_score_counter;
-        return WriteSettingsFile(kept, shown->folders().universe / kSettingsFileName, shown->engine());
-    };
 
     CWeekDlg dialog(*league, setup, MakeWeekNames(*league, view.universe(), view.name_libraries()),
                     view.rng(), frame.prompt(), view.color_scheme(), &frame);
@@ -127,15 +117,10 @@ void RunSimulateGames(CMainFrame& frame) {
     dialog.exec();
 
     // What the view takes back: the file counters (the settings file only when they moved, or
-    // when it was given counters ahead of them),
-    // the scoreboard and speed, and the stage.
-    const WeekSetup& after = dialog.week().setup();
-    if (after.game_log_counter != settings.game_log_counter ||
-        after.box_score_counter != settings.box_score_counter || dialog.week().counters_kept()) {
-        settings.game_log_counter = after.game_log_counter;
-        settings.box_score_counter = after.box_score_counter;
-        state.game_log_count = after.game_log_count;
-        state.box_score_count = after.box_score_count;
+    // when it was given counters ahead of them), the scoreboard and speed, and the stage.
+    if (TakeBackWeekCounters(dialog.week(), setup, settings)) {
+        state.game_log_count = setup.game_log_count;
+        state.box_score_count = setup.box_score_count;
         YearCommand::WriteSettings(frame);
     }
     memory.scoreboard = dialog.scoreboard() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "career/coach_carousel.h"  // the head-coach carousel
 #include "engine/league_fwd.h"
 
 namespace elm {
@@ -26,8 +27,6 @@ void RecomputeCoachPerformance(League& league);
 // A game just loaded at coach hiring gets its coach scores back; at any other stage they are
 // not needed until the next offers are made.
 void RecomputeCoachPerformanceAfterLoad(League& league);
-// Begin Staff Hiring at coach hiring: the carousel's second pass.
-void FinishCoachCarousel(League& league, CLeagueEngine& engine);
 // Computer schools fill their open staff posts in prestige order; `all` false stops at the
 // user's school.
 void HireComputerStaff(League& league, CLeagueEngine& engine, bool all);

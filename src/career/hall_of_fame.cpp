@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/league.h"
+#include "engine/position_names.h"
 #include "files/name_library.h"
 
 namespace elm {
@@ -13,8 +14,6 @@ namespace {
 
 using HF = HallOfFameRecord;
 
-constexpr std::array<const char*, 17> kAbbrevs = {"",  "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
-                                                  "P", "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 constexpr std::array<const char*, 17> kPositionNames = {"",
                                                         "Quarterback",
                                                         "Running Back",
@@ -152,9 +151,7 @@ Family FamilyOf(int position) {
 
 }  // namespace
 
-const char* HallOfFame::PositionAbbrev(int position) {
-    return position >= 1 && position <= 16 ? kAbbrevs[static_cast<std::size_t>(position)] : "";
-}
+const char* HallOfFame::PositionAbbrev(int position) { return PositionAbbreviation(position); }
 const char* HallOfFame::PositionName(int position) {
     return position >= 1 && position <= 16 ? kPositionNames[static_cast<std::size_t>(position)] : "";
 }

@@ -13,6 +13,7 @@
 #include "files/settings_file.h"
 #include "platform/fatal_error.h"
 #include "season/player_of_year_vote.h"
+#include "season/week_counters.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
 
@@ -201,21 +202,9 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const
     const std::string failure = weeks > 0 ? PlayWeeks(league, week, weeks, advanced_any)
                                           : PlayToEndSeason(league, week, advanced_any);
     FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
-    const WeekSetup& after = week.setup();
-    setup.game_log_counter = after.game_log_counter;
-    setup.box_score_counter = after.box_score_counter;
-    setup.game_log_count = after.game_log_count;
-    setup.box_score_count = after.box_score_count;
-    // As the window does when the screen closes: the settings file takes the counters when
-    // they moved (or was given some ahead of them), so that every later write of it, the year
-    // end's too, carries the counters in use.
     Settings& settings = game.startup().settings;
-    if (setup.game_log_counter != settings.game_log_counter ||
-        setup.box_score_counter != settings.box_score_counter || week.counters_kept()) {
-        settings.game_log_counter = setup.game_log_counter;
-        settings.box_score_counter = setup.box_score_counter;
+    if (TakeBackWeekCounters(week, setup, settings))
         WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
-    }
     return failure;
 }
 
@@ -297,18 +286,10 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     for (const auto word : kPlayersStaffWords) header.option(word) = 0;
     if (!options->logs)
         setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
-    setup.game_log_counter = settings.game_log_counter;
-    setup.box_score_counter = settings.box_score_counter;
-    setup.game_log_count = game.game_log_count();
-    setup.box_score_count = game.box_score_count();
+    SetUpWeekCounters(setup, settings, game.game_log_count(), game.box_score_count(),
+                      game.commands().settings_path(), game.engine());
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
-    setup.keep_counters = [&game, &settings](int32_t game_log_counter, int32_t box_score_counter) {
-        Settings kept = settings;
-        kept.game_log_counter = game_log_counter;
-        kept.box_score_counter = box_score_counter;
-        return WriteSettingsFile(kept, game.commands().settings_path(), game.engine());
-    };
 
     std::string failure;
     const int stage = header[CLeagueHeader::Stage];

@@ -50,7 +50,7 @@ void CLeagueEngine::AssignCourses() {
             offset[static_cast<std::size_t>(g)] =
                 kGroupOffsets[static_cast<std::size_t>(band)][static_cast<std::size_t>(g - 1)];
         if (has_school) {
-            // The academic level that shapes course choice is kept at int 76.
+            // The school's CourseChoiceLevel moves the groups' offsets.
             const int shift = AcademicShift(lg.school(school)[SchoolRecord::CourseChoiceLevel]);
             offset[1] += shift;
             offset[2] += shift;

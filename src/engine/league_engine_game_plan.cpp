@@ -97,7 +97,7 @@ struct StaffView {
 
 constexpr std::array<Plan::Field, 5> kLine = {Plan::LT, Plan::LG, Plan::OC, Plan::RG, Plan::RT};
 
-// 1-2. Scaled play-calling values around the coach's leanings.
+// Scaled play-calling values around the coach's leanings.
 void ScalePlayCalling(Plan& plan, int formation, int style1, int style2) {
     const int multiplier = kFormationMultiplier[static_cast<std::size_t>(formation)];
     for (int j = 0; j < Plan::kGridCells; ++j) {
@@ -110,7 +110,7 @@ void ScalePlayCalling(Plan& plan, int formation, int style1, int style2) {
     }
 }
 
-// 3-4. Run directions from the linemen's run blocking, rescaled between the best and worst.
+// Run directions from the linemen's run blocking, rescaled between the best and worst.
 void PlanRunDirections(const StaffView& staff, int tendency) {
     Plan& plan = staff.plan;
     std::array<int, 5> line{};
@@ -130,7 +130,7 @@ void PlanRunDirections(const StaffView& staff, int tendency) {
         plan[rate] = 100 - tendency;
 }
 
-// 5. Backfield: who carries and how often the quarterback keeps it.
+// Backfield: who carries and how often the quarterback keeps it.
 void PlanBackfield(const StaffView& staff, int formation) {
     Plan& plan = staff.plan;
     const int q = staff.Attribute(Plan::QB1, kBallSecurity);
@@ -177,7 +177,7 @@ void PlanBackfield(const StaffView& staff, int formation) {
     plan[Plan::OptionRate] = w;
 }
 
-// 6-7. The defence's run expectations start from the base values, tendencies at average; then
+// The defence's run expectations start from the base values, tendencies at average; then
 // five pass-distance shares from the coach's third style value.
 void PlanPassDistances(Plan& plan, int style3) {
     for (int j = 0; j < Plan::kGridCells; ++j) plan.run_expectation(j) = kBase[static_cast<std::size_t>(j)];
@@ -200,7 +200,7 @@ void PlanPassDistances(Plan& plan, int style3) {
     for (int i = 0; i < Plan::kPassDistances; ++i) plan.pass_distance(i) = y[static_cast<std::size_t>(i)];
 }
 
-// 8. The next opponent's formation sets the factor of our run expectations.
+// The next opponent's formation sets the factor of our run expectations.
 Threat ExpectOpponentsRuns(Plan& plan, const Plan& opp) {
     const int opp_formation = opp[Plan::PrimaryOffense];
     const int s = (opp_formation == Flexbone || opp_formation == TFormation || opp_formation == PowerI) ? 150
@@ -218,7 +218,7 @@ struct FrontMatchUp {
     int front = 0;       // our primary defence
 };
 
-// 9. Their offensive line against our defensive line.
+// Their offensive line against our defensive line.
 FrontMatchUp PlanFront(const StaffView& staff, const Plan& opp, Threat threat) {
     Plan& plan = staff.plan;
     int their_line = 0;
@@ -245,7 +245,7 @@ FrontMatchUp PlanFront(const StaffView& staff, const Plan& opp, Threat threat) {
     return {p_line, h, front};
 }
 
-// 10-11. Our linebackers: the pass rushers among them blitz more; then how many come at once.
+// Our linebackers: the pass rushers among them blitz more; then how many come at once.
 void PlanBlitzes(const StaffView& staff, const FrontMatchUp& m, Threat threat) {
     Plan& plan = staff.plan;
     const int front = m.front, h = m.h;
@@ -292,7 +292,7 @@ void PlanBlitzes(const StaffView& staff, const FrontMatchUp& m, Threat threat) {
     plan[Plan::BlitzMultiple] = n + (threat == Threat::Power ? 15 : threat == Threat::Balanced ? 52 : 72);
 }
 
-// 12. Coverage: mismatched receivers against mismatched cornerbacks.
+// Coverage: mismatched receivers against mismatched cornerbacks.
 void PlanDoubleCoverage(const StaffView& staff, const Plan& opp) {
     Plan& plan = staff.plan;
     const int c1 = staff.Rating(plan, Plan::CB1), c2 = staff.Rating(plan, Plan::CB2);
@@ -303,7 +303,7 @@ void PlanDoubleCoverage(const StaffView& staff, const Plan& opp) {
     plan[Plan::DoubleCoverSecond] = std::clamp(2 * corner_gap - receiver_gap + 30, 1, 99);
 }
 
-// 13-14. Our secondary against their passing game: the packages, then the coverage mix.
+// Our secondary against their passing game: the packages, then the coverage mix.
 void PlanPassDefence(const StaffView& staff, const Plan& opp, Threat threat) {
     Plan& plan = staff.plan;
     const int c1 = staff.Rating(plan, Plan::CB1), c2 = staff.Rating(plan, Plan::CB2);
@@ -372,7 +372,7 @@ void CLeagueEngine::RecommendGamePlan(int school) {
     PlanBackfield(staff, formation);
     PlanPassDistances(plan, style3);
 
-    // 8. The next opponent sets the factor; his slots are judged by this school's staff.
+    // The next opponent sets the factor; his slots are judged by this school's staff.
     const int opponent_school = NextOpponent(school);
     const Plan& opp = lg.team_plan(opponent_school >= 0 ? opponent_school : school);
     const Threat threat = ExpectOpponentsRuns(plan, opp);

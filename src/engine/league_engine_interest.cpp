@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/league_engine.h"
+#include "engine/recruit_reasons.h"
 #include "engine/recruiting_tables.h"
 
 namespace elm {
@@ -18,8 +19,6 @@ using R = RecruitRecord;
 int TruncMul(double k, int n) { return static_cast<int>(k * n); }
 
 constexpr int kFirstField = 14;  // fields of study run 14..61; table k is field 14 + k
-constexpr int kFavouriteInterest = 299;
-constexpr int kFavouriteReason = 39;
 
 // The user's school is weighted by difficulty 0..4 (the easiest favours him).
 constexpr int kUserInterestWeight[] = {108, 103, 100, 97, 88};
@@ -126,9 +125,6 @@ struct SchoolInterest {
     int reason;    // 10 x his top priority + a grade 0..9
 };
 
-// Reason priorities.
-constexpr int kReasonAcademics = 1, kReasonReputation = 2, kReasonStayNear = 3, kReasonGoFar = 4;
-
 // His top priority among the three weights (ties go to reputation over academics and to
 // location over either), graded by how the school does in it.
 int ReasonCode(const RecruitWishes& w, int academic_score, int location_score, int prestige_rank,
@@ -140,7 +136,7 @@ int ReasonCode(const RecruitWishes& w, int academic_score, int location_score, i
     } else if (w.location < w.reputation) {
         priority = kReasonReputation, grade = (schools - prestige_rank) * 100 / schools;
     }
-    return 10 * priority + std::clamp(grade / 10, 0, 9);
+    return ReasonCodeOf(priority, std::clamp(grade / 10, 0, 9));
 }
 
 // One school's interest for a recruit whose field it offers: the location score, former

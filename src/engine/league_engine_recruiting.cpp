@@ -5,6 +5,7 @@
 
 #include "engine/league_engine.h"
 #include "engine/rated_attribute.h"
+#include "engine/recruit_reasons.h"
 #include "engine/recruiting_tables.h"
 
 namespace elm {
@@ -32,7 +33,7 @@ void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit, int scho
     int32_t standing = r.standing(school);
     // A recruit who has dropped the school (or committed) is not talked back round.
     if (standing < 0 || standing == RS::kCommitted) return;
-    if (standing == RS::kNotContacted) standing = I == 299 ? 199 : I;
+    if (standing == RS::kNotContacted) standing = I == kFavouriteInterest ? 199 : I;
     if (C >= 0) {
         int g = visit ? RandInt(7, 10) + (C % 10) / 2 : RandInt(0, 2) + (C % 10) / 3;
         const int interest = RS::Interest(standing);
@@ -417,7 +418,7 @@ private:
         return total_commits < kMaxCommitments;
     }
 
-    // 5. Follow-up calls, more as the season goes on.
+    // Follow-up calls, more as the season goes on.
     void FollowUpCalls() {
         const int budget = sc_[SchoolRecord::PhoneCallsLeft];
         const int calls = std::clamp(budget - ((50 + TruncMul(2.5, 21 - week_)) * budget) / 100, 0, budget);
@@ -436,7 +437,7 @@ private:
         }
     }
 
-    // 6. First contacts: the best of a rank band, one near the school's aim, a favourite, then
+    // First contacts: the best of a rank band, one near the school's aim, a favourite, then
     // random calls.
     void FirstContacts() {
         TopRecruitCalls();
@@ -557,7 +558,7 @@ private:
             if (place >= 0) places[At(place)] = -1;
     }
 
-    // 7. Home visits, in two passes over random states of a region.
+    // Home visits, in two passes over random states of a region.
     void HomeVisits() {
         for (int pass_no = 0; pass_no < 2 && sc_[SchoolRecord::VisitPointsLeft] >= kMinVisitPoints;
              ++pass_no) {
@@ -599,7 +600,7 @@ private:
         }
     }
 
-    // 8. Invitations to visit the campus.
+    // Invitations to visit the campus.
     void Invitations() {
         while (sc_[SchoolRecord::VisitInvitationsLeft] > 0) {
             int best = -1, best_value = 0;
@@ -619,7 +620,7 @@ private:
         }
     }
 
-    // 9. Offers, position by position.
+    // Offers, position by position.
     void Offers() {
         pursued_ = contacted_;
         for (const int i : touched_list_)
@@ -673,7 +674,7 @@ private:
         }
     }
 
-    // 10. An improper inducement, by the head coach's scruples.
+    // An improper inducement, by the head coach's scruples.
     void Inducement() {
         const int h = has_head_ ? lg_.head_coach(head_)[HeadCoachRecord::RecruitingScruples] : 0;
         const int p = h > 50 ? 2 * h - 50 : 100 - h;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "engine/team_violation.h"
 
 namespace elm {
 
@@ -93,27 +94,14 @@ void CLeagueEngine::PurgeMail() {
 
 void CLeagueEngine::ApplyTeammateMailEffects() {
     League& lg = *league_;
-    const int user_school = lg.header[CLeagueHeader::UserSchool];
     for (int slot = 0; slot < kSlots; ++slot) {
         int32_t* e = lg.header.mail(slot);
         if (e[FieldNumber(MailEntry::Type)] != kMailTeamViolation ||
             e[FieldNumber(MailEntry::Arg3)] != kPending)
             continue;
         e[FieldNumber(MailEntry::Arg3)] = kApplied;
-        const int offender = e[FieldNumber(MailEntry::Arg4)];
-        for (std::size_t i = 0; i < lg.players.size(); ++i) {
-            PlayerRecord& p = lg.players[i];
-            if (p[PlayerRecord::School] != user_school || static_cast<int>(i) == offender) continue;
-            p[PlayerRecord::ConductRisk] += RandInt(3, 6);
-            p[PlayerRecord::Attitude] -= RandInt(3, 6);
-            p[PlayerRecord::ConductRisk] = std::min(p[PlayerRecord::ConductRisk], 99);
-            p[PlayerRecord::Attitude] = std::max(p[PlayerRecord::Attitude], 0);
-        }
         // The index comes from a saved file: one outside the table names nobody.
-        if (offender >= 0 && static_cast<std::size_t>(offender) < lg.players.size()) {
-            PlayerRecord& p = lg.player(offender);
-            p[PlayerRecord::ConductRisk] = std::min(p[PlayerRecord::ConductRisk] + RandInt(10, 15), 99);
-        }
+        ApplyTeamViolationEffect(lg, *this, e[FieldNumber(MailEntry::Arg4)]);
     }
 }
 

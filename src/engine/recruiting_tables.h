@@ -90,13 +90,13 @@ inline constexpr int kOwnRegionVisitsBeforeWeek = 10;
 // recruit, and how the head coach weighs talent against fit.
 inline constexpr int kScoutNoiseAtZeroSkill = 60;  // most a scout of skill 0 is off, 0-300 scale
 inline constexpr int kVacantScoutSkill = 0;
-inline constexpr int kTalentWeightBase = 50;  // + head coach int 9 / 4, out of 100
+inline constexpr int kTalentWeightBase = 50;  // + the head coach's RecruitingEye / 4, out of 100
 inline constexpr int kVacantHeadCoachEye = 50;
 inline constexpr int kViewFavouriteBonus = 60;
 inline constexpr int kViewHomeStateBonus = 80;
 inline constexpr int kViewRegionBonus = 30;
 inline constexpr int kViewDrawMax = 40;      // random part of the call priority
-inline constexpr int kBadHabitPenalty = 20;  // perceived value, when his int 27 exceeds 50
+inline constexpr int kBadHabitPenalty = 20;  // perceived value, when his TimingReceivers exceeds 50
 
 // Weekly resolution: a requested visit needs this preference by week (1..7, then 50).
 inline constexpr int kVisitThreshold[8] = {0, 100, 95, 88, 81, 73, 65, 57};

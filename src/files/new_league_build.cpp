@@ -281,11 +281,23 @@ private:
 
     int Prestige(int school) const { return lg_.school(school)[SR::Prestige]; }
 
+    // How one kind of staff is handed out.
+    struct HandOutRounds {
+        int picks = 0;              // picks in all
+        int places_per_school = 1;  // the most a school takes
+        int score_lo = 0;           // each school's draw at a pick, added to its prestige
+        int score_hi = 0;
+        int people = 0;         // the candidates, looked at from the last
+        int progress_from = 0;  // the progress bar over the picks
+        int progress_to = 0;
+    };
+
     // Picks in rounds: at each pick every school draws a score, and the best school that still
     // has a place takes the last unhired person who suits it.
     template <typename Suits, typename Hire>
-    void HandOut(int picks, int places_per_school, int score_lo, int score_hi, int people, int progress_from,
-                 int progress_to, Suits suits, Hire hire, std::vector<bool>& hired) {
+    void HandOut(const HandOutRounds& rounds, Suits suits, Hire hire, std::vector<bool>& hired) {
+        const auto [picks, places_per_school, score_lo, score_hi, people, progress_from, progress_to] =
+            rounds;
         const int schools = Schools();
         std::vector<int> taken(static_cast<std::size_t>(schools), 0);
         for (int pick = 0; pick < picks; ++pick) {
@@ -329,7 +341,13 @@ private:
         progress_.Set(44);
         std::vector<bool> hired(kNewLeagueScouts, false);
         HandOut(
-            kRegions * schools, kRegions, 1, 35, kNewLeagueScouts, 44, 72,
+            {.picks = kRegions * schools,
+             .places_per_school = kRegions,
+             .score_lo = 1,
+             .score_hi = 35,
+             .people = kNewLeagueScouts,
+             .progress_from = 44,
+             .progress_to = 72},
             [&](int k, int s) { return ScoutHiringScore(lg_, k, s) >= 0; },
             [&](int k, int s) {
                 ScoutRecord& scout = At(lg_.scouts, k);
@@ -342,7 +360,11 @@ private:
         for (int i = 0; i < kNewLeagueCoordinators; ++i) GenerateOffensiveCoordinator(e_, names_, i);
         hired.assign(kNewLeagueCoordinators, false);
         HandOut(
-            schools, 1, 0, 22, kNewLeagueCoordinators, 72, 76,
+            {.picks = schools,
+             .score_hi = 22,
+             .people = kNewLeagueCoordinators,
+             .progress_from = 72,
+             .progress_to = 76},
             [&](int k, int) { return OffensiveCoordinatorScore(At(lg_.offensive_coords, k)) >= 0; },
             [&](int k, int s) {
                 Employ(At(lg_.offensive_coords, k), s);
@@ -354,7 +376,11 @@ private:
         for (int i = 0; i < kNewLeagueCoordinators; ++i) GenerateDefensiveCoordinator(e_, names_, i);
         hired.assign(kNewLeagueCoordinators, false);
         HandOut(
-            schools, 1, 0, 20, kNewLeagueCoordinators, 76, 80,
+            {.picks = schools,
+             .score_hi = 20,
+             .people = kNewLeagueCoordinators,
+             .progress_from = 76,
+             .progress_to = 80},
             [&](int k, int) { return DefensiveCoordinatorScore(At(lg_.defensive_coords, k)) >= 0; },
             [&](int k, int s) {
                 Employ(At(lg_.defensive_coords, k), s);
@@ -366,7 +392,11 @@ private:
         for (int i = 0; i < kNewLeagueCoordinators; ++i) GenerateSyndicateCoordinator(e_, names_, i);
         hired.assign(kNewLeagueCoordinators, false);
         HandOut(
-            schools, 1, 0, 33, kNewLeagueCoordinators, 80, 82,
+            {.picks = schools,
+             .score_hi = 33,
+             .people = kNewLeagueCoordinators,
+             .progress_from = 80,
+             .progress_to = 82},
             [&](int k, int) {
                 const auto& sc = At(lg_.syndicate_coords, k);
                 return sc.rating(0) + sc.rating(1) + sc.rating(2) >= 0;

@@ -41,7 +41,8 @@ constexpr std::array<std::array<Range, 5>, 7> kDevelopmentRates = {{
     {{{}, {80, 150}, {60, 120}, {30, 80}, {0, 50}}},
 }};
 
-// Attributes whose development starts complete (int 20 + k) and the one that starts at none.
+// Attributes whose development (PlayerRecord::development(k)) starts complete, and the one that
+// starts at none.
 constexpr std::array<int, 12> kFullyDeveloped = {ThirdDownPassing,    QuarterbackRunning, PassingSpread,
                                                  ThirdDownRunning,    RunningSpread,      ThirdDownReceiving,
                                                  CatchingInTraffic,   BigPlayReceiving,   AvoidingFumbles,

@@ -22,7 +22,7 @@ class DataFileWriter;
 class DataFileReader;
 
 inline constexpr const char* kSavedGameTag = "GameINDataFile11";
-inline constexpr const char* kSavedGameTagOld = "GameInDataFile11";  // high schools without int 7
+inline constexpr const char* kSavedGameTagOld = "GameInDataFile11";  // high schools without Strength
 inline constexpr const char* kConferenceSectionTag = "ConferDataFile11";
 inline constexpr const char* kSchoolSectionTag = "SchoolDataFile11";
 inline constexpr const char* kPlayerSectionTag = "PlayerDataFile11";

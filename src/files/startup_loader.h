@@ -46,7 +46,7 @@ struct StartupResult {
     GameFileNames names;  // game number: the saved-game counter, 0 without a settings file
     UniverseNames universe;
     FixedTables fixed;                // cities (economy 0), states, courses, injuries, bowls
-    std::vector<int32_t> city_marks;  // every city's int 9 as read, which a new league restores
+    std::vector<int32_t> city_marks;  // every city's Mark as read, which a new league restores
     NameCounts name_counts;
     // The install folder's name libraries, each loaded at its first use and kept for the run.
     NameLibraries name_libraries;

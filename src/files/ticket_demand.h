@@ -42,8 +42,8 @@ struct TicketProfile {
 // The profile of one school, without changing anything.
 TicketProfile ComputeTicketProfile(const League& league, int school);
 
-// Every school in turn: writes school int 12, the profile rows of the school's schedule
-// (weeks 1 to 8, int 12) and moves loyalty (int 8) and student goodwill (int 19).
+// Every school in turn: writes its SeasonTickets, the profile rows of its schedule (weeks 1 to
+// 8, SeasonValue) and moves its CommunityLoyalty and StudentGoodwill.
 void ProjectTicketDemand(League& league);
 
 }  // namespace elm

@@ -53,8 +53,6 @@ Value Weighted(std::vector<Term> terms, int scale, std::initializer_list<S::Fiel
     return {Value::Derived, std::move(terms), scale, divisors, offset};
 }
 
-constexpr int kShareGames = 30;
-
 // The nine categories, Passing to Misc.: the button and title, the shares, the default sort,
 // who is listed and who qualifies, the columns and the printed report's headings and legend.
 const std::array<Category, kIndStatCategories> kCategories = {{

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/position_names.h"
 #include "shell/list_rules.h"
 #include "shell/report_cell.h"
 
@@ -14,9 +15,6 @@ namespace {
 
 using H = TeamHistoryRecord;
 using PS = PlayerSeasonRecord;
-
-constexpr std::array<const char*, 17> kPositions = {"",  "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
-                                                    "P", "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 
 // Where each value lives in the player's season block.
 constexpr std::array<int, kValues> kSeasonField = {
@@ -347,9 +345,7 @@ void TeamSummary::FillLeaders() {
             rows.push_back(std::move(row));
         };
         for (const Entry* e : listed) {
-            const bool known = e->position >= 1 && e->position < static_cast<int>(kPositions.size());
-            add(e->player, kSummaryPlayerIcon, e->name,
-                known ? kPositions[static_cast<std::size_t>(e->position)] : "", e->values);
+            add(e->player, kSummaryPlayerIcon, e->name, PositionAbbreviation(e->position), e->values);
         }
         add(-1, kSummaryTeamIcon, "Team", "---", sums_);
     }

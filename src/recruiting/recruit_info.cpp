@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "engine/position_names.h"
 #include "engine/staff_record.h"
 #include "platform/text_cut.h"
 
@@ -169,11 +170,7 @@ const char* GroupName(int position) {
     return position >= 1 && position <= kPositionCount ? kGroups[position] : "";
 }
 
-const char* PositionAbbrev(int position) {
-    static constexpr const char* kAbbrev[kPositionCount + 1] = {
-        "", "QB", "RB", "FB", "TE", "WR", "C", "G", "T", "P", "K", "DE", "DT", "ILB", "OLB", "CB", "S"};
-    return position >= 1 && position <= kPositionCount ? kAbbrev[position] : "";
-}
+const char* PositionAbbrev(int position) { return PositionAbbreviation(position); }
 
 std::string SignedFixed(int value, int decimals) {
     const int scale = decimals == 1 ? 10 : 100;

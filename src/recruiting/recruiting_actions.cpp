@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/recruit_reasons.h"
 #include "recruiting/recruiting_board.h"
 
 namespace elm {
@@ -175,11 +176,11 @@ void RecruitingBoard::GainInterest(int recruit, int lo, int hi, int share, const
 std::string RecruitingBoard::FirstContact(int recruit, std::string message) {
     const int u = user();
     const int reason = engine_.m_Reason[static_cast<std::size_t>(u)];
-    message += ComposeRecruitComment(reason % 10, reason, recruit);
+    message += ComposeRecruitComment(ReasonGrade(reason), reason, recruit);
     if (reason >= 0) {
         rows_[static_cast<std::size_t>(recruit)].status = StatusContacted;
         const int opening = engine_.m_Interest[static_cast<std::size_t>(u)];
-        league_.recruit(recruit).standing(u) = opening == 299 ? RS::kMaxInterest : opening;
+        league_.recruit(recruit).standing(u) = opening == kFavouriteInterest ? RS::kMaxInterest : opening;
     }
     return message;
 }
@@ -458,7 +459,8 @@ std::string RecruitingBoard::ComposeRecruitComment(int sentiment, int reason, in
     const std::string& last = texts_[static_cast<std::size_t>(recruit)].last_name;
     std::string out;
     // What he cares about most, unless it is prestige.
-    if (reason < 20 || reason > 29) out += last + PriorityComment(sentiment, reason, recruit);
+    if (ReasonPriorityOf(reason) != kReasonReputation)
+        out += last + PriorityComment(sentiment, reason, recruit);
     out += DreamSchoolComment();
     out += TeammatesComment(recruit);
     out += CoordinatorComment(recruit);
@@ -473,7 +475,7 @@ std::string RecruitingBoard::PriorityComment(int sentiment, int reason, int recr
     const R& r = league_.recruit(recruit);
     const int u = user();
     std::string out;
-    if (reason == -1) {
+    if (reason == kReasonNoMajor) {
         out +=
             " mentioned he isn't considering your school because it doesn't offer a major in his chosen "
             "field "
@@ -484,19 +486,19 @@ std::string RecruitingBoard::PriorityComment(int sentiment, int reason, int recr
             out += kSentiments[sentiment];
             mood_ = sentiment >= 4 ? 1 : 0;
         }
-        switch (reason / 10) {
-            case 1:
+        switch (ReasonPriorityOf(reason)) {
+            case kReasonAcademics:
                 out +=
                     "your school's reputation in his chosen major, since academics are very important to "
                     "him.";
                 break;
-            case 3:
+            case kReasonStayNear:
                 out +=
                     "the proximity of your school to his home, since he doesn't want to be too far from "
                     "family "
                     "and friends.";
                 break;
-            case 4:
+            case kReasonGoFar:
                 out +=
                     "the distance he'd have to travel to reach your school, since he'd like to get as "
                     "far as "
@@ -524,7 +526,7 @@ std::string RecruitingBoard::DreamSchoolComment() const {
     std::string out;
     int dream = -1;
     for (int k = 0; k < schools(); ++k)
-        if (engine_.m_Interest[static_cast<std::size_t>(k)] == 299) dream = k;
+        if (engine_.m_Interest[static_cast<std::size_t>(k)] == kFavouriteInterest) dream = k;
     if (dream >= 0)
         out += std::string(dream == u ? " Playing for "
                                       : (mood_ == 1 ? " However, playing for " : " And playing for ")) +
@@ -557,7 +559,7 @@ std::string RecruitingBoard::CoordinatorComment(int recruit) const {
     const R& r = lg.recruit(recruit);
     const int u = user();
     std::string out;
-    const bool defence = r[R::Position] > PositionCode::K;
+    const bool defence = IsDefender(r[R::Position]);
     const TeamStaffSlots* slots =
         u >= 0 && u < static_cast<int>(lg.staff_slots.size()) ? &lg.team_staff(u) : nullptr;
     bool coordinator = false;

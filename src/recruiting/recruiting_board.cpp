@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/position_names.h"
 #include "engine/recruiting_tables.h"
 #include "shell/list_rules.h"
 #include "shell/report_cell.h"
@@ -452,9 +453,7 @@ const char* RecruitingBoard::StatusText(int status) {
 }
 
 const char* RecruitingBoard::PositionAbbreviation(int position) {
-    static constexpr const char* kAbbrevs[] = {"",  "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
-                                               "P", "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
-    return position >= 1 && position <= kPositionCount ? kAbbrevs[position] : "";
+    return elm::PositionAbbreviation(position);
 }
 
 void RecruitingBoard::Open() {
@@ -513,13 +512,13 @@ void RecruitingBoard::BuildRow(int i) {
     const int st = u >= 0 && u < n ? r.standing(u) : 0;
     row.status = BoardStatus(i, st);
 
-    // 6. Distance.
+    // How far the school is from his home.
     row.distance =
         h ? engine_.SchoolDistance(u, (*h)[HighSchoolRecord::Latitude], (*h)[HighSchoolRecord::Longitude])
           : 0;
     const Scores sc = ScoresOf(i);
 
-    // 10. Fit score: at the hardest level it is learned at the first contact.
+    // How well he fits the school: at the hardest level it is learned at the first contact.
     const int difficulty = league_.header[CLeagueHeader::Difficulty];
     if (difficulty < 4 || st > 0) {
         ComputeFitScore(i);
@@ -529,21 +528,22 @@ void RecruitingBoard::BuildRow(int i) {
         t.emphasis = "No Contact";
     }
 
-    // 11. Desirability.
+    // His desirability: what he weighs (academics, reputation, location) against the school's
+    // scores, and his quality by national rank.
     const int quality = QualityPercentile(r[R::NationalRank], static_cast<int>(lg.recruits.size()));
     row.desirability = RecruitDesirability(r[R::AcademicsWeight], r[R::ReputationWeight],
                                            r[R::LocationWeight], sc.S, quality, sc.A);
     row.ordered = 0;
     row.desirability_order = 0;
 
-    // 12. Idolized school.
+    // The school he has idolized since childhood, if any.
     int idol = -1;
     for (int s = 0; s < n; ++s)
         if (r.preference(s) == 200) idol = s;
     t.idolized = idol >= 0 ? SchoolAbbrev(idol) : "-None-";
     t.idolized_key = idol >= 0 ? SchoolAbbrev(idol) : "ZZZ";
 
-    // 13. Scout rating.
+    // What the user's scouts make of him.
     row.scout_rating = ScoutRating(i);
     t.scout = std::to_string(row.scout_rating);
     if (r[R::UserHomeVisits] > 0) {
@@ -551,7 +551,7 @@ void RecruitingBoard::BuildRow(int i) {
         t.scout += kImpression[CompareToScoutReport(i)];
     }
 
-    // 14. Statistics.
+    // His high-school statistics.
     t.statistics = Cut(RecruitStatisticsText(r), kTextField);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/position_names.h"
+
 namespace elm {
 
 namespace {
@@ -12,9 +14,6 @@ constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr int kOffensiveIcon = 85;
 constexpr int kDefensiveIcon = 86;
 constexpr int kPlainIcon = 98;
-
-constexpr const char* kPositions[] = {"",  "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
-                                      "P", "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 
 int F(const PlayersOfWeekRow& r, int k) { return r.figure(k); }
 std::string N(int value) { return std::to_string(value); }
@@ -36,9 +35,7 @@ int CompareValue(T a, T b) {
 
 }  // namespace
 
-std::string PositionAbbrev(int position) {
-    return position >= 1 && position <= 16 ? kPositions[position] : "";
-}
+std::string PositionAbbrev(int position) { return PositionAbbreviation(position); }
 
 std::string PlayerOfWeekStatistics(const PlayersOfWeekRow& r) {
     const int position = r[PW::Position];

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "career/career_rules.h"
+#include "career/coach_carousel.h"
 #include "career/user_coach.h"
 #include "engine/mail_types.h"
 #include "files/new_league_names.h"
 #include "files/settings_file.h"
 #include "files/ticket_demand.h"
-#include "season/coach_carousel.h"
 #include "season/schedule_template.h"
 #include "season/scheduling_phase.h"
 #include "season/year_end.h"

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kAnsweredYes = 1;
 constexpr int kAnsweredNo = 2;
-constexpr int kConductCeiling = 99;
 
 int32_t* SlotInts(League& league, int slot) {
     if (slot < 0 || slot >= CLeagueHeader::kMailSlots) return nullptr;
@@ -27,22 +26,6 @@ int NamedOffender(const League& league, const MailEntry& entry) {
     const bool same_person = player[PlayerRecord::LastName] == entry[MailEntry::Arg1] &&
                              player[PlayerRecord::FirstName] == entry[MailEntry::Arg2];
     return same_person ? index : -1;
-}
-
-void ApplyTeamViolationEffect(League& league, CLeagueEngine& engine, int offender) {
-    const int user_school = league.header[CLeagueHeader::UserSchool];
-    for (std::size_t i = 0; i < league.players.size(); ++i) {
-        auto& player = league.players[i];
-        if (player[PlayerRecord::School] != user_school || static_cast<int>(i) == offender) continue;
-        player[PlayerRecord::ConductRisk] += engine.RandInt(3, 6);
-        player[PlayerRecord::Attitude] -= engine.RandInt(3, 6);
-        player[PlayerRecord::ConductRisk] = std::min(player[PlayerRecord::ConductRisk], kConductCeiling);
-        player[PlayerRecord::Attitude] = std::max(player[PlayerRecord::Attitude], 0);
-    }
-    if (offender < 0 || offender >= static_cast<int>(league.players.size())) return;
-    auto& named = league.player(offender);
-    named[PlayerRecord::ConductRisk] =
-        std::min(named[PlayerRecord::ConductRisk] + engine.RandInt(10, 15), kConductCeiling);
 }
 
 bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAnswer answer) {

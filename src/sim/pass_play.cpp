@@ -18,7 +18,9 @@ struct GameEngine::PassWork {
     std::array<int, kUnitSize> V{}, U{}, K{}, C{}, R{};
     std::array<int, kUnitSize> cover{}, hawk{}, rush{};
     std::array<int, 6> B{}, protect{};
+    // The quarterback's passing ratings, ScreenPassing to PassingSpread; the first five by depth.
     std::array<int, 10> Q{};
+    int& qb(RatedAttribute a) { return Q[static_cast<std::size_t>(a - ScreenPassing)]; }
     // The quarterback's and the target's ratings that the play reads one by one.
     int qb_extra_yardage = 0, qb_running_spread = 0, qb_avoiding_fumbles = 0;
     int target_catching = 0, target_after_catch = 0, target_third_down = 0;
@@ -318,14 +320,14 @@ void GameEngine::PassShares(PassWork& w) {
     r.BeatenPassBlocker = w.beaten <= 4 ? 6 + w.beaten : (style == Trips ? 1 : 2);
 
     w.A = w.target_catching + At(w.Q, depth) - 300;
-    if (s_.Down >= 3) w.A = (w.target_third_down + w.A + w.Q[5] - 300) / 2;
+    if (s_.Down >= 3) w.A = (w.target_third_down + w.A + w.qb(ThirdDownPassing) - 300) / 2;
     w.A = std::clamp(w.A, -300, 300);
     w.M = std::clamp(w.P + 300 - w.Rv, -300, 300);
     w.X = w.A - w.Cv - w.p + 450;
     for (int limit : {0, 25, 59}) {
         if (w.p > limit) {
             w.target_after_catch = std::max(0, w.target_after_catch - 10);
-            w.Q[9] = std::max(0, w.Q[9] - 10);
+            w.qb(PassingSpread) = std::max(0, w.qb(PassingSpread) - 10);
         }
     }
     r.PassDefender = DrawOver(engine_, w.cover, 10);
@@ -478,8 +480,8 @@ void GameEngine::PassPlayerAdjustments(PassWork& w) {
     if (depth > 0) r.OverTheMiddle = RandInt(0, kMiddleRange[depth]) < kMiddleBelow[depth] ? 1 : 0;
     if (r.OverTheMiddle) w.a += (w.target_in_traffic - 150) / 4;
     w.Bk += (w.target_big_play - 150) / 4;
-    const int q8 = w.Q[8];
-    const int g = q8 < 125 ? q8 / 14 - 9 : (q8 - 125) / 14;
+    const int timing = w.qb(TimingReceivers);
+    const int g = timing < 125 ? timing / 14 - 9 : (timing - 125) / 14;
     w.c += g;
     if (long_pass)
         w.n += g;
@@ -489,14 +491,15 @@ void GameEngine::PassPlayerAdjustments(PassWork& w) {
         w.n += static_cast<int>(0.45 * g);
     const int after_catch = w.target_after_catch;
     w.c += (after_catch < 125 ? after_catch / 18 - 7 : (after_catch - 125) / 18) + 5;
-    w.u = std::max(1, w.u + (w.Q[9] - 150) / 10);
-    w.e = (w.target_big_play - 150) / 15 + static_cast<int>((w.Q[9] - 150) / 10 * 5.0 / 11.0) + 50;
-    const int q6 = w.Q[6] / 15;
+    w.u = std::max(1, w.u + (w.qb(PassingSpread) - 150) / 10);
+    w.e =
+        (w.target_big_play - 150) / 15 + static_cast<int>((w.qb(PassingSpread) - 150) / 10 * 5.0 / 11.0) + 50;
+    const int q6 = w.qb(QuarterbackRunning) / 15;
     w.z = q6 > 14 ? 6 * q6 + 1 : 4 * q6 + 6;
     w.sc = (w.qb_extra_yardage - 150) / 6 + 37;
     w.sw = static_cast<int>(0.1333 * (w.qb_running_spread - 150)) + 63;
     const int divisor = long_pass ? 2 : (depth == 0 ? 7 : 4);
-    w.i -= (w.Q[7] - 150) / 3 / divisor;
+    w.i -= (w.qb(AvoidingInterceptions) - 150) / 3 / divisor;
 }
 
 void GameEngine::PassDuels(PassWork& w) {
@@ -1211,7 +1214,7 @@ void GameEngine::NarrateIncompletion(int& progress) {
         }
         WriteLogLine();
     }
-    if (kind == 2) {
+    if (kind == kDefendedPass) {
         AppendUnitRef(log_line_, 1, r.PassDefender);
         log_line_ += " defended the pass.\r\n";
         WriteLogLine();

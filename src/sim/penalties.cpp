@@ -205,7 +205,7 @@ void GameEngine::ApplyPenalty(int side, int code) {
     scratch_ += " - ";
     scratch_ += rule->long_name;
     if (safety) scratch_ += ". Safety called on penalty in end zone";
-    if (code == 15 && RandInt(0, 99) < 10) {
+    if (code == foul::kUnsportsmanlikeConduct && RandInt(0, 99) < 10) {
         const int unit = by_offense ? 0 : 1;
         const int slot = UnitSlot(unit, RandInt(0, 10));
         scratch_ += ".\r\n";
@@ -227,8 +227,9 @@ void GameEngine::ApplyPenalty(int side, int code) {
             scratch_.clear();
             FormatGameClock(scratch_);
             scratch_ += setup_.abbreviations[static_cast<std::size_t>(1 - o)];
-            scratch_ += code == 3 ? " - Safety, holding called in the end zone.\r\n"
-                                  : " - Safety, intentional grounding called in the end zone.\r\n";
+            scratch_ += code == foul::kOffensiveHolding
+                            ? " - Safety, holding called in the end zone.\r\n"
+                            : " - Safety, intentional grounding called in the end zone.\r\n";
             sink_.ScoringLine(scratch_);
         }
         ScorePoints(1 - o, 2);

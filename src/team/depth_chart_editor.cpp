@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/position_names.h"
 #include "files/name_libraries.h"
 
 namespace elm {
@@ -11,9 +12,6 @@ using Plan = TeamPlanRecord;
 
 constexpr std::array<const char*, kPlayingTimeItems> kPlayingTimeItemTexts = {
     "9 (Most)", "8", "7", "6", "5 (Average)", "4", "3", "2", "1 (Least)"};
-
-constexpr std::array<const char*, 17> kAbbreviations = {"",  "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
-                                                        "P", "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 
 struct RosterMinimum {
     int minimum;
@@ -110,7 +108,7 @@ bool IsEmptyId(int32_t id) { return TeamPlanRecord::IsEmptySlotValue(id); }
 }  // namespace
 
 const std::array<const char*, kPlayingTimeItems>& PlayingTimeItems() { return kPlayingTimeItemTexts; }
-const std::array<const char*, 17>& PositionAbbreviations() { return kAbbreviations; }
+const std::array<const char*, 17>& PositionAbbreviations() { return kPositionAbbreviations; }
 
 std::optional<std::string> RosterMinimumWarning(const League& league, int school) {
     std::array<int, 17> count{};
@@ -189,7 +187,7 @@ void DepthChartEditor::BuildList(const PlayerNames& names) {
         if (last.size() > 12) last.resize(12);
         if (first.size() + last.size() >= 21) first.resize(20 - last.size());
         const int pos = p[PlayerRecord::Position];
-        const char* abbr = pos >= 1 && pos <= 16 ? kAbbreviations[static_cast<std::size_t>(pos)] : "";
+        const char* abbr = PositionAbbreviation(pos);
         const std::string uniform = std::to_string(p[PlayerRecord::Uniform]);
         const std::string injured = p[PlayerRecord::InjuryWeeks] > 0 ? "x-" : "";
         const int cls = p[PlayerRecord::Class];

@@ -2,12 +2,11 @@
 
 #include <array>
 
+#include "engine/position_names.h"
+
 namespace elm {
 
 namespace {
-
-constexpr std::array<std::string_view, 17> kPositionLabels = {
-    "", "QB", "RB", "FB", "TE", "WR", "C", "G", "T", "P", "K", "DE", "DT", "ILB", "OLB", "CB", "S"};
 
 std::string At(const std::vector<std::string>& names, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)]
@@ -38,8 +37,6 @@ PlayerNameBook LoadPlayerNameBook(const NameLibraries& libraries, std::vector<st
     return book;
 }
 
-std::string_view PositionLabel(int position) {
-    return position >= 1 && position <= 16 ? kPositionLabels[static_cast<std::size_t>(position)] : "";
-}
+std::string_view PositionLabel(int position) { return PositionAbbreviation(position); }
 
 }  // namespace elm

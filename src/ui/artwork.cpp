@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/position_names.h"
 #include "shell/command_table.h"
 #include "ui/artwork_formations.h"
 #include "ui/artwork_honours.h"
@@ -16,8 +17,6 @@
 namespace elm::art {
 namespace {
 
-constexpr std::array<const char*, 16> kPositionNames = {"QB", "RB", "FB", "TE", "WR",  "C",   "G",  "T",
-                                                        "P",  "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 constexpr std::array<const char*, 9> kClassNames = {"Fr", "So", "Jr", "Sr", "Fr", "So", "Jr", "Sr", "Sr"};
 
 constexpr QColor kTurf(46, 122, 54);
@@ -387,8 +386,7 @@ constexpr QColor kTagFace(40, 48, 72);
 
 QPixmap PositionStrip() {
     return TagStrip(
-        30, 11, 32, 32,
-        [](int i) { return QString::fromLatin1(kPositionNames[static_cast<std::size_t>(i / 2)]); },
+        30, 11, 32, 32, [](int i) { return QString::fromLatin1(PositionAbbreviation(QB + i / 2)); },
         [](int) { return kTagFace; }, [](int i) { return i % 2 == 0 ? kPlainLettering : kYellowLettering; });
 }
 

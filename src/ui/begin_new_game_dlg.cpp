@@ -10,13 +10,12 @@
 #include <QValidator>
 
 #include "ui/dialog_colors.h"
+#include "ui/qt_text.h"
 #include "ui/tarn_btn.h"
 #include "ui/widget_names.h"
 
 namespace elm {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The saved game keeps a coach's name in kCoachNameField bytes, so the field counts bytes as
 // the name is stored (an accented letter takes two): a key that would pass the limit is refused.
@@ -95,9 +94,7 @@ CBeginNewGameDlg::CBeginNewGameDlg(BeginNewGameModel model, const std::vector<st
 }
 
 CTarnBtn* CBeginNewGameDlg::AddButton(const QString& text) {
-    auto* b = new CTarnBtn(text, this);
-    b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
-    ApplyButtonColors(*b, scheme_);
+    CTarnBtn* b = MakeSchemeButton(this, text, &scheme_);
     b->setAutoDefault(false);
     buttons_.push_back(b);
     return b;

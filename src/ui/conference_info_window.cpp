@@ -11,13 +11,12 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
+#include "ui/qt_text.h"
 #include "ui/tarn_list.h"
 
 namespace elm {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Shares of the standings list: Team 180, Record 80, Conference 80 of 340.
 constexpr int kStandingsWhole = 340;

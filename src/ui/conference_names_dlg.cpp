@@ -45,11 +45,11 @@ CConferenceNamesDlg::CConferenceNamesDlg(const ConferenceNames& names, const CCo
         const int c = row < kLeftRows ? 0 : 5;
         const auto i = static_cast<std::size_t>(row);
         const bool present = row < editor_.rows();
-        names_[i] = new QLineEdit(present ? QStr(editor_.name(row)) : QString(), this);
+        names_[i] = new QLineEdit(present ? Q(editor_.name(row)) : QString(), this);
         names_[i]->setObjectName(QStringLiteral("conference_%1_name_edit").arg(row + 1));
         names_[i]->setMaxLength(kConferenceNameLimit);
         names_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
-        abbrevs_[i] = new QLineEdit(present ? QStr(editor_.abbrev(row)) : QString(), this);
+        abbrevs_[i] = new QLineEdit(present ? Q(editor_.abbrev(row)) : QString(), this);
         abbrevs_[i]->setObjectName(QStringLiteral("conference_%1_abbrev_edit").arg(row + 1));
         abbrevs_[i]->setMaxLength(kConferenceAbbrevLimit);
         abbrevs_[i]->setMaximumWidth(56);

@@ -8,6 +8,7 @@
 
 #include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
+#include "ui/widget_names.h"
 
 namespace elm {
 
@@ -16,6 +17,17 @@ void StyleTarnButton(CTarnBtn& button, const CColorScheme* scheme) {
     button.SubclassWithColors(SchemeColor(*scheme, CColorScheme::ButtonBackground),
                               SchemeColor(*scheme, CColorScheme::ScreenText),
                               SchemeColor(*scheme, CColorScheme::InactiveText), kDialogBevel);
+}
+
+CTarnBtn* MakeSchemeButton(QWidget* parent, const QString& text, const CColorScheme* scheme,
+                           const QString& name) {
+    auto* button = new CTarnBtn(text, parent);
+    if (!name.isEmpty())
+        button->setObjectName(name);
+    else if (!text.isEmpty())
+        button->setObjectName(SnakeName(text) + QStringLiteral("_button"));
+    StyleTarnButton(*button, scheme);
+    return button;
 }
 
 void ApplyDialogColors(QWidget& dialog, const CColorScheme* scheme) {
@@ -48,7 +60,7 @@ QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> widgets) {
 }
 
 void AddValueRow(QListWidget& list, const std::string& text, int value) {
-    auto* item = new QListWidgetItem(QStr(text), &list);
+    auto* item = new QListWidgetItem(Q(text), &list);
     item->setData(Qt::UserRole, value);
 }
 

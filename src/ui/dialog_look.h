@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/game_options.h"
+#include "ui/qt_text.h"
 
 class QHBoxLayout;
 class QListWidget;
@@ -20,6 +21,12 @@ inline constexpr int kDialogBevel = 2;
 
 // Button background, screen text and inactive text of the scheme, bevel 2.
 void StyleTarnButton(CTarnBtn& button, const CColorScheme* scheme);
+// The one maker of a game dialog's buttons: a child of `parent` showing `text`, in the scheme's
+// colours (StyleTarnButton; no scheme, the plain look), named `name` for the code and tests
+// that find it (ui/widget_names.h). An empty name is made from the text: "&Print" is
+// "print_button". A screen adds its own sizes and default-button rule.
+CTarnBtn* MakeSchemeButton(QWidget* parent, const QString& text, const CColorScheme* scheme,
+                           const QString& name = {});
 // Screen background behind static texts in screen text; edit fields on the button background.
 void ApplyDialogColors(QWidget& dialog, const CColorScheme* scheme);
 
@@ -32,8 +39,5 @@ QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> widgets);
 void AddValueRow(QListWidget& list, const std::string& text, int value);
 // Makes the row carrying `value` current, as a click on it would (the last such row, if several).
 void SelectValueRow(QListWidget& list, int value);
-
-inline QString QStr(const std::string& s) { return QString::fromStdString(s); }
-inline std::string StdStr(const QString& s) { return s.toStdString(); }
 
 }  // namespace elm

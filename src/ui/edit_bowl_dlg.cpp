@@ -21,7 +21,7 @@ CEditBowlDlg::CEditBowlDlg(const std::vector<std::string>& bowl_names, const std
     ApplyDialogColors(*this, scheme);
 
     bowls_ = new QListWidget(this);
-    for (const auto& name : editor_.names()) bowls_->addItem(QStr(name));
+    for (const auto& name : editor_.names()) bowls_->addItem(Q(name));
     cities_ = new QListWidget(this);
     for (const int city : editor_.CityListOrder())
         AddValueRow(*cities_, editor_.city_texts()[static_cast<std::size_t>(city)], city);
@@ -77,7 +77,7 @@ void CEditBowlDlg::SelectCity(int city) { SelectValueRow(*cities_, city); }
 
 void CEditBowlDlg::ShowBowl(int bowl) {
     editor_.ChooseBowl(bowl);
-    name_->setText(QStr(editor_.names()[static_cast<std::size_t>(bowl)]));
+    name_->setText(Q(editor_.names()[static_cast<std::size_t>(bowl)]));
     ShowSelectedCity();
 }
 

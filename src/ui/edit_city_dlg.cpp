@@ -75,7 +75,7 @@ void CEditCityDlg::SelectCity(int city) { SelectValueRow(*list_, city); }
 
 void CEditCityDlg::ShowCity(int city) {
     const auto texts = editor_.ChooseCity(city);
-    for (std::size_t f = 0; f < texts.size(); ++f) fields_[f]->setText(QStr(texts[f]));
+    for (std::size_t f = 0; f < texts.size(); ++f) fields_[f]->setText(Q(texts[f]));
     field(CityField::Abbrev)->setEnabled(editor_.abbrev_editable(city));
 }
 
@@ -93,7 +93,7 @@ void CEditCityDlg::OnChange() {
     const auto result = editor_.Change(texts);
     if (!result.stored && !result.message.empty()) {
         prompt_.Message(result.message, result.caption, PromptIcon::Exclamation);
-        field(result.field)->setText(QStr(result.restore));
+        field(result.field)->setText(Q(result.restore));
     }
     UpdateButtons();
 }

@@ -74,8 +74,8 @@ void CEditTeamNamesDlg::SelectTeam(int team) { SelectValueRow(*list_, team); }
 
 void CEditTeamNamesDlg::ShowTeam(int team) {
     editor_.ChooseTeam(team);
-    name_->setText(QStr(editor_.name(team)));
-    abbrev_->setText(QStr(editor_.abbrev(team)));
+    name_->setText(Q(editor_.name(team)));
+    abbrev_->setText(Q(editor_.abbrev(team)));
 }
 
 void CEditTeamNamesDlg::OnSelectTeam() {

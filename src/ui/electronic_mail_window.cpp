@@ -9,17 +9,12 @@
 #include "shell/mail_window.h"
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
+#include "ui/qt_text.h"
 #include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
 namespace elm {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
 CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, RandomSource& rng,
                                              QWidget* parent)
     : QDialog(parent), scheme_(scheme), engine_(nullptr, rng, prompt) {

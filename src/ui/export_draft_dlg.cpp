@@ -21,7 +21,7 @@ CExportDraftDlg::CExportDraftDlg(int year, const CColorScheme* scheme, QWidget* 
         layout->addWidget(label);
     }
     for (int v = 1; v <= kDraftVersions; ++v) {
-        auto* button = new CTarnBtn(QStr(DraftVersionButtonCaption(v)), this);
+        auto* button = new CTarnBtn(Q(DraftVersionButtonCaption(v)), this);
         button->setObjectName(QStringLiteral("version_%1_button").arg(v));
         StyleTarnButton(*button, scheme);
         versions_[static_cast<std::size_t>(v - 1)] = button;
@@ -54,7 +54,7 @@ std::optional<std::filesystem::path> CExportDraftDlg::RunSaveAs(const std::strin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromLatin1(kDraftFileSuffix));
     dialog.setNameFilter(QString::fromLatin1(kDraftFileFilter));
-    dialog.selectFile(QStr(default_name));
+    dialog.selectFile(Q(default_name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }

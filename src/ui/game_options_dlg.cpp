@@ -9,13 +9,12 @@
 #include <QVBoxLayout>
 
 #include "ui/dialog_colors.h"
+#include "ui/qt_text.h"
 #include "ui/tarn_btn.h"
 #include "ui/widget_names.h"
 
 namespace elm {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr const char* kColorButtonNames[] = {"List Color One",    "List Color Two", "Screen Background",
                                              "Button Background", "Screen Text",    "Inactive Text"};
@@ -86,9 +85,7 @@ CGameOptionsDlg::CGameOptionsDlg(const OptionsDialogValues& values, const CColor
 }
 
 CTarnBtn* CGameOptionsDlg::AddButton(const QString& text) {
-    auto* b = new CTarnBtn(text, this);
-    b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
-    ApplyButtonColors(*b, scheme_);
+    CTarnBtn* b = MakeSchemeButton(this, text, &scheme_);
     b->setAutoDefault(false);
     return b;
 }
@@ -97,7 +94,9 @@ void CGameOptionsDlg::AddGroup(QGridLayout* grid, int row, const QString& captio
                                const std::vector<std::pair<QString, int>>& buttons) {
     grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
     int column = 1;
-    for (const auto& [text, value] : buttons) {
+    for (const auto& entry : buttons) {
+        const QString& text = entry.first;
+        const int value = entry.second;
         CTarnBtn* b = AddButton(text);
         b->setObjectName(SnakeName(caption) + QLatin1Char('_') + SnakeName(text));
         connect(b, &QPushButton::clicked, this, [this, group, value] {

@@ -50,7 +50,8 @@ bool PrintReport(QWidget* parent, const QStringList& lines) {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    return PrintReportLines(printer, lines);
+    if (!PrintReportLines(printer, lines)) throw PrintFailure();
+    return true;
 }
 
 }  // namespace elm

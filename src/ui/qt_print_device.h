@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QStringList>
+#include <stdexcept>
 
 #include "shell/text_printer.h"
 
@@ -34,7 +35,15 @@ private:
 // Prints the lines on `device` (wrapped to the page). Returns false when printing stopped early.
 bool PrintReportLines(QPagedPaintDevice& device, const QStringList& lines);
 
-// Opens the print dialog (printer or PDF file) and prints the lines. False when cancelled or failed.
+// A print that could not be made: the printer or PDF file cannot be written, or a page failed.
+class PrintFailure : public std::runtime_error {
+public:
+    PrintFailure() : std::runtime_error("the printer or file could not be written") {}
+};
+
+// Opens the print dialog (printer or PDF file) and prints the lines. False when cancelled;
+// throws PrintFailure when the print fails. Screens print through PrintGuarded
+// (ui/report_screen.h), which tells the player.
 bool PrintReport(QWidget* parent, const QStringList& lines);
 
 }  // namespace elm

@@ -1,10 +1,12 @@
 #include "ui/report_screen.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
 #include "ui/qt_print_device.h"
+#include "ui/qt_prompt.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -16,9 +18,7 @@ ReportPrinter DefaultReportPrinter() {
 
 CTarnBtn* MakeReportButton(const char* name, const QString& text, const CColorScheme* scheme,
                            QWidget* parent) {
-    auto* button = new CTarnBtn(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    StyleTarnButton(*button, scheme);
+    CTarnBtn* button = MakeSchemeButton(parent, text, scheme, QString::fromLatin1(name));
     button->setMinimumSize(80, 26);
     return button;
 }
@@ -45,11 +45,30 @@ QStringList ReportLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-void PrintGuarded(const ReportPrinter& printer, QWidget* parent, const std::vector<std::string>& lines) {
+void RunGuardedPrint(QWidget* parent, const std::function<void()>& print) {
+    std::string why;
     try {
-        if (printer) printer(parent, ReportLines(lines));
+        print();
+        return;
+    } catch (const std::exception& e) {
+        why = e.what();
     } catch (...) {
+        why = "an error of unknown kind";
     }
+    QtPrompt prompt(parent);
+    prompt.Message(kPrintFailedText + why + ".", kPrintFailedCaption, PromptIcon::Exclamation);
+}
+
+void PrintGuarded(QWidget* parent, const std::function<QStringList()>& make_lines,
+                  const ReportPrinter& printer) {
+    RunGuardedPrint(parent, [&] {
+        if (printer) printer(parent, make_lines());
+    });
+}
+
+void PrintGuarded(const ReportPrinter& printer, QWidget* parent, const std::vector<std::string>& lines) {
+    PrintGuarded(
+        parent, [&lines] { return ReportLines(lines); }, printer);
 }
 
 }  // namespace elm

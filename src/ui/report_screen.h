@@ -28,7 +28,17 @@ void PrepareReportList(CTarnList& list, const CColorScheme* scheme);
 // Gives every column but the last its part of `whole`; the last takes what is left.
 void SizeReportColumns(CTarnList& list, const std::vector<int>& parts, int whole);
 QStringList ReportLines(const std::vector<std::string>& lines);
-// Prints inside a guard: a failing printer never takes the screen down.
+// Every screen's Print goes through here. Whatever the print throws stays inside: a print that
+// fails (its lines cannot be made, the printer or PDF file cannot be written) is told to the
+// player in a message box (kPrintFailedText), and the screen stays as it was. A cancelled
+// print dialog says nothing.
+inline constexpr const char* kPrintFailedCaption = "Print";
+inline constexpr const char* kPrintFailedText = "The report could not be printed: ";
+void RunGuardedPrint(QWidget* parent, const std::function<void()>& print);
+// Prints the lines `make_lines` gives through `printer`.
+void PrintGuarded(QWidget* parent, const std::function<QStringList()>& make_lines,
+                  const ReportPrinter& printer = DefaultReportPrinter());
+// The same for lines the core made (line ends are the printer's).
 void PrintGuarded(const ReportPrinter& printer, QWidget* parent, const std::vector<std::string>& lines);
 
 }  // namespace elm

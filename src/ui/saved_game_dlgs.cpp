@@ -11,21 +11,19 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
+#include "ui/qt_text.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
 namespace elm {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 constexpr int kLoadIcon = 27;
 constexpr int kDeleteIcon = 29;
 constexpr int kListWidth = 420;
 
 CTarnBtn* MakeButton(QWidget* parent, const QString& text, const CColorScheme& scheme) {
-    auto* b = new CTarnBtn(text, parent);
-    ApplyButtonColors(*b, scheme);
+    CTarnBtn* b = MakeSchemeButton(parent, text, &scheme);
     b->setAutoDefault(false);
     return b;
 }

@@ -7,10 +7,10 @@
 
 #include "career/career_rules.h"
 #include "career/career_world.h"
+#include "career/coach_carousel.h"
 #include "career/coaching_opportunities.h"
 #include "files/new_league_names.h"
 #include "files/record_codec.h"
-#include "season/coach_carousel.h"
 
 namespace elm {
 namespace {

@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using H = SeasonHistoryRecord;
 
-constexpr const char* kKey = "00000001";
 constexpr int kUserTeam = 3;
 
 // What the draft file keeps of a player that also tells him apart in the player table.

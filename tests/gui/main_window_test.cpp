@@ -45,6 +45,7 @@
 #include "ui/electronic_mail_window.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/unexpected_error.h"
 
 namespace elm {
 namespace {
@@ -941,7 +942,9 @@ TEST(HelpViewer, ShowsThePlayGuideSection) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application: an error no rule expected ends the run with its message,
+    // as it ends the game (ui/unexpected_error.h).
+    elm::CGuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A dialog no test answers fails the test that opened it within seconds; it never hangs the run.
     elm::test::InstallModalWatchdog();

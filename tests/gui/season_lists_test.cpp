@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/game_file_commands.h"
@@ -178,6 +183,60 @@ bool CellHasDrawing(CTarnList& list, int row, int column) {
         for (int x = cell.left(); x <= cell.right(); ++x)
             if (image.pixel(x, y) != stripe) return true;
     return false;
+}
+
+// A print that cannot be written tells the player so and leaves the screen up; a cancelled print
+// dialog says nothing. The print goes through the real print dialog, answered with a PDF file in
+// a folder that does not exist.
+TEST(StandingsDlg, APrintThatCannotBeWrittenTellsThePlayer) {
+    RankedWorld world;
+    ConferenceNames conferences;
+    conferences.names = {"Northern Pines Conference", "Allegheny Athletic Union"};
+    CColorScheme scheme;
+    CStandingsDlg dlg(world.league, CurrentStandings(world.engine, 8), LetterNames(8), conferences,
+                      std::vector<int>(8, 60), scheme);
+    dlg.show();
+    auto* print = dlg.findChild<CTarnBtn*>(QStringLiteral("print_button"));
+    ASSERT_NE(print, nullptr);
+    QTemporaryDir dir;
+    const QString unwritable = dir.path() + QStringLiteral("/no such folder/standings.pdf");
+
+    struct Case {
+        const char* what;
+        bool cancel;
+        const char* told;  // the message box's text, empty for none
+    };
+    const Case cases[] = {
+        {"a PDF file that cannot be written", false,
+         "The report could not be printed: the printer or file could not be written."},
+        {"the print dialog cancelled", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString told;
+        QString caption;
+        test::WhenOpen<QPrintDialog>([&](QPrintDialog& printing) {
+            test::WhenOpen<QMessageBox>([&](QMessageBox& box) {
+                told = box.text();
+                caption = box.windowTitle();
+                QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            if (c.cancel) {
+                printing.reject();
+                return;
+            }
+            printing.printer()->setOutputFormat(QPrinter::PdfFormat);
+            printing.printer()->setOutputFileName(unwritable);
+            printing.done(QDialog::Accepted);
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        EXPECT_EQ(told, QString::fromLatin1(c.told));
+        if (!c.cancel) {
+            EXPECT_EQ(caption, QStringLiteral("Print"));
+        }
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
 }
 
 TEST(SeasonListCells, UntelevisedGamesShowNoSetAndBadgesOnlyForRankedRows) {

@@ -1,6 +1,6 @@
 // The first pass of the head-coach carousel, run when coach hiring opens.
 
-#include "season/coach_carousel.h"
+#include "career/coach_carousel.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,8 @@
 #include "engine/mail_types.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "files/settings_file.h"
+#include "season/week_counters.h"
 #include "season/week_world.h"
 
 namespace elm {
@@ -185,6 +187,61 @@ TEST_F(WeekIndexTest, EveryNumberTakenIsCoveredByTheKeptCountersFirst) {
     const int games = static_cast<int>(w.inputs_seen.size());
     EXPECT_LT(static_cast<int>(kept.size()), games);
     EXPECT_EQ(sim.setup().game_log_counter, 40 + games);
+}
+
+// The window's Simulate Games and the command line's sim share one set-up and take-back of the
+// counters: the week starts from the settings' counters, keeps the settings file ahead of them
+// while it plays, and the settings take them back when they moved.
+TEST_F(WeekIndexTest, TheCountersAreSetUpFromTheSettingsAndTakenBackWhenTheyMoved) {
+    Settings settings;
+    settings.game_log_counter = 40;
+    settings.box_score_counter = 70;
+    const std::filesystem::path settings_path = folder.path() / kSettingsFileName;
+    w.setup.base = folder.path() / "00000003";
+    w.setup.game_log_counter = w.setup.box_score_counter = 1;  // the settings' counters take over
+    // No index file yet: the open game knows of no entries.
+    SetUpWeekCounters(w.setup, settings, 0, 0, settings_path, w.world.engine);
+    EXPECT_EQ(w.setup.game_log_counter, 40);
+    EXPECT_EQ(w.setup.box_score_counter, 70);
+    EXPECT_EQ(w.setup.game_log_count, 0);
+    EXPECT_EQ(w.setup.box_score_count, 0);
+
+    WeekSimulator& sim = w.Simulator();
+    sim.OnInitDialog();
+    sim.OnSimulateEntireWeek();
+    ASSERT_TRUE(sim.counters_kept());
+    // The settings file was written with counters ahead of every number the week took.
+    const SettingsRead kept = ReadSettingsFile(settings_path);
+    ASSERT_TRUE(kept.existed);
+    EXPECT_GE(kept.settings.game_log_counter, sim.setup().game_log_counter);
+    EXPECT_GE(kept.settings.box_score_counter, sim.setup().box_score_counter);
+    EXPECT_EQ(settings.game_log_counter, 40) << "the open settings change only at the take-back";
+
+    WeekSetup setup = w.setup;
+    EXPECT_TRUE(TakeBackWeekCounters(sim, setup, settings));
+    EXPECT_GT(settings.game_log_counter, 40);
+    EXPECT_EQ(settings.game_log_counter, sim.setup().game_log_counter);
+    EXPECT_EQ(settings.box_score_counter, sim.setup().box_score_counter);
+    EXPECT_EQ(setup.game_log_counter, sim.setup().game_log_counter);
+    EXPECT_EQ(setup.game_log_count, sim.setup().game_log_count);
+    EXPECT_EQ(setup.box_score_count, sim.setup().box_score_count);
+}
+
+TEST_F(WeekIndexTest, AWeekThatTookNoNumberGivesNothingBack) {
+    Settings settings;
+    settings.game_log_counter = 40;
+    settings.box_score_counter = 70;
+    const std::filesystem::path settings_path = folder.path() / kSettingsFileName;
+    SetUpWeekCounters(w.setup, settings, 5, 6, settings_path, w.world.engine);
+    EXPECT_EQ(w.setup.game_log_count, 5);
+    EXPECT_EQ(w.setup.box_score_count, 6);
+    WeekSimulator& idle = w.Simulator();
+    idle.OnInitDialog();
+    WeekSetup setup = w.setup;
+    EXPECT_FALSE(TakeBackWeekCounters(idle, setup, settings));
+    EXPECT_EQ(settings.game_log_counter, 40);
+    EXPECT_EQ(settings.box_score_counter, 70);
+    EXPECT_FALSE(std::filesystem::exists(settings_path));
 }
 
 TEST_F(WeekIndexTest, AnUncreatableIndexShowsItsMessageAndTheResultStands) {

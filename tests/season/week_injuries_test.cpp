@@ -9,6 +9,7 @@
 
 #include "files/game_options.h"
 #include "files/record_codec.h"
+#include "season/week_academics.h"
 #include "shell/mail_text.h"
 #include "support/fixture_league.h"
 

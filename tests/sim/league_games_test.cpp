@@ -121,13 +121,12 @@ TEST(LeagueGames, EveryGameEndsAndTheFiguresAgree) {
             EXPECT_EQ(ScoringLinePoints(sink.box, setup.abbreviations[static_cast<std::size_t>(side)]),
                       s.Score[side])
                 << sink.box;
-            int points = 0, carries = 0, rush_td = 0, pass_td = 0, catches_td = 0;
+            int points = 0, carries = 0, pass_td = 0, catches_td = 0;
             int rush_yards = 0, attempts = 0, completions = 0, pass_yards = 0;
             for (int k = 0; k < kSlotsPerSide; ++k) {
                 const GamePlayer& g = s.players[static_cast<std::size_t>(SideBase(side) + k)];
                 points += g[GamePlayer::Points];
                 carries += g[GamePlayer::Carries];
-                rush_td += g[GamePlayer::RushTouchdowns];
                 pass_td += g[GamePlayer::PassTouchdowns];
                 catches_td += g[GamePlayer::ReceivingTouchdowns];
                 rush_yards += g[GamePlayer::RushYards];

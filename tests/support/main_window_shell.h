@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
@@ -30,6 +31,10 @@ struct Shell {
         std::filesystem::create_directories(folders.universe);
         // Start-up reads the shipped files; a copy lets a test change them freely.
         std::filesystem::copy(InstallFolder(), folders.install);
+        frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt, rng, clock);
+    }
+    // A window over folders another run made (a test's child process opening its parent's game).
+    Shell(RunFolders given, uint32_t seed) : folders(std::move(given)), rng(seed) {
         frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt, rng, clock);
     }
     CFootball& view() { return *frame->view(); }

@@ -53,16 +53,16 @@ CAcademicReputationsDlg::CAcademicReputationsDlg(const League& league, const CCo
     resize(620, 520);
 
     // Both combos keep their entries sorted; each opens on its entry by text.
-    for (const std::string& e : rules_.SubjectEntries()) subjects_->addItem(QStr(e));
-    subjects_->setCurrentText(QStr(AcademicReputations::OpeningSubjectEntry()));
+    for (const std::string& e : rules_.SubjectEntries()) subjects_->addItem(Q(e));
+    subjects_->setCurrentText(Q(AcademicReputations::OpeningSubjectEntry()));
     QStringList sorted;
     for (int s = 0; s < league.num_schools() && s < static_cast<int>(school_names.size()); ++s)
-        sorted << QStr(school_names[static_cast<std::size_t>(s)]);
+        sorted << Q(school_names[static_cast<std::size_t>(s)]);
     sorted.sort(Qt::CaseInsensitive);
     schools_->addItems(sorted);
     const int user = rules_.school();
     if (user >= 0 && user < static_cast<int>(school_names.size()))
-        schools_->setCurrentText(QStr(school_names[static_cast<std::size_t>(user)]));
+        schools_->setCurrentText(Q(school_names[static_cast<std::size_t>(user)]));
 
     connect(by_subject_, &QPushButton::clicked, this, &CAcademicReputationsDlg::OnBySubject);
     connect(by_school_, &QPushButton::clicked, this, &CAcademicReputationsDlg::OnBySchool);
@@ -114,9 +114,9 @@ void CAcademicReputationsDlg::Fill() {
     rows_ = rules_.Rows();
     list_->DeleteAllItems();
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const int row = list_->InsertItem(static_cast<int>(r), QStr(rows_[r].cells[0]), rows_[r].icon);
+        const int row = list_->InsertItem(static_cast<int>(r), Q(rows_[r].cells[0]), rows_[r].icon);
         for (std::size_t c = 1; c < rows_[r].cells.size(); ++c)
-            list_->SetItemText(row, static_cast<int>(c), QStr(rows_[r].cells[c]));
+            list_->SetItemText(row, static_cast<int>(c), Q(rows_[r].cells[c]));
         list_->SetItemData(row, rows_[r].data);
     }
     SizeReportColumns(*list_, {AcademicReputations::kParts.begin(), AcademicReputations::kParts.end()},

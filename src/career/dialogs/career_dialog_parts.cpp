@@ -16,9 +16,7 @@ int DialogUnitsY(int units) { return units * 13 / 8; }
 
 CTarnBtn* MakeCareerButton(const QString& text, const char* name, const CColorScheme* scheme,
                            QWidget* parent) {
-    auto* button = new CTarnBtn(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    StyleTarnButton(*button, scheme);
+    CTarnBtn* button = MakeSchemeButton(parent, text, scheme, QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
 }

@@ -72,22 +72,22 @@ void CCoachingRecordDlg::ShowCoach() {
     name_->clear();
     if (browser_.empty()) return;
     const int coach = browser_.record();
-    name_->setText(QStr(CoachList::FullName(league_, coach, names_)));
+    name_->setText(Q(CoachList::FullName(league_, coach, names_)));
     int r = 0;
     for (const CoachTraitRow& row : CoachList::TraitRows(league_, coach, names_)) {
-        traits_->InsertItem(r, QStr(row.label));
+        traits_->InsertItem(r, Q(row.label));
         traits_->SetItemCell(r, 1, row.value);
         traits_->SetItemData(r, r);
         ++r;
     }
     r = 0;
     for (const CoachSeasonRow& row : CoachList::SeasonRows(league_, coach, names_)) {
-        seasons_->InsertItem(r, QStr(row.year), CoachSeasonRow::kIcon);
-        seasons_->SetItemText(r, 1, QStr(row.team));
-        seasons_->SetItemText(r, 2, QStr(row.record));
-        seasons_->SetItemText(r, 3, QStr(row.post));
-        seasons_->SetItemText(r, 4, QStr(row.rank));
-        seasons_->SetItemText(r, 5, QStr(row.score));
+        seasons_->InsertItem(r, Q(row.year), CoachSeasonRow::kIcon);
+        seasons_->SetItemText(r, 1, Q(row.team));
+        seasons_->SetItemText(r, 2, Q(row.record));
+        seasons_->SetItemText(r, 3, Q(row.post));
+        seasons_->SetItemText(r, 4, Q(row.rank));
+        seasons_->SetItemText(r, 5, Q(row.score));
         seasons_->SetItemData(r, row.entry);
         ++r;
     }
@@ -140,13 +140,13 @@ void CCoachListDlg::Fill() {
     list_->DeleteAllItems();
     int r = 0;
     for (const CoachListRow& row : rows_) {
-        list_->InsertItem(r, QStr(row.name), CoachListRow::kIcon);
-        list_->SetItemText(r, 1, QStr(row.team));
-        list_->SetItemText(r, 2, QStr(row.record));
-        list_->SetItemText(r, 3, QStr(row.pct));
-        list_->SetItemText(r, 4, QStr(row.post));
-        list_->SetItemText(r, 5, QStr(row.titles));
-        list_->SetItemText(r, 6, QStr(row.since));
+        list_->InsertItem(r, Q(row.name), CoachListRow::kIcon);
+        list_->SetItemText(r, 1, Q(row.team));
+        list_->SetItemText(r, 2, Q(row.record));
+        list_->SetItemText(r, 3, Q(row.pct));
+        list_->SetItemText(r, 4, Q(row.post));
+        list_->SetItemText(r, 5, Q(row.titles));
+        list_->SetItemText(r, 6, Q(row.since));
         list_->SetItemData(r, row.coach);
         ++r;
     }

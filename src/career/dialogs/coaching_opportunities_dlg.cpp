@@ -62,12 +62,12 @@ void CCoachingOpportunitiesDlg::Fill() {
     int r = 0;
     for (const OpportunityRow& row : rules_.rows()) {
         const QString name = row.school >= 0 && row.school < static_cast<int>(school_names_.size())
-                                 ? QStr(school_names_[static_cast<std::size_t>(row.school)])
+                                 ? Q(school_names_[static_cast<std::size_t>(row.school)])
                                  : QString();
         list_->InsertItem(r, name, row.icon);
         list_->SetItemText(r, 1, QString::number(row.prestige));
         list_->SetItemText(r, 2, QString::number(row.academic));
-        list_->SetItemText(r, 3, QStr(row.amenable));
+        list_->SetItemText(r, 3, Q(row.amenable));
         list_->SetItemData(r, row.school);
         ++r;
     }

@@ -73,7 +73,7 @@ CGradesDlg::CGradesDlg(const std::array<int, GradesSheet::kGrades>& grades, int 
       frame_(new GradePicture(std::move(install), grades, this)),
       continue_(MakeCareerButton(tr("&Continue to Next Season"), "continue_button", scheme, this)),
       export_(MakeCareerButton(tr("&Export Draft"), "export_draft_button", scheme, this)) {
-    setWindowTitle(QStr(GradesSheet::Caption(year)));
+    setWindowTitle(Q(GradesSheet::Caption(year)));
     ApplyDialogColors(*this, scheme);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame_, 0, Qt::AlignHCenter);

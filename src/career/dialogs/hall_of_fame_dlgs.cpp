@@ -10,6 +10,7 @@
 #include "engine/league.h"
 #include "platform/prompt.h"
 #include "ui/dialog_look.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -36,12 +37,12 @@ const std::vector<ColumnSpec> kStatisticsColumns = {{"", 65}, {"", 35}};
 void FillCoachHall(CTarnList& list, const std::vector<CoachHallRow>& rows, int icon) {
     int r = 0;
     for (const CoachHallRow& row : rows) {
-        list.InsertItem(r, QStr(row.name), icon);
-        list.SetItemText(r, 1, QStr(row.team));
-        list.SetItemText(r, 2, QStr(row.rating));
-        list.SetItemText(r, 3, QStr(row.season));
-        list.SetItemText(r, 4, QStr(row.record));
-        list.SetItemText(r, 5, QStr(row.date));
+        list.InsertItem(r, Q(row.name), icon);
+        list.SetItemText(r, 1, Q(row.team));
+        list.SetItemText(r, 2, Q(row.rating));
+        list.SetItemText(r, 3, Q(row.season));
+        list.SetItemText(r, 4, Q(row.record));
+        list.SetItemText(r, 5, Q(row.date));
         list.SetItemData(r, r);
         ++r;
     }
@@ -52,8 +53,8 @@ void FillLines(CTarnList& list, const std::vector<HallOfFameLine>& lines, int ic
     list.DeleteAllItems();
     int r = 0;
     for (const HallOfFameLine& line : lines) {
-        list.InsertItem(r, QStr(line.label), icon);
-        list.SetItemText(r, 1, QStr(line.value));
+        list.InsertItem(r, Q(line.label), icon);
+        list.SetItemText(r, 1, Q(line.value));
         list.SetItemData(r, r);
         ++r;
     }
@@ -157,7 +158,7 @@ void CHallOfFamePlayerDlg::ShowPlayer() {
     const int i = browser_.record();
     if (i < 0 || i >= static_cast<int>(league_.hall_of_fame.size())) return;
     const HallOfFameRecord& r = league_.hall_of_fame_entry(i);
-    name_->setText(QStr(HallOfFame::FullName(r, names_)));
+    name_->setText(Q(HallOfFame::FullName(r, names_)));
     FillLines(*profile_, HallOfFame::ProfileRows(league_, r, names_), HallOfFame::kProfileIcon);
     FillLines(*statistics_, HallOfFame::StatisticsRows(r), HallOfFame::kStatisticsIcon);
     Size();
@@ -197,8 +198,7 @@ CHallOfFameDlg::CHallOfFameDlg(const League& league, const HallOfFameNames& name
 
     AddColumns(*list_, kHallColumns);
     filling_ = true;
-    for (const std::string& choice : HallOfFame::HallChoices(names_.school_names))
-        combo_->addItem(QStr(choice));
+    for (const std::string& choice : HallOfFame::HallChoices(names_.school_names)) combo_->addItem(Q(choice));
     combo_->setCurrentIndex(0);
     filling_ = false;
     connect(combo_, &QComboBox::currentIndexChanged, this, &CHallOfFameDlg::OnHallChanged);
@@ -219,11 +219,11 @@ void CHallOfFameDlg::ShowRows() {
     list_->DeleteAllItems();
     int r = 0;
     for (const HallOfFameRow& row : rows_) {
-        list_->InsertItem(r, QStr(row.name), HallOfFameRow::kIcon);
-        list_->SetItemText(r, 1, QStr(row.pos));
-        list_->SetItemText(r, 2, QStr(row.team));
-        list_->SetItemText(r, 3, QStr(row.year));
-        list_->SetItemText(r, 4, QStr(row.vote));
+        list_->InsertItem(r, Q(row.name), HallOfFameRow::kIcon);
+        list_->SetItemText(r, 1, Q(row.pos));
+        list_->SetItemText(r, 2, Q(row.team));
+        list_->SetItemText(r, 3, Q(row.year));
+        list_->SetItemText(r, 4, Q(row.vote));
         list_->SetItemData(r, row.record);
         ++r;
     }
@@ -268,11 +268,7 @@ void CHallOfFameDlg::OnDoubleClick(int row) {
 
 void CHallOfFameDlg::PrintReport() {
     if (!print_) return;
-    // A failing printer must not take the game with it.
-    try {
-        print_(PrintedLines());
-    } catch (...) {
-    }
+    RunGuardedPrint(this, [this] { print_(PrintedLines()); });
 }
 
 }  // namespace elm

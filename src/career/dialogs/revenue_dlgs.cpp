@@ -23,7 +23,7 @@ std::vector<int> Parts(const std::vector<RevenueColumn>& columns) {
 
 void SetColumns(CTarnList& list, const std::vector<RevenueColumn>& columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        list.InsertColumn(static_cast<int>(c), QStr(columns[c].heading),
+        list.InsertColumn(static_cast<int>(c), Q(columns[c].heading),
                           columns[c].right ? Qt::AlignRight : Qt::AlignLeft);
         list.SetHeaderItemOwnerDraw(static_cast<int>(c));
     }
@@ -34,9 +34,9 @@ void ShowRows(CTarnList& list, const std::vector<RevenueRow>& rows, bool by_scho
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const bool total = !by_school && r + 1 == rows.size();
         const int row =
-            list.InsertItem(static_cast<int>(r), QStr(rows[r].cells[0]), by_school || total ? kRowIcon : -1);
+            list.InsertItem(static_cast<int>(r), Q(rows[r].cells[0]), by_school || total ? kRowIcon : -1);
         for (std::size_t c = 1; c < rows[r].cells.size(); ++c)
-            list.SetItemText(row, static_cast<int>(c), QStr(rows[r].cells[c]));
+            list.SetItemText(row, static_cast<int>(c), Q(rows[r].cells[c]));
         list.SetItemData(row, by_school ? rows[r].school : static_cast<qint64>(r));
     }
     list.UpdateStripeBackground();
@@ -72,11 +72,11 @@ CSchoolRevenueDlg::CSchoolRevenueDlg(const League& league, const CColorScheme& s
     // The combo lists the schools sorted, as the game's sorted drop-down did.
     QStringList sorted;
     for (int s = 0; s < league_.num_schools() && s < static_cast<int>(names_.size()); ++s)
-        sorted << QStr(names_[static_cast<std::size_t>(s)]);
+        sorted << Q(names_[static_cast<std::size_t>(s)]);
     sorted.sort(Qt::CaseInsensitive);
     combo_->addItems(sorted);
     if (school_ >= 0 && school_ < static_cast<int>(names_.size()))
-        combo_->setCurrentText(QStr(names_[static_cast<std::size_t>(school_)]));
+        combo_->setCurrentText(Q(names_[static_cast<std::size_t>(school_)]));
     connect(combo_, &QComboBox::currentIndexChanged, this, &CSchoolRevenueDlg::OnSelChangeSchool);
     Fill();
 }

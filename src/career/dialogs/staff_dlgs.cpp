@@ -27,7 +27,7 @@ constexpr int kRatingColumn = 1;
 
 QString SchoolName(const StaffNames& names, int school) {
     return school >= 0 && school < static_cast<int>(names.school_names.size())
-               ? QStr(names.school_names[static_cast<std::size_t>(school)])
+               ? Q(names.school_names[static_cast<std::size_t>(school)])
                : QString();
 }
 
@@ -81,10 +81,10 @@ void CStaffMemberDlg::ShowPerson() {
     offer_->setEnabled(false);
     if (people_.empty()) return;
     const StaffRef person = people_[static_cast<std::size_t>(position_)];
-    name_->setText(QStr(StaffHiring::FullName(league_, person, names_)));
+    name_->setText(Q(StaffHiring::FullName(league_, person, names_)));
     int r = 0;
     for (const StaffMemberRow& row : StaffHiring::MemberRows(league_, person, names_)) {
-        list_->InsertItem(r, QStr(row.label));
+        list_->InsertItem(r, Q(row.label));
         list_->SetItemCell(r, 1, row.value);
         list_->SetItemData(r, r);
         ++r;
@@ -163,7 +163,7 @@ CStaffListDlg::CStaffListDlg(League& league, const StaffNames& names, const CCol
     resize(DialogUnitsX(402), DialogUnitsY(238));
 
     filling_ = true;
-    for (const std::string& job : JobFilterNames()) job_combo_->addItem(QStr(job));
+    for (const std::string& job : JobFilterNames()) job_combo_->addItem(Q(job));
     job_combo_->setCurrentIndex(0);
     for (int s = 0; s < league_.num_schools(); ++s) school_combo_->addItem(SchoolName(names_, s));
     filter_.school = league_.header[CLeagueHeader::UserSchool];
@@ -193,9 +193,9 @@ void CStaffListDlg::FillRows() {
     list_->DeleteAllItems();
     int r = 0;
     for (const StaffListRow& row : rows_) {
-        list_->InsertItem(r, QStr(row.name), row.icon);
-        list_->SetItemText(r, 1, QStr(row.position));
-        list_->SetItemText(r, 2, QStr(row.school));
+        list_->InsertItem(r, Q(row.name), row.icon);
+        list_->SetItemText(r, 1, Q(row.position));
+        list_->SetItemText(r, 2, Q(row.school));
         list_->SetItemText(r, 3, QString::fromLatin1(AmenabilityText(row.amenable)));
         list_->SetItemData(r, r);
         ++r;

@@ -67,13 +67,13 @@ CTicketPricesDlg::CTicketPricesDlg(League& league, const CColorScheme& scheme,
 
     QStringList sorted;
     for (int s = 0; s < league_.num_schools() && s < static_cast<int>(names_.size()); ++s)
-        sorted << QStr(names_[static_cast<std::size_t>(s)]);
+        sorted << Q(names_[static_cast<std::size_t>(s)]);
     sorted.sort(Qt::CaseInsensitive);
     combo_->addItems(sorted);
     if (school_ >= 0 && school_ < static_cast<int>(names_.size()))
-        combo_->setCurrentText(QStr(names_[static_cast<std::size_t>(school_)]));
+        combo_->setCurrentText(Q(names_[static_cast<std::size_t>(school_)]));
     connect(combo_, &QComboBox::currentIndexChanged, this, &CTicketPricesDlg::OnSelChangeSchool);
-    setWindowTitle(QStr(TicketPricing::Caption(league_)));
+    setWindowTitle(Q(TicketPricing::Caption(league_)));
     FillStadiumFacts();
 }
 
@@ -90,7 +90,7 @@ void CTicketPricesDlg::FillStadiumFacts() {
         ticket_pricing_.FillStadiumFacts(league_, school_, home_town_ ? home_town_(school_) : std::string());
     facts_->DeleteAllItems();
     for (std::size_t r = 0; r < facts.facts.size(); ++r) {
-        const int row = facts_->InsertItem(static_cast<int>(r), QStr(facts.facts[r].label));
+        const int row = facts_->InsertItem(static_cast<int>(r), Q(facts.facts[r].label));
         facts_->SetItemCell(row, 1, facts.facts[r].value);
         facts_->SetItemData(row, static_cast<qint64>(r));
     }
@@ -98,11 +98,11 @@ void CTicketPricesDlg::FillStadiumFacts() {
     facts_->UpdateStripeBackground();
     for (int k = 0; k < kSeatLocations; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        seats_[i]->setText(QStr(facts.seats[i]));
+        seats_[i]->setText(Q(facts.seats[i]));
         const PriceList& list = facts.prices[i];
         prices_[i]->blockSignals(true);
         prices_[i]->clear();
-        for (const std::string& e : list.entries) prices_[i]->addItem(QStr(e));
+        for (const std::string& e : list.entries) prices_[i]->addItem(Q(e));
         prices_[i]->setCurrentIndex(list.selected);
         prices_[i]->setEnabled(list.enabled);
         prices_[i]->blockSignals(false);

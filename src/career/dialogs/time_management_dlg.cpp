@@ -121,7 +121,7 @@ CTimeManagementOverviewDlg::CTimeManagementOverviewDlg(League& league, const CCo
 
     const TimeManagementTexts texts = rules_.FieldTexts();
     for (int k = 0; k < kTimeManagementValues; ++k)
-        fields_[static_cast<std::size_t>(k)]->setText(QStr(texts[static_cast<std::size_t>(k)]));
+        fields_[static_cast<std::size_t>(k)]->setText(Q(texts[static_cast<std::size_t>(k)]));
 }
 
 void CTimeManagementOverviewDlg::OnOK() {

@@ -24,7 +24,7 @@ CYourRecordDlg::CYourRecordDlg(const League& league, const CColorScheme& scheme,
                                const std::vector<std::string>& school_names, std::string coach_name,
                                QWidget* parent)
     : QDialog(parent), coach_(std::move(coach_name)), rows_(CoachingBreakdown::Rows(league, school_names)) {
-    setWindowTitle(QStr(CoachingBreakdown::Title(coach_)));
+    setWindowTitle(Q(CoachingBreakdown::Title(coach_)));
     ApplyDialogColors(*this, &scheme);
     list_ = new CTarnList(this);
     list_->setObjectName(QStringLiteral("record_list"));
@@ -37,10 +37,9 @@ CYourRecordDlg::CYourRecordDlg(const League& league, const CColorScheme& scheme,
         list_->SetHeaderItemOwnerDraw(static_cast<int>(c));
     }
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const int row =
-            list_->InsertItem(static_cast<int>(r), QStr(rows_[r][0]), CoachingBreakdown::kRowIcon);
+        const int row = list_->InsertItem(static_cast<int>(r), Q(rows_[r][0]), CoachingBreakdown::kRowIcon);
         for (std::size_t c = 1; c < rows_[r].size(); ++c)
-            list_->SetItemText(row, static_cast<int>(c), QStr(rows_[r][c]));
+            list_->SetItemText(row, static_cast<int>(c), Q(rows_[r][c]));
         list_->SetItemData(row, static_cast<qint64>(r));
     }
     list_->UpdateStripeBackground();

@@ -11,7 +11,7 @@
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/widget_names.h"
@@ -37,9 +37,9 @@ QRadioButton* Radio(const char* text, const char* name, QWidget* parent) {
 // The names of a combo box, sorted alphabetically.
 void FillSorted(QComboBox& combo, std::vector<std::string> names) {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return QString::compare(QStr(a), QStr(b), Qt::CaseInsensitive) < 0;
+        return QString::compare(Q(a), Q(b), Qt::CaseInsensitive) < 0;
     });
-    for (const std::string& name : names) combo.addItem(QStr(name));
+    for (const std::string& name : names) combo.addItem(Q(name));
 }
 
 }  // namespace
@@ -107,9 +107,9 @@ void CIndividualStatsDlg::FillCombos() {
     FillSorted(*conference_, rules_.conference_names());
     FillSorted(*team_, rules_.school_names());
     conference_->setCurrentText(
-        QStr(rules_.conference_names()[static_cast<std::size_t>(rules_.chosen_conference())]));
+        Q(rules_.conference_names()[static_cast<std::size_t>(rules_.chosen_conference())]));
     if (rules_.chosen_school() < static_cast<int>(rules_.school_names().size()))
-        team_->setCurrentText(QStr(rules_.school_names()[static_cast<std::size_t>(rules_.chosen_school())]));
+        team_->setCurrentText(Q(rules_.school_names()[static_cast<std::size_t>(rules_.chosen_school())]));
     conference_->setEnabled(false);
     team_->setEnabled(false);
 }
@@ -146,13 +146,11 @@ QHBoxLayout* CIndividualStatsDlg::BuildBottomRow(const CColorScheme* scheme) {
     StyleTarnButton(*print, scheme);
     StyleTarnButton(*exit, scheme);
     connect(print, &QPushButton::clicked, this, [this] {
-        // A printer that fails leaves the screen open and says nothing.
-        try {
+        PrintGuarded(this, [this] {
             QStringList lines;
-            for (const std::string& l : rules_.PrintReport(rows_)) lines << QStr(l);
-            PrintReport(this, lines);
-        } catch (...) {
-        }
+            for (const std::string& l : rules_.PrintReport(rows_)) lines << Q(l);
+            return lines;
+        });
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* bottom = new QHBoxLayout;

@@ -15,9 +15,9 @@ template <class Row>
 void InsertListRows(CTarnList& list, const std::vector<Row>& rows) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const Row& row = rows[static_cast<std::size_t>(r)];
-        list.InsertItem(r, QStr(row.cells[0]), row.icon);
+        list.InsertItem(r, Q(row.cells[0]), row.icon);
         for (std::size_t c = 1; c < row.cells.size(); ++c)
-            list.SetItemText(r, static_cast<int>(c), QStr(row.cells[c]));
+            list.SetItemText(r, static_cast<int>(c), Q(row.cells[c]));
         list.SetItemData(r, row.data);
     }
 }

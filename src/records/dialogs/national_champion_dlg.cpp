@@ -7,7 +7,7 @@
 #include "ui/artwork.h"
 #include "ui/artwork_champion.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -32,9 +32,7 @@ private:
 };
 
 CTarnBtn* Button(QWidget* parent, const char* text, const char* name, const CColorScheme* scheme) {
-    auto* b = new CTarnBtn(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    StyleTarnButton(*b, scheme);
+    CTarnBtn* b = MakeSchemeButton(parent, QString::fromUtf8(text), scheme, QString::fromLatin1(name));
     b->setMinimumWidth(105);
     return b;
 }
@@ -59,17 +57,19 @@ CNationalChampionsDlg::CNationalChampionsDlg(std::vector<ChampionRow> rows, cons
     list_->SetHeaderItemOwnerDraw(1);
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         const ChampionRow& row = rows_[static_cast<std::size_t>(r)];
-        list_->InsertItem(r, QStr(row.year), kChampionIcon);
-        list_->SetItemText(r, 1, QStr(row.champion));
+        list_->InsertItem(r, Q(row.year), kChampionIcon);
+        list_->SetItemText(r, 1, Q(row.champion));
         list_->SetItemData(r, row.entry);
     }
     list_->UpdateStripeBackground();
     print_ = Button(this, "&Print", "print_button", scheme);
     auto* exit = Button(this, "E&xit", "exit_button", scheme);
     connect(print_, &QPushButton::clicked, this, [this] {
-        QStringList lines;
-        for (const std::string& l : PrintLines()) lines << QStr(l);
-        PrintReport(this, lines);
+        PrintGuarded(this, [this] {
+            QStringList lines;
+            for (const std::string& l : PrintLines()) lines << Q(l);
+            return lines;
+        });
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

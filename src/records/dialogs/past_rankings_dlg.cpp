@@ -46,7 +46,7 @@ CPastRankingsDlg::CPastRankingsDlg(const League& league, const CColorScheme& sch
 
     for (int m = 0; m < PastRankings::kMeasures; ++m)
         measures_->addItem(QString::fromLatin1(PastRankings::MeasureName(m)));
-    for (const std::string& e : PastRankings::SeasonEntries(league_)) seasons_->addItem(QStr(e));
+    for (const std::string& e : PastRankings::SeasonEntries(league_)) seasons_->addItem(Q(e));
     season_ = PastRankings::OpeningSeason(league_);
     seasons_->setCurrentIndex(season_);
     connect(measures_, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -70,8 +70,8 @@ void CPastRankingsDlg::Fill() {
     list_->list_model().SetColumnHeading(1, QString::fromLatin1(PastRankings::ColumnHeading(measure_)));
     rows_ = PastRankings::Rows(league_, names_, measure_, season_);
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const int row = list_->InsertItem(static_cast<int>(r), QStr(rows_[r].name), PastRankings::kRowIcon);
-        list_->SetItemText(row, 1, QStr(rows_[r].value));
+        const int row = list_->InsertItem(static_cast<int>(r), Q(rows_[r].name), PastRankings::kRowIcon);
+        list_->SetItemText(row, 1, Q(rows_[r].value));
         list_->SetItemData(row, rows_[r].school);
     }
     SizeReportColumns(*list_, {kTeamPart, kValuePart}, kWhole);

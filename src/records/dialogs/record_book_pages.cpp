@@ -55,8 +55,8 @@ void CRecordBookPage::SetUp() {
     filling_ = true;
     for (const std::string& e :
          RecordBookPage::ScopeEntries(sources_.conference_names, sources_.school_names, sources_.schools))
-        scope_combo_->addItem(QStr(e));
-    for (const std::string& e : rules_.CategoryEntries()) category_combo_->addItem(QStr(e));
+        scope_combo_->addItem(Q(e));
+    for (const std::string& e : rules_.CategoryEntries()) category_combo_->addItem(Q(e));
     filling_ = false;
     list_->SetSmallImages(art::Picture(art::kIconStrip));
     int column = 0;
@@ -103,9 +103,9 @@ void CRecordBookPage::FillList() {
     if (sources_.book == nullptr) return;
     const auto rows = rules_.Rows(*sources_.book, scope_selection_, category_selection_, names);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const int row = list_->InsertItem(static_cast<int>(r), QStr(rows[r][0]), kRowIcon);
+        const int row = list_->InsertItem(static_cast<int>(r), Q(rows[r][0]), kRowIcon);
         for (std::size_t c = 1; c < rows[r].size(); ++c)
-            list_->SetItemText(row, static_cast<int>(c), QStr(rows[r][c]));
+            list_->SetItemText(row, static_cast<int>(c), Q(rows[r][c]));
         list_->SetItemData(row, static_cast<qint64>(r));
     }
     SizeColumns();

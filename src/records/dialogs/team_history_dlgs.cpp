@@ -23,7 +23,7 @@ std::vector<int> Parts(const std::vector<HistoryColumn>& columns) {
 
 void SetColumns(CTarnList& list, const std::vector<HistoryColumn>& columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        list.InsertColumn(static_cast<int>(c), QStr(columns[c].heading));
+        list.InsertColumn(static_cast<int>(c), Q(columns[c].heading));
         list.SetHeaderItemOwnerDraw(static_cast<int>(c));
     }
 }
@@ -43,7 +43,7 @@ CBowlHistoryDlg::CBowlHistoryDlg(const League& league, const CColorScheme& schem
                                  std::vector<std::string> school_names, std::vector<std::string> bowl_names,
                                  int school, QWidget* parent)
     : QDialog(parent), rules_(league, school_names, std::move(bowl_names), school) {
-    setWindowTitle(QStr(rules_.Caption()));
+    setWindowTitle(Q(rules_.Caption()));
     ApplyDialogColors(*this, &scheme);
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("school_combo"));
@@ -70,11 +70,11 @@ CBowlHistoryDlg::CBowlHistoryDlg(const League& league, const CColorScheme& schem
 
     QStringList sorted;
     for (int s = 0; s < league.num_schools() && s < static_cast<int>(school_names.size()); ++s)
-        sorted << QStr(school_names[static_cast<std::size_t>(s)]);
+        sorted << Q(school_names[static_cast<std::size_t>(s)]);
     sorted.sort(Qt::CaseInsensitive);
     combo_->addItems(sorted);
     if (school >= 0 && school < static_cast<int>(school_names.size()))
-        combo_->setCurrentText(QStr(school_names[static_cast<std::size_t>(school)]));
+        combo_->setCurrentText(Q(school_names[static_cast<std::size_t>(school)]));
     connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0 && rules_.ChooseSchool(StdStr(combo_->itemText(index)))) Fill();
     });
@@ -83,15 +83,15 @@ CBowlHistoryDlg::CBowlHistoryDlg(const League& league, const CColorScheme& schem
 
 void CBowlHistoryDlg::Fill() {
     ++fills_;
-    overall_->setText(QStr(rules_.OverallText()));
-    post_season_->setText(QStr(rules_.PostSeasonText()));
+    overall_->setText(Q(rules_.OverallText()));
+    post_season_->setText(Q(rules_.PostSeasonText()));
     list_->DeleteAllItems();
     rows_ = rules_.Rows();
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const int row = list_->InsertItem(static_cast<int>(r), QStr(rows_[r].year), BowlHistory::kRowIcon);
-        list_->SetItemText(row, 1, QStr(rows_[r].game));
-        list_->SetItemText(row, 2, QStr(rows_[r].opponent));
-        list_->SetItemText(row, 3, QStr(rows_[r].result));
+        const int row = list_->InsertItem(static_cast<int>(r), Q(rows_[r].year), BowlHistory::kRowIcon);
+        list_->SetItemText(row, 1, Q(rows_[r].game));
+        list_->SetItemText(row, 2, Q(rows_[r].opponent));
+        list_->SetItemText(row, 3, Q(rows_[r].result));
         list_->SetItemData(row, static_cast<qint64>(r));
     }
     SizeReportColumns(*list_, Parts(rules_.Columns()), BowlHistory::kWhole);
@@ -153,10 +153,9 @@ void CTeamHistoryDlg::SortBy(int column) {
 void CTeamHistoryDlg::ShowRows() {
     list_->DeleteAllItems();
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const int row =
-            list_->InsertItem(static_cast<int>(r), QStr(rows_[r].cells[0]), TeamHistory::kRowIcon);
+        const int row = list_->InsertItem(static_cast<int>(r), Q(rows_[r].cells[0]), TeamHistory::kRowIcon);
         for (std::size_t c = 1; c < rows_[r].cells.size(); ++c)
-            list_->SetItemText(row, static_cast<int>(c), QStr(rows_[r].cells[c]));
+            list_->SetItemText(row, static_cast<int>(c), Q(rows_[r].cells[c]));
         list_->SetItemData(row, rows_[r].school);
     }
     SizeReportColumns(*list_, Parts(TeamHistory::Columns(league_)), TeamHistory::kWhole);

@@ -7,7 +7,7 @@
 #include "records/dialogs/list_rows.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/widget_names.h"
@@ -51,7 +51,7 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
     }
     conference_->addItem(QStringLiteral("All Conferences"));
     for (int k = 0; k < 13 && k < static_cast<int>(conference_names.size()); ++k)
-        conference_->addItem(QStr(conference_names[static_cast<std::size_t>(k)]));
+        conference_->addItem(Q(conference_names[static_cast<std::size_t>(k)]));
 
     auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
     print->setObjectName(QStringLiteral("print_button"));
@@ -78,9 +78,11 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
     });
     connect(list_, &CTarnList::rowActivated, this, &CTeamStatsDlg::OnDblClk);
     connect(print, &QPushButton::clicked, this, [this] {
-        QStringList lines;
-        for (const std::string& l : rules_.PrintReport(rows_)) lines << QStr(l);
-        PrintReport(this, lines);
+        PrintGuarded(this, [this] {
+            QStringList lines;
+            for (const std::string& l : rules_.PrintReport(rows_)) lines << Q(l);
+            return lines;
+        });
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     for (auto& [category, button] : buttons_)

@@ -130,7 +130,7 @@ CTeamSummaryDlg::CTeamSummaryDlg(const League& league, std::vector<std::string> 
     layout->addLayout(body, 1);
     layout->addLayout(RightAlignedRow({print, exit}));
 
-    for (const std::string& name : rules_.school_names()) team_->addItem(QStr(name));
+    for (const std::string& name : rules_.school_names()) team_->addItem(Q(name));
     if (rules_.chosen() < rules_.schools()) team_->setCurrentIndex(rules_.chosen());
     connect(team_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (rules_.OnSelectTeam(StdStr(text))) Fill();
@@ -143,7 +143,7 @@ CTeamSummaryDlg::CTeamSummaryDlg(const League& league, std::vector<std::string> 
 
 void CTeamSummaryDlg::Fill() {
     rules_.Fill();
-    formation_->setText(QStr(rules_.FormationText()));
+    formation_->setText(Q(rules_.FormationText()));
     for (int l = 0; l < kLeaders; ++l)
         ShowRows(*leaders_[static_cast<std::size_t>(l)], rules_.leaders(static_cast<Leader>(l)));
     ShowRows(*summary_, rules_.summary());

@@ -9,7 +9,7 @@
 #include "records/dialogs/list_rows.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -62,17 +62,17 @@ CTeamVsTeamDlg::CTeamVsTeamDlg(const League& league, std::vector<std::string> sc
 
     conference_->addItem(QStringLiteral("All Conferences"));
     for (int k = 0; k < 13 && k < static_cast<int>(conference_names.size()); ++k)
-        conference_->addItem(QStr(conference_names[static_cast<std::size_t>(k)]));
+        conference_->addItem(Q(conference_names[static_cast<std::size_t>(k)]));
     std::vector<std::string> sorted(
         school_names.begin(),
         school_names.begin() + std::min<std::size_t>(school_names.size(), static_cast<std::size_t>(std::max(
                                                                               0, league.num_schools()))));
     std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-        return QString::compare(QStr(a), QStr(b), Qt::CaseInsensitive) < 0;
+        return QString::compare(Q(a), Q(b), Qt::CaseInsensitive) < 0;
     });
-    for (const std::string& name : sorted) team_->addItem(QStr(name));
+    for (const std::string& name : sorted) team_->addItem(Q(name));
     if (rules_.chosen() < static_cast<int>(school_names.size()))
-        team_->setCurrentText(QStr(school_names[static_cast<std::size_t>(rules_.chosen())]));
+        team_->setCurrentText(Q(school_names[static_cast<std::size_t>(rules_.chosen())]));
 
     auto* print = new CTarnBtn(QStringLiteral("&Print"), this);
     print->setObjectName(QStringLiteral("print_button"));
@@ -107,9 +107,11 @@ CTeamVsTeamDlg::CTeamVsTeamDlg(const League& league, std::vector<std::string> sc
     });
     connect(list_, &CTarnList::rowActivated, this, &CTeamVsTeamDlg::OnDblClkTeam);
     connect(print, &QPushButton::clicked, this, [this] {
-        QStringList lines;
-        for (const std::string& l : rules_.PrintReport(rows_)) lines << QStr(l);
-        PrintReport(this, lines);
+        PrintGuarded(this, [this] {
+            QStringList lines;
+            for (const std::string& l : rules_.PrintReport(rows_)) lines << Q(l);
+            return lines;
+        });
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     FillList();

@@ -52,9 +52,9 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
       map_view_(new CStateMapView(this)),
       colleges_(new CTarnList(this)),
       information_(new CTarnList(this)) {
-    setWindowTitle(QStr(page_.Caption()));
+    setWindowTitle(Q(page_.Caption()));
     if (context_.scheme) ApplyDialogColors(*this, context_.scheme);
-    auto* town = new QLabel(QStr(page_.inputs().home_town), this);
+    auto* town = new QLabel(Q(page_.inputs().home_town), this);
     town->setObjectName(QStringLiteral("home_town_label"));
     town->setAlignment(Qt::AlignCenter);
     auto* frame = new QFrame(this);
@@ -109,8 +109,8 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
     KeepColumnShares(*information_, {{50, 100, true}, {50, 100, true}});
     int r = 0;
     for (const InfoRow& row : page_.Information()) {
-        const int at = information_->InsertItem(r++, QStr(row.label), row.icon);
-        information_->SetItemText(at, 1, QStr(row.value));
+        const int at = information_->InsertItem(r++, Q(row.label), row.icon);
+        information_->SetItemText(at, 1, Q(row.value));
     }
     information_->setMaximumHeight(70);
 }
@@ -121,7 +121,7 @@ void CHighSchoolDlg::FillColleges() {
     colleges_->DeleteAllItems();
     int r = 0;
     for (const CollegeRow& row : rows_) {
-        const int at = colleges_->InsertItem(r++, QStr((row.user ? "**" : "") + row.name), 80);
+        const int at = colleges_->InsertItem(r++, Q((row.user ? "**" : "") + row.name), 80);
         colleges_->SetItemText(at, 1, QString::number(row.distance));
         colleges_->SetItemData(at, row.school);
     }

@@ -54,8 +54,8 @@ void FillRows(CTarnList& list, const std::vector<InfoRow>& rows) {
     list.DeleteAllItems();
     int r = 0;
     for (const InfoRow& row : rows) {
-        const int at = list.InsertItem(r++, QStr(row.label), row.icon);
-        list.SetItemText(at, 1, QStr(row.value));
+        const int at = list.InsertItem(r++, Q(row.label), row.icon);
+        list.SetItemText(at, 1, Q(row.value));
         list.SetItemData(at, row.data);
     }
     list.UpdateStripeBackground();
@@ -161,7 +161,7 @@ CTarnBtn* CRecruitInfoDlg::Button(const char* caption, const char* name) {
 void CRecruitInfoDlg::ShowRecruit() {
     const int recruit = browser_.recruit();
     if (recruit < 0) return;
-    name_->setText(QStr(info_.NameBox(recruit)));
+    name_->setText(Q(info_.NameBox(recruit)));
     FillRows(*biography_, info_.Biography(recruit));
     // The Major column is headed by his major, so the list is made again for each recruit.
     schools_ = Remake(schools_, context_.scheme, true);
@@ -177,7 +177,7 @@ void CRecruitInfoDlg::ShowRecruit() {
     for (int c = 0; c < 7; ++c) {
         school_shares.push_back({kSchoolColumns[c].width, 530, true, c == 6});
         schools_->InsertColumn(
-            c, c == 2 ? QStr(info_.MajorName(recruit)) : QString::fromLatin1(kSchoolColumns[c].heading),
+            c, c == 2 ? Q(info_.MajorName(recruit)) : QString::fromLatin1(kSchoolColumns[c].heading),
             kSchoolColumns[c].right ? Qt::AlignRight : Qt::AlignLeft);
         schools_->SetHeaderItemOwnerDraw(c);
     }
@@ -203,9 +203,9 @@ void CRecruitInfoDlg::FillSchools() {
     int r = 0;
     for (const RecruitSchoolRow& row : school_rows_) {
         const std::vector<std::string> cells = row.Cells();
-        const int at = schools_->InsertItem(r++, QStr(cells[0]), 81);
+        const int at = schools_->InsertItem(r++, Q(cells[0]), 81);
         for (std::size_t c = 1; c < cells.size(); ++c)
-            schools_->SetItemText(at, static_cast<int>(c), QStr(cells[c]));
+            schools_->SetItemText(at, static_cast<int>(c), Q(cells[c]));
         schools_->SetItemData(at, row.school);
     }
     schools_->UpdateStripeBackground();
@@ -229,16 +229,15 @@ void CRecruitInfoDlg::ShowStatisticsPage(int page) {
     int c = 0;
     std::vector<ColumnShare> shares;
     for (const StatsColumn& column : table.columns) {
-        statistics_->InsertColumn(c, QStr(column.heading), Qt::AlignRight);
+        statistics_->InsertColumn(c, Q(column.heading), Qt::AlignRight);
         statistics_->SetHeaderItemOwnerDraw(c);
         shares.push_back({column.width, 540, false, c + 1 == static_cast<int>(table.columns.size())});
         ++c;
     }
     KeepColumnShares(*statistics_, shares);
-    const int at =
-        statistics_->InsertItem(0, QStr(table.values.empty() ? std::string() : table.values[0]), 80);
+    const int at = statistics_->InsertItem(0, Q(table.values.empty() ? std::string() : table.values[0]), 80);
     for (std::size_t v = 1; v < table.values.size(); ++v)
-        statistics_->SetItemText(at, static_cast<int>(v), QStr(table.values[v]));
+        statistics_->SetItemText(at, static_cast<int>(v), Q(table.values[v]));
     statistics_->UpdateStripeBackground();
 }
 

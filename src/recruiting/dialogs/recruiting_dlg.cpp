@@ -13,7 +13,7 @@
 #include "recruiting/dialogs/recruit_info_dlg.h"
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -172,7 +172,7 @@ void CRecruitingDlg::OpenBoard() {
     for (int s = 1; s <= kStates; ++s) {
         std::string name = context_.names.state_name ? context_.names.state_name(s) : std::string();
         if (name.size() > 30) name.resize(30);
-        state_combo_->addItem(QStr(name));
+        state_combo_->addItem(Q(name));
     }
     for (const char* p : kPositionNames) position_combo_->addItem(QString::fromLatin1(p));
     filling_ = true;
@@ -306,7 +306,7 @@ void CRecruitingDlg::FillList() {
     std::vector<ColumnShare> shares;
     for (std::size_t c = 0; c < rows.columns.size(); ++c) {
         const BoardColumn& column = rows.columns[c];
-        list_->InsertColumn(static_cast<int>(c), QStr(column.heading), AlignOf(column.align));
+        list_->InsertColumn(static_cast<int>(c), Q(column.heading), AlignOf(column.align));
         list_->SetHeaderItemOwnerDraw(static_cast<int>(c));
         shares.push_back({column.share, 655, true});
         if (column.position_tile && c >= 1)
@@ -314,10 +314,9 @@ void CRecruitingDlg::FillList() {
     }
     int r = 0;
     for (const BoardListRow& row : rows.rows) {
-        const int at =
-            list_->InsertItem(r++, QStr(row.cells.empty() ? std::string() : row.cells[0]), row.icon);
+        const int at = list_->InsertItem(r++, Q(row.cells.empty() ? std::string() : row.cells[0]), row.icon);
         for (std::size_t c = 1; c < row.cells.size(); ++c)
-            list_->SetItemText(at, static_cast<int>(c), QStr(row.cells[c]));
+            list_->SetItemText(at, static_cast<int>(c), Q(row.cells[c]));
         list_->SetItemData(at, row.recruit);
     }
     // The last column is widened to fill the list; the window widens, within a 1024-pixel
@@ -414,17 +413,15 @@ void CRecruitingDlg::OnDblClkList() {
 }
 
 void CRecruitingDlg::OnPrint() {
-    try {
+    PrintGuarded(this, [this] {
         QStringList lines;
         for (std::string line : board_->PrintReport(board_->FillList())) {
             if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
                 line.erase(line.size() - 2);
-            lines << QStr(line);
+            lines << Q(line);
         }
-        PrintReport(this, lines);
-    } catch (...) {
-        // A failed print leaves the board as it was.
-    }
+        return lines;
+    });
 }
 
 void CRecruitingDlg::keyPressEvent(QKeyEvent* event) {

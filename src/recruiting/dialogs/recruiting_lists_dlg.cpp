@@ -24,9 +24,7 @@ CTarnList* MakeList(QWidget* parent, const char* name, const CColorScheme* schem
 }
 
 CTarnBtn* ExitButton(QDialog* dialog, const CColorScheme* scheme, const QString& caption) {
-    auto* exit = new CTarnBtn(caption, dialog);
-    exit->setObjectName(QStringLiteral("exit_button"));
-    StyleTarnButton(*exit, scheme);
+    CTarnBtn* exit = MakeSchemeButton(dialog, caption, scheme, QStringLiteral("exit_button"));
     QObject::connect(exit, &QPushButton::clicked, dialog, &QDialog::accept);
     return exit;
 }
@@ -57,9 +55,9 @@ CAllCountryTeamDlg::CAllCountryTeamDlg(const RecruitingScreenContext& context, Q
     list_->SetWidthFollowsContents(kListWidthLimit);
     int r = 0;
     for (const AllCountryRow& row : AllCountryTeam(*context_.league, context_.names)) {
-        const int at = list_->InsertItem(r++, QStr(row.player), row.icon);
-        list_->SetItemText(at, 1, QStr(row.high_school));
-        list_->SetItemText(at, 2, QStr(row.visiting));
+        const int at = list_->InsertItem(r++, Q(row.player), row.icon);
+        list_->SetItemText(at, 1, Q(row.high_school));
+        list_->SetItemText(at, 2, Q(row.visiting));
         list_->SetItemData(at, row.recruit);
     }
     list_->UpdateStripeBackground();
@@ -101,7 +99,7 @@ CRecruitRankingsDlg::CRecruitRankingsDlg(const RecruitingScreenContext& context,
         const int at = list_->InsertItem(static_cast<int>(k), QString::number(rank), ClassRankingIcon(rank));
         list_->SetItemText(at, 1,
                            school < static_cast<int>(context.names.school_names.size())
-                               ? QStr(context.names.school_names[static_cast<std::size_t>(school)])
+                               ? Q(context.names.school_names[static_cast<std::size_t>(school)])
                                : QString());
         list_->SetItemData(at, school);
     }
@@ -133,9 +131,9 @@ CTopHighSchoolsDlg::CTopHighSchoolsDlg(const RecruitingScreenContext& context, Q
     names.state_name = context_.names.state_name;
     int r = 0;
     for (const TopHighSchoolRow& row : TopHighSchools(*context_.league, names)) {
-        const int at = list_->InsertItem(r++, QStr(row.name), 100);
+        const int at = list_->InsertItem(r++, Q(row.name), 100);
         list_->SetItemText(at, 1, QString::number(row.rank));
-        list_->SetItemText(at, 2, QStr(row.home_city));
+        list_->SetItemText(at, 2, Q(row.home_city));
         list_->SetItemData(at, row.high_school);
     }
     list_->UpdateStripeBackground();

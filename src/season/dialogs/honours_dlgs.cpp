@@ -5,15 +5,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/qt_text.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/widget_names.h"
 
 namespace elm {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 // --- Bowl and playoff list ------------------------------------------------------------------
 

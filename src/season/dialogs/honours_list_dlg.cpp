@@ -9,7 +9,7 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_look.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/widget_names.h"
@@ -46,9 +46,7 @@ CHonoursListDlg::CHonoursListDlg(const QString& caption, const CColorScheme* sch
 }
 
 CTarnBtn* CHonoursListDlg::MakeButton(const QString& text) {
-    auto* b = new CTarnBtn(text, this);
-    b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
-    StyleTarnButton(*b, scheme_);
+    CTarnBtn* b = MakeSchemeButton(this, text, scheme_);
     b->setMinimumSize(90, 26);
     return b;
 }
@@ -87,10 +85,11 @@ bool CHonoursListDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CHonoursListDlg::OnPrint() {
-    // A failed or cancelled print prints nothing and says nothing, as every report does.
-    QStringList lines;
-    for (const std::string& line : PrintLines()) lines << QString::fromStdString(line);
-    PrintReport(this, lines);
+    PrintGuarded(this, [this] {
+        QStringList lines;
+        for (const std::string& line : PrintLines()) lines << QString::fromStdString(line);
+        return lines;
+    });
 }
 
 void FillHonoursList(CTarnList& list, const std::vector<ListRowText>& rows) {

@@ -9,14 +9,13 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
+#include "ui/qt_text.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
 namespace elm {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Week 50, Opponent 150, Scheduled 150.
 constexpr int kColumnShares[] = {50, 150, 150};

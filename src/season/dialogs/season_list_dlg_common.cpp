@@ -4,7 +4,7 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/widget_names.h"
@@ -12,9 +12,7 @@
 namespace elm {
 
 CTarnBtn* MakeListScreenButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
-    auto* button = new CTarnBtn(text, parent);
-    button->setObjectName(SnakeName(text) + QStringLiteral("_button"));
-    ApplyButtonColors(*button, scheme);
+    CTarnBtn* button = MakeSchemeButton(parent, text, &scheme);
     button->setMinimumSize(90, 26);
     return button;
 }
@@ -28,12 +26,11 @@ CTarnList* MakeListScreenList(const CColorScheme& scheme, bool highlight, QWidge
 }
 
 void PrintListReport(QWidget* parent, const std::vector<std::string>& lines) {
-    try {
+    PrintGuarded(parent, [&lines] {
         QStringList list;
         for (const std::string& line : lines) list << QString::fromStdString(line);
-        PrintReport(parent, list);
-    } catch (...) {
-    }
+        return list;
+    });
 }
 
 }  // namespace elm

@@ -13,14 +13,13 @@
 #include "shell/list_rules.h"
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
+#include "ui/qt_text.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
 namespace elm {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The recruiting pass counts in tenths of a percent; the bar shows percent.
 constexpr int kBarSteps = 100;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "files/game_options.h"
+#include "ui/dialog_look.h"
 #include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
 #include "ui/widget_names.h"
@@ -20,15 +21,10 @@ inline void ApplySchemeBackground(QWidget& w, const CColorScheme& scheme) {
     w.setAutoFillBackground(true);
 }
 
-// A button in the scheme's colours, named for its caption ("pause_button"); a lamp without a
-// caption is named by its owner.
+// MakeSchemeButton (ui/dialog_look.h) in the game-day screens' order of arguments: named for
+// its caption ("pause_button"); a lamp without a caption is named by its owner.
 inline CTarnBtn* MakeSchemeButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
-    auto* b = new CTarnBtn(text, parent);
-    if (!text.isEmpty()) b->setObjectName(SnakeName(text) + QStringLiteral("_button"));
-    b->SubclassWithColors(SchemeColor(scheme, CColorScheme::ButtonBackground),
-                          SchemeColor(scheme, CColorScheme::ScreenText),
-                          SchemeColor(scheme, CColorScheme::InactiveText), 2);
-    return b;
+    return elm::MakeSchemeButton(parent, text, &scheme);
 }
 
 // The text colour of a read-only text box on white.

@@ -14,6 +14,7 @@
 #include "sim/dialogs/game_screen_colors.h"
 #include "sim/game_text_index.h"
 #include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 
 namespace elm {
 
@@ -81,18 +82,16 @@ bool CGameTextDlg::PrintTo(QPagedPaintDevice& device) {
 }
 
 void CGameTextDlg::PrintText() {
-    // Printing never takes the viewer down: a failing printer only ends the printout.
-    try {
-        const auto lines = ReadGameTextLines(path_);
-        if (!lines) {
-            prompt_.Message(kGameTextMissing, kGameLoadErrorCaption, PromptIcon::Error);
-            return;
-        }
+    const auto lines = ReadGameTextLines(path_);
+    if (!lines) {
+        prompt_.Message(kGameTextMissing, kGameLoadErrorCaption, PromptIcon::Error);
+        return;
+    }
+    PrintGuarded(this, [&lines] {
         QStringList list;
         for (const std::string& line : *lines) list << QString::fromStdString(line);
-        PrintReport(this, list);
-    } catch (...) {
-    }
+        return list;
+    });
 }
 
 }  // namespace elm

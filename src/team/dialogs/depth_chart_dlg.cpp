@@ -117,7 +117,7 @@ void CDepthChartDlg::BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side)
 void CDepthChartDlg::AddNumberSetting(const DepthSettingSpec& s, int index, QValidator* validator,
                                       QVBoxLayout& side) {
     auto* row = new QHBoxLayout;
-    auto* edit = new QLineEdit(QStr(editor_.setting_text(index)), this);
+    auto* edit = new QLineEdit(Q(editor_.setting_text(index)), this);
     edit->setObjectName(SnakeName(s.label) + QStringLiteral("_edit"));
     edit->setValidator(validator);
     edit->setFixedWidth(36);
@@ -127,12 +127,14 @@ void CDepthChartDlg::AddNumberSetting(const DepthSettingSpec& s, int index, QVal
     down->setArrowType(Qt::DownArrow);
     up->setObjectName(SnakeName(s.label) + QStringLiteral("_up"));
     down->setObjectName(SnakeName(s.label) + QStringLiteral("_down"));
-    for (auto [button, dir] : {std::pair{up, true}, std::pair{down, false}})
+    for (const auto& [button, upward] : {std::pair{up, true}, std::pair{down, false}}) {
+        const bool dir = upward;  // a lambda captures a variable, not a structured binding
         connect(button, &QToolButton::clicked, this, [this, index, edit, dir] {
             editor_.SetSettingText(index, StdStr(edit->text()));
             editor_.SpinSetting(index, dir);
-            edit->setText(QStr(editor_.setting_text(index)));
+            edit->setText(Q(editor_.setting_text(index)));
         });
+    }
     row->addWidget(new QLabel(QString::fromLatin1(s.label), this), 1);
     row->addWidget(edit);
     row->addWidget(up);
@@ -223,13 +225,13 @@ void CDepthChartDlg::FillSlotCombo(int slot) {
     filling_ = true;
     QComboBox* combo = slots_[static_cast<std::size_t>(slot)];
     combo->clear();
-    for (const std::string& text : editor_.SlotItemTexts(slot)) combo->addItem(QStr(text));
+    for (const std::string& text : editor_.SlotItemTexts(slot)) combo->addItem(Q(text));
     combo->setCurrentIndex(editor_.selected_item(slot));
     filling_ = false;
 }
 
 void CDepthChartDlg::ShowHeader() {
-    header_->setText(QStr(editor_.header()));
+    header_->setText(Q(editor_.header()));
     report_->DeleteAllItems();
     int row = 0;
     for (const ScoutingRow& r : editor_.report()) {

@@ -30,10 +30,7 @@ constexpr std::array<const char*, 5> kShareNames = {"practice_field", "study_hal
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
-    auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
-    return b;
+    return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, QString::fromLatin1(name));
 }
 
 QLineEdit* MakeDisplay(QWidget* parent, const char* name) {

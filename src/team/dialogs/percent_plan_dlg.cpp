@@ -165,7 +165,7 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
     top->addLayout(RightAlignedRow({recommend_, ok_, cancel_}));
 
     WriteFields();
-    setWindowTitle(QString::fromLatin1(spec.title_prefix) + QStr(school_name));
+    setWindowTitle(QString::fromLatin1(spec.title_prefix) + Q(school_name));
 }
 
 QLineEdit* CPercentPlanDlg::FieldOfInt(int plan_int) const {
@@ -179,14 +179,13 @@ void CPercentPlanDlg::ReadFields() {
 }
 
 void CPercentPlanDlg::WriteFields() {
-    for (std::size_t k = 0; k < edits_.size(); ++k)
-        edits_[k]->setText(QStr(editor_.text(static_cast<int>(k))));
+    for (std::size_t k = 0; k < edits_.size(); ++k) edits_[k]->setText(Q(editor_.text(static_cast<int>(k))));
 }
 
 void CPercentPlanDlg::OnSpin(int field, bool up) {
     ReadFields();
     editor_.Spin(field, up);
-    edits_[static_cast<std::size_t>(field)]->setText(QStr(editor_.text(field)));
+    edits_[static_cast<std::size_t>(field)]->setText(Q(editor_.text(field)));
 }
 
 void CPercentPlanDlg::OnRebalance(int group) {

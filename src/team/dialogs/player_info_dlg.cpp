@@ -28,10 +28,7 @@ constexpr std::array<const char*, 9> kCategoryCaptions = {"Passin&g",    "&Rushi
                                                           "Pass &Cover", "&Blocking", "&Misc."};
 
 CTarnBtn* MakeButton(QWidget* parent, const char* caption, const QString& name, const CColorScheme* scheme) {
-    auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(name);
-    if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
-    return b;
+    return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, name);
 }
 
 CTarnList* MakeList(QWidget* parent, const char* name, const CColorScheme* scheme) {

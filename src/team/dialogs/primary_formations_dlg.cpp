@@ -86,7 +86,7 @@ CPrimaryFormationsDlg::CPrimaryFormationsDlg(int offense, int defense, int game_
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     top->addLayout(RightAlignedRow({ok_, cancel_}));
 
-    setWindowTitle(QStringLiteral("Primary Formations - ") + QStr(school_name));
+    setWindowTitle(QStringLiteral("Primary Formations - ") + Q(school_name));
     GetFormationDescription();
 }
 

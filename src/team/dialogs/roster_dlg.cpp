@@ -12,7 +12,7 @@
 #include "team/induce_transfer.h"
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -30,10 +30,7 @@ constexpr std::array<const char*, RosterView::kViews> kViewNames = {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
-    auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
-    return b;
+    return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, QString::fromLatin1(name));
 }
 
 QStringList WithoutLineEnds(const std::vector<std::string>& lines) {
@@ -222,15 +219,13 @@ void CRosterDlg::OnInduceTransfer() {
 }
 
 void CRosterDlg::OnPrint() {
-    // A failing printer ends only the printout.
-    try {
+    PrintGuarded(this, [this] {
         RosterFill shown = fill_;
         shown.rows.clear();
         for (int r = 0; r < list_->GetItemCount(); ++r)
             shown.rows.push_back(fill_.rows[static_cast<std::size_t>(list_->GetItemData(r))]);
-        PrintReport(this, WithoutLineEnds(rules_.PrintRoster(shown, shown_school_, view_)));
-    } catch (...) {
-    }
+        return WithoutLineEnds(rules_.PrintRoster(shown, shown_school_, view_));
+    });
 }
 
 }  // namespace elm

@@ -10,7 +10,7 @@
 
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
-#include "ui/qt_print_device.h"
+#include "ui/report_screen.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -21,10 +21,7 @@ namespace {
 constexpr int kSchoolIcon = 84;
 
 CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
-    auto* b = new CTarnBtn(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (scheme != nullptr) ApplyButtonColors(*b, *scheme);
-    return b;
+    return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -110,19 +107,12 @@ void CRosterStrengthDlg::OnColumnClick(int column) {
 }
 
 void CRosterStrengthDlg::OnPrint() {
-    // A failing printer ends only the printout.
-    try {
+    PrintGuarded(this, [this] {
         std::vector<StrengthRow> shown;
         for (int r = 0; r < list_->GetItemCount(); ++r)
             shown.push_back(rows_[static_cast<std::size_t>(list_->GetItemData(r))]);
-        QStringList lines;
-        for (std::string line : RosterStrength::PrintReport(shown, position_)) {
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-            lines << QString::fromStdString(line);
-        }
-        PrintReport(this, lines);
-    } catch (...) {
-    }
+        return ReportLines(RosterStrength::PrintReport(shown, position_));
+    });
 }
 
 }  // namespace elm
