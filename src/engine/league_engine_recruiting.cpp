@@ -120,8 +120,10 @@ void CLeagueEngine::CopyClassForPass() {
         const R& r = lg.recruits[i];
         c.class_rows[i] = {r[R::NationalRank], r[R::FieldOfStudy], ValidPosition(r[R::Position]),
                            r[R::Commitment]};
+        const std::span<const int32_t> standing = r.standings(schools);
+        const std::span<const int32_t> preference = r.preferences(schools);
         int32_t* column = standings + i;
-        for (int s = 0; s < schools; ++s, column += recruits) *column = r.standing(s);
+        for (int s = 0; s < schools; ++s, column += recruits) *column = standing[static_cast<std::size_t>(s)];
         // A favourite school is rare: a whole block of preferences is tested at once first
         // (written so that the compiler makes it a few vector compares).
         constexpr int kBlock = 16;
@@ -129,11 +131,12 @@ void CLeagueEngine::CopyClassForPass() {
             const int last = std::min(first + kBlock, schools);
             if (last - first == kBlock) {
                 int favourite = 0;
-                for (int k = 0; k < kBlock; ++k) favourite |= r.preference(first + k) == 200 ? 1 : 0;
+                for (int k = 0; k < kBlock; ++k)
+                    favourite |= preference[static_cast<std::size_t>(first + k)] == 200 ? 1 : 0;
                 if (favourite == 0) continue;
             }
             for (int s = first; s < last; ++s)
-                if (r.preference(s) == 200)
+                if (preference[static_cast<std::size_t>(s)] == 200)
                     c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
         }
     }
@@ -639,7 +642,7 @@ private:
             R& r = lg_.recruit(i);
             e_.SetStanding(i, school_, RS::kOut);
             bool any = false;
-            for (int s = 0; s < n_; ++s) any = any || r.standing(s) > 0;
+            for (const int32_t standing : r.standings(n_)) any = any || standing > 0;
             if (any) continue;
             // Nobody wants him any more: he starts over with every school of his field, or,
             // late in the season, gives up on college football.
