@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kNewLeague = "--seed 5 new --first A --last B";
 constexpr const char* kOneSeason = "--seed 5 sim 00000001 --seasons 1 --no-logs";
 constexpr const char* kTwoSeasons = "--seed 5 sim 00000001 --seasons 2 --no-logs";
+// The error, and on the next line the step it stopped in.
 constexpr const char* kUnexpected =
     "Elmsworth: The program stopped on an unexpected error: planted fault in weekly-update\n";
 
@@ -61,10 +62,10 @@ TEST_F(CliSimFaultTest, AFaultInTheSecondSeasonKeepsTheFirstSavedAsItStood) {
         failed = Cli("failed", kTwoSeasons);
     }
     EXPECT_EQ(failed.code, 1);
-    EXPECT_EQ(failed.err.find(kUnexpected), 0u) << failed.err;
     EXPECT_NE(failed.err.find(
-                  "Simulate Games: the run stopped in Week 5 of the 2005 season; the league is saved as it "
-                  "stood before the weeks of the 2005 season\n"),
+                  std::string(kUnexpected) +
+                  "Simulate Games: the run stopped in Week 5 of the 2005 season; the league is saved as "
+                  "it stood before the weeks of the 2005 season\n"),
               std::string::npos)
         << failed.err;
     // The first season's lines were printed as it ran: its weeks, then its year's steps.
@@ -100,8 +101,7 @@ TEST_F(CliSimFaultTest, AFaultTouchesNoSavedGameWithoutASaveOrBeforeTheFirstStep
             failed = Cli("home", c.arguments);
         }
         EXPECT_EQ(failed.code, 1);
-        EXPECT_EQ(failed.err.find(kUnexpected), 0u) << failed.err;
-        EXPECT_NE(failed.err.find(c.step_text), std::string::npos) << failed.err;
+        EXPECT_NE(failed.err.find(std::string(kUnexpected) + c.step_text), std::string::npos) << failed.err;
         const auto after = Files("home");
         for (const char* name : {"00000001.fga", "00000001.frc", "zebrun.fff"}) {
             ASSERT_EQ(after.count(name), 1u) << name;
