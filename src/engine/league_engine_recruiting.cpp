@@ -2,6 +2,7 @@
 // invitations, scholarship offers and now and then an improper inducement.
 
 #include <algorithm>
+#include <span>
 
 #include "engine/league_engine.h"
 #include "engine/rated_attribute.h"
@@ -64,12 +65,15 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
 
     const int states = static_cast<int>(lg.fixed.states.size());
     if (home < 1 || home > states) return std::min(250 + (D - 50) / 3, 450);
+    // The states' table as one run, its size the bound: every state asked for below is `home`
+    // (checked just above) or one found by walking the run.
+    const std::span<const StateRecord> state_rows(lg.fixed.states);
     auto centre_lat = [&](int st) {
-        const StateRecord& sr = lg.fixed.state(st - 1);
+        const StateRecord& sr = state_rows[static_cast<std::size_t>(st - 1)];
         return (sr[StateRecord::North] + sr[StateRecord::South]) / 2;
     };
     auto centre_lon = [&](int st) {
-        const StateRecord& sr = lg.fixed.state(st - 1);
+        const StateRecord& sr = state_rows[static_cast<std::size_t>(st - 1)];
         return (sr[StateRecord::East] + sr[StateRecord::West]) / 2;
     };
     const int hs = r[R::HighSchool];
@@ -81,11 +85,12 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
     int cost = std::min(250 + (E - 50) / 3, 450);
     const SchoolRecord& sc = lg.school(school);
     const int presence = sc.state_presence(home);
-    const int home_region = lg.fixed.state(home - 1)[StateRecord::Region];
+    const int home_region = state_rows[static_cast<std::size_t>(home - 1)][StateRecord::Region];
     if (presence == 0) {
         int nearest = 0;  // the last state of the region where the school recruits
         for (int st = 1; st <= states; ++st)
-            if (lg.fixed.state(st - 1)[StateRecord::Region] == home_region && sc.state_presence(st) >= 1)
+            if (state_rows[static_cast<std::size_t>(st - 1)][StateRecord::Region] == home_region &&
+                sc.state_presence(st) >= 1)
                 nearest = st;
         if (nearest > 0) {
             const int F =
