@@ -479,7 +479,8 @@ const CliHelp kSimHelp = {
     "step: the league is saved as it stood before that step, with the weeks and steps before it "
     "(with --no-save nothing is saved; when the run's first step stops, nothing is written). To "
     "take a step back, the run sets the league aside before each step after the first in a scratch "
-    "file in the universe folder that no end of the program leaves behind.\n"
+    "file in the universe folder, taken off the folder's list the moment it is made (it holds no "
+    "name, and the space goes back when the run ends).\n"
     "The stage (int 1 of 'show KEY header') is 0 season begins (before week 1), 1 regular season "
     "(the weeks and the post-season), 2 end of season (the games over, End Season next), 3 coach "
     "hiring, 4 staff hiring, 5 scheduling (int 3 then counts the scheduling stages, 11 done)."};

@@ -2,8 +2,8 @@
 // The league as it stood before one step of a `sim` run, set aside so that a step that stops on
 // an error can be taken back and the run saved as it stood before that step.
 //
-// The tables go to a scratch file of their own, opened in the universe folder and unlinked at
-// once (nothing is left behind, whatever ends the process), and written over in place at each
+// The tables go to a scratch file of their own, made in the universe folder and unlinked the moment
+// it is open (its space goes back however the process ends), and written over in place at each
 // step: a run keeps no second league in memory, and a step costs the system's copy of the tables
 // into its file cache. The file is read back only when a step fails.
 
