@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
+#include "cli/league_snapshot.h"
 #include "cli/year_run.h"
 #include "files/settings_file.h"
 #include "platform/fatal_error.h"
@@ -138,10 +140,13 @@ void PrintWeekLine(League& league, const WeekSimulator& week, int played_week, i
 
 // Plays the current week as Simulate Entire Week does; a week that lists no game at all (the
 // post-season nobody was scheduled into) is passed with its weekly steps. Returns the failure
-// text when the week could not move on.
-std::string PlayOneWeek(League& league, WeekSimulator& week, bool& advanced_any) {
+// text when the week could not move on. `in_play` names the week while it runs ("Week 6 of the
+// 2005 season"), for a run that stops in it.
+std::string PlayOneWeek(League& league, WeekSimulator& week, bool& advanced_any, std::string& in_play) {
     const int current = league.header[CLeagueHeader::Week];
     const int displayed = week.displayed_week();
+    in_play = WeekRoundName(displayed, league.header.option(GameOptions::PostSeason) == 1) + " of the " +
+              std::to_string(league.header[CLeagueHeader::Year]) + " season";
     if (!week.PassWeekWithoutGames()) week.OnSimulateEntireWeek();
     if (league.header[CLeagueHeader::Week] == current) {
         if (!week.stop_message().empty()) return week.stop_caption() + ": " + week.stop_message();
@@ -166,9 +171,10 @@ std::string NoWeekToPlay(const League& league, const std::string& key) {
 }
 
 // --weeks N: N weeks, stopping early (with a failure) when the season's games run out.
-std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& advanced_any) {
+std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& advanced_any,
+                      std::string& in_play) {
     for (int n = 0; n < weeks; ++n) {
-        const std::string failure = PlayOneWeek(league, week, advanced_any);
+        const std::string failure = PlayOneWeek(league, week, advanced_any, in_play);
         if (!failure.empty()) return failure;
         if (league.header[CLeagueHeader::Week] > kLastGameWeek) return n + 1 < weeks ? SeasonOver() : "";
         week.OnNextWeek();
@@ -177,9 +183,9 @@ std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& adva
 }
 
 // --to end-season: every week left, through the awards of week 21.
-std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_any) {
+std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_any, std::string& in_play) {
     while (league.header[CLeagueHeader::Week] <= kLastGameWeek) {
-        const std::string failure = PlayOneWeek(league, week, advanced_any);
+        const std::string failure = PlayOneWeek(league, week, advanced_any, in_play);
         if (!failure.empty()) return failure;
         if (league.header[CLeagueHeader::Week] <= kLastGameWeek) week.OnNextWeek();
     }
@@ -188,8 +194,9 @@ std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_
 
 // One opening of the week screen: the weeks asked for (every week left when `weeks` is 0), then
 // what the view takes back when the screen closes: the stage, mail 32 and the file counters.
+// `in_play` names the week being played.
 std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
-                          int weeks, int vote) {
+                          int weeks, int vote, std::string& in_play) {
     HeadlessWeekPrompt prompt(game.prompt(), vote >= 0);
     WeekSimulator week(league, setup, LoadWeekNames(game, league), *context.rng, prompt, game.progress());
     // The user's vote goes to seed `vote`, and the count runs to its end.
@@ -199,8 +206,8 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const
     // season whose last weeks held no game still comes to its end.
     bool advanced_any = false;
     week.OnInitDialog();
-    const std::string failure = weeks > 0 ? PlayWeeks(league, week, weeks, advanced_any)
-                                          : PlayToEndSeason(league, week, advanced_any);
+    const std::string failure = weeks > 0 ? PlayWeeks(league, week, weeks, advanced_any, in_play)
+                                          : PlayToEndSeason(league, week, advanced_any, in_play);
     FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
     Settings& settings = game.startup().settings;
     if (TakeBackWeekCounters(week, setup, settings))
@@ -227,11 +234,52 @@ bool Reached(const League& league, SimStop stop, bool year_ended) {
     return false;
 }
 
+// What a step of RunYear that stopped on an error leaves: the error's text, the step it stopped
+// in, and how the league was left.
+struct StoppedStep {
+    std::string error;   // "CAPTION: message"
+    std::string step;    // where it stopped: "End Season of 2004", "Week 6 of the 2005 season"
+    std::string before;  // the step put back: "End Season of 2004", "the weeks of the 2005 season"
+    // The steps run before it; false when it was the run's first step (nothing to keep).
+    bool after_steps = false;
+    // Put back as it stood before the step (only taken when the run saves).
+    bool put_back = false;
+    std::string put_back_error;  // why the step could not be taken back, when it could not
+};
+
+// The step the league's stage calls for next, as the run's lines name it.
+std::string NextStepName(const League& league) {
+    const int year = league.header[CLeagueHeader::Year];
+    switch (league.header[CLeagueHeader::Stage]) {
+        case EndSeason:
+            return "End Season of " + std::to_string(year);
+        case CoachHiring:
+            return "Begin Staff Hiring of " + std::to_string(year);
+        case StaffHiring:
+            return "Begin Scheduling of " + std::to_string(year);
+        case Scheduling:
+            return "Pre-Season Processing of " + std::to_string(year);
+        default:
+            return "the weeks of the " + std::to_string(year) + " season";
+    }
+}
+
+// The text of an error a step stopped on, as main() shows it.
+std::string ErrorText(const std::exception& e) {
+    if (const auto* known = dynamic_cast<const FatalError*>(&e))
+        return known->caption() + ": " + known->message();
+    return std::string(fatal::kUnexpectedCaption) + ": " + fatal::UnexpectedErrorText(e.what());
+}
+
 // --to STAGE past the season's end, and --seasons N: the weeks and the year's stages in turn.
-// `advanced` is set once a week screen or a stage step has run through. A step that stops the
-// program (a shipped file missing) leaves the league as it stood before the step.
+// `advanced` is set once a week screen or a stage step has run through. A step that stops on an
+// error (a shipped file missing, or any fault) is taken back when the run saves: before each step
+// after the first the league is set aside in `snapshot`, and put back from it when the step
+// throws, so that the weeks and steps before it are saved as they stood; `stopped` then says
+// which step it was, and the error goes on to the caller.
 std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
-                    const SimOptions& options, OffSeasonRun& off_season, bool& advanced) {
+                    const SimOptions& options, OffSeasonRun& off_season, bool& advanced,
+                    std::optional<LeagueSnapshot>& snapshot, StoppedStep& stopped) {
     const CLeagueHeader& h = league.header;
     // A league year runs from its weeks to the next season's first week; in the stages after
     // End Season the calendar already shows the coming season.
@@ -240,16 +288,33 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
     bool done = options.to && *options.to != SimStop::NextSeason && Reached(league, *options.to, false);
     while (!done) {
         std::string failure;
-        League before = league;
+        const bool weeks = h[CLeagueHeader::Stage] <= RegularSeason;
+        const std::string before = NextStepName(league);
+        std::string step = before;
+        // The first step needs nothing set aside: the saved game is the league as it stood.
+        const bool keep = advanced && options.save;
+        if (keep) {
+            if (!snapshot) snapshot.emplace(setup.folder);
+            if (!snapshot->Take(league))
+                return std::string(kSimulateCaption) + ": the league could not be set aside before " +
+                       before + " (" + snapshot->error() + "), so the run stops before that step";
+        }
         try {
-            if (h[CLeagueHeader::Stage] <= RegularSeason) {
-                failure = RunWeekScreen(game, league, setup, context, 0, options.vote);
+            if (weeks) {
+                failure = RunWeekScreen(game, league, setup, context, 0, options.vote, step);
                 if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
             } else {
                 failure = off_season.RunStep().failure;
             }
-        } catch (const FatalError&) {
-            league = std::move(before);
+        } catch (const std::exception& e) {
+            stopped.error = ErrorText(e);
+            stopped.step = step;
+            stopped.before = before;
+            stopped.after_steps = advanced;
+            if (keep) {
+                stopped.put_back = snapshot->RestoreInto(league);
+                if (!stopped.put_back) stopped.put_back_error = snapshot->error();
+            }
             throw;
         }
         if (!failure.empty()) return failure;
@@ -261,6 +326,17 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
             done = Reached(league, *options.to, year_ended);
     }
     return {};
+}
+
+// The line that follows a stopped step's error: which step, and what became of the league.
+std::string StoppedStepText(const StoppedStep& stopped, bool save) {
+    std::string text = std::string(kSimulateCaption) + ": the run stopped in " + stopped.step + "; ";
+    if (!stopped.after_steps) return text + "nothing was saved";
+    if (!save) return text + "the saved game is left as it was (--no-save)";
+    if (!stopped.put_back)
+        return text + "the league could not be put back as it stood before that step (" +
+               stopped.put_back_error + "), so it was not saved";
+    return text + "the league is saved as it stood before " + stopped.before;
 }
 
 // The assistants run what the options give them. The staff is the player's: the computer's
@@ -294,23 +370,35 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     std::string failure;
     const int stage = header[CLeagueHeader::Stage];
     const bool season_over = stage > RegularSeason || header[CLeagueHeader::Week] > kLastGameWeek;
-    // A step of the year that stops the program: the weeks and steps before it are kept, saved
-    // as they stood, and the run ends with the step's message.
-    std::optional<FatalError> fatal;
+    // A step of the year that stops on an error: the weeks and steps before it are kept, saved
+    // as they stood, and the run ends with the error and the step's name.
+    StoppedStep stopped;
+    bool stopped_on_error = false;
     bool advanced = false;
     if (options->weeks > 0) {
-        failure = season_over ? NoWeekToPlay(*league, args[0])
-                              : RunWeekScreen(game, *league, setup, context, options->weeks, options->vote);
+        std::string in_play;
+        failure = season_over
+                      ? NoWeekToPlay(*league, args[0])
+                      : RunWeekScreen(game, *league, setup, context, options->weeks, options->vote, in_play);
     } else if (options->to_end_season() && season_over && stage <= EndSeason) {
         failure = SeasonOver();
     } else {
         const TeamNames schools = LoadWeekNames(game, *league).schools;
         OffSeasonRun off_season(game, *league, args[0], setup.options, schools, options->off_season);
+        std::optional<LeagueSnapshot> snapshot;
         try {
-            failure = RunYear(game, *league, setup, context, *options, off_season, advanced);
-        } catch (const FatalError& e) {
-            if (!advanced) throw;
-            fatal = e;
+            failure =
+                RunYear(game, *league, setup, context, *options, off_season, advanced, snapshot, stopped);
+        } catch (const std::exception&) {
+            // Not a step's error (the run had not begun one): main() shows it.
+            if (stopped.step.empty()) throw;
+            stopped_on_error = true;
+        }
+        if (stopped_on_error && !stopped.after_steps) {
+            // The first step stopped: nothing is written, as when the run never began.
+            std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(),
+                         StoppedStepText(stopped, options->save).c_str());
+            return kFatalExitCode;
         }
     }
 
@@ -324,12 +412,14 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     }
     for (const auto word : kPlayersStaffWords) header.option(word) = own_options.option(word);
     bool saved = true;
-    if (options->save) {
+    // A league half-way through a step that could not be taken back is never saved.
+    if (options->save && !(stopped_on_error && !stopped.put_back)) {
         const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
     }
-    if (fatal) {
-        std::fprintf(stderr, "%s: %s\n", fatal->caption().c_str(), fatal->message().c_str());
+    if (stopped_on_error) {
+        std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(),
+                     StoppedStepText(stopped, options->save).c_str());
         return kFatalExitCode;
     }
     if (!failure.empty()) {
@@ -370,6 +460,13 @@ const CliHelp kSimHelp = {
     "and the final stage fills only a school with 9 or 10 games, so a user's school with fewer "
     "than 9 stays short of a full schedule that season. The run prints the user's games once the "
     "stages end ('Scheduling done: N games'); 'schedule KEY' makes the requests yourself.\n"
+    "A step of the year that stops on an error (a damaged shipped file, or a fault in the program) "
+    "ends the run with the error and the step it stopped in, the season's weeks counting as one "
+    "step: the league is saved as it stood before that step, with the weeks and steps before it "
+    "(with --no-save nothing is saved; when the run's first step stops, nothing is written). To "
+    "take a step back, the run sets the league aside before each step after the first in a scratch "
+    "file in the universe folder, taken off the folder's list the moment it is made (it holds no "
+    "name, and the space goes back when the run ends).\n"
     "The stage (int 1 of 'show KEY header') is 0 season begins (before week 1), 1 regular season "
     "(the weeks and the post-season), 2 end of season (the games over, End Season next), 3 coach "
     "hiring, 4 staff hiring, 5 scheduling (int 3 then counts the scheduling stages, 11 done)."};

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -65,6 +66,25 @@ protected:
         if (k < lo || k > hi) FieldRangeFault(k, lo, hi);
         return v[static_cast<std::size_t>(base + stride * k)];
     }
+
+    // Items 0 to `count - 1` of a ranged helper whose items run from 0 to `max - 1` (int
+    // `base + k` for item k), as one run checked here once: a loop over the run reads its items
+    // without a check of its own.
+    std::span<int32_t> ranged_run(int base, int max, int count) {
+        if (count < 0 || count > max) FieldRangeFault(count - 1, 0, max - 1);
+        return {v.data() + base, static_cast<std::size_t>(count)};
+    }
+    std::span<const int32_t> ranged_run(int base, int max, int count) const {
+        if (count < 0 || count > max) FieldRangeFault(count - 1, 0, max - 1);
+        return {v.data() + base, static_cast<std::size_t>(count)};
+    }
+    template <typename F>
+    requires std::is_enum_v<F> std::span<int32_t> ranged_run(F base, int max, int count) {
+        return ranged_run(static_cast<int>(base), max, count);
+    }
+    template <typename F>
+    requires std::is_enum_v<F> std::span<const int32_t> ranged_run(F base, int max, int count)
+    const { return ranged_run(static_cast<int>(base), max, count); }
 
     // The same from a named field of the record's layout.
     template <typename F>

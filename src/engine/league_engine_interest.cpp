@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <numeric>
+#include <span>
 
 #include "engine/league_engine.h"
 #include "engine/recruit_reasons.h"
@@ -295,7 +296,8 @@ bool CLeagueEngine::RecruitLikesAnySchool(int recruit) {
     const R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     bool any = false;
-    for (int s = 0; s < n && !any; ++s) any = r.preference(s) != 0;
+    const std::span<const int32_t> preference = r.preferences(n);
+    for (std::size_t s = 0; s < preference.size() && !any; ++s) any = preference[s] != 0;
     if (cached) c.likes_any[static_cast<std::size_t>(recruit)] = any ? 1 : 0;
     return any;
 }
@@ -638,6 +640,8 @@ void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
             order[static_cast<std::size_t>(i)] =
                 255 - static_cast<int>(key[static_cast<std::size_t>(i)] & 0xFF);
     }
+    // Every school of the order is one of the first n (dealt or sorted above).
+    const std::span<int32_t> preference = r.preferences(n);
     for (int place = 1; place <= n; ++place) {
         const int s = order[static_cast<std::size_t>(place - 1)];
         const int interest = m_Interest[static_cast<std::size_t>(s)];
@@ -649,7 +653,7 @@ void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
                 r[R::NationalRank] - 20 * m_SchoolRanks[kPrestigeRankTable][static_cast<std::size_t>(s)];
             pref = PreferenceFromBand(d, place);
         }
-        r.preference(s) = pref;
+        preference[static_cast<std::size_t>(s)] = pref;
     }
 }
 

@@ -2,6 +2,7 @@
 // invitations, scholarship offers and now and then an improper inducement.
 
 #include <algorithm>
+#include <span>
 
 #include "engine/league_engine.h"
 #include "engine/rated_attribute.h"
@@ -65,12 +66,15 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
 
     const int states = static_cast<int>(lg.fixed.states.size());
     if (home < 1 || home > states) return std::min(250 + (D - 50) / 3, 450);
+    // The states' table as one run, its size the bound: every state asked for below is `home`
+    // (checked just above) or one found by walking the run.
+    const std::span<const StateRecord> state_rows(lg.fixed.states);
     auto centre_lat = [&](int st) {
-        const StateRecord& sr = lg.fixed.state(st - 1);
+        const StateRecord& sr = state_rows[static_cast<std::size_t>(st - 1)];
         return (sr[StateRecord::North] + sr[StateRecord::South]) / 2;
     };
     auto centre_lon = [&](int st) {
-        const StateRecord& sr = lg.fixed.state(st - 1);
+        const StateRecord& sr = state_rows[static_cast<std::size_t>(st - 1)];
         return (sr[StateRecord::East] + sr[StateRecord::West]) / 2;
     };
     const int hs = r[R::HighSchool];
@@ -82,11 +86,12 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
     int cost = std::min(250 + (E - 50) / 3, 450);
     const SchoolRecord& sc = lg.school(school);
     const int presence = sc.state_presence(home);
-    const int home_region = lg.fixed.state(home - 1)[StateRecord::Region];
+    const int home_region = state_rows[static_cast<std::size_t>(home - 1)][StateRecord::Region];
     if (presence == 0) {
         int nearest = 0;  // the last state of the region where the school recruits
         for (int st = 1; st <= states; ++st)
-            if (lg.fixed.state(st - 1)[StateRecord::Region] == home_region && sc.state_presence(st) >= 1)
+            if (state_rows[static_cast<std::size_t>(st - 1)][StateRecord::Region] == home_region &&
+                sc.state_presence(st) >= 1)
                 nearest = st;
         if (nearest > 0) {
             const int F =
@@ -121,8 +126,10 @@ void CLeagueEngine::CopyClassForPass() {
         const R& r = lg.recruits[i];
         c.class_rows[i] = {r[R::NationalRank], r[R::FieldOfStudy], ValidPosition(r[R::Position]),
                            r[R::Commitment]};
+        const std::span<const int32_t> standing = r.standings(schools);
+        const std::span<const int32_t> preference = r.preferences(schools);
         int32_t* column = standings + i;
-        for (int s = 0; s < schools; ++s, column += recruits) *column = r.standing(s);
+        for (int s = 0; s < schools; ++s, column += recruits) *column = standing[static_cast<std::size_t>(s)];
         // A favourite school is rare: a whole block of preferences is tested at once first
         // (written so that the compiler makes it a few vector compares).
         constexpr int kBlock = 16;
@@ -130,11 +137,12 @@ void CLeagueEngine::CopyClassForPass() {
             const int last = std::min(first + kBlock, schools);
             if (last - first == kBlock) {
                 int favourite = 0;
-                for (int k = 0; k < kBlock; ++k) favourite |= r.preference(first + k) == 200 ? 1 : 0;
+                for (int k = 0; k < kBlock; ++k)
+                    favourite |= preference[static_cast<std::size_t>(first + k)] == 200 ? 1 : 0;
                 if (favourite == 0) continue;
             }
             for (int s = first; s < last; ++s)
-                if (r.preference(s) == 200)
+                if (preference[static_cast<std::size_t>(s)] == 200)
                     c.favoured_by[static_cast<std::size_t>(s)].push_back(static_cast<int>(i));
         }
     }
@@ -640,7 +648,7 @@ private:
             R& r = lg_.recruit(i);
             e_.SetStanding(i, school_, RS::kOut);
             bool any = false;
-            for (int s = 0; s < n_; ++s) any = any || r.standing(s) > 0;
+            for (const int32_t standing : r.standings(n_)) any = any || standing > 0;
             if (any) continue;
             // Nobody wants him any more: he starts over with every school of his field, or,
             // late in the season, gives up on college football.

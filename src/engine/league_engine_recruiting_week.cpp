@@ -2,6 +2,7 @@
 // official visits, committing, and (in week 6) the all-state and all-country honours.
 
 #include <algorithm>
+#include <span>
 
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
@@ -92,8 +93,9 @@ private:
         for (int s = 0; s < n_; ++s) e_.CountScholarshipsEx(s);
         for (const R& r : lg_.recruits) {
             if (r[R::Commitment] <= 0) continue;
+            const std::span<const int32_t> standing = r.standings(n_);
             for (int s = 0; s < n_; ++s) {
-                if (r.standing(s) != RS::kCommitted) continue;
+                if (standing[At(s)] != RS::kCommitted) continue;
                 ++e_.m_Commitments[At(s)];
                 if (r[R::Commitment] == 2) --lg_.school(s)[SchoolRecord::ScholarshipsLeft];
             }
@@ -120,6 +122,8 @@ private:
         const int field = r[R::FieldOfStudy];
         int visits = 0;
         std::vector<int> requests;
+        const std::span<int32_t> standing = r.standings(n_);
+        const std::span<const int32_t> preference = r.preferences(n_);
         // A school he has not heard from (0) or has dropped (-1) changes nothing here: a block
         // of them is passed over in one test (written so that the compiler makes it a few
         // vector compares).
@@ -128,15 +132,16 @@ private:
             const int last = std::min(first + kBlock, n_);
             if (last - first == kBlock) {
                 int heard = 0;
-                for (int k = 0; k < kBlock; ++k) heard |= r.standing(first + k) > 0 ? 1 : 0;
+                for (int k = 0; k < kBlock; ++k) heard |= standing[At(first + k)] > 0 ? 1 : 0;
                 if (heard == 0) continue;
             }
             for (int s = first; s < last; ++s) {
-                int32_t& st = r.standing(s);
+                int32_t& st = standing[At(s)];
                 if (st <= 0) continue;
                 if (!(field >= 14 && field <= 61 && lg_.school(s).course_value(field) != -1)) st = RS::kOut;
                 if (HostedVisit(st)) ++visits;
-                if (st >= 0 && RS::VisitRequested(st) && r.preference(s) >= threshold_) requests.push_back(s);
+                if (st >= 0 && RS::VisitRequested(st) && preference[At(s)] >= threshold_)
+                    requests.push_back(s);
             }
         }
 
@@ -151,16 +156,16 @@ private:
         if (requests.empty()) return decide;
         const int L = std::min(8 * week_ + 28, 100);
         std::stable_sort(requests.begin(), requests.end(),
-                         [&](int a, int b) { return r.standing(a) > r.standing(b); });
+                         [&](int a, int b) { return standing[At(a)] > standing[At(b)]; });
         for (const int s : requests) {
             if (visits == kMaxOfficialVisits) break;
-            if (week_ < 16 && !offered(r.standing(s))) break;
-            if (r.preference(s) < threshold_ + 8 && e_.RandInt(0, 99) > L) break;
-            r.standing(s) += RS::kVisitGranted - RS::kVisitAsked;
+            if (week_ < 16 && !offered(standing[At(s)])) break;
+            if (preference[At(s)] < threshold_ + 8 && e_.RandInt(0, 99) > L) break;
+            standing[At(s)] += RS::kVisitGranted - RS::kVisitAsked;
             ++visits;
             if (visits == kMaxOfficialVisits)
-                for (int o = 0; o < n_; ++o)
-                    if (RS::VisitState(r.standing(o)) < RS::kVisitGranted) r.standing(o) = RS::kOut;
+                for (int32_t& st : standing)
+                    if (RS::VisitState(st) < RS::kVisitGranted) st = RS::kOut;
             if (week_ > 15) decide = true;
         }
         return decide;
@@ -171,9 +176,11 @@ private:
         const R& r = lg_.recruit(ri);
         const int pos = std::clamp(static_cast<int>(r[R::Position]), 0, kPositionCount);
         // The school he has always wanted takes him when it can.
+        const std::span<const int32_t> standing = r.standings(n_);
+        const std::span<const int32_t> preference = r.preferences(n_);
         for (int s = 0; s < n_; ++s) {
-            const int st = r.standing(s);
-            if (offered(st) && HostedVisit(st) && r.preference(s) == 200 && position_free(s, pos) &&
+            const int st = standing[At(s)];
+            if (offered(st) && HostedVisit(st) && preference[At(s)] == 200 && position_free(s, pos) &&
                 scholarships_left(s) > reserve(s))
                 return {s, 2};
         }
@@ -190,14 +197,16 @@ private:
     // prestige on equal scores).
     Choice BestVisitedSchool(int ri, int pos) {
         const R& r = lg_.recruit(ri);
+        const std::span<const int32_t> standing = r.standings(n_);
+        const std::span<const int32_t> preference = r.preferences(n_);
         int top_offer_prestige = -1;
         for (int s = 0; s < n_; ++s)
-            if (offered(r.standing(s))) top_offer_prestige = std::max(top_offer_prestige, prestige(s));
+            if (offered(standing[At(s)])) top_offer_prestige = std::max(top_offer_prestige, prestige(s));
         Choice choice;
         int best_score = 0;
         for (int s = 0, candidates = 0; s < n_ && candidates < 5; ++s) {
-            const int st = r.standing(s);
-            if (!HostedVisit(st) || r.preference(s) < 50) continue;
+            const int st = standing[At(s)];
+            if (!HostedVisit(st) || preference[At(s)] < 50) continue;
             ++candidates;
             const bool has_offer = offered(st);
             int score = RS::Interest(st) + (has_offer ? 23 : 0);

@@ -1,6 +1,8 @@
 #pragma once
 // One college player, and one finished season of one.
 
+#include <span>
+
 #include "engine/int_record.h"
 
 namespace elm {
@@ -364,6 +366,17 @@ struct PlayerRecord : IntRecord<210> {
     int32_t development(int k) const { return ranged(kDevelopmentBase, 1, kDevelopedAttributes, k); }
     int32_t& potential(int k) { return ranged(kPotentialBase, 1, kDevelopedAttributes, k); }
     int32_t potential(int k) const { return ranged(kPotentialBase, 1, kDevelopedAttributes, k); }
+    // Development and potential of attributes 1..kDevelopedAttributes as one run each (attribute
+    // k at item k - 1), for the game's ratings, which check k once where it is asked for.
+    std::span<int32_t> developments() {
+        return ranged_run(kDevelopmentBase + 1, kDevelopedAttributes, kDevelopedAttributes);
+    }
+    std::span<const int32_t> developments() const {
+        return ranged_run(kDevelopmentBase + 1, kDevelopedAttributes, kDevelopedAttributes);
+    }
+    std::span<const int32_t> potentials() const {
+        return ranged_run(kPotentialBase + 1, kDevelopedAttributes, kDevelopedAttributes);
+    }
     // Statistic i of the current season block (PlayerSeasonRecord int i).
     int32_t& season(int i) { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }
     int32_t season(int i) const { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }

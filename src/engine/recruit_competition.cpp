@@ -1,11 +1,17 @@
 #include "engine/recruit_competition.h"
 
+#include <cstddef>
+
 namespace elm {
 
 int PlaceCompetition(const League& lg, int recruit, int school, const std::vector<int>& same_position,
                      const std::vector<int>& freshman_potentials) {
     namespace RS = RecruitStanding;
     const RecruitRecord& r = lg.recruit(recruit);
+    // The school is checked once here; each rival's standing is then read from his run.
+    if (school < 0 || school >= RecruitRecord::kMaxSchools)
+        FieldRangeFault(school, 0, RecruitRecord::kMaxSchools - 1);
+    const auto at = static_cast<std::size_t>(school);
     const int mine = r[RecruitRecord::PositionRank];
     int competition = kNoCompetition;
     for (const int o : same_position) {
@@ -13,7 +19,7 @@ int PlaceCompetition(const League& lg, int recruit, int school, const std::vecto
         const RecruitRecord& other = lg.recruit(o);
         const int theirs = other[RecruitRecord::PositionRank];
         if (theirs < mine - 90 || theirs > mine + 10) continue;
-        const int st = other.standing(school);
+        const int st = other.standings(RecruitRecord::kMaxSchools)[at];
         if (other[RecruitRecord::Commitment] == 0 && RS::Offered(st))
             competition = kOfferedRival;
         else if (other[RecruitRecord::Commitment] > 0 && st == RS::kCommitted)

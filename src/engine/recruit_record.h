@@ -1,6 +1,8 @@
 #pragma once
 // High-school seniors of the current class, and the high schools they come from.
 
+#include <span>
+
 #include "engine/int_record.h"
 
 namespace elm {
@@ -148,6 +150,16 @@ struct RecruitRecord : IntRecord<338> {
     int32_t standing(int school) const { return ranged(Standings, 0, kMaxSchools - 1, school); }
     int32_t& preference(int school) { return ranged(Preferences, 0, kMaxSchools - 1, school); }
     int32_t preference(int school) const { return ranged(Preferences, 0, kMaxSchools - 1, school); }
+    // The standings and preferences of schools 0 to `schools - 1`, checked once for a loop over
+    // the schools (which then reads them unchecked); more than kMaxSchools throws.
+    std::span<int32_t> standings(int schools) { return ranged_run(Standings, kMaxSchools, schools); }
+    std::span<const int32_t> standings(int schools) const {
+        return ranged_run(Standings, kMaxSchools, schools);
+    }
+    std::span<int32_t> preferences(int schools) { return ranged_run(Preferences, kMaxSchools, schools); }
+    std::span<const int32_t> preferences(int schools) const {
+        return ranged_run(Preferences, kMaxSchools, schools);
+    }
 };
 static_assert(sizeof(RecruitRecord) == RecruitRecord::kSize * 4);
 

@@ -462,14 +462,21 @@ void GameEngine::ApplyGameExperience() {
         for (const int limit : at.limits)
             if (plays >= limit) ++band;
         if (band == 0) continue;
-        PlayerRecord& p = league_.player(g[GP::PlayerIndex]);
+        // The slot passed SlotValid, and every attribute of kPlayDeveloped is one of the run's.
+        const std::span<int32_t> development =
+            league_.players[static_cast<std::size_t>(g[GP::PlayerIndex])].developments();
         static constexpr int kLo[] = {0, 0, 1, 1, 1, 2}, kHi[] = {0, 1, 1, 2, 3, 3};
         const int lo = kLo[band], hi = kHi[band];
         if (lo == hi) {  // a fixed gain: no draws
-            for (const int k : kPlayDeveloped) p.development(k) = std::clamp(p.development(k) + lo, 0, 100);
+            for (const int k : kPlayDeveloped) {
+                int32_t& d = development[static_cast<std::size_t>(k - 1)];
+                d = std::clamp(d + lo, 0, 100);
+            }
         } else {
-            for (const int k : kPlayDeveloped)
-                p.development(k) = std::clamp(p.development(k) + RandInt(lo, hi), 0, 100);
+            for (const int k : kPlayDeveloped) {
+                int32_t& d = development[static_cast<std::size_t>(k - 1)];
+                d = std::clamp(d + RandInt(lo, hi), 0, 100);
+            }
         }
     }
 }

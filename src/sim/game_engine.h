@@ -224,14 +224,14 @@ public:
     int SlotEndurance(int slot) const {
         if (!SlotValid(slot)) return 0;
         return SlotKept(slot, &SlotKeep::endurance,
-                        [this](int index) { return league_.player(index)[PlayerRecord::Endurance]; });
+                        [this](int index) { return ValidSlotPlayer(index)[PlayerRecord::Endurance]; });
     }
     // How prone a slot's player is to injury (0 for a slot without one): every play weighs the
     // twenty-two players on the field by it.
     int SlotInjuryProneness(int slot) const {
         if (!SlotValid(slot)) return 0;
         return SlotKept(slot, &SlotKeep::injury_proneness,
-                        [this](int index) { return InjuryProneness(league_.player(index)); });
+                        [this](int index) { return InjuryProneness(ValidSlotPlayer(index)); });
     }
 
     // Yards the side in possession needs to score.
@@ -242,16 +242,21 @@ public:
     const TeamPlanRecord& PlanOf(int side) const {
         const int school = s_.SideTeam[static_cast<std::size_t>(side)];
         if (static_cast<uint32_t>(school) >= sizes_.plans) return kEmptyPlan;
-        return league_.team_plan(school);
+        return league_.team_plans[static_cast<std::size_t>(school)];  // checked just above
     }
     const PlayerRecord* SlotPlayer(int slot) const {
         if (!SlotValid(slot)) return nullptr;
-        return &league_.player(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
+        return &ValidSlotPlayer(s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex]);
     }
     bool SlotValid(int slot) const {
         if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kGameSlots)) return false;
         const int idx = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
         return static_cast<uint32_t>(idx) < sizes_.players;
+    }
+    // The player of a slot SlotValid has passed: the index was checked against the table there,
+    // so it is not checked again on every read a play makes.
+    const PlayerRecord& ValidSlotPlayer(int index) const {
+        return league_.players[static_cast<std::size_t>(index)];
     }
 
     struct RolledPosition;

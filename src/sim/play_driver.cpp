@@ -10,34 +10,36 @@
 
 namespace elm {
 
+// The staff look-ups below check each index against its table themselves, and then read the row
+// without a second check: the plays ask for them many times a game.
 int GameEngine::HeadCoachOf(int side) const {
     const int school = s_.SideTeam[side];
     if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return -1;
-    const int coach = league_.team_staff(school)[TeamStaffSlots::HeadCoach];
+    const int coach = league_.staff_slots[static_cast<std::size_t>(school)][TeamStaffSlots::HeadCoach];
     return coach >= 0 && coach < static_cast<int>(league_.head_coaches.size()) ? coach : -1;
 }
 
 int GameEngine::CoachValue(int side, HeadCoachRecord::Field field, int fallback) const {
     const int coach = HeadCoachOf(side);
-    return coach < 0 ? fallback : league_.head_coach(coach)[field];
+    return coach < 0 ? fallback : league_.head_coaches[static_cast<std::size_t>(coach)][field];
 }
 
 int GameEngine::CoordinatorOf(int side, TeamStaffSlots::Field post) const {
     const int school = s_.SideTeam[side];
     if (school < 0 || school >= static_cast<int>(league_.staff_slots.size())) return -1;
-    return league_.team_staff(school)[post];
+    return league_.staff_slots[static_cast<std::size_t>(school)][post];
 }
 
 int GameEngine::CoordinatorValue(int side, OffensiveCoordRecord::Field field) const {
     const int who = CoordinatorOf(side, TeamStaffSlots::OffensiveCoord);
     if (who < 0 || who >= static_cast<int>(league_.offensive_coords.size())) return 0;
-    return league_.offensive_coord(who)[field];
+    return league_.offensive_coords[static_cast<std::size_t>(who)][field];
 }
 
 int GameEngine::CoordinatorValue(int side, DefensiveCoordRecord::Field field) const {
     const int who = CoordinatorOf(side, TeamStaffSlots::DefensiveCoord);
     if (who < 0 || who >= static_cast<int>(league_.defensive_coords.size())) return 0;
-    return league_.defensive_coord(who)[field];
+    return league_.defensive_coords[static_cast<std::size_t>(who)][field];
 }
 
 void GameEngine::RunOnePlay() {
@@ -222,9 +224,11 @@ const GameEngine::RatingContext& GameEngine::CurrentRatingContext(int unit, int 
 }
 
 int GameEngine::RateSlot(const SlotRatingRow& row, int unit, const RatingContext& context, int k) const {
-    const PlayerRecord& p = league_.player(row.player);
-    const int e = p.development(k);
-    const int f = p.potential(k);
+    // The slot and k were checked where the rating was asked for (UnitRatings).
+    const PlayerRecord& p = ValidSlotPlayer(row.player);
+    const auto a = static_cast<std::size_t>(k - 1);
+    const int e = p.developments()[a];
+    const int f = p.potentials()[a];
     int m = (100 - (100 - e) / 2) * f / 100 * row.percent / 100;
     const int h = row.attitude;
     const int l = h <= 30 ? h : (h <= 74 ? h + 10 : 100);
@@ -249,7 +253,7 @@ int GameEngine::RateAndKeep(int slot, int unit, const RatingContext& context, in
     const int32_t player = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
     const int percent = SlotPercent(slot);
     if (row.player != player || row.percent != percent) {
-        const PlayerRecord& p = league_.player(player);
+        const PlayerRecord& p = ValidSlotPlayer(player);
         row.player = player;
         row.percent = percent;
         row.attitude = p[PlayerRecord::Attitude];
@@ -309,7 +313,7 @@ int GameEngine::CompressMargin() const {
             // ones it was worked out for.
             const SlotKeep& kept = slot_keep_[static_cast<std::size_t>(slot)];
             const int32_t index = s_.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-            const int overall = league_.player(index)[PlayerRecord::CurrentOverall];
+            const int overall = ValidSlotPlayer(index)[PlayerRecord::CurrentOverall];
             sum += index == kept.player && overall == kept.overall ? kept.overall_share
                                                                    : OverallShare(overall, SlotPercent(slot));
         }
@@ -500,7 +504,7 @@ int GameEngine::InjuryProneness(const PlayerRecord& p) const {
     int v = p[PlayerRecord::InjuryCount];
     const int type = p[PlayerRecord::Injury];
     if (type >= 1 && type <= static_cast<int>(injuries.size()))
-        v += league_.fixed.injury(type - 1)[InjuryRecord::Aggravation];
+        v += injuries[static_cast<std::size_t>(type - 1)][InjuryRecord::Aggravation];  // checked just above
     return v;
 }
 

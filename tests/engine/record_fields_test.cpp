@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 #include "engine/league.h"
@@ -190,6 +191,46 @@ TEST(RecordFields, RangedHelpersRefuseItemsOutsideTheirRuns) {
     EXPECT_EQ(player.course_grade(4), player[PlayerRecord::MajorCourse] + 1);
     EXPECT_EQ(history.opponent_stat(13), 26);
     EXPECT_EQ(header.revenue_previous(CLeagueHeader::TvRevenue, 124), 405);
+}
+
+// A run checked once (for a loop that then reads it unchecked) holds the ranged helper's items
+// in order, and refuses a run longer than the helper's or of a negative length.
+TEST(RecordFields, RunsCheckedOnceHoldTheRangedHelpersItems) {
+    const RecruitRecord recruit = Numbered<RecruitRecord>();
+    const PlayerRecord player = Numbered<PlayerRecord>();
+    constexpr int kSchools = RecruitRecord::kMaxSchools;
+    struct Run {
+        const char* what;
+        std::function<std::span<const int32_t>(int)> run;
+        std::function<int32_t(int)> item;  // the ranged helper, by the run's item number
+        int max;
+    };
+    const Run runs[] = {
+        {"recruit standings", [&](int n) { return recruit.standings(n); },
+         [&](int s) { return recruit.standing(s); }, kSchools},
+        {"recruit preferences", [&](int n) { return recruit.preferences(n); },
+         [&](int s) { return recruit.preference(s); }, kSchools},
+        {"player developments", [&](int) { return player.developments(); },
+         [&](int i) { return player.development(i + 1); }, kDevelopedAttributes},
+        {"player potentials", [&](int) { return player.potentials(); },
+         [&](int i) { return player.potential(i + 1); }, kDevelopedAttributes},
+    };
+    for (const Run& r : runs) {
+        const std::span<const int32_t> whole = r.run(r.max);
+        ASSERT_EQ(whole.size(), static_cast<std::size_t>(r.max)) << r.what;
+        for (int i = 0; i < r.max; ++i)
+            EXPECT_EQ(whole[static_cast<std::size_t>(i)], r.item(i)) << r.what << " " << i;
+    }
+    EXPECT_EQ(recruit.standings(3).size(), 3u);
+    EXPECT_TRUE(recruit.standings(0).empty());
+    for (const int n : {kSchools + 1, -1}) {
+        EXPECT_THROW(recruit.standings(n), std::out_of_range) << n;
+        EXPECT_THROW(recruit.preferences(n), std::out_of_range) << n;
+    }
+    // A run a loop writes through is the record's own.
+    RecruitRecord changed = recruit;
+    changed.standings(kSchools)[7] = -1;
+    EXPECT_EQ(changed.standing(7), -1);
 }
 
 }  // namespace
