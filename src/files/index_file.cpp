@@ -127,14 +127,19 @@ bool IndexFileRead::needs_repair() const {
 IndexFileRead ReadIndexFile(const fs::path& path, const char* tag) {
     IndexFileRead result;
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) {
+    // A link is not followed: the index is the file at its own name.
+    if (lstat(path.c_str(), &st) != 0) {
         result.kind = errno == ENOENT ? IndexFileRead::Kind::Missing : IndexFileRead::Kind::Damaged;
         return result;
     }
     result.kind = IndexFileRead::Kind::Damaged;
     if (!S_ISREG(st.st_mode)) return result;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return result;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return result;
+    }
     std::string bytes;
     char buffer[65536];
     ssize_t n = 0;

@@ -1,5 +1,6 @@
 #include "files/saved_game.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -250,9 +251,12 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     league.coach_name.length = name_length;
     r.Bytes(league.coach_name.text.data(), CCoachNameRecord::kTextBytes);
 
-    // A game saved before job offers were kept ends here: its matrix starts empty.
+    // A game saved in the older layout before job offers were kept ends here: its matrix starts
+    // empty. A file of the current layout always holds the matrix, so one that ends here was
+    // cut short, and loading it would lose every offer without a word.
     league.job_offers.Clear();
-    if (r.AtEnd()) return;
+    if (old_layout && r.AtEnd()) return;
+    Expect(!r.AtEnd(), bad);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) league.job_offers.at(i, j) = r.Word();
     // The matrix is the last thing the layout holds. Bytes left over mean a count was misread
@@ -314,6 +318,13 @@ void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
 }
 
 }  // namespace
+
+int32_t NextFreeFileNumber(int32_t number, const std::function<bool(int32_t)>& taken) {
+    if (number < 1 || number > kMaxFileNumber) number = 1;
+    for (int32_t tried = 0; tried < kMaxFileNumber && taken(number); ++tried)
+        number = number == kMaxFileNumber ? 1 : number + 1;
+    return number;
+}
 
 fs::path SavedGamePath(const fs::path& base, const char* extension) {
     return fs::path(base.string() + extension);
@@ -436,13 +447,30 @@ std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
 
 namespace {
 
+// Opens an index file to write it: only a regular file, and a new one when `create` (emptied
+// when it was there). A link is never followed and a pipe or a socket never waited on, so
+// nothing put at the index's name takes the entries elsewhere or holds up the week.
+std::FILE* OpenIndexForWriting(const fs::path& path, bool create) {
+    const int fd =
+        open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (create && ftruncate(fd, 0) != 0)) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "r+b");
+    if (f == nullptr) close(fd);
+    return f;
+}
+
 // Where the next entry of an open index file goes: after its whole entries. A file whose count
 // matches its size is taken at its word; any other is read through. Nullopt when the file is
 // not an index with this tag.
-std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const char* tag, int32_t count) {
+std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const char* tag) {
     struct stat st {};
-    // Not a file on a disk (a device): no size to go by, so the count does.
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return count;
+    if (fstat(fileno(f), &st) != 0) return std::nullopt;
     std::array<unsigned char, 20> head{};
     if (std::fread(head.data(), 1, head.size(), f) == head.size() &&
         std::equal(tag, tag + 16, head.begin())) {
@@ -475,7 +503,7 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
         return engine.PutCharChecked(low, f) && engine.PutCharChecked(high, f);
     };
     if (count <= 0) {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::FILE* f = OpenIndexForWriting(path, true);
         if (f == nullptr) return IndexAppend::CannotCreate;
         bool ok = true;
         for (int i = 0; i < 16 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(tag[i]), f);
@@ -484,9 +512,9 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
         if (!ok) return IndexAppend::WriteFailed;
         count = 0;
     }
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    std::FILE* f = OpenIndexForWriting(path, false);
     if (f == nullptr) return IndexAppend::CannotOpen;
-    const std::optional<int32_t> next = NextIndexEntry(f, path, tag, count);
+    const std::optional<int32_t> next = NextIndexEntry(f, path, tag);
     if (!next) {
         std::fclose(f);
         return IndexAppend::CannotOpen;
@@ -507,9 +535,7 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
     ok = ok && std::fseek(f, 16L, SEEK_SET) == 0 && put_word(low, f) && put_word(high, f) &&
          engine.FlushChecked(f);
     // Whatever lay past the entries goes: the file is its head and its whole entries.
-    struct stat st {};
-    if (ok && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode))
-        ok = ftruncate(fileno(f), 20 + static_cast<off_t>(kIndexEntryBytes) * (count + 1)) == 0;
+    ok = ok && ftruncate(fileno(f), 20 + static_cast<off_t>(kIndexEntryBytes) * (count + 1)) == 0;
     std::fclose(f);
     return ok ? IndexAppend::Appended : IndexAppend::WriteFailed;
 }

@@ -107,8 +107,8 @@ TEST_F(SavedGameCommandsTest, SaveAsThatFailsLeavesNoEntryAndNoFiles) {
     }
     EXPECT_EQ(prompt_.asked().back().caption, "Disk Full");
     EXPECT_EQ(FileBytes(commands_.list_path()), list);
-    // A list that cannot take the entry.
-    test::WriteBytes(commands_.list_path(), {'S', 'a', 'v', 'e', 'G', 'm'});
+    // A list that cannot take the entry: another file's tag.
+    test::WriteBytes(commands_.list_path(), {'S', 'a', 'v', 'e', 'G', 'M'});
     const auto damaged = FileBytes(commands_.list_path());
     EXPECT_EQ(commands_.SaveGameAs(league_, "third"), SaveResult::Failed);
     EXPECT_EQ(FileBytes(commands_.list_path()), damaged);
