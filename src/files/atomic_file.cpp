@@ -171,12 +171,17 @@ std::optional<FileDigest> DigestOfFile(const fs::path& path) {
     std::optional<FileDigest> digest;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         FileDigest d;
-        d.hash = ContentHash(nullptr, 0);
-        std::array<uint8_t, 65536> buffer{};
-        ssize_t n = 0;
-        while ((n = read(fd, buffer.data(), buffer.size())) > 0) {
-            d.hash = ContentHash(buffer.data(), static_cast<std::size_t>(n), d.hash);
-            d.size += static_cast<uint64_t>(n);
+        d.hash = kContentHashStart;
+        // Each piece but the last fills the buffer, a whole number of the hash's eight-byte words.
+        static thread_local std::array<uint8_t, 1 << 16> buffer{};
+        ssize_t n = 1;
+        while (n > 0) {
+            std::size_t filled = 0;
+            while (filled < buffer.size() &&
+                   (n = read(fd, buffer.data() + filled, buffer.size() - filled)) > 0)
+                filled += static_cast<std::size_t>(n);
+            d.hash = ContentHash(buffer.data(), filled, d.hash);
+            d.size += filled;
         }
         if (n == 0) digest = d;
     }
@@ -259,7 +264,15 @@ std::string TargetOfTemporary(const std::string& name) {
 }  // namespace
 
 uint64_t ContentHash(const uint8_t* data, std::size_t n, uint64_t hash) {
-    for (std::size_t i = 0; i < n; ++i) hash = (hash ^ data[i]) * 0x100000001b3ULL;
+    constexpr uint64_t kPrime = 0x100000001b3ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) word = (word << 8) | data[i + static_cast<std::size_t>(b)];
+        hash = (hash ^ word) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < n; ++i) hash = (hash ^ data[i]) * kPrime;
     return hash;
 }
 

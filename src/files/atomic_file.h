@@ -71,9 +71,12 @@ private:
     int lock_fd_ = -1;
 };
 
-// The 64-bit FNV-1a hash of `n` bytes at `data`, going on from `hash` (a file read in pieces).
-// A commit record gives each file's hash; ContentHash(nullptr, 0) is the start value.
-uint64_t ContentHash(const uint8_t* data, std::size_t n, uint64_t hash = 0xcbf29ce484222325ULL);
+// The 64-bit content hash a commit record gives for each file: an FNV-style multiply and xor
+// over the bytes taken eight at a time (little-endian words), then the last bytes one by one.
+// A file read in pieces goes on from the hash of the pieces before, each piece but the last a
+// whole number of words; the first starts from kContentHashStart.
+inline constexpr uint64_t kContentHashStart = 0xcbf29ce484222325ULL;
+uint64_t ContentHash(const uint8_t* data, std::size_t n, uint64_t hash = kContentHashStart);
 
 // Where CommitTogether keeps the commit record of files whose first target is `first_target`:
 // a hidden file beside it, "." + the target's stem + ".cmt" (".00000001.cmt" for a saved game).
