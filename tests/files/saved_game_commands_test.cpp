@@ -146,6 +146,27 @@ TEST_F(SavedGameCommandsTest, CounterWrapsPastTenMillion) {
     EXPECT_EQ(names_.game_number, 10000000);
 }
 
+// The counter never goes on to a number that names a saved game (listed, or files of one in
+// the folder) nor past the eight digits: the next Save As would write over that game, or save
+// under a key the list cannot hold.
+TEST_F(SavedGameCommandsTest, TheCounterPassesOverSavedGamesAndStaysWithinEightDigits) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);  // 00000001
+    test::WriteBytes(Universe("00000002.fga"), {1});                       // an unlisted game's file
+    settings_.saved_game_counter = kMaxSavedGameCounter;
+    names_.next_base = Universe("10000000");
+    ASSERT_EQ(commands_.SaveGameAs(league_, "x"), SaveResult::Saved);
+    EXPECT_EQ(settings_.saved_game_counter, 3);
+    EXPECT_EQ(names_.next_base, Universe("00000003"));
+
+    std::unique_ptr<League> open;
+    state_.game_open = false;
+    settings_.saved_game_counter = kMaxFileNumber;
+    ASSERT_EQ(commands_.LoadGame("00000001", open), LoadResult::Loaded);
+    EXPECT_EQ(settings_.saved_game_counter, 3);
+    EXPECT_EQ(names_.next_base, Universe("00000003"));
+    EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, 3);
+}
+
 TEST_F(SavedGameCommandsTest, LoadReplacesTheOpenGameOnlyOnSuccess) {
     ASSERT_EQ(commands_.SaveGameAs(league_, "saved"), SaveResult::Saved);
     auto open = std::make_unique<League>(test::PatternedLeague());
