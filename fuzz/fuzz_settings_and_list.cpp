@@ -1,6 +1,7 @@
 // The settings file (zebrun.fgr) and the saved-game list (zebrun.fff): reading either, and
-// adding to and deleting from a damaged list. A damaged settings file is the game's fatal
-// error; a damaged list is refused and never made worse.
+// adding to and deleting from a damaged list. A settings file or a list cut short is read as far
+// as it is whole; a damaged settings file is the game's fatal error; a damaged list is refused
+// and never made worse.
 
 #include <cstdint>
 #include <cstdlib>

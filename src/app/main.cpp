@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
         startup = elm::StartupLoader(folders).Load();
     };
     if (const auto failed = elm::RunStartupLoader(load, prompt)) return *failed;
+    for (const std::string& notice : startup.notices)
+        prompt.Message(notice, elm::kUniverseFileDamagedCaption, elm::PromptIcon::Exclamation);
     elm::CMainFrame frame(std::move(folders), std::move(startup), prompt, rng, clock);
     prompt.SetParent(&frame);
     elm::OnQuitSignals(&frame, [&frame] { frame.QuitWithoutAsking(); });

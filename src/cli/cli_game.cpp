@@ -15,7 +15,10 @@ CliGame::CliGame(const CliContext& context)
       clock_(*context.clock),
       engine_(nullptr, *context.rng, prompt_),
       commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, engine_, prompt_,
-                progress_) {}
+                progress_) {
+    for (const std::string& notice : startup_.notices)
+        std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
+}
 
 std::unique_ptr<League> CliGame::Load(const std::string& key) {
     if (!IsGameKey(key)) {

@@ -9,6 +9,8 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -122,7 +124,11 @@ fs::path FolderOf(const fs::path& file) {
 
 bool SyncFolder(const fs::path& file) { return SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY); }
 
-constexpr const char* kCommitRecordHead = "commit 1";
+// "commit 1" records named the temporary files alone; "commit 2" gives each one's size and
+// content hash too, so that a finish can tell a whole file from a cut one and a renamed one
+// from a target that was there before.
+constexpr const char* kOlderCommitRecordHead = "commit 1";
+constexpr const char* kCommitRecordHead = "commit 2";
 constexpr const char* kCommitRecordEnd = "end";
 // A whole record is a few dozen bytes; one longer than this was not written by a save.
 constexpr std::size_t kCommitRecordMostBytes = 4096;
@@ -149,11 +155,73 @@ std::optional<std::string> KeyOfCommitRecord(const std::string& name) {
     return name.substr(1, 8);
 }
 
-// The temporary files the record of `key` names, in the order of their targets; nullopt when
-// it is not a whole record of that key's save: the head, the temporary file of the key's .fga
-// and of its .frc, both with the one ending they were made with, and the end, each line ended
-// by a line feed and nothing else in the file.
-std::optional<std::vector<std::string>> ParseCommitRecord(const std::string& text, const std::string& key) {
+// A file's size and content hash as a commit record gives them.
+struct FileDigest {
+    uint64_t size = 0;
+    uint64_t hash = 0;
+    bool operator==(const FileDigest&) const = default;
+};
+
+// The digest of the regular file at `path` (never read through a link, never waited on as a
+// pipe); nullopt when there is none or it cannot be read.
+std::optional<FileDigest> DigestOfFile(const fs::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<FileDigest> digest;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        FileDigest d;
+        d.hash = kContentHashStart;
+        // Each piece but the last fills the buffer, a whole number of the hash's eight-byte words.
+        static thread_local std::array<uint8_t, 1 << 16> buffer{};
+        ssize_t n = 1;
+        while (n > 0) {
+            std::size_t filled = 0;
+            while (filled < buffer.size() &&
+                   (n = read(fd, buffer.data() + filled, buffer.size() - filled)) > 0)
+                filled += static_cast<std::size_t>(n);
+            d.hash = ContentHash(buffer.data(), filled, d.hash);
+            d.size += filled;
+        }
+        if (n == 0) digest = d;
+    }
+    close(fd);
+    return digest;
+}
+
+std::string DigestText(const FileDigest& d) {
+    char text[64];
+    std::snprintf(text, sizeof text, " %llu %016llx", static_cast<unsigned long long>(d.size),
+                  static_cast<unsigned long long>(d.hash));
+    return text;
+}
+
+// " SIZE HASH" at the end of a record's line, as DigestText writes it: the digits of the size
+// without a leading zero (but for 0 itself), then sixteen lower-case hex digits.
+std::optional<FileDigest> ParseDigest(const std::string& text) {
+    const std::size_t space = text.find(' ', 1);
+    if (text.empty() || text[0] != ' ' || space == std::string::npos) return std::nullopt;
+    const std::string size = text.substr(1, space - 1), hash = text.substr(space + 1);
+    if (size.empty() || size.size() > 19 || !AllOf(size, 0, size.size(), IsDigit) ||
+        (size.size() > 1 && size[0] == '0'))
+        return std::nullopt;
+    if (hash.size() != 16 || hash.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return std::nullopt;
+    return FileDigest{std::stoull(size), std::stoull(hash, nullptr, 16)};
+}
+
+// What a whole record of a key's save names: each temporary file in the order of the targets,
+// with the size and hash it had when the record was written (none in an older record).
+struct CommitRecord {
+    std::vector<std::string> temps;
+    std::vector<std::optional<FileDigest>> digests;
+};
+
+// The record of `key` in `text`; nullopt when it is not a whole record of that key's save: the
+// head, the temporary file of the key's .fga and of its .frc, both with the one ending they
+// were made with (and, in the current form, each one's size and hash), and the end, each line
+// ended by a line feed and nothing else in the file.
+std::optional<CommitRecord> ParseCommitRecord(const std::string& text, const std::string& key) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
@@ -161,17 +229,31 @@ std::optional<std::vector<std::string>> ParseCommitRecord(const std::string& tex
         lines.push_back(text.substr(at, end - at));
         at = end + 1;
     }
-    if (lines.size() != kCommittedExtensions.size() + 2 || lines.front() != kCommitRecordHead ||
-        lines.back() != kCommitRecordEnd)
+    if (lines.size() != kCommittedExtensions.size() + 2 || lines.back() != kCommitRecordEnd)
         return std::nullopt;
-    std::vector<std::string> temps(lines.begin() + 1, lines.end() - 1);
-    const std::string& first = temps.front();
+    const bool older = lines.front() == kOlderCommitRecordHead;
+    if (!older && lines.front() != kCommitRecordHead) return std::nullopt;
+    CommitRecord record;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t space = older ? std::string::npos : line.find(' ');
+        if (!older && space == std::string::npos) return std::nullopt;
+        record.temps.push_back(line.substr(0, space));
+        if (older) {
+            record.digests.emplace_back();
+            continue;
+        }
+        const auto digest = ParseDigest(line.substr(space));
+        if (!digest) return std::nullopt;
+        record.digests.emplace_back(digest);
+    }
+    const std::string& first = record.temps.front();
     if (first.size() < kTemporaryEnding) return std::nullopt;
     const std::string ending = first.substr(first.size() - kTemporaryEnding);
     if (!AllOf(ending, 0, kTemporaryEnding, IsLetterOrDigit)) return std::nullopt;
-    for (std::size_t i = 0; i < temps.size(); ++i)
-        if (temps[i] != "." + key + kCommittedExtensions[i] + "." + ending) return std::nullopt;
-    return temps;
+    for (std::size_t i = 0; i < record.temps.size(); ++i)
+        if (record.temps[i] != "." + key + kCommittedExtensions[i] + "." + ending) return std::nullopt;
+    return record;
 }
 
 // The file a temporary file of ours replaces: "." + target + ".XXXXXX" gives the target.
@@ -180,6 +262,19 @@ std::string TargetOfTemporary(const std::string& name) {
 }
 
 }  // namespace
+
+uint64_t ContentHash(const uint8_t* data, std::size_t n, uint64_t hash) {
+    constexpr uint64_t kPrime = 0x100000001b3ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) word = (word << 8) | data[i + static_cast<std::size_t>(b)];
+        hash = (hash ^ word) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < n; ++i) hash = (hash ^ data[i]) * kPrime;
+    return hash;
+}
 
 fs::path CommitRecordPath(const fs::path& first_target) {
     return FolderOf(first_target) / ("." + first_target.stem().string() + ".cmt");
@@ -209,9 +304,16 @@ bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
     if (ok) {
         record.emplace(record_path);
         std::string text = std::string(kCommitRecordHead) + "\n";
-        for (const Pending& p : files) text += p.file.temp_.filename().string() + "\n";
+        for (const Pending& p : files) {
+            // The size and hash of what is on the disk, read back once it was synced: a finish
+            // goes by them, never by times that a copy, a restore or the clock can change.
+            const auto digest = DigestOfFile(p.file.temp_);
+            ok = ok && digest.has_value();
+            if (digest) text += p.file.temp_.filename().string() + DigestText(*digest) + "\n";
+        }
         text += std::string(kCommitRecordEnd) + "\n";
-        ok = record->is_open() && std::fwrite(text.data(), 1, text.size(), record->file()) == text.size();
+        ok = ok && record->is_open() &&
+             std::fwrite(text.data(), 1, text.size(), record->file()) == text.size();
         if (ok) Step(CommitStep::SyncRecord);
         ok = ok && record->Close(Sync::Now);
         if (ok) Step(CommitStep::PlaceRecord);
@@ -249,10 +351,6 @@ bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
 
 namespace {
 
-bool Later(const struct timespec& a, const struct timespec& b) {
-    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec >= b.tv_nsec;
-}
-
 // Something that is no file at the record's name (a folder, a link, a pipe): it names nothing,
 // and it goes so that the next save can put its record there. A folder goes only when it is
 // empty; one that holds anything is left, and the game loads all the same.
@@ -274,6 +372,7 @@ void DropDamagedRecord(const fs::path& record_path, const std::string& key, cons
         std::string name = text.substr(at, end - at);
         at = end + 1;
         if (!name.empty() && name.back() == '\r') name.pop_back();
+        name = name.substr(0, name.find(' '));  // a line of the current form ends in the digest
         if (!IsOurTemporaryName(name) || name.compare(0, 1 + key.size() + 1, "." + key + ".") != 0) continue;
         const fs::path temp = folder / name;
         const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -316,24 +415,26 @@ bool FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std:
         while (text.size() <= kCommitRecordMostBytes && (n = read(fd, buffer, sizeof buffer)) > 0)
             text.append(buffer, static_cast<std::size_t>(n));
         const fs::path folder = FolderOf(record_path);
-        auto temps = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, *key) : std::nullopt;
-        // The commit renames its files in order, so only the first ones can be gone, each
-        // because it was renamed: then its target was put in place after the record was.
+        auto record = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, *key) : std::nullopt;
+        // Each file is still waiting at its temporary name, whole as the record gives it, or was
+        // renamed: then its target is that very file. Anything else (a temporary file cut or
+        // emptied, a target that is not the new file, as a folder copied half-way through the
+        // commit, a restore or a clock set back leave them) is no whole save, and the pair in
+        // place stays. An older record gives no sizes or hashes to tell these apart: it is
+        // never honoured.
+        std::optional<std::vector<std::string>> temps;
         std::vector<bool> present;
+        if (record) temps = record->temps;
         for (std::size_t i = 0; temps && i < temps->size(); ++i) {
+            const auto& digest = record->digests[i];
+            const fs::path temp = folder / (*temps)[i];
             struct stat temp_st {};
-            if (lstat((folder / (*temps)[i]).c_str(), &temp_st) == 0) {
-                if (!S_ISREG(temp_st.st_mode)) temps.reset();
-                present.push_back(true);
-                continue;
-            }
-            struct stat target_st {};
-            const fs::path target = folder / TargetOfTemporary((*temps)[i]);
-            const bool renamed = (present.empty() || !present.back()) &&
-                                 lstat(target.c_str(), &target_st) == 0 && S_ISREG(target_st.st_mode) &&
-                                 Later(target_st.st_ctim, st.st_mtim);
-            if (!renamed) temps.reset();
-            present.push_back(false);
+            const bool there = lstat(temp.c_str(), &temp_st) == 0;
+            // The commit renames its files in order: only the first ones can be gone.
+            const bool in_order = there || present.empty() || !present.back();
+            const fs::path checked = there ? temp : folder / TargetOfTemporary((*temps)[i]);
+            if (!digest || !in_order || DigestOfFile(checked) != digest) temps.reset();
+            present.push_back(there);
         }
         if (!temps) {
             DropDamagedRecord(record_path, *key, text);

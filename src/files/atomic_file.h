@@ -3,6 +3,8 @@
 // goes to a temporary file in the same folder and is renamed over the old one only when
 // every byte was written, so a full disk or a crash never leaves a half-written save.
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -38,9 +40,9 @@ public:
     // as one, even when the program is killed or the power fails half-way. Every file's data
     // is sent to the disk before any is waited for, and no target is replaced unless every
     // file was written (`write_ok`), closed and synced. Then a commit record naming the
-    // temporary files is synced beside them (CommitRecordPath of the first target); from that
-    // instant the new files are the save, and the renames follow. A commit stopped before the
-    // record is in place leaves the old targets; one stopped after it is finished by
+    // temporary files, each with its size and content hash, is synced beside them (CommitRecordPath of the
+    // first target); from that instant the new files are the save, and the renames follow. A commit stopped
+    // before the record is in place leaves the old targets; one stopped after it is finished by
     // FinishInterruptedCommit (or RemoveStaleTemporaries) at the next start or load. Returns
     // true when every target now holds its new data; otherwise the old targets are untouched
     // and every temporary file is removed, unless a rename itself failed after the record was
@@ -69,6 +71,13 @@ private:
     int lock_fd_ = -1;
 };
 
+// The 64-bit content hash a commit record gives for each file: an FNV-style multiply and xor
+// over the bytes taken eight at a time (little-endian words), then the last bytes one by one.
+// A file read in pieces goes on from the hash of the pieces before, each piece but the last a
+// whole number of words; the first starts from kContentHashStart.
+inline constexpr uint64_t kContentHashStart = 0xcbf29ce484222325ULL;
+uint64_t ContentHash(const uint8_t* data, std::size_t n, uint64_t hash = kContentHashStart);
+
 // Where CommitTogether keeps the commit record of files whose first target is `first_target`:
 // a hidden file beside it, "." + the target's stem + ".cmt" (".00000001.cmt" for a saved game).
 std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target);
@@ -77,10 +86,12 @@ std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target
 // its record was in place: renames the temporary files the record names that are still there,
 // then removes the record. The record is honoured only when it is a regular file (never read
 // through a link, never waited on as a pipe) that names exactly the temporary files of its own
-// key's .fga and .frc, with the one ending they share (AtomicFile's partner), each still there
-// or renamed as a commit stopped between its renames leaves them: the first ones gone, their
-// targets put in place after the record. Any other record renames nothing and is removed with
-// the temporary files of its key that it names, which leaves the save made before whole. A
+// key's .fga and .frc, with the one ending they share (AtomicFile's partner), and each file
+// is, by its size and content hash, the one the record names: still at its temporary name, or
+// (only the first ones, as a commit stopped between its renames leaves them) already at its
+// target. Nothing goes by file times. Any other record (an older one without sizes and
+// hashes too) renames nothing and is removed with the temporary files of its key that it
+// names, which leaves the files in place as they are. A
 // folder at the record's name goes when it is empty and is passed over otherwise; a link or a
 // pipe there goes. Waits for a commit another copy of the game is making. True when no commit
 // is left unfinished (also when there was none, or the record could not be honoured); false

@@ -133,14 +133,19 @@ bool IndexFileRead::needs_repair() const {
 IndexFileRead ReadIndexFile(const fs::path& path, const char* tag) {
     IndexFileRead result;
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) {
+    // A link is not followed: the index is the file at its own name.
+    if (lstat(path.c_str(), &st) != 0) {
         result.kind = errno == ENOENT ? IndexFileRead::Kind::Missing : IndexFileRead::Kind::Damaged;
         return result;
     }
     result.kind = IndexFileRead::Kind::Damaged;
     if (!S_ISREG(st.st_mode)) return result;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return result;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return result;
+    }
     std::string bytes;
     char buffer[65536];
     ssize_t n = 0;
@@ -214,46 +219,32 @@ std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
     return static_cast<int32_t>(read.entries.size());
 }
 
-std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, const char* tag) {
-    IndexFileRead read = ReadIndexFile(path, tag);
-    // A count past the whole entries is a damaged list, not a shorter one (a load mends it).
-    if (read.kind != IndexFileRead::Kind::Read || read.count < 0 || read.lost_entries()) return std::nullopt;
-    read.entries.resize(static_cast<std::size_t>(read.count));
-    return std::move(read.entries);
-}
-
-// The entries of an index the loaded league holds (see ReadSavedGame); adds a notice when the
-// file was damaged. Nullopt for a file with another index's tag.
-std::optional<int32_t> IndexCountForLoad(const fs::path& path, const char* tag, const League& league,
-                                         const char* damaged, std::vector<std::string>& notices) {
-    const IndexFileRead read = ReadIndexFile(path, tag);
-    switch (read.kind) {
-        case IndexFileRead::Kind::Missing:
-            return 0;
-        case IndexFileRead::Kind::WrongTag:
-            return std::nullopt;
-        case IndexFileRead::Kind::Damaged:
-            notices.emplace_back(damaged);
-            return 0;
-        case IndexFileRead::Kind::Read:
-            break;
-    }
-    if (read.lost_entries()) notices.emplace_back(damaged);
-    const auto held = static_cast<int32_t>(EntriesTheLeagueHolds(read.entries, league));
-    // A file that cannot be written keeps its entries; the count still names only those held.
-    if (held != static_cast<int32_t>(read.entries.size()) || read.needs_repair()) CutIndexFile(path, held);
-    return held;
-}
-
 namespace {
+
+// Opens an index file to write it: only a regular file, and a new one when `create` (emptied
+// when it was there). A link is never followed and a pipe or a socket never waited on, so
+// nothing put at the index's name takes the entries elsewhere or holds up the week.
+std::FILE* OpenIndexForWriting(const fs::path& path, bool create) {
+    const int fd =
+        open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (create && ftruncate(fd, 0) != 0)) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "r+b");
+    if (f == nullptr) close(fd);
+    return f;
+}
 
 // Where the next entry of an open index file goes: after its whole entries. A file whose count
 // matches its size is taken at its word; any other is read through. Nullopt when the file is
 // not an index with this tag.
-std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const char* tag, int32_t count) {
+std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const char* tag) {
     struct stat st {};
-    // Not a file on a disk (a device): no size to go by, so the count does.
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return count;
+    if (fstat(fileno(f), &st) != 0) return std::nullopt;
     std::array<unsigned char, 20> head{};
     if (std::fread(head.data(), 1, head.size(), f) == head.size() &&
         std::equal(tag, tag + 16, head.begin())) {
@@ -286,7 +277,7 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
         return engine.PutCharChecked(low, f) && engine.PutCharChecked(high, f);
     };
     if (count <= 0) {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::FILE* f = OpenIndexForWriting(path, true);
         if (f == nullptr) return IndexAppend::CannotCreate;
         bool ok = true;
         for (int i = 0; i < 16 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(tag[i]), f);
@@ -295,9 +286,9 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
         if (!ok) return IndexAppend::WriteFailed;
         count = 0;
     }
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    std::FILE* f = OpenIndexForWriting(path, false);
     if (f == nullptr) return IndexAppend::CannotOpen;
-    const std::optional<int32_t> next = NextIndexEntry(f, path, tag, count);
+    const std::optional<int32_t> next = NextIndexEntry(f, path, tag);
     if (!next) {
         std::fclose(f);
         return IndexAppend::CannotOpen;
@@ -318,9 +309,7 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
     ok = ok && std::fseek(f, 16L, SEEK_SET) == 0 && put_word(low, f) && put_word(high, f) &&
          engine.FlushChecked(f);
     // Whatever lay past the entries goes: the file is its head and its whole entries.
-    struct stat st {};
-    if (ok && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode))
-        ok = ftruncate(fileno(f), 20 + static_cast<off_t>(kIndexEntryBytes) * (count + 1)) == 0;
+    ok = ok && ftruncate(fileno(f), 20 + static_cast<off_t>(kIndexEntryBytes) * (count + 1)) == 0;
     std::fclose(f);
     return ok ? IndexAppend::Appended : IndexAppend::WriteFailed;
 }

@@ -1,5 +1,9 @@
 #include "files/saved_game.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -247,9 +251,12 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     league.coach_name.length = name_length;
     r.Bytes(league.coach_name.text.data(), CCoachNameRecord::kTextBytes);
 
-    // A game saved before job offers were kept ends here: its matrix starts empty.
+    // A game saved in the older layout before job offers were kept ends here: its matrix starts
+    // empty. A file of the current layout always holds the matrix, so one that ends here was
+    // cut short, and loading it would lose every offer without a word.
     league.job_offers.Clear();
-    if (r.AtEnd()) return;
+    if (old_layout && r.AtEnd()) return;
+    Expect(!r.AtEnd(), bad);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) league.job_offers.at(i, j) = r.Word();
     // The matrix is the last thing the layout holds. Bytes left over mean a count was misread
@@ -311,6 +318,13 @@ void ReadRecordBookFile(const fs::path& path, RecordBook& book) {
 }
 
 }  // namespace
+
+int32_t NextFreeFileNumber(int32_t number, const std::function<bool(int32_t)>& taken) {
+    if (number < 1 || number > kMaxFileNumber) number = 1;
+    for (int32_t tried = 0; tried < kMaxFileNumber && taken(number); ++tried)
+        number = number == kMaxFileNumber ? 1 : number + 1;
+    return number;
+}
 
 fs::path SavedGamePath(const fs::path& base, const char* extension) {
     return fs::path(base.string() + extension);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,13 @@ constexpr int kPlayerTableSize = 10412;
 constexpr int kMaxSavedCount = 32767;
 constexpr int kRecordBookFileBytes = 1946016;
 constexpr int kIndexEntryBytes = 44;  // eight-digit file number, 36-byte description
+// Saved games, game logs and box scores are named by eight-digit numbers from 1.
+constexpr int32_t kMaxFileNumber = 99999999;
+
+// The first number from `number` on (going on from 1 after kMaxFileNumber) for which `taken` is
+// false; a `number` out of 1..kMaxFileNumber starts from 1. A counter set back, damaged or run
+// to its end thus never names a file another game wrote.
+int32_t NextFreeFileNumber(int32_t number, const std::function<bool(int32_t)>& taken);
 
 std::filesystem::path SavedGamePath(const std::filesystem::path& base, const char* extension);
 
@@ -124,8 +132,10 @@ std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const c
 // `count` (the entries the open game knows of) is 0. Otherwise the entry goes after the whole
 // entries the file holds, whatever its count says, so that it never lands on a listed entry
 // nor leaves blank ones before it; a file with another tag or no head takes none
-// (CannotOpen). The entry is written before the count, so a write that fails halfway leaves a
-// file whose count still matches its entries.
+// (CannotOpen). Only a regular file at `path` is written: a link there is never followed and a
+// pipe or a socket never waited on (CannotCreate, or CannotOpen when `count` is above 0). The
+// entry is written before the count, so a write that fails halfway leaves a file whose count
+// still matches its entries.
 enum class IndexAppend { Appended, CannotCreate, CannotOpen, WriteFailed };
 IndexAppend AppendIndexEntry(const std::filesystem::path& path, const char* tag, int32_t count,
                              int32_t file_number, std::string_view description, CLeagueEngine& engine);

@@ -60,6 +60,19 @@ bool SavedGameCommands::CopyIndexFile(const char* extension) {
     return file.Commit(ok);
 }
 
+int32_t SavedGameCommands::FreeGameNumber(int32_t counter) const {
+    const auto listed = ReadSavedGameList(list_path());
+    return NextFreeFileNumber(counter, [&](int32_t number) {
+        const std::string key = FormatGameKey(number);
+        if (FindSavedGame(listed.entries, key)) return true;
+        for (const char* extension : {".fga", ".frc", ".flo", ".fbo"}) {
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(SavedGamePath(BaseOf(key), extension), ec))) return true;
+        }
+        return false;
+    });
+}
+
 ListChange SavedGameCommands::CanAddToList() const {
     // The same refusals AddSavedGameEntry makes, found before anything is written.
     const auto list = ReadSavedGameList(list_path());
@@ -111,6 +124,7 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     names_.game_number = GameKeyNumber(key);
     settings_.saved_game_counter += 1;
     if (settings_.saved_game_counter > kMaxSavedGameCounter) settings_.saved_game_counter = 1;
+    settings_.saved_game_counter = FreeGameNumber(settings_.saved_game_counter);
     names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
     state_.named = true;
     WriteSettings();
@@ -156,7 +170,7 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
     if (regular_schools_ && city_names_ && game_schools_)
         *game_schools_ = SchoolNameTable(*open_league, *regular_schools_, *city_names_);
 
-    settings_.saved_game_counter += 1;
+    settings_.saved_game_counter = FreeGameNumber(settings_.saved_game_counter + 1);
     names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
     WriteSettings();
     return LoadResult::Loaded;

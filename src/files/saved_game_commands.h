@@ -99,6 +99,10 @@ public:
 
 private:
     bool CopyIndexFile(const char* extension);  // true when a copy was written
+    // `counter`, or the first number after it (within the eight digits) that names no saved
+    // game: neither the list nor the universe folder's files, which the next Save As would
+    // write over.
+    int32_t FreeGameNumber(int32_t counter) const;
     ListChange CanAddToList() const;
     void DeleteGameLogs(const std::filesystem::path& index, const char* tag, const char* log_extension);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
@@ -48,9 +49,32 @@ std::optional<Bytes> ReadImage(const std::filesystem::path& path, FileReadStatus
     return std::move(contents.bytes);
 }
 
-bool TagMatches(const Bytes& bytes) {
-    return bytes.size() >= kListHeaderBytes &&
-           std::equal(bytes.begin(), bytes.begin() + kTagLength, kSavedGameListTag);
+// The list image with only the entries it holds whole. A list cut short (inside its tag, its
+// count or an entry; an empty file too) is given the count of its whole entries and loses the
+// part of an entry; `cut_short` says so. nullopt when the file is another's (its tag) or its
+// count is negative: that is damage no cut makes.
+std::optional<Bytes> WholeList(Bytes bytes, bool* cut_short = nullptr) {
+    const std::string_view tag(kSavedGameListTag, kTagLength);
+    const std::size_t tag_bytes = std::min(bytes.size(), tag.size());
+    if (!std::equal(bytes.begin(), bytes.begin() + static_cast<long>(tag_bytes), tag.begin()))
+        return std::nullopt;
+    bool cut = false;
+    if (bytes.size() < kListHeaderBytes) {
+        bytes.assign(tag.begin(), tag.end());
+        bytes.resize(kListHeaderBytes, 0);
+        cut = true;
+    }
+    const int count = ReadCount(bytes);
+    if (count < 0) return std::nullopt;
+    const auto held = static_cast<int>(std::min<std::size_t>(
+        static_cast<std::size_t>(count), (bytes.size() - kListHeaderBytes) / kListEntryBytes));
+    if (held < count) {
+        WriteCount(bytes, held);
+        bytes.resize(EntryOffset(held));
+        cut = true;
+    }
+    if (cut_short) *cut_short = cut;
+    return bytes;
 }
 
 }  // namespace
@@ -81,11 +105,11 @@ SavedGameListRead ReadSavedGameList(const std::filesystem::path& path) {
     if (status == FileReadStatus::Unreadable) result.status = ListStatus::Corrupted;
     if (!bytes) return result;
     result.status = ListStatus::Corrupted;
-    if (!TagMatches(*bytes)) return result;
-    result.count = ReadCount(*bytes);
-    if (result.count < 0 || bytes->size() < EntryOffset(result.count)) return result;
+    const auto list = WholeList(*bytes, &result.cut_short);
+    if (!list) return result;
+    result.count = ReadCount(*list);
     for (int i = 0; i < result.count; ++i) {
-        const char* at = reinterpret_cast<const char*>(bytes->data() + EntryOffset(i));
+        const char* at = reinterpret_cast<const char*>(list->data() + EntryOffset(i));
         SavedGameEntry entry;
         entry.key.assign(at, kKeyLength);
         const std::string_view description(at + kKeyLength, kDescriptionLength);
@@ -109,13 +133,13 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
     auto existing = ReadImage(path, &status);
     if (status == FileReadStatus::Unreadable) return cannot_create;
     if (existing) {
-        // A list we cannot read is not ours to overwrite.
-        if (!TagMatches(*existing)) return cannot_create;
-        bytes = std::move(*existing);
+        // A list we cannot read is not ours to overwrite. One cut short takes the new entry
+        // after the entries it holds whole: padding it out to its count would invent entries.
+        auto list = WholeList(std::move(*existing));
+        if (!list) return cannot_create;
+        bytes = std::move(*list);
         count = ReadCount(bytes) + 1;
-        if (count < 1 || count > kMaxListEntries) return cannot_create;
-        // A list cut short of its own count is damaged: padding it out would invent entries.
-        if (bytes.size() < EntryOffset(count - 1)) return cannot_create;
+        if (count > kMaxListEntries) return cannot_create;
     } else {
         bytes.assign(kTagLength + 2, 0);
         std::copy_n(kSavedGameListTag, kTagLength, bytes.begin());
@@ -144,10 +168,11 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CL
     ListDelete result;
     result.message = kCannotAlterList;
     result.caption = kDeleteGameErrorCaption;
-    auto bytes = ReadImage(path);
-    if (!bytes || !TagMatches(*bytes)) return result;
+    const auto image = ReadImage(path);
+    auto bytes = image ? WholeList(*image) : std::nullopt;
+    if (!bytes) return result;
     const int n = ReadCount(*bytes);
-    if (index < 0 || index >= n || bytes->size() < EntryOffset(n)) return result;
+    if (index < 0 || index >= n) return result;
     WriteCount(*bytes, n - 1);
     int write = 0;
     for (int i = 0; i < n; ++i) {

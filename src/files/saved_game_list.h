@@ -17,6 +17,8 @@ class Clock;
 inline constexpr const char* kSavedGameListFileName = "zebrun.fff";
 inline constexpr const char* kSavedGameListTag = "SaveGmDataFile11";
 inline constexpr const char* kSavedGameListCorrupted = "The Saved Game database has been corrupted";
+inline constexpr const char* kSavedGameListCutShort =
+    "The list of saved games was cut short. Only the saved games it held whole are listed.";
 inline constexpr const char* kNoSavedGames = "There are no saved games files available";
 inline constexpr const char* kNoSavedGamesCaption = "Please Begin a New Game";
 inline constexpr const char* kCannotCreateGameFile = "Unable to create game file";
@@ -51,11 +53,13 @@ enum class ListStatus { Ok, Missing, Corrupted };
 struct SavedGameListRead {
     ListStatus status = ListStatus::Missing;
     std::vector<SavedGameEntry> entries;
-    int32_t count = 0;  // the count field, as stored (the list may be cut short of it)
+    int32_t count = 0;       // the entries it holds whole (its count field unless cut short)
+    bool cut_short = false;  // the file ended before its count's last entry (or inside its head)
 };
 
-// Reads the list. A missing file is Missing; a wrong tag, a negative count, or a file that ends
-// before its last entry is Corrupted.
+// Reads the list. A missing file is Missing; a wrong tag or a negative count is Corrupted. A
+// list cut short (also an empty file, or one cut inside its tag) is read with the entries it
+// holds whole and `cut_short`; the next change writes it back with only those.
 SavedGameListRead ReadSavedGameList(const std::filesystem::path& path);
 
 // The Save As screen's default description: the school's name, " on ", the weekday, month and

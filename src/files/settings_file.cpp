@@ -1,10 +1,15 @@
 #include "files/settings_file.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
+#include "platform/file_read.h"
 
 namespace elm {
 namespace {
@@ -35,17 +40,52 @@ GMRecord ReadRecord(DataFileReader& r) {
     return rec;
 }
 
-Settings ReadBody(DataFileReader& r, bool with_time_management) {
+// Bytes added after a settings file read for the parts it holds whole: more than any text or
+// value can take, so that a read of the padded file fails only on damage, never on the cut.
+constexpr std::size_t kReadPadding = 65536;
+
+// Reads the settings after the tag from `r`, a file of `size` bytes padded with zeros. A file
+// cut short keeps every setting it holds whole; the ones after the cut (and one the cut goes
+// through) keep their defaults, and `cut_short` says so. Damage a padding cannot explain (a
+// negative text length) throws DataFileError.
+Settings ReadBody(DataFileReader& r, std::size_t size, bool with_time_management, bool& cut_short) {
     Settings s;
-    for (auto& rec : s.gm_records) rec = ReadRecord(r);
-    s.saved_game_counter = r.SettingsCounter();
-    s.game_log_counter = r.SettingsCounter();
-    s.box_score_counter = r.SettingsCounter();
-    for (auto& word : s.options.words) word = r.Word();
-    for (auto& c : s.custom_colors.components) c = r.Word();
+    // Each part is taken only when it ended inside the file.
+    auto whole = [&] {
+        if (r.position() <= size) return true;
+        cut_short = true;
+        return false;
+    };
+    auto body = [&] {
+        for (auto& rec : s.gm_records) {
+            GMRecord read = ReadRecord(r);
+            if (!whole()) return;
+            rec = std::move(read);
+        }
+        for (int32_t* counter : {&s.saved_game_counter, &s.game_log_counter, &s.box_score_counter}) {
+            const int32_t read = r.SettingsCounter();
+            if (!whole()) return;
+            *counter = read;
+        }
+        for (auto& word : s.options.words) {
+            const int32_t read = r.Word();
+            if (!whole()) return;
+            word = read;
+        }
+        for (auto& c : s.custom_colors.components) {
+            const int32_t read = r.Word();
+            if (!whole()) return;
+            c = read;
+        }
+        if (!with_time_management) return;
+        for (auto& t : s.time_management) {
+            const int32_t read = r.Word();
+            if (!whole()) return;
+            t = read;
+        }
+    };
+    body();
     KeepOptionsInRange(s.options, s.custom_colors);
-    if (with_time_management)
-        for (auto& t : s.time_management) t = r.Word();
     return s;
 }
 
@@ -57,19 +97,37 @@ std::string RecordDateText(const Clock& clock) {
 }
 
 SettingsRead ReadSettingsFile(const std::filesystem::path& path) {
-    FileReadStatus status = FileReadStatus::Ok;
-    auto reader = DataFileReader::Open(path, &status);
-    if (status == FileReadStatus::Unreadable) throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
-    if (!reader) return {};
-    const std::string tag = reader->ReadTag();
-    if (tag != kSettingsTag && tag != kSettingsTagV11)
+    FileContents contents = ReadWholeFile(path);
+    if (contents.status == FileReadStatus::Unreadable)
         throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
+    if (!contents.ok()) return {};
+    std::vector<uint8_t>& bytes = contents.bytes;
+    const std::size_t size = bytes.size();
+    SettingsRead result;
+    result.existed = true;
+    // A file cut inside its tag (or empty) is a settings file cut short; any other bytes there
+    // are another file's tag.
+    const std::string_view tag = kSettingsTag;
+    const std::size_t tag_bytes = std::min(size, tag.size());
+    if (!std::equal(bytes.begin(), bytes.begin() + static_cast<long>(tag_bytes), tag.begin())) {
+        const std::string_view older = kSettingsTagV11;
+        if (size < tag.size() || !std::equal(bytes.begin(), bytes.begin() + 16, older.begin()))
+            throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
+    }
+    if (size < tag.size()) {
+        result.cut_short = true;
+        return result;
+    }
+    const bool current = std::equal(tag.begin(), tag.end(), bytes.begin());
+    bytes.resize(size + kReadPadding, 0);
+    DataFileReader reader(std::move(bytes));
+    reader.ReadTag();
     try {
-        return {ReadBody(*reader, tag == kSettingsTag), true};
+        result.settings = ReadBody(reader, size, current, result.cut_short);
     } catch (const DataFileError&) {
-        // A cut-off settings file is as damaged as one with the wrong tag.
         throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
     }
+    return result;
 }
 
 bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CLeagueEngine& engine) {

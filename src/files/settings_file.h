@@ -19,6 +19,14 @@ inline constexpr const char* kSettingsFileName = "zebrun.fgr";
 inline constexpr const char* kSettingsTag = "GMRecsDataFile12";
 inline constexpr const char* kSettingsTagV11 = "GMRecsDataFile11";  // no time-management values
 inline constexpr const char* kSettingsCorrupted = "The General Manager Records database has been corrupted";
+inline constexpr const char* kSettingsCutShort =
+    "The settings file was cut short. The settings it held whole were kept; the others take their "
+    "default values.";
+inline constexpr const char* kSettingsCounterOutOfRange =
+    "A file counter in the settings file was out of range. It goes on from the first number that "
+    "names no file.";
+// The caption of what start-up found damaged in the universe's own files and went on without.
+inline constexpr const char* kUniverseFileDamagedCaption = "Data File Warning";
 
 // One entry of the head coaches' hall: 0..7 best single seasons, 8..15 best careers.
 struct GMRecord {
@@ -67,11 +75,13 @@ std::string RecordDateText(const Clock& clock);
 
 struct SettingsRead {
     Settings settings;
-    bool existed = false;  // false: the file was missing and the defaults apply
+    bool existed = false;    // false: the file was missing and the defaults apply
+    bool cut_short = false;  // the file ended early: what came after the cut has its defaults
 };
 
-// Reads the settings file. A missing file gives the defaults; a wrong tag or a file that ends
-// before its layout does throws FatalError (the game cannot go on with damaged records).
+// Reads the settings file. A missing file gives the defaults. A file cut short (also empty, or
+// cut inside its tag) keeps every setting it holds whole and gives the others their defaults;
+// a wrong tag, or damage that is no cut (a negative text length), throws FatalError.
 SettingsRead ReadSettingsFile(const std::filesystem::path& path);
 
 // Rewrites the settings file whole, always as the current version. The new file replaces the

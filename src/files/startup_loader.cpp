@@ -1,17 +1,59 @@
 #include "files/startup_loader.h"
 
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+
 #include "files/atomic_file.h"
+#include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
 namespace {
 
+namespace fs = std::filesystem;
+
+bool AnyThere(const fs::path& folder, int32_t number, std::initializer_list<const char*> extensions) {
+    char name[16];
+    for (const char* extension : extensions) {
+        std::snprintf(name, sizeof name, "%08d", static_cast<int>(number));
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(folder / (name + std::string(extension)), ec))) return true;
+    }
+    return false;
+}
+
+// The settings file's counters name files: taken as written, one out of the eight digits (a
+// damaged file) would name files that hold other games, or none at all. Each goes on from the
+// first number that names no file of its kind; one that was out of range is said.
+void KeepCountersOnFreeNumbers(const RunFolders& folders, const std::vector<SavedGameEntry>& listed,
+                               StartupResult& r) {
+    Settings& s = r.settings;
+    bool out_of_range = false;
+    for (const int32_t counter : {s.saved_game_counter, s.game_log_counter, s.box_score_counter})
+        out_of_range = out_of_range || counter < 1 || counter > kMaxFileNumber;
+    // Without the settings file the counter restarts at 1: keep it clear of every saved game.
+    int32_t saved = s.saved_game_counter;
+    if (saved >= 1 && saved <= kMaxFileNumber) saved = CounterPastSavedGames(saved, listed);
+    s.saved_game_counter = NextFreeFileNumber(saved, [&](int32_t number) {
+        return FindSavedGame(listed, FormatGameKey(number)) ||
+               AnyThere(folders.universe, number, {".fga", ".frc", ".flo", ".fbo"});
+    });
+    s.game_log_counter = NextFreeFileNumber(
+        s.game_log_counter, [&](int32_t number) { return AnyThere(folders.universe, number, {".flg"}); });
+    s.box_score_counter = NextFreeFileNumber(
+        s.box_score_counter, [&](int32_t number) { return AnyThere(folders.universe, number, {".fbx"}); });
+    if (out_of_range) r.notices.emplace_back(kSettingsCounterOutOfRange);
+}
+
 void ReadSettingsAndColours(const RunFolders& folders, StartupResult& r) {
     r.color_scheme = StartColorScheme();
     auto settings = ReadSettingsFile(folders.universe / kSettingsFileName);
     r.settings = settings.settings;
     r.settings_existed = settings.existed;
+    if (settings.cut_short) r.notices.emplace_back(kSettingsCutShort);
     r.names.game_number = settings.existed ? r.settings.saved_game_counter : 0;
     ApplyColorScheme(r.settings.options, r.settings.custom_colors, r.color_scheme);
 }
@@ -20,9 +62,9 @@ void ReadSavedGameListState(const RunFolders& folders, StartupResult& r) {
     const auto list = ReadSavedGameList(folders.universe / kSavedGameListFileName);
     if (list.status == ListStatus::Corrupted)
         throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
+    if (list.cut_short) r.notices.emplace_back(kSavedGameListCutShort);
     r.state.saved_games_exist = list.status == ListStatus::Ok && list.count > 0;
-    // Without the settings file the counter restarts at 1: keep it clear of every saved game.
-    r.settings.saved_game_counter = CounterPastSavedGames(r.settings.saved_game_counter, list.entries);
+    KeepCountersOnFreeNumbers(folders, list.entries, r);
 }
 
 // The universe's names and the fixed tables, each name file from the user's copy when it opens.

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/league.h"
 #include "files/game_options.h"
@@ -54,6 +56,9 @@ struct StartupResult {
     // Every school of the open game, regular and elite, made at New Game and Load; the
     // universe's team names above stay the regular schools only.
     TeamNames game_schools;
+    // What the load found cut short in the settings file or the saved-game list and went on
+    // without, for the player (caption kUniverseFileDamagedCaption).
+    std::vector<std::string> notices;
 };
 
 class StartupLoader {

@@ -2,6 +2,7 @@
 // user's depth-chart check; the record names of the list; the week's recruiting pass.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "files/saved_game.h"
 #include "records/season_history.h"
@@ -435,8 +436,13 @@ void WeekSimulator::SkipNumbersInUse(bool log, bool box) {
         return std::filesystem::exists(
             std::filesystem::symlink_status(GameFilePath(setup_.folder, number, extension), ec));
     };
-    while (log && taken(setup_.game_log_counter, kGameLogExtension)) ++setup_.game_log_counter;
-    while (box && taken(setup_.box_score_counter, kBoxScoreExtension)) ++setup_.box_score_counter;
+    // A counter at the end of the eight digits goes on from 1 the same way.
+    if (log)
+        setup_.game_log_counter = NextFreeFileNumber(
+            setup_.game_log_counter, [&](int32_t number) { return taken(number, kGameLogExtension); });
+    if (box)
+        setup_.box_score_counter = NextFreeFileNumber(
+            setup_.box_score_counter, [&](int32_t number) { return taken(number, kBoxScoreExtension); });
 }
 
 void WeekSimulator::KeepCountersAhead(bool log, bool box) {
@@ -446,8 +452,11 @@ void WeekSimulator::KeepCountersAhead(bool log, bool box) {
     const bool log_short = log && setup_.game_log_counter >= kept_log_counter_;
     const bool box_short = box && setup_.box_score_counter >= kept_box_counter_;
     if (!log_short && !box_short) return;
-    if (log_short) kept_log_counter_ = setup_.game_log_counter + kNumbersAhead;
-    if (box_short) kept_box_counter_ = setup_.box_score_counter + kNumbersAhead;
+    const auto ahead = [](int32_t counter) {
+        return static_cast<int32_t>(std::min<int64_t>(int64_t{counter} + kNumbersAhead, INT32_MAX));
+    };
+    if (log_short) kept_log_counter_ = ahead(setup_.game_log_counter);
+    if (box_short) kept_box_counter_ = ahead(setup_.box_score_counter);
     kept_log_counter_ = std::max(kept_log_counter_, setup_.game_log_counter);
     kept_box_counter_ = std::max(kept_box_counter_, setup_.box_score_counter);
     counters_kept_ = true;

@@ -110,7 +110,7 @@ TEST_F(CliSavedGamesTest, DeleteRemovesTheGame) {
 }
 
 TEST_F(CliSavedGamesTest, DamagedSettingsEndTheProgramAndNothingIsWritten) {
-    test::WriteBytes(Universe() / "zebrun.fgr", {'G', 'M', 'R', 'e', 'c', 's'});
+    test::WriteBytes(Universe() / "zebrun.fgr", {'G', 'M', 'R', 'E', 'C', 'S'});  // not its tag
     const auto run = Cli("list");
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "Please Reinstall Game: The General Manager Records database has been corrupted\n");

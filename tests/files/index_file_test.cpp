@@ -3,12 +3,18 @@
 
 #include "files/index_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
 
 #include "engine/league_engine.h"
+#include "files/file_size_limit.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "platform/progress.h"
@@ -96,12 +102,15 @@ TEST_F(IndexFileTest, FailuresAreReportedAndTheCountStaysWithTheEntries) {
     EXPECT_EQ(AppendIndexEntry(folder.path() / "missing" / "x.flo", kGameLogIndexTag, 3, 1, "a", engine),
               IndexAppend::CannotOpen);
     // A write that fails: the disk is full.
-    std::error_code ec;
-    fs::create_symlink("/dev/full", folder.path() / "full.flo", ec);
-    if (ec) GTEST_SKIP() << "no /dev/full here";
-    EXPECT_EQ(AppendIndexEntry(folder.path() / "full.flo", kGameLogIndexTag, 1, 2, "b", engine),
-              IndexAppend::WriteFailed);
+    ASSERT_EQ(AppendIndexEntry(folder.path() / "full.flo", kGameLogIndexTag, 0, 1, "a", engine),
+              IndexAppend::Appended);
+    {
+        test::FileSizeLimit full(70);
+        EXPECT_EQ(AppendIndexEntry(folder.path() / "full.flo", kGameLogIndexTag, 1, 2, "b", engine),
+                  IndexAppend::WriteFailed);
+    }
     EXPECT_TRUE(engine.disk_full());
+    EXPECT_EQ(ReadIndexCount(folder.path() / "full.flo", kGameLogIndexTag), 1);
     // An entry cut short by a full disk leaves the old count, which still names whole entries.
     ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 0, 1, "one", engine), IndexAppend::Appended);
     auto bytes = test::FileBytes(Path());
@@ -114,6 +123,69 @@ TEST_F(IndexFileTest, FailuresAreReportedAndTheCountStaysWithTheEntries) {
     ASSERT_EQ(entries->size(), 2u);
     EXPECT_EQ((*entries)[1].number, "00000002");
     EXPECT_EQ((*entries)[1].description, "two");
+}
+
+// Something else at an index's name: a pipe (read by someone, so that a write would not block
+// the test), a socket, a link to nowhere and a link to another index. None is written through or
+// waited on; the append fails as for a file that cannot be made, and what lies at the name or
+// behind the link stays as it was.
+TEST_F(IndexFileTest, APipeASocketOrALinkAtTheIndexIsNeitherFollowedNorWaitedOn) {
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path other_index = elsewhere / "00000009.flo";
+    ASSERT_EQ(AppendIndexEntry(other_index, kGameLogIndexTag, 0, 1, "other game", engine),
+              IndexAppend::Appended);
+    const auto other_bytes = test::FileBytes(other_index);
+    struct Case {
+        const char* what;
+        std::function<int()> make;  // puts the thing at Path(); a descriptor to close after, or -1
+    };
+    const std::vector<Case> cases = {
+        {"a pipe",
+         [this] {
+             EXPECT_EQ(mkfifo(Path().c_str(), 0644), 0);
+             return open(Path().c_str(), O_RDONLY | O_NONBLOCK);
+         }},
+        {"a socket",
+         [this] {
+             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", Path().c_str());
+             EXPECT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             return s;
+         }},
+        {"a link to nowhere",
+         [this, &elsewhere] {
+             fs::create_symlink(elsewhere / "nowhere.flo", Path());
+             return -1;
+         }},
+        {"a link to another game's index",
+         [this, &other_index] {
+             fs::create_symlink(other_index, Path());
+             return -1;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const int32_t count : {0, 1}) {
+            const int held = c.make();
+            const auto type = fs::symlink_status(Path()).type();
+            const IndexAppend result = AppendIndexEntry(Path(), kGameLogIndexTag, count, 2, "new", engine);
+            EXPECT_EQ(result, count == 0 ? IndexAppend::CannotCreate : IndexAppend::CannotOpen)
+                << c.what << " " << count;
+            EXPECT_EQ(fs::symlink_status(Path()).type(), type) << c.what;
+            if (held >= 0 && fs::is_fifo(fs::symlink_status(Path()))) {
+                char byte = 0;
+                EXPECT_LE(read(held, &byte, 1), 0) << c.what << ": written into the pipe";
+            }
+            if (held >= 0) close(held);
+            EXPECT_FALSE(fs::exists(elsewhere / "nowhere.flo")) << c.what << " " << count;
+            EXPECT_EQ(test::FileBytes(other_index), other_bytes) << c.what << " " << count;
+            // A load lists nothing from it and does not follow it either.
+            EXPECT_EQ(ReadIndexCount(Path(), kGameLogIndexTag), std::nullopt) << c.what;
+            fs::remove(Path());
+        }
+    }
 }
 
 // An index whose count disagrees with what it holds lists its whole entries, and the next

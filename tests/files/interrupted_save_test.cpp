@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <vector>
@@ -124,6 +125,14 @@ int steps_before_kill = -1;
 void RecordStep(CommitStep step, int) { recorded_steps.push_back(step); }
 void KillAtStep(CommitStep, int) {
     if (steps_before_kill-- == 0) raise(SIGKILL);
+}
+
+// A line of a commit record: the temporary file's name, the size and the hash of `bytes`.
+std::string RecordLine(const std::string& name, const std::vector<uint8_t>& bytes) {
+    char digest[64];
+    std::snprintf(digest, sizeof digest, " %zu %016llx", bytes.size(),
+                  static_cast<unsigned long long>(ContentHash(bytes.data(), bytes.size())));
+    return name + digest;
 }
 
 class StoppedCommitTest : public InterruptedSaveTest {
@@ -257,7 +266,8 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
     const fs::path& u = folders_.universe;
     const fs::path record = CommitRecordPath(Base().string() + ".fga");
     const std::string own_fga = ".00000001.fga.Ab3xYz", own_frc = ".00000001.frc.Ab3xYz";
-    const std::string whole = "commit 1\n" + own_fga + "\n" + own_frc + "\nend\n";
+    const std::string fga_line = RecordLine(own_fga, new_fga), frc_line = RecordLine(own_frc, new_frc);
+    const std::string whole = "commit 2\n" + fga_line + "\n" + frc_line + "\nend\n";
     // Files that belong to others, with the bytes each must keep.
     const std::vector<std::pair<std::string, std::vector<uint8_t>>> others = {
         {"00000002.fga", {2, 1}},         {"00000002.frc", {2, 2}},         {".00000002.fga.Ab3xYz", {2, 3}},
@@ -286,15 +296,27 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
              test::WriteBytes(u / "elsewhere", std::vector<uint8_t>(whole.begin(), whole.end()));
              fs::create_symlink(u / "elsewhere", record);
          }},
-        {"a name altered", text_record("commit 1\n.00000001.fga.Ab3xYq\n" + own_frc + "\nend\n")},
-        {"an extension altered", text_record("commit 1\n.00000001.fgb.Ab3xYz\n" + own_frc + "\nend\n")},
-        {"the first line lost", text_record("commit 1\n" + own_frc + "\nend\n")},
-        {"the second line lost", text_record("commit 1\n" + own_fga + "\nend\n")},
-        {"a key digit changed", text_record("commit 1\n" + own_fga + "\n.00000002.frc.Ab3xYz\nend\n")},
-        {"another key's pair", text_record("commit 1\n.00000002.fga.Ab3xYz\n.00000002.frc.Ab3xYz\nend\n")},
-        {"the list and the settings", text_record("commit 1\n.zebrun.fff.Ab3xYz\n.zebrun.fgr.Ab3xYz\nend\n")},
-        {"the pair named twice",
-         text_record("commit 1\n" + own_fga + "\n" + own_frc + "\n" + own_fga + "\n" + own_frc + "\nend\n")},
+        {"a name altered", text_record("commit 2\n" + RecordLine(".00000001.fga.Ab3xYq", new_fga) + "\n" +
+                                       frc_line + "\nend\n")},
+        {"an extension altered", text_record("commit 2\n" + RecordLine(".00000001.fgb.Ab3xYz", new_fga) +
+                                             "\n" + frc_line + "\nend\n")},
+        {"the first line lost", text_record("commit 2\n" + frc_line + "\nend\n")},
+        {"the second line lost", text_record("commit 2\n" + fga_line + "\nend\n")},
+        {"a key digit changed", text_record("commit 2\n" + fga_line + "\n" +
+                                            RecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
+        {"another key's pair", text_record("commit 2\n" + RecordLine(".00000002.fga.Ab3xYz", new_fga) + "\n" +
+                                           RecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
+        {"the list and the settings",
+         text_record("commit 2\n" + RecordLine(".zebrun.fff.Ab3xYz", {3, 2}) + "\n" +
+                     RecordLine(".zebrun.fgr.Ab3xYz", {4, 2}) + "\nend\n")},
+        {"the pair named twice", text_record("commit 2\n" + fga_line + "\n" + frc_line + "\n" + fga_line +
+                                             "\n" + frc_line + "\nend\n")},
+        {"no sizes or hashes (an older record)",
+         text_record("commit 1\n" + own_fga + "\n" + own_frc + "\nend\n")},
+        {"a hash altered", text_record("commit 2\n" + fga_line.substr(0, fga_line.size() - 1) +
+                                       (fga_line.back() == '0' ? "1" : "0") + "\n" + frc_line + "\nend\n")},
+        {"a size altered", text_record("commit 2\n" + own_fga + " 1 " +
+                                       fga_line.substr(fga_line.size() - 16) + "\n" + frc_line + "\nend\n")},
         {"the new .frc missing",
          [&] {
              fs::remove(u / own_frc);
@@ -307,12 +329,43 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
              usleep(30000);
              text_record(whole)();
          }},
+        // The folder copied in the middle of the commit: the new .fga had been renamed away from
+        // its temporary name, but the copy took the target before that; every copied file is
+        // newer than the record.
+        {"the new .fga missing, the old one put in place after the record",
+         [&] {
+             fs::remove(u / own_fga);
+             text_record(whole)();
+             usleep(30000);
+             test::WriteBytes(Base().string() + ".fga", old_fga);
+         }},
+        // The .fga renamed, then the clock set back (or the folder restored): its target is older
+        // than the record, yet it is the new file.
+        {"the new .fga renamed before the record was written",
+         [&] {
+             fs::remove(u / own_fga);
+             test::WriteBytes(Base().string() + ".fga", new_fga);
+             usleep(30000);
+             text_record(whole)();
+         },
+         true},
+        {"the new .fga cut short",
+         [&] {
+             test::WriteBytes(u / own_fga, std::vector<uint8_t>(new_fga.begin(), new_fga.begin() + 1000));
+             text_record(whole)();
+         }},
+        {"both new files empty",
+         [&] {
+             test::WriteBytes(u / own_fga, {});
+             test::WriteBytes(u / own_frc, {});
+             text_record(whole)();
+         }},
         {"empty", text_record("")},
         {"garbage", text_record(std::string("\x01\xff\n\n\x7f garbage\0\n", 15))},
-        {"line ends CR LF", text_record("commit 1\r\n" + own_fga + "\r\n" + own_frc + "\r\nend\r\n")},
+        {"line ends CR LF", text_record("commit 2\r\n" + fga_line + "\r\n" + frc_line + "\r\nend\r\n")},
         {"over-long", text_record(whole + std::string(100000, '\n'))},
         {"over-long names",
-         text_record("commit 1\n" + std::string(5000, 'a') + own_fga + "\n" + own_frc + "\nend\n")},
+         text_record("commit 2\n" + std::string(5000, 'a') + fga_line + "\n" + frc_line + "\nend\n")},
     };
     for (const bool start_first : {true, false}) {
         for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 // each field's encoding can carry.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +162,28 @@ inline const std::vector<MisreadCase>& MisreadCases() {
     return cases;
 }
 
+// The saved game `bytes` of `league` rewritten in the older layout: tag "GameInDataFile11" and
+// each high school's int 7 taken out (five words a school).
+inline std::vector<uint8_t> OlderLayoutBytes(const std::vector<uint8_t>& bytes, const League& league) {
+    // Everything before the high-school rows keeps its place.
+    const std::size_t n = static_cast<std::size_t>(league.num_schools());
+    const std::size_t at = 16 + 2 * (3916 - 1) + 2 * 1251 + 16 + 16 * 14 * 2 + 16 + 2 + n * 205 * 2 + 16 + 2 +
+                           league.players.size() * 215 * 2 + 16 + 10 +
+                           2 * (22 * league.head_coaches.size() + 18 * league.scouts.size() +
+                                18 * league.offensive_coords.size() + 14 * league.defensive_coords.size() +
+                                10 * league.syndicate_coords.size()) +
+                           2 * 12 * n + 2;
+    std::vector<uint8_t> old(bytes.begin(), bytes.begin() + static_cast<long>(at));
+    for (std::size_t h = 0; h < league.high_schools.size(); ++h)
+        old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * h),
+                   bytes.begin() + static_cast<long>(at + 12 * h + 10));
+    old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * league.high_schools.size()),
+               bytes.end());
+    const std::string old_tag = "GameInDataFile11";
+    std::copy(old_tag.begin(), old_tag.end(), old.begin());
+    return old;
+}
+
 // The shipped high-school file whose scrambled values give back the league's ints 5 and 6.
 inline void WriteMatchingHighSchoolFile(const std::filesystem::path& install, const League& league) {
     std::ofstream out(install / "muchdata.fdt", std::ios::binary);
@@ -202,6 +226,32 @@ inline std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Counters that mark their own places in a settings file, for PatchSettingsCounters.
+constexpr int32_t kSettingsCounterMark = 0x12345670;
+
+// Sets the three counters (saved game, game log, box score) of the settings file at `path`, which
+// was written with the counters kSettingsCounterMark + 0, 1 and 2, to `counters` in the file's
+// own form (the high half as a signed word, the low half unsigned), so that any 32-bit value,
+// negative too, reads back as it is. False when the marks are not there.
+inline bool PatchSettingsCounters(const std::filesystem::path& path, const std::array<int32_t, 3>& counters) {
+    std::vector<uint8_t> bytes = FileBytes(path);
+    auto encode = [](uint32_t v) {
+        return std::array<uint8_t, 4>{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24),
+                                      static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+    };
+    std::vector<uint8_t> marks;
+    for (uint32_t k = 0; k < 3; ++k)
+        for (const uint8_t b : encode(static_cast<uint32_t>(kSettingsCounterMark) + k)) marks.push_back(b);
+    const auto at = std::search(bytes.begin(), bytes.end(), marks.begin(), marks.end());
+    if (at == bytes.end()) return false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto code = encode(static_cast<uint32_t>(counters[k]));
+        std::copy(code.begin(), code.end(), at + static_cast<long>(4 * k));
+    }
+    WriteBytes(path, bytes);
+    return true;
 }
 
 }  // namespace elm::test

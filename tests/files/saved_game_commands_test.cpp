@@ -107,8 +107,8 @@ TEST_F(SavedGameCommandsTest, SaveAsThatFailsLeavesNoEntryAndNoFiles) {
     }
     EXPECT_EQ(prompt_.asked().back().caption, "Disk Full");
     EXPECT_EQ(FileBytes(commands_.list_path()), list);
-    // A list that cannot take the entry.
-    test::WriteBytes(commands_.list_path(), {'S', 'a', 'v', 'e', 'G', 'm'});
+    // A list that cannot take the entry: another file's tag.
+    test::WriteBytes(commands_.list_path(), {'S', 'a', 'v', 'e', 'G', 'M'});
     const auto damaged = FileBytes(commands_.list_path());
     EXPECT_EQ(commands_.SaveGameAs(league_, "third"), SaveResult::Failed);
     EXPECT_EQ(FileBytes(commands_.list_path()), damaged);
@@ -144,6 +144,27 @@ TEST_F(SavedGameCommandsTest, CounterWrapsPastTenMillion) {
     EXPECT_EQ(settings_.saved_game_counter, 1);
     EXPECT_EQ(names_.next_base, Universe("00000001"));
     EXPECT_EQ(names_.game_number, 10000000);
+}
+
+// The counter never goes on to a number that names a saved game (listed, or files of one in
+// the folder) nor past the eight digits: the next Save As would write over that game, or save
+// under a key the list cannot hold.
+TEST_F(SavedGameCommandsTest, TheCounterPassesOverSavedGamesAndStaysWithinEightDigits) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);  // 00000001
+    test::WriteBytes(Universe("00000002.fga"), {1});                       // an unlisted game's file
+    settings_.saved_game_counter = kMaxSavedGameCounter;
+    names_.next_base = Universe("10000000");
+    ASSERT_EQ(commands_.SaveGameAs(league_, "x"), SaveResult::Saved);
+    EXPECT_EQ(settings_.saved_game_counter, 3);
+    EXPECT_EQ(names_.next_base, Universe("00000003"));
+
+    std::unique_ptr<League> open;
+    state_.game_open = false;
+    settings_.saved_game_counter = kMaxFileNumber;
+    ASSERT_EQ(commands_.LoadGame("00000001", open), LoadResult::Loaded);
+    EXPECT_EQ(settings_.saved_game_counter, 3);
+    EXPECT_EQ(names_.next_base, Universe("00000003"));
+    EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, 3);
 }
 
 TEST_F(SavedGameCommandsTest, LoadReplacesTheOpenGameOnlyOnSuccess) {

@@ -88,17 +88,16 @@ TEST_F(SavedGameListTest, DamagedListsAreRefused) {
     EXPECT_EQ(test::FileBytes(Path()).size(), 6u);  // not overwritten
     EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, engine_).ok);
 
-    // A count beyond the entries present.
+    // A negative count: no cut makes one.
     std::filesystem::remove(Path());
     Add("00000001", "one");
     auto bytes = test::FileBytes(Path());
-    bytes[16] = 5;
+    bytes[17] = 0x80;
     test::WriteBytes(Path(), bytes);
     EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
-    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 4, engine_).ok);
-    bytes[17] = 0x80;  // negative
-    test::WriteBytes(Path(), bytes);
-    EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
+    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000002", "x", engine_).ok);
+    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, engine_).ok);
+    EXPECT_EQ(test::FileBytes(Path()), bytes);
 }
 
 // A list that is there but cannot be read is neither missing (a save would write a fresh list
@@ -117,13 +116,63 @@ TEST_F(SavedGameListTest, UnreadableListIsRefusedWithItsMessages) {
     EXPECT_TRUE(prompt_.asked().empty());
 }
 
-TEST_F(SavedGameListTest, ListCutShortOfItsCountIsNotPaddedOut) {
+// A list cut short (a full disk, a copy stopped half-way; a count beyond the entries present
+// is the same thing) used to stop every command with "Please Reinstall Game". It is read with
+// the entries it holds whole, never padded out to its count, and the next change writes it
+// back with those and the new entry.
+TEST_F(SavedGameListTest, AListCutShortKeepsItsWholeEntries) {
     Add("00000001", "one");
-    auto bytes = test::FileBytes(Path());
-    bytes[16] = 3;
-    test::WriteBytes(Path(), bytes);
-    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000002", "two", engine_).ok);
-    EXPECT_EQ(test::FileBytes(Path()), bytes);
+    Add("00000002", "two");
+    Add("00000003", "three");
+    const auto whole = test::FileBytes(Path());
+    ASSERT_EQ(whole.size(), 18u + 3 * 56);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::size_t kept;
+    };
+    auto first = [&whole](std::size_t n) {
+        return std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(n));
+    };
+    auto counted = [&whole](int count) {
+        auto bytes = whole;
+        bytes[16] = static_cast<uint8_t>(count);
+        return bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, 0},
+        {"inside the tag", first(7), 0},
+        {"inside the count", first(17), 0},
+        {"inside the first entry", first(18 + 30), 0},
+        {"inside the third entry", first(18 + 2 * 56 + 8), 2},
+        {"a count of five over three entries", counted(5), 3},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(Path(), c.bytes);
+        const auto list = ReadSavedGameList(Path());
+        EXPECT_EQ(list.status, ListStatus::Ok) << c.what;
+        EXPECT_TRUE(list.cut_short) << c.what;
+        ASSERT_EQ(list.entries.size(), c.kept) << c.what;
+        EXPECT_EQ(list.count, static_cast<int32_t>(c.kept)) << c.what;
+        for (std::size_t i = 0; i < c.kept; ++i)
+            EXPECT_EQ(list.entries[i].key, FormatGameKey(static_cast<int32_t>(i + 1)));
+
+        ASSERT_TRUE(AddSavedGameEntry(Path(), "00000009", "new", engine_).ok) << c.what;
+        const auto mended = ReadSavedGameList(Path());
+        EXPECT_FALSE(mended.cut_short) << c.what;
+        ASSERT_EQ(mended.entries.size(), c.kept + 1) << c.what;
+        EXPECT_EQ(mended.entries.back(), (SavedGameEntry{"00000009", "new"})) << c.what;
+        EXPECT_EQ(test::FileBytes(Path()).size(), 18 + 56 * (c.kept + 1)) << c.what;
+
+        // A delete from a cut list works on its whole entries too.
+        test::WriteBytes(Path(), c.bytes);
+        if (c.kept > 0) {
+            ASSERT_TRUE(DeleteSavedGameEntry(Path(), 0, engine_).ok) << c.what;
+            EXPECT_EQ(ReadSavedGameList(Path()).entries.size(), c.kept - 1) << c.what;
+        }
+    }
+    test::WriteBytes(Path(), whole);
+    EXPECT_FALSE(ReadSavedGameList(Path()).cut_short);
 }
 
 // The description's slot is 48 bytes: a longer one is cut before the character the cut would

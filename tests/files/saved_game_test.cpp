@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
@@ -238,13 +241,19 @@ TEST_F(SavedGameTest, ImpossibleSchoolCountIsRefusedOnLoading) {
     EXPECT_EQ(Load(league).message, kSchoolsCorrupted);
 }
 
-TEST_F(SavedGameTest, FileEndingAfterCoachNameHasNoOffers) {
+// Only a file of the older layout may end after the coach name (saved before job offers were
+// kept); a current one cut exactly there lost its offers and is refused, not loaded without them.
+TEST_F(SavedGameTest, OnlyTheOlderLayoutMayEndAfterTheCoachName) {
     const League league = PatternedLeague();
     Save(league);
     auto bytes = FileBytes(Fga());
     const int n = league.num_schools();
     bytes.resize(bytes.size() - static_cast<std::size_t>(2 * n * n));
     test::WriteBytes(Fga(), bytes);
+    EXPECT_EQ(Load(league).message, kStaffCorrupted);
+
+    // The same file under the older tag (its high schools rewritten as five words).
+    test::WriteBytes(Fga(), test::OlderLayoutBytes(bytes, league));
     const auto loaded = Load(league);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     EXPECT_TRUE(loaded.league->job_offers == JobOfferMatrix{});
@@ -255,28 +264,7 @@ TEST_F(SavedGameTest, FileEndingAfterCoachNameHasNoOffers) {
 TEST_F(SavedGameTest, OlderLayoutLoadsWithoutHighSchoolStrength) {
     League league = PatternedLeague();
     Save(league);
-    auto bytes = FileBytes(Fga());
-    // Rebuild the file with each high school's int 7 taken out.
-    std::size_t at = 0;
-    {
-        // Walk to the high-school count: everything before it keeps its place.
-        const int n = league.num_schools();
-        at = 16 + 2 * (3916 - 1) + 2 * 1251 + 16 + 16 * 14 * 2 + 16 + 2 + n * 205 * 2 + 16 + 2 +
-             league.players.size() * 215 * 2 + 16 + 10 +
-             2 * (22 * league.head_coaches.size() + 18 * league.scouts.size() +
-                  18 * league.offensive_coords.size() + 14 * league.defensive_coords.size() +
-                  10 * league.syndicate_coords.size()) +
-             2 * 12 * n + 2;
-    }
-    std::vector<uint8_t> old(bytes.begin(), bytes.begin() + static_cast<long>(at));
-    for (std::size_t h = 0; h < league.high_schools.size(); ++h)
-        old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * h),
-                   bytes.begin() + static_cast<long>(at + 12 * h + 10));
-    old.insert(old.end(), bytes.begin() + static_cast<long>(at + 12 * league.high_schools.size()),
-               bytes.end());
-    const std::string old_tag = "GameInDataFile11";
-    std::copy(old_tag.begin(), old_tag.end(), old.begin());
-    test::WriteBytes(Fga(), old);
+    test::WriteBytes(Fga(), test::OlderLayoutBytes(FileBytes(Fga()), league));
 
     const auto loaded = Load(league);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
@@ -539,6 +527,31 @@ TEST_F(SavedGameTest, UncreatableFileIsReported) {
     ASSERT_EQ(prompt_.asked().size(), 1u);
     EXPECT_EQ(prompt_.asked()[0].text, kCannotSaveGame);
     EXPECT_EQ(prompt_.asked()[0].caption, "Data File Creation Error");
+}
+
+// The numbers of saved games and game files have eight digits: a counter out of them starts
+// from 1, one at the last number goes on from 1, and a number in use is passed over.
+TEST(FileNumbers, NextFreeNumberStaysWithinEightDigitsAndPassesOverNumbersInUse) {
+    struct Case {
+        int32_t from;
+        std::set<int32_t> taken;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {5, {}, 5},
+        {5, {5, 6}, 7},
+        {kMaxFileNumber, {}, kMaxFileNumber},
+        {kMaxFileNumber, {kMaxFileNumber}, 1},
+        {kMaxFileNumber - 1, {kMaxFileNumber - 1, kMaxFileNumber, 1, 2}, 3},
+        {0, {}, 1},
+        {-5, {1}, 2},
+        {kMaxFileNumber + 1, {}, 1},
+        {INT32_MAX, {1, 2, 3}, 4},
+        {INT32_MIN, {}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextFreeFileNumber(c.from, [&c](int32_t n) { return c.taken.count(n) > 0; }), c.expected)
+            << c.from;
 }
 
 }  // namespace

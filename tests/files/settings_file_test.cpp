@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -81,11 +82,15 @@ TEST_F(SettingsFileTest, Version11KeepsDefaultTimesAndIsRewrittenAs12) {
     EXPECT_EQ(rewritten[15], '2');
 }
 
+// A wrong tag, or damage no cut explains (a negative text length), is fatal.
 TEST_F(SettingsFileTest, DamagedFileIsFatal) {
     ASSERT_TRUE(WriteSettingsFile(Settings{}, Path(), engine_));
-    auto bytes = test::FileBytes(Path());
-    for (const auto& damaged : {std::vector<uint8_t>(bytes.begin(), bytes.begin() + 200),
-                                std::vector<uint8_t>{'G', 'M', 'R', 'E', 'C', 's'}}) {
+    auto negative_text = test::FileBytes(Path());
+    negative_text[16] = 0xFF, negative_text[17] = 0xFF;
+    auto wrong_version = test::FileBytes(Path());
+    wrong_version[15] = '3';
+    for (const auto& damaged :
+         {std::vector<uint8_t>{'G', 'M', 'R', 'E', 'C', 's'}, negative_text, wrong_version}) {
         test::WriteBytes(Path(), damaged);
         try {
             ReadSettingsFile(Path());
@@ -95,6 +100,89 @@ TEST_F(SettingsFileTest, DamagedFileIsFatal) {
             EXPECT_EQ(e.caption(), "Please Reinstall Game");
         }
     }
+}
+
+// A settings file cut short (a full disk, a copy stopped half-way) keeps every setting it holds
+// whole; the ones after the cut, and the one it goes through, take their defaults. It used to
+// stop the game with "Please Reinstall Game", although reinstalling never touches it.
+TEST_F(SettingsFileTest, AFileCutShortKeepsWhatIsWholeAndDefaultsTheRest) {
+    // Empty texts make every head-coach record 18 bytes: the records end at 304, the counters at
+    // 316, the option words at 354, the colours at 390 and the time-management values at 466.
+    Settings good;
+    for (int i = 0; i < kGMRecords; ++i) good.gm_records[static_cast<std::size_t>(i)].score = 100 + i;
+    good.saved_game_counter = 70000;
+    good.game_log_counter = 12;
+    good.box_score_counter = 13;
+    good.options[GameOptions::ColorSchemeChoice] = 13;
+    good.options[GameOptions::SaveBoxScores] = 1;
+    for (int c = 0; c < CustomColors::kComponents; ++c) good.custom_colors[c] = 10 * c + 5;
+    for (auto& t : good.time_management) t = 7;
+    ASSERT_TRUE(WriteSettingsFile(good, Path(), engine_));
+    const auto whole = test::FileBytes(Path());
+    ASSERT_EQ(whole.size(), 466u);
+
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        std::function<void(Settings&)> kept;  // what of `good` the cut file still gives
+    };
+    const auto records = [&good](int n) {
+        return [&good, n](Settings& s) {
+            for (int i = 0; i < n; ++i)
+                s.gm_records[static_cast<std::size_t>(i)] = good.gm_records[static_cast<std::size_t>(i)];
+        };
+    };
+    const auto up_to = [&good](int part) {
+        return [&good, part](Settings& s) {
+            s.gm_records = good.gm_records;
+            if (part >= 1) s.saved_game_counter = good.saved_game_counter;
+            if (part >= 2)
+                s.game_log_counter = good.game_log_counter, s.box_score_counter = good.box_score_counter;
+            if (part >= 3) s.options = good.options;
+            if (part >= 4) s.custom_colors = good.custom_colors;
+        };
+    };
+    const Case cases[] = {
+        {"empty", 0, [](Settings&) {}},
+        {"inside the tag", 9, [](Settings&) {}},
+        {"the tag alone", 16, [](Settings&) {}},
+        {"inside the fourth record", 16 + 3 * 18 + 7, records(3)},
+        {"inside the second counter", 304 + 6, up_to(1)},
+        {"inside the first option word", 316 + 1, up_to(2)},
+        {"inside the colours", 354 + 1, up_to(3)},
+        {"inside the last time-management value", 465,
+         [&](Settings& s) {
+             up_to(4)(s);
+             for (int t = 0; t + 1 < kTimeManagementValues; ++t)
+                 s.time_management[static_cast<std::size_t>(t)] =
+                     good.time_management[static_cast<std::size_t>(t)];
+         }},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(Path(), {whole.begin(), whole.begin() + static_cast<long>(c.bytes)});
+        Settings expected;
+        c.kept(expected);
+        const SettingsRead read = ReadSettingsFile(Path());
+        EXPECT_TRUE(read.existed) << c.what;
+        EXPECT_TRUE(read.cut_short) << c.what;
+        EXPECT_EQ(read.settings, expected) << c.what;
+    }
+    // Some options words are kept, the rest defaulted, word by word.
+    test::WriteBytes(Path(), {whole.begin(), whole.begin() + 316 + 2 * (GameOptions::ColorSchemeChoice + 1)});
+    const auto words = ReadSettingsFile(Path()).settings.options.words;
+    for (std::size_t w = 0; w < words.size(); ++w)
+        EXPECT_EQ(words[w],
+                  w <= GameOptions::ColorSchemeChoice ? good.options.words[w] : GameOptions::kDefaults[w])
+            << "word " << w;
+    // The whole file, and a whole file of the older version, are no cut.
+    test::WriteBytes(Path(), whole);
+    EXPECT_FALSE(ReadSettingsFile(Path()).cut_short);
+    auto older = whole;
+    older.resize(390);
+    older[15] = '1';
+    test::WriteBytes(Path(), older);
+    EXPECT_FALSE(ReadSettingsFile(Path()).cut_short);
+    EXPECT_EQ(ReadSettingsFile(Path()).settings.custom_colors, good.custom_colors);
 }
 
 TEST_F(SettingsFileTest, UnreadableFileIsTheDamagedFilesFatalError) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
+#include "files/saved_game_list.h"
 #include "files/status_text.h"
 #include "platform/fatal_error.h"
 
@@ -81,6 +85,68 @@ TEST_F(StartupLoaderTest, CounterMovesPastTheSavedGames) {
     EXPECT_EQ(Load().settings.saved_game_counter, 8);
 }
 
+// The settings file's counters name files. One out of the eight digits (negative, past the
+// last number, near the top of 32 bits) goes on from the first number that names no file of
+// its kind, and the start says so; one in range is kept, past the numbers in use.
+TEST_F(StartupLoaderTest, CountersOutOfRangeGoOnFromTheFirstFreeNumber) {
+    for (const char* name : {"00000001.flg", "00000002.flg", "00000001.fbx", "00000001.fga", "00000002.frc"})
+        test::WriteBytes(folders_.universe / name, {1});
+    AddGame("00000003");
+    struct Case {
+        const char* what;
+        std::array<int32_t, 3> written;  // saved game, game log, box score
+        std::array<int32_t, 3> loaded;
+        bool said;
+    };
+    const Case cases[] = {
+        {"negative", {-5, -5, -1}, {4, 3, 2}, true},
+        {"past the last number", {100000000, 100000000, 100000001}, {4, 3, 2}, true},
+        {"near the top of 32 bits", {2147483647, 2147483600, 2147483647}, {4, 3, 2}, true},
+        {"the last number", {99999999, 99999999, 99999999}, {99999999, 99999999, 99999999}, false},
+        {"in range, on files in use", {2, 2, 1}, {4, 3, 2}, false},
+        {"in range and free", {12, 40, 50}, {12, 40, 50}, false},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.saved_game_counter = test::kSettingsCounterMark;
+        s.game_log_counter = test::kSettingsCounterMark + 1;
+        s.box_score_counter = test::kSettingsCounterMark + 2;
+        ASSERT_TRUE(WriteSettingsFile(s, folders_.universe / "zebrun.fgr", engine_)) << c.what;
+        ASSERT_TRUE(test::PatchSettingsCounters(folders_.universe / "zebrun.fgr", c.written)) << c.what;
+        ASSERT_EQ(ReadSettingsFile(folders_.universe / "zebrun.fgr").settings.saved_game_counter,
+                  c.written[0]);
+        const auto r = Load();
+        EXPECT_EQ(r.settings.saved_game_counter, c.loaded[0]) << c.what;
+        EXPECT_EQ(r.settings.game_log_counter, c.loaded[1]) << c.what;
+        EXPECT_EQ(r.settings.box_score_counter, c.loaded[2]) << c.what;
+        EXPECT_EQ(r.notices,
+                  c.said ? std::vector<std::string>{kSettingsCounterOutOfRange} : std::vector<std::string>{})
+            << c.what;
+    }
+}
+
+// A settings file or a list cut short is read as far as it is whole, and the start says so; a
+// wrong tag still stops it.
+TEST_F(StartupLoaderTest, FilesCutShortAreReadAndSaid) {
+    AddGame("00000004");
+    AddGame("00000005");
+    Settings s;
+    s.options[GameOptions::ColorSchemeChoice] = 13;
+    ASSERT_TRUE(WriteSettingsFile(s, folders_.universe / "zebrun.fgr", engine_));
+    auto settings = test::FileBytes(folders_.universe / "zebrun.fgr");
+    settings.resize(settings.size() - 3);  // inside the time-management values
+    test::WriteBytes(folders_.universe / "zebrun.fgr", settings);
+    auto list = test::FileBytes(folders_.universe / "zebrun.fff");
+    list.resize(list.size() - 1);  // inside the second entry
+    test::WriteBytes(folders_.universe / "zebrun.fff", list);
+
+    const auto r = Load();
+    EXPECT_EQ(r.notices, (std::vector<std::string>{kSettingsCutShort, kSavedGameListCutShort}));
+    EXPECT_EQ(r.color_scheme[CColorScheme::ScreenBackground], Rgb(0, 0, 223));
+    EXPECT_TRUE(r.state.saved_games_exist);
+    EXPECT_EQ(r.settings.saved_game_counter, 5);  // past the whole entry
+}
+
 TEST_F(StartupLoaderTest, EmptiedListMeansNoSavedGames) {
     AddGame("00000001");
     DeleteSavedGameEntry(folders_.universe / "zebrun.fff", 0, engine_);
@@ -88,7 +154,7 @@ TEST_F(StartupLoaderTest, EmptiedListMeansNoSavedGames) {
 }
 
 TEST_F(StartupLoaderTest, FatalCasesWriteNothing) {
-    test::WriteBytes(folders_.universe / "zebrun.fff", {'S', 'a', 'v', 'e'});
+    test::WriteBytes(folders_.universe / "zebrun.fff", {'S', 'a', 'v', 'E'});  // not our tag
     try {
         Load();
         FAIL();

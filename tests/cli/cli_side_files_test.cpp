@@ -1,0 +1,226 @@
+// elmsworth-cli with the universe's side files at their edges: something other than a file at an
+// index's name, counters at and past the ends of their eight digits, and a settings file or a
+// saved-game list cut short.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/league_engine.h"
+#include "files/index_file.h"
+#include "files/patterned_league.h"
+#include "files/saved_game.h"
+#include "files/saved_game_list.h"
+#include "files/settings_file.h"
+#include "platform/prompt.h"
+#include "platform/random.h"
+#include "season/week_simulator.h"
+#include "support/cli_run.h"
+#include "support/kept_home.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliSideFilesTest : public ::testing::Test {
+protected:
+    fs::path Home() const { return folder_.path() / "home"; }
+    fs::path Universe() const { return Home() / "universe"; }
+
+    // A new league whose settings save the logs and box scores of the user's games.
+    void NewLeague() {
+        const test::KeptHome kept = test::CopyKeptHome(
+            {"--seed 5 new --first A --last B", {"save game logs and box scores", LogsOn}}, Home());
+        ASSERT_TRUE(kept.error.empty()) << kept.error;
+        for (const test::CliRun& made : kept.runs) ASSERT_EQ(made.code, 0) << made.err;
+    }
+    static bool LogsOn(const fs::path& home) {
+        return ChangeSettings(home / "universe" / kSettingsFileName, [](Settings& s) {
+            s.options[GameOptions::SaveGameLogs] = 1;
+            s.options[GameOptions::SaveBoxScores] = 1;
+        });
+    }
+    template <typename Change>
+    static bool ChangeSettings(const fs::path& path, Change change) {
+        SettingsRead read = ReadSettingsFile(path);
+        change(read.settings);
+        LcgRandom rng;
+        ScriptedPrompt prompt;
+        CLeagueEngine engine(nullptr, rng, prompt);
+        return WriteSettingsFile(read.settings, path, engine);
+    }
+
+    // elmsworth-cli stopped after `seconds` (exit code 124 then), so that a run that would wait
+    // for ever fails instead of hanging the suite.
+    test::CliRun Cli(const std::string& arguments, int seconds = 600) const {
+        const std::string command = "timeout " + std::to_string(seconds) + " " +
+                                    (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
+                                    " --home " + Home().string() + " " + arguments + " 2>" +
+                                    (folder_.path() / "stderr.txt").string();
+        test::CliRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(folder_.path() / "stderr.txt", std::ios::binary);
+        run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return run;
+    }
+
+    test::TempFolder folder_;
+};
+
+// A pipe at the game-log index used to hang the next sim for ever (the index was opened to be
+// written, which waits for a reader), and a link to nowhere at the box-score index made the game
+// write its index outside the universe folder. Neither is followed or waited on: the week is
+// played, each index failure is said, and the pipe and the link stay as they were.
+TEST_F(CliSideFilesTest, APipeOrALinkAtAnIndexNeitherHoldsUpTheWeekNorTakesItsEntries) {
+    NewLeague();
+    const fs::path outside = folder_.path() / "outside.fbo";
+    ASSERT_EQ(mkfifo((Universe() / "00000001.flo").c_str(), 0644), 0);
+    fs::create_symlink(outside, Universe() / "00000001.fbo");
+
+    const auto run = Cli("--seed 5 sim 00000001 --weeks 2", 300);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find(kGameLogIndexFailed), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(kBoxScoreIndexFailed), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Universe() / "00000001.flo")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Universe() / "00000001.fbo")));
+    EXPECT_FALSE(fs::exists(outside));
+    // The game's own text files were written all the same.
+    EXPECT_TRUE(fs::exists(Universe() / "00000001.flg"));
+    EXPECT_TRUE(fs::exists(Universe() / "00000001.fbx"));
+}
+
+// Counters of the settings file at and past the ends of their eight digits. A counter past the
+// end (or negative) used to be taken as written: 9- and 10-digit or negative file names, index
+// entries that named other games' files (the number cut to eight digits), and an overflow in
+// the settings kept ahead. Every game file now has an eight-digit name, every index entry names
+// the file its game wrote, and files already there are never written over.
+TEST_F(CliSideFilesTest, CountersAtTheirEndsNameOnlyNewEightDigitFiles) {
+    struct Case {
+        const char* what;
+        int32_t log_counter;
+        int32_t box_counter;
+        int32_t saved_game_counter;
+    };
+    const Case cases[] = {
+        {"at the last number", 99999999, 99999998, 99999999},
+        {"one past the last", 100000000, 100000001, 100000000},
+        {"negative", -5, -1, -7},
+        {"near the top of 32 bits", 2147483600, 2147483647, 2147483647},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Home());
+        NewLeague();
+        // Files of other games at the first numbers.
+        for (const char* name : {"00000001.flg", "00000001.fbx", "00000002.fbx"})
+            test::WriteBytes(Universe() / name, {'o', 't', 'h', 'e', 'r'});
+        ASSERT_TRUE(ChangeSettings(Universe() / kSettingsFileName, [&](Settings& s) {
+            s.saved_game_counter = test::kSettingsCounterMark;
+            s.game_log_counter = test::kSettingsCounterMark + 1;
+            s.box_score_counter = test::kSettingsCounterMark + 2;
+        }));
+        ASSERT_TRUE(test::PatchSettingsCounters(Universe() / kSettingsFileName,
+                                                {c.saved_game_counter, c.log_counter, c.box_counter}));
+        const auto run = Cli("--seed 5 sim 00000001 --weeks 3");
+        ASSERT_EQ(run.code, 0) << run.err;
+
+        for (const char* name : {"00000001.flg", "00000001.fbx", "00000002.fbx"})
+            EXPECT_EQ(test::FileBytes(Universe() / name), std::vector<uint8_t>({'o', 't', 'h', 'e', 'r'}))
+                << name;
+        for (const auto& entry : fs::directory_iterator(Universe())) {
+            const std::string name = entry.path().filename().string();
+            if (name[0] == '.' || name.rfind("zebrun", 0) == 0) continue;
+            EXPECT_EQ(name.find('.'), 8u) << name;
+            EXPECT_TRUE(IsGameKey(name.substr(0, 8))) << name;
+        }
+        struct Index {
+            const char* index;
+            const char* tag;
+            const char* text;
+            const char* head;
+        };
+        for (const Index& i : {Index{"00000001.flo", kGameLogIndexTag, ".flg", "Game Log: "},
+                               Index{"00000001.fbo", kBoxScoreIndexTag, ".fbx", "Box Score: "}}) {
+            const auto entries = ReadIndexEntries(Universe() / i.index, i.tag);
+            ASSERT_TRUE(entries.has_value()) << i.index;
+            EXPECT_GE(entries->size(), 2u) << i.index;
+            for (const IndexEntry& e : *entries) {
+                const auto bytes = test::FileBytes(Universe() / (e.number + i.text));
+                const std::string head(i.head);
+                EXPECT_TRUE(bytes.size() > head.size() && std::equal(head.begin(), head.end(), bytes.begin()))
+                    << e.number << i.text << " is not the game's file";
+            }
+        }
+        // The counters the settings now keep are eight-digit numbers again.
+        const Settings after = ReadSettingsFile(Universe() / kSettingsFileName).settings;
+        for (const int32_t counter :
+             {after.game_log_counter, after.box_score_counter, after.saved_game_counter}) {
+            EXPECT_GE(counter, 1);
+            EXPECT_LE(counter, kMaxFileNumber + 100);  // kept ahead of the last game by up to 100
+        }
+    }
+}
+
+// A settings file or a saved-game list cut short used to stop every command with "Please
+// Reinstall Game". Both are the universe's own files, which reinstalling does not touch: what is
+// whole in them is read, the rest takes its default, and the command says what it found.
+TEST_F(CliSideFilesTest, ASettingsFileOrListCutShortIsReadAsFarAsItIsWhole) {
+    NewLeague();
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    const fs::path list = Universe() / kSavedGameListFileName;
+    ASSERT_TRUE(AddSavedGameEntry(list, "00000002", "second game", engine).ok);
+    ASSERT_TRUE(AddSavedGameEntry(list, "00000003", "third game", engine).ok);
+    const auto whole_list = test::FileBytes(list);
+    const auto whole_settings = test::FileBytes(Universe() / kSettingsFileName);
+    const std::size_t entries = (whole_list.size() - kListHeaderBytes) / kListEntryBytes;
+    ASSERT_GE(entries, 3u);
+
+    struct Case {
+        const char* what;
+        std::size_t settings_bytes;
+        std::size_t list_bytes;
+        std::size_t listed;
+        bool settings_cut;
+    };
+    const std::size_t last_cut = kListHeaderBytes + kListEntryBytes * (entries - 1) + 20;
+    const Case cases[] = {
+        {"the list's last entry cut", whole_settings.size(), last_cut, entries - 1, false},
+        {"the list empty", whole_settings.size(), 0, 0, false},
+        {"the settings cut inside the counters", 16 + 16 * 18 + 5, whole_list.size(), entries, true},
+        {"the settings empty, the list cut inside its tag", 0, 7, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(
+            Universe() / kSettingsFileName,
+            {whole_settings.begin(), whole_settings.begin() + static_cast<long>(c.settings_bytes)});
+        test::WriteBytes(list, {whole_list.begin(), whole_list.begin() + static_cast<long>(c.list_bytes)});
+        const auto run = Cli("list");
+        ASSERT_EQ(run.code, 0) << run.err;
+        std::string said;
+        if (c.settings_cut)
+            said += std::string(kUniverseFileDamagedCaption) + ": " + kSettingsCutShort + "\n";
+        if (c.list_bytes < whole_list.size())
+            said += std::string(kUniverseFileDamagedCaption) + ": " + kSavedGameListCutShort + "\n";
+        EXPECT_EQ(run.err, said);
+        if (c.listed > 0) {
+            EXPECT_NE(run.out.find("00000001"), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("00000003") != std::string::npos, c.listed == entries) << run.out;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace elm
