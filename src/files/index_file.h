@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,15 +42,6 @@ IndexFileRead ReadIndexFile(const std::filesystem::path& path, const char* tag);
 // every later one were played after the league was saved. An entry whose description cannot
 // be read is taken as held.
 std::size_t EntriesTheLeagueHolds(const std::vector<IndexEntry>& entries, const League& league);
-
-// What a load takes of an index file: the count of the entries the loaded league holds, the
-// file cut back to them (entries of games played after the save, and anything past the whole
-// entries, go). A missing file holds none; one that cannot be read as an index (empty, cut inside
-// its head, a folder), or that counts entries it does not hold whole, adds `damaged` to
-// `notices`. Nullopt for a file with another index's tag.
-std::optional<int32_t> IndexCountForLoad(const std::filesystem::path& path, const char* tag,
-                                         const League& league, const char* damaged,
-                                         std::vector<std::string>& notices);
 
 // Leaves the index file with its first `count` entries: the count in its head, then the file
 // cut after them. False when it could not be written.
