@@ -218,8 +218,12 @@ TEST_F(CliEditPlanTest, AGivenPercentageThatOkRebalancesIsTold) {
     const int kept = plan.raw(51, RecordCodec::kPass);
     ASSERT_NE(kept, 80);
     EXPECT_EQ(plan.raw(16, RecordCodec::kPass), 40);
-    EXPECT_EQ(run.err, "edit-plan: int 51 was given 80; OK rebalanced its group to total 100 and it is " +
-                           std::to_string(kept) + "\n");
+    // After the scouts' warning (their options are on in this league), the one note.
+    const auto note = run.err.find("edit-plan: ");
+    ASSERT_NE(note, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.substr(note),
+              "edit-plan: int 51 was given 80; OK rebalanced its group to total 100 and it is " +
+                  std::to_string(kept) + "\n");
 }
 
 TEST_F(CliEditPlanTest, UsageErrorsChangeNothing) {
