@@ -335,7 +335,7 @@ void SchoolFileRow::ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const 
     school[SchoolRecord::Surface] = (*this)[Surface];
     school[SchoolRecord::StadiumOpened] = (*this)[StadiumYear];
     school[SchoolRecord::Capacity] = (*this)[Capacity];
-    for (int k = 0; k < 3; ++k) coach.style(k) = coach_style(k);
+    for (int k = 0; k < HeadCoachRecord::kStyles; ++k) coach.style(k) = coach_style(k);
     school[SchoolRecord::AcademicLevel] = (*this)[AcademicLevel];
     school[SchoolRecord::Rival] = (*this)[Rival];
 }
@@ -349,7 +349,7 @@ std::vector<SchoolFileRow> ReadNewLeagueSchools(const fs::path& path, int regula
             throw DataFileError("file ends inside the school table");
         std::vector<SchoolFileRow> rows(static_cast<std::size_t>(regular_schools));
         for (auto& row : rows)
-            for (auto& value : row.v) value = r.Word();
+            for (auto& value : row.ints(RecordCodec::kPass)) value = r.Word();
         return rows;
     });
 }
@@ -359,7 +359,7 @@ bool WriteNewLeagueSchools(CLeagueEngine& engine, const fs::path& path,
     return WriteDataFile(engine, path, kNewLeagueSchoolsTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(rows.size()));
         for (const auto& row : rows)
-            for (const auto value : row.v) w.Word(value);
+            for (const auto value : row.ints(RecordCodec::kPass)) w.Word(value);
     });
 }
 
