@@ -4,6 +4,7 @@
 // length-prefixed texts and a few raw bytes. There is no table of contents: each file's
 // reader knows the order of its fields.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +169,10 @@ void WriteRecord(DataFileWriter& w, const Record& rec,
                 PutPackedWord(out, value);
                 out += 2;
                 break;
+            case StoredAs::Clamped:
+                PutPackedWord(out, std::clamp(value, -32768, 32767));
+                out += 2;
+                break;
             case StoredAs::Absent:
                 break;
         }
@@ -186,6 +191,7 @@ void ReadRecord(DataFileReader& r, Record& rec,
                 in += 4;
                 break;
             case StoredAs::Word:
+            case StoredAs::Clamped:
                 value = GetPackedWord(in);
                 in += 2;
                 break;

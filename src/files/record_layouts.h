@@ -16,14 +16,22 @@
 namespace elm {
 
 enum class StoredAs : uint8_t {
-    Word,    // one PackedWord
-    Long,    // a PackedLong: two words
-    Absent,  // not in the file: written as nothing, read as 0
+    Word,     // one PackedWord
+    Clamped,  // one PackedWord; a value past its range is written at the nearest end
+    Long,     // a PackedLong: two words
+    Absent,   // not in the file: written as nothing, read as 0
 };
 
 template <int N>
 struct StoredLayout {
     std::array<StoredAs, N> ints{};  // every int a word
+
+    // Every int stored as `how`.
+    static constexpr StoredLayout Every(StoredAs how) {
+        StoredLayout out;
+        out.ints.fill(how);
+        return out;
+    }
 
     // The same layout with the fields from `first` up to, but not including, `end` stored as
     // `how`; without `end`, field `first` alone.
@@ -41,7 +49,7 @@ struct StoredLayout {
     // The bytes one record takes in the file.
     constexpr std::size_t Bytes() const {
         std::size_t n = 0;
-        for (const StoredAs how : ints) n += how == StoredAs::Long ? 4 : how == StoredAs::Word ? 2 : 0;
+        for (const StoredAs how : ints) n += how == StoredAs::Long ? 4 : how == StoredAs::Absent ? 0 : 2;
         return n;
     }
 };
@@ -75,6 +83,12 @@ inline constexpr StoredLayout<TeamPlanRecord::kSize> kStoredLayout<TeamPlanRecor
 template <>
 inline constexpr StoredLayout<AwardsEntry::kSize> kStoredLayout<AwardsEntry> =
     StoredLayout<AwardsEntry::kSize>{}.With(StoredAs::Long, AwardsEntry::PlayerId);
+
+// The history keeps 32 bits in memory but 16 in the file. A value that does not fit is saved
+// at the nearest end of the range: cut to its low bits it would come back with the wrong sign.
+template <>
+inline constexpr StoredLayout<SeasonHistoryRecord::kSize> kStoredLayout<SeasonHistoryRecord> =
+    StoredLayout<SeasonHistoryRecord::kSize>::Every(StoredAs::Clamped);
 
 // A high school's place comes from its own file (muchdata.fdt), not the saved game.
 template <>

@@ -11,7 +11,6 @@
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/index_file.h"
-#include "files/record_codec.h"
 #include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
@@ -42,9 +41,10 @@ void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
 // more than the league can hold would make the writer read past its tables, so it is bounded.
 int SavedSchoolCount(const League& league) { return std::clamp(league.num_schools(), 0, kMaxSchools); }
 
-// The history and the record book keep 32 bits in memory but 16 in the file. A value that does
-// not fit is saved at the nearest end of the range: cut to its low bits it would come back with
-// the wrong sign, and an "Allowed" record would turn into a huge figure.
+// The record book keeps 32 bits in memory but 16 in the file, as the history does
+// (files/record_layouts.h). A value that does not fit is saved at the nearest end of the range:
+// cut to its low bits it would come back with the wrong sign, and an "Allowed" record would
+// turn into a huge figure.
 void WordClamped(DataFileWriter& w, int32_t value) { w.Word(std::clamp(value, -32768, 32767)); }
 
 void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
@@ -78,8 +78,7 @@ void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progre
 
     const int seasons = static_cast<int>(league.season_history.size());
     w.Word(seasons);
-    for (const auto& entry : league.season_history)
-        for (const int32_t v : entry.ints(RecordCodec::kPass)) WordClamped(w, v);
+    for (const auto& entry : league.season_history) WriteRecord(w, entry);
     const AwardsSeason no_awards{};
     for (int s = 0; s < seasons; ++s) {
         const auto idx = static_cast<std::size_t>(s);

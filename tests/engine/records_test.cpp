@@ -122,6 +122,10 @@ TEST(StoredLayouts, MarkTheLongsAndTheAbsentIntsOfEachRecord) {
     EXPECT_EQ(kStoredLayout<HighSchoolRecord>.Bytes(), 6u * 2);  // ints 0..4 and the strength
     EXPECT_EQ(kOldHighSchoolLayout.Bytes(), 5u * 2);
     EXPECT_EQ(kStoredLayout<ScheduleEntry>.Bytes(), 13u * 2);  // a record not listed: every int a word
+    // The history: every int one word, clamped to the word's range on the way out.
+    EXPECT_EQ(kStoredLayout<SeasonHistoryRecord>.ints.front(), S::Clamped);
+    EXPECT_EQ(kStoredLayout<SeasonHistoryRecord>.ints.back(), S::Clamped);
+    EXPECT_EQ(kStoredLayout<SeasonHistoryRecord>.Bytes(), 2861u * 2);
 }
 
 }  // namespace elm
