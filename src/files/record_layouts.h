@@ -25,11 +25,13 @@ enum class StoredAs : uint8_t {
 template <int N>
 struct StoredLayout {
     std::array<StoredAs, N> ints{};  // every int a word
+    std::size_t bytes = 2 * N;       // the bytes one record takes in the file
 
     // Every int stored as `how`.
     static constexpr StoredLayout Every(StoredAs how) {
         StoredLayout out;
         out.ints.fill(how);
+        out.bytes = out.Count();
         return out;
     }
 
@@ -40,14 +42,18 @@ struct StoredLayout {
         StoredLayout out = *this;
         for (int i = static_cast<int>(first); i < static_cast<int>(end); ++i)
             out.ints[static_cast<std::size_t>(i)] = how;
+        out.bytes = out.Count();
         return out;
     }
     template <typename F>
     constexpr StoredLayout With(StoredAs how, F field) const {
         return With(how, field, static_cast<F>(static_cast<int>(field) + 1));
     }
-    // The bytes one record takes in the file.
-    constexpr std::size_t Bytes() const {
+    // The bytes one record takes in the file: counted once, when the layout is declared.
+    constexpr std::size_t Bytes() const { return bytes; }
+
+private:
+    constexpr std::size_t Count() const {
         std::size_t n = 0;
         for (const StoredAs how : ints) n += how == StoredAs::Long ? 4 : how == StoredAs::Absent ? 0 : 2;
         return n;
