@@ -81,17 +81,19 @@ private:
     void HireFor(int school, int standard) {
         using TS = TeamStaffSlots;
         FillPost(
-            lg_.offensive_coords, school, FieldNumber(TS::OffensiveCoord), standard, {24, 14, false},
+            lg_.offensive_coords, school, TS::PostOf(TS::OffensiveCoord), standard, {24, 14, false},
             [&](int i) { return OffensiveCoordinatorScore(lg_.offensive_coord(i)); },
             [&](int i) { return OffensiveCoordinatorFitScore(lg_, i, school); });
         const auto syndicate_score = [&](int i) {
             const SyndicateCoordRecord& r = lg_.syndicate_coord(i);
-            return r.rating(0) + r.rating(1) + r.rating(2);
+            int sum = 0;
+            for (int k = 0; k < SyndicateCoordRecord::kRatings; ++k) sum += r.rating(k);
+            return sum;
         };
-        FillPost(lg_.syndicate_coords, school, FieldNumber(TS::SyndicateCoord), standard, {3, 17, false},
+        FillPost(lg_.syndicate_coords, school, TS::PostOf(TS::SyndicateCoord), standard, {3, 17, false},
                  syndicate_score, syndicate_score);
         const auto defensive_score = [&](int i) { return DefensiveCoordinatorScore(lg_.defensive_coord(i)); };
-        FillPost(lg_.defensive_coords, school, FieldNumber(TS::DefensiveCoord), standard, {19, 12, false},
+        FillPost(lg_.defensive_coords, school, TS::PostOf(TS::DefensiveCoord), standard, {19, 12, false},
                  defensive_score, defensive_score);
         for (int region = 1; region <= kRegions; ++region) {
             const auto scout_score = [&](int i) { return ScoutHiringScore(lg_, i, school); };
@@ -99,7 +101,7 @@ private:
                 if (lg_.scout(i)[ScoutRecord::RegionPost] != region) return kExcluded;
                 return ScoutHiringScore(lg_, i, school);
             };
-            FillPost(lg_.scouts, school, FieldNumber(TS::Scout1) + region - 1, standard, {21, 15, true},
+            FillPost(lg_.scouts, school, TS::PostOf(TS::Scout1) + region - 1, standard, {21, 15, true},
                      scout_score, candidate_score);
         }
     }

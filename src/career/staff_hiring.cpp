@@ -58,7 +58,7 @@ bool Valid(const League& lg, StaffRef p) { return p.index >= 0 && p.index < Staf
 // A field of the head every staff record shares: each record names it as the head does.
 template <typename Record>
 int32_t& HeadField(Record& r, StaffField f) {
-    return r[static_cast<typename Record::Field>(f)];
+    return r[StaffHeadField<Record>(f)];
 }
 int32_t& Head(League& lg, StaffRef p, StaffField f) {
     const auto i = static_cast<std::size_t>(p.index);

@@ -76,19 +76,19 @@ public:
         using TS = TeamStaffSlots;
         Age(StaffKind<ScoutRecord>{&lg_.scouts, ScoutRecord::SkillQB, ScoutRecord::SkillDefensiveBacks,
                                    &kScoutRetirement, kScoutDrift, &GenerateScout},
-            FieldNumber(TS::Scout1), FieldNumber(TS::Scout1) + kRegions - 1);
+            TS::PostOf(TS::Scout1), TS::PostOf(TS::Scout1) + kRegions - 1);
         Age(StaffKind<OffensiveCoordRecord>{&lg_.offensive_coords, OffensiveCoordRecord::Ratings,
                                             OffensiveCoordRecord::RecruitingSkill, &kCoordinatorRetirement,
                                             kCoordinatorDrift, &GenerateOffensiveCoordinator},
-            FieldNumber(TS::OffensiveCoord), FieldNumber(TS::OffensiveCoord));
+            TS::PostOf(TS::OffensiveCoord), TS::PostOf(TS::OffensiveCoord));
         Age(StaffKind<DefensiveCoordRecord>{&lg_.defensive_coords, DefensiveCoordRecord::Ratings,
                                             DefensiveCoordRecord::RecruitingSkill, &kCoordinatorRetirement,
                                             kCoordinatorDrift, &GenerateDefensiveCoordinator},
-            FieldNumber(TS::DefensiveCoord), FieldNumber(TS::DefensiveCoord));
+            TS::PostOf(TS::DefensiveCoord), TS::PostOf(TS::DefensiveCoord));
         Age(StaffKind<SyndicateCoordRecord>{&lg_.syndicate_coords, SyndicateCoordRecord::Ratings,
                                             SyndicateCoordRecord::SolicitDonations, &kSyndicateRetirement,
                                             kSyndicateDrift, &GenerateSyndicateCoordinator},
-            FieldNumber(TS::SyndicateCoord), FieldNumber(TS::SyndicateCoord));
+            TS::PostOf(TS::SyndicateCoord), TS::PostOf(TS::SyndicateCoord));
         for (HeadCoachRecord& coach : lg_.head_coaches) coach[HeadCoachRecord::Employed] = 0;
     }
 

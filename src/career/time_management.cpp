@@ -37,7 +37,7 @@ constexpr std::array<const char*, 5> kAdjustmentMessages = {
 
 // A field's number as the game reads it: at most eight characters, leading digits (an optional
 // sign first), 0 when there are none.
-int FieldNumber(const std::string& text) {
+int TypedNumber(const std::string& text) {
     const std::string cut = text.substr(0, 8);
     return static_cast<int>(std::strtol(cut.c_str(), nullptr, 10));
 }
@@ -119,7 +119,7 @@ TimeValidation TimeManagementOverview::Validate(const TimeManagementTexts& texts
         return out;
     };
     for (int k = 0; k < GradePointThreshold; ++k) {
-        const int v = FieldNumber(texts[static_cast<std::size_t>(k)]);
+        const int v = TypedNumber(texts[static_cast<std::size_t>(k)]);
         if (!InPercentRange(v)) {
             if (k < PracticeFieldTime)
                 return fail(std::string(kActivities[static_cast<std::size_t>(k % kTimeShares)]) +

@@ -39,7 +39,8 @@ class IntPass {
 };
 
 template <int N>
-struct IntRecord {
+class IntRecord {
+public:
     static constexpr int kSize = N;
 
     // Int i, for the readers and writers that walk a record int by int.
@@ -57,6 +58,16 @@ struct IntRecord {
     friend bool operator==(const IntRecord&, const IntRecord&) = default;
 
 protected:
+    // The record headers below reach their own ints by number through these, and nothing else
+    // can: the array itself is private to this class.
+    int32_t& at(int i) { return v[static_cast<std::size_t>(i)]; }
+    int32_t at(int i) const { return v[static_cast<std::size_t>(i)]; }
+    template <typename F>
+    requires std::is_enum_v<F> int32_t& at(F f) { return at(static_cast<int>(f)); }
+    template <typename F>
+    requires std::is_enum_v<F> int32_t at(F f)
+    const { return at(static_cast<int>(f)); }
+
     // Int `base + stride x k` for a ranged helper whose items k run from `lo` to `hi`.
     int32_t& ranged(int base, int lo, int hi, int k, int stride = 1) {
         if (k < lo || k > hi) FieldRangeFault(k, lo, hi);
@@ -95,28 +106,74 @@ protected:
     requires std::is_enum_v<F> int32_t ranged(F base, int lo, int hi, int k, int stride = 1)
     const { return ranged(static_cast<int>(base), lo, hi, k, stride); }
 
+    // The ints from `first` to `last`, both included.
+    void FillRun(int first, int last, int32_t value) {
+        std::fill(v.begin() + first, v.begin() + last + 1, value);
+    }
+    void CopyRun(const IntRecord& from, int first, int last) {
+        std::copy(from.v.begin() + first, from.v.begin() + last + 1, v.begin() + first);
+    }
+    void AddRun(const IntRecord& from, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            v[static_cast<std::size_t>(i)] += from.v[static_cast<std::size_t>(i)];
+    }
+
+private:
     std::array<int32_t, N> v{};
+};
+
+// The named fields from `first` to `last`, both included, in layout order: a loop over a run
+// of a record's fields (`for (auto f : FieldRun(S::GamesPlayed, S::PointsScored))`) that
+// never holds a field's number.
+template <typename F>
+requires std::is_enum_v<F>
+class FieldRun {
+public:
+    constexpr FieldRun(F first, F last) : first_(static_cast<int>(first)), end_(static_cast<int>(last) + 1) {}
+    class iterator {
+    public:
+        constexpr explicit iterator(int i) : i_(i) {}
+        constexpr F operator*() const { return static_cast<F>(i_); }
+        constexpr iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        constexpr bool operator==(const iterator&) const = default;
+
+    private:
+        int i_;
+    };
+    constexpr iterator begin() const { return iterator(first_); }
+    constexpr iterator end() const { return iterator(end_ < first_ ? first_ : end_); }
+    constexpr int size() const { return end_ < first_ ? 0 : end_ - first_; }
+
+private:
+    int first_, end_;
 };
 
 // Gives a record `rec[Record::Field]` access through its own field enum, and helpers over a
 // run of named fields.
-#define ELM_RECORD_FIELDS(Type)                                                                          \
-    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }                              \
-    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }                         \
-    /* Sets the fields from `first` to `last`, both included, to 0. */                                   \
-    void ClearFields(Field first, Field last) {                                                          \
-        std::fill(v.begin() + static_cast<int>(first), v.begin() + static_cast<int>(last) + 1, 0);       \
-    }                                                                                                    \
-    /* Calls fn(value) for each field from `first` to `last`, both included. */                          \
-    template <typename Fn>                                                                               \
-    void ForEachField(Field first, Field last, Fn&& fn) {                                                \
-        for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i)                          \
-            fn(v[static_cast<std::size_t>(i)]);                                                          \
-    }                                                                                                    \
-    /* Copies the fields from `first` to `last`, both included, from `from`. */                          \
-    void CopyFields(const Type& from, Field first, Field last) {                                         \
-        std::copy(from.v.begin() + static_cast<int>(first), from.v.begin() + static_cast<int>(last) + 1, \
-                  v.begin() + static_cast<int>(first));                                                  \
-    }
+#define ELM_RECORD_FIELDS(Type)                                                              \
+    int32_t& operator[](Field f) { return at(f); }                                           \
+    int32_t operator[](Field f) const { return at(f); }                                      \
+    /* Sets the fields from `first` to `last`, both included, to 0. */                       \
+    void ClearFields(Field first, Field last) {                                              \
+        FillRun(static_cast<int>(first), static_cast<int>(last), 0);                         \
+    }                                                                                        \
+    /* Calls fn(value) for each field from `first` to `last`, both included. */              \
+    template <typename Fn>                                                                   \
+    void ForEachField(Field first, Field last, Fn&& fn) {                                    \
+        for (Field f : FieldRun<Field>(first, last)) fn(at(f));                              \
+    }                                                                                        \
+    /* Copies the fields from `first` to `last`, both included, from `from`. */              \
+    void CopyFields(const Type& from, Field first, Field last) {                             \
+        CopyRun(from, static_cast<int>(first), static_cast<int>(last));                      \
+    }                                                                                        \
+    /* Adds the fields from `first` to `last`, both included, of `from` to this record's. */ \
+    void AddFields(const Type& from, Field first, Field last) {                              \
+        AddRun(from, static_cast<int>(first), static_cast<int>(last));                       \
+    }                                                                                        \
+    /* The record's last int, for a run that goes to the end of the record. */               \
+    static constexpr Field kLastField = static_cast<Field>(kSize - 1);
 
 }  // namespace elm

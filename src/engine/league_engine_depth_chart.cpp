@@ -93,7 +93,7 @@ public:
             Candidate& x = c_[static_cast<std::size_t>(i)];
             plan_[slot] = x.id;
             x.used = true;
-            picked_score_[static_cast<std::size_t>(FieldNumber(slot) - Plan::kDepthChartBase)] = x.score;
+            picked_score_[static_cast<std::size_t>(Plan::DepthSlot(slot))] = x.score;
         }
         return i;
     }
@@ -108,7 +108,7 @@ public:
     // The score of the pick made for a slot in this run; a slot whose pick found nobody
     // (left as it was, emptied, or filled with a copy from another slot) counts 0.
     int ScoreIn(Plan::Field slot) const {
-        return picked_score_[static_cast<std::size_t>(FieldNumber(slot) - Plan::kDepthChartBase)];
+        return picked_score_[static_cast<std::size_t>(Plan::DepthSlot(slot))];
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/league_engine.h"
+#include "engine/rated_attribute.h"
 
 namespace elm {
 
@@ -164,15 +165,17 @@ constexpr int ToHundred(int v) {
 // The attribute's value now: potential x developed percent; the attribute without a
 // development percentage (field 61) is its own current value.
 int CurrentAttribute(const PlayerRecord& p, int field) {
-    if (field == FieldNumber(PlayerRecord::Endurance)) return p[PlayerRecord::Endurance];
+    if (field == AttributeField(Endurance)) return p[PlayerRecord::Endurance];
     const int k = field - PlayerRecord::kDevelopmentBase;
     return p.potential(k) * p.development(k) / 100;
 }
 int PotentialAttribute(const PlayerRecord& p, int field) {
-    if (field == FieldNumber(PlayerRecord::Endurance)) return p[PlayerRecord::Endurance];
+    if (field == AttributeField(Endurance)) return p[PlayerRecord::Endurance];
     return p.potential(field - PlayerRecord::kDevelopmentBase);
 }
-bool ValidAttributeField(int field) { return field >= 21 && field <= FieldNumber(PlayerRecord::Endurance); }
+bool ValidAttributeField(int field) {
+    return field >= AttributeField(ScreenPassing) && field <= AttributeField(Endurance);
+}
 
 // How far and which way a scout's judgement strays from the true value: by the player's hidden
 // draw in `spread_field` (offset by the scout's seed) modulo `spread`, plus the scout's share of
@@ -438,24 +441,20 @@ void CLeagueEngine::CareerLine(int player, PlayerSeasonRecord& line) const {
             missing = true;
     }
     // A local sum that nothing else can point into lets the additions run a row at a time.
-    std::array<int32_t, PlayerSeasonRecord::kSize> sum{};
-    for (int i = FieldNumber(PlayerSeasonRecord::GamesPlayed); i < PlayerSeasonRecord::kSize; ++i)
-        sum[static_cast<std::size_t>(i)] = p->season(i);
-    for (int row = 0; row < rows; ++row) {
-        const PlayerSeasonRecord& earlier_line = *earlier[static_cast<std::size_t>(row)];
-        for (int i = FieldNumber(PlayerSeasonRecord::GamesPlayed); i < PlayerSeasonRecord::kSize; ++i)
-            sum[static_cast<std::size_t>(i)] += earlier_line.stat(i);
-    }
+    using S = PlayerSeasonRecord;
+    S sum{};
+    p->CopySeasonInto(sum, S::GamesPlayed);
+    for (int row = 0; row < rows; ++row)
+        sum.AddFields(*earlier[static_cast<std::size_t>(row)], S::GamesPlayed, S::kLastField);
     // Longest gains: the career line takes the best, not the sum (a missing season's 0 too).
-    for (const PlayerSeasonRecord::Field f : kLongestFields) {
+    for (const S::Field f : kLongestFields) {
         int value = p->season(f);
         if (missing) value = std::max(value, 0);
         for (int row = 0; row < rows; ++row)
             value = std::max(value, (*earlier[static_cast<std::size_t>(row)])[f]);
-        sum[static_cast<std::size_t>(f)] = value;
+        sum[f] = value;
     }
-    for (int i = FieldNumber(PlayerSeasonRecord::GamesPlayed); i < PlayerSeasonRecord::kSize; ++i)
-        line.stat(i) = sum[static_cast<std::size_t>(i)];
+    line.CopyFields(sum, S::GamesPlayed, S::kLastField);
 }
 
 }  // namespace elm

@@ -27,6 +27,30 @@ struct MailEntry : IntRecord<5> {
 };
 static_assert(sizeof(MailEntry) == MailEntry::kSize * 4);
 
+// One slot of the header's mail ring, read and written by the entry's fields: what the
+// ring hands out for a header that may be changed. A const header hands out a MailEntry copy.
+class MailSlot {
+public:
+    int32_t& operator[](MailEntry::Field f) const { return p_[static_cast<std::size_t>(f)]; }
+    // Empties the slot.
+    void Clear() const { std::fill_n(p_, MailEntry::kSize, 0); }
+    // Writes all five ints of `entry` into the slot.
+    void Set(const MailEntry& entry) const {
+        for (const MailEntry::Field f : FieldRun(MailEntry::Type, MailEntry::Arg4)) (*this)[f] = entry[f];
+    }
+    // A copy of the slot's entry.
+    operator MailEntry() const {
+        MailEntry entry;
+        for (const MailEntry::Field f : FieldRun(MailEntry::Type, MailEntry::Arg4)) entry[f] = (*this)[f];
+        return entry;
+    }
+
+private:
+    friend struct CLeagueHeader;
+    explicit MailSlot(int32_t* p) : p_(p) {}
+    int32_t* p_;
+};
+
 constexpr int kOptionWords = 19;
 constexpr int kRegions = 8;
 
@@ -93,8 +117,8 @@ struct CLeagueHeader : IntRecord<3916> {
 
     // A freshly built header: year 2004, 117 schools, everything else zero.
     CLeagueHeader() {
-        v[static_cast<int>(Year)] = kDefaultYear;
-        v[static_cast<int>(NumSchools)] = kDefaultSchools;
+        at(Year) = kDefaultYear;
+        at(NumSchools) = kDefaultSchools;
     }
 
     static constexpr int kRevenueSchools = 125;
@@ -117,16 +141,15 @@ struct CLeagueHeader : IntRecord<3916> {
         return ranged(static_cast<int>(base) + 1, 0, kRevenueSchools - 1, school, 2);
     }
 
-    // Mail slot n (0..499), five ints.
-    int32_t* mail(int slot) { return &ranged(MailRing, 0, kMailSlots - 1, slot, MailEntry::kSize); }
-    const int32_t* mail(int slot) const {
+    // Mail slot n (0..499): a view of its five ints, or a copy of them from a const header.
+    MailSlot mail(int slot) { return MailSlot(&ranged(MailRing, 0, kMailSlots - 1, slot, MailEntry::kSize)); }
+    MailEntry mail(int slot) const {
+        const int base = static_cast<int>(MailRing) + MailEntry::kSize * slot;
         if (slot < 0 || slot >= kMailSlots) FieldRangeFault(slot, 0, kMailSlots - 1);
-        return &v[static_cast<std::size_t>(static_cast<int>(MailRing) + MailEntry::kSize * slot)];
-    }
-
-    // The saved game stores the id counter and the revenue arrays as PackedLong, and skips int 10.
-    static constexpr bool IsLongField(int i) {
-        return i == static_cast<int>(PlayerIdCounter) || (i >= 156 && i <= 1405);
+        MailEntry entry;
+        for (const MailEntry::Field f : FieldRun(MailEntry::Type, MailEntry::Arg4))
+            entry[f] = at(base + static_cast<int>(f));
+        return entry;
     }
 };
 static_assert(sizeof(CLeagueHeader) == CLeagueHeader::kSize * 4);

@@ -17,8 +17,8 @@ constexpr int kApplied = 2;
 // A cursor read from a damaged file must still address a slot.
 int Wrap(int slot) { return ((slot % kSlots) + kSlots) % kSlots; }
 
-int32_t* Entry(CLeagueHeader& h, int slot) { return h.mail(Wrap(slot)); }
-const int32_t* Entry(const CLeagueHeader& h, int slot) { return h.mail(Wrap(slot)); }
+MailSlot Entry(CLeagueHeader& h, int slot) { return h.mail(Wrap(slot)); }
+MailEntry Entry(const CLeagueHeader& h, int slot) { return h.mail(Wrap(slot)); }
 
 }  // namespace
 
@@ -31,16 +31,16 @@ int CLeagueEngine::AddMail(int type, int arg1, int arg2, int arg3, int arg4) {
     } else {
         const int cursor = Wrap(h[CLeagueHeader::MailCursor]);
         for (int k = 1; k < kSlots && slot < 0; ++k)
-            if (Entry(h, cursor + k)[FieldNumber(MailEntry::Type)] == 0) slot = Wrap(cursor + k);
+            if (Entry(h, cursor + k)[MailEntry::Type] == 0) slot = Wrap(cursor + k);
         // A full ring gives up its oldest-looking entry, the one just before the cursor.
         if (slot < 0) slot = Wrap(cursor - 1);
     }
-    int32_t* e = Entry(h, slot);
-    e[FieldNumber(MailEntry::Type)] = type;
-    e[FieldNumber(MailEntry::Arg1)] = arg1;
-    e[FieldNumber(MailEntry::Arg2)] = arg2;
-    e[FieldNumber(MailEntry::Arg3)] = arg3;
-    e[FieldNumber(MailEntry::Arg4)] = arg4;
+    const MailSlot e = Entry(h, slot);
+    e[MailEntry::Type] = type;
+    e[MailEntry::Arg1] = arg1;
+    e[MailEntry::Arg2] = arg2;
+    e[MailEntry::Arg3] = arg3;
+    e[MailEntry::Arg4] = arg4;
     return ++h[CLeagueHeader::MailCount];
 }
 
@@ -48,7 +48,7 @@ int CLeagueEngine::NextMail() const {
     const CLeagueHeader& h = league_->header;
     const int cursor = h[CLeagueHeader::MailCursor];
     for (int k = 1; k < kSlots; ++k)
-        if (Entry(h, cursor + k)[FieldNumber(MailEntry::Type)] > 0) return Wrap(cursor + k);
+        if (Entry(h, cursor + k)[MailEntry::Type] > 0) return Wrap(cursor + k);
     return -1;
 }
 
@@ -56,7 +56,7 @@ int CLeagueEngine::PrevMail() const {
     const CLeagueHeader& h = league_->header;
     const int cursor = h[CLeagueHeader::MailCursor];
     for (int k = 1; k < kSlots; ++k)
-        if (Entry(h, cursor - k)[FieldNumber(MailEntry::Type)] > 0) return Wrap(cursor - k);
+        if (Entry(h, cursor - k)[MailEntry::Type] > 0) return Wrap(cursor - k);
     return -1;
 }
 
@@ -65,8 +65,8 @@ void CLeagueEngine::DeleteMail(int slot) {
     // count drift below the number of entries.
     if (slot < 0 || slot >= kSlots) return;
     CLeagueHeader& h = league_->header;
-    if (h.mail(slot)[FieldNumber(MailEntry::Type)] == 0) return;
-    std::fill_n(h.mail(slot), MailEntry::kSize, 0);
+    if (h.mail(slot)[MailEntry::Type] == 0) return;
+    h.mail(slot).Clear();
     --h[CLeagueHeader::MailCount];
 }
 
@@ -76,17 +76,16 @@ void CLeagueEngine::PurgeMail() {
     int count = 0;
     int first_kept = -1;
     for (int slot = 0; slot < kSlots; ++slot) {
-        int32_t* e = h.mail(slot);
-        const bool flagged =
-            e[FieldNumber(MailEntry::Type)] > kLastOrdinaryMailType && e[FieldNumber(MailEntry::Arg3)] == 1;
-        const bool staff_news = e[FieldNumber(MailEntry::Type)] == kMailStaffLeaves && coach_hiring;
+        const MailSlot e = h.mail(slot);
+        const bool flagged = e[MailEntry::Type] > kLastOrdinaryMailType && e[MailEntry::Arg3] == 1;
+        const bool staff_news = e[MailEntry::Type] == kMailStaffLeaves && coach_hiring;
         if (!flagged && !staff_news) {
-            std::fill_n(e, MailEntry::kSize, 0);
+            e.Clear();
             continue;
         }
         ++count;
         if (first_kept < 0) first_kept = slot;
-        if (!coach_hiring) e[FieldNumber(MailEntry::Arg3)] = 0;  // kept once only
+        if (!coach_hiring) e[MailEntry::Arg3] = 0;  // kept once only
     }
     h[CLeagueHeader::MailCount] = count;
     if (first_kept >= 0) h[CLeagueHeader::MailCursor] = first_kept;
@@ -95,13 +94,11 @@ void CLeagueEngine::PurgeMail() {
 void CLeagueEngine::ApplyTeammateMailEffects() {
     League& lg = *league_;
     for (int slot = 0; slot < kSlots; ++slot) {
-        int32_t* e = lg.header.mail(slot);
-        if (e[FieldNumber(MailEntry::Type)] != kMailTeamViolation ||
-            e[FieldNumber(MailEntry::Arg3)] != kPending)
-            continue;
-        e[FieldNumber(MailEntry::Arg3)] = kApplied;
+        const MailSlot e = lg.header.mail(slot);
+        if (e[MailEntry::Type] != kMailTeamViolation || e[MailEntry::Arg3] != kPending) continue;
+        e[MailEntry::Arg3] = kApplied;
         // The index comes from a saved file: one outside the table names nobody.
-        ApplyTeamViolationEffect(lg, *this, e[FieldNumber(MailEntry::Arg4)]);
+        ApplyTeamViolationEffect(lg, *this, e[MailEntry::Arg4]);
     }
 }
 

@@ -215,10 +215,6 @@ struct PlayerSeasonRecord : IntRecord<73> {
     static constexpr Field PuntsInside20 = Field::PuntsInside20;
     static constexpr Field PointsScored = Field::PointsScored;
     ELM_RECORD_FIELDS(PlayerSeasonRecord)
-    // Int i of the line, for the rules that add up or copy whole lines (the statistics run
-    // from GamesPlayed to the end).
-    int32_t& stat(int i) { return ranged(0, 0, kSize - 1, i); }
-    int32_t stat(int i) const { return ranged(0, 0, kSize - 1, i); }
     static constexpr int kCourses = 5;
     // Course and grade (x 10) of pair k (0..4) of the season's courses.
     int32_t course(int k) const { return ranged(Courses, 0, kCourses - 1, k, 2); }
@@ -377,12 +373,21 @@ struct PlayerRecord : IntRecord<210> {
     std::span<const int32_t> potentials() const {
         return ranged_run(kPotentialBase + 1, kDevelopedAttributes, kDevelopedAttributes);
     }
-    // Statistic i of the current season block (PlayerSeasonRecord int i).
-    int32_t& season(int i) { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }
-    int32_t season(int i) const { return ranged(kSeasonBase, 0, kSeasonInts - 1, i); }
-    // The same by the statistic's name in the season layout.
-    int32_t& season(PlayerSeasonRecord::Field f) { return season(static_cast<int>(f)); }
-    int32_t season(PlayerSeasonRecord::Field f) const { return season(static_cast<int>(f)); }
+    // Statistic f of the current season block, by its name in the season layout.
+    int32_t& season(PlayerSeasonRecord::Field f) {
+        return ranged(kSeasonBase, 0, kSeasonInts - 1, static_cast<int>(f));
+    }
+    int32_t season(PlayerSeasonRecord::Field f) const {
+        return ranged(kSeasonBase, 0, kSeasonInts - 1, static_cast<int>(f));
+    }
+    // The current season block from `first` to the end of the line: copied into the same
+    // fields of `line`, or cleared.
+    void CopySeasonInto(PlayerSeasonRecord& line, PlayerSeasonRecord::Field first) const {
+        for (const auto f : FieldRun(first, PlayerSeasonRecord::kLastField)) line[f] = season(f);
+    }
+    void ClearSeasonFrom(PlayerSeasonRecord::Field first) {
+        for (const auto f : FieldRun(first, PlayerSeasonRecord::kLastField)) season(f) = 0;
+    }
     // The grade (grade points x 10, negative before the first grading) of course k: 0..3 the
     // assigned courses, 4 the major's.
     static constexpr int kCourses = 5;
@@ -400,9 +405,6 @@ struct PlayerRecord : IntRecord<210> {
     int32_t time_share(int k) const { return ranged(StudyShare, 0, kTimeShares - 1, k); }
     int32_t& earlier_season(int n) { return ranged(EarlierSeasons, 0, kEarlierSeasons - 1, n); }
     int32_t earlier_season(int n) const { return ranged(EarlierSeasons, 0, kEarlierSeasons - 1, n); }
-
-    // Ints that the saved game stores as PackedLong: the id and the earlier-season indexes.
-    static constexpr bool IsLongField(int i) { return i == static_cast<int>(Id) || (i >= 133 && i <= 136); }
 };
 static_assert(sizeof(PlayerRecord) == PlayerRecord::kSize * 4);
 

@@ -51,7 +51,7 @@ struct ScheduleEntry : IntRecord<13> {
     ELM_RECORD_FIELDS(ScheduleEntry)
 
     static constexpr int kWin = 200, kLoss = 104, kTie = 152;
-    bool played() const { return v[static_cast<int>(GameScore)] > 0; }
+    bool played() const { return at(GameScore) > 0; }
 };
 static_assert(sizeof(ScheduleEntry) == ScheduleEntry::kSize * 4);
 
@@ -94,6 +94,7 @@ struct TeamHistoryRecord : IntRecord<429> {
         OpponentTimesSacked = 44,
         SackYardsLost = 45,
         OpponentSackYardsLost = 46,
+        LastSeasonTotal = 47,  // the end of the totals a new season clears; no rule reads int 47 itself
         WinStreak = 48,
         LoseStreak = 49,
         PostSeasonStreak = 50,  // post-seasons in a row
@@ -137,6 +138,7 @@ struct TeamHistoryRecord : IntRecord<429> {
     static constexpr Field OpponentTimesSacked = Field::OpponentTimesSacked;
     static constexpr Field SackYardsLost = Field::SackYardsLost;
     static constexpr Field OpponentSackYardsLost = Field::OpponentSackYardsLost;
+    static constexpr Field LastSeasonTotal = Field::LastSeasonTotal;
     static constexpr Field WinStreak = Field::WinStreak;
     static constexpr Field LoseStreak = Field::LoseStreak;
     static constexpr Field PostSeasonStreak = Field::PostSeasonStreak;
@@ -154,15 +156,14 @@ struct TeamHistoryRecord : IntRecord<429> {
     static constexpr int kTeamStats = 13;   // the statistics 1..13 kept for a school and its opponents
     static constexpr int kOpponents = 125;  // schools j of the head-to-head runs
 
-    // Int k of the season block and the all-time values before the head-to-head runs.
-    int32_t& stat(int k) { return ranged(0, 0, static_cast<int>(WinsVs) - 1, k); }
-    int32_t stat(int k) const { return ranged(0, 0, static_cast<int>(WinsVs) - 1, k); }
-    int32_t& opponent_stat(int k) { return ranged(kOpponentStatsBase, 1, kTeamStats, k); }
-    int32_t opponent_stat(int k) const { return ranged(kOpponentStatsBase, 1, kTeamStats, k); }
-    // The same by the statistic's name.
-    int32_t& stat(Field f) { return stat(static_cast<int>(f)); }
-    int32_t stat(Field f) const { return stat(static_cast<int>(f)); }
-    int32_t opponent_stat(Field f) const { return opponent_stat(static_cast<int>(f)); }
+    // Field f of the season block and the all-time values before the head-to-head runs.
+    int32_t& stat(Field f) { return ranged(0, 0, static_cast<int>(WinsVs) - 1, static_cast<int>(f)); }
+    int32_t stat(Field f) const { return ranged(0, 0, static_cast<int>(WinsVs) - 1, static_cast<int>(f)); }
+    // The opponents' figure of the school's season statistic f (Rushes .. PenaltyYards).
+    int32_t& opponent_stat(Field f) { return ranged(kOpponentStatsBase, 1, kTeamStats, static_cast<int>(f)); }
+    int32_t opponent_stat(Field f) const {
+        return ranged(kOpponentStatsBase, 1, kTeamStats, static_cast<int>(f));
+    }
     int32_t& wins_vs(int j) { return ranged(WinsVs, 0, kOpponents - 1, j); }
     int32_t& losses_vs(int j) { return ranged(LossesVs, 0, kOpponents - 1, j); }
     int32_t& ties_vs(int j) { return ranged(TiesVs, 0, kOpponents - 1, j); }
@@ -172,7 +173,7 @@ struct TeamHistoryRecord : IntRecord<429> {
     // Opponents' turnovers minus the school's own.
     int turnover_margin() const {
         return (opponent_stat(FumblesLost) + opponent_stat(InterceptionsThrown)) -
-               (v[static_cast<int>(FumblesLost)] + v[static_cast<int>(InterceptionsThrown)]);
+               (at(FumblesLost) + at(InterceptionsThrown));
     }
 };
 static_assert(sizeof(TeamHistoryRecord) == TeamHistoryRecord::kSize * 4);

@@ -133,8 +133,10 @@ struct SchoolRecord : IntRecord<205> {
     }
     // The same values by the department's course number (14..61).
     int32_t course_value(int course) const { return department_value(course + 16); }
-    int32_t& department_second(int d) { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
-    int32_t department_second(int d) const { return v[static_cast<std::size_t>(d <= 74 ? d : d + 15)]; }
+    // A department's second value: departments 30..74 from DepartmentSecondLow on, 75..77
+    // from DepartmentSecondHigh on.
+    int32_t& department_second(int d) { return at(DepartmentSecondAt(d)); }
+    int32_t department_second(int d) const { return at(DepartmentSecondAt(d)); }
     // The seat price of location k (0..5), ints 13..18.
     int32_t& seat_price(int k) { return ranged(EndZonePrice, 0, kSeatPrices - 1, k); }
     int32_t seat_price(int k) const { return ranged(EndZonePrice, 0, kSeatPrices - 1, k); }
@@ -146,6 +148,16 @@ struct SchoolRecord : IntRecord<205> {
     int32_t state_presence(int state) const { return ranged(kStatePresenceBase, 1, kStates, state); }
     // Value k (0..7) of the eight drawn around prestige.
     int32_t& prestige_draw(int k) { return ranged(PrestigeDraws, 0, kPrestigeDraws - 1, k); }
+
+private:
+    static constexpr int kLastLowDepartment = 74;
+    static int DepartmentSecondAt(int d) {
+        if (d < kFirstDepartmentValue || d > kLastDepartmentValue)
+            FieldRangeFault(d, kFirstDepartmentValue, kLastDepartmentValue);
+        return d <= kLastLowDepartment
+                   ? static_cast<int>(DepartmentSecondLow) + (d - kFirstDepartmentValue)
+                   : static_cast<int>(DepartmentSecondHigh) + (d - kLastLowDepartment - 1);
+    }
 };
 static_assert(sizeof(SchoolRecord) == SchoolRecord::kSize * 4);
 

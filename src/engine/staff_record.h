@@ -214,6 +214,26 @@ static_assert(sizeof(SyndicateCoordRecord) == SyndicateCoordRecord::kSize * 4);
 #undef ELM_STAFF_HEAD
 #undef ELM_STAFF_HEAD_NAMES
 
+// The field of a staff record's head, by its name in the head every staff record shares.
+template <typename Record>
+constexpr typename Record::Field StaffHeadField(StaffField f) {
+    switch (f) {
+        case StaffLastName:
+            return Record::LastName;
+        case StaffFirstName:
+            return Record::FirstName;
+        case StaffSchool:
+            return Record::School;
+        case StaffAge:
+            return Record::Age;
+        case StaffEmployed:
+            return Record::Employed;
+        case StaffNoiseSeed:
+            return Record::NoiseSeed;
+    }
+    FieldRangeFault(static_cast<int>(f), StaffLastName, StaffNoiseSeed);
+}
+
 // The twelve posts of a school; each holds an index into its staff table, -1 when vacant.
 struct TeamStaffSlots : IntRecord<12> {
     enum class Field : int {
@@ -238,6 +258,9 @@ struct TeamStaffSlots : IntRecord<12> {
     int32_t scout(int region_post) const {
         return ranged(0, static_cast<int>(Scout1), static_cast<int>(Scout1) + kScoutPosts - 1, region_post);
     }
+    // The post number (0..11) of a named post: the number the staff mail and the hiring's
+    // post lists use.
+    static constexpr int PostOf(Field f) { return static_cast<int>(f); }
     // Any of the twelve posts by number, for rules that walk them.
     int32_t& post(int p) { return ranged(0, 0, kSize - 1, p); }
     int32_t post(int p) const { return ranged(0, 0, kSize - 1, p); }

@@ -303,6 +303,13 @@ struct TeamPlanRecord : IntRecord<187> {
     // in the three 16-cell grids.
     static constexpr int Cell(int down, int band) { return 4 * (down - 1) + band; }
 
+    // The number (0..63) of a depth-chart slot: its place in the chart's order.
+    static constexpr int DepthSlot(Field slot) {
+        const int n = static_cast<int>(slot) - kDepthChartBase;
+        if (n < 0 || n >= kDepthSlots)
+            FieldRangeFault(static_cast<int>(slot), kDepthChartBase, kDepthChartBase + kDepthSlots - 1);
+        return n;
+    }
     // Slot n of the depth chart (0..63).
     int32_t& slot(int n) { return ranged(kDepthChartBase, 0, kDepthSlots - 1, n); }
     int32_t slot(int n) const { return ranged(kDepthChartBase, 0, kDepthSlots - 1, n); }
@@ -347,8 +354,6 @@ struct TeamPlanRecord : IntRecord<187> {
         return static_cast<Field>(static_cast<int>(first) + k);
     }
     static constexpr bool IsEmptySlotValue(int32_t id) { return id == 0 || id == -1; }
-    // The depth-chart slots hold player ids and are saved as PackedLong.
-    static constexpr bool IsLongField(int i) { return i >= 95 && i <= 158; }
 };
 static_assert(sizeof(TeamPlanRecord) == TeamPlanRecord::kSize * 4);
 

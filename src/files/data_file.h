@@ -4,6 +4,7 @@
 // length-prefixed texts and a few raw bytes. There is no table of contents: each file's
 // reader knows the order of its fields.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "engine/league_engine.h"
 #include "files/record_codec.h"
+#include "files/record_layouts.h"
 #include "platform/file_read.h"
 
 namespace elm {
@@ -145,71 +147,72 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Record helpers: a record is read and written int by int, as PackedLong where the
-// record's IsLong predicate says so and as PackedWord otherwise. Each record is encoded into
-// or decoded from one stretch of bytes, with one check of the room per record.
-template <typename Record, typename IsLong>
-std::size_t RecordBytes(IsLong is_long) {
-    std::size_t n = 0;
-    for (int i = 0; i < Record::kSize; ++i) n += is_long(i) ? 4 : 2;
-    return n;
-}
-
-template <typename Record, typename IsLong>
-void WriteRecord(DataFileWriter& w, const Record& rec, IsLong is_long) {
-    uint8_t* out = w.Grow(RecordBytes<Record>(is_long));
+// Record helpers: a record is read and written int by int as its declared layout says
+// (files/record_layouts.h). Each record is encoded into or decoded from one stretch of bytes,
+// with one check of the room per record.
+template <typename Record>
+void WriteRecord(DataFileWriter& w, const Record& rec,
+                 const StoredLayout<Record::kSize>& layout = kStoredLayout<Record>) {
+    uint8_t* out = w.Grow(layout.Bytes());
     for (int i = 0; i < Record::kSize; ++i) {
         const int32_t value = rec.raw(i, RecordCodec::kPass);
-        if (is_long(i)) {
-            int32_t first = 0, second = 0;
-            SplitPackedLong(value, first, second);
-            PutPackedWord(out, first);
-            PutPackedWord(out + 2, second);
-            out += 4;
-        } else {
-            PutPackedWord(out, value);
-            out += 2;
+        switch (layout.ints[static_cast<std::size_t>(i)]) {
+            case StoredAs::Long: {
+                int32_t first = 0, second = 0;
+                SplitPackedLong(value, first, second);
+                PutPackedWord(out, first);
+                PutPackedWord(out + 2, second);
+                out += 4;
+                break;
+            }
+            case StoredAs::Word:
+                PutPackedWord(out, value);
+                out += 2;
+                break;
+            case StoredAs::Clamped:
+                PutPackedWord(out, std::clamp(value, -32768, 32767));
+                out += 2;
+                break;
+            case StoredAs::Absent:
+                break;
         }
     }
-}
-template <typename Record>
-void WriteRecord(DataFileWriter& w, const Record& rec) {
-    WriteRecord(w, rec, [](int) { return false; });
 }
 
-template <typename Record, typename IsLong>
-void ReadRecord(DataFileReader& r, Record& rec, IsLong is_long) {
-    const uint8_t* in = r.Take(RecordBytes<Record>(is_long));
+template <typename Record>
+void ReadRecord(DataFileReader& r, Record& rec,
+                const StoredLayout<Record::kSize>& layout = kStoredLayout<Record>) {
+    const uint8_t* in = r.Take(layout.Bytes());
     for (int i = 0; i < Record::kSize; ++i) {
-        if (is_long(i)) {
-            rec.raw(i, RecordCodec::kPass) = JoinPackedLong(GetPackedWord(in), GetPackedWord(in + 2));
-            in += 4;
-        } else {
-            rec.raw(i, RecordCodec::kPass) = GetPackedWord(in);
-            in += 2;
+        int32_t& value = rec.raw(i, RecordCodec::kPass);
+        switch (layout.ints[static_cast<std::size_t>(i)]) {
+            case StoredAs::Long:
+                value = JoinPackedLong(GetPackedWord(in), GetPackedWord(in + 2));
+                in += 4;
+                break;
+            case StoredAs::Word:
+            case StoredAs::Clamped:
+                value = GetPackedWord(in);
+                in += 2;
+                break;
+            case StoredAs::Absent:
+                value = 0;
+                break;
         }
     }
-}
-template <typename Record>
-void ReadRecord(DataFileReader& r, Record& rec) {
-    ReadRecord(r, rec, [](int) { return false; });
 }
 
 // Reads `count` records into a new table. The caller's table is untouched when the file
 // ends early, because the exception leaves before anything is handed back.
-template <typename Record, typename IsLong>
-std::vector<Record> ReadTable(DataFileReader& r, int count, IsLong is_long) {
+template <typename Record>
+std::vector<Record> ReadTable(DataFileReader& r, int count) {
     if (count < 0) throw DataFileError("negative record count");
     // Refuse counts that the rest of the file cannot hold before allocating for them.
     const std::size_t min_bytes = static_cast<std::size_t>(count) * Record::kSize * 2;
     if (min_bytes > r.size() - r.position()) throw DataFileError("file ends inside a table");
     std::vector<Record> table(static_cast<std::size_t>(count));
-    for (auto& rec : table) ReadRecord(r, rec, is_long);
+    for (auto& rec : table) ReadRecord(r, rec);
     return table;
-}
-template <typename Record>
-std::vector<Record> ReadTable(DataFileReader& r, int count) {
-    return ReadTable<Record>(r, count, [](int) { return false; });
 }
 
 }  // namespace elm

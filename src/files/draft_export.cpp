@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "files/atomic_file.h"
 #include "files/data_file.h"
@@ -204,28 +205,21 @@ constexpr DraftField kLayout[] = {
     {Only(5), Source::SeasonStatistics},
 };
 
-// The five season statistics of version 5, by position; -1 writes 0.
+// The five season statistics of version 5, by position; kNone writes 0.
 using S = PlayerSeasonRecord;
-using StatRow = std::array<int, 5>;
-constexpr StatRow kPasserStats = {FieldNumber(S::PassAttempts), FieldNumber(S::PassCompletions),
-                                  FieldNumber(S::PassYards), FieldNumber(S::PassTouchdowns),
-                                  FieldNumber(S::PassInterceptions)};
-constexpr StatRow kRusherStats = {FieldNumber(S::Rushes), FieldNumber(S::RushYards),
-                                  FieldNumber(S::RushTouchdowns), FieldNumber(S::Catches),
-                                  FieldNumber(S::ReceivingYards)};
-constexpr StatRow kReceiverStats = {FieldNumber(S::Catches), FieldNumber(S::ReceivingYards),
-                                    FieldNumber(S::ReceivingTouchdowns), FieldNumber(S::Targets), -1};
-constexpr StatRow kBlockerStats = {FieldNumber(S::KeyRunBlocks), FieldNumber(S::SacksAllowed),
-                                   FieldNumber(S::BlockingChances), -1, -1};
-constexpr StatRow kPunterStats = {FieldNumber(S::Punts), FieldNumber(S::PuntYards),
-                                  FieldNumber(S::PuntsInside20), -1, -1};
-constexpr StatRow kKickerStats = {FieldNumber(S::FieldGoals), FieldNumber(S::FieldGoalAttempts),
-                                  FieldNumber(S::LongestFieldGoal), FieldNumber(S::ExtraPoints),
-                                  FieldNumber(S::ExtraPointAttempts)};
-constexpr StatRow kDefenderStats = {FieldNumber(S::Tackles), FieldNumber(S::Assists),
-                                    FieldNumber(S::SacksTenths), FieldNumber(S::Interceptions),
-                                    FieldNumber(S::PassesDefended)};
-constexpr StatRow kNoStats = {-1, -1, -1, -1, -1};
+using StatRow = std::array<std::optional<S::Field>, 5>;
+constexpr std::optional<S::Field> kNone = std::nullopt;
+constexpr StatRow kPasserStats = {S::PassAttempts, S::PassCompletions, S::PassYards, S::PassTouchdowns,
+                                  S::PassInterceptions};
+constexpr StatRow kRusherStats = {S::Rushes, S::RushYards, S::RushTouchdowns, S::Catches, S::ReceivingYards};
+constexpr StatRow kReceiverStats = {S::Catches, S::ReceivingYards, S::ReceivingTouchdowns, S::Targets, kNone};
+constexpr StatRow kBlockerStats = {S::KeyRunBlocks, S::SacksAllowed, S::BlockingChances, kNone, kNone};
+constexpr StatRow kPunterStats = {S::Punts, S::PuntYards, S::PuntsInside20, kNone, kNone};
+constexpr StatRow kKickerStats = {S::FieldGoals, S::FieldGoalAttempts, S::LongestFieldGoal, S::ExtraPoints,
+                                  S::ExtraPointAttempts};
+constexpr StatRow kDefenderStats = {S::Tackles, S::Assists, S::SacksTenths, S::Interceptions,
+                                    S::PassesDefended};
+constexpr StatRow kNoStats = {kNone, kNone, kNone, kNone, kNone};
 
 constexpr std::array<const StatRow*, kPositionCount + 1> kStatsByPosition = {
     &kNoStats,       &kPasserStats,   &kRusherStats,   &kRusherStats,   &kReceiverStats, &kReceiverStats,
@@ -309,7 +303,7 @@ private:
         const int position = p[P::Position];
         const bool known = position >= 1 && position <= kPositionCount;
         const StatRow& row = *kStatsByPosition[static_cast<std::size_t>(known ? position : 0)];
-        for (int stat : row) out_.Word(stat < 0 ? 0 : p.season(stat));
+        for (const auto& stat : row) out_.Word(stat ? p.season(*stat) : 0);
     }
 
     const League& league_;

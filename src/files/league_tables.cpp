@@ -218,7 +218,7 @@ std::optional<std::string> LeagueTableText(const League& league, std::string_vie
         std::vector<std::pair<int, const MailEntry*>> rows;
         for (int s = 0; s < CLeagueHeader::kMailSlots; ++s) {
             auto& entry = slots[static_cast<std::size_t>(s)];
-            std::copy_n(league.header.mail(s), MailEntry::kSize, entry.ints(RecordCodec::kPass).begin());
+            entry = std::as_const(league.header).mail(s);
             if (entry[MailEntry::Type] != 0) rows.emplace_back(s, &entry);
         }
         return RecordTable<MailEntry>(MailColumns(), "slot", rows);

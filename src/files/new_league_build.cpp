@@ -399,7 +399,8 @@ private:
              .progress_to = 82},
             [&](int k, int) {
                 const auto& sc = At(lg_.syndicate_coords, k);
-                return sc.rating(0) + sc.rating(1) + sc.rating(2) >= 0;
+                using SC = SyndicateCoordRecord;
+                return sc[SC::Ratings] + sc[SC::Investigation] + sc[SC::SolicitDonations] >= 0;
             },
             [&](int k, int s) {
                 Employ(At(lg_.syndicate_coords, k), s);

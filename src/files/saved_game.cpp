@@ -12,7 +12,6 @@
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/index_file.h"
-#include "files/record_codec.h"
 #include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
@@ -23,39 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The header is saved whole but for int 10, which is always 0.
-void WriteHeader(DataFileWriter& w, const CLeagueHeader& h) {
-    for (int i = 0; i < CLeagueHeader::kSize; ++i) {
-        if (i == FieldNumber(CLeagueHeader::Spare)) continue;
-        if (CLeagueHeader::IsLongField(i))
-            w.Long(h.raw(i, RecordCodec::kPass));
-        else
-            w.Word(h.raw(i, RecordCodec::kPass));
-    }
-}
-
-void ReadHeader(DataFileReader& r, CLeagueHeader& h) {
-    for (int i = 0; i < CLeagueHeader::kSize; ++i) {
-        if (i == FieldNumber(CLeagueHeader::Spare))
-            h.raw(i, RecordCodec::kPass) = 0;
-        else
-            h.raw(i, RecordCodec::kPass) = CLeagueHeader::IsLongField(i) ? r.Long() : r.Word();
-    }
-}
-
 // Per-school tables are written for the header's number of schools; a row the league does not
 // hold is written as zeros so the file always matches its counts.
-template <typename Record, typename IsLong>
-void WriteRows(DataFileWriter& w, const std::vector<Record>& table, int rows, IsLong is_long) {
+template <typename Record>
+void WriteRows(DataFileWriter& w, const std::vector<Record>& table, int rows) {
     const Record empty{};
     for (int i = 0; i < rows; ++i) {
         const auto idx = static_cast<std::size_t>(i);
-        WriteRecord(w, idx < table.size() ? table[idx] : empty, is_long);
+        WriteRecord(w, idx < table.size() ? table[idx] : empty);
     }
-}
-template <typename Record>
-void WriteRows(DataFileWriter& w, const std::vector<Record>& table, int rows) {
-    WriteRows(w, table, rows, [](int) { return false; });
 }
 template <typename Record>
 void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
@@ -67,12 +42,11 @@ void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
 // more than the league can hold would make the writer read past its tables, so it is bounded.
 int SavedSchoolCount(const League& league) { return std::clamp(league.num_schools(), 0, kMaxSchools); }
 
-// The history and the record book keep 32 bits in memory but 16 in the file. A value that does
-// not fit is saved at the nearest end of the range: cut to its low bits it would come back with
-// the wrong sign, and an "Allowed" record would turn into a huge figure.
+// The record book keeps 32 bits in memory but 16 in the file, as the history does
+// (files/record_layouts.h). A value that does not fit is saved at the nearest end of the range:
+// cut to its low bits it would come back with the wrong sign, and an "Allowed" record would
+// turn into a huge figure.
 void WordClamped(DataFileWriter& w, int32_t value) { w.Word(std::clamp(value, -32768, 32767)); }
-
-bool HighSchoolWordStored(int i) { return i <= 4 || i == FieldNumber(HighSchoolRecord::Strength); }
 
 void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
     const int n = SavedSchoolCount(league);
@@ -92,9 +66,7 @@ void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progre
     const int h = static_cast<int>(league.high_schools.size());
     w.Word(h);
     for (int i = 0; i < h; ++i) {
-        const auto& school = league.high_school(i);
-        for (int k = 0; k < HighSchoolRecord::kSize; ++k)
-            if (HighSchoolWordStored(k)) w.Word(school.raw(k, RecordCodec::kPass));
+        WriteRecord(w, league.high_school(i));
         if (h > 0) progress.Set(900 + 25 * i / h);
     }
 
@@ -107,17 +79,16 @@ void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progre
 
     const int seasons = static_cast<int>(league.season_history.size());
     w.Word(seasons);
-    for (const auto& entry : league.season_history)
-        for (const int32_t v : entry.ints(RecordCodec::kPass)) WordClamped(w, v);
+    for (const auto& entry : league.season_history) WriteRecord(w, entry);
     const AwardsSeason no_awards{};
     for (int s = 0; s < seasons; ++s) {
         const auto idx = static_cast<std::size_t>(s);
         const auto& block = idx < league.awards_history.size() ? league.awards_history[idx] : no_awards;
-        for (const auto& entry : block.entries) WriteRecord(w, entry, [](int k) { return k == 0; });
+        for (const auto& entry : block.entries) WriteRecord(w, entry);
     }
     WriteCounted(w, league.hall_of_fame);
     w.Word(n);
-    WriteRows(w, league.team_plans, n, TeamPlanRecord::IsLongField);
+    WriteRows(w, league.team_plans, n);
     w.Word(n);
     WriteRows(w, league.schedule, n * kWeeksPerSeason);
     WriteCounted(w, league.player_seasons);
@@ -169,10 +140,6 @@ int ReadCount(DataFileReader& r, int max, const char* message) {
     return count;
 }
 
-template <typename Record, typename IsLong>
-std::vector<Record> ReadRows(DataFileReader& r, int count, IsLong is_long) {
-    return ReadTable<Record>(r, count, is_long);
-}
 template <typename Record>
 std::vector<Record> ReadRows(DataFileReader& r, int count) {
     return ReadTable<Record>(r, count);
@@ -185,7 +152,7 @@ void ReadPlayers(DataFileReader& r, League& league, Progress& progress) {
         throw LoadFailure{kPlayersCorrupted};
     league.players.assign(static_cast<std::size_t>(p), PlayerRecord{});
     for (int i = 0; i < p; ++i) {
-        ReadRecord(r, league.player(i), PlayerRecord::IsLongField);
+        ReadRecord(r, league.player(i));
         if (i % 10 == 0) progress.Set(900 * i / p);
     }
 }
@@ -215,9 +182,7 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     const int h = ReadCount(r, 32767, bad);
     league.high_schools.assign(static_cast<std::size_t>(h), HighSchoolRecord{});
     for (auto& school : league.high_schools)
-        for (int k = 0; k < HighSchoolRecord::kSize; ++k)
-            if (k <= 4 || (k == FieldNumber(HighSchoolRecord::Strength) && !old_layout))
-                school.raw(k, RecordCodec::kPass) = r.Word();
+        ReadRecord(r, school, old_layout ? kOldHighSchoolLayout : kStoredLayout<HighSchoolRecord>);
 
     Expect(r.Word() == n, bad);
     league.team_histories = ReadRows<TeamHistoryRecord>(r, n);
@@ -231,13 +196,13 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
     Expect(static_cast<std::size_t>(seasons) * AwardsSeason::kEntries * 10 <= r.size() - r.position(), bad);
     league.awards_history.assign(static_cast<std::size_t>(seasons), AwardsSeason{});
     for (auto& block : league.awards_history)
-        for (auto& entry : block.entries) ReadRecord(r, entry, [](int k) { return k == 0; });
+        for (auto& entry : block.entries) ReadRecord(r, entry);
 
     // The game keeps no hall-of-fame table until someone is in it.
     const int famers = r.Word();
     league.hall_of_fame = ReadRows<HallOfFameRecord>(r, famers < 1 ? 0 : famers);
     Expect(r.Word() == n, bad);
-    league.team_plans = ReadRows<TeamPlanRecord>(r, n, TeamPlanRecord::IsLongField);
+    league.team_plans = ReadRows<TeamPlanRecord>(r, n);
     Expect(r.Word() == n, bad);
     league.schedule = ReadRows<ScheduleEntry>(r, n * kWeeksPerSeason);
     league.player_seasons = ReadRows<PlayerSeasonRecord>(r, ReadCount(r, 32767, bad));
@@ -269,7 +234,7 @@ void ReadGameFile(DataFileReader& r, League& league, Progress& progress) {
     const bool old_layout = tag == kSavedGameTagOld;
     Expect(tag == kSavedGameTag || old_layout, kGameCorrupted);
     try {
-        ReadHeader(r, league.header);
+        ReadRecord(r, league.header);
     } catch (const DataFileError&) {
         throw LoadFailure{kGameCorrupted};
     }
@@ -333,7 +298,7 @@ fs::path SavedGamePath(const fs::path& base, const char* extension) {
 void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress) {
     const int n = SavedSchoolCount(league);
     w.Tag(kSavedGameTag);
-    WriteHeader(w, league.header);
+    WriteRecord(w, league.header);
     w.Tag(kConferenceSectionTag);
     for (const auto& conference : league.conferences) WriteRecord(w, conference);
     w.Tag(kSchoolSectionTag);
@@ -344,7 +309,7 @@ void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress)
     const int p = static_cast<int>(league.players.size());
     w.Word(p);
     for (int i = 0; i < p; ++i) {
-        WriteRecord(w, league.player(i), PlayerRecord::IsLongField);
+        WriteRecord(w, league.player(i));
         if (i % 10 == 0) progress.Set(900 * i / p);
     }
     WriteStaffSection(w, league, progress);

@@ -5,7 +5,6 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
-#include "files/record_codec.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
@@ -115,8 +114,9 @@ bool WriteNameTable(CLeagueEngine& engine, const fs::path& path, const char* tag
     return WriteDataFile(engine, path, tag, [&](DataFileWriter& w) { WriteNameTableBody(w, t); });
 }
 
-// Only ints 0-11 of a city are stored; the economy value (int 12) is drawn for each game.
-constexpr int kStoredCityInts = 12;
+// A city's stored ints: all but the economy, which is drawn for each game.
+constexpr StoredLayout<CityRecord::kSize> kCityFileLayout =
+    StoredLayout<CityRecord::kSize>{}.With(StoredAs::Absent, CityRecord::Economy);
 
 struct UniverseFileNames {
     const char* shipped;
@@ -184,20 +184,16 @@ NameTable ReadCityNames(const UniverseSource& source) {
 }
 
 std::vector<CityRecord> ReadCityInformation(const UniverseSource& source, int city_name_count) {
-    return ReadDataFile(source.path, kCityInformationTag, universe_msg::kCityInformation,
-                        [&](DataFileReader& r) {
-                            const int n = ReadCount(r, kMaxCities);
-                            if (n != city_name_count) Corrupted(universe_msg::kCityIncompatible);
-                            // Only ints 0-11 are stored; the economy value (int 12) is drawn for each game.
-                            constexpr int kStored = 12;
-                            if (static_cast<std::size_t>(n) * kStored * 2 > r.size() - r.position())
-                                throw DataFileError("file ends inside the city table");
-                            std::vector<CityRecord> cities(static_cast<std::size_t>(n));
-                            for (auto& c : cities)
-                                for (int i = 0; i < kStoredCityInts; ++i)
-                                    c.raw(i, RecordCodec::kPass) = r.Word();
-                            return cities;
-                        });
+    return ReadDataFile(
+        source.path, kCityInformationTag, universe_msg::kCityInformation, [&](DataFileReader& r) {
+            const int n = ReadCount(r, kMaxCities);
+            if (n != city_name_count) Corrupted(universe_msg::kCityIncompatible);
+            if (static_cast<std::size_t>(n) * kCityFileLayout.Bytes() > r.size() - r.position())
+                throw DataFileError("file ends inside the city table");
+            std::vector<CityRecord> cities(static_cast<std::size_t>(n));
+            for (auto& c : cities) ReadRecord(r, c, kCityFileLayout);
+            return cities;
+        });
 }
 
 NameTable ReadTeamNames(const UniverseSource& source) {
@@ -259,8 +255,7 @@ bool WriteCityFiles(CLeagueEngine& engine, const fs::path& names_path, const fs:
     DataFileWriter iw(engine, info_file.file());
     iw.Tag(kCityInformationTag);
     iw.Word(static_cast<int32_t>(cities.size()));
-    for (const auto& c : cities)
-        for (int i = 0; i < kStoredCityInts; ++i) iw.Word(c.raw(i, RecordCodec::kPass));
+    for (const auto& c : cities) WriteRecord(iw, c, kCityFileLayout);
     iw.Flush();
     if (!nw.ok() || !iw.ok()) return false;
     return names_file.Commit(true) && info_file.Commit(true);
@@ -304,17 +299,17 @@ bool WriteInjuries(CLeagueEngine& engine, const fs::path& path, const std::vecto
 // ---- new-league files -------------------------------------------------------------------------
 
 namespace {
-constexpr int kConferenceFileInts = 13;
-}
+// A conference's stored ints: all but its strength at the league's creation.
+constexpr StoredLayout<ConferenceRecord::kSize> kConferenceFileLayout =
+    StoredLayout<ConferenceRecord::kSize>{}.With(StoredAs::Absent, ConferenceRecord::StrengthAtCreation);
+}  // namespace
 
 std::array<ConferenceRecord, kConferences> ReadNewLeagueConferences(const fs::path& path) {
     return ReadDataFile(path, kNewLeagueConferencesTag, universe_msg::kConferenceInformation,
                         [](DataFileReader& r) {
                             r.Word();  // the number of records; always 16
                             std::array<ConferenceRecord, kConferences> conf{};
-                            for (auto& c : conf)
-                                for (int i = 0; i < kConferenceFileInts; ++i)
-                                    c.raw(i, RecordCodec::kPass) = r.Word();
+                            for (auto& c : conf) ReadRecord(r, c, kConferenceFileLayout);
                             return conf;
                         });
 }
@@ -323,8 +318,7 @@ bool WriteNewLeagueConferences(CLeagueEngine& engine, const fs::path& path,
                                const std::array<ConferenceRecord, kConferences>& conferences) {
     return WriteDataFile(engine, path, kNewLeagueConferencesTag, [&](DataFileWriter& w) {
         w.Word(kConferences);
-        for (const auto& c : conferences)
-            for (int i = 0; i < kConferenceFileInts; ++i) w.Word(c.raw(i, RecordCodec::kPass));
+        for (const auto& c : conferences) WriteRecord(w, c, kConferenceFileLayout);
     });
 }
 
@@ -335,7 +329,7 @@ void SchoolFileRow::ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const 
     school[SchoolRecord::Surface] = (*this)[Surface];
     school[SchoolRecord::StadiumOpened] = (*this)[StadiumYear];
     school[SchoolRecord::Capacity] = (*this)[Capacity];
-    for (int k = 0; k < 3; ++k) coach.style(k) = coach_style(k);
+    for (int k = 0; k < HeadCoachRecord::kStyles; ++k) coach.style(k) = coach_style(k);
     school[SchoolRecord::AcademicLevel] = (*this)[AcademicLevel];
     school[SchoolRecord::Rival] = (*this)[Rival];
 }
@@ -348,8 +342,7 @@ std::vector<SchoolFileRow> ReadNewLeagueSchools(const fs::path& path, int regula
         if (static_cast<std::size_t>(regular_schools) * SchoolFileRow::kSize * 2 > r.size() - r.position())
             throw DataFileError("file ends inside the school table");
         std::vector<SchoolFileRow> rows(static_cast<std::size_t>(regular_schools));
-        for (auto& row : rows)
-            for (auto& value : row.v) value = r.Word();
+        for (auto& row : rows) ReadRecord(r, row);
         return rows;
     });
 }
@@ -358,8 +351,7 @@ bool WriteNewLeagueSchools(CLeagueEngine& engine, const fs::path& path,
                            const std::vector<SchoolFileRow>& rows) {
     return WriteDataFile(engine, path, kNewLeagueSchoolsTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(rows.size()));
-        for (const auto& row : rows)
-            for (const auto value : row.v) w.Word(value);
+        for (const auto& row : rows) WriteRecord(w, row);
     });
 }
 

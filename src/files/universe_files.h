@@ -217,7 +217,7 @@ bool WriteNewLeagueConferences(CLeagueEngine& engine, const std::filesystem::pat
                                const std::array<ConferenceRecord, kConferences>& conferences);
 
 // schools.fdt: 11 values per regular school.
-struct SchoolFileRow {
+struct SchoolFileRow : IntRecord<11> {
     enum class Field : int {
         Conference = 0,     // SchoolRecord int 0 (1-based conference record)
         Prestige = 1,       // int 1
@@ -238,14 +238,12 @@ struct SchoolFileRow {
     static constexpr Field CoachStyle = Field::CoachStyle;
     static constexpr Field AcademicLevel = Field::AcademicLevel;
     static constexpr Field Rival = Field::Rival;
-    static constexpr int kSize = 11;
-    std::array<int32_t, kSize> v{};
-    int32_t& operator[](Field f) { return v[static_cast<std::size_t>(f)]; }
-    int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
-    int32_t coach_style(int k) const { return v[static_cast<std::size_t>(static_cast<int>(CoachStyle) + k)]; }
+    ELM_RECORD_FIELDS(SchoolFileRow)
+    // Style value k (0..2) of the school's head coach.
+    int32_t& coach_style(int k) { return ranged(CoachStyle, 0, HeadCoachRecord::kStyles - 1, k); }
+    int32_t coach_style(int k) const { return ranged(CoachStyle, 0, HeadCoachRecord::kStyles - 1, k); }
     // Puts the row's values into the school and its head coach.
     void ApplyTo(SchoolRecord& school, HeadCoachRecord& coach) const;
-    friend bool operator==(const SchoolFileRow&, const SchoolFileRow&) = default;
 };
 // Reads `regular_schools` rows (the number of team names).
 std::vector<SchoolFileRow> ReadNewLeagueSchools(const std::filesystem::path& path, int regular_schools);

@@ -1,6 +1,7 @@
 #include "records/record_categories.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace elm {
@@ -9,49 +10,49 @@ namespace {
 
 using S = PlayerSeasonRecord;
 
-// Season-block statistics of the categories that are a single statistic. -1 marks a category
-// that is worked out (a sum or a rate).
-constexpr int kSum = -1;
-constexpr std::array<int, CareerRecordShape::kCategories> kCareerFields = {
-    FieldNumber(S::PassCompletions),
-    FieldNumber(S::PassYards),
-    FieldNumber(S::PassTouchdowns),
-    FieldNumber(S::Rushes),
-    FieldNumber(S::RushYards),
-    FieldNumber(S::RushTouchdowns),
-    FieldNumber(S::Catches),
-    FieldNumber(S::ReceivingYards),
-    FieldNumber(S::ReceivingTouchdowns),
-    FieldNumber(S::Interceptions),
-    FieldNumber(S::Tackles),
-    FieldNumber(S::SacksTenths),
-    FieldNumber(S::FieldGoals),
-    FieldNumber(S::KeyRunBlocks),
-    FieldNumber(S::Targets),
-    FieldNumber(S::TacklesForLoss),
-    FieldNumber(S::PassesDefended),
+// Season-block statistics of the categories that are a single statistic. A category without
+// one (kSum) is worked out: a sum or a rate.
+constexpr std::optional<S::Field> kSum = std::nullopt;
+constexpr std::array<std::optional<S::Field>, CareerRecordShape::kCategories> kCareerFields = {
+    S::PassCompletions,
+    S::PassYards,
+    S::PassTouchdowns,
+    S::Rushes,
+    S::RushYards,
+    S::RushTouchdowns,
+    S::Catches,
+    S::ReceivingYards,
+    S::ReceivingTouchdowns,
+    S::Interceptions,
+    S::Tackles,
+    S::SacksTenths,
+    S::FieldGoals,
+    S::KeyRunBlocks,
+    S::Targets,
+    S::TacklesForLoss,
+    S::PassesDefended,
     kSum,
     kSum};
-constexpr std::array<int, SeasonRecordShape::kCategories> kSeasonFields = {
-    FieldNumber(S::PassCompletions),
-    FieldNumber(S::PassYards),
-    FieldNumber(S::PassTouchdowns),
+constexpr std::array<std::optional<S::Field>, SeasonRecordShape::kCategories> kSeasonFields = {
+    S::PassCompletions,
+    S::PassYards,
+    S::PassTouchdowns,
     kSum,
-    FieldNumber(S::Rushes),
-    FieldNumber(S::RushYards),
-    FieldNumber(S::RushTouchdowns),
+    S::Rushes,
+    S::RushYards,
+    S::RushTouchdowns,
     kSum,
-    FieldNumber(S::Catches),
-    FieldNumber(S::ReceivingYards),
-    FieldNumber(S::ReceivingTouchdowns),
-    FieldNumber(S::Interceptions),
-    FieldNumber(S::Tackles),
-    FieldNumber(S::SacksTenths),
-    FieldNumber(S::FieldGoals),
-    FieldNumber(S::KeyRunBlocks),
-    FieldNumber(S::Targets),
-    FieldNumber(S::TacklesForLoss),
-    FieldNumber(S::PassesDefended),
+    S::Catches,
+    S::ReceivingYards,
+    S::ReceivingTouchdowns,
+    S::Interceptions,
+    S::Tackles,
+    S::SacksTenths,
+    S::FieldGoals,
+    S::KeyRunBlocks,
+    S::Targets,
+    S::TacklesForLoss,
+    S::PassesDefended,
     kSum,
     kSum};
 constexpr int kCareerTouchdowns = 17, kCareerAllPurpose = 18;
@@ -84,15 +85,22 @@ int AllPurposeYards(Get get) {
     return get(S::RushYards) + get(S::ReceivingYards) + get(S::PuntReturnYards) + get(S::KickReturnYards);
 }
 
+// Whether entry kFrom[c] names something to read, and what: a field of a table that may hold
+// kSum, or a category of the season table.
+constexpr bool Reads(const std::optional<S::Field>& f) { return f.has_value(); }
+constexpr bool Reads(int) { return true; }
+constexpr S::Field Key(const std::optional<S::Field>& f) { return *f; }
+constexpr int Key(int c) { return c; }
+
 // values[c] = get(kFrom[c]) for every c whose kFrom is not kSum, written out in full at compile
 // time: the rows are short and the weekly offers take them for every player.
 template <const auto& kFrom, typename Get, typename Span, std::size_t... C>
 void CopyFields(Get get, Span values, std::index_sequence<C...>) {
-    ((kFrom[C] == kSum ? void() : void(values[C] = get(kFrom[C]))), ...);
+    ((Reads(kFrom[C]) ? void(values[C] = get(Key(kFrom[C]))) : void()), ...);
 }
 template <const auto& kFrom, typename Get, typename Span, std::size_t... C>
 void AddFields(Get get, Span values, std::index_sequence<C...>) {
-    ((kFrom[C] == kSum ? void() : void(values[C] += get(kFrom[C]))), ...);
+    ((Reads(kFrom[C]) ? void(values[C] += get(Key(kFrom[C]))) : void()), ...);
 }
 
 int PerGameTenths(int total, int games) { return static_cast<int>(int64_t{total} * 10 / games); }
@@ -122,7 +130,8 @@ int CareerCategoryValue(const PlayerSeasonRecord& career, int category) {
     if (category == kCareerTouchdowns) return Touchdowns(get);
     if (category == kCareerAllPurpose) return AllPurposeYards(get);
     if (category < 0 || category >= CareerRecordShape::kCategories) return 0;
-    return career.stat(kCareerFields[static_cast<std::size_t>(category)]);
+    const auto field = kCareerFields[static_cast<std::size_t>(category)];
+    return field ? career[*field] : 0;
 }
 
 int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {
@@ -143,13 +152,14 @@ int SeasonCategoryValue(const PlayerRecord& player, int category, int week) {
             break;
     }
     if (category < 0 || category >= SeasonRecordShape::kCategories) return 0;
-    return player.season(kSeasonFields[static_cast<std::size_t>(category)]);
+    const auto field = kSeasonFields[static_cast<std::size_t>(category)];
+    return field ? player.season(*field) : 0;
 }
 
 void SeasonCategoryValues(const PlayerRecord& player, int week,
                           std::span<int, SeasonRecordShape::kCategories> values) {
     auto get = [&player](S::Field f) { return player.season(f); };
-    CopyFields<kSeasonFields>([&player](int f) { return player.season(f); }, values,
+    CopyFields<kSeasonFields>([&player](S::Field f) { return player.season(f); }, values,
                               std::make_index_sequence<kSeasonFields.size()>());
     const bool final_week = week == kFinalRecordsWeek;
     values[kQuarterbackRatingCategory] =
@@ -173,7 +183,7 @@ void CareerCategoryValues(const PlayerRecord& player,
         if (index < 0 || static_cast<std::size_t>(index) >= seasons.size()) continue;
         const PlayerSeasonRecord& earlier = seasons[static_cast<std::size_t>(index)];
         auto get = [&earlier](S::Field f) { return earlier[f]; };
-        AddFields<kCareerFields>([&earlier](int f) { return earlier.stat(f); }, values,
+        AddFields<kCareerFields>([&earlier](S::Field f) { return earlier[f]; }, values,
                                  std::make_index_sequence<kCareerFields.size()>());
         values[kCareerTouchdowns] += Touchdowns(get);
         values[kCareerAllPurpose] += AllPurposeYards(get);

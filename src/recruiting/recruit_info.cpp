@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/position_names.h"
+#include "engine/rated_attribute.h"
 #include "engine/staff_record.h"
 #include "platform/text_cut.h"
 
@@ -20,9 +21,6 @@ std::string N(int v) { return std::to_string(v); }
 
 constexpr const char* kRegionNames[kRegions] = {"Mid-Atlantic", "Northeast", "Great Lakes", "Southeast",
                                                 "Deep South",   "Mid-West",  "Southwest",   "Northwest"};
-
-// Rating slot 6 (attribute 7): how much a quarterback likes to run.
-constexpr int kRunTendency = 7;
 
 constexpr int kFirstMajor = 14;
 constexpr int kLastMajor = 61;
@@ -567,7 +565,8 @@ std::vector<InfoRow> RecruitInfo::ScoutsOpinion(int recruit) const {
     rows.push_back({20, std::string("(") + QualityWord(skill) + " with " + GroupName(position) + ")", ""});
     rows.push_back({83, "Overall Impression: " + N(t / 3) + " out of 100", ""});
     if (position == QB) {
-        const int q = r.attribute(kRunTendency) / 3;
+        // How much a quarterback likes to run.
+        const int q = r.attribute(QuarterbackRunning) / 3;
         const char* word = q < 15    ? "Very Little"
                            : q <= 37 ? "Below Average"
                            : q <= 62 ? "Average"

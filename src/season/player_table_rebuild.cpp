@@ -7,6 +7,7 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
+#include "engine/rated_attribute.h"
 #include "engine/roster_index.h"
 #include "files/game_options.h"
 #include "files/new_league_names.h"
@@ -48,7 +49,6 @@ bool In(AttributeSet set, int attribute) {
 // Attributes whose development is complete from the start; a freshman has yet to show any
 // late heroics.
 constexpr AttributeSet kFullyDeveloped = SetOf({6, 7, 10, 14, 16, 20, 21, 22, 25, 28, 30, 39});
-constexpr int kNoDevelopmentYet = 11;
 // A player nobody signed is a walk-on: a quarter of every potential but these.
 constexpr AttributeSet kWalkOnKeeps = SetOf({7, 10, 11, 16});
 
@@ -161,10 +161,8 @@ void FileSeasonBlocks(PlayerRecord& p, const std::vector<PlayerSeasonRecord>& ol
     PlayerSeasonRecord finished{};
     finished[PS::Year] = year;
     finished[PS::School] = p[PR::School];
-    for (int i = FieldNumber(PS::GamesPlayed); i < PS::kSize; ++i) {
-        finished.stat(i) = p.season(i);
-        p.season(i) = 0;
-    }
+    p.CopySeasonInto(finished, PS::GamesPlayed);
+    p.ClearSeasonFrom(PS::GamesPlayed);
     blocks.push_back(finished);
     int target = 0;
     for (int n = PR::kEarlierSeasons - 1; n >= 0; --n) {
@@ -240,7 +238,7 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     for (int k = 1; k <= kDevelopedAttributes; ++k)
         p.development(k) =
             In(kFullyDeveloped, k) ? 100 : std::clamp(engine.RandInt(dev - 15, dev + 25), 0, 100);
-    p.development(kNoDevelopmentYet) = 0;
+    p.development(LateHeroics) = 0;
 
     // Now and then a recruit turns out far better, or worse, than his ratings said.
     int m = 100;
@@ -252,7 +250,7 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     for (int k = 1; k <= kDevelopedAttributes; ++k)
         p.potential(k) = PotentialScaled(position, k) ? ScalePotential(r.attribute(k), m) : r.attribute(k);
 
-    p[PR::Endurance] = r.attribute(kRatedAttributes);
+    p[PR::Endurance] = r.attribute(Endurance);
     p[PR::Junior] = r[RR::Legacy];
     for (const PR::Field f : {PR::DraftDraw, PR::EstimateDraw, PR::TransferDrawA, PR::TransferDrawB})
         p[f] = engine.RandInt(0, 199);

@@ -27,8 +27,8 @@ constexpr int kLargestRenovationForNewStadium = 52;
 constexpr int kStadiumLifetime = 50;
 constexpr int kFullStadium = 900;  // per mille of capacity
 constexpr int kYearsBetweenProjects = 8;
-// The team-history totals that run for one season; the all-time values among them stay.
-constexpr int kLastSeasonTotal = 47;
+// The team-history totals from GamesPlayed to LastSeasonTotal run for one season; the
+// all-time values among them stay.
 constexpr TH::Field kAllTimeTotals[] = {TH::AllTimeWins, TH::Championships,  TH::AllTimeLosses,
                                         TH::AllTimeTies, TH::PostSeasonWins, TH::PostSeasonLosses};
 
@@ -63,7 +63,7 @@ void Renovate(League& lg, CLeagueEngine& eng, int school, int seats) {
 void ClearSeasonTotals(TeamHistoryRecord& h) {
     std::array<int32_t, std::size(kAllTimeTotals)> kept{};
     for (std::size_t k = 0; k < kept.size(); ++k) kept[k] = h[kAllTimeTotals[k]];
-    for (int k = 0; k <= kLastSeasonTotal; ++k) h.stat(k) = 0;
+    h.ClearFields(TH::GamesPlayed, TH::LastSeasonTotal);
     for (std::size_t k = 0; k < kept.size(); ++k) h[kAllTimeTotals[k]] = kept[k];
 }
 

@@ -12,10 +12,7 @@ namespace {
 constexpr int kAnsweredYes = 1;
 constexpr int kAnsweredNo = 2;
 
-int32_t* SlotInts(League& league, int slot) {
-    if (slot < 0 || slot >= CLeagueHeader::kMailSlots) return nullptr;
-    return league.header.mail(slot);
-}
+bool InRing(int slot) { return slot >= 0 && slot < CLeagueHeader::kMailSlots; }
 
 }  // namespace
 
@@ -29,16 +26,16 @@ int NamedOffender(const League& league, const MailEntry& entry) {
 }
 
 bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAnswer answer) {
-    int32_t* ints = SlotInts(league, slot);
-    if (!ints) return false;
-    const MailEntry entry = MailEntryAt(league.header, slot);
+    if (!InRing(slot)) return false;
+    const MailSlot mail = league.header.mail(slot);
+    const MailEntry entry = mail;
     if (!MailAwaitsAnswer(entry)) return false;
     const int offender = NamedOffender(league, entry);
     if (answer == MailAnswer::Yes) {
-        ints[FieldNumber(MailEntry::Arg3)] = kAnsweredYes;
+        mail[MailEntry::Arg3] = kAnsweredYes;
         if (offender >= 0) league.player(offender)[PlayerRecord::Status] = Suspended;
     } else {
-        ints[FieldNumber(MailEntry::Arg3)] = kAnsweredNo;
+        mail[MailEntry::Arg3] = kAnsweredNo;
         ApplyTeamViolationEffect(league, engine, offender);
     }
     return true;

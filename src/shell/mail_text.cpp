@@ -207,7 +207,7 @@ struct BodyContext {
     std::string n(Entry::Field k) const { return Num(m[k]); }
     int32_t arg(Entry::Field k) const { return m[k]; }
 };
-using A = Entry::Field;
+using A = Entry;
 
 std::string JobOffer(const BodyContext& c) {
     return c.school(A::Arg3) + " has offered you the head coaching job.\r\n\r\n" +
@@ -524,13 +524,8 @@ bool MailAwaitsAnswer(const MailEntry& entry) {
 }
 
 MailEntry MailEntryAt(const CLeagueHeader& header, int slot) {
-    MailEntry entry;
-    if (slot < 0 || slot >= CLeagueHeader::kMailSlots) return entry;
-    const int32_t* ints = header.mail(slot);
-    for (const MailEntry::Field f :
-         {MailEntry::Type, MailEntry::Arg1, MailEntry::Arg2, MailEntry::Arg3, MailEntry::Arg4})
-        entry[f] = ints[FieldNumber(f)];
-    return entry;
+    if (slot < 0 || slot >= CLeagueHeader::kMailSlots) return MailEntry{};
+    return header.mail(slot);
 }
 
 std::string MailTextFormatter::FormatSubject(int slot) const {

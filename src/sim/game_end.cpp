@@ -38,76 +38,84 @@ int GameScore(const GamePlayer& g) {
            2 * v(GP::InterceptionReturnYards) / 5;
 }
 
-// Season-block sums: statistic of the season block (PlayerSeasonRecord int) += game figure.
+using PS = PlayerSeasonRecord;
+
+// Season-block sums: statistic of the season block += game figure.
 struct SeasonSum {
-    int season;
+    PS::Field season;
     GP::Field slot;
 };
 constexpr SeasonSum kSeasonSums[] = {
-    {3, GP::Played},
-    {4, GP::PlayedScrimmage},
-    {8, GP::PassAttempts},
-    {9, GP::PassCompletions},
-    {10, GP::PassYards},
-    {12, GP::PassTouchdowns},
-    {13, GP::InterceptionsThrown},
-    {14, GP::TimesSacked},
-    {15, GP::SackYardsLost},
-    {16, GP::Carries},
-    {17, GP::RushYards},
-    {19, GP::RushTouchdowns},
-    {20, GP::RunsNoGain},
-    {21, GP::NoGainYardsLost},
-    {22, GP::Receptions},
-    {23, GP::ReceivingYards},
-    {26, GP::ReceivingTouchdowns},
-    {29, GP::PuntReturns},
-    {30, GP::PuntReturnYards},
-    {31, GP::PuntReturnTouchdowns},
-    {32, GP::KickReturns},
-    {33, GP::KickReturnYards},
-    {34, GP::KickReturnTouchdowns},
-    {35, GP::Fumbles},
-    {36, GP::FumblesRecovered},
-    {37, GP::FumbleReturnTouchdowns},
-    {38, GP::ForcedFumbles},
-    {39, GP::KeyBlocks},
-    {40, GP::DrawnKeyBlocks},
-    {41, GP::SacksAllowed},
-    {42, GP::Tackles},
-    {43, GP::AssistedTackles},
-    {44, GP::TacklesForLoss},
-    {45, GP::SacksTenths},
-    {46, GP::Interceptions},
-    {47, GP::InterceptionReturnYards},
-    {48, GP::InterceptionReturnTouchdowns},
-    {53, GP::FieldGoalsMade},
-    {54, GP::FieldGoalAttempts},
-    {56, GP::ExtraPointsMade},
-    {57, GP::ExtraPointAttempts},
-    {58, GP::Punts},
-    {59, GP::PuntYards},
-    {61, GP::PuntsInside20},
-    {62, GP::Points},
+    {PS::GamesPlayed, GP::Played},
+    {PS::GamesStarted, GP::PlayedScrimmage},
+    {PS::PassAttempts, GP::PassAttempts},
+    {PS::PassCompletions, GP::PassCompletions},
+    {PS::PassYards, GP::PassYards},
+    {PS::PassTouchdowns, GP::PassTouchdowns},
+    {PS::PassInterceptions, GP::InterceptionsThrown},
+    {PS::Sacked, GP::TimesSacked},
+    {PS::SackYards, GP::SackYardsLost},
+    {PS::Rushes, GP::Carries},
+    {PS::RushYards, GP::RushYards},
+    {PS::RushTouchdowns, GP::RushTouchdowns},
+    {PS::RushStuffed, GP::RunsNoGain},
+    {PS::RushYardsLost, GP::NoGainYardsLost},
+    {PS::Catches, GP::Receptions},
+    {PS::ReceivingYards, GP::ReceivingYards},
+    {PS::ReceivingTouchdowns, GP::ReceivingTouchdowns},
+    {PS::PuntReturns, GP::PuntReturns},
+    {PS::PuntReturnYards, GP::PuntReturnYards},
+    {PS::PuntReturnTouchdowns, GP::PuntReturnTouchdowns},
+    {PS::KickReturns, GP::KickReturns},
+    {PS::KickReturnYards, GP::KickReturnYards},
+    {PS::KickReturnTouchdowns, GP::KickReturnTouchdowns},
+    {PS::Fumbles, GP::Fumbles},
+    {PS::FumblesRecovered, GP::FumblesRecovered},
+    {PS::FumbleReturnTouchdowns, GP::FumbleReturnTouchdowns},
+    {PS::FumblesForced, GP::ForcedFumbles},
+    {PS::KeyRunBlocks, GP::KeyBlocks},
+    {PS::BlockingChances, GP::DrawnKeyBlocks},
+    {PS::SacksAllowed, GP::SacksAllowed},
+    {PS::Tackles, GP::Tackles},
+    {PS::Assists, GP::AssistedTackles},
+    {PS::TacklesForLoss, GP::TacklesForLoss},
+    {PS::SacksTenths, GP::SacksTenths},
+    {PS::Interceptions, GP::Interceptions},
+    {PS::InterceptionReturnYards, GP::InterceptionReturnYards},
+    {PS::InterceptionReturnTouchdowns, GP::InterceptionReturnTouchdowns},
+    {PS::FieldGoals, GP::FieldGoalsMade},
+    {PS::FieldGoalAttempts, GP::FieldGoalAttempts},
+    {PS::ExtraPoints, GP::ExtraPointsMade},
+    {PS::ExtraPointAttempts, GP::ExtraPointAttempts},
+    {PS::Punts, GP::Punts},
+    {PS::PuntYards, GP::PuntYards},
+    {PS::PuntsInside20, GP::PuntsInside20},
+    {PS::PointsScored, GP::Points},
 };
 // Only for players who are not quarterbacks (for them these slot ints hold other figures).
 constexpr SeasonSum kNonQuarterbackSums[] = {
-    {6, GP::PassPlaysOnField}, {7, GP::RunPlaysOnField},
-    {24, GP::YardsAfterCatch}, {27, GP::TimesTargeted},
-    {28, GP::Drops},           {49, GP::PassesBlocked},
-    {50, GP::PassesDefended},  {51, GP::CompletionsAllowed},
-    {52, GP::Hurries},
+    {PS::PassPlays, GP::PassPlaysOnField},
+    {PS::RunPlays, GP::RunPlaysOnField},
+    {PS::YardsAfterCatch, GP::YardsAfterCatch},
+    {PS::Targets, GP::TimesTargeted},
+    {PS::Drops, GP::Drops},
+    {PS::BlockedKicks, GP::PassesBlocked},
+    {PS::PassesDefended, GP::PassesDefended},
+    {PS::CatchesAllowed, GP::CompletionsAllowed},
+    {PS::Hurries, GP::Hurries},
 };
 // Longest gains: season-block statistic, the game's longest, the count that must be above 0.
 struct SeasonLongest {
-    int season;
+    PS::Field season;
     GP::Field slot;
     GP::Field count;
 };
 constexpr SeasonLongest kSeasonLongest[] = {
-    {11, GP::PassLongest, GP::PassCompletions}, {18, GP::LongestRun, GP::Carries},
-    {25, GP::LongestReception, GP::Receptions}, {55, GP::LongestFieldGoal, GP::FieldGoalsMade},
-    {60, GP::LongestPunt, GP::Punts},
+    {PS::PassLongest, GP::PassLongest, GP::PassCompletions},
+    {PS::RushLongest, GP::LongestRun, GP::Carries},
+    {PS::ReceivingLongest, GP::LongestReception, GP::Receptions},
+    {PS::LongestFieldGoal, GP::LongestFieldGoal, GP::FieldGoalsMade},
+    {PS::PuntLongest, GP::LongestPunt, GP::Punts},
 };
 
 // Attributes (numbers 1..40) that playing does not develop.
@@ -398,7 +406,8 @@ void GameEngine::AddTeamHistory() {
         // The game's totals 0..12 are the history's statistics 1..13.
         if (own) {
             ++(*own)[H::GamesPlayed];
-            for (int k = 0; k <= 12; ++k) own->stat(1 + k) += t[static_cast<std::size_t>(k)];
+            std::size_t k = 0;
+            for (const H::Field f : FieldRun(H::Rushes, H::PenaltyYards)) own->stat(f) += t[k++];
             (*own)[H::TimesSacked] += t[TotalSacked];
             (*own)[H::SackYardsLost] += t[TotalSackYards];
             (*own)[H::RedZoneVisits] += t[RedZoneVisits];
@@ -406,7 +415,8 @@ void GameEngine::AddTeamHistory() {
             (*own)[H::RedZoneFieldGoals] += t[RedZoneFieldGoals];
         }
         if (opp) {
-            for (int k = 0; k <= 12; ++k) opp->opponent_stat(1 + k) += t[static_cast<std::size_t>(k)];
+            std::size_t k = 0;
+            for (const H::Field f : FieldRun(H::Rushes, H::PenaltyYards)) opp->opponent_stat(f) += t[k++];
             (*opp)[H::OpponentTimesSacked] += t[TotalSacked];
             (*opp)[H::OpponentSackYardsLost] += t[TotalSackYards];
             (*opp)[H::OpponentRedZoneVisits] += t[RedZoneVisits];

@@ -277,9 +277,7 @@ private:
     int SideOfSlot(int slot) const { return slot < kSlotsPerSide ? 0 : 1; }
     int Entry(int k) const { return s_.DressedList[s_.Possession][k]; }
     // The dressed player standing in a depth-chart slot of the side in possession.
-    int Entry(TeamPlanRecord::Field slot) const {
-        return Entry(FieldNumber(slot) - TeamPlanRecord::kDepthChartBase);
-    }
+    int Entry(TeamPlanRecord::Field slot) const { return Entry(TeamPlanRecord::DepthSlot(slot)); }
     void ChangePossession();
     void ApplyGoalToGo();
     void ScorePoints(int side, int points);

@@ -90,7 +90,6 @@ void GameEngine::ResetEngine() {
 // not dressed points to the side's first slot.
 void GameEngine::DressTeam(int side) {
     const int base = SideBase(side);
-    static_assert(FieldNumber(GamePlayer::PlayerIndex) == 0 && FieldNumber(GamePlayer::Condition) == 4);
     for (int k = 0; k < kSlotsPerSide; ++k) {
         GamePlayer& gp = s_.players[static_cast<std::size_t>(base + k)];
         gp.ClearPlayer();

@@ -169,10 +169,12 @@ struct GamePlayer {
     const std::array<int32_t, kSize>& ints() const { return v; }
     // Clears who stands in the slot (PlayerIndex to Condition), or everything after that: the
     // game's figures.
+    // The player's own fields, from PlayerIndex (the first) to Condition.
     void ClearPlayer() { std::fill(v.begin(), v.begin() + static_cast<int>(Condition) + 1, 0); }
     void ClearGameFigures() { std::fill(v.begin() + static_cast<int>(Condition) + 1, v.end(), 0); }
 
 private:
+    static_assert(static_cast<int>(Field::PlayerIndex) == 0);
     std::array<int32_t, kSize> v{};
 };
 

@@ -27,9 +27,7 @@ constexpr uint32_t Bit(int position) { return 1u << position; }
 
 using Plan = TeamPlanRecord;
 // The dressed list follows the depth chart's slot order: the entry of a slot.
-constexpr int8_t E(Plan::Field slot) {
-    return static_cast<int8_t>(FieldNumber(slot) - Plan::kDepthChartBase);
-}
+constexpr int8_t E(Plan::Field slot) { return static_cast<int8_t>(Plan::DepthSlot(slot)); }
 
 // Substitute pickers. Step kinds: 'M' main group fresh and free, 'S' second group fresh and
 // free, 'm' main group free, 's' second group free, 'A' listed entries fresh and free,

@@ -14,7 +14,7 @@ namespace {
 using Plan = TeamPlanRecord;
 constexpr HeadCoachRecord::Field kCoachAggressiveness = HeadCoachRecord::RunUpScore;
 // The dressed list follows the depth chart's slot order.
-constexpr int kKickerEntry = FieldNumber(Plan::Kicker) - Plan::kDepthChartBase;
+constexpr int kKickerEntry = Plan::DepthSlot(Plan::Kicker);
 
 int DistanceBand(int to_go) {
     if (to_go <= 2) return 0;

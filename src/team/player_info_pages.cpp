@@ -732,7 +732,7 @@ std::vector<InfoRow> PlayerInfoPages::Biography() const {
 
 PlayerSeasonRecord PlayerInfoPages::CurrentSeason() const {
     PlayerSeasonRecord current;
-    for (int i = 0; i < PS::kSize; ++i) current.stat(i) = p().season(i);
+    p().CopySeasonInto(current, PS::Year);
     return current;
 }
 

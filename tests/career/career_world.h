@@ -91,8 +91,10 @@ struct CareerWorld {
     std::vector<std::array<int, 4>> Mail(int type) const {
         std::vector<std::array<int, 4>> found;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-            const int32_t* m = league.header.mail(slot);
-            if (m[FieldNumber(MailEntry::Type)] == type) found.push_back({m[1], m[2], m[3], m[4]});
+            const MailEntry m = league.header.mail(slot);
+            if (m[MailEntry::Type] == type)
+                found.push_back(
+                    {m[MailEntry::Arg1], m[MailEntry::Arg2], m[MailEntry::Arg3], m[MailEntry::Arg4]});
         }
         return found;
     }

@@ -106,12 +106,17 @@ TEST_F(CliCareerViewsTest, MailReportInTheWindowsWordsNewestFirst) {
     auto league = Load();
     ASSERT_TRUE(league);
     CLeagueHeader& h = league->header;
-    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
-        std::fill_n(h.mail(slot), MailEntry::kSize, 0);
-    const std::array<std::array<int32_t, MailEntry::kSize>, 2> posted = {
-        {{6, 0, 0, 65, 2006}, {7, 0, 0, 12, 2007}}};
-    for (std::size_t k = 0; k < posted.size(); ++k)
-        std::copy(posted[k].begin(), posted[k].end(), h.mail(static_cast<int>(k)));
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) h.mail(slot).Clear();
+    struct Posted {
+        int type, arg3, arg4;
+    };
+    const std::array<Posted, 2> posted = {{{6, 65, 2006}, {7, 12, 2007}}};
+    for (std::size_t k = 0; k < posted.size(); ++k) {
+        const MailSlot slot = h.mail(static_cast<int>(k));
+        slot[MailEntry::Type] = posted[k].type;
+        slot[MailEntry::Arg3] = posted[k].arg3;
+        slot[MailEntry::Arg4] = posted[k].arg4;
+    }
     h[CLeagueHeader::MailCount] = 2;
     h[CLeagueHeader::MailCursor] = 0;
     Save(*league);

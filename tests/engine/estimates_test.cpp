@@ -308,7 +308,7 @@ TEST(CareerStatTotals, SumsSeasonsAndKeepsTheLongestGain) {
     League& lg = w.league;
     PlayerRecord& p = lg.players[0];
     for (int n = 0; n < 4; ++n) p.earlier_season(n) = -1;
-    p.season(0) = 2004;
+    p.season(PlayerSeasonRecord::Year) = 2004;
     p.season(PlayerSeasonRecord::GamesPlayed) = 5;
     p.season(PlayerSeasonRecord::PassLongest) = 40;
     w.engine.CareerStatTotals(0);
@@ -346,7 +346,8 @@ TEST(CareerLine, IsRowZeroOfTheCareerTotals) {
     for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) a.raw(i, RecordCodec::kPass) = 3 * i + 1;
     lg.player_seasons.push_back(a);
     const auto a_index = static_cast<int32_t>(lg.player_seasons.size() - 1);
-    for (int i = 0; i < PlayerSeasonRecord::kSize; ++i) p.season(i) = i % 7 - 2;  // negative longest gains
+    for (const auto f : FieldRun(PlayerSeasonRecord::Year, PlayerSeasonRecord::kLastField))
+        p.season(f) = FieldNumber(f) % 7 - 2;  // negative longest gains
     struct Case {
         const char* name;
         std::array<int32_t, 4> earlier;

@@ -13,7 +13,7 @@ struct MailWorld {
     ScriptedPrompt prompt;
     CLeagueEngine engine{&league, rng, prompt};
     CLeagueHeader& h() { return league.header; }
-    int type(int slot) { return h().mail(slot)[FieldNumber(MailEntry::Type)]; }
+    int type(int slot) { return h().mail(slot)[MailEntry::Type]; }
     int count() { return h()[CLeagueHeader::MailCount]; }
     int cursor() { return h()[CLeagueHeader::MailCursor]; }
 };
@@ -24,7 +24,7 @@ TEST(MailRing, FirstMailGoesToSlotZeroAndResetsTheCursor) {
     EXPECT_EQ(w.engine.AddMail(31, 1, 2, 3, 4), 1);
     EXPECT_EQ(w.cursor(), 0);
     EXPECT_EQ(w.type(0), 31);
-    EXPECT_EQ(w.h().mail(0)[FieldNumber(MailEntry::Arg4)], 4);
+    EXPECT_EQ(w.h().mail(0)[MailEntry::Arg4], 4);
     // Later mail goes after the cursor, which stays where it is.
     w.h()[CLeagueHeader::MailCursor] = 498;
     EXPECT_EQ(w.engine.AddMail(32, 0, 0, 2004, 0), 2);
@@ -39,8 +39,8 @@ TEST(MailRing, NextAndPrevSkipTheCursorAndWrap) {
     w.engine.AddMail(31, 0, 0, 0, 0);
     EXPECT_EQ(w.engine.NextMail(), -1);
     EXPECT_EQ(w.engine.PrevMail(), -1);
-    w.h().mail(7)[FieldNumber(MailEntry::Type)] = 2;
-    w.h().mail(450)[FieldNumber(MailEntry::Type)] = 3;
+    w.h().mail(7)[MailEntry::Type] = 2;
+    w.h().mail(450)[MailEntry::Type] = 3;
     EXPECT_EQ(w.engine.NextMail(), 7);
     EXPECT_EQ(w.engine.PrevMail(), 450);
     w.h()[CLeagueHeader::MailCursor] = 460;
@@ -54,10 +54,10 @@ TEST(MailRing, FullRingOverwritesTheSlotBeforeTheCursor) {
     EXPECT_EQ(w.count(), 500);
     EXPECT_EQ(w.engine.AddMail(38, 77, 0, 0, 0), 501);
     EXPECT_EQ(w.type(499), 38);
-    EXPECT_EQ(w.h().mail(499)[FieldNumber(MailEntry::Arg1)], 77);
+    EXPECT_EQ(w.h().mail(499)[MailEntry::Arg1], 77);
     w.h()[CLeagueHeader::MailCursor] = 10;
     w.engine.AddMail(37, 88, 0, 0, 0);
-    EXPECT_EQ(w.h().mail(9)[FieldNumber(MailEntry::Arg1)], 88);
+    EXPECT_EQ(w.h().mail(9)[MailEntry::Arg1], 88);
 }
 
 TEST(MailRing, DeleteEmptiesTheSlotOnce) {
@@ -77,8 +77,8 @@ TEST(MailRing, PurgeKeepsFlaggedMailOnceAndStaffNewsDuringCoachHiring) {
     MailWorld w;
     w.h()[CLeagueHeader::MailCursor] = 0;
     auto put = [&](int slot, int type, int arg3) {
-        w.h().mail(slot)[FieldNumber(MailEntry::Type)] = type;
-        w.h().mail(slot)[FieldNumber(MailEntry::Arg3)] = arg3;
+        w.h().mail(slot)[MailEntry::Type] = type;
+        w.h().mail(slot)[MailEntry::Arg3] = arg3;
     };
     put(3, 31, 1);   // ordinary type: gone
     put(40, 37, 1);  // flagged: kept once
@@ -91,13 +91,13 @@ TEST(MailRing, PurgeKeepsFlaggedMailOnceAndStaffNewsDuringCoachHiring) {
     EXPECT_EQ(w.cursor(), 40);
     EXPECT_EQ(w.type(3), 0);
     EXPECT_EQ(w.type(41), 0);
-    EXPECT_EQ(w.h().mail(40)[FieldNumber(MailEntry::Arg3)], 1);  // still flagged during coach hiring
+    EXPECT_EQ(w.h().mail(40)[MailEntry::Arg3], 1);  // still flagged during coach hiring
 
     w.h()[CLeagueHeader::Stage] = StaffHiring;
     w.engine.PurgeMail();
     EXPECT_EQ(w.count(), 1);
     EXPECT_EQ(w.type(60), 0);
-    EXPECT_EQ(w.h().mail(40)[FieldNumber(MailEntry::Arg3)], 0);
+    EXPECT_EQ(w.h().mail(40)[MailEntry::Arg3], 0);
     w.engine.PurgeMail();
     EXPECT_EQ(w.count(), 0);
     EXPECT_EQ(w.cursor(), 40);  // nothing kept: the cursor stays
@@ -135,7 +135,7 @@ TEST(MailRing, TeamViolationUnsettlesTeammatesOnce) {
     offender_raise = shadow.RandInt(10, 15);
 
     w.engine.ApplyTeammateMailEffects();
-    EXPECT_EQ(lg.header.mail(0)[FieldNumber(MailEntry::Arg3)], 2);
+    EXPECT_EQ(lg.header.mail(0)[MailEntry::Arg3], 2);
     EXPECT_EQ(lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::ConductRisk], 99);
     EXPECT_EQ(lg.players[static_cast<std::size_t>(teammate)][PlayerRecord::Attitude], 0);
     EXPECT_EQ(lg.players[static_cast<std::size_t>(offender)][PlayerRecord::ConductRisk], 50 + offender_raise);
@@ -150,7 +150,7 @@ TEST(MailRing, ViolationNamingNoPlayerStillMarksTheMail) {
     test::FixtureWorld w;
     w.engine.AddMail(kMailTeamViolation, 0, 0, 0, 1000000);
     w.engine.ApplyTeammateMailEffects();
-    EXPECT_EQ(w.league.header.mail(0)[FieldNumber(MailEntry::Arg3)], 2);
+    EXPECT_EQ(w.league.header.mail(0)[MailEntry::Arg3], 2);
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ Power PlayedSeason() {
     for (int s = 0; s < 8; ++s) {
         TeamHistoryRecord& h = p.lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 6;
-        h.stat(1) = 200;
-        h.stat(2) = 1000 - 50 * s;
-        h.stat(3) = 150;
-        h.stat(5) = 1200 - 40 * s;
-        h.stat(9) = 80;
-        h.stat(8) = 40 - s;
+        h[TeamHistoryRecord::Rushes] = 200;
+        h[TeamHistoryRecord::RushingYards] = 1000 - 50 * s;
+        h[TeamHistoryRecord::PassAttempts] = 150;
+        h[TeamHistoryRecord::PassingYards] = 1200 - 40 * s;
+        h[TeamHistoryRecord::ThirdDownAttempts] = 80;
+        h[TeamHistoryRecord::ThirdDownConversions] = 40 - s;
     }
     return p;
 }

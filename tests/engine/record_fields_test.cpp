@@ -12,6 +12,7 @@
 #include "engine/league.h"
 #include "engine/rated_attribute.h"
 #include "files/record_codec.h"
+#include "files/universe_files.h"
 
 namespace elm {
 namespace {
@@ -117,8 +118,10 @@ TEST(RecordFields, SchoolHistoryHeaderAndStaff) {
         {"first department course", school.course_value(14), 93},
         {"last department course", school.course_value(CourseRecord::kCourses), 140},
         {"improper inducements", school[SchoolRecord::ImproperInducements], 87},
-        {"touchdowns (statistic 10)", history[TeamHistoryRecord::Touchdowns], history.stat(10)},
-        {"opponents' touchdowns", history[TeamHistoryRecord::OpponentTouchdowns], history.opponent_stat(10)},
+        {"touchdowns (statistic 10)", history[TeamHistoryRecord::Touchdowns],
+         history.stat(TeamHistoryRecord::Touchdowns)},
+        {"opponents' touchdowns", history[TeamHistoryRecord::OpponentTouchdowns],
+         history.opponent_stat(TeamHistoryRecord::Touchdowns)},
         {"red-zone visits", history[TeamHistoryRecord::RedZoneVisits], 37},
         {"opponents' red-zone field goals", history[TeamHistoryRecord::OpponentRedZoneFieldGoals], 43},
         {"times sacked", history[TeamHistoryRecord::TimesSacked], 40},
@@ -143,24 +146,20 @@ TEST(RecordFields, RangedHelpersRefuseItemsOutsideTheirRuns) {
     TeamPlanRecord plan = Numbered<TeamPlanRecord>();
     TeamStaffSlots slots = Numbered<TeamStaffSlots>();
     CLeagueHeader header = Numbered<CLeagueHeader>();
+    SchoolFileRow school_row = Numbered<SchoolFileRow>();
     struct Run {
         const char* what;
         std::function<int32_t(int)> get;
         int lo, hi;
     };
     const Run runs[] = {
-        {"season statistic", [&](int i) { return player.season(i); }, 0, PlayerSeasonRecord::kSize - 1},
         {"development", [&](int k) { return player.development(k); }, 1, kDevelopedAttributes},
         {"potential", [&](int k) { return player.potential(k); }, 1, kDevelopedAttributes},
         {"player course", [&](int k) { return player.course(k); }, 0, 4},
         {"player course grade", [&](int k) { return player.course_grade(k); }, 0, 4},
         {"time share", [&](int k) { return player.time_share(k); }, 0, 3},
         {"earlier season", [&](int n) { return player.earlier_season(n); }, 0, 3},
-        {"season line statistic", [&](int i) { return line.stat(i); }, 0, PlayerSeasonRecord::kSize - 1},
         {"season line course", [&](int k) { return line.course(k); }, 0, 4},
-        {"team statistic", [&](int k) { return history.stat(k); }, 0,
-         FieldNumber(TeamHistoryRecord::WinsVs) - 1},
-        {"opponents' statistic", [&](int k) { return history.opponent_stat(k); }, 1, 13},
         {"wins against", [&](int j) { return history.wins_vs(j); }, 0, 124},
         {"hall-of-fame figure", [&](int n) { return hall.figure(n); }, 0, HallOfFameRecord::kFigures - 1},
         {"player-of-the-week figure", [&](int k) { return week.figure(k); }, 0,
@@ -174,11 +173,14 @@ TEST(RecordFields, RangedHelpersRefuseItemsOutsideTheirRuns) {
         {"seat price", [&](int k) { return school.seat_price(k); }, 0, SchoolRecord::kSeatPrices - 1},
         {"state presence", [&](int st) { return school.state_presence(st); }, 1, kStates},
         {"department value", [&](int d) { return school.department_value(d); }, 30, 77},
+        {"department second value", [&](int d) { return school.department_second(d); }, 30, 77},
+        {"school file coach style", [&](int k) { return school_row.coach_style(k); }, 0, 2},
         {"depth slot", [&](int n) { return plan.slot(n); }, 0, TeamPlanRecord::kDepthSlots - 1},
         {"blitz share", [&](int k) { return plan.blitz_share(k); }, 0, TeamPlanRecord::kBlitzShares - 1},
         {"scout post", [&](int r) { return slots.scout(r); }, 1, 8},
         {"option word", [&](int w) { return header.option(w); }, 0, kOptionWords - 1},
-        {"mail slot", [&](int m) { return header.mail(m)[0]; }, 0, CLeagueHeader::kMailSlots - 1},
+        {"mail slot", [&](int m) { return header.mail(m)[MailEntry::Type]; }, 0,
+         CLeagueHeader::kMailSlots - 1},
     };
     for (const Run& r : runs) {
         EXPECT_NO_THROW(r.get(r.lo)) << r.what;
@@ -187,9 +189,17 @@ TEST(RecordFields, RangedHelpersRefuseItemsOutsideTheirRuns) {
         EXPECT_THROW(r.get(r.hi + 1), std::out_of_range) << r.what;
     }
     // The first and last items land where the names say.
-    EXPECT_EQ(player.season(0), player[PlayerRecord::SeasonYear]);
+    EXPECT_EQ(player.season(PlayerSeasonRecord::Year), player[PlayerRecord::SeasonYear]);
+    EXPECT_EQ(line.course(0), line[PlayerSeasonRecord::Courses]);
+    // A department's second value: 30..74 from DepartmentSecondLow on, 75..77 from
+    // DepartmentSecondHigh on.
+    EXPECT_EQ(school.department_second(30), school[SchoolRecord::DepartmentSecondLow]);
+    EXPECT_EQ(school.department_second(74), 74);
+    EXPECT_EQ(school.department_second(75), school[SchoolRecord::DepartmentSecondHigh]);
+    EXPECT_EQ(school.department_second(77), 92);
+    EXPECT_EQ(school_row.coach_style(2), 8);
     EXPECT_EQ(player.course_grade(4), player[PlayerRecord::MajorCourse] + 1);
-    EXPECT_EQ(history.opponent_stat(13), 26);
+    EXPECT_EQ(history.opponent_stat(TeamHistoryRecord::PenaltyYards), 26);
     EXPECT_EQ(header.revenue_previous(CLeagueHeader::TvRevenue, 124), 405);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/league.h"
 #include "files/record_codec.h"
+#include "files/record_layouts.h"
 
 namespace elm {
 namespace {
@@ -31,8 +32,9 @@ TEST(Records, FreshHeaderIsYear2004With117SchoolsAndNoMail) {
     EXPECT_EQ(h[CLeagueHeader::Week], 0);
     EXPECT_EQ(h[CLeagueHeader::NumSchools], 117);
     EXPECT_EQ(h[CLeagueHeader::MailCount], 0);
-    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) ASSERT_EQ(h.mail(slot)[0], 0);
-    EXPECT_EQ(h.mail(499) + 5, h.ints(RecordCodec::kPass).data() + CLeagueHeader::kSize);
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) ASSERT_EQ(h.mail(slot)[MailEntry::Type], 0);
+    // The last slot ends the header.
+    EXPECT_EQ(&h.mail(499)[MailEntry::Arg4], &h.ints(RecordCodec::kPass).back());
 }
 
 TEST(Records, RecruitStandingDecodes) {
@@ -51,7 +53,7 @@ TEST(Records, RepeatedRangesLandOnTheirInts) {
     PlayerRecord p;
     p.development(1) = 11;
     p.potential(40) = 99;
-    p.season(0) = 2004;
+    p.season(PlayerSeasonRecord::Year) = 2004;
     p.earlier_season(3) = -1;
     EXPECT_EQ(p.raw(21, RecordCodec::kPass), 11);
     EXPECT_EQ(p.raw(102, RecordCodec::kPass), 99);
@@ -69,8 +71,6 @@ TEST(Records, RepeatedRangesLandOnTheirInts) {
     TeamPlanRecord plan;
     plan.slot(63) = 777;
     EXPECT_EQ(plan[TeamPlanRecord::ShortYardageBack], 777);
-    EXPECT_TRUE(TeamPlanRecord::IsLongField(95));
-    EXPECT_FALSE(TeamPlanRecord::IsLongField(159));
 
     EXPECT_EQ(ScheduleIndex(2, 1), 40);
     EXPECT_EQ(ScheduleIndex(0, 20), 19);
@@ -90,4 +90,42 @@ TEST(Records, CoachNameIsCutToItsSlot) {
 }
 
 }  // namespace
+// Each record's stored layout: which ints the saved game keeps as longs and which it leaves
+// out, and so the bytes one record takes.
+TEST(StoredLayouts, MarkTheLongsAndTheAbsentIntsOfEachRecord) {
+    using S = StoredAs;
+    const auto& plan = kStoredLayout<TeamPlanRecord>.ints;
+    EXPECT_EQ(plan[94], S::Word);
+    EXPECT_EQ(plan[95], S::Long);  // the depth chart's first slot
+    EXPECT_EQ(plan[158], S::Long);
+    EXPECT_EQ(plan[159], S::Word);
+    EXPECT_EQ(kStoredLayout<TeamPlanRecord>.Bytes(), 187u * 2 + 64 * 2);
+
+    const auto& header = kStoredLayout<CLeagueHeader>.ints;
+    EXPECT_EQ(header[9], S::Long);     // the player id counter
+    EXPECT_EQ(header[10], S::Absent);  // the spare int
+    EXPECT_EQ(header[155], S::Word);
+    EXPECT_EQ(header[156], S::Long);  // the revenue pairs, 156..1405
+    EXPECT_EQ(header[1405], S::Long);
+    EXPECT_EQ(header[1406], S::Word);
+    EXPECT_EQ(kStoredLayout<CLeagueHeader>.Bytes(), 3915u * 2 + 1251 * 2);
+
+    const auto& player = kStoredLayout<PlayerRecord>.ints;
+    EXPECT_EQ(player[0], S::Long);
+    EXPECT_EQ(player[132], S::Word);
+    EXPECT_EQ(player[133], S::Long);  // the earlier seasons, 133..136
+    EXPECT_EQ(player[136], S::Long);
+    EXPECT_EQ(player[137], S::Word);
+    EXPECT_EQ(kStoredLayout<PlayerRecord>.Bytes(), 210u * 2 + 5 * 2);
+
+    EXPECT_EQ(kStoredLayout<AwardsEntry>.Bytes(), 4u * 2 + 2);
+    EXPECT_EQ(kStoredLayout<HighSchoolRecord>.Bytes(), 6u * 2);  // ints 0..4 and the strength
+    EXPECT_EQ(kOldHighSchoolLayout.Bytes(), 5u * 2);
+    EXPECT_EQ(kStoredLayout<ScheduleEntry>.Bytes(), 13u * 2);  // a record not listed: every int a word
+    // The history: every int one word, clamped to the word's range on the way out.
+    EXPECT_EQ(kStoredLayout<SeasonHistoryRecord>.ints.front(), S::Clamped);
+    EXPECT_EQ(kStoredLayout<SeasonHistoryRecord>.ints.back(), S::Clamped);
+    EXPECT_EQ(kStoredLayout<SeasonHistoryRecord>.Bytes(), 2861u * 2);
+}
+
 }  // namespace elm

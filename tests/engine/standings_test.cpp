@@ -40,10 +40,10 @@ TEST(ComputeStandings, RecordsPointsAndShownPercentages) {
     AddGame(st.lg, 2, 3, 2, 10, 3, false);
     AddGame(st.lg, 2, 3, 3, 0, 3, false);
     for (int w = 1; w <= 8; ++w) AddGame(st.lg, 4, 5, w, 30, 0, false);
-    st.lg.team_histories[0].stat(10) = 9;
-    st.lg.team_histories[0].opponent_stat(10) = 4;
-    st.lg.team_histories[0].opponent_stat(6) = 3;
-    st.lg.team_histories[0].stat(7) = 1;
+    st.lg.team_histories[0][TeamHistoryRecord::Touchdowns] = 9;
+    st.lg.team_histories[0].opponent_stat(TeamHistoryRecord::Touchdowns) = 4;
+    st.lg.team_histories[0].opponent_stat(TeamHistoryRecord::FumblesLost) = 3;
+    st.lg.team_histories[0][TeamHistoryRecord::InterceptionsThrown] = 1;
     st.engine.ComputeStandings();
 
     EXPECT_EQ(st.row(0)[E::StWins], 7);
@@ -179,10 +179,11 @@ TEST(ComputeStandings, HeadToHeadSubgroupStartsOver) {
     AddGame(st.lg, Ee, B, 7, 14, 7);
     AddGame(st.lg, C, D, 8, 14, 7);
     AddGame(st.lg, C, Ee, 9, 7, 7);
-    st.lg.team_histories[C].stat(10) = 500;  // best history margin, but out of the subgroup
+    st.lg.team_histories[C][TeamHistoryRecord::Touchdowns] =
+        500;  // best history margin, but out of the subgroup
     for (const int b_margin : {0, 50}) {
-        st.lg.team_histories[A].stat(10) = 20;
-        st.lg.team_histories[B].stat(10) = b_margin;
+        st.lg.team_histories[A][TeamHistoryRecord::Touchdowns] = 20;
+        st.lg.team_histories[B][TeamHistoryRecord::Touchdowns] = b_margin;
         st.engine.ComputeStandings();
         EXPECT_EQ(st.row(Ee)[E::StPlace], 1);
         EXPECT_EQ(st.row(D)[E::StPlace], 2);

@@ -85,7 +85,7 @@ struct ScholarshipWorld : FixtureWorld {
         p[PlayerRecord::School] = 1;
         p[PlayerRecord::Scholarship] = 0;
         for (int n = 0; n < 4; ++n) p.earlier_season(n) = -1;
-        for (int i = 0; i < PlayerRecord::kSeasonInts; ++i) p.season(i) = 0;
+        p.ClearSeasonFrom(PlayerSeasonRecord::Year);
         p.season(PlayerSeasonRecord::GamesPlayed) = games;
         p.season(PlayerSeasonRecord::GamesStarted) = starts;
         league.players.push_back(p);

@@ -109,12 +109,12 @@ TEST_F(WriterFixture, TableCutAnywhereLeavesTheCallersTableAlone) {
     players[1][PlayerRecord::Id] = 40000;
     const auto bytes = Written([&](auto& w) {
         w.Word(3);
-        for (const auto& p : players) WriteRecord(w, p, PlayerRecord::IsLongField);
+        for (const auto& p : players) WriteRecord(w, p);
     });
 
     {
         DataFileReader r(bytes);
-        auto table = ReadTable<PlayerRecord>(r, r.Word(), PlayerRecord::IsLongField);
+        auto table = ReadTable<PlayerRecord>(r, r.Word());
         EXPECT_EQ(table, players);
         EXPECT_TRUE(r.AtEnd());
     }
@@ -122,7 +122,7 @@ TEST_F(WriterFixture, TableCutAnywhereLeavesTheCallersTableAlone) {
         std::vector<PlayerRecord> target(1);
         DataFileReader r(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
         try {
-            target = ReadTable<PlayerRecord>(r, r.Word(), PlayerRecord::IsLongField);
+            target = ReadTable<PlayerRecord>(r, r.Word());
             ADD_FAILURE() << "cut at " << cut << " was accepted";
         } catch (const DataFileError&) {
             ASSERT_EQ(target.size(), 1u);

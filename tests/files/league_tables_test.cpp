@@ -56,8 +56,8 @@ TEST(LeagueTables, PlayersOfOneSchoolAndMail) {
     EXPECT_EQ(Cells(players[2])[0], "2");
     EXPECT_EQ(Cells(players[2])[1], "40000");
 
-    league.header.mail(17)[FieldNumber(MailEntry::Type)] = 5;
-    league.header.mail(17)[FieldNumber(MailEntry::Arg4)] = 9;
+    league.header.mail(17)[MailEntry::Type] = 5;
+    league.header.mail(17)[MailEntry::Arg4] = 9;
     const auto mail = Lines(*LeagueTableText(league, "mail"));
     ASSERT_EQ(mail.size(), 2u);
     EXPECT_EQ(mail[0], "slot\tType\tArg1\tArg2\tArg3\tArg4");

@@ -197,10 +197,10 @@ TEST(NewLeague, TheWelcomeMailIsTheOnlyMail) {
     EXPECT_EQ(h[CLeagueHeader::MailCount], 1);
     int found = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
-        if (h.mail(slot)[FieldNumber(MailEntry::Type)] != 0) {
+        if (h.mail(slot)[MailEntry::Type] != 0) {
             ++found;
-            EXPECT_EQ(h.mail(slot)[FieldNumber(MailEntry::Type)], kMailWelcome);
-            EXPECT_EQ(h.mail(slot)[FieldNumber(MailEntry::Arg3)], 2004);
+            EXPECT_EQ(h.mail(slot)[MailEntry::Type], kMailWelcome);
+            EXPECT_EQ(h.mail(slot)[MailEntry::Arg3], 2004);
         }
     EXPECT_EQ(found, 1);
 }

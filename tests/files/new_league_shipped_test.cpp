@@ -112,7 +112,7 @@ TEST(ShippedNewLeague, PlayersRecruitsAndMail) {
     });
     EXPECT_GT(weighed, 4000);
     EXPECT_EQ(lg.header[CLeagueHeader::MailCount], 1);
-    EXPECT_EQ(lg.header.mail(0)[FieldNumber(MailEntry::Type)], kMailWelcome);
+    EXPECT_EQ(lg.header.mail(0)[MailEntry::Type], kMailWelcome);
 }
 
 }  // namespace

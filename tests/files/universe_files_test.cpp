@@ -286,7 +286,7 @@ TEST_F(UniverseFilesTest, NewLeagueFilesRoundTrip) {
     std::vector<SchoolFileRow> rows(3);
     for (int s = 0; s < 3; ++s)
         for (int i = 0; i < SchoolFileRow::kSize; ++i)
-            rows[static_cast<std::size_t>(s)].v[static_cast<std::size_t>(i)] = s * 50 + i + 1;
+            rows[static_cast<std::size_t>(s)].raw(i, RecordCodec::kPass) = s * 50 + i + 1;
     const fs::path sp = folders_.install / kNewLeagueSchoolsFile;
     ASSERT_TRUE(WriteNewLeagueSchools(engine_, sp, rows));
     EXPECT_EQ(ReadNewLeagueSchools(sp, 3), rows);

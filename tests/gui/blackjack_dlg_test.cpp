@@ -77,10 +77,10 @@ TEST(BlackjackWindow, DiversionInVegasPostsTheNightsWinnings) {
     const League& lg = *frame.view()->league();
     int letters = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-        const int32_t* m = lg.header.mail(slot);
-        if (m[0] != kMailSyndicateLetter) continue;
+        const MailEntry m = lg.header.mail(slot);
+        if (m[MailEntry::Type] != kMailSyndicateLetter) continue;
         ++letters;
-        EXPECT_EQ(m[3], -40);
+        EXPECT_EQ(m[MailEntry::Arg3], -40);
     }
     EXPECT_EQ(letters, 1);
 }

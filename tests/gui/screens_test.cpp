@@ -236,10 +236,10 @@ TEST(MailWindow, EmptyRingAndAStadiumMessage) {
         EXPECT_FALSE(b->isEnabled());
     EXPECT_TRUE(window.body()->toPlainText().isEmpty());
 
-    int32_t* slot = league.header.mail(0);
-    slot[FieldNumber(MailEntry::Type)] = kMailNewStadium;
-    slot[FieldNumber(MailEntry::Arg3)] = 655;
-    slot[FieldNumber(MailEntry::Arg4)] = 2007;
+    const MailSlot slot = league.header.mail(0);
+    slot[MailEntry::Type] = kMailNewStadium;
+    slot[MailEntry::Arg3] = 655;
+    slot[MailEntry::Arg4] = 2007;
     league.header[CLeagueHeader::MailCount] = 1;
     league.header[CLeagueHeader::MailCursor] = 0;
     window.RefreshMessages();
@@ -269,10 +269,10 @@ TEST(MailWindow, EveryKeyThatMovesTheHighlightShowsThatMessage) {
     // Five letters, told apart by the year their stadium opens.
     constexpr int kLetters = 5;
     for (int k = 0; k < kLetters; ++k) {
-        int32_t* slot = league.header.mail(k);
-        slot[FieldNumber(MailEntry::Type)] = kMailNewStadium;
-        slot[FieldNumber(MailEntry::Arg3)] = 600;
-        slot[FieldNumber(MailEntry::Arg4)] = 2001 + k;
+        const MailSlot slot = league.header.mail(k);
+        slot[MailEntry::Type] = kMailNewStadium;
+        slot[MailEntry::Arg3] = 600;
+        slot[MailEntry::Arg4] = 2001 + k;
     }
     league.header[CLeagueHeader::MailCount] = kLetters;
     league.header[CLeagueHeader::MailCursor] = 0;

@@ -156,24 +156,26 @@ TEST(IndividualStatistics, QualifyingMarksScaleWithGamesPlayed) {
     const struct {
         int category;
         int games;
-        int block_a, a;
-        int block_b, b;
+        S::Field block_a;
+        int a;
+        S::Field block_b;
+        int b;
         bool qualifies;
     } cases[] = {
-        {6, 10, FieldNumber(S::Tackles), 36, FieldNumber(S::SacksTenths), 0, true},
-        {6, 10, FieldNumber(S::Tackles), 35, FieldNumber(S::SacksTenths), 25, true},
-        {6, 10, FieldNumber(S::Tackles), 35, FieldNumber(S::SacksTenths), 24, false},
-        {7, 11, FieldNumber(S::Interceptions), 2, FieldNumber(S::PassesDefended), 0, true},
-        {7, 11, FieldNumber(S::Interceptions), 0, FieldNumber(S::PassesDefended), 4, true},
-        {7, 11, FieldNumber(S::Interceptions), 1, FieldNumber(S::PassesDefended), 3, false},
-        {7, 3, FieldNumber(S::Interceptions), 1, FieldNumber(S::PassesDefended), 0, true},
-        {7, 3, FieldNumber(S::Interceptions), 0, FieldNumber(S::PassesDefended), 1, true},
-        {1, 2, FieldNumber(S::PassAttempts), 30, FieldNumber(S::Spare), 0, true},
-        {1, 2, FieldNumber(S::PassAttempts), 29, FieldNumber(S::Spare), 0, false},
-        {8, 3, FieldNumber(S::BlockingChances), 7, FieldNumber(S::Spare), 0, true},  // 2.5 x 3 cuts to 7
-        {8, 3, FieldNumber(S::BlockingChances), 6, FieldNumber(S::Spare), 0, false},
-        {5, 4, FieldNumber(S::FieldGoalAttempts), 4, FieldNumber(S::Punts), 0, true},
-        {5, 4, FieldNumber(S::FieldGoalAttempts), 3, FieldNumber(S::Punts), 11, false},
+        {6, 10, S::Tackles, 36, S::SacksTenths, 0, true},
+        {6, 10, S::Tackles, 35, S::SacksTenths, 25, true},
+        {6, 10, S::Tackles, 35, S::SacksTenths, 24, false},
+        {7, 11, S::Interceptions, 2, S::PassesDefended, 0, true},
+        {7, 11, S::Interceptions, 0, S::PassesDefended, 4, true},
+        {7, 11, S::Interceptions, 1, S::PassesDefended, 3, false},
+        {7, 3, S::Interceptions, 1, S::PassesDefended, 0, true},
+        {7, 3, S::Interceptions, 0, S::PassesDefended, 1, true},
+        {1, 2, S::PassAttempts, 30, S::Spare, 0, true},
+        {1, 2, S::PassAttempts, 29, S::Spare, 0, false},
+        {8, 3, S::BlockingChances, 7, S::Spare, 0, true},  // 2.5 x 3 cuts to 7
+        {8, 3, S::BlockingChances, 6, S::Spare, 0, false},
+        {5, 4, S::FieldGoalAttempts, 4, S::Punts, 0, true},
+        {5, 4, S::FieldGoalAttempts, 3, S::Punts, 11, false},
     };
     for (const auto& c : cases) {
         StatsWorld w;

@@ -89,8 +89,8 @@ League TeamSeasonLeague(int games, int points_for, int points_against) {
     h[TeamHistoryRecord::GamesPlayed] = games;
     h[TeamHistoryRecord::PassingYards] = 2500;
     h[TeamHistoryRecord::RushingYards] = 1500;
-    h.opponent_stat(FieldNumber(TeamHistoryRecord::PassingYards)) = 2000;
-    h.opponent_stat(FieldNumber(TeamHistoryRecord::RushingYards)) = 1000;
+    h.opponent_stat(TeamHistoryRecord::PassingYards) = 2000;
+    h.opponent_stat(TeamHistoryRecord::RushingYards) = 1000;
     // All the points in week 3, and an unplayed week whose points must not count.
     ScheduleEntry& played = league.schedule_entry(0, 3);
     played[ScheduleEntry::GameScore] = 1;

@@ -115,8 +115,8 @@ TEST(TeamStatistics, RushingWithoutSacks) {
     a[H::RushingYards] = 120;
     a[H::TimesSacked] = 4;
     a[H::SackYardsLost] = 24;
-    a.opponent_stat(FieldNumber(H::Rushes)) = 30;
-    a.opponent_stat(FieldNumber(H::RushingYards)) = 90;
+    a.opponent_stat(H::Rushes) = 30;
+    a.opponent_stat(H::RushingYards) = 90;
     a[H::OpponentTimesSacked] = 5;
     a[H::OpponentSackYardsLost] = 25;
     TeamStatistics t(lg, kSchools, kConferences);

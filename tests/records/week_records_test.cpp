@@ -40,7 +40,7 @@ class WeekRecordsTest : public ::testing::Test {
 protected:
     WeekRecordsTest() {
         for (PlayerRecord& p : league().players) {
-            for (int i = FieldNumber(S::GamesPlayed); i < S::kSize; ++i) p.season(i) = 0;
+            p.ClearSeasonFrom(S::GamesPlayed);
             for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) p.earlier_season(n) = -1;
         }
         for (TeamHistoryRecord& h : league().team_histories) h.Clear();
@@ -187,13 +187,12 @@ TEST(WeekRecords, CategoryValuesMatchTheCareerLineAndTheSeasonRule) {
     test::FixtureWorld world;
     League& league = world.league;
     for (std::size_t r = 0; r < league.player_seasons.size(); ++r)
-        for (int f = FieldNumber(S::GamesPlayed); f < S::kSize; ++f)
-            league.player_seasons[r].stat(f) =
-                static_cast<int>((r * 31 + static_cast<std::size_t>(f) * 7) % 113);
+        for (const auto f : FieldRun(S::GamesPlayed, S::kLastField))
+            league.player_seasons[r][f] = static_cast<int>((r * 31 + static_cast<std::size_t>(f) * 7) % 113);
     int with_earlier = 0;
     for (std::size_t i = 0; i < league.players.size(); ++i) {
         PlayerRecord& p = league.players[i];
-        for (int f = FieldNumber(S::GamesPlayed); f < S::kSize; ++f)
+        for (const auto f : FieldRun(S::GamesPlayed, S::kLastField))
             p.season(f) = static_cast<int>((i * 17 + static_cast<std::size_t>(f) * 5) % 97);
         if (i % 5 == 1) p.earlier_season(1) = static_cast<int>(league.player_seasons.size());
         if (i % 5 == 2) p.earlier_season(0) = -7;

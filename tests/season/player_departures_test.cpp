@@ -74,11 +74,9 @@ struct DepartureWorld {
     std::vector<MailEntry> Mail() const {
         std::vector<MailEntry> out;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-            const int32_t* m = league.header.mail(slot);
-            if (m[FieldNumber(MailEntry::Type)] == 0) continue;
-            MailEntry e;
-            for (int k = 0; k < MailEntry::kSize; ++k) e.raw(k, RecordCodec::kPass) = m[k];
-            out.push_back(e);
+            const MailEntry m = league.header.mail(slot);
+            if (m[MailEntry::Type] == 0) continue;
+            out.push_back(m);
         }
         return out;
     }

@@ -183,9 +183,8 @@ TEST(DrawInvestigation, TwentyEightOfTheDrawsWithoutACoordinatorAtCounterNine) {
         if (c.investigated) {
             bool found = false;
             for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-                const int32_t* m = lg.header.mail(slot);
-                if (m[FieldNumber(MailEntry::Type)] == c.mail && m[FieldNumber(MailEntry::Arg3)] == c.school)
-                    found = true;
+                const MailEntry m = lg.header.mail(slot);
+                if (m[MailEntry::Type] == c.mail && m[MailEntry::Arg3] == c.school) found = true;
             }
             EXPECT_TRUE(found) << c.mail;
         }

@@ -135,7 +135,7 @@ protected:
     int MailCount(int type) {
         int n = 0;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
-            n += lg().header.mail(slot)[FieldNumber(MailEntry::Type)] == type;
+            n += lg().header.mail(slot)[MailEntry::Type] == type;
         return n;
     }
     test::FixtureWorld w;

@@ -70,10 +70,10 @@ TEST_F(SeasonEvaluationTest, SeasonTotalsClearButAllTimeValuesSurvive) {
     for (PlayersOfWeekRow& row : lg().players_of_week) row[PlayersOfWeekRow::Position] = 3;
     Evaluate();
     for (const TeamHistoryRecord& h : lg().team_histories) {
-        for (int k = 0; k <= 47; ++k) {
+        for (const auto k : FieldRun(TeamHistoryRecord::GamesPlayed, TeamHistoryRecord::LastSeasonTotal)) {
             const bool all_time =
-                std::any_of(std::begin(kept), std::end(kept), [k](auto f) { return FieldNumber(f) == k; });
-            EXPECT_EQ(h.stat(k), all_time ? 7 : 0) << k;
+                std::any_of(std::begin(kept), std::end(kept), [k](auto f) { return f == k; });
+            EXPECT_EQ(h.stat(k), all_time ? 7 : 0) << FieldNumber(k);
         }
         EXPECT_EQ(h[TeamHistoryRecord::WinStreak], 7);  // beyond the season totals
     }
@@ -215,9 +215,9 @@ TEST_F(StadiumProjectTest, FourProjectsNewStadiumsOnlyForTheTwoLargestAndOldStad
     EXPECT_EQ(lg().header[CLeagueHeader::MailCount], mail_before + 1);
     bool found = false;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-        const int32_t* m = lg().header.mail(slot);
-        if (m[FieldNumber(MailEntry::Type)] == kMailStadiumRenovation &&
-            m[FieldNumber(MailEntry::Arg3)] == 58 && m[FieldNumber(MailEntry::Arg4)] == 2011)
+        const MailEntry m = lg().header.mail(slot);
+        if (m[MailEntry::Type] == kMailStadiumRenovation && m[MailEntry::Arg3] == 58 &&
+            m[MailEntry::Arg4] == 2011)
             found = true;
     }
     EXPECT_TRUE(found);

@@ -96,15 +96,15 @@ TEST(WeekGames, PlayerNewsNamesTheLastNameFirst) {
     const int user = lg.header[CLeagueHeader::UserSchool];
     int news = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-        const int32_t* m = lg.header.mail(slot);
-        if (m[FieldNumber(MailEntry::Type)] != kMailWantsScholarship) continue;
+        const MailEntry m = lg.header.mail(slot);
+        if (m[MailEntry::Type] != kMailWantsScholarship) continue;
         ++news;
         bool named = false;
         for (const PlayerRecord& p : lg.players)
-            named = named || (p[PlayerRecord::School] == user &&
-                              p[PlayerRecord::LastName] == m[FieldNumber(MailEntry::Arg1)] &&
-                              p[PlayerRecord::FirstName] == m[FieldNumber(MailEntry::Arg2)] &&
-                              p[PlayerRecord::Position] == m[FieldNumber(MailEntry::Arg4)]);
+            named = named ||
+                    (p[PlayerRecord::School] == user && p[PlayerRecord::LastName] == m[MailEntry::Arg1] &&
+                     p[PlayerRecord::FirstName] == m[MailEntry::Arg2] &&
+                     p[PlayerRecord::Position] == m[MailEntry::Arg4]);
         EXPECT_TRUE(named) << "mail in slot " << slot;
     }
     EXPECT_GT(news, 0);

@@ -22,10 +22,9 @@ using PR = PlayerRecord;
 std::vector<std::array<int, 4>> MailsOf(const League& lg, int type) {
     std::vector<std::array<int, 4>> found;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-        const int32_t* m = lg.header.mail(slot);
-        if (m[FieldNumber(MailEntry::Type)] == type)
-            found.push_back({m[FieldNumber(MailEntry::Arg1)], m[FieldNumber(MailEntry::Arg2)],
-                             m[FieldNumber(MailEntry::Arg3)], m[FieldNumber(MailEntry::Arg4)]});
+        const MailEntry m = lg.header.mail(slot);
+        if (m[MailEntry::Type] == type)
+            found.push_back({m[MailEntry::Arg1], m[MailEntry::Arg2], m[MailEntry::Arg3], m[MailEntry::Arg4]});
     }
     return found;
 }

@@ -199,7 +199,9 @@ TEST(WeeklyUpdate, RateRecordsAndTeamSeasonsEnterOnlyInWeekTwentyOne) {
         test::WeekWorld w;
         League& lg = w.world.league;
         for (PlayerRecord& p : lg.players)
-            for (int b = 8; b <= 13; ++b) p.season(b) = 0;
+            for (const auto f :
+                 FieldRun(PlayerSeasonRecord::PassAttempts, PlayerSeasonRecord::PassInterceptions))
+                p.season(f) = 0;
         MakeQuarterback(lg.players[static_cast<std::size_t>(test::PlayersOf(lg, 1, QB).front())]);
         lg.team_histories[1][TeamHistoryRecord::GamesPlayed] = 10;
         lg.team_histories[1][TeamHistoryRecord::PassingYards] = 2500;
@@ -270,9 +272,8 @@ TEST(WeeklyUpdate, TeammatesReactBeforeTheGradingWeeksConductComesToLight) {
     // week's update.
     int pending = 0;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-        const int32_t* m = lg.header.mail(slot);
-        if (m[FieldNumber(MailEntry::Type)] == kMailTeamViolation)
-            pending += m[FieldNumber(MailEntry::Arg3)] == 0 ? 1 : 100;
+        const MailEntry m = lg.header.mail(slot);
+        if (m[MailEntry::Type] == kMailTeamViolation) pending += m[MailEntry::Arg3] == 0 ? 1 : 100;
     }
     EXPECT_EQ(pending, users);
 }

@@ -45,7 +45,10 @@ inline void FinishFixtureSeason(League& lg, uint32_t seed = 5) {
         }
         TeamHistoryRecord& h = lg.team_histories[static_cast<std::size_t>(s)];
         h[TeamHistoryRecord::GamesPlayed] = 11;
-        for (int k = 1; k <= 26; ++k) h.stat(k) = draw(20, 3000);
+        const FieldRun<TeamHistoryRecord::Field> stats(TeamHistoryRecord::Rushes,
+                                                       TeamHistoryRecord::PenaltyYards);
+        for (const auto f : stats) h.stat(f) = draw(20, 3000);
+        for (const auto f : stats) h.opponent_stat(f) = draw(20, 3000);
     }
     for (int s = 0; s < n; ++s) {
         for (int w = 1; w <= kWeeksPerSeason; ++w) {

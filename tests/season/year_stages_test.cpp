@@ -26,8 +26,10 @@ struct Mail {
 std::vector<Mail> MailOf(const League& lg, int type) {
     std::vector<Mail> found;
     for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-        const int32_t* m = lg.header.mail(slot);
-        if (m[0] == type) found.push_back({m[0], m[1], m[2], m[3], m[4]});
+        const MailEntry m = lg.header.mail(slot);
+        if (m[MailEntry::Type] == type)
+            found.push_back({m[MailEntry::Type], m[MailEntry::Arg1], m[MailEntry::Arg2], m[MailEntry::Arg3],
+                             m[MailEntry::Arg4]});
     }
     return found;
 }

@@ -32,14 +32,14 @@ protected:
         Post(kSlot, kOffender, 103, 203);
     }
     void Post(int slot, int player, int last, int first) {
-        int32_t* m = league_.header.mail(slot);
-        m[FieldNumber(MailEntry::Type)] = kMailTeamViolation;
-        m[FieldNumber(MailEntry::Arg1)] = last;
-        m[FieldNumber(MailEntry::Arg2)] = first;
-        m[FieldNumber(MailEntry::Arg3)] = 0;
-        m[FieldNumber(MailEntry::Arg4)] = player;
+        const MailSlot m = league_.header.mail(slot);
+        m[MailEntry::Type] = kMailTeamViolation;
+        m[MailEntry::Arg1] = last;
+        m[MailEntry::Arg2] = first;
+        m[MailEntry::Arg3] = 0;
+        m[MailEntry::Arg4] = player;
     }
-    int32_t state(int slot = kSlot) { return league_.header.mail(slot)[FieldNumber(MailEntry::Arg3)]; }
+    int32_t state(int slot = kSlot) { return league_.header.mail(slot)[MailEntry::Arg3]; }
     PlayerRecord& player(int i) { return league_.players[static_cast<std::size_t>(i)]; }
 
     League league_;
@@ -100,7 +100,7 @@ TEST_F(TeamViolationTest, DeletingAnUnansweredMessageCountsAsNo) {
 }
 
 TEST_F(TeamViolationTest, OtherMessagesAndSlotsAreLeftAlone) {
-    league_.header.mail(kSlot)[FieldNumber(MailEntry::Type)] = kMailLosesRelationship;
+    league_.header.mail(kSlot)[MailEntry::Type] = kMailLosesRelationship;
     EXPECT_FALSE(AnswerTeamViolation(league_, engine_, kSlot, MailAnswer::Yes));
     EXPECT_FALSE(SettleMailBeforeDelete(league_, engine_, kSlot));
     for (int slot : {-1, 500, 12}) {

@@ -511,10 +511,10 @@ TEST_F(MailTextTest, EveryTypeHasItsSubjectAndBody) {
 }
 
 TEST_F(MailTextTest, FormatsRingSlots) {
-    int32_t* slot = league_.header.mail(17);
-    slot[0] = kMailNewStadium;
-    slot[3] = 655;
-    slot[4] = 2007;
+    const MailSlot slot = league_.header.mail(17);
+    slot[MailEntry::Type] = kMailNewStadium;
+    slot[MailEntry::Arg3] = 655;
+    slot[MailEntry::Arg4] = 2007;
     EXPECT_EQ(formatter_.FormatSubject(17), "New stadium construction");
     EXPECT_EQ(formatter_.FormatBody(17),
               "Congratulations!\r\n\r\nThe university regents have agreed to construct a 65,500-seat "

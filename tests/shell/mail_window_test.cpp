@@ -132,7 +132,7 @@ TEST_F(MailWindowTest, DeletingAnUnansweredViolationCountsAsNo) {
     PostThree();
     MailSelect(league_, 1);
     MailDelete(league_, engine_, 1);
-    EXPECT_EQ(league_.header.mail(1)[FieldNumber(MailEntry::Type)], 0);
+    EXPECT_EQ(league_.header.mail(1)[MailEntry::Type], 0);
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(cursor(), 0);
     EXPECT_EQ(league_.players[1][PlayerRecord::ConductRisk], 10);  // the offender, +10 at the lowest draw

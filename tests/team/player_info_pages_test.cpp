@@ -19,7 +19,7 @@ struct InfoWorld : test::FixtureWorld {
         other = test::PlayersOf(league, 1, QB).front();
         for (const int i : {qb, other}) {
             PlayerRecord& r = league.players[static_cast<std::size_t>(i)];
-            for (int k = 0; k < PS::kSize; ++k) r.season(k) = 0;
+            r.ClearSeasonFrom(PS::Year);
             for (int n = 0; n < PR::kEarlierSeasons; ++n) r.earlier_season(n) = -1;
             r[PR::InjuryWeeks] = 0;
             r[PR::Injury] = 0;

@@ -276,9 +276,8 @@ void LoadSchools(const fs::path& dir, const std::vector<ConferenceRow>& conf, Un
         s[SchoolFileRow::StadiumYear] = row.Int("opened", 1850, 2004);
         s[SchoolFileRow::Capacity] = row.Int("capacity", 50, 1100);
         s[SchoolFileRow::AcademicLevel] = row.Int("academics", 0, 100);
-        for (int k = 0; k < 3; ++k)
-            s.v[static_cast<std::size_t>(FieldNumber(SchoolFileRow::CoachStyle) + k)] =
-                row.Int("coach_style" + std::to_string(k + 1), 0, 100);
+        for (int k = 0; k < HeadCoachRecord::kStyles; ++k)
+            s.coach_style(k) = row.Int("coach_style" + std::to_string(k + 1), 0, 100);
         const auto& rival = row.Text("rival");
         int rival_index = 0;
         for (std::size_t j = 0; j < t.rows().size(); ++j)
