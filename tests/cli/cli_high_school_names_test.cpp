@@ -47,12 +47,13 @@ TEST_F(CliHighSchoolNamesTest, EveryTextNamesAShippedHighSchoolOnce) {
     }
     ASSERT_GT(player_id, 0);
     CLeagueHeader& h = league->header;
-    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot)
-        std::fill_n(h.mail(slot), MailEntry::kSize, 0);
-    const std::array<int32_t, MailEntry::kSize> accepts = {
-        kMailRecruitAccepts, recruit[RecruitRecord::LastName], recruit[RecruitRecord::FirstName],
-        kSanFrancisco, recruit[RecruitRecord::Position]};
-    std::copy(accepts.begin(), accepts.end(), h.mail(0));
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) h.mail(slot).Clear();
+    const MailSlot accepts = h.mail(0);
+    accepts[MailEntry::Type] = kMailRecruitAccepts;
+    accepts[MailEntry::Arg1] = recruit[RecruitRecord::LastName];
+    accepts[MailEntry::Arg2] = recruit[RecruitRecord::FirstName];
+    accepts[MailEntry::Arg3] = kSanFrancisco;
+    accepts[MailEntry::Arg4] = recruit[RecruitRecord::Position];
     h[CLeagueHeader::MailCount] = 1;
     h[CLeagueHeader::MailCursor] = 0;
     Save(*league);

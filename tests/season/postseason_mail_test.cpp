@@ -39,9 +39,9 @@ struct WeekFifteen {
     std::vector<std::pair<int, int>> Invitations() const {
         std::vector<std::pair<int, int>> out;
         for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-            const int32_t* m = w.world.league.header.mail(slot);
-            if (m[FieldNumber(MailEntry::Type)] == kMailPostSeasonInvitation)
-                out.push_back({m[FieldNumber(MailEntry::Arg3)], m[FieldNumber(MailEntry::Arg4)]});
+            const MailEntry m = w.world.league.header.mail(slot);
+            if (m[MailEntry::Type] == kMailPostSeasonInvitation)
+                out.push_back({m[MailEntry::Arg3], m[MailEntry::Arg4]});
         }
         return out;
     }
