@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -267,8 +269,13 @@ uint64_t ContentHash(const uint8_t* data, std::size_t n, uint64_t hash) {
     constexpr uint64_t kPrime = 0x100000001b3ULL;
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
+        // The eight bytes as one little-endian word, read in one load where the machine is one.
         uint64_t word = 0;
-        for (int b = 7; b >= 0; --b) word = (word << 8) | data[i + static_cast<std::size_t>(b)];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&word, data + i, sizeof word);
+        } else {
+            for (int b = 7; b >= 0; --b) word = (word << 8) | data[i + static_cast<std::size_t>(b)];
+        }
         hash = (hash ^ word) * kPrime;
         hash ^= hash >> 29;
     }

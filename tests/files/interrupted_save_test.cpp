@@ -415,3 +415,15 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
 
 }  // namespace
 }  // namespace elm
+
+// The commit record's hash reads the bytes as little-endian eight-byte words, then the tail byte
+// by byte, whatever the machine; records written by one build are read by the next.
+TEST(ContentHashTest, KnownBytesGiveTheirPinnedHash) {
+    std::vector<uint8_t> bytes;
+    for (uint8_t b = 1; b < 20; ++b) bytes.push_back(b);
+    EXPECT_EQ(elm::ContentHash(bytes.data(), bytes.size()), 0xaed76bfff378e58eULL);
+    EXPECT_EQ(elm::ContentHash(bytes.data(), 0), elm::kContentHashStart);
+    // Hashed in two pieces split on a word boundary, the same as in one.
+    EXPECT_EQ(elm::ContentHash(bytes.data() + 8, 11, elm::ContentHash(bytes.data(), 8)),
+              elm::ContentHash(bytes.data(), bytes.size()));
+}
