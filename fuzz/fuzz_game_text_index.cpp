@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "files/index_file.h"
 #include "files/saved_game.h"
 #include "fuzz_support.h"
 #include "sim/game_text_index.h"

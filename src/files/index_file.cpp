@@ -4,9 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+
+#include "engine/league_engine.h"
+#include "files/data_file.h"
 
 namespace elm {
 namespace fs = std::filesystem;
@@ -204,6 +210,116 @@ bool CutIndexFile(const fs::path& path, int32_t count) {
     ok = ok && fsync(fd) == 0;
     close(fd);
     return ok;
+}
+
+std::optional<int32_t> ReadIndexCount(const fs::path& path, const char* tag) {
+    const IndexFileRead read = ReadIndexFile(path, tag);
+    if (read.kind == IndexFileRead::Kind::Missing) return 0;
+    if (read.kind != IndexFileRead::Kind::Read) return std::nullopt;
+    return static_cast<int32_t>(read.entries.size());
+}
+
+namespace {
+
+// Opens an index file to write it: only a regular file, and a new one when `create` (emptied
+// when it was there). A link is never followed and a pipe or a socket never waited on, so
+// nothing put at the index's name takes the entries elsewhere or holds up the week.
+std::FILE* OpenIndexForWriting(const fs::path& path, bool create) {
+    const int fd =
+        open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (create && ftruncate(fd, 0) != 0)) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "r+b");
+    if (f == nullptr) close(fd);
+    return f;
+}
+
+// Where the next entry of an open index file goes: after its whole entries. A file whose count
+// matches its size is taken at its word; any other is read through. Nullopt when the file is
+// not an index with this tag.
+std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const char* tag) {
+    struct stat st {};
+    if (fstat(fileno(f), &st) != 0) return std::nullopt;
+    std::array<unsigned char, 20> head{};
+    if (std::fread(head.data(), 1, head.size(), f) == head.size() &&
+        std::equal(tag, tag + 16, head.begin())) {
+        auto word = [&head](int at) {
+            return static_cast<int32_t>(
+                static_cast<int16_t>(static_cast<uint16_t>(head[at] | (head[at + 1] << 8))));
+        };
+        const int32_t stated = word(16) + word(18) * 32768;
+        // The last entry whole too: blank rows counted at the end would come before the new one.
+        std::array<char, 8> last{};
+        if (stated == 0 && st.st_size == 20) return 0;
+        if (stated > 0 && st.st_size == 20 + static_cast<off_t>(kIndexEntryBytes) * stated &&
+            std::fseek(f, 20L + static_cast<long>(kIndexEntryBytes) * (stated - 1), SEEK_SET) == 0 &&
+            std::fread(last.data(), 1, last.size(), f) == last.size() &&
+            std::any_of(last.begin(), last.end(), [](char c) { return c != '\0'; }))
+            return stated;
+    }
+    const IndexFileRead read = ReadIndexFile(path, tag);
+    if (read.kind != IndexFileRead::Kind::Read) return std::nullopt;
+    return static_cast<int32_t>(read.entries.size());
+}
+
+}  // namespace
+
+IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t count, int32_t file_number,
+                             std::string_view description, CLeagueEngine& engine) {
+    auto put_word = [&engine](int32_t value, std::FILE* f) {
+        int low = 0, high = 0;
+        CLeagueEngine::Split16(value, low, high);
+        return engine.PutCharChecked(low, f) && engine.PutCharChecked(high, f);
+    };
+    if (count <= 0) {
+        std::FILE* f = OpenIndexForWriting(path, true);
+        if (f == nullptr) return IndexAppend::CannotCreate;
+        bool ok = true;
+        for (int i = 0; i < 16 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(tag[i]), f);
+        ok = ok && put_word(0, f) && put_word(0, f) && engine.FlushChecked(f);
+        std::fclose(f);
+        if (!ok) return IndexAppend::WriteFailed;
+        count = 0;
+    }
+    std::FILE* f = OpenIndexForWriting(path, false);
+    if (f == nullptr) return IndexAppend::CannotOpen;
+    const std::optional<int32_t> next = NextIndexEntry(f, path, tag);
+    if (!next) {
+        std::fclose(f);
+        return IndexAppend::CannotOpen;
+    }
+    count = *next;
+    char number[16];
+    std::snprintf(number, sizeof number, "%08d", static_cast<int>(file_number % 100000000));
+    std::array<char, 36> text{};
+    std::copy_n(description.begin(), std::min(description.size(), text.size()), text.begin());
+    bool ok = std::fseek(f, 20L + static_cast<long>(kIndexEntryBytes) * count, SEEK_SET) == 0;
+    for (int i = 0; i < 8 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(number[i]), f);
+    for (std::size_t i = 0; i < text.size() && ok; ++i)
+        ok = engine.PutCharChecked(static_cast<unsigned char>(text[i]), f);
+    ok = ok && engine.FlushChecked(f);
+    // Only a complete entry is counted.
+    int32_t low = 0, high = 0;
+    SplitPackedLong(count + 1, low, high);
+    ok = ok && std::fseek(f, 16L, SEEK_SET) == 0 && put_word(low, f) && put_word(high, f) &&
+         engine.FlushChecked(f);
+    // Whatever lay past the entries goes: the file is its head and its whole entries.
+    ok = ok && ftruncate(fileno(f), 20 + static_cast<off_t>(kIndexEntryBytes) * (count + 1)) == 0;
+    std::fclose(f);
+    return ok ? IndexAppend::Appended : IndexAppend::WriteFailed;
+}
+
+std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, const char* tag) {
+    IndexFileRead read = ReadIndexFile(path, tag);
+    // A count past the whole entries is a damaged list, not a shorter one (a load mends it).
+    if (read.kind != IndexFileRead::Kind::Read || read.count < 0 || read.lost_entries()) return std::nullopt;
+    read.entries.resize(static_cast<std::size_t>(read.count));
+    return std::move(read.entries);
 }
 
 }  // namespace elm

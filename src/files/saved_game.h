@@ -123,33 +123,8 @@ LoadedGame ReadSavedGame(const std::filesystem::path& base, const std::filesyste
 // when they are whole and end exactly where the layout ends, else the load-error message.
 const char* ReadSavedGameData(DataFileReader& r, League& league, Progress& progress);
 
-// The number of whole entries of a game-log or box-score index file: 0 when it is missing,
-// nullopt when its tag is wrong or it is cut inside its head.
-std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const char* tag);
-
-// Adds an entry to a game-log or box-score index file: the eight-digit number of the text
-// file and its description, cut at 36 characters. The file is created with its tag when
-// `count` (the entries the open game knows of) is 0. Otherwise the entry goes after the whole
-// entries the file holds, whatever its count says, so that it never lands on a listed entry
-// nor leaves blank ones before it; a file with another tag or no head takes none
-// (CannotOpen). Only a regular file at `path` is written: a link there is never followed and a
-// pipe or a socket never waited on (CannotCreate, or CannotOpen when `count` is above 0). The
-// entry is written before the count, so a write that fails halfway leaves a file whose count
-// still matches its entries.
-enum class IndexAppend { Appended, CannotCreate, CannotOpen, WriteFailed };
-IndexAppend AppendIndexEntry(const std::filesystem::path& path, const char* tag, int32_t count,
-                             int32_t file_number, std::string_view description, CLeagueEngine& engine);
-
 // The home cities of the elite schools are marked 2 in the city table; the saved game does not
 // keep the marks, so a loaded league sets them again from its schools.
 void RestoreEliteHomeMarks(League& league);
-
-struct IndexEntry {
-    std::string number;       // eight characters as stored
-    std::string description;  // up to 36 characters
-};
-// The entries of an index file; nullopt when it is missing, wrongly tagged, or its count names
-// more entries than it holds whole (cut short, or blank rows).
-std::optional<std::vector<IndexEntry>> ReadIndexEntries(const std::filesystem::path& path, const char* tag);
 
 }  // namespace elm

@@ -6,6 +6,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/index_file.h"
 #include "files/new_league_files.h"
 #include "files/saved_game.h"
 #include "platform/fatal_error.h"

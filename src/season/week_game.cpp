@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "files/index_file.h"
 #include "files/saved_game.h"
 #include "records/season_history.h"
 #include "season/week_preparation.h"

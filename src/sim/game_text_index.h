@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/index_file.h"
 #include "files/saved_game.h"
 
 namespace elm {

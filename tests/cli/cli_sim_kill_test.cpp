@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/settings_file.h"

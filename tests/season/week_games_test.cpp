@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/mail_types.h"
+#include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/settings_file.h"
