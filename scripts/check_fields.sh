@@ -59,8 +59,10 @@ record_headers=(
 # The one rule that copies records out whole: the power table compares such copies as a key.
 append_users=(engine/league_engine_power.cpp)
 # The places that copy plain buffers byte by byte, none of them a record: the power tiers'
-# packed words, the game state's fresh copy, the data-file buffer, the saved-game list's bytes.
-byte_copiers=(engine/power_tiers.h sim/game_setup.cpp files/data_file.cpp files/saved_game_list.cpp)
+# packed words, the game state's fresh copy, the data-file buffer, the saved-game list's bytes,
+# the commit record's hash of a file's bytes.
+byte_copiers=(engine/power_tiers.h sim/game_setup.cpp files/data_file.cpp files/saved_game_list.cpp
+              files/atomic_file.cpp)
 
 status=0
 mapfile -t files < <(find "$root" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | sort)
