@@ -91,10 +91,15 @@ public:
     bool disk_full() const { return disk_full_ != 0; }
 
     // --- 16-bit packing ------------------------------------------------------------------
+    // The bytes of value (plus 65,536 when negative) divided by 256 toward zero, low byte
+    // first. From -65,536 up that is the value's low 16 bits, taken here by shifting; below it
+    // the sum stays negative, and its rounding toward zero puts one more in the high byte
+    // whenever the low byte is not 0.
     static constexpr void Split16(int value, int& low, int& high) {
-        if (value < 0) value += 65536;
-        high = (value / 256) & 0xFF;
-        low = (value % 256) & 0xFF;
+        low = value & 0xFF;
+        high = (value >> 8) & 0xFF;
+        if (value < -65536 && low != 0) [[unlikely]]
+            high = (high + 1) & 0xFF;
     }
     static constexpr int Join16(int low, int high) { return low + (high < 128 ? high : high - 256) * 256; }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,17 @@ inline void PutPackedWord(uint8_t* out, int32_t value) {
 }
 inline int32_t GetPackedWord(const uint8_t* in) { return CLeagueEngine::Join16(in[0], in[1]); }
 
+// The four bytes of a PackedLong: its two words.
+inline void PutPackedLong(uint8_t* out, int32_t value) {
+    int32_t first = 0, second = 0;
+    SplitPackedLong(value, first, second);
+    PutPackedWord(out, first);
+    PutPackedWord(out + 2, second);
+}
+inline int32_t GetPackedLong(const uint8_t* in) {
+    return JoinPackedLong(GetPackedWord(in), GetPackedWord(in + 2));
+}
+
 // Encodes into memory and hands the file everything at Flush() in one write through the
 // engine's checked output, so a full disk is reported once per engine; ok() (after Flush)
 // tells the caller whether every byte reached the file. A save was a few million one-byte
@@ -59,13 +71,7 @@ public:
 
     void Tag(std::string_view tag);  // exactly 16 bytes
     void Word(int32_t value) { PutPackedWord(Grow(2), value); }
-    void Long(int32_t value) {  // PackedLong
-        int32_t first = 0, second = 0;
-        SplitPackedLong(value, first, second);
-        uint8_t* out = Grow(4);
-        PutPackedWord(out, first);
-        PutPackedWord(out + 2, second);
-    }
+    void Long(int32_t value) { PutPackedLong(Grow(4), value); }
     void SettingsCounter(int32_t value);
     void String(std::string_view text);  // PackedString
     void Byte(int value) { *Grow(1) = static_cast<uint8_t>(value & 0xFF); }
@@ -147,31 +153,35 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Record helpers: a record is read and written int by int as its declared layout says
-// (files/record_layouts.h). Each record is encoded into or decoded from one stretch of bytes,
-// with one check of the room per record.
+// Record helpers: a record is read and written as its declared layout says
+// (files/record_layouts.h), a run of alike ints at a time. Each record is encoded into or
+// decoded from one stretch of bytes, with one check of the room per record.
 template <typename Record>
 void WriteRecord(DataFileWriter& w, const Record& rec,
                  const StoredLayout<Record::kSize>& layout = kStoredLayout<Record>) {
     uint8_t* out = w.Grow(layout.Bytes());
-    for (int i = 0; i < Record::kSize; ++i) {
-        const int32_t value = rec.raw(i, RecordCodec::kPass);
-        switch (layout.ints[static_cast<std::size_t>(i)]) {
-            case StoredAs::Long: {
-                int32_t first = 0, second = 0;
-                SplitPackedLong(value, first, second);
-                PutPackedWord(out, first);
-                PutPackedWord(out + 2, second);
-                out += 4;
-                break;
-            }
+    const std::span<const int32_t> ints(rec.ints(RecordCodec::kPass));
+    for (const StoredRun& run : layout.Runs()) {
+        const auto values =
+            ints.subspan(static_cast<std::size_t>(run.first), static_cast<std::size_t>(run.end - run.first));
+        switch (run.how) {
             case StoredAs::Word:
-                PutPackedWord(out, value);
-                out += 2;
+                for (const int32_t value : values) {
+                    PutPackedWord(out, value);
+                    out += 2;
+                }
                 break;
             case StoredAs::Clamped:
-                PutPackedWord(out, std::clamp(value, -32768, 32767));
-                out += 2;
+                for (const int32_t value : values) {
+                    PutPackedWord(out, std::clamp(value, -32768, 32767));
+                    out += 2;
+                }
+                break;
+            case StoredAs::Long:
+                for (const int32_t value : values) {
+                    PutPackedLong(out, value);
+                    out += 4;
+                }
                 break;
             case StoredAs::Absent:
                 break;
@@ -183,20 +193,26 @@ template <typename Record>
 void ReadRecord(DataFileReader& r, Record& rec,
                 const StoredLayout<Record::kSize>& layout = kStoredLayout<Record>) {
     const uint8_t* in = r.Take(layout.Bytes());
-    for (int i = 0; i < Record::kSize; ++i) {
-        int32_t& value = rec.raw(i, RecordCodec::kPass);
-        switch (layout.ints[static_cast<std::size_t>(i)]) {
-            case StoredAs::Long:
-                value = JoinPackedLong(GetPackedWord(in), GetPackedWord(in + 2));
-                in += 4;
-                break;
+    const std::span<int32_t> ints(rec.ints(RecordCodec::kPass));
+    for (const StoredRun& run : layout.Runs()) {
+        const auto values =
+            ints.subspan(static_cast<std::size_t>(run.first), static_cast<std::size_t>(run.end - run.first));
+        switch (run.how) {
             case StoredAs::Word:
             case StoredAs::Clamped:
-                value = GetPackedWord(in);
-                in += 2;
+                for (int32_t& value : values) {
+                    value = GetPackedWord(in);
+                    in += 2;
+                }
+                break;
+            case StoredAs::Long:
+                for (int32_t& value : values) {
+                    value = GetPackedLong(in);
+                    in += 4;
+                }
                 break;
             case StoredAs::Absent:
-                value = 0;
+                std::fill(values.begin(), values.end(), 0);
                 break;
         }
     }

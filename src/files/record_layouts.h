@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 
 #include "engine/history_records.h"
 #include "engine/league_header.h"
@@ -22,16 +24,30 @@ enum class StoredAs : uint8_t {
     Absent,   // not in the file: written as nothing, read as 0
 };
 
+// Ints `first` up to, but not including, `end` of a record, all stored the same way.
+struct StoredRun {
+    StoredAs how = StoredAs::Word;
+    int first = 0;
+    int end = 0;
+};
+
 template <int N>
 struct StoredLayout {
+    // A layout changes form at a few fields only; one with more runs than this does not compile.
+    static constexpr int kMaxRuns = 16;
+
     std::array<StoredAs, N> ints{};  // every int a word
     std::size_t bytes = 2 * N;       // the bytes one record takes in the file
+    // The same layout as its runs, in order: the reader and the writer decide once per run
+    // how to store it, not once per int.
+    std::array<StoredRun, kMaxRuns> runs{{{StoredAs::Word, 0, N}}};
+    int run_count = 1;
 
     // Every int stored as `how`.
     static constexpr StoredLayout Every(StoredAs how) {
         StoredLayout out;
         out.ints.fill(how);
-        out.bytes = out.Count();
+        out.Recount();
         return out;
     }
 
@@ -42,7 +58,7 @@ struct StoredLayout {
         StoredLayout out = *this;
         for (int i = static_cast<int>(first); i < static_cast<int>(end); ++i)
             out.ints[static_cast<std::size_t>(i)] = how;
-        out.bytes = out.Count();
+        out.Recount();
         return out;
     }
     template <typename F>
@@ -51,12 +67,26 @@ struct StoredLayout {
     }
     // The bytes one record takes in the file: counted once, when the layout is declared.
     constexpr std::size_t Bytes() const { return bytes; }
+    // The runs, in the order of the record's ints.
+    constexpr std::span<const StoredRun> Runs() const {
+        return std::span<const StoredRun>(runs).first(static_cast<std::size_t>(run_count));
+    }
 
 private:
-    constexpr std::size_t Count() const {
-        std::size_t n = 0;
-        for (const StoredAs how : ints) n += how == StoredAs::Long ? 4 : how == StoredAs::Absent ? 0 : 2;
-        return n;
+    // The bytes and the runs, from `ints`.
+    constexpr void Recount() {
+        bytes = 0;
+        run_count = 0;
+        for (int i = 0; i < N; ++i) {
+            const StoredAs how = ints[static_cast<std::size_t>(i)];
+            bytes += how == StoredAs::Long ? 4 : how == StoredAs::Absent ? 0 : 2;
+            if (run_count > 0 && runs[static_cast<std::size_t>(run_count - 1)].how == how) {
+                runs[static_cast<std::size_t>(run_count - 1)].end = i + 1;
+                continue;
+            }
+            if (run_count == kMaxRuns) throw std::length_error("a stored layout of too many runs");
+            runs[static_cast<std::size_t>(run_count++)] = {how, i, i + 1};
+        }
     }
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,106 @@ TEST_F(WriterFixture, ValuesRoundTrip) {
     EXPECT_EQ(r.String(30), "Tarnwick");
     EXPECT_EQ(r.Byte(), 0xAB);
     EXPECT_TRUE(r.AtEnd());
+}
+
+// A word's two bytes, as the game always formed them: the value (plus 65,536 when negative)
+// divided by 256 toward zero. Split16 now shifts instead; every value must keep its bytes,
+// including those a word cannot hold.
+std::array<int, 2> DividedWordBytes(int value) {
+    if (value < 0) value += 65536;
+    return {(value % 256) & 0xFF, (value / 256) & 0xFF};
+}
+
+TEST(PackedWord, EveryValueKeepsTheBytesOfTheDivisionFormula) {
+    struct Case {
+        int value, low, high;
+    };
+    const Case cases[] = {
+        {0, 0x00, 0x00},
+        {1, 0x01, 0x00},
+        {-1, 0xFF, 0xFF},
+        {255, 0xFF, 0x00},
+        {256, 0x00, 0x01},
+        {-256, 0x00, 0xFF},
+        {-257, 0xFF, 0xFE},
+        {32767, 0xFF, 0x7F},
+        {-32768, 0x00, 0x80},
+        {40000, 0x40, 0x9C},
+        {65535, 0xFF, 0xFF},
+        {65536, 0x00, 0x00},
+        {-65535, 0x01, 0x00},
+        {-65536, 0x00, 0x00},
+        // Below -65,536 the sum stays negative and the division rounds toward zero.
+        {-65537, 0xFF, 0x00},
+        {-65792, 0x00, 0xFF},
+        {-65793, 0xFF, 0xFF},
+        {-100000, 0x60, 0x7A},
+        {2147483647, 0xFF, 0xFF},
+        {-2147483647 - 1, 0x00, 0x00},
+        {-2147483647, 0x01, 0x01},
+    };
+    for (const auto& c : cases) {
+        int low = -1, high = -1;
+        CLeagueEngine::Split16(c.value, low, high);
+        EXPECT_EQ(low, c.low) << c.value;
+        EXPECT_EQ(high, c.high) << c.value;
+        EXPECT_EQ((std::array<int, 2>{low, high}), DividedWordBytes(c.value)) << c.value;
+        uint8_t out[2] = {0xAA, 0xAA};
+        PutPackedWord(out, c.value);
+        EXPECT_EQ(out[0], c.low) << c.value;
+        EXPECT_EQ(out[1], c.high) << c.value;
+    }
+    // Every value around the word's range, and a stride over all the rest.
+    auto same_as_division = [](int64_t value) {
+        int low = -1, high = -1;
+        CLeagueEngine::Split16(static_cast<int>(value), low, high);
+        return std::array<int, 2>{low, high} == DividedWordBytes(static_cast<int>(value));
+    };
+    for (int64_t v = -140000; v <= 140000; ++v) ASSERT_TRUE(same_as_division(v)) << v;
+    for (int64_t v = INT32_MIN; v <= INT32_MAX; v += 65519) ASSERT_TRUE(same_as_division(v)) << v;
+}
+
+// A layout of every kind of run, walked by WriteRecord and ReadRecord, against the same ints
+// written one by one.
+TEST_F(WriterFixture, RecordRunsWriteWhatEachIntWouldOnItsOwn) {
+    using S = StoredAs;
+    using F = HighSchoolRecord::Field;
+    constexpr auto layout = StoredLayout<HighSchoolRecord::kSize>::Every(S::Clamped)
+                                .With(S::Long, F::Region, F::PlayingLevel)
+                                .With(S::Word, F::AcademicPreparation)
+                                .With(S::Absent, F::Latitude)
+                                .With(S::Word, F::Longitude);
+    ASSERT_EQ(layout.Runs().size(), 7u);
+    EXPECT_EQ(layout.Runs()[1].how, S::Long);
+    EXPECT_EQ(layout.Runs()[1].first, 1);
+    EXPECT_EQ(layout.Runs()[1].end, 3);
+    EXPECT_EQ(layout.Bytes(), 2u + 8 + 2 + 2 + 0 + 2 + 2);
+
+    HighSchoolRecord school;
+    const int32_t values[] = {40000, 70000, -70000, -40000, 90000, 12, -100000, 5};
+    for (int k = 0; k < HighSchoolRecord::kSize; ++k) school.raw(k, RecordCodec::kPass) = values[k];
+    const Bytes by_runs = Written([&](auto& w) { WriteRecord(w, school, layout); });
+    const Bytes one_by_one = Written([&](auto& w) {
+        w.Word(32767);  // clamped
+        w.Long(70000);
+        w.Long(-70000);
+        w.Word(-32768);  // clamped
+        w.Word(90000);
+        // the latitude is left out
+        w.Word(-100000);
+        w.Word(5);  // clamped, in range
+    });
+    EXPECT_EQ(by_runs, one_by_one);
+
+    DataFileReader r(by_runs);
+    HighSchoolRecord back;
+    back.raw(5, RecordCodec::kPass) = 77;
+    ReadRecord(r, back, layout);
+    EXPECT_TRUE(r.AtEnd());
+    // Wide words come back as their two bytes say: 90,000 as its low 16 bits, -100,000 as 0x7A60.
+    const int32_t read[] = {32767, 70000, -70000, -32768, 24464, 0, 0x7A60, 5};
+    for (int k = 0; k < HighSchoolRecord::kSize; ++k)
+        EXPECT_EQ(back.raw(k, RecordCodec::kPass), read[k]) << k;
 }
 
 TEST(DataFileReader, TagsCompareCaseSensitively) {
