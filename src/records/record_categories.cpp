@@ -10,29 +10,9 @@ namespace {
 
 using S = PlayerSeasonRecord;
 
-// Season-block statistics of the categories that are a single statistic. A category without
-// one (kSum) is worked out: a sum or a rate.
+// Season-block statistics of the season categories that are a single statistic. A category
+// without one (kSum) is worked out: a sum or a rate.
 constexpr std::optional<S::Field> kSum = std::nullopt;
-constexpr std::array<std::optional<S::Field>, CareerRecordShape::kCategories> kCareerFields = {
-    S::PassCompletions,
-    S::PassYards,
-    S::PassTouchdowns,
-    S::Rushes,
-    S::RushYards,
-    S::RushTouchdowns,
-    S::Catches,
-    S::ReceivingYards,
-    S::ReceivingTouchdowns,
-    S::Interceptions,
-    S::Tackles,
-    S::SacksTenths,
-    S::FieldGoals,
-    S::KeyRunBlocks,
-    S::Targets,
-    S::TacklesForLoss,
-    S::PassesDefended,
-    kSum,
-    kSum};
 constexpr std::array<std::optional<S::Field>, SeasonRecordShape::kCategories> kSeasonFields = {
     S::PassCompletions,
     S::PassYards,
@@ -61,10 +41,16 @@ constexpr int kSeasonTouchdowns = 19, kSeasonAllPurpose = 20;
 // The season category counting the same as each career category: all but the two rates.
 constexpr std::array<int, CareerRecordShape::kCategories> kSeasonOfCareer = {
     0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+// The career categories' statistics: those of the season categories counting the same.
+constexpr std::array<std::optional<S::Field>, CareerRecordShape::kCategories> kCareerFields = [] {
+    std::array<std::optional<S::Field>, CareerRecordShape::kCategories> fields{};
+    for (std::size_t c = 0; c < fields.size(); ++c)
+        fields[c] = kSeasonFields[static_cast<std::size_t>(kSeasonOfCareer[c])];
+    return fields;
+}();
 constexpr bool SameCounts() {
     for (std::size_t c = 0; c < kSeasonOfCareer.size(); ++c) {
-        const auto s = static_cast<std::size_t>(kSeasonOfCareer[c]);
-        if (kCareerFields[c] != kSeasonFields[s] || kCareerCategoryNames[c] != kSeasonCategoryNames[s])
+        if (kCareerCategoryNames[c] != kSeasonCategoryNames[static_cast<std::size_t>(kSeasonOfCareer[c])])
             return false;
     }
     return kSeasonOfCareer[kCareerTouchdowns] == kSeasonTouchdowns &&
