@@ -245,14 +245,10 @@ std::FILE* OpenIndexForWriting(const fs::path& path, bool create) {
 std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const char* tag) {
     struct stat st {};
     if (fstat(fileno(f), &st) != 0) return std::nullopt;
-    std::array<unsigned char, 20> head{};
+    std::array<uint8_t, 20> head{};
     if (std::fread(head.data(), 1, head.size(), f) == head.size() &&
         std::equal(tag, tag + 16, head.begin())) {
-        auto word = [&head](int at) {
-            return static_cast<int32_t>(
-                static_cast<int16_t>(static_cast<uint16_t>(head[at] | (head[at + 1] << 8))));
-        };
-        const int32_t stated = word(16) + word(18) * 32768;
+        const int32_t stated = GetPackedLong(head.data() + 16);
         // The last entry whole too: blank rows counted at the end would come before the new one.
         std::array<char, 8> last{};
         if (stated == 0 && st.st_size == 20) return 0;
