@@ -1,6 +1,5 @@
 #include "files/startup_loader.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <system_error>
@@ -16,11 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 bool AnyThere(const fs::path& folder, int32_t number, std::initializer_list<const char*> extensions) {
-    char name[16];
+    const std::string name = FormatGameKey(number);
     for (const char* extension : extensions) {
-        std::snprintf(name, sizeof name, "%08d", static_cast<int>(number));
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(folder / (name + std::string(extension)), ec))) return true;
+        if (fs::exists(fs::symlink_status(folder / (name + extension), ec))) return true;
     }
     return false;
 }
