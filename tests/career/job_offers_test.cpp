@@ -72,6 +72,16 @@ protected:
     void Dreadful(int s) {
         for (int e = 1; e <= 3; ++e) w.SetRanks(e, s, 100, 100, 100, 100);
     }
+    // The user's school `user` is run dreadfully, so it is due to dismiss him, while the coaches of
+    // schools 5 to 9 look their best and pass its parity test.
+    void DreadfulUserAmongExcellentFiveToNine(int user) {
+        w.SetUser(user);
+        Dreadful(user);
+        for (int c = 5; c <= 9; ++c) {
+            Excellent(c);
+            OpenParity(c);
+        }
+    }
     void OpenParity(int candidate) { w.School(candidate)[SchoolRecord::StudentGoodwill] = 1; }
     int Offer(int h, int c) const { return w.league.job_offers.at(h, c); }
     std::vector<int> OffersTo(int c) const {
@@ -86,12 +96,7 @@ protected:
 
 TEST_F(JobOffersTest, AFiredUserAtDifficultyZeroGetsOnlyTheLastEightFallback) {
     const int user = 2;
-    w.SetUser(user);
-    Dreadful(user);
-    for (int c = 5; c <= 9; ++c) {
-        Excellent(c);
-        OpenParity(c);
-    }
+    DreadfulUserAmongExcellentFiveToNine(user);
     // Among the last eight (12-19) the worst-run school makes the fallback offer.
     w.SetRanks(1, 15, 100, 60, 100, 100);
     MakeJobOffers(w.league, w.engine);
@@ -134,12 +139,7 @@ TEST_F(JobOffersTest, AnOfferToTheUserIsWithdrawnWhenTheSchoolWantsABetterCoach)
 
 TEST_F(JobOffersTest, ACoachWhoCannotBeJudgedIsNeitherFiredNorOffered) {
     const int user = 2;
-    w.SetUser(user);
-    Dreadful(user);
-    for (int c = 5; c <= 9; ++c) {
-        Excellent(c);
-        OpenParity(c);
-    }
+    DreadfulUserAmongExcellentFiveToNine(user);
     w.History(3, SeasonHistoryRecord::HeadCoach, 7) = 31;
     MakeJobOffers(w.league, w.engine);
     EXPECT_EQ(Offer(user, 6), 1);
@@ -289,12 +289,7 @@ TEST_F(JobOffersTest, TheNinthSchoolFromTheEndStillMakesOffers) {
 // run worse than any of them, is not one of them.
 TEST_F(JobOffersTest, TheFallbackOfferComesFromTheLastEightOnly) {
     const int user = 2;
-    w.SetUser(user);
-    Dreadful(user);
-    for (int c = 5; c <= 9; ++c) {
-        Excellent(c);
-        OpenParity(c);
-    }
+    DreadfulUserAmongExcellentFiveToNine(user);
     w.SetRanks(1, 15, 100, 60, 100, 100);
     w.SetRanks(1, 11, 100, 100, 100, 100);
     MakeJobOffers(w.league, w.engine);

@@ -42,10 +42,7 @@ test::FixtureOptions Options() {
 class CliCareerTest : public test::CliTest {
 protected:
     CliCareerTest() {
-        const StartupResult startup = InstallFor("home", league_);
-        league_.fixed = startup.fixed;
-        names_ = startup.universe.schools;
-        NameEliteSchoolsAfterCities(league_, startup.universe.cities, names_);
+        names_ = InstallNamed("home", league_);
 
         league_.header[CLeagueHeader::UserSchool] = kUser;
         league_.header[CLeagueHeader::Difficulty] = 1;

@@ -50,10 +50,7 @@ test::FixtureOptions Options() {
 class CliChoicesTest : public test::CliTest {
 protected:
     CliChoicesTest() {
-        const StartupResult startup = InstallFor("home", league_);
-        league_.fixed = startup.fixed;
-        names_ = startup.universe.schools;
-        NameEliteSchoolsAfterCities(league_, startup.universe.cities, names_);
+        names_ = InstallNamed("home", league_);
         league_.header[CLeagueHeader::UserSchool] = kUser;
         league_.header[CLeagueHeader::Year] = 2008;
         for (int s = 0; s < kSchools; ++s)

@@ -22,11 +22,8 @@ namespace fs = std::filesystem;
 class CliPlayGameTest : public test::CliTest {
 protected:
     CliPlayGameTest() {
-        const StartupResult startup = InstallFor("home", league_);
-        league_.fixed = startup.fixed;
         // The CLI names the schools as a loaded game does (elite schools after their cities).
-        TeamNames names = startup.universe.schools;
-        NameEliteSchoolsAfterCities(league_, startup.universe.cities, names);
+        const TeamNames names = InstallNamed("home", league_);
         visitor_ = names.names[3];
         home_ = names.names[2];
         SaveListed("home", league_, "00000001", "fixture");

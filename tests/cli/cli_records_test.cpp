@@ -28,10 +28,7 @@ using Rows = std::vector<std::vector<std::string>>;
 class CliRecordsTest : public test::CliTest {
 protected:
     CliRecordsTest() {
-        const StartupResult startup = InstallFor("home", league_);
-        league_.fixed = startup.fixed;
-        names_ = startup.universe.schools;
-        NameEliteSchoolsAfterCities(league_, startup.universe.cities, names_);
+        names_ = InstallNamed("home", league_);
 
         OfferCareer(league_.record_book, 138, 1, 5, 7, 4321, 2, 2004);
         OfferTeamGame(league_.record_book, 2, 4, 63, 2004, 2, 1);

@@ -5,11 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-
 #include "engine/league_engine.h"
 #include "files/index_file.h"
 #include "files/patterned_league.h"
@@ -58,20 +53,8 @@ protected:
     // elmsworth-cli stopped after `seconds` (exit code 124 then), so that a run that would wait
     // for ever fails instead of hanging the suite.
     test::CliRun Cli(const std::string& arguments, int seconds = 600) const {
-        const std::string command = "timeout " + std::to_string(seconds) + " " +
-                                    (fs::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() +
-                                    " --home " + Home().string() + " " + arguments + " 2>" +
-                                    (folder_.path() / "stderr.txt").string();
-        test::CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(folder_.path() / "stderr.txt", std::ios::binary);
-        run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return run;
+        return test::RunCli("--home " + Home().string() + " " + arguments, folder_.path() / "stderr.txt",
+                            seconds);
     }
 
     test::TempFolder folder_;

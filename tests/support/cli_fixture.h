@@ -16,6 +16,7 @@
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "files/saved_game_commands.h"
 #include "files/saved_game_list.h"
 #include "files/startup_loader.h"
 #include "platform/paths.h"
@@ -49,6 +50,15 @@ protected:
         CopyShippedFiles(Install());
         WriteMatchingHighSchoolFile(Install(), league);
         return StartupLoader(RunFolders{Install(), Universe(home)}).Load();
+    }
+    // InstallFor(), then gives `league` the fixed tables read there and returns the school names
+    // as a loaded game shows them (elite schools named after their cities).
+    TeamNames InstallNamed(const std::string& home, League& league) const {
+        const StartupResult startup = InstallFor(home, league);
+        league.fixed = startup.fixed;
+        TeamNames names = startup.universe.schools;
+        NameEliteSchoolsAfterCities(league, startup.universe.cities, names);
+        return names;
     }
     // Saves `league` in `home`'s universe as `key` and lists it as `description`; true when
     // both files and the list entry were written.

@@ -22,9 +22,12 @@ struct CliRun {
 };
 
 // Runs the build's elmsworth-cli with `arguments` (passed through the shell as written), collects
-// its standard output, sends its standard error to `err_file` and reads that back as well.
-inline CliRun RunCli(const std::string& arguments, const std::filesystem::path& err_file) {
+// its standard output, sends its standard error to `err_file` and reads that back as well. With
+// `seconds` above 0 the program is stopped after that long (exit code 124 then), so that a run
+// that would wait for ever fails instead of hanging the suite.
+inline CliRun RunCli(const std::string& arguments, const std::filesystem::path& err_file, int seconds = 0) {
     const std::string command =
+        (seconds > 0 ? "timeout " + std::to_string(seconds) + " " : std::string()) +
         (std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin" / "elmsworth-cli").string() + " " + arguments +
         " 2>" + err_file.string();
     CliRun run;
