@@ -1,7 +1,6 @@
 #include "app/game_screens.h"
 
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -18,7 +17,6 @@
 #include "ui/dialog_placement.h"
 #include "ui/electronic_mail_window.h"
 #include "ui/game_options_dlg.h"
-#include "ui/tarn_list.h"
 
 namespace elm {
 
@@ -208,12 +206,9 @@ void GameScreens::PlaceWindows() {
     // the other's buttons, nor the main window's menu bar (PlaceSideWindows).
     if (placed_) return;
     placed_ = true;
-    // Each takes the size its contents give it before it is measured: the lists settle the
-    // widths of their texts, the layouts the sizes that follow.
-    for (QWidget* window : {static_cast<QWidget*>(mail_), static_cast<QWidget*>(conference_)}) {
-        for (CTarnList* list : window->findChildren<CTarnList*>()) list->SettleContents();
-        if (QLayout* layout = window->layout()) layout->activate();
-    }
+    // Each takes the size its contents give it before it is measured.
+    for (QWidget* window : {static_cast<QWidget*>(mail_), static_cast<QWidget*>(conference_)})
+        TakeFinalSize(*window);
     const QRect frame = frame_.frameGeometry();
     const QSize decoration = frame.size() - frame_.geometry().size();
     const auto outer = [&decoration](QWidget* window) {

@@ -110,11 +110,6 @@ private:
         return true;
     }
 
-    static void TakeFinalSize(QDialog& dialog) {
-        for (CTarnList* list : dialog.findChildren<CTarnList*>()) list->SettleContents();
-        if (QLayout* layout = dialog.layout()) layout->activate();
-    }
-
     static QRect Available(const QDialog& dialog) {
         const QWidget* owner = Owner(dialog);
         QScreen* screen = owner != nullptr ? owner->screen() : dialog.screen();
@@ -175,6 +170,11 @@ private:
 };
 
 }  // namespace
+
+void TakeFinalSize(QWidget& window) {
+    for (CTarnList* list : window.findChildren<CTarnList*>()) list->SettleContents();
+    if (QLayout* layout = window.layout()) layout->activate();
+}
 
 void LeaveToItsOwner(QWidget& window) { window.setProperty(kLeftToItsOwner, true); }
 

@@ -23,6 +23,10 @@ namespace elm {
 // Places every dialog of the program from now on. Idempotent; the first call installs it.
 void InstallDialogPlacement();
 
+// Has `window` take the size its contents give it before it is measured: its lists settle
+// the widths of their texts, its layout the sizes that follow.
+void TakeFinalSize(QWidget& window);
+
 // Leaves `window` to whoever shows it: the placement neither places it nor looks at it again.
 // For the windows beside the main window, which are placed once and then stay where the player
 // puts them.

@@ -8,7 +8,6 @@
 //
 //   CGuardedApplication app(argc, argv);
 //   app.SetPrompt(&prompt);                  // the game's message box
-//   RunGuarded([&] { handler(); });          // a boundary of our own (the menu's commands)
 
 #include <QApplication>
 #include <exception>
@@ -21,16 +20,6 @@ namespace elm {
 // error with its own text and caption) in the prompt given to the application, or on standard
 // error before there is one, and ends the process with the fatal exit code. Never returns.
 [[noreturn]] void EndOnUnexpectedError(std::exception_ptr error);
-
-// Runs `f`; whatever it throws ends the program as above.
-template <typename F>
-void RunGuarded(F&& f) noexcept {
-    try {
-        f();
-    } catch (...) {
-        EndOnUnexpectedError(std::current_exception());
-    }
-}
 
 class CGuardedApplication final : public QApplication {
     Q_OBJECT
