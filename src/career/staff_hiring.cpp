@@ -83,13 +83,6 @@ bool IsSchool(const League& lg, int school) {
 
 int UserSchool(const League& lg) { return lg.header[H::UserSchool]; }
 
-StaffKind KindOfPost(int post) {
-    if (post == kOffensiveCoordinatorPost) return StaffKind::OffensiveCoordinator;
-    if (post == kDefensiveCoordinatorPost) return StaffKind::DefensiveCoordinator;
-    if (post == kSyndicateCoordinatorPost) return StaffKind::SyndicateCoordinator;
-    return StaffKind::Scout;
-}
-
 bool ValidPost(int post) { return post >= 1 && post <= kSyndicateCoordinatorPost; }
 
 // The person who holds `post` at `school`, if the post is filled with someone real.
@@ -155,6 +148,13 @@ void AddCoordinatorRows(const Record& c, const std::vector<const char*>& develop
 }
 
 }  // namespace
+
+StaffKind KindOfPost(int post) {
+    if (post == kOffensiveCoordinatorPost) return StaffKind::OffensiveCoordinator;
+    if (post == kDefensiveCoordinatorPost) return StaffKind::DefensiveCoordinator;
+    if (post == kSyndicateCoordinatorPost) return StaffKind::SyndicateCoordinator;
+    return StaffKind::Scout;
+}
 
 const char* AmenabilityText(Amenability a) {
     switch (a) {

@@ -37,6 +37,8 @@ const char* AmenabilityText(Amenability a);  // "---", "No", "Yes"
 // list ("Scout (MA)" ... "Synd. Coord."); an unknown post reads "".
 const char* PostTitle(int post);
 const char* PostShortName(int post);
+// The table that holds the people of `post`: the coordinators' for 9..11, the scouts' otherwise.
+StaffKind KindOfPost(int post);
 // The job combo box's entries, by job filter 0 ("All Jobs") to 11 ("Syndicate Coordinators").
 const std::vector<std::string>& JobFilterNames();
 // "I-Formation" ... "Power-I Formation", "None" for 12 and anything else.

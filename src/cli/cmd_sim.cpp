@@ -339,11 +339,6 @@ std::string StoppedStepText(const StoppedStep& stopped, bool save) {
     return text + "the league is saved as it stood before " + stopped.before;
 }
 
-// The assistants run what the options give them. The staff is the player's: the computer's
-// hiring never refreshes his posts during the run, and only the posts he left open are filled
-// before Begin Scheduling (the saved game keeps his own option).
-constexpr GameOptions::Word kPlayersStaffWords[] = {GameOptions::PresidentHiresStaff};
-
 int RunSim(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
     const std::optional<SimOptions> options = ParseSimOptions(args);
@@ -358,8 +353,11 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     WeekSetup setup;
     setup.options = settings.options;
     // The year's rules read the game's own copy of the options; it is put back before the save.
-    const CLeagueHeader own_options = header;
-    for (const auto word : kPlayersStaffWords) header.option(word) = 0;
+    // The assistants run what the options give them. The staff is the player's: the computer's
+    // hiring never refreshes his posts during the run, and only the posts he left open are filled
+    // before Begin Scheduling (the saved game keeps his own option).
+    const int own_staff_option = header.option(GameOptions::PresidentHiresStaff);
+    header.option(GameOptions::PresidentHiresStaff) = 0;
     if (!options->logs)
         setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
     SetUpWeekCounters(setup, settings, game.game_log_count(), game.box_score_count(),
@@ -410,7 +408,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         settings.box_score_counter = setup.box_score_counter;
         WriteSettingsFile(settings, game.commands().settings_path(), engine);
     }
-    for (const auto word : kPlayersStaffWords) header.option(word) = own_options.option(word);
+    header.option(GameOptions::PresidentHiresStaff) = own_staff_option;
     bool saved = true;
     // A league half-way through a step that could not be taken back is never saved.
     if (options->save && !(stopped_on_error && !stopped.put_back)) {

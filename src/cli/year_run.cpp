@@ -27,14 +27,6 @@ constexpr StopWord kStopWords[] = {{"end-season", SimStop::EndSeason},
 
 std::string Failure(const StageResult& r) { return r.caption + ": " + r.text; }
 
-StaffKind KindOfPost(int post) {
-    using TS = TeamStaffSlots;
-    if (post == FieldNumber(TS::OffensiveCoord)) return StaffKind::OffensiveCoordinator;
-    if (post == FieldNumber(TS::DefensiveCoord)) return StaffKind::DefensiveCoordinator;
-    if (post == FieldNumber(TS::SyndicateCoord)) return StaffKind::SyndicateCoordinator;
-    return StaffKind::Scout;
-}
-
 // The scheduling stages skipped as before; once they end, `tell` hears how many games the user's
 // school has.
 class SkipAndCount final : public SchedulingScreen {

@@ -217,8 +217,6 @@ public:
     // The last message that stopped a game (depth chart), caption and text; empty when none.
     const std::string& stop_caption() const { return stop_caption_; }
     const std::string& stop_message() const { return stop_message_; }
-    // The index description of the user's last game.
-    const std::string& user_game_description() const { return user_game_; }
     // The description of the user's game of `week`: the one this screen played, or, for a game
     // played before it opened (a single game saved on its own), the same line made from the
     // schedule's result. Empty when the user has no played game that week.
