@@ -10,6 +10,7 @@
 #include "files/saved_game.h"
 #include "files/universe_files.h"
 #include "support/cli_fixture.h"
+#include "support/shipped_files.h"
 #include "support/tab_rows.h"
 
 namespace elm {
@@ -108,9 +109,8 @@ TEST_F(CliNewTest, SchoolsAndHomeStatesGoByName) {
 TEST_F(CliNewTest, AMissingNewLeagueFileEndsTheCommandWithoutASave) {
     const fs::path install = folder_.path() / "install";
     fs::create_directories(install);
-    for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin"))
-        if (entry.is_regular_file() && entry.path().filename() != "schools.fdt")
-            fs::copy_file(entry.path(), install / entry.path().filename());
+    test::CopyShippedFiles(install);
+    fs::remove(install / "schools.fdt");
     const CliRun run = Cli("a", "--data " + install.string() + " new --first A --last B");
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(Err().find("A data file shipped with the game is missing"), std::string::npos) << Err();

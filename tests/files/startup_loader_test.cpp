@@ -12,6 +12,7 @@
 #include "files/saved_game_list.h"
 #include "files/status_text.h"
 #include "platform/fatal_error.h"
+#include "support/shipped_files.h"
 
 namespace elm {
 namespace {
@@ -23,10 +24,7 @@ protected:
     StartupLoaderTest() {
         fs::create_directories(folders_.universe);
         fs::create_directories(folders_.install);
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(fs::path(ELMSWORTH_BUILD_DIR) / "bin", ec))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), folders_.install / entry.path().filename(), ec);
+        test::CopyShippedFiles(folders_.install);
     }
     StartupResult Load() const { return StartupLoader(folders_).Load(); }
     void AddGame(const std::string& key) {

@@ -31,6 +31,7 @@
 #include "sim/dialogs/instant_replay_dlg.h"
 #include "support/game_day_inputs.h"
 #include "support/readable_list.h"
+#include "support/shipped_files.h"
 #include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -432,7 +433,7 @@ TEST(GameScreenCommands, TheMainWindowOpensTheChoosers) {
     folders.install = (dir.path() + QStringLiteral("/install")).toStdString();
     folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
     fs::create_directories(folders.universe);
-    fs::copy(InstallFolder(), folders.install);
+    test::CopyShippedFiles(folders.install, InstallFolder());
     ScriptedPrompt prompt;
     LcgRandom rng(1);
     const FixedClock clock(0);

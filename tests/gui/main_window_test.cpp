@@ -40,6 +40,7 @@
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/shipped_files.h"
 #include "support/virtual_keyboard.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
@@ -685,7 +686,7 @@ TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
     const RunFolders folders{(dir.path() + "/install").toStdString(),
                              (dir.path() + "/universe").toStdString()};
     std::filesystem::create_directories(folders.universe);
-    std::filesystem::copy(InstallFolder(), folders.install);
+    test::CopyShippedFiles(folders.install, InstallFolder());
     std::filesystem::remove(folders.install / "states.fdt");
     ScriptedPrompt prompt;
     LcgRandom rng(1);

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/shipped_files.h"
+
 namespace elm::test {
 
 struct CliRun {
@@ -40,17 +42,6 @@ inline CliRun RunCli(const std::string& arguments, const std::filesystem::path& 
     std::ifstream in(err_file, std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return run;
-}
-
-// Copies the shipped data files the build put beside the programs into `install` (the programs
-// themselves stay behind).
-inline void CopyShippedFiles(const std::filesystem::path& install) {
-    std::error_code ec;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin", ec))
-        if (entry.is_regular_file() && entry.path().filename() != "elmsworth-cli" &&
-            entry.path().filename() != "elmsworth")
-            std::filesystem::copy_file(entry.path(), install / entry.path().filename(), ec);
 }
 
 }  // namespace elm::test

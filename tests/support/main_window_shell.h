@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
+#include "support/shipped_files.h"
 
 namespace elm::test {
 
@@ -30,7 +31,7 @@ struct Shell {
         folders.universe = (dir.path() + QStringLiteral("/universe")).toStdString();
         std::filesystem::create_directories(folders.universe);
         // Start-up reads the shipped files; a copy lets a test change them freely.
-        std::filesystem::copy(InstallFolder(), folders.install);
+        CopyShippedFiles(folders.install, InstallFolder());
         frame = std::make_unique<CMainFrame>(folders, StartupLoader(folders).Load(), prompt, rng, clock);
     }
     // A window over folders another run made (a test's child process opening its parent's game).
