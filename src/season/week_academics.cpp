@@ -23,12 +23,6 @@ constexpr int DepartmentOf(int course) {
     return course + SR::kFirstDepartmentValue - (CourseRecord::kGeneralCourses + 1);
 }
 
-}  // namespace
-
-int GradingPeriod(int week) { return IsGradingWeek(week) ? (week - 5) / 4 : -1; }
-
-namespace {
-
 constexpr int kNoSchoolLevel = 50;
 constexpr int kTermEndPeriod = 4;
 constexpr int kMaxTutoring = 5;
@@ -115,6 +109,8 @@ constexpr std::array<std::pair<int, int>, 11> kGradeFloors = {{{89, 40},
                                                                {55, 7}}};
 
 }  // namespace
+
+int GradingPeriod(int week) { return IsGradingWeek(week) ? (week - 5) / 4 : -1; }
 
 MarkRange CourseMarkRange(const League& league, const PlayerRecord& player, int course_slot, int period) {
     return period == 0 ? FreshTermRange(league, player, course_slot)

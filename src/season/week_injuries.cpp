@@ -1,11 +1,9 @@
 #include "season/week_injuries.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "engine/mail_types.h"
-#include "files/game_options.h"
 #include "season/week_simulator.h"
 
 namespace elm {
@@ -13,7 +11,6 @@ namespace elm {
 namespace {
 
 using PR = PlayerRecord;
-using SR = SchoolRecord;
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 

@@ -6,7 +6,6 @@
 #include "platform/test_fault.h"
 #include "records/week_records.h"
 #include "season/week_academics.h"
-#include "season/week_injuries.h"
 #include "season/week_simulator.h"
 
 namespace elm {
