@@ -167,9 +167,8 @@ struct GamePlayer {
     int32_t operator[](Field f) const { return v[static_cast<std::size_t>(f)]; }
     // The slot's ints in order, for the checks that compare two slots whole.
     const std::array<int32_t, kSize>& ints() const { return v; }
-    // Clears who stands in the slot (PlayerIndex to Condition), or everything after that: the
-    // game's figures.
-    // The player's own fields, from PlayerIndex (the first) to Condition.
+    // Clears who stands in the slot (PlayerIndex, the first field, to Condition), or everything
+    // after that: the game's figures.
     void ClearPlayer() { std::fill(v.begin(), v.begin() + static_cast<int>(Condition) + 1, 0); }
     void ClearGameFigures() { std::fill(v.begin() + static_cast<int>(Condition) + 1, v.end(), 0); }
 
