@@ -33,15 +33,6 @@ CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, con
     return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, QString::fromLatin1(name));
 }
 
-QStringList WithoutLineEnds(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (std::string line : lines) {
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        out << QString::fromStdString(line);
-    }
-    return out;
-}
-
 }  // namespace
 
 CRosterDlg::CRosterDlg(League& league, CLeagueEngine& engine, const PlayerNameBook& names,
@@ -224,7 +215,7 @@ void CRosterDlg::OnPrint() {
         shown.rows.clear();
         for (int r = 0; r < list_->GetItemCount(); ++r)
             shown.rows.push_back(fill_.rows[static_cast<std::size_t>(list_->GetItemData(r))]);
-        return WithoutLineEnds(rules_.PrintRoster(shown, shown_school_, view_));
+        return ReportLines(rules_.PrintRoster(shown, shown_school_, view_));
     });
 }
 
