@@ -84,10 +84,9 @@ CBlackjackDlg::CBlackjackDlg(uint32_t seed, const CColorScheme* scheme, QWidget*
     setFixedSize(whole.size());
     ApplyDialogColors(*this, scheme);
     for (const ButtonSpec& b : kButtons) {
-        auto* button = new CTarnBtn(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
+        CTarnBtn* button =
+            MakeSchemeButton(this, QString::fromUtf8(b.caption), scheme, QString::fromLatin1(b.name));
         button->setGeometry(Units(b.x, b.y, b.w, b.h));
-        StyleTarnButton(*button, scheme);
         buttons_[b.id] = button;
         const int id = b.id;
         connect(button, &QPushButton::clicked, this, [this, id] { Press(id); });

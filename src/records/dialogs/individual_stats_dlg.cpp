@@ -92,9 +92,8 @@ QHBoxLayout* CIndividualStatsDlg::BuildCategoryButtons(const CColorScheme* schem
     auto* categories = new QHBoxLayout;
     for (int category = 1; category <= kIndStatCategories; ++category) {
         const char* caption = IndStatCategory(category).button;
-        auto* button = new CTarnBtn(QString::fromUtf8(caption), this);
-        button->setObjectName(QStringLiteral("category_") + SnakeName(caption));
-        StyleTarnButton(*button, scheme);
+        CTarnBtn* button = MakeSchemeButton(this, QString::fromUtf8(caption), scheme,
+                                            QStringLiteral("category_") + SnakeName(caption));
         buttons_[category] = button;
         categories->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });
@@ -139,12 +138,9 @@ QHBoxLayout* CIndividualStatsDlg::BuildBottomRow(const CColorScheme* scheme) {
     connect(qualifiers_, &QRadioButton::clicked, this, [this] { OnQualifiers(true); });
     connect(all_players_, &QRadioButton::clicked, this, [this] { OnQualifiers(false); });
 
-    auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
-    print->setObjectName(QStringLiteral("print_button"));
-    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
-    exit->setObjectName(QStringLiteral("exit_button"));
-    StyleTarnButton(*print, scheme);
-    StyleTarnButton(*exit, scheme);
+    CTarnBtn* print =
+        MakeSchemeButton(this, QStringLiteral("Pr&int"), scheme, QStringLiteral("print_button"));
+    CTarnBtn* exit = MakeSchemeButton(this, QStringLiteral("E&xit"), scheme, QStringLiteral("exit_button"));
     connect(print, &QPushButton::clicked, this, [this] {
         PrintGuarded(this, [this] {
             QStringList lines;

@@ -42,9 +42,8 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
     auto* categories = new QHBoxLayout;
     for (const int category : kButtonOrder) {
         const char* caption = TeamStatCategory(category).button;
-        auto* button = new CTarnBtn(QString::fromUtf8(caption), this);
-        button->setObjectName(QStringLiteral("category_") + SnakeName(caption));
-        StyleTarnButton(*button, scheme);
+        CTarnBtn* button = MakeSchemeButton(this, QString::fromUtf8(caption), scheme,
+                                            QStringLiteral("category_") + SnakeName(caption));
         buttons_[category] = button;
         categories->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, category] { OnCategory(category); });
@@ -53,12 +52,9 @@ CTeamStatsDlg::CTeamStatsDlg(const League& league, std::vector<std::string> scho
     for (int k = 0; k < 13 && k < static_cast<int>(conference_names.size()); ++k)
         conference_->addItem(Q(conference_names[static_cast<std::size_t>(k)]));
 
-    auto* print = new CTarnBtn(QStringLiteral("Pr&int"), this);
-    print->setObjectName(QStringLiteral("print_button"));
-    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
-    exit->setObjectName(QStringLiteral("exit_button"));
-    StyleTarnButton(*print, scheme);
-    StyleTarnButton(*exit, scheme);
+    CTarnBtn* print =
+        MakeSchemeButton(this, QStringLiteral("Pr&int"), scheme, QStringLiteral("print_button"));
+    CTarnBtn* exit = MakeSchemeButton(this, QStringLiteral("E&xit"), scheme, QStringLiteral("exit_button"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(conference_);
     bottom->addStretch();

@@ -74,12 +74,9 @@ CTeamVsTeamDlg::CTeamVsTeamDlg(const League& league, std::vector<std::string> sc
     if (rules_.chosen() < static_cast<int>(school_names.size()))
         team_->setCurrentText(Q(school_names[static_cast<std::size_t>(rules_.chosen())]));
 
-    auto* print = new CTarnBtn(QStringLiteral("&Print"), this);
-    print->setObjectName(QStringLiteral("print_button"));
-    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
-    exit->setObjectName(QStringLiteral("exit_button"));
-    StyleTarnButton(*print, scheme);
-    StyleTarnButton(*exit, scheme);
+    CTarnBtn* print =
+        MakeSchemeButton(this, QStringLiteral("&Print"), scheme, QStringLiteral("print_button"));
+    CTarnBtn* exit = MakeSchemeButton(this, QStringLiteral("E&xit"), scheme, QStringLiteral("exit_button"));
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(Boxed("Choose Team", team_, this));

@@ -151,9 +151,8 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
 CRecruitInfoDlg::~CRecruitInfoDlg() = default;
 
 CTarnBtn* CRecruitInfoDlg::Button(const char* caption, const char* name) {
-    auto* b = new CTarnBtn(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    StyleTarnButton(*b, context_.scheme);
+    CTarnBtn* b =
+        MakeSchemeButton(this, QString::fromLatin1(caption), context_.scheme, QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
 }

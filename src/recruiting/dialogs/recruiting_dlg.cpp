@@ -254,9 +254,7 @@ void CRecruitingDlg::ConnectActions() {
 CRecruitingDlg::~CRecruitingDlg() = default;
 
 CTarnBtn* CRecruitingDlg::Button(const QString& caption, const char* name) {
-    auto* b = new CTarnBtn(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    StyleTarnButton(*b, context_.scheme);
+    CTarnBtn* b = MakeSchemeButton(this, caption, context_.scheme, QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
 }

@@ -34,14 +34,11 @@ CTrophyDlg::CTrophyDlg(const QString& caption, HonoursScreenInputs inputs, const
     auto* label = new QLabel(this);
     label->setFixedSize(kTrophyWidth, kTrophyHeight);
     label->setPixmap(QPixmap::fromImage(picture_));
-    auto* view = new CTarnBtn(QStringLiteral("&View List"), this);
-    auto* exit = new CTarnBtn(QStringLiteral("E&xit"), this);
-    view->setObjectName(QStringLiteral("view_list_button"));
-    exit->setObjectName(QStringLiteral("exit_button"));
-    for (CTarnBtn* b : {view, exit}) {
-        StyleTarnButton(*b, in_.scheme);
-        b->setMinimumSize(90, 26);
-    }
+    CTarnBtn* view =
+        MakeSchemeButton(this, QStringLiteral("&View List"), in_.scheme, QStringLiteral("view_list_button"));
+    CTarnBtn* exit =
+        MakeSchemeButton(this, QStringLiteral("E&xit"), in_.scheme, QStringLiteral("exit_button"));
+    for (CTarnBtn* b : {view, exit}) b->setMinimumSize(90, 26);
     connect(view, &QPushButton::clicked, this, [this] { OnViewList(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

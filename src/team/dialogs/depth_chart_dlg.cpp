@@ -208,13 +208,10 @@ void CDepthChartDlg::BuildReport(const CColorScheme* scheme, QVBoxLayout& side) 
 }
 
 void CDepthChartDlg::BuildButtons(const DepthUnitSpec& unit, const CColorScheme* scheme, QVBoxLayout& side) {
-    recommend_ = new CTarnBtn(QString::fromLatin1(unit.recommend_button), this);
-    recommend_->setObjectName(QStringLiteral("scout_recommendations_button"));
-    ok_ = new CTarnBtn(tr("OK"), this);
-    ok_->setObjectName(QStringLiteral("ok_button"));
-    cancel_ = new CTarnBtn(tr("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("cancel_button"));
-    for (CTarnBtn* b : {recommend_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+    recommend_ = MakeSchemeButton(this, QString::fromLatin1(unit.recommend_button), scheme,
+                                  QStringLiteral("scout_recommendations_button"));
+    ok_ = MakeSchemeButton(this, tr("OK"), scheme, QStringLiteral("ok_button"));
+    cancel_ = MakeSchemeButton(this, tr("Cancel"), scheme, QStringLiteral("cancel_button"));
     connect(recommend_, &QPushButton::clicked, this, &CDepthChartDlg::OnScoutRecommendations);
     connect(ok_, &QPushButton::clicked, this, &CDepthChartDlg::OnOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -139,10 +139,9 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
         for (std::size_t g = 0; g < spec.groups.size(); ++g) {
             const ShareGroup& group = spec.groups[g];
             if (k != group.first + group.count - 1) continue;
-            auto* button = new CTarnBtn(tr("Rebalance"), box);
-            button->setObjectName(QStringLiteral("rebalance_") + SnakeName(f.group) +
-                                  QStringLiteral("_button"));
-            StyleTarnButton(*button, scheme);
+            CTarnBtn* button = MakeSchemeButton(
+                box, tr("Rebalance"), scheme,
+                QStringLiteral("rebalance_") + SnakeName(f.group) + QStringLiteral("_button"));
             connect(button, &QPushButton::clicked, this, [this, g] { OnRebalance(static_cast<int>(g)); });
             grid->addWidget(button, row++, 1);
             rebalance_.push_back(button);
@@ -151,13 +150,10 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
 
     top->addLayout(BoxColumns(boxes));
 
-    recommend_ = new CTarnBtn(tr("Scout Recommendations"), this);
-    ok_ = new CTarnBtn(tr("OK"), this);
-    cancel_ = new CTarnBtn(tr("Cancel"), this);
-    recommend_->setObjectName(QStringLiteral("scout_recommendations_button"));
-    ok_->setObjectName(QStringLiteral("ok_button"));
-    cancel_->setObjectName(QStringLiteral("cancel_button"));
-    for (CTarnBtn* b : {recommend_, ok_, cancel_}) StyleTarnButton(*b, scheme);
+    recommend_ = MakeSchemeButton(this, tr("Scout Recommendations"), scheme,
+                                  QStringLiteral("scout_recommendations_button"));
+    ok_ = MakeSchemeButton(this, tr("OK"), scheme, QStringLiteral("ok_button"));
+    cancel_ = MakeSchemeButton(this, tr("Cancel"), scheme, QStringLiteral("cancel_button"));
     ok_->setDefault(true);
     connect(recommend_, &QPushButton::clicked, this, &CPercentPlanDlg::OnScoutRecommendations);
     connect(ok_, &QPushButton::clicked, this, &CPercentPlanDlg::OnOK);

@@ -75,12 +75,8 @@ CPrimaryFormationsDlg::CPrimaryFormationsDlg(int offense, int defense, int game_
         GetFormationDescription();
     });
 
-    ok_ = new CTarnBtn(tr("OK"), this);
-    cancel_ = new CTarnBtn(tr("Cancel"), this);
-    ok_->setObjectName(QStringLiteral("ok_button"));
-    cancel_->setObjectName(QStringLiteral("cancel_button"));
-    StyleTarnButton(*ok_, scheme);
-    StyleTarnButton(*cancel_, scheme);
+    ok_ = MakeSchemeButton(this, tr("OK"), scheme, QStringLiteral("ok_button"));
+    cancel_ = MakeSchemeButton(this, tr("Cancel"), scheme, QStringLiteral("cancel_button"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &CPrimaryFormationsDlg::OnOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

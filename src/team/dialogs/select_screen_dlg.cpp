@@ -46,9 +46,7 @@ CSelectScreenDlg::CSelectScreenDlg(TeamPlanEditing& editing, SelectScreenInputs 
     top->addWidget(list_);
     connect(list_, &QAbstractItemView::clicked, this, [this] { OnClickList(); });
 
-    ok_ = new CTarnBtn(tr("OK"), this);
-    ok_->setObjectName(QStringLiteral("ok_button"));
-    StyleTarnButton(*ok_, inputs_.scheme);
+    ok_ = MakeSchemeButton(this, tr("OK"), inputs_.scheme, QStringLiteral("ok_button"));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     top->addLayout(RightAlignedRow({ok_}));
 
