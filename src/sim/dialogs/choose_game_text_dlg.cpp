@@ -9,6 +9,7 @@
 #include "sim/dialogs/game_screen_colors.h"
 #include "sim/dialogs/game_text_dlg.h"
 #include "ui/artwork.h"
+#include "ui/dialog_look.h"
 #include "ui/tarn_list.h"
 
 namespace elm {
@@ -42,8 +43,8 @@ CChooseGameTextDlg::CChooseGameTextDlg(GameTextKind kind, std::filesystem::path 
     auto* text = new QLabel(box ? QStringLiteral("Double-click on an entry to view the saved box")
                                 : QStringLiteral("Double-click on an entry to view the saved log"),
                             this);
-    auto* reverse = MakeSchemeButton(QStringLiteral("Reverse"), scheme_, this);
-    auto* exit = MakeSchemeButton(QStringLiteral("Exit"), scheme_, this);
+    auto* reverse = MakeSchemeButton(this, QStringLiteral("Reverse"), &scheme_);
+    auto* exit = MakeSchemeButton(this, QStringLiteral("Exit"), &scheme_);
     reverse->setMinimumSize(80, 26);
     exit->setMinimumSize(80, 26);
     connect(reverse, &QPushButton::clicked, this, &CChooseGameTextDlg::OnReverse);

@@ -12,6 +12,7 @@
 
 #include "sim/dialogs/game_screen_colors.h"
 #include "sim/dialogs/scoreboard_art.h"
+#include "ui/dialog_look.h"
 
 namespace elm {
 
@@ -198,8 +199,8 @@ CGameDlg::CGameDlg(League& league, CLeagueEngine& engine, Prompt& prompt, const 
     slider_->setRange(0, 10);
     slider_->setPageStep(1);
     slider_->setAccessibleName(QStringLiteral("Game Speed"));
-    pause_ = MakeSchemeButton(QStringLiteral("Pause"), scheme_, this);
-    exit_ = MakeSchemeButton(QStringLiteral("E&xit"), scheme_, this);
+    pause_ = MakeSchemeButton(this, QStringLiteral("Pause"), &scheme_);
+    exit_ = MakeSchemeButton(this, QStringLiteral("E&xit"), &scheme_);
     emergency_ = new QPushButton(QStringLiteral("Emergency"), this);
     emergency_->setObjectName(QStringLiteral("emergency_button"));
     connect(pause_, &QPushButton::clicked, this, &CGameDlg::OnPause);

@@ -1,12 +1,11 @@
 #pragma once
-// The colour scheme as the game screens use it: the dialog background, static text, and the
-// buttons in the scheme's button colours with a bevel of 2.
+// The colour scheme as the game screens use it: the dialog background and static text, and the
+// text boxes on white. Their buttons are MakeSchemeButton's (ui/dialog_look.h).
 
 #include <QPalette>
 #include <QWidget>
 
 #include "files/game_options.h"
-#include "ui/dialog_look.h"
 #include "ui/scheme_colors.h"
 #include "ui/tarn_btn.h"
 #include "ui/widget_names.h"
@@ -19,12 +18,6 @@ inline void ApplySchemeBackground(QWidget& w, const CColorScheme& scheme) {
     pal.setColor(QPalette::WindowText, SchemeColor(scheme, CColorScheme::ScreenText));
     w.setPalette(pal);
     w.setAutoFillBackground(true);
-}
-
-// MakeSchemeButton (ui/dialog_look.h) in the game-day screens' order of arguments: named for
-// its caption ("pause_button"); a lamp without a caption is named by its owner.
-inline CTarnBtn* MakeSchemeButton(const QString& text, const CColorScheme& scheme, QWidget* parent) {
-    return elm::MakeSchemeButton(parent, text, &scheme);
 }
 
 // The text colour of a read-only text box on white.

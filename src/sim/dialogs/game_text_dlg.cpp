@@ -13,6 +13,7 @@
 #include "files/saved_game.h"
 #include "sim/dialogs/game_screen_colors.h"
 #include "sim/game_text_index.h"
+#include "ui/dialog_look.h"
 #include "ui/qt_print_device.h"
 #include "ui/report_screen.h"
 
@@ -28,8 +29,8 @@ CGameTextDlg::CGameTextDlg(std::filesystem::path path, const QString& caption, c
     box_->setTextInteractionFlags(Qt::TextSelectableByMouse);  // no caret in a text only to read
     box_->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetTextBoxColours(*box_, QColor(0, 0, 143));
-    print_ = MakeSchemeButton(QStringLiteral("&Print"), scheme, this);
-    auto* exit = MakeSchemeButton(QStringLiteral("E&xit"), scheme, this);
+    print_ = MakeSchemeButton(this, QStringLiteral("&Print"), &scheme);
+    auto* exit = MakeSchemeButton(this, QStringLiteral("E&xit"), &scheme);
     print_->setMinimumSize(80, 26);
     exit->setMinimumSize(80, 26);
     connect(print_, &QPushButton::clicked, this, &CGameTextDlg::PrintText);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "sim/dialogs/game_screen_colors.h"
+#include "ui/dialog_look.h"
 
 namespace elm {
 
@@ -87,12 +88,12 @@ CInstantReplayDlg::CInstantReplayDlg(std::filesystem::path install, const CColor
     auto* cameras = new QGridLayout;
     auto* arrows = new QGridLayout;
     for (int k = 0; k < InstantReplay::kButtons; ++k) {
-        auto* b = MakeSchemeButton(QString::fromLatin1(kButtonTexts[k]), scheme, this);
+        auto* b = MakeSchemeButton(this, QString::fromLatin1(kButtonTexts[k]), &scheme);
         b->setMinimumSize(k < InstantReplay::kCameras ? 150 : 60, 24);
         connect(b, &QPushButton::clicked, this, [this, k] { Press(k); });
         buttons_[static_cast<std::size_t>(k)] = b;
         if (k >= InstantReplay::kCameras) continue;
-        auto* lamp = MakeSchemeButton(QString(), scheme, this);
+        auto* lamp = MakeSchemeButton(this, QString(), &scheme);
         lamp->setObjectName(SnakeName(kButtonTexts[k]) + QStringLiteral("_lamp"));
         lamp->style = CTarnBtn::BlueLamp;  // the brightest lit-against-dark of the lamps
         lamp->state = k == 0 ? CTarnBtn::Lit : CTarnBtn::Normal;
@@ -106,7 +107,7 @@ CInstantReplayDlg::CInstantReplayDlg(std::filesystem::path install, const CColor
     arrows->addWidget(buttons_[8], 1, 0);
     arrows->addWidget(buttons_[9], 1, 2);
     arrows->addWidget(buttons_[7], 2, 1);
-    auto* exit = MakeSchemeButton(QStringLiteral("Exit"), scheme, this);
+    auto* exit = MakeSchemeButton(this, QStringLiteral("Exit"), &scheme);
     exit->setMinimumSize(80, 26);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     auto* right = new QVBoxLayout;
