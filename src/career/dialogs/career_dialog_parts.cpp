@@ -47,6 +47,19 @@ void SizeColumns(CTarnList& list, const std::vector<ColumnSpec>& columns, int wh
         list.SetColumnShare(static_cast<int>(c), columns[c].share, whole, keep_scroll_room);
 }
 
+void InsertTextRow(CTarnList& list, int row, int icon, std::initializer_list<std::string_view> texts,
+                   qint64 data) {
+    int column = 0;
+    for (const std::string_view text : texts) {
+        if (column == 0)
+            list.InsertItem(row, Q(text), icon);
+        else
+            list.SetItemText(row, column, Q(text));
+        ++column;
+    }
+    list.SetItemData(row, data);
+}
+
 QLineEdit* MakeNameField(const char* name, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));

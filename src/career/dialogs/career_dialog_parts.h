@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "files/game_options.h"
@@ -36,6 +38,10 @@ struct ColumnSpec {
 void AddColumns(CTarnList& list, const std::vector<ColumnSpec>& columns);
 // Each column its share of `whole`, the last one widened to fill the list.
 void SizeColumns(CTarnList& list, const std::vector<ColumnSpec>& columns, int whole, bool keep_scroll_room);
+// Inserts row `row`: the first text beside `icon`, the others in the columns after it; the row
+// carries `data`.
+void InsertTextRow(CTarnList& list, int row, int icon, std::initializer_list<std::string_view> texts,
+                   qint64 data);
 
 // The name field of a detail screen: read only, 14-point Arial, centred, no caret.
 QLineEdit* MakeNameField(const char* name, QWidget* parent);

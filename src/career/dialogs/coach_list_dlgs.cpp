@@ -82,14 +82,8 @@ void CCoachingRecordDlg::ShowCoach() {
     }
     r = 0;
     for (const CoachSeasonRow& row : CoachList::SeasonRows(league_, coach, names_)) {
-        seasons_->InsertItem(r, Q(row.year), CoachSeasonRow::kIcon);
-        seasons_->SetItemText(r, 1, Q(row.team));
-        seasons_->SetItemText(r, 2, Q(row.record));
-        seasons_->SetItemText(r, 3, Q(row.post));
-        seasons_->SetItemText(r, 4, Q(row.rank));
-        seasons_->SetItemText(r, 5, Q(row.score));
-        seasons_->SetItemData(r, row.entry);
-        ++r;
+        InsertTextRow(*seasons_, r++, CoachSeasonRow::kIcon,
+                      {row.year, row.team, row.record, row.post, row.rank, row.score}, row.entry);
     }
     Size();
     traits_->UpdateStripeBackground();
@@ -140,15 +134,8 @@ void CCoachListDlg::Fill() {
     list_->DeleteAllItems();
     int r = 0;
     for (const CoachListRow& row : rows_) {
-        list_->InsertItem(r, Q(row.name), CoachListRow::kIcon);
-        list_->SetItemText(r, 1, Q(row.team));
-        list_->SetItemText(r, 2, Q(row.record));
-        list_->SetItemText(r, 3, Q(row.pct));
-        list_->SetItemText(r, 4, Q(row.post));
-        list_->SetItemText(r, 5, Q(row.titles));
-        list_->SetItemText(r, 6, Q(row.since));
-        list_->SetItemData(r, row.coach);
-        ++r;
+        InsertTextRow(*list_, r++, CoachListRow::kIcon,
+                      {row.name, row.team, row.record, row.pct, row.post, row.titles, row.since}, row.coach);
     }
     SizeColumns(*list_, kListColumns, kListWhole, true);
     list_->UpdateStripeBackground();

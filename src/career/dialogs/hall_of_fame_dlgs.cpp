@@ -37,13 +37,7 @@ const std::vector<ColumnSpec> kStatisticsColumns = {{"", 65}, {"", 35}};
 void FillCoachHall(CTarnList& list, const std::vector<CoachHallRow>& rows, int icon) {
     int r = 0;
     for (const CoachHallRow& row : rows) {
-        list.InsertItem(r, Q(row.name), icon);
-        list.SetItemText(r, 1, Q(row.team));
-        list.SetItemText(r, 2, Q(row.rating));
-        list.SetItemText(r, 3, Q(row.season));
-        list.SetItemText(r, 4, Q(row.record));
-        list.SetItemText(r, 5, Q(row.date));
-        list.SetItemData(r, r);
+        InsertTextRow(list, r, icon, {row.name, row.team, row.rating, row.season, row.record, row.date}, r);
         ++r;
     }
     list.UpdateStripeBackground();
@@ -219,13 +213,8 @@ void CHallOfFameDlg::ShowRows() {
     list_->DeleteAllItems();
     int r = 0;
     for (const HallOfFameRow& row : rows_) {
-        list_->InsertItem(r, Q(row.name), HallOfFameRow::kIcon);
-        list_->SetItemText(r, 1, Q(row.pos));
-        list_->SetItemText(r, 2, Q(row.team));
-        list_->SetItemText(r, 3, Q(row.year));
-        list_->SetItemText(r, 4, Q(row.vote));
-        list_->SetItemData(r, row.record);
-        ++r;
+        InsertTextRow(*list_, r++, HallOfFameRow::kIcon, {row.name, row.pos, row.team, row.year, row.vote},
+                      row.record);
     }
     SizeColumns(*list_, kHallColumns, kHallWhole, true);
     list_->UpdateStripeBackground();
