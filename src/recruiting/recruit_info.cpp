@@ -168,8 +168,6 @@ const char* GroupName(int position) {
     return position >= 1 && position <= kPositionCount ? kGroups[position] : "";
 }
 
-const char* PositionAbbrev(int position) { return PositionAbbreviation(position); }
-
 std::string SignedFixed(int value, int decimals) {
     const int scale = decimals == 1 ? 10 : 100;
     const int whole = std::abs(value) / scale, part = std::abs(value) % scale;
@@ -288,7 +286,7 @@ std::string RecruitInfo::NameBox(int recruit) const {
     std::string text =
         Lookup(names_.first_name, r[R::FirstName]) + " " + Lookup(names_.last_name, r[R::LastName]);
     if (r[R::Legacy] == 1) text += " Jr.";
-    return text + "  " + PositionAbbrev(r[R::Position]);
+    return text + "  " + PositionAbbreviation(r[R::Position]);
 }
 
 std::string RecruitInfo::MajorName(int recruit) const {

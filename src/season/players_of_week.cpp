@@ -35,8 +35,6 @@ int CompareValue(T a, T b) {
 
 }  // namespace
 
-std::string PositionAbbrev(int position) { return PositionAbbreviation(position); }
-
 std::string PlayerOfWeekStatistics(const PlayersOfWeekRow& r) {
     const int position = r[PW::Position];
     if (position == QB)
@@ -89,7 +87,7 @@ std::vector<PlayerOfWeekLine> BuildPlayersOfWeek(const League& league, const Hon
         if (static_cast<int>(e) == best[0]) marker = "**", line.icon = kOffensiveIcon;
         if (static_cast<int>(e) == best[1]) marker = "$$", line.icon = kDefensiveIcon;
         line.name = marker + names.Last(r[PW::LastName]) + ", " + names.First(r[PW::FirstName]);
-        line.position_text = PositionAbbrev(position);
+        line.position_text = PositionAbbreviation(position);
         line.team = names.School(r[PW::School]);
         line.conference = names.ConferenceAbbrev(r[PW::ConferenceName]);
         line.statistics = PlayerOfWeekStatistics(r);

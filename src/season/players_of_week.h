@@ -27,7 +27,6 @@ struct PlayerOfWeekLine {
     int64_t statistics_key = 0;  // statistics value + (17 - position) x 10000
 };
 
-std::string PositionAbbrev(int position);
 // The statistics text and value of one entry.
 std::string PlayerOfWeekStatistics(const PlayersOfWeekRow& row);
 int PlayerOfWeekValue(const PlayersOfWeekRow& row);
