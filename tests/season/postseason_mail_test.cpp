@@ -35,15 +35,8 @@ struct WeekFifteen {
         sim.OnInitDialog();
         sim.OnSimulateEntireWeek();
     }
-    // Post-season invitations in the mail ring, as (opponent, value).
     std::vector<std::pair<int, int>> Invitations() const {
-        std::vector<std::pair<int, int>> out;
-        for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-            const MailEntry m = w.world.league.header.mail(slot);
-            if (m[MailEntry::Type] == kMailPostSeasonInvitation)
-                out.push_back({m[MailEntry::Arg3], m[MailEntry::Arg4]});
-        }
-        return out;
+        return test::PostseasonInvitations(w.world.league);
     }
 
     test::WeekWorld w;

@@ -116,6 +116,17 @@ inline void ScriptWeek(League& lg, LcgRandom& rng, int week) {
     ScriptWeek(lg, rng, week, [](int, int) { return std::pair{-1, -1}; });
 }
 
+// Post-season invitations in the mail ring, as (opponent, value).
+inline std::vector<std::pair<int, int>> PostseasonInvitations(const League& lg) {
+    std::vector<std::pair<int, int>> out;
+    for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
+        const MailEntry m = lg.header.mail(slot);
+        if (m[MailEntry::Type] == kMailPostSeasonInvitation)
+            out.push_back({m[MailEntry::Arg3], m[MailEntry::Arg4]});
+    }
+    return out;
+}
+
 struct PostseasonWorld {
     explicit PostseasonWorld(bool playoff, uint32_t seed = 3)
         : PostseasonWorld(playoff, PostseasonLeagueOptions(seed)) {}
@@ -152,16 +163,7 @@ struct PostseasonWorld {
         }
         return teams;
     }
-    // Post-season invitations in the mail ring, as (opponent, value).
-    std::vector<std::pair<int, int>> Invitations() const {
-        std::vector<std::pair<int, int>> out;
-        for (int slot = 0; slot < CLeagueHeader::kMailSlots; ++slot) {
-            const MailEntry m = world.league.header.mail(slot);
-            if (m[MailEntry::Type] == kMailPostSeasonInvitation)
-                out.push_back({m[MailEntry::Arg3], m[MailEntry::Arg4]});
-        }
-        return out;
-    }
+    std::vector<std::pair<int, int>> Invitations() const { return PostseasonInvitations(world.league); }
 
     FixtureWorld world;
     LcgRandom script{11};
