@@ -264,13 +264,6 @@ std::string NextStepName(const League& league) {
     }
 }
 
-// The text of an error a step stopped on, as main() shows it.
-std::string ErrorText(const std::exception& e) {
-    if (const auto* known = dynamic_cast<const FatalError*>(&e))
-        return known->caption() + ": " + known->message();
-    return std::string(fatal::kUnexpectedCaption) + ": " + fatal::UnexpectedErrorText(e.what());
-}
-
 // --to STAGE past the season's end, and --seasons N: the weeks and the year's stages in turn.
 // `advanced` is set once a week screen or a stage step has run through. A step that stops on an
 // error (a shipped file missing, or any fault) is taken back when the run saves: before each step
