@@ -338,6 +338,12 @@ std::string StoppedStepText(const StoppedStep& stopped, bool save) {
     return text + "the league is saved as it stood before " + stopped.before;
 }
 
+// Ends a run that stopped on an error: the error, then the line that follows it.
+int EndStopped(const StoppedStep& stopped, bool save) {
+    std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(), StoppedStepText(stopped, save).c_str());
+    return kFatalExitCode;
+}
+
 int RunSim(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
     const std::optional<SimOptions> options = ParseSimOptions(args);
@@ -391,12 +397,8 @@ int RunSim(const CliContext& context, const CliArgs& args) {
             if (stopped.step.empty()) throw;
             stopped_on_error = true;
         }
-        if (stopped_on_error && !stopped.after_steps) {
-            // The first step stopped: nothing is written, as when the run never began.
-            std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(),
-                         StoppedStepText(stopped, options->save).c_str());
-            return kFatalExitCode;
-        }
+        // The first step stopped: nothing is written, as when the run never began.
+        if (stopped_on_error && !stopped.after_steps) return EndStopped(stopped, options->save);
     }
 
     CLeagueEngine& engine = game.engine();
@@ -414,11 +416,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
     }
-    if (stopped_on_error) {
-        std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(),
-                     StoppedStepText(stopped, options->save).c_str());
-        return kFatalExitCode;
-    }
+    if (stopped_on_error) return EndStopped(stopped, options->save);
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
