@@ -143,7 +143,8 @@ int RunStaffMember(const CliContext& context, const CliArgs& args) {
     for (const StaffMemberRow& r : StaffHiring::MemberRows(*league, person, names)) {
         const std::string value = CellText(r.value);
         if (r.label.empty() && value.empty()) continue;  // the screen's spacer row
-        PrintRow({r.label.rfind("##", 0) == 0 ? r.label.substr(2) : r.label, value});
+        // A heading without its marker, as the list shows it.
+        PrintRow({std::string(SplitMarker(r.label).text), value});
     }
     return 0;
 }
