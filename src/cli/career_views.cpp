@@ -120,9 +120,7 @@ int RunStaffList(const CliContext& context, const CliArgs& args) {
 // value as the screen shows it, a rating as its word and number ("Decent (40)").
 int RunStaffMember(const CliContext& context, const CliArgs& args) {
     if (args.size() != 4) return UsageError(kStaffMemberUsage);
-    const StaffKindWord* kind = nullptr;
-    for (const StaffKindWord& k : kStaffKindWords)
-        if (args[2] == k.word) kind = &k;
+    const StaffKindWord* kind = FindStaffKindWord(args[2]);
     const auto index = ParseNumber(args[3], 0, 999999999);
     if (kind == nullptr || !index) {
         std::fprintf(stderr,
@@ -145,7 +143,8 @@ int RunStaffMember(const CliContext& context, const CliArgs& args) {
     for (const StaffMemberRow& r : StaffHiring::MemberRows(*league, person, names)) {
         const std::string value = CellText(r.value);
         if (r.label.empty() && value.empty()) continue;  // the screen's spacer row
-        PrintRow({r.label.rfind("##", 0) == 0 ? r.label.substr(2) : r.label, value});
+        // A heading without its marker, as the list shows it.
+        PrintRow({std::string(SplitMarker(r.label).text), value});
     }
     return 0;
 }

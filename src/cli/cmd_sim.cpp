@@ -140,13 +140,12 @@ void PrintWeekLine(League& league, const WeekSimulator& week, int played_week, i
 
 // Plays the current week as Simulate Entire Week does; a week that lists no game at all (the
 // post-season nobody was scheduled into) is passed with its weekly steps. Returns the failure
-// text when the week could not move on. `in_play` names the week while it runs ("Week 6 of the
-// 2005 season"), for a run that stops in it.
-std::string PlayOneWeek(League& league, WeekSimulator& week, bool& advanced_any, std::string& in_play) {
+// text when the week could not move on. `in_play` takes the week's displayed number while it
+// runs, for a run that stops in it to name.
+std::string PlayOneWeek(League& league, WeekSimulator& week, bool& advanced_any, int& in_play) {
     const int current = league.header[CLeagueHeader::Week];
     const int displayed = week.displayed_week();
-    in_play = WeekRoundName(displayed, league.header.option(GameOptions::PostSeason) == 1) + " of the " +
-              std::to_string(league.header[CLeagueHeader::Year]) + " season";
+    in_play = displayed;
     if (!week.PassWeekWithoutGames()) week.OnSimulateEntireWeek();
     if (league.header[CLeagueHeader::Week] == current) {
         if (!week.stop_message().empty()) return week.stop_caption() + ": " + week.stop_message();
@@ -171,8 +170,7 @@ std::string NoWeekToPlay(const League& league, const std::string& key) {
 }
 
 // --weeks N: N weeks, stopping early (with a failure) when the season's games run out.
-std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& advanced_any,
-                      std::string& in_play) {
+std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& advanced_any, int& in_play) {
     for (int n = 0; n < weeks; ++n) {
         const std::string failure = PlayOneWeek(league, week, advanced_any, in_play);
         if (!failure.empty()) return failure;
@@ -183,7 +181,7 @@ std::string PlayWeeks(League& league, WeekSimulator& week, int weeks, bool& adva
 }
 
 // --to end-season: every week left, through the awards of week 21.
-std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_any, std::string& in_play) {
+std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_any, int& in_play) {
     while (league.header[CLeagueHeader::Week] <= kLastGameWeek) {
         const std::string failure = PlayOneWeek(league, week, advanced_any, in_play);
         if (!failure.empty()) return failure;
@@ -194,9 +192,9 @@ std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_
 
 // One opening of the week screen: the weeks asked for (every week left when `weeks` is 0), then
 // what the view takes back when the screen closes: the stage, mail 32 and the file counters.
-// `in_play` names the week being played.
+// `in_play` takes the displayed number of the week being played.
 std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
-                          int weeks, int vote, std::string& in_play) {
+                          int weeks, int vote, int& in_play) {
     HeadlessWeekPrompt prompt(game.prompt(), vote >= 0);
     WeekSimulator week(league, setup, LoadWeekNames(game, league), *context.rng, prompt, game.progress());
     // The user's vote goes to seed `vote`, and the count runs to its end.
@@ -247,10 +245,9 @@ struct StoppedStep {
     std::string put_back_error;  // why the step could not be taken back, when it could not
 };
 
-// The step the league's stage calls for next, as the run's lines name it.
-std::string NextStepName(const League& league) {
-    const int year = league.header[CLeagueHeader::Year];
-    switch (league.header[CLeagueHeader::Stage]) {
+// The step that `stage` of `year` calls for next, as the run's lines name it.
+std::string StepName(int stage, int year) {
+    switch (stage) {
         case EndSeason:
             return "End Season of " + std::to_string(year);
         case CoachHiring:
@@ -264,11 +261,9 @@ std::string NextStepName(const League& league) {
     }
 }
 
-// The text of an error a step stopped on, as main() shows it.
-std::string ErrorText(const std::exception& e) {
-    if (const auto* known = dynamic_cast<const FatalError*>(&e))
-        return known->caption() + ": " + known->message();
-    return std::string(fatal::kUnexpectedCaption) + ": " + fatal::UnexpectedErrorText(e.what());
+// A week of the season as a run that stops in it names it: "Week 6 of the 2005 season".
+std::string WeekInPlayName(int displayed, bool playoffs, int year) {
+    return WeekRoundName(displayed, playoffs) + " of the " + std::to_string(year) + " season";
 }
 
 // --to STAGE past the season's end, and --seasons N: the weeks and the year's stages in turn.
@@ -276,7 +271,7 @@ std::string ErrorText(const std::exception& e) {
 // error (a shipped file missing, or any fault) is taken back when the run saves: before each step
 // after the first the league is set aside in `snapshot`, and put back from it when the step
 // throws, so that the weeks and steps before it are saved as they stood; `stopped` then says
-// which step it was, and the error goes on to the caller.
+// which step it was, and the error goes on to the caller. A step is named only when it stops.
 std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
                     const SimOptions& options, OffSeasonRun& off_season, bool& advanced,
                     std::optional<LeagueSnapshot>& snapshot, StoppedStep& stopped) {
@@ -288,28 +283,32 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
     bool done = options.to && *options.to != SimStop::NextSeason && Reached(league, *options.to, false);
     while (!done) {
         std::string failure;
-        const bool weeks = h[CLeagueHeader::Stage] <= RegularSeason;
-        const std::string before = NextStepName(league);
-        std::string step = before;
+        const int stage = h[CLeagueHeader::Stage];
+        const int year = h[CLeagueHeader::Year];
+        const bool weeks = stage <= RegularSeason;
+        int week_in_play = -1;  // the displayed week being played, once one is
         // The first step needs nothing set aside: the saved game is the league as it stood.
         const bool keep = advanced && options.save;
         if (keep) {
             if (!snapshot) snapshot.emplace(setup.folder);
             if (!snapshot->Take(league))
                 return std::string(kSimulateCaption) + ": the league could not be set aside before " +
-                       before + " (" + snapshot->error() + "), so the run stops before that step";
+                       StepName(stage, year) + " (" + snapshot->error() +
+                       "), so the run stops before that step";
         }
         try {
             if (weeks) {
-                failure = RunWeekScreen(game, league, setup, context, 0, options.vote, step);
+                failure = RunWeekScreen(game, league, setup, context, 0, options.vote, week_in_play);
                 if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
             } else {
                 failure = off_season.RunStep().failure;
             }
         } catch (const std::exception& e) {
             stopped.error = ErrorText(e);
-            stopped.step = step;
-            stopped.before = before;
+            stopped.before = StepName(stage, year);
+            stopped.step = week_in_play < 0
+                               ? stopped.before
+                               : WeekInPlayName(week_in_play, h.option(GameOptions::PostSeason) == 1, year);
             stopped.after_steps = advanced;
             if (keep) {
                 stopped.put_back = snapshot->RestoreInto(league);
@@ -337,6 +336,12 @@ std::string StoppedStepText(const StoppedStep& stopped, bool save) {
         return text + "the league could not be put back as it stood before that step (" +
                stopped.put_back_error + "), so it was not saved";
     return text + "the league is saved as it stood before " + stopped.before;
+}
+
+// Ends a run that stopped on an error: the error, then the line that follows it.
+int EndStopped(const StoppedStep& stopped, bool save) {
+    std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(), StoppedStepText(stopped, save).c_str());
+    return kFatalExitCode;
 }
 
 int RunSim(const CliContext& context, const CliArgs& args) {
@@ -374,7 +379,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     bool stopped_on_error = false;
     bool advanced = false;
     if (options->weeks > 0) {
-        std::string in_play;
+        int in_play = -1;
         failure = season_over
                       ? NoWeekToPlay(*league, args[0])
                       : RunWeekScreen(game, *league, setup, context, options->weeks, options->vote, in_play);
@@ -392,12 +397,8 @@ int RunSim(const CliContext& context, const CliArgs& args) {
             if (stopped.step.empty()) throw;
             stopped_on_error = true;
         }
-        if (stopped_on_error && !stopped.after_steps) {
-            // The first step stopped: nothing is written, as when the run never began.
-            std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(),
-                         StoppedStepText(stopped, options->save).c_str());
-            return kFatalExitCode;
-        }
+        // The first step stopped: nothing is written, as when the run never began.
+        if (stopped_on_error && !stopped.after_steps) return EndStopped(stopped, options->save);
     }
 
     CLeagueEngine& engine = game.engine();
@@ -415,11 +416,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
     }
-    if (stopped_on_error) {
-        std::fprintf(stderr, "%s\n%s\n", stopped.error.c_str(),
-                     StoppedStepText(stopped, options->save).c_str());
-        return kFatalExitCode;
-    }
+    if (stopped_on_error) return EndStopped(stopped, options->save);
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;

@@ -52,9 +52,7 @@ private:
 int RunHire(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3 || args.size() > 4) return UsageError(kHireUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
-    const StaffKindWord* kind = nullptr;
-    for (const auto& k : kStaffKindWords)
-        if (args[1] == k.word) kind = &k;
+    const StaffKindWord* kind = FindStaffKindWord(args[1]);
     int index = 0;
     if (!kind || !ParseIndex(args[2], index)) return UsageError(kHireUsage);
     const bool take_formation = args.size() == 4;

@@ -2,6 +2,7 @@
 // elmsworth-cli commands. Each command lives in its own file and registers itself with a
 // static CliRegistration, so adding one never touches main().
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct CliRegistration {
 bool AsksForHelp(const std::vector<std::string>& args);
 // The text `COMMAND --help` prints: usage, options, what it changes and an example.
 std::string CommandHelp(const CliCommand& command);
+
+// What main() shows of an error that ends a command: "CAPTION: message", the unexpected error's
+// caption and text for anything but a fatal data error.
+std::string ErrorText(const std::exception& e);
 
 // Exit codes: 0 success, 1 fatal data error or failed command, 2 usage error.
 constexpr int kExitUsage = 2;

@@ -59,6 +59,12 @@ std::string Wrapped(const std::string& text, const std::string& indent) {
 
 }  // namespace
 
+std::string ErrorText(const std::exception& e) {
+    if (const auto* known = dynamic_cast<const FatalError*>(&e))
+        return known->caption() + ": " + known->message();
+    return std::string(fatal::kUnexpectedCaption) + ": " + fatal::UnexpectedErrorText(e.what());
+}
+
 std::string CommandHelp(const CliCommand& command) {
     std::string text = "usage: " + std::string(kProgram) + command.Usage() + "\n\noptions:\n";
     const CliHelp& help = command.help;
@@ -151,12 +157,8 @@ int main(int argc, char** argv) {
         }
         try {
             return command.run(context, rest);
-        } catch (const elm::FatalError& e) {
-            std::fprintf(stderr, "%s: %s\n", e.caption().c_str(), e.message().c_str());
-            return elm::kFatalExitCode;
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", elm::fatal::kUnexpectedCaption,
-                         elm::fatal::UnexpectedErrorText(e.what()).c_str());
+            std::fprintf(stderr, "%s\n", ErrorText(e).c_str());
             return elm::kFatalExitCode;
         }
     }

@@ -19,6 +19,13 @@ inline constexpr std::array<StaffKindWord, 4> kStaffKindWords = {
      {"defensive", StaffKind::DefensiveCoordinator},
      {"syndicate", StaffKind::SyndicateCoordinator}}};
 
+// The table `word` names; null when it names none.
+inline const StaffKindWord* FindStaffKindWord(const std::string& word) {
+    for (const StaffKindWord& k : kStaffKindWords)
+        if (word == k.word) return &k;
+    return nullptr;
+}
+
 inline const char* StaffKindWordOf(StaffKind kind) {
     for (const StaffKindWord& k : kStaffKindWords)
         if (k.kind == kind) return k.word;

@@ -186,7 +186,6 @@ OffSeasonRun::Step OffSeasonRun::BeginStaffHiring() {
 }
 
 void OffSeasonRun::HireForOpenPosts() {
-    if (league_.header[CLeagueHeader::Stage] != StaffHiring) return;
     for (const OpenPostHire& hire : HireForUserOpenPosts(league_, game_.engine()))
         PrintLine(std::string("Hired ") + PostTitle(hire.post) + " (" +
                   StaffKindWordOf(KindOfPost(hire.post)) + " " + std::to_string(hire.person) + ")");

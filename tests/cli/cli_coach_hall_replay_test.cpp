@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/cli_fixture.h"
 #include "support/kept_home.h"
+#include "support/tab_rows.h"
 
 namespace elm {
 namespace {
@@ -37,12 +37,8 @@ protected:
         const test::CliRun run = Cli(home, "report 00000001 coach-hall");
         EXPECT_EQ(run.code, 0) << run.err;
         std::map<std::string, int> seasons;
-        std::istringstream in(run.out);
         bool single = false;
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> cells;
-            std::istringstream row(line);
-            for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        for (const std::vector<std::string>& cells : test::TabRows(run.out)) {
             if (cells.empty()) continue;
             if (cells[0] == "Single Season" || cells[0] == "Career") {
                 single = cells[0] == "Single Season";
