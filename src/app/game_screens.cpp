@@ -115,7 +115,7 @@ void GameScreens::ToggleConference() {
     }
     SetShown(*conference_, conference_at_, show);
     // Shown, it widens to texts that grew while it was hidden.
-    if (show) conference_->Refresh();
+    if (show) conference_->WidenToTexts();
 }
 
 namespace {

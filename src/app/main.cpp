@@ -6,7 +6,6 @@
 #include "app/startup.h"
 #include "files/startup_loader.h"
 #include "platform/clock.h"
-#include "platform/fatal_error.h"
 #include "platform/heap.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -37,17 +36,7 @@ int main(int argc, char** argv) {
     prompt.SetParent(&frame);
     elm::OnQuitSignals(&frame, [&frame] { frame.QuitWithoutAsking(); });
     frame.show();
-    int code = 0;
-    try {
-        code = QApplication::exec();
-    } catch (const elm::FatalError& e) {
-        prompt.Message(e.message(), e.caption(), elm::PromptIcon::Error);
-        code = elm::kFatalExitCode;
-    } catch (const std::exception& e) {
-        // A failure no rule expected still ends with its message, never with a terminate.
-        prompt.Message(elm::fatal::UnexpectedErrorText(e.what()), elm::fatal::kUnexpectedCaption,
-                       elm::PromptIcon::Error);
-        code = elm::kFatalExitCode;
-    }
-    return code;
+    // Nothing is thrown out of the event loop: the application's guard ends the program on
+    // whatever an event's handler threw.
+    return QApplication::exec();
 }

@@ -8,42 +8,32 @@ namespace {
 struct GroupTexts {
     OptionButton group;
     GameOptions::Word word;
-    std::array<std::string_view, 3> legend;  // by value
-};
-
-struct GroupButtons {
-    OptionButton group;
     std::string_view title;
     std::array<std::string_view, 3> labels;  // by value
+    std::array<std::string_view, 3> legend;  // by value
 };
 
 constexpr std::string_view kYes = "Yes", kNo = "No";
 
-constexpr std::array<GroupButtons, 9> kButtons = {{
-    {OptionButton::GameLogs, "Game Logs", {"Don't Save", "Your Team", "Save All"}},
-    {OptionButton::BoxScores, "Box Scores", {"Don't Save", "Your Team", "Save All"}},
-    {OptionButton::Autosave, "Autosave after each season", {kNo, kYes, {}}},
-    {OptionButton::DepthCharts, "Scouts manage depth charts", {kNo, kYes, {}}},
-    {OptionButton::MinorDecisions, "Assistants make minor decisions", {kNo, kYes, {}}},
-    {OptionButton::Recruiting, "Assistants handle recruiting", {kNo, kYes, {}}},
-    {OptionButton::GamePlan, "Scouts adjust game plan", {kNo, kYes, {}}},
-    {OptionButton::PresidentHires, "Automatically hire assistants", {kNo, kYes, {}}},
-    {OptionButton::Movement, "Coach Movement (when Hiring option is enabled)", {"Low", "High", {}}},
-}};
-
 constexpr std::array<GroupTexts, 9> kGroups = {{
     {OptionButton::GameLogs,
      GameOptions::SaveGameLogs,
+     "Game Logs",
+     {"Don't Save", "Your Team", "Save All"},
      {"Set this button to save disk space by not saving play-by-play recaps once a game is played.",
       "Set this button to save a play-by-play recap for every game played by the team you control.",
       "Set this button to save a play-by-play recap for every game played by every team."}},
     {OptionButton::BoxScores,
      GameOptions::SaveBoxScores,
+     "Box Scores",
+     {"Don't Save", "Your Team", "Save All"},
      {"Set this button to save disk space by not saving box scores once a game is played.",
       "Set this button to save a box score for every game played by the team you control.",
       "Set this button to save a box score for every game played by every team."}},
     {OptionButton::Autosave,
      GameOptions::AutosaveAndMovement,
+     "Autosave after each season",
+     {kNo, kYes, {}},
      {"Set this button to indicate that you do not want the game to automatically save your progress at "
       "the end of each season.",
       "Set this button to indicate that you want the game to automatically save your progress at the end "
@@ -51,6 +41,8 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
       {}}},
     {OptionButton::DepthCharts,
      GameOptions::ScoutsManageDepthCharts,
+     "Scouts manage depth charts",
+     {kNo, kYes, {}},
      {"Set this button to indicate that you do not want your assistants to set your team's depth chart "
       "prior to each game.",
       "Set this button to indicate that you want your assistants to set your team's depth chart prior to "
@@ -58,6 +50,8 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
       {}}},
     {OptionButton::MinorDecisions,
      GameOptions::AssistantsMinorDecisions,
+     "Assistants make minor decisions",
+     {kNo, kYes, {}},
      {"Set this button to indicate that you do not want your assistants to handle minor player decisions "
       "for you.",
       "Set this button to indicate that you want your assistants to handle minor player decisions for "
@@ -65,6 +59,8 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
       {}}},
     {OptionButton::Recruiting,
      GameOptions::AssistantsRecruit,
+     "Assistants handle recruiting",
+     {kNo, kYes, {}},
      {"Set this button to indicate that you want to handle recruiting of high school players yourself "
       "each week",
       "Set this button to allow your assists to handle the recruiting of new high school players each "
@@ -73,6 +69,8 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
       {}}},
     {OptionButton::GamePlan,
      GameOptions::ScoutsSetGamePlan,
+     "Scouts adjust game plan",
+     {kNo, kYes, {}},
      {"Set this button to indicate that you do not want your assistants to set your team's game plan "
       "prior to each game.",
       "Set this button to indicate that you want your assistants to set your team's game plan prior to "
@@ -80,12 +78,16 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
       {}}},
     {OptionButton::PresidentHires,
      GameOptions::PresidentHiresStaff,
+     "Automatically hire assistants",
+     {kNo, kYes, {}},
      {"Set this button to indicate that you want to make staff hiring decisions on your own.",
       "Set this button to indicate that you want your college president to make staff hiring decisions "
       "for you.",
       {}}},
     {OptionButton::Movement,
      GameOptions::AutosaveAndMovement,
+     "Coach Movement (when Hiring option is enabled)",
+     {"Low", "High", {}},
      {"Set this button to indicate you want less coaching movement when the coach hiring function is "
       "enabled. This option is ideal when you plan to play a career of more than 30 seasons.",
       "Set this button to indicate you want high coaching movement when the coach hiring function is "
@@ -127,11 +129,7 @@ int WithHighMovement(int word2, bool high) {
 
 GameOptions::Word OptionWordOf(OptionButton group) { return Group(group).word; }
 
-std::string_view OptionTitle(OptionButton group) {
-    for (const GroupButtons& b : kButtons)
-        if (b.group == group) return b.title;
-    return {};
-}
+std::string_view OptionTitle(OptionButton group) { return Group(group).title; }
 
 std::vector<int> OptionButtonValues(OptionButton group) {
     if (group == OptionButton::GameLogs || group == OptionButton::BoxScores) return {0, 1, 2};
@@ -141,9 +139,7 @@ std::vector<int> OptionButtonValues(OptionButton group) {
 
 std::string_view OptionValueLabel(OptionButton group, int value) {
     if (value < 0 || value > 2) return {};
-    for (const GroupButtons& b : kButtons)
-        if (b.group == group) return b.labels[static_cast<std::size_t>(value)];
-    return {};
+    return Group(group).labels[static_cast<std::size_t>(value)];
 }
 
 std::string_view OptionLegend(OptionButton group, int value) {

@@ -30,6 +30,9 @@ public:
     void SetContentSource(ContentSource source) { source_ = std::move(source); }
     // Refills the window from the game it was handed.
     void Refresh();
+    // A shown window narrower than its texts grows to them: to the right as far as the screen
+    // lets it, then to the left, never past the screen's edges.
+    void WidenToTexts();
     void ApplyColors();
     // As wide as its texts ask (the caption, every standings column and each game line
     // whole), never less than its least size; as high as its lists' least sizes.
@@ -59,9 +62,6 @@ protected:
 
 private:
     void SizeColumns();
-    // A shown window narrower than its texts grows to them: to the right as far as the screen
-    // lets it, then to the left, never past the screen's edges.
-    void WidenToTexts();
 
     const CColorScheme& scheme_;
     League* league_ = nullptr;

@@ -46,12 +46,11 @@ bool PrintReportLines(QPagedPaintDevice& device, const QStringList& lines) {
     return ok && state.continue_printing != 0;
 }
 
-bool PrintReport(QWidget* parent, const QStringList& lines) {
+void PrintReport(QWidget* parent, const QStringList& lines) {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted) return;
     if (!PrintReportLines(printer, lines)) throw PrintFailure();
-    return true;
 }
 
 }  // namespace elm

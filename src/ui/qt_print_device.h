@@ -41,9 +41,9 @@ public:
     PrintFailure() : std::runtime_error("the printer or file could not be written") {}
 };
 
-// Opens the print dialog (printer or PDF file) and prints the lines. False when cancelled;
-// throws PrintFailure when the print fails. Screens print through PrintGuarded
+// Opens the print dialog (printer or PDF file) and prints the lines; a cancelled dialog prints
+// nothing. Throws PrintFailure when the print fails. Screens print through PrintGuarded
 // (ui/report_screen.h), which tells the player.
-bool PrintReport(QWidget* parent, const QStringList& lines);
+void PrintReport(QWidget* parent, const QStringList& lines);
 
 }  // namespace elm

@@ -71,22 +71,23 @@ void CTarnBtn::DrawItem(QPainter& p, bool selected) {
         DrawBall(p, face, selected);
         return;
     }
-    p.fillRect(face, face_);
-    DrawBevel(p, face, bevel_);
-    DrawContent(p, face, text_);
+    if (state == Pressed || selected) {
+        DrawPressed(p, face);
+    } else {
+        p.fillRect(face, face_);
+        DrawBevel(p, face, bevel_);
+        DrawContent(p, face, text_);
+        // A disabled caption is drawn over again in the disabled colour.
+        if (!isEnabled() && !hasFocus()) DrawContent(p, face, disabled_);
+    }
     if (hasFocus()) {
-        if (state == Pressed || selected) DrawPressed(p, face);
         // The keys' place shows on every button, lamps included: a dotted frame inside the
         // bevel, outside a lamp's rim.
-        const int inset = style >= GreyLamp && style <= GreenLamp ? 2 : 4;
+        const int inset = IsLamp() ? 2 : 4;
         p.setPen(QPen(text_, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(face.adjusted(inset, inset, -inset - 1, -inset - 1));
-        return;
     }
-    // A disabled caption is drawn over again in the disabled colour.
-    if (!isEnabled()) DrawContent(p, face, disabled_);
-    if (state == Pressed || selected) DrawPressed(p, face);
 }
 
 void CTarnBtn::DrawPressed(QPainter& p, const QRect& face) {
@@ -96,7 +97,7 @@ void CTarnBtn::DrawPressed(QPainter& p, const QRect& face) {
 }
 
 void CTarnBtn::DrawContent(QPainter& p, const QRect& face, const QColor& color) {
-    if (style >= GreyLamp && style <= GreenLamp) {
+    if (IsLamp()) {
         DrawLamp(p, face, color);
         return;
     }

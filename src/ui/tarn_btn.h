@@ -38,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool IsLamp() const { return style >= GreyLamp && style <= GreenLamp; }
     void DrawItem(QPainter& p, bool selected);
     void DrawContent(QPainter& p, const QRect& face, const QColor& color);
     void DrawLamp(QPainter& p, const QRect& face, const QColor& rim);

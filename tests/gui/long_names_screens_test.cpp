@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -62,6 +64,21 @@ protected:
     }
     League& league() { return *shell.view().league(); }
     CMainFrame& frame() { return *shell.frame; }
+    // Runs `command` and `act` on the Dlg it opens; a command that opens none fails the test.
+    // The watch may outlive this call (it ends with the test), so it holds its own copies.
+    template <typename Dlg>
+    void OnCommand(int command, const std::function<void(Dlg&)>& act,
+                   int timeout_ms = test::kDialogTimeoutMs) {
+        const auto seen = std::make_shared<bool>(false);
+        test::WhenOpen<Dlg>(
+            [seen, act](Dlg& d) {
+                *seen = true;
+                act(d);
+            },
+            timeout_ms);
+        frame().RunCommand(command);
+        EXPECT_TRUE(*seen) << Dlg::staticMetaObject.className();
+    }
 
     test::Shell shell;
 };
@@ -96,19 +113,13 @@ TEST_F(LongNamesLeague, RecordScreensOfSixSeasonsShowTheirTextsWhole) {
         r.losses = 1;
         r.date = "Wed Sep 29, 2004";
     }
-    bool seen = false;
-    test::WhenOpen<CCoachHallOfFameDlg>([&](CCoachHallOfFameDlg& d) {
-        seen = true;
+    OnCommand<CCoachHallOfFameDlg>(cmd::kHeadCoach, [&](CCoachHallOfFameDlg& d) {
         ExpectReadable(d, *d.season_list(), "Head Coach hall, seasons", 8);
         ExpectReadable(d, *d.career_list(), "Head Coach hall, careers", 8);
         d.reject();
     });
-    frame().RunCommand(cmd::kHeadCoach);
-    EXPECT_TRUE(seen);
 
-    seen = false;
-    test::WhenOpen<CAwardsDlg>([&](CAwardsDlg& d) {
-        seen = true;
+    OnCommand<CAwardsDlg>(cmd::kYearlyAwards, [&](CAwardsDlg& d) {
         for (int category = 0; category < kAwardCategories; ++category) {
             QTest::mouseClick(d.category_button(category), Qt::LeftButton);
             if (d.list()->GetItemCount() == 0) continue;
@@ -116,28 +127,18 @@ TEST_F(LongNamesLeague, RecordScreensOfSixSeasonsShowTheirTextsWhole) {
         }
         d.accept();
     });
-    frame().RunCommand(cmd::kYearlyAwards);
-    EXPECT_TRUE(seen);
 
-    seen = false;
-    test::WhenOpen<CTeamHistoryDlg>([&](CTeamHistoryDlg& d) {
-        seen = true;
+    OnCommand<CTeamHistoryDlg>(cmd::kTeamPerformances, [&](CTeamHistoryDlg& d) {
         ExpectReadable(d, *d.list(), "Team History");
         d.accept();
     });
-    frame().RunCommand(cmd::kTeamPerformances);
-    EXPECT_TRUE(seen);
 
-    seen = false;
-    test::WhenOpen<CYourRecordDlg>([&](CYourRecordDlg& d) {
-        seen = true;
+    OnCommand<CYourRecordDlg>(cmd::kCoachingBreakdown, [&](CYourRecordDlg& d) {
         ExpectReadable(d, *d.list(), "Coaching Breakdown");
         d.accept();
     });
-    frame().RunCommand(cmd::kCoachingBreakdown);
-    EXPECT_TRUE(seen);
 
-    seen = false;
+    bool seen = false;
     test::WhenOpen<CCoachListDlg>([&](CCoachListDlg& d) {
         ExpectReadable(d, *d.list(), "Coach List");
         // The coach who has led a school longest has the most seasons to show.
@@ -154,14 +155,10 @@ TEST_F(LongNamesLeague, RecordScreensOfSixSeasonsShowTheirTextsWhole) {
     frame().RunCommand(cmd::kCoachingPerformances);
     EXPECT_TRUE(seen);
 
-    seen = false;
-    test::WhenOpen<CBowlListDlg>([&](CBowlListDlg& d) {
-        seen = true;
+    OnCommand<CBowlListDlg>(cmd::kBowlList, [&](CBowlListDlg& d) {
         ExpectReadable(d, *d.list(), "Bowl List");
         d.accept();
     });
-    frame().RunCommand(cmd::kBowlList);
-    EXPECT_TRUE(seen);
 
     // Each trophy's winners, from its View List button.
     const auto winners = [&]<typename Trophy, typename List>(int command, const char* what) {
@@ -193,19 +190,13 @@ TEST_F(LongNamesLeague, SeasonScreensShowTheirSchoolsAndHeadingsWhole) {
     ASSERT_NO_FATAL_FAILURE(Open());
     frame().show();
 
-    bool seen = false;
-    test::WhenOpen<CPlayersOfWeekDlg>([&](CPlayersOfWeekDlg& d) {
-        seen = true;
+    OnCommand<CPlayersOfWeekDlg>(cmd::kPlayersOfWeek, [&](CPlayersOfWeekDlg& d) {
         ExpectReadable(d, *d.list(), "Players of the Week", 30);
         EXPECT_LE(d.frameGeometry().width(), 1024);
         d.accept();
     });
-    frame().RunCommand(cmd::kPlayersOfWeek);
-    EXPECT_TRUE(seen);
 
-    seen = false;
-    test::WhenOpen<CStaffListDlg>([&](CStaffListDlg& d) {
-        seen = true;
+    OnCommand<CStaffListDlg>(cmd::kStaffOverview, [&](CStaffListDlg& d) {
         ExpectReadable(d, *d.list(), "Staff List by school", 30);
         auto* by_job = d.findChild<CTarnBtn*>(QStringLiteral("by_job_button"));
         ASSERT_NE(by_job, nullptr);
@@ -215,12 +206,8 @@ TEST_F(LongNamesLeague, SeasonScreensShowTheirSchoolsAndHeadingsWhole) {
         EXPECT_LE(d.frameGeometry().width(), 1024);
         d.reject();
     });
-    frame().RunCommand(cmd::kStaffOverview);
-    EXPECT_TRUE(seen);
 
-    seen = false;
-    test::WhenOpen<CTeamSummaryDlg>([&](CTeamSummaryDlg& d) {
-        seen = true;
+    OnCommand<CTeamSummaryDlg>(cmd::kTeamSummary, [&](CTeamSummaryDlg& d) {
         ExpectReadable(d, *d.summary_list(), "Team Summary, summary", 30);
         for (int l = 0; l < summary::kLeaders; ++l)
             ExpectReadable(d, *d.leader_list(static_cast<summary::Leader>(l)),
@@ -228,8 +215,6 @@ TEST_F(LongNamesLeague, SeasonScreensShowTheirSchoolsAndHeadingsWhole) {
         ExpectReadable(d, *d.schedule_list(), "Team Summary, schedule", 30);
         d.accept();
     });
-    frame().RunCommand(cmd::kTeamSummary);
-    EXPECT_TRUE(seen);
 }
 
 // The scheduling stage: the user's coming season, opponent by opponent.
@@ -238,16 +223,13 @@ TEST_F(LongNamesLeague, TheSchedulingDialogShowsEveryOpponentWhole) {
     ASSERT_NO_FATAL_FAILURE(Cli("sim 00000001 --to scheduling --no-logs"));
     ASSERT_NO_FATAL_FAILURE(Open());
     frame().show();
-    bool seen = false;
-    test::WhenOpen<CSchedulingDlg>(
+    OnCommand<CSchedulingDlg>(
+        cmd::kScheduleRequest,
         [&](CSchedulingDlg& d) {
-            seen = true;
             ExpectReadable(d, *d.list(), "Scheduling", 20);
             d.reject();
         },
         20000);
-    frame().RunCommand(cmd::kScheduleRequest);
-    EXPECT_TRUE(seen);
 }
 
 // Late in a season: the All-Country team, the Top 100 high schools and a high school's page.
@@ -257,20 +239,14 @@ TEST_F(LongNamesLeague, RecruitingListsShowTheirNamesWhole) {
     ASSERT_NO_FATAL_FAILURE(Open());
     frame().show();
 
-    bool seen = false;
-    test::WhenOpen<CAllCountryTeamDlg>([&](CAllCountryTeamDlg& d) {
-        seen = true;
+    OnCommand<CAllCountryTeamDlg>(cmd::kAllCountry, [&](CAllCountryTeamDlg& d) {
         ExpectReadable(d, *d.list(), "All-Country", 30);
         EXPECT_FALSE(d.list()->horizontalScrollBar()->isVisible()) << "the rows scroll sideways";
         d.accept();
     });
-    frame().RunCommand(cmd::kAllCountry);
-    EXPECT_TRUE(seen);
 
-    seen = false;
     bool page_seen = false;
-    test::WhenOpen<CTopHighSchoolsDlg>([&](CTopHighSchoolsDlg& d) {
-        seen = true;
+    OnCommand<CTopHighSchoolsDlg>(cmd::kTopHighSchools, [&](CTopHighSchoolsDlg& d) {
         ExpectReadable(d, *d.list(), "Top 100 High Schools", 30);
         test::WhenOpen<CHighSchoolDlg>([&](CHighSchoolDlg& page) {
             page_seen = true;
@@ -280,8 +256,6 @@ TEST_F(LongNamesLeague, RecruitingListsShowTheirNamesWhole) {
         DoubleClickRow(*d.list(), 0);
         d.accept();
     });
-    frame().RunCommand(cmd::kTopHighSchools);
-    EXPECT_TRUE(seen);
     EXPECT_TRUE(page_seen);
 }
 
