@@ -5,6 +5,7 @@
 // reader knows the order of its fields.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,13 @@
 namespace elm {
 
 constexpr int kTagLength = 16;
+
+// Whether `bytes` begin with `tag`, or, when they end inside it (a file cut short there), with
+// as much of it as they hold.
+inline bool BeginsWithTag(const std::vector<uint8_t>& bytes, std::string_view tag) {
+    const std::size_t n = std::min(bytes.size(), tag.size());
+    return std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), tag.begin());
+}
 
 // PackedLong: v mod 32,768 (sign of v), then v / 32,768 (toward zero).
 constexpr void SplitPackedLong(int32_t v, int32_t& first, int32_t& second) {

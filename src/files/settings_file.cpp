@@ -1,6 +1,6 @@
 #include "files/settings_file.h"
 
-#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -108,17 +108,13 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& path) {
     // A file cut inside its tag (or empty) is a settings file cut short; any other bytes there
     // are another file's tag.
     const std::string_view tag = kSettingsTag;
-    const std::size_t tag_bytes = std::min(size, tag.size());
-    if (!std::equal(bytes.begin(), bytes.begin() + static_cast<long>(tag_bytes), tag.begin())) {
-        const std::string_view older = kSettingsTagV11;
-        if (size < tag.size() || !std::equal(bytes.begin(), bytes.begin() + 16, older.begin()))
-            throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
-    }
+    const bool current = BeginsWithTag(bytes, tag);
+    if (!current && (size < tag.size() || !BeginsWithTag(bytes, kSettingsTagV11)))
+        throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
     if (size < tag.size()) {
         result.cut_short = true;
         return result;
     }
-    const bool current = std::equal(tag.begin(), tag.end(), bytes.begin());
     bytes.resize(size + kReadPadding, 0);
     DataFileReader reader(std::move(bytes));
     reader.ReadTag();
