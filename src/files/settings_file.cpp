@@ -50,39 +50,27 @@ constexpr std::size_t kReadPadding = 65536;
 // negative text length) throws DataFileError.
 Settings ReadBody(DataFileReader& r, std::size_t size, bool with_time_management, bool& cut_short) {
     Settings s;
-    // Each part is taken only when it ended inside the file.
-    auto whole = [&] {
-        if (r.position() <= size) return true;
-        cut_short = true;
-        return false;
+    // Each value is taken only when it ended inside the file; from the cut on, nothing is.
+    auto take = [&](auto& into, auto read) {
+        auto value = read();
+        if (r.position() > size) {
+            cut_short = true;
+            return false;
+        }
+        into = std::move(value);
+        return true;
     };
     auto body = [&] {
-        for (auto& rec : s.gm_records) {
-            GMRecord read = ReadRecord(r);
-            if (!whole()) return;
-            rec = std::move(read);
-        }
-        for (int32_t* counter : {&s.saved_game_counter, &s.game_log_counter, &s.box_score_counter}) {
-            const int32_t read = r.SettingsCounter();
-            if (!whole()) return;
-            *counter = read;
-        }
-        for (auto& word : s.options.words) {
-            const int32_t read = r.Word();
-            if (!whole()) return;
-            word = read;
-        }
-        for (auto& c : s.custom_colors.components) {
-            const int32_t read = r.Word();
-            if (!whole()) return;
-            c = read;
-        }
-        if (!with_time_management) return;
-        for (auto& t : s.time_management) {
-            const int32_t read = r.Word();
-            if (!whole()) return;
-            t = read;
-        }
+        for (auto& rec : s.gm_records)
+            if (!take(rec, [&r] { return ReadRecord(r); })) return;
+        for (int32_t* counter : {&s.saved_game_counter, &s.game_log_counter, &s.box_score_counter})
+            if (!take(*counter, [&r] { return r.SettingsCounter(); })) return;
+        // The option words, the colours and (from version 12) the time-management values.
+        std::vector<std::span<int32_t>> word_runs = {s.options.words, s.custom_colors.components};
+        if (with_time_management) word_runs.emplace_back(s.time_management);
+        for (const std::span<int32_t> run : word_runs)
+            for (int32_t& word : run)
+                if (!take(word, [&r] { return r.Word(); })) return;
     };
     body();
     KeepOptionsInRange(s.options, s.custom_colors);
