@@ -126,10 +126,10 @@ fs::path FolderOf(const fs::path& file) {
 
 bool SyncFolder(const fs::path& file) { return SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY); }
 
-// "commit 1" records named the temporary files alone; "commit 2" gives each one's size and
-// content hash too, so that a finish can tell a whole file from a cut one and a renamed one
-// from a target that was there before.
-constexpr const char* kOlderCommitRecordHead = "commit 1";
+// "commit 2" records give each temporary file's size and content hash, so that a finish can tell
+// a whole file from a cut one and a renamed one from a target that was there before. The older
+// "commit 1" records named the files alone: they cannot be told apart, and such a record is
+// dropped as any other that is not whole.
 constexpr const char* kCommitRecordHead = "commit 2";
 constexpr const char* kCommitRecordEnd = "end";
 // A whole record is a few dozen bytes; one longer than this was not written by a save.
@@ -213,16 +213,16 @@ std::optional<FileDigest> ParseDigest(const std::string& text) {
 }
 
 // What a whole record of a key's save names: each temporary file in the order of the targets,
-// with the size and hash it had when the record was written (none in an older record).
+// with the size and hash it had when the record was written.
 struct CommitRecord {
     std::vector<std::string> temps;
-    std::vector<std::optional<FileDigest>> digests;
+    std::vector<FileDigest> digests;
 };
 
 // The record of `key` in `text`; nullopt when it is not a whole record of that key's save: the
 // head, the temporary file of the key's .fga and of its .frc, both with the one ending they
-// were made with (and, in the current form, each one's size and hash), and the end, each line
-// ended by a line feed and nothing else in the file.
+// were made with and each one's size and hash, and the end, each line ended by a line feed and
+// nothing else in the file.
 std::optional<CommitRecord> ParseCommitRecord(const std::string& text, const std::string& key) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
@@ -231,23 +231,18 @@ std::optional<CommitRecord> ParseCommitRecord(const std::string& text, const std
         lines.push_back(text.substr(at, end - at));
         at = end + 1;
     }
-    if (lines.size() != kCommittedExtensions.size() + 2 || lines.back() != kCommitRecordEnd)
+    if (lines.size() != kCommittedExtensions.size() + 2 || lines.front() != kCommitRecordHead ||
+        lines.back() != kCommitRecordEnd)
         return std::nullopt;
-    const bool older = lines.front() == kOlderCommitRecordHead;
-    if (!older && lines.front() != kCommitRecordHead) return std::nullopt;
     CommitRecord record;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string& line = lines[i];
-        const std::size_t space = older ? std::string::npos : line.find(' ');
-        if (!older && space == std::string::npos) return std::nullopt;
-        record.temps.push_back(line.substr(0, space));
-        if (older) {
-            record.digests.emplace_back();
-            continue;
-        }
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) return std::nullopt;
         const auto digest = ParseDigest(line.substr(space));
         if (!digest) return std::nullopt;
-        record.digests.emplace_back(digest);
+        record.temps.push_back(line.substr(0, space));
+        record.digests.push_back(*digest);
     }
     const std::string& first = record.temps.front();
     if (first.size() < kTemporaryEnding) return std::nullopt;
@@ -427,33 +422,30 @@ bool FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std:
         // renamed: then its target is that very file. Anything else (a temporary file cut or
         // emptied, a target that is not the new file, as a folder copied half-way through the
         // commit, a restore or a clock set back leave them) is no whole save, and the pair in
-        // place stays. An older record gives no sizes or hashes to tell these apart: it is
-        // never honoured.
-        std::optional<std::vector<std::string>> temps;
+        // place stays.
         std::vector<bool> present;
-        if (record) temps = record->temps;
-        for (std::size_t i = 0; temps && i < temps->size(); ++i) {
-            const auto& digest = record->digests[i];
-            const fs::path temp = folder / (*temps)[i];
+        for (std::size_t i = 0; record && i < record->temps.size(); ++i) {
+            const std::string& name = record->temps[i];
+            const fs::path temp = folder / name;
             struct stat temp_st {};
             const bool there = lstat(temp.c_str(), &temp_st) == 0;
             // The commit renames its files in order: only the first ones can be gone.
             const bool in_order = there || present.empty() || !present.back();
-            const fs::path checked = there ? temp : folder / TargetOfTemporary((*temps)[i]);
-            if (!digest || !in_order || DigestOfFile(checked) != digest) temps.reset();
+            const fs::path checked = there ? temp : folder / TargetOfTemporary(name);
+            if (!in_order || DigestOfFile(checked) != record->digests[i]) record.reset();
             present.push_back(there);
         }
-        if (!temps) {
+        if (!record) {
             DropDamagedRecord(record_path, *key, text);
         } else {
-            for (std::size_t i = 0; i < temps->size(); ++i) {
+            for (std::size_t i = 0; i < record->temps.size(); ++i) {
                 if (!present[i]) continue;  // renamed before the stop
-                const fs::path temp = folder / (*temps)[i];
-                const fs::path target = folder / TargetOfTemporary((*temps)[i]);
+                const fs::path temp = folder / record->temps[i];
+                const fs::path target = folder / TargetOfTemporary(record->temps[i]);
                 chmod(temp.c_str(), 0644);
                 if (rename(temp.c_str(), target.c_str()) != 0) {
                     ok = false;
-                    left.push_back((*temps)[i]);
+                    left.push_back(record->temps[i]);
                 }
             }
             if (ok) {

@@ -5,6 +5,7 @@
 // reader knows the order of its fields.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,13 @@
 namespace elm {
 
 constexpr int kTagLength = 16;
+
+// Whether `bytes` begin with `tag`, or, when they end inside it (a file cut short there), with
+// as much of it as they hold.
+inline bool BeginsWithTag(const std::vector<uint8_t>& bytes, std::string_view tag) {
+    const std::size_t n = std::min(bytes.size(), tag.size());
+    return std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), tag.begin());
+}
 
 // PackedLong: v mod 32,768 (sign of v), then v / 32,768 (toward zero).
 constexpr void SplitPackedLong(int32_t v, int32_t& first, int32_t& second) {
@@ -46,6 +54,11 @@ inline void PutPackedWord(uint8_t* out, int32_t value) {
     out[1] = static_cast<uint8_t>(high);
 }
 inline int32_t GetPackedWord(const uint8_t* in) { return CLeagueEngine::Join16(in[0], in[1]); }
+// A PackedWord of a value kept in 32 bits: one past the word's range is written at its nearest
+// end, as cut to its low bits it would come back with the wrong sign.
+inline void PutClampedWord(uint8_t* out, int32_t value) {
+    PutPackedWord(out, std::clamp(value, -32768, 32767));
+}
 
 // The four bytes of a PackedLong: its two words.
 inline void PutPackedLong(uint8_t* out, int32_t value) {
@@ -71,6 +84,7 @@ public:
 
     void Tag(std::string_view tag);  // exactly 16 bytes
     void Word(int32_t value) { PutPackedWord(Grow(2), value); }
+    void WordClamped(int32_t value) { PutClampedWord(Grow(2), value); }
     void Long(int32_t value) { PutPackedLong(Grow(4), value); }
     void SettingsCounter(int32_t value);
     void String(std::string_view text);  // PackedString
@@ -156,6 +170,26 @@ private:
 // Record helpers: a record is read and written as its declared layout says
 // (files/record_layouts.h), a run of alike ints at a time. Each record is encoded into or
 // decoded from one stretch of bytes, with one check of the room per record.
+
+// Puts each of `values` with `Put`, kWidth bytes apart; returns where the next one goes.
+template <std::size_t kWidth, void (*Put)(uint8_t*, int32_t)>
+uint8_t* PutEach(uint8_t* out, std::span<const int32_t> values) {
+    for (const int32_t value : values) {
+        Put(out, value);
+        out += kWidth;
+    }
+    return out;
+}
+// Gets each of `values` with `Get`, kWidth bytes apart; returns where the next one is.
+template <std::size_t kWidth, int32_t (*Get)(const uint8_t*)>
+const uint8_t* GetEach(const uint8_t* in, std::span<int32_t> values) {
+    for (int32_t& value : values) {
+        value = Get(in);
+        in += kWidth;
+    }
+    return in;
+}
+
 template <typename Record>
 void WriteRecord(DataFileWriter& w, const Record& rec,
                  const StoredLayout<Record::kSize>& layout = kStoredLayout<Record>) {
@@ -166,22 +200,13 @@ void WriteRecord(DataFileWriter& w, const Record& rec,
             ints.subspan(static_cast<std::size_t>(run.first), static_cast<std::size_t>(run.end - run.first));
         switch (run.how) {
             case StoredAs::Word:
-                for (const int32_t value : values) {
-                    PutPackedWord(out, value);
-                    out += 2;
-                }
+                out = PutEach<2, PutPackedWord>(out, values);
                 break;
             case StoredAs::Clamped:
-                for (const int32_t value : values) {
-                    PutPackedWord(out, std::clamp(value, -32768, 32767));
-                    out += 2;
-                }
+                out = PutEach<2, PutClampedWord>(out, values);
                 break;
             case StoredAs::Long:
-                for (const int32_t value : values) {
-                    PutPackedLong(out, value);
-                    out += 4;
-                }
+                out = PutEach<4, PutPackedLong>(out, values);
                 break;
             case StoredAs::Absent:
                 break;
@@ -200,16 +225,10 @@ void ReadRecord(DataFileReader& r, Record& rec,
         switch (run.how) {
             case StoredAs::Word:
             case StoredAs::Clamped:
-                for (int32_t& value : values) {
-                    value = GetPackedWord(in);
-                    in += 2;
-                }
+                in = GetEach<2, GetPackedWord>(in, values);
                 break;
             case StoredAs::Long:
-                for (int32_t& value : values) {
-                    value = GetPackedLong(in);
-                    in += 4;
-                }
+                in = GetEach<4, GetPackedLong>(in, values);
                 break;
             case StoredAs::Absent:
                 std::fill(values.begin(), values.end(), 0);

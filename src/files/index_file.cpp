@@ -280,7 +280,6 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
         ok = ok && put_word(0, f) && put_word(0, f) && engine.FlushChecked(f);
         std::fclose(f);
         if (!ok) return IndexAppend::WriteFailed;
-        count = 0;
     }
     std::FILE* f = OpenIndexForWriting(path, false);
     if (f == nullptr) return IndexAppend::CannotOpen;

@@ -42,12 +42,6 @@ void WriteCounted(DataFileWriter& w, const std::vector<Record>& table) {
 // more than the league can hold would make the writer read past its tables, so it is bounded.
 int SavedSchoolCount(const League& league) { return std::clamp(league.num_schools(), 0, kMaxSchools); }
 
-// The record book keeps 32 bits in memory but 16 in the file, as the history does
-// (files/record_layouts.h). A value that does not fit is saved at the nearest end of the range:
-// cut to its low bits it would come back with the wrong sign, and an "Allowed" record would
-// turn into a huge figure.
-void WordClamped(DataFileWriter& w, int32_t value) { w.Word(std::clamp(value, -32768, 32767)); }
-
 void WriteStaffSection(DataFileWriter& w, const League& league, Progress& progress) {
     const int n = SavedSchoolCount(league);
     w.Tag(kStaffSectionTag);
@@ -193,7 +187,9 @@ void ReadStaffSection(DataFileReader& r, League& league, bool old_layout) {
 
     const int seasons = ReadCount(r, 32767, bad);
     league.season_history = ReadRows<SeasonHistoryRecord>(r, seasons);
-    Expect(static_cast<std::size_t>(seasons) * AwardsSeason::kEntries * 10 <= r.size() - r.position(), bad);
+    Expect(static_cast<std::size_t>(seasons) * AwardsSeason::kEntries * kStoredLayout<AwardsEntry>.Bytes() <=
+               r.size() - r.position(),
+           bad);
     league.awards_history.assign(static_cast<std::size_t>(seasons), AwardsSeason{});
     for (auto& block : league.awards_history)
         for (auto& entry : block.entries) ReadRecord(r, entry);
@@ -317,7 +313,10 @@ void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress)
 
 void WriteRecordBook(DataFileWriter& w, const RecordBook& book) {
     w.Tag(kRecordBookTag);
-    WalkRecordBook(book, [&](int32_t v) { WordClamped(w, v); });
+    // The record book keeps 32 bits in memory but 16 in the file, as the history does: a
+    // value that does not fit is saved at the nearest end of the range, or an "Allowed"
+    // record would come back as a huge figure.
+    WalkRecordBook(book, [&](int32_t v) { w.WordClamped(v); });
 }
 
 namespace {

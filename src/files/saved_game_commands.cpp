@@ -64,13 +64,7 @@ bool SavedGameCommands::CopyIndexFile(const char* extension) {
 int32_t SavedGameCommands::FreeGameNumber(int32_t counter) const {
     const auto listed = ReadSavedGameList(list_path());
     return NextFreeFileNumber(counter, [&](int32_t number) {
-        const std::string key = FormatGameKey(number);
-        if (FindSavedGame(listed.entries, key)) return true;
-        for (const char* extension : {".fga", ".frc", ".flo", ".fbo"}) {
-            std::error_code ec;
-            if (fs::exists(fs::symlink_status(SavedGamePath(BaseOf(key), extension), ec))) return true;
-        }
-        return false;
+        return SavedGameNumberInUse(folders_.universe, listed.entries, number);
     });
 }
 
@@ -243,6 +237,21 @@ void NameEliteSchoolsAfterCities(const League& league, const CityNames& cities, 
 int32_t CounterPastSavedGames(int32_t counter, const std::vector<SavedGameEntry>& entries) {
     const int32_t highest = HighestGameKey(entries);
     return counter <= highest ? highest + 1 : counter;
+}
+
+bool FileNumberInUse(const fs::path& folder, int32_t number, std::initializer_list<const char*> extensions) {
+    const std::string name = FormatGameKey(number);
+    for (const char* extension : extensions) {
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(folder / (name + extension), ec))) return true;
+    }
+    return false;
+}
+
+bool SavedGameNumberInUse(const fs::path& universe, const std::vector<SavedGameEntry>& listed,
+                          int32_t number) {
+    return FindSavedGame(listed, FormatGameKey(number)) ||
+           FileNumberInUse(universe, number, {".fga", ".frc", ".flo", ".fbo"});
 }
 
 }  // namespace elm

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,5 +128,15 @@ void NameEliteSchoolsAfterCities(const League& league, const CityNames& cities, 
 // Start-up: a missing settings file starts the counter at 1 again, so it is moved past every
 // key in the list to keep Save As from writing over an existing game.
 int32_t CounterPastSavedGames(int32_t counter, const std::vector<SavedGameEntry>& entries);
+
+// Whether `folder` holds anything (a link too) named by `number`'s eight digits and one of
+// `extensions`.
+bool FileNumberInUse(const std::filesystem::path& folder, int32_t number,
+                     std::initializer_list<const char*> extensions);
+
+// Whether saved-game number `number` names a game: one `listed`, or a game's files in the
+// universe folder, which a Save As under that number would write over.
+bool SavedGameNumberInUse(const std::filesystem::path& universe, const std::vector<SavedGameEntry>& listed,
+                          int32_t number);
 
 }  // namespace elm

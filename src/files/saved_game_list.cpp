@@ -55,9 +55,7 @@ std::optional<Bytes> ReadImage(const std::filesystem::path& path, FileReadStatus
 // count is negative: that is damage no cut makes.
 std::optional<Bytes> WholeList(Bytes bytes, bool* cut_short = nullptr) {
     const std::string_view tag(kSavedGameListTag, kTagLength);
-    const std::size_t tag_bytes = std::min(bytes.size(), tag.size());
-    if (!std::equal(bytes.begin(), bytes.begin() + static_cast<long>(tag_bytes), tag.begin()))
-        return std::nullopt;
+    if (!BeginsWithTag(bytes, tag)) return std::nullopt;
     bool cut = false;
     if (bytes.size() < kListHeaderBytes) {
         bytes.assign(tag.begin(), tag.end());

@@ -1,6 +1,6 @@
 #include "files/settings_file.h"
 
-#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -50,39 +50,27 @@ constexpr std::size_t kReadPadding = 65536;
 // negative text length) throws DataFileError.
 Settings ReadBody(DataFileReader& r, std::size_t size, bool with_time_management, bool& cut_short) {
     Settings s;
-    // Each part is taken only when it ended inside the file.
-    auto whole = [&] {
-        if (r.position() <= size) return true;
-        cut_short = true;
-        return false;
+    // Each value is taken only when it ended inside the file; from the cut on, nothing is.
+    auto take = [&](auto& into, auto read) {
+        auto value = read();
+        if (r.position() > size) {
+            cut_short = true;
+            return false;
+        }
+        into = std::move(value);
+        return true;
     };
     auto body = [&] {
-        for (auto& rec : s.gm_records) {
-            GMRecord read = ReadRecord(r);
-            if (!whole()) return;
-            rec = std::move(read);
-        }
-        for (int32_t* counter : {&s.saved_game_counter, &s.game_log_counter, &s.box_score_counter}) {
-            const int32_t read = r.SettingsCounter();
-            if (!whole()) return;
-            *counter = read;
-        }
-        for (auto& word : s.options.words) {
-            const int32_t read = r.Word();
-            if (!whole()) return;
-            word = read;
-        }
-        for (auto& c : s.custom_colors.components) {
-            const int32_t read = r.Word();
-            if (!whole()) return;
-            c = read;
-        }
-        if (!with_time_management) return;
-        for (auto& t : s.time_management) {
-            const int32_t read = r.Word();
-            if (!whole()) return;
-            t = read;
-        }
+        for (auto& rec : s.gm_records)
+            if (!take(rec, [&r] { return ReadRecord(r); })) return;
+        for (int32_t* counter : {&s.saved_game_counter, &s.game_log_counter, &s.box_score_counter})
+            if (!take(*counter, [&r] { return r.SettingsCounter(); })) return;
+        // The option words, the colours and (from version 12) the time-management values.
+        std::vector<std::span<int32_t>> word_runs = {s.options.words, s.custom_colors.components};
+        if (with_time_management) word_runs.emplace_back(s.time_management);
+        for (const std::span<int32_t> run : word_runs)
+            for (int32_t& word : run)
+                if (!take(word, [&r] { return r.Word(); })) return;
     };
     body();
     KeepOptionsInRange(s.options, s.custom_colors);
@@ -108,17 +96,13 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& path) {
     // A file cut inside its tag (or empty) is a settings file cut short; any other bytes there
     // are another file's tag.
     const std::string_view tag = kSettingsTag;
-    const std::size_t tag_bytes = std::min(size, tag.size());
-    if (!std::equal(bytes.begin(), bytes.begin() + static_cast<long>(tag_bytes), tag.begin())) {
-        const std::string_view older = kSettingsTagV11;
-        if (size < tag.size() || !std::equal(bytes.begin(), bytes.begin() + 16, older.begin()))
-            throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
-    }
+    const bool current = BeginsWithTag(bytes, tag);
+    if (!current && (size < tag.size() || !BeginsWithTag(bytes, kSettingsTagV11)))
+        throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
     if (size < tag.size()) {
         result.cut_short = true;
         return result;
     }
-    const bool current = std::equal(tag.begin(), tag.end(), bytes.begin());
     bytes.resize(size + kReadPadding, 0);
     DataFileReader reader(std::move(bytes));
     reader.ReadTag();

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <system_error>
 
 #include "files/atomic_file.h"
 #include "files/saved_game.h"
@@ -11,17 +10,6 @@
 
 namespace elm {
 namespace {
-
-namespace fs = std::filesystem;
-
-bool AnyThere(const fs::path& folder, int32_t number, std::initializer_list<const char*> extensions) {
-    const std::string name = FormatGameKey(number);
-    for (const char* extension : extensions) {
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(folder / (name + extension), ec))) return true;
-    }
-    return false;
-}
 
 // The settings file's counters name files: taken as written, one out of the eight digits (a
 // damaged file) would name files that hold other games, or none at all. Each goes on from the
@@ -35,14 +23,14 @@ void KeepCountersOnFreeNumbers(const RunFolders& folders, const std::vector<Save
     // Without the settings file the counter restarts at 1: keep it clear of every saved game.
     int32_t saved = s.saved_game_counter;
     if (saved >= 1 && saved <= kMaxFileNumber) saved = CounterPastSavedGames(saved, listed);
-    s.saved_game_counter = NextFreeFileNumber(saved, [&](int32_t number) {
-        return FindSavedGame(listed, FormatGameKey(number)) ||
-               AnyThere(folders.universe, number, {".fga", ".frc", ".flo", ".fbo"});
+    s.saved_game_counter = NextFreeFileNumber(
+        saved, [&](int32_t number) { return SavedGameNumberInUse(folders.universe, listed, number); });
+    s.game_log_counter = NextFreeFileNumber(s.game_log_counter, [&](int32_t number) {
+        return FileNumberInUse(folders.universe, number, {".flg"});
     });
-    s.game_log_counter = NextFreeFileNumber(
-        s.game_log_counter, [&](int32_t number) { return AnyThere(folders.universe, number, {".flg"}); });
-    s.box_score_counter = NextFreeFileNumber(
-        s.box_score_counter, [&](int32_t number) { return AnyThere(folders.universe, number, {".fbx"}); });
+    s.box_score_counter = NextFreeFileNumber(s.box_score_counter, [&](int32_t number) {
+        return FileNumberInUse(folders.universe, number, {".fbx"});
+    });
     if (out_of_range) r.notices.emplace_back(kSettingsCounterOutOfRange);
 }
 

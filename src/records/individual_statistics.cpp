@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 
+#include "engine/position_names.h"
 #include "shell/list_rules.h"
 #include "shell/report_cell.h"
 
@@ -15,11 +15,6 @@ namespace {
 
 using S = PlayerSeasonRecord;
 using F = Format;
-
-// The four-character position codes of the printed rows, by PositionCode.
-constexpr const char* kPositionCodes[] = {"    ", "QB  ", "RB  ", "FB  ", "TE  ", "WR  ",
-                                          "C   ", "G   ", "T   ", "P   ", "K   ", "DE  ",
-                                          "DT  ", "ILB ", "OLB ", "CB  ", "S   "};
 
 Value B(S::Field block) {
     Value v;
@@ -543,11 +538,8 @@ std::vector<std::string> IndividualStatistics::PrintReport(const std::vector<Row
         lines.push_back(heading);
         for (const Row& r : rows) {
             const int position = At(league_.players, r.data)[PlayerRecord::Position];
-            std::string_view code =
-                kPositionCodes[position >= 1 && position <= kPositionCount ? position : 0];
-            code = code.substr(0, code.find(' '));
             ReportRow line;
-            line.Whole(r.cells[0], 22).Figure(code, 4, true).Whole(r.cells[1], 6);
+            line.Whole(r.cells[0], 22).Figure(PositionAbbreviation(position), 4, true).Whole(r.cells[1], 6);
             if (games) line.Figure(r.cells[2], 3).Figure(r.cells[3], 3);
             for (int c = from; c <= to; ++c)
                 line.Figure(r.cells[static_cast<std::size_t>(c)],

@@ -70,6 +70,12 @@ void Passing(PlayerRecord& p, int att, int cmp, int yds, int td, int ints) {
     p.season(S::PassInterceptions) = ints;
 }
 
+// Played and started `games` games.
+void StartedEvery(PlayerRecord& p, int games) {
+    p.season(S::GamesPlayed) = games;
+    p.season(S::GamesStarted) = games;
+}
+
 std::vector<int> Players(const Rows& rows) {
     std::vector<int> players;
     for (const auto& r : rows) players.push_back(r.data);
@@ -286,12 +292,10 @@ TEST(IndividualStatistics, ALongNameIsPrintedWholeWithABlankBeforeThePosition) {
     StatsWorld w;
     PlayerRecord& a = w.Add(1, QB, "Christensen", "Christopher");
     Passing(a, 20, 12, 180, 2, 1);
-    a.season(S::GamesPlayed) = 3;
-    a.season(S::GamesStarted) = 3;
+    StartedEvery(a, 3);
     PlayerRecord& b = w.Add(0, QB, "Doe", "John");
     Passing(b, 10, 5, 50, 0, 0);
-    b.season(S::GamesPlayed) = 3;
-    b.season(S::GamesStarted) = 3;
+    StartedEvery(b, 3);
     auto screen = w.Screen();
     const auto lines = screen.PrintReport(screen.FillList());
     ASSERT_GE(lines.size(), 5u);
@@ -305,8 +309,7 @@ TEST(IndividualStatistics, TheReportPrintsTheRowsShownInBothBlocks) {
     StatsWorld w;
     PlayerRecord& a = w.Add(1, QB, "Doe", "John");
     Passing(a, 20, 12, 180, 2, 1);
-    a.season(S::GamesPlayed) = 3;
-    a.season(S::GamesStarted) = 3;
+    StartedEvery(a, 3);
     a.season(S::PassLongest) = 40;
     a.season(S::Sacked) = 2;
     a.season(S::SackYards) = 11;
