@@ -24,8 +24,9 @@ namespace {
 
 CommitStepHook commit_step_hook = nullptr;
 
-void Step(CommitStep step, int file = 0) {
-    if (commit_step_hook != nullptr) commit_step_hook(step, file);
+// False when a test makes the step fail.
+bool Step(CommitStep step, int file = 0) {
+    return commit_step_hook == nullptr || commit_step_hook(step, file);
 }
 
 }  // namespace
@@ -296,8 +297,7 @@ bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
     int index = 0;
     for (const Pending& p : files) {
         if (!ok) break;
-        Step(CommitStep::SyncFile, index++);
-        ok = p.file.Close(Sync::Now);
+        ok = Step(CommitStep::SyncFile, index++) && p.file.Close(Sync::Now);
     }
     // The record: the temporary files in the order of their targets, on the disk before any
     // of them replaces its target.
@@ -316,12 +316,9 @@ bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
         text += std::string(kCommitRecordEnd) + "\n";
         ok = ok && record->is_open() &&
              std::fwrite(text.data(), 1, text.size(), record->file()) == text.size();
-        if (ok) Step(CommitStep::SyncRecord);
-        ok = ok && record->Close(Sync::Now);
-        if (ok) Step(CommitStep::PlaceRecord);
-        ok = ok && record->Rename();
-        if (ok) Step(CommitStep::SyncFolder);
-        if (ok && !SyncFolder(record_path)) {
+        ok = ok && Step(CommitStep::SyncRecord) && record->Close(Sync::Now);
+        ok = ok && Step(CommitStep::PlaceRecord) && record->Rename();
+        if (ok && !(Step(CommitStep::SyncFolder) && SyncFolder(record_path))) {
             // Not known to be on the disk: take it back, and the old files stay.
             ok = false;
             unlink(record_path.c_str());
@@ -335,18 +332,15 @@ bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
     index = 0;
     bool renamed = true;
     for (const Pending& p : files) {
-        Step(CommitStep::RenameFile, index++);
-        renamed = p.file.Rename() && renamed;
+        renamed = Step(CommitStep::RenameFile, index++) && p.file.Rename() && renamed;
     }
     if (!renamed) {
         // The record and what is left to rename stay for the next start to finish.
         for (const Pending& p : files) p.file.Keep();
         return false;
     }
-    Step(CommitStep::SyncRenames);
-    SyncFolder(record_path);
-    Step(CommitStep::RemoveRecord);
-    unlink(record_path.c_str());
+    if (Step(CommitStep::SyncRenames)) SyncFolder(record_path);
+    if (Step(CommitStep::RemoveRecord)) unlink(record_path.c_str());
     for (const Pending& p : files) p.file.Discard();
     return true;
 }
@@ -414,7 +408,8 @@ bool FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std:
         std::string text;
         char buffer[4096];
         ssize_t n = 0;
-        while (text.size() <= kCommitRecordMostBytes && (n = read(fd, buffer, sizeof buffer)) > 0)
+        while (text.size() <= kCommitRecordMostBytes && Step(CommitStep::ReadRecord) &&
+               (n = read(fd, buffer, sizeof buffer)) > 0)
             text.append(buffer, static_cast<std::size_t>(n));
         const fs::path folder = FolderOf(record_path);
         auto record = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, *key) : std::nullopt;
@@ -443,7 +438,8 @@ bool FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std:
                 const fs::path temp = folder / record->temps[i];
                 const fs::path target = folder / TargetOfTemporary(record->temps[i]);
                 chmod(temp.c_str(), 0644);
-                if (rename(temp.c_str(), target.c_str()) != 0) {
+                if (!Step(CommitStep::FinishRename, static_cast<int>(i)) ||
+                    rename(temp.c_str(), target.c_str()) != 0) {
                     ok = false;
                     left.push_back(record->temps[i]);
                 }

@@ -99,8 +99,10 @@ std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target
 bool FinishInterruptedCommit(const std::filesystem::path& first_target);
 
 // Every step of CommitTogether that reaches the disk, in order, for a test that stops a commit
-// at each: the sync of each file, the record's sync, its rename into place, the folder's sync
-// that makes it last, each file's rename, the folder's sync after them and the record's removal.
+// at each or makes one fail: the sync of each file, the record's sync, its rename into place,
+// the folder's sync that makes it last, each file's rename, the folder's sync after them and
+// the record's removal; then the steps of a finish at the next start or load: the record's read
+// and the rename of each file it names that is still waiting.
 enum class CommitStep {
     SyncFile,
     SyncRecord,
@@ -108,11 +110,14 @@ enum class CommitStep {
     SyncFolder,
     RenameFile,
     SyncRenames,
-    RemoveRecord
+    RemoveRecord,
+    ReadRecord,
+    FinishRename
 };
 // Called before each step with the step and the file's place in the commit (0 for the steps of
-// the record and the folder). Null (the default) calls nothing.
-using CommitStepHook = void (*)(CommitStep step, int file);
+// the record and the folder). False makes the step fail as a refused system call would. Null
+// (the default) lets every step run.
+using CommitStepHook = bool (*)(CommitStep step, int file);
 void SetCommitStepHook(CommitStepHook hook);
 
 // Makes files committed with Sync::Later durable: each file's data, then each folder's

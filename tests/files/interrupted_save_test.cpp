@@ -122,9 +122,13 @@ TEST_F(InterruptedSaveTest, FiftyKilledSavesLeaveNoTraceButTheirCompleteGames) {
 std::vector<CommitStep> recorded_steps;
 int steps_before_kill = -1;
 
-void RecordStep(CommitStep step, int) { recorded_steps.push_back(step); }
-void KillAtStep(CommitStep, int) {
+bool RecordStep(CommitStep step, int) {
+    recorded_steps.push_back(step);
+    return true;
+}
+bool KillAtStep(CommitStep, int) {
     if (steps_before_kill-- == 0) raise(SIGKILL);
+    return true;
 }
 
 // A line of a commit record: the temporary file's name, the size and the hash of `bytes`.
