@@ -291,58 +291,54 @@ bool AtomicFile::Commit(bool write_ok, Sync sync) {
     return ok;
 }
 
-bool AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
+bool AtomicFile::PlaceRecord(AtomicFile& record, std::initializer_list<Pending> files) {
+    // The temporary files in the order of their targets, each with the size and hash of what is
+    // on the disk, read back once it was synced: a finish goes by them, never by times that a
+    // copy, a restore or the clock can change.
+    std::string text = std::string(kCommitRecordHead) + "\n";
+    for (const Pending& p : files) {
+        const auto digest = DigestOfFile(p.file.temp_);
+        if (!digest) return false;
+        text += p.file.temp_.filename().string() + DigestText(*digest) + "\n";
+    }
+    text += std::string(kCommitRecordEnd) + "\n";
+    bool ok = record.is_open() && std::fwrite(text.data(), 1, text.size(), record.file()) == text.size();
+    ok = ok && Step(CommitStep::SyncRecord) && record.Close(Sync::Now);
+    ok = ok && Step(CommitStep::PlaceRecord) && record.Rename();
+    if (ok && !(Step(CommitStep::SyncFolder) && SyncFolder(record.target_))) {
+        // Not known to be on the disk: take it back, and the old files stay.
+        unlink(record.target_.c_str());
+        return false;
+    }
+    return ok;
+}
+
+AtomicFile::Committed AtomicFile::CommitTogether(std::initializer_list<Pending> files) {
     bool ok = files.size() > 0;
     for (const Pending& p : files) ok = ok && p.write_ok && p.file.StartWriting();
     int index = 0;
-    for (const Pending& p : files) {
-        if (!ok) break;
-        ok = Step(CommitStep::SyncFile, index++) && p.file.Close(Sync::Now);
-    }
-    // The record: the temporary files in the order of their targets, on the disk before any
-    // of them replaces its target.
-    const fs::path record_path = ok ? CommitRecordPath(files.begin()->file.target_) : fs::path();
+    for (const Pending& p : files) ok = ok && Step(CommitStep::SyncFile, index++) && p.file.Close(Sync::Now);
+    // The record is on the disk before any file replaces its target, and stays locked until
+    // it is removed.
     std::optional<AtomicFile> record;
-    if (ok) {
-        record.emplace(record_path);
-        std::string text = std::string(kCommitRecordHead) + "\n";
-        for (const Pending& p : files) {
-            // The size and hash of what is on the disk, read back once it was synced: a finish
-            // goes by them, never by times that a copy, a restore or the clock can change.
-            const auto digest = DigestOfFile(p.file.temp_);
-            ok = ok && digest.has_value();
-            if (digest) text += p.file.temp_.filename().string() + DigestText(*digest) + "\n";
-        }
-        text += std::string(kCommitRecordEnd) + "\n";
-        ok = ok && record->is_open() &&
-             std::fwrite(text.data(), 1, text.size(), record->file()) == text.size();
-        ok = ok && Step(CommitStep::SyncRecord) && record->Close(Sync::Now);
-        ok = ok && Step(CommitStep::PlaceRecord) && record->Rename();
-        if (ok && !(Step(CommitStep::SyncFolder) && SyncFolder(record_path))) {
-            // Not known to be on the disk: take it back, and the old files stay.
-            ok = false;
-            unlink(record_path.c_str());
-        }
-    }
+    ok = ok && PlaceRecord(record.emplace(CommitRecordPath(files.begin()->file.target_)), files);
     if (!ok) {
         for (const Pending& p : files) p.file.Discard();
-        return false;
+        return {};
     }
-    // The new files are the save from here on.
+    // The new files are the save from here on. The first rename that fails stops the commit,
+    // so that no later file stands beside an older one; the record and the files still
+    // waiting stay for the next start to finish.
     index = 0;
-    bool renamed = true;
     for (const Pending& p : files) {
-        renamed = Step(CommitStep::RenameFile, index++) && p.file.Rename() && renamed;
+        if (Step(CommitStep::RenameFile, index++) && p.file.Rename()) continue;
+        for (const Pending& q : files) q.file.Keep();
+        return {false, p.file.target_};
     }
-    if (!renamed) {
-        // The record and what is left to rename stay for the next start to finish.
-        for (const Pending& p : files) p.file.Keep();
-        return false;
-    }
-    if (Step(CommitStep::SyncRenames)) SyncFolder(record_path);
-    if (Step(CommitStep::RemoveRecord)) unlink(record_path.c_str());
+    if (Step(CommitStep::SyncRenames)) SyncFolder(record->target_);
+    if (Step(CommitStep::RemoveRecord)) unlink(record->target_.c_str());
     for (const Pending& p : files) p.file.Discard();
-    return true;
+    return {true, {}};
 }
 
 namespace {
@@ -381,84 +377,120 @@ void DropDamagedRecord(const fs::path& record_path, const std::string& key, cons
     unlink(record_path.c_str());
 }
 
-// Finishes the commit whose record is `record_path` (see FinishInterruptedCommit). `wait`: wait
-// for a writer that holds the record, else leave it to him. The temporary files a record still
-// names when it cannot be finished go to `left`.
-bool FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std::string>& left) {
-    const auto key = KeyOfCommitRecord(record_path.filename().string());
-    if (!key) return true;  // not a saved game's record: nothing of ours
+// A record that cannot be read may name the only copy of the last save: nothing is renamed or
+// removed, and every temporary file of its key's save stays beside it (their names' beginnings
+// go to `kept`).
+CommitFinish UnreadableRecord(const fs::path& record_path, const std::string& key,
+                              std::vector<std::string>& kept) {
+    for (const char* extension : kCommittedExtensions) kept.push_back("." + key + extension + ".");
+    return {CommitFinish::Kind::Unreadable, record_path};
+}
+
+// The whole text of the record open at `fd` (up to one byte past kCommitRecordMostBytes);
+// nullopt when a read fails.
+std::optional<std::string> ReadRecordText(int fd) {
+    if (!Step(CommitStep::ReadRecord)) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (text.size() <= kCommitRecordMostBytes && (n = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    if (n < 0) return std::nullopt;
+    return text;
+}
+
+bool IsThere(const fs::path& path) {
     struct stat st {};
-    if (lstat(record_path.c_str(), &st) != 0) return errno == ENOENT;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// Each file the record names is whole as the record gives it: still waiting at its temporary
+// name, or renamed, and then its target is that very file, in whatever order the commit
+// stopped. Anything else (a temporary file cut or emptied, a target that is not the new file,
+// as a folder copied half-way through the commit, a restore or a clock set back leave them) is
+// no whole save, and the pair in place stays.
+bool EveryFileWhole(const CommitRecord& record, const fs::path& folder) {
+    for (std::size_t i = 0; i < record.temps.size(); ++i) {
+        const fs::path temp = folder / record.temps[i];
+        const fs::path checked = IsThere(temp) ? temp : folder / TargetOfTemporary(record.temps[i]);
+        if (DigestOfFile(checked) != record.digests[i]) return false;
+    }
+    return true;
+}
+
+// Renames the files of a whole record that are still waiting, in order, then removes the
+// record. The first rename that fails stops the finish, as it stops a commit, and the record
+// and every file it names stay for the next start (their names go to `kept`).
+CommitFinish RenameWaitingFiles(const fs::path& record_path, const CommitRecord& record,
+                                std::vector<std::string>& kept) {
+    const fs::path folder = FolderOf(record_path);
+    for (std::size_t i = 0; i < record.temps.size(); ++i) {
+        const fs::path temp = folder / record.temps[i];
+        const fs::path target = folder / TargetOfTemporary(record.temps[i]);
+        if (!IsThere(temp)) continue;  // renamed before the stop
+        chmod(temp.c_str(), 0644);
+        if (Step(CommitStep::FinishRename, static_cast<int>(i)) && rename(temp.c_str(), target.c_str()) == 0)
+            continue;
+        kept.insert(kept.end(), record.temps.begin(), record.temps.end());
+        return {CommitFinish::Kind::Unfinished, target};
+    }
+    SyncFolder(record_path);
+    // A record that stays names the files now in place: the next start removes it.
+    unlink(record_path.c_str());
+    return {};
+}
+
+// Finishes the commit whose record `text` was read from `record_path`, or drops the record
+// when it cannot be honoured.
+CommitFinish FinishFromText(const fs::path& record_path, const std::string& key, const std::string& text,
+                            std::vector<std::string>& kept) {
+    const auto record = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, key) : std::nullopt;
+    if (record && EveryFileWhole(*record, FolderOf(record_path)))
+        return RenameWaitingFiles(record_path, *record, kept);
+    DropDamagedRecord(record_path, key, text);
+    return {};
+}
+
+// Finishes the commit whose record is `record_path` (see FinishInterruptedCommit). `wait`: wait
+// for a writer that holds the record, else leave it to him. The names (or the names'
+// beginnings) of the temporary files that a record left unfinished or unread still needs go to
+// `kept`.
+CommitFinish FinishCommitRecord(const fs::path& record_path, bool wait, std::vector<std::string>& kept) {
+    const auto key = KeyOfCommitRecord(record_path.filename().string());
+    if (!key) return {};  // not a saved game's record: nothing of ours
+    struct stat st {};
+    if (lstat(record_path.c_str(), &st) != 0)
+        return errno == ENOENT ? CommitFinish{} : UnreadableRecord(record_path, *key, kept);
     if (!S_ISREG(st.st_mode)) {
         DropForeignRecord(record_path, st);
-        return true;
+        return {};
     }
     // Never followed through a link, and a pipe put there in between never blocks the open.
     const int fd = open(record_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT;
+    if (fd < 0) return errno == ENOENT ? CommitFinish{} : UnreadableRecord(record_path, *key, kept);
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         if (lstat(record_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) DropForeignRecord(record_path, st);
-        return true;
+        return {};
     }
-    // The writer holds the record until it is removed.
-    bool ok = flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) == 0;
-    ok = ok && fstat(fd, &st) == 0;
-    if (ok && st.st_nlink > 0) {
-        std::string text;
-        char buffer[4096];
-        ssize_t n = 0;
-        while (text.size() <= kCommitRecordMostBytes && Step(CommitStep::ReadRecord) &&
-               (n = read(fd, buffer, sizeof buffer)) > 0)
-            text.append(buffer, static_cast<std::size_t>(n));
-        const fs::path folder = FolderOf(record_path);
-        auto record = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, *key) : std::nullopt;
-        // Each file is still waiting at its temporary name, whole as the record gives it, or was
-        // renamed: then its target is that very file. Anything else (a temporary file cut or
-        // emptied, a target that is not the new file, as a folder copied half-way through the
-        // commit, a restore or a clock set back leave them) is no whole save, and the pair in
-        // place stays.
-        std::vector<bool> present;
-        for (std::size_t i = 0; record && i < record->temps.size(); ++i) {
-            const std::string& name = record->temps[i];
-            const fs::path temp = folder / name;
-            struct stat temp_st {};
-            const bool there = lstat(temp.c_str(), &temp_st) == 0;
-            // The commit renames its files in order: only the first ones can be gone.
-            const bool in_order = there || present.empty() || !present.back();
-            const fs::path checked = there ? temp : folder / TargetOfTemporary(name);
-            if (!in_order || DigestOfFile(checked) != record->digests[i]) record.reset();
-            present.push_back(there);
-        }
-        if (!record) {
-            DropDamagedRecord(record_path, *key, text);
-        } else {
-            for (std::size_t i = 0; i < record->temps.size(); ++i) {
-                if (!present[i]) continue;  // renamed before the stop
-                const fs::path temp = folder / record->temps[i];
-                const fs::path target = folder / TargetOfTemporary(record->temps[i]);
-                chmod(temp.c_str(), 0644);
-                if (!Step(CommitStep::FinishRename, static_cast<int>(i)) ||
-                    rename(temp.c_str(), target.c_str()) != 0) {
-                    ok = false;
-                    left.push_back(record->temps[i]);
-                }
-            }
-            if (ok) {
-                SyncFolder(record_path);
-                ok = unlink(record_path.c_str()) == 0 || errno == ENOENT;
-            }
-        }
+    CommitFinish finish;
+    // The writer holds the record until it is removed; one removed meanwhile was finished.
+    if (flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0 || fstat(fd, &st) != 0) {
+        finish = UnreadableRecord(record_path, *key, kept);
+    } else if (st.st_nlink > 0) {
+        const auto text = ReadRecordText(fd);
+        finish =
+            text ? FinishFromText(record_path, *key, *text, kept) : UnreadableRecord(record_path, *key, kept);
     }
     close(fd);
-    return ok;
+    return finish;
 }
 
 }  // namespace
 
-bool FinishInterruptedCommit(const fs::path& first_target) {
-    std::vector<std::string> left;
-    return FinishCommitRecord(CommitRecordPath(first_target), true, left);
+CommitFinish FinishInterruptedCommit(const fs::path& first_target) {
+    std::vector<std::string> kept;
+    return FinishCommitRecord(CommitRecordPath(first_target), true, kept);
 }
 
 bool SyncWrittenFiles(const std::vector<fs::path>& files) {
@@ -498,28 +530,33 @@ bool IsOurTemporaryName(const std::string& name) {
 namespace {
 
 // Finishes the commits that were stopped in `folder`, leaving any another copy is making.
-// Returns the temporary files that records left unfinished still name.
+// Returns the names (or the names' beginnings) of the temporary files that records left
+// unfinished or unread still need.
 std::vector<std::string> FinishInterruptedCommits(const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> records;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (KeyOfCommitRecord(it->path().filename().string())) records.push_back(it->path());
-    std::vector<std::string> left;
-    for (const fs::path& record : records) FinishCommitRecord(record, false, left);
-    return left;
+    std::vector<std::string> kept;
+    for (const fs::path& record : records) FinishCommitRecord(record, false, kept);
+    return kept;
 }
 
 }  // namespace
 
 int RemoveStaleTemporaries(const fs::path& folder) {
-    const std::vector<std::string> named = FinishInterruptedCommits(folder);
+    const std::vector<std::string> kept = FinishInterruptedCommits(folder);
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path path = it->path();
-        if (!IsOurTemporaryName(path.filename().string())) continue;
-        // The new file of a save that could not be finished yet: the next start tries again.
-        if (std::find(named.begin(), named.end(), path.filename().string()) != named.end()) continue;
+        const std::string name = path.filename().string();
+        if (!IsOurTemporaryName(name)) continue;
+        // A file of a save that could not be finished yet, or whose record could not be read:
+        // the next start tries again.
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const std::string& k) { return name.rfind(k, 0) == 0; }))
+            continue;
         std::error_code type_ec;
         if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);

@@ -40,18 +40,24 @@ public:
     // as one, even when the program is killed or the power fails half-way. Every file's data
     // is sent to the disk before any is waited for, and no target is replaced unless every
     // file was written (`write_ok`), closed and synced. Then a commit record naming the
-    // temporary files, each with its size and content hash, is synced beside them (CommitRecordPath of the
-    // first target); from that instant the new files are the save, and the renames follow. A commit stopped
-    // before the record is in place leaves the old targets; one stopped after it is finished by
-    // FinishInterruptedCommit (or RemoveStaleTemporaries) at the next start or load. Returns
-    // true when every target now holds its new data; otherwise the old targets are untouched
-    // and every temporary file is removed, unless a rename itself failed after the record was
-    // in place: then the record and the temporary files stay for the next start to finish.
+    // temporary files, each with its size and content hash, is synced beside them
+    // (CommitRecordPath of the first target); from that instant the new files are the save, and
+    // the renames follow in order. A commit stopped before the record is in place leaves the old
+    // targets; one stopped after it is finished by FinishInterruptedCommit (or
+    // RemoveStaleTemporaries) at the next start or load.
     struct Pending {
         AtomicFile& file;
         bool write_ok;
     };
-    static bool CommitTogether(std::initializer_list<Pending> files);
+    struct Committed {
+        bool done = false;  // every target holds its new data
+        // Set when a rename failed once the record was in place: the target that did not take
+        // its new file. The commit stopped there, so no later file stands beside an older one,
+        // and the record and the files still waiting stay for the next start to finish.
+        std::filesystem::path unfinished;
+    };
+    // When neither is set, the old targets are untouched and every temporary file is removed.
+    static Committed CommitTogether(std::initializer_list<Pending> files);
 
 private:
     // Takes the newly created temporary `fd` at `temp` for writing, holding its lock.
@@ -61,6 +67,9 @@ private:
     bool Rename();
     // Lets go of the temporary file without removing it (a commit record still names it).
     void Keep();
+    // Writes CommitTogether's record of `files` through `record` and puts it in place on the
+    // disk; false leaves no record. `record` keeps the record locked until it is removed.
+    static bool PlaceRecord(AtomicFile& record, std::initializer_list<Pending> files);
 
     std::filesystem::path target_;
     std::filesystem::path temp_;
@@ -84,19 +93,26 @@ std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target
 
 // Finishes a saved game's commit (first target `first_target`, KEY.fga) that was stopped after
 // its record was in place: renames the temporary files the record names that are still there,
-// then removes the record. The record is honoured only when it is a regular file (never read
-// through a link, never waited on as a pipe) that names exactly the temporary files of its own
-// key's .fga and .frc, with the one ending they share (AtomicFile's partner), and each file
-// is, by its size and content hash, the one the record names: still at its temporary name, or
-// (only the first ones, as a commit stopped between its renames leaves them) already at its
-// target. Nothing goes by file times. Any other record (an older one without sizes and
-// hashes too) renames nothing and is removed with the temporary files of its key that it
-// names, which leaves the files in place as they are. A
-// folder at the record's name goes when it is empty and is passed over otherwise; a link or a
-// pipe there goes. Waits for a commit another copy of the game is making. True when no commit
-// is left unfinished (also when there was none, or the record could not be honoured); false
-// when a rename failed, in which case the record stays for the next start.
-bool FinishInterruptedCommit(const std::filesystem::path& first_target);
+// in order, then removes the record. The record is honoured only when it is a regular file
+// (never read through a link, never waited on as a pipe) that names exactly the temporary files
+// of its own key's .fga and .frc, with the one ending they share (AtomicFile's partner), and
+// each file is, by its size and content hash, the one the record names: still at its temporary
+// name, or already at its target, in whatever order the commit stopped. Nothing goes by file
+// times. Any other record (an older one without sizes and hashes too) renames nothing and is
+// removed with the temporary files of its key that it names, which leaves the files in place
+// as they are. A folder at the record's name goes when it is empty and is passed over
+// otherwise; a link or a pipe there goes. Waits for a commit another copy of the game is making.
+struct CommitFinish {
+    enum class Kind {
+        Done,        // no commit is left unfinished (none was, or its record could not be honoured)
+        Unfinished,  // a rename failed: the record and every file still waiting stay
+        Unreadable,  // the record could not be read: nothing was renamed or removed
+    };
+    Kind kind = Kind::Done;
+    // Unfinished: the target that did not take its new file; Unreadable: the record.
+    std::filesystem::path file;
+};
+CommitFinish FinishInterruptedCommit(const std::filesystem::path& first_target);
 
 // Every step of CommitTogether that reaches the disk, in order, for a test that stops a commit
 // at each or makes one fail: the sync of each file, the record's sync, its rename into place,
@@ -133,7 +149,8 @@ bool IsOurTemporaryName(const std::string& name);
 // Removes the temporary files a program killed in the middle of a write left in `folder`, after
 // finishing every commit of files together that was stopped after its record was in place (a
 // commit another copy of the game is making is left to it). Only names IsOurTemporaryName
-// accepts are removed, and only when no writer holds them: a writer keeps its temporary file
+// accepts are removed, never the files of a commit that could not be finished or whose record
+// could not be read, and only when no writer holds them: a writer keeps its temporary file
 // locked until it is renamed, so another running copy of the game never loses a save in
 // progress. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);

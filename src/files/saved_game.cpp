@@ -341,6 +341,16 @@ std::size_t SavedGameBytesBound(const League& lg) {
 
 }  // namespace
 
+std::string LastSaveNotFinished(const fs::path& file) {
+    return "The last save could not be finished: unable to put its new file in place as " + file.string() +
+           ".";
+}
+
+std::string LastSaveRecordUnreadable(const fs::path& record) {
+    return "Unable to read " + record.string() +
+           ", the record of the last save. The game is loaded as it was before that save.";
+}
+
 bool TablesFitSavedGame(const League& league) {
     const std::size_t counts[] = {league.players.size(),          league.player_seasons.size(),
                                   league.head_coaches.size(),     league.scouts.size(),
@@ -390,12 +400,16 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
             DataFileWriter bw(engine, book.file());
             WriteRecordBook(bw, league.record_book);
             bw.Flush();
-            const bool both = AtomicFile::CommitTogether({{game, true}, {book, bw.ok()}});
-            outcome.game_written = outcome.record_book_written = both;
+            const auto both = AtomicFile::CommitTogether({{game, true}, {book, bw.ok()}});
+            outcome.game_written = outcome.record_book_written = both.done;
             // A full disk while writing has been reported by the engine; anything that stops
             // the files taking their names (a sync or rename refused) has not, and a save that
             // did not happen must never pass in silence.
-            if (!both && bw.ok()) cannot_save();
+            if (!both.unfinished.empty())
+                prompt.Message(LastSaveNotFinished(both.unfinished), fatal::kCreationCaption,
+                               PromptIcon::Error);
+            else if (!both.done && bw.ok())
+                cannot_save();
         }
     }
     progress.End();
@@ -447,10 +461,13 @@ LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const Fi
     LoadedGame result;
     // A save of this game stopped half-way is finished first; one that cannot be would load a
     // game beside another save's record book.
-    if (!FinishInterruptedCommit(SavedGamePath(base, ".fga"))) {
-        result.message = kGameCorrupted;
+    const CommitFinish finish = FinishInterruptedCommit(SavedGamePath(base, ".fga"));
+    if (finish.kind == CommitFinish::Kind::Unfinished) {
+        result.message = LastSaveNotFinished(finish.file);
         return result;
     }
+    if (finish.kind == CommitFinish::Kind::Unreadable)
+        result.notices.push_back(LastSaveRecordUnreadable(finish.file));
     FileReadStatus status = FileReadStatus::Ok;
     auto reader = DataFileReader::Open(SavedGamePath(base, ".fga"), &status);
     if (!reader) {

@@ -55,6 +55,13 @@ inline constexpr const char* kGameLogIndexDamaged =
 inline constexpr const char* kBoxScoreIndexDamaged =
     "The list of box scores was damaged. Only the box scores that could be read are listed.";
 inline constexpr const char* kCannotSaveGame = "Unable to save game data file. Please restart system.";
+// A save stopped once its new pair was recorded, because `file` could not take its new data (a
+// refused rename, a folder at its name): its new files wait beside it, and the next start or
+// load finishes the save. Said by the save and, while it stays unfinished, by each load.
+std::string LastSaveNotFinished(const std::filesystem::path& file);
+// The record of the last save, `record`, could not be read: the load goes on with the files in
+// place (caption kIndexDamagedCaption), and nothing the record may name is removed.
+std::string LastSaveRecordUnreadable(const std::filesystem::path& record);
 
 // Capacities of the tables the game keeps at fixed size. The player table starts a new league
 // at kPlayerTableSize and may grow at each year end; every table's count is saved as one
@@ -106,7 +113,9 @@ struct LoadedGame {
     bool ok() const { return league != nullptr; }
 };
 
-// Finishes a save of base that was killed half-way (FinishInterruptedCommit), then reads
+// Finishes a save of base that was killed half-way (FinishInterruptedCommit; one that still
+// cannot be finished stops the load with LastSaveNotFinished, an unreadable record adds
+// LastSaveRecordUnreadable to the notices), then reads
 // base.fga, the two shipped values of each high school from the install folder's
 // muchdata.fdt, base.frc and the counts of the index files into a fresh League whose fixed
 // tables are a copy of `fixed` (the cities' economy values come from the saved game). A

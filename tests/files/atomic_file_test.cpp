@@ -90,7 +90,9 @@ TEST(AtomicFileTogether, ReplacesEveryTargetOrNone) {
         ASSERT_TRUE(new_a.is_open() && new_b.is_open());
         std::fputc(3, new_a.file());
         std::fputc(4, new_b.file());
-        EXPECT_EQ(AtomicFile::CommitTogether({{new_a, true}, {new_b, second_written}}), second_written);
+        const auto committed = AtomicFile::CommitTogether({{new_a, true}, {new_b, second_written}});
+        EXPECT_EQ(committed.done, second_written);
+        EXPECT_TRUE(committed.unfinished.empty());
         const auto expected_a = second_written ? std::vector<uint8_t>{3} : std::vector<uint8_t>{1};
         const auto expected_b = second_written ? std::vector<uint8_t>{4} : std::vector<uint8_t>{2};
         EXPECT_EQ(test::FileBytes(a), expected_a) << second_written;

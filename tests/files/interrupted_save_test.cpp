@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -131,6 +132,14 @@ bool KillAtStep(CommitStep, int) {
     return true;
 }
 
+// The steps a test makes fail, each with the file's place in the commit.
+std::vector<std::pair<CommitStep, int>> failing_steps;
+
+bool FailChosenSteps(CommitStep step, int file) {
+    return std::find(failing_steps.begin(), failing_steps.end(), std::pair(step, file)) ==
+           failing_steps.end();
+}
+
 // A line of a commit record: the temporary file's name, the size and the hash of `bytes`.
 std::string RecordLine(const std::string& name, const std::vector<uint8_t>& bytes) {
     char digest[64];
@@ -141,13 +150,26 @@ std::string RecordLine(const std::string& name, const std::vector<uint8_t>& byte
 
 class StoppedCommitTest : public InterruptedSaveTest {
 protected:
+    ~StoppedCommitTest() override { SetCommitStepHook(nullptr); }
     fs::path Base() const { return folders_.universe / "00000001"; }
+    fs::path Path(const char* extension) const { return SavedGamePath(Base(), extension); }
+    // The game of `year` whose record book starts with `record`.
+    League Game(int year, int record) const {
+        League game = league_;
+        game.header[CLeagueHeader::Year] = year;
+        game.record_book.career[0] = record;
+        return game;
+    }
+    // Saves `league` under Base(); what the save tells the player goes to prompt_.
     SaveOutcome Save(const League& league) {
         LcgRandom rng;
-        ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        return SaveGameFile(league, Base(), engine, prompt, progress);
+        CLeagueEngine engine(nullptr, rng, prompt_);
+        return SaveGameFile(league, Base(), engine, prompt_, progress);
+    }
+    LoadedGame Load() const {
+        NullProgress progress;
+        return ReadSavedGame(Base(), folders_.install, fixed_, progress);
     }
     std::set<std::string> Names() const {
         std::set<std::string> names;
@@ -155,7 +177,18 @@ protected:
             names.insert(entry.path().filename().string());
         return names;
     }
+
+    ScriptedPrompt prompt_;
+    const std::set<std::string> whole_pair_ = {"00000001.fga", "00000001.frc"};
 };
+
+// True when `text` says that the last save could not be finished and names `file`.
+::testing::AssertionResult SaysUnfinished(const std::string& text, const fs::path& file) {
+    if (text.find("could not be finished") != std::string::npos &&
+        text.find(file.string()) != std::string::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text << "\" does not name " << file;
+}
 
 TEST_F(StoppedCommitTest, EveryStopLoadsTheOldPairOrTheNewPairNeverAMix) {
     League old_game = league_;
@@ -345,6 +378,15 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
          }},
         // The .fga renamed, then the clock set back (or the folder restored): its target is older
         // than the record, yet it is the new file.
+        // Stopped after the .frc's rename and before the .fga's (a rename refused): every file is
+        // whole, so the rest is renamed.
+        {"the new .frc renamed, the new .fga still waiting",
+         [&] {
+             fs::remove(u / own_frc);
+             test::WriteBytes(Base().string() + ".frc", new_frc);
+             text_record(whole)();
+         },
+         true},
         {"the new .fga renamed before the record was written",
          [&] {
              fs::remove(u / own_fga);
@@ -413,6 +455,144 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
                 EXPECT_FALSE(fs::exists(u / own_fga));
                 EXPECT_FALSE(fs::exists(u / own_frc));
             }
+        }
+    }
+}
+
+// A rename refused once the commit record is in place (a failing disk) stops the commit at that
+// file and says so: no later file is put beside an older one. From the record on the new pair
+// is the save, and the next start or load finishes it, whichever rename was refused.
+TEST_F(StoppedCommitTest, ARefusedRenameStopsTheCommitAndTheNextStartFinishesIt) {
+    const League old_game = Game(2004, 11), new_game = Game(2005, 22);
+    for (const int refused : {0, 1}) {
+        for (const bool start_first : {true, false}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "rename " << refused << " refused, start first " << start_first);
+            ASSERT_TRUE(Save(old_game).record_book_written);
+            const std::vector<uint8_t> old_frc = test::FileBytes(Path(".frc"));
+            failing_steps = {{CommitStep::RenameFile, refused}};
+            SetCommitStepHook(&FailChosenSteps);
+            prompt_.Clear();
+            EXPECT_FALSE(Save(new_game).record_book_written);
+            SetCommitStepHook(nullptr);
+            ASSERT_EQ(prompt_.asked().size(), 1u);
+            EXPECT_TRUE(SaysUnfinished(prompt_.asked()[0].text, Path(refused == 0 ? ".fga" : ".frc")));
+            if (refused == 0) {
+                EXPECT_EQ(test::FileBytes(Path(".frc")), old_frc) << "the new .frc beside the old .fga";
+            }
+
+            if (start_first) RemoveStaleTemporaries(folders_.universe);
+            const LoadedGame loaded = Load();
+            ASSERT_TRUE(loaded.ok()) << loaded.message;
+            EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], 2005);
+            EXPECT_EQ(loaded.league->record_book.career[0], 22);
+            RemoveStaleTemporaries(folders_.universe);
+            EXPECT_EQ(Names(), whole_pair_);
+        }
+    }
+}
+
+// A rename that is refused again at the next start (a failing disk, a folder at the target's
+// name) leaves the record and every file still waiting where they are, for the new file may be
+// the only copy of the save: the load refuses, names the file, and loads the new pair once the
+// rename goes through.
+TEST_F(StoppedCommitTest, ARenameStillRefusedKeepsEverythingAndTheLoadNamesTheFile) {
+    struct Case {
+        const char* what;
+        int refused;         // the file whose rename fails, by its place in the commit
+        bool folder_at_fga;  // a folder stands at the .fga's name instead of a refusing disk
+    };
+    const Case cases[] = {
+        {"the .fga's rename refused", 0, false},
+        {"the .frc's rename refused", 1, false},
+        {"a folder at the .fga's name", 0, true},
+    };
+    const League old_game = Game(2004, 11), new_game = Game(2005, 22);
+    for (const Case& c : cases) {
+        for (const bool start_first : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", start first " << start_first);
+            for (const auto& entry : fs::directory_iterator(folders_.universe)) fs::remove_all(entry.path());
+            ASSERT_TRUE(Save(old_game).record_book_written);
+            if (c.folder_at_fga) {
+                fs::remove(Path(".fga"));
+                fs::create_directory(Path(".fga"));
+                test::WriteBytes(Path(".fga") / "kept", {7});
+            } else {
+                failing_steps = {{CommitStep::RenameFile, c.refused}, {CommitStep::FinishRename, c.refused}};
+                SetCommitStepHook(&FailChosenSteps);
+            }
+            const fs::path refused_file = Path(c.refused == 0 ? ".fga" : ".frc");
+            prompt_.Clear();
+            EXPECT_FALSE(Save(new_game).record_book_written);
+            ASSERT_EQ(prompt_.asked().size(), 1u);
+            EXPECT_TRUE(SaysUnfinished(prompt_.asked()[0].text, refused_file));
+            const std::set<std::string> after_save = Names();
+            EXPECT_TRUE(after_save.count(CommitRecordPath(Path(".fga")).filename().string()));
+
+            if (start_first) RemoveStaleTemporaries(folders_.universe);
+            EXPECT_EQ(Names(), after_save);
+            const LoadedGame refused = Load();
+            EXPECT_FALSE(refused.ok());
+            EXPECT_TRUE(SaysUnfinished(refused.message, refused_file));
+            EXPECT_EQ(Names(), after_save);
+
+            SetCommitStepHook(nullptr);
+            if (c.folder_at_fga) fs::remove_all(Path(".fga"));
+            const LoadedGame loaded = Load();
+            ASSERT_TRUE(loaded.ok()) << loaded.message;
+            EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], 2005);
+            EXPECT_EQ(loaded.league->record_book.career[0], 22);
+            RemoveStaleTemporaries(folders_.universe);
+            EXPECT_EQ(Names(), whole_pair_);
+        }
+    }
+}
+
+// A record that cannot be read (a failing disk; as an ordinary user, a record of mode 000) may
+// name the only copy of the last save: nothing is renamed or removed, the load says which file
+// it could not read and loads the pair in place, and once the record reads the save is finished.
+TEST_F(StoppedCommitTest, ARecordThatCannotBeReadDeletesNothing) {
+    ASSERT_TRUE(Save(Game(2005, 22)).record_book_written);
+    const std::vector<uint8_t> new_fga = test::FileBytes(Path(".fga")),
+                               new_frc = test::FileBytes(Path(".frc"));
+    const fs::path& u = folders_.universe;
+    const fs::path record = CommitRecordPath(Path(".fga"));
+    const std::string whole = "commit 2\n" + RecordLine(".00000001.fga.Ab3xYz", new_fga) + "\n" +
+                              RecordLine(".00000001.frc.Ab3xYz", new_frc) + "\nend\n";
+    // Root reads a file of any mode, so the mode is tried only as an ordinary user.
+    std::vector<bool> faults = {false};
+    if (geteuid() != 0) faults.push_back(true);
+    for (const bool by_mode : faults) {
+        for (const bool start_first : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "by mode " << by_mode << ", start first " << start_first);
+            ASSERT_TRUE(Save(Game(2004, 11)).record_book_written);
+            test::WriteBytes(u / ".00000001.fga.Ab3xYz", new_fga);
+            test::WriteBytes(u / ".00000001.frc.Ab3xYz", new_frc);
+            test::WriteBytes(record, std::vector<uint8_t>(whole.begin(), whole.end()));
+            if (by_mode) {
+                fs::permissions(record, fs::perms::none);
+            } else {
+                failing_steps = {{CommitStep::ReadRecord, 0}};
+                SetCommitStepHook(&FailChosenSteps);
+            }
+            const std::set<std::string> before = Names();
+
+            if (start_first) RemoveStaleTemporaries(u);
+            const LoadedGame loaded = Load();
+            ASSERT_TRUE(loaded.ok()) << loaded.message;
+            EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], 2004);
+            ASSERT_EQ(loaded.notices.size(), 1u);
+            EXPECT_NE(loaded.notices[0].find(record.string()), std::string::npos) << loaded.notices[0];
+            EXPECT_EQ(Names(), before);
+
+            SetCommitStepHook(nullptr);
+            fs::permissions(record, fs::perms::owner_read | fs::perms::owner_write);
+            const LoadedGame finished = Load();
+            ASSERT_TRUE(finished.ok()) << finished.message;
+            EXPECT_EQ(finished.league->header[CLeagueHeader::Year], 2005);
+            EXPECT_TRUE(finished.notices.empty());
+            RemoveStaleTemporaries(u);
+            EXPECT_EQ(Names(), whole_pair_);
         }
     }
 }
