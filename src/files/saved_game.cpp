@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 
 #include "engine/league_engine.h"
@@ -16,6 +17,7 @@
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "platform/test_fault.h"
 
 namespace elm {
 namespace fs = std::filesystem;
@@ -341,6 +343,18 @@ std::size_t SavedGameBytesBound(const League& lg) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<int> g_saves_in_progress{0};
+
+}  // namespace
+
+bool SaveInProgress() { return g_saves_in_progress.load() > 0; }
+
+SaveInProgressMark::SaveInProgressMark() { ++g_saves_in_progress; }
+
+SaveInProgressMark::~SaveInProgressMark() { --g_saves_in_progress; }
+
 bool TablesFitSavedGame(const League& league) {
     const std::size_t counts[] = {league.players.size(),          league.player_seasons.size(),
                                   league.head_coaches.size(),     league.scouts.size(),
@@ -354,6 +368,7 @@ bool TablesFitSavedGame(const League& league) {
 
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
                          Progress& progress) {
+    const SaveInProgressMark saving;
     SaveOutcome outcome;
     const auto cannot_save = [&prompt] {
         prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
@@ -376,6 +391,7 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
     w.Reserve(SavedGameBytesBound(league));
     WriteSavedGame(w, league, progress);
     w.Flush();
+    CheckTestFault("save-game");
     progress.Set(0);
     // The record book is written once the whole game is. Two renames cannot replace the pair
     // saved before in one step, so the commit puts a record of the new pair on the disk first:
