@@ -452,7 +452,13 @@ int32_t IndexCountForLoad(const fs::path& path, const char* tag, const League& l
     if (read.lost_entries()) notices.emplace_back(damaged);
     const auto held = static_cast<int32_t>(EntriesTheLeagueHolds(read.entries, league));
     // A file that cannot be written keeps its entries; the count still names only those held.
-    if (held != static_cast<int32_t>(read.entries.size()) || read.needs_repair()) CutIndexFile(path, held);
+    if (held != static_cast<int32_t>(read.entries.size()) || read.needs_repair()) {
+        // The games cut off were played after the save: their text files go with them, unless
+        // another saved game's index lists them too.
+        if (CutIndexFile(path, held))
+            RemoveUnlistedGameFiles(path.parent_path(), tag,
+                                    {read.entries.begin() + held, read.entries.end()});
+    }
     return held;
 }
 
