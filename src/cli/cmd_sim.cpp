@@ -15,6 +15,7 @@
 #include "files/settings_file.h"
 #include "platform/fatal_error.h"
 #include "season/player_of_year_vote.h"
+#include "season/scheduling_phase.h"
 #include "season/week_counters.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -245,9 +246,19 @@ struct StoppedStep {
     std::string put_back_error;  // why the step could not be taken back, when it could not
 };
 
-// The step that `stage` of `year` calls for next, as the run's lines name it.
-std::string StepName(int stage, int year) {
-    switch (stage) {
+// Where the year's last step stands: in one of its scheduling stages, as the scheduling screen
+// titles it, until they are done, then in its pre-season processing.
+std::string SchedulingStepName(const League& league, int year) {
+    const int stage = league.header[CLeagueHeader::SchedulingStage];
+    if (league.header[CLeagueHeader::Stage] == Scheduling && stage >= 1 && stage <= kSchedulingStages)
+        return SchedulingTitle(year, stage);
+    return "Pre-Season Processing of " + std::to_string(year);
+}
+
+// The step that the league calls for next, as the run's lines name it.
+std::string StepName(const League& league) {
+    const int year = league.header[CLeagueHeader::Year];
+    switch (league.header[CLeagueHeader::Stage]) {
         case EndSeason:
             return "End Season of " + std::to_string(year);
         case CoachHiring:
@@ -255,7 +266,7 @@ std::string StepName(int stage, int year) {
         case StaffHiring:
             return "Begin Scheduling of " + std::to_string(year);
         case Scheduling:
-            return "Pre-Season Processing of " + std::to_string(year);
+            return SchedulingStepName(league, year);
         default:
             return "the weeks of the " + std::to_string(year) + " season";
     }
@@ -289,12 +300,12 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
         int week_in_play = -1;  // the displayed week being played, once one is
         // The first step needs nothing set aside: the saved game is the league as it stood.
         const bool keep = advanced && options.save;
+        const std::string before = StepName(league);
         if (keep) {
             if (!snapshot) snapshot.emplace(setup.folder);
             if (!snapshot->Take(league))
                 return std::string(kSimulateCaption) + ": the league could not be set aside before " +
-                       StepName(stage, year) + " (" + snapshot->error() +
-                       "), so the run stops before that step";
+                       before + " (" + snapshot->error() + "), so the run stops before that step";
         }
         try {
             if (weeks) {
@@ -305,10 +316,11 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
             }
         } catch (const std::exception& e) {
             stopped.error = ErrorText(e);
-            stopped.before = StepName(stage, year);
-            stopped.step = week_in_play < 0
-                               ? stopped.before
-                               : WeekInPlayName(week_in_play, h.option(GameOptions::PostSeason) == 1, year);
+            stopped.before = before;
+            if (week_in_play >= 0)
+                stopped.step = WeekInPlayName(week_in_play, h.option(GameOptions::PostSeason) == 1, year);
+            else
+                stopped.step = stage == Scheduling ? SchedulingStepName(league, year) : before;
             stopped.after_steps = advanced;
             if (keep) {
                 stopped.put_back = snapshot->RestoreInto(league);

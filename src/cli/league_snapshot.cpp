@@ -73,14 +73,17 @@ static_assert(sizeof(League) == kLeagueBytes, "League changed: bring ForEachTabl
 }  // namespace
 
 LeagueSnapshot::LeagueSnapshot(const std::filesystem::path& folder) {
-    std::string name = (folder / ".sim-snapshot-XXXXXX").string();
-    fd_ = mkstemp(name.data());
+    // A file that never has a name: nothing is left behind however the process ends.
+    fd_ = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ >= 0) return;
+    // A file system without such files: the name is unlinked at once, and a process killed before
+    // that leaves a name the next start's sweep of stale temporary files removes.
+    std::string name = (folder / kNamedScratchFile).string();
+    fd_ = mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) {
         error_ = std::strerror(errno);
         return;
     }
-    // Unlinked at once: the file lives as long as the process holds it open, and no end of the
-    // process leaves it behind.
     unlink(name.c_str());
 }
 

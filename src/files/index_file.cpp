@@ -317,4 +317,81 @@ std::optional<std::vector<IndexEntry>> ReadIndexEntries(const fs::path& path, co
     return std::move(read.entries);
 }
 
+namespace {
+
+// Each kind of text file with the index files that list it.
+struct TextFileKind {
+    const char* index_extension;
+    const char* tag;
+    const char* extension;
+    std::set<std::string> ListedGameFiles::*listed;
+};
+constexpr std::array<TextFileKind, 2> kTextFileKinds = {{
+    {".flo", kGameLogIndexTag, kGameLogExtension, &ListedGameFiles::game_logs},
+    {".fbo", kBoxScoreIndexTag, kBoxScoreExtension, &ListedGameFiles::box_scores},
+}};
+
+// Whether `name` is eight digits and then `extension`, and nothing else.
+bool NamedByNumber(const std::string& name, std::string_view extension) {
+    return name.size() == 8 + extension.size() && name.compare(8, std::string::npos, extension) == 0 &&
+           AllDigits(name.substr(0, 8));
+}
+
+// Removes the text file numbered `number` unless it is listed: only a regular file by that name.
+bool RemoveUnlisted(const fs::path& universe, const TextFileKind& kind, const std::string& number,
+                    const ListedGameFiles& listed) {
+    if (number.size() != 8 || !AllDigits(number) || (listed.*kind.listed).count(number) != 0) return false;
+    const fs::path path = universe / (number + kind.extension);
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0;
+}
+
+}  // namespace
+
+std::optional<ListedGameFiles> ReadListedGameFiles(const fs::path& universe) {
+    ListedGameFiles listed;
+    std::error_code ec;
+    for (fs::directory_iterator it(universe, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const TextFileKind& kind : kTextFileKinds) {
+            if (!NamedByNumber(name, kind.index_extension)) continue;
+            const IndexFileRead read = ReadIndexFile(it->path(), kind.tag);
+            if (read.kind == IndexFileRead::Kind::Missing) continue;  // removed since it was seen
+            if (read.kind != IndexFileRead::Kind::Read || read.lost_entries()) return std::nullopt;
+            for (const IndexEntry& entry : read.entries) (listed.*kind.listed).insert(entry.number);
+        }
+    }
+    if (ec) return std::nullopt;
+    return listed;
+}
+
+int RemoveUnlistedGameFiles(const fs::path& universe) {
+    const auto listed = ReadListedGameFiles(universe);
+    if (!listed) return 0;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(universe, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    int removed = 0;
+    for (const std::string& name : names)
+        for (const TextFileKind& kind : kTextFileKinds)
+            if (NamedByNumber(name, kind.extension) &&
+                RemoveUnlisted(universe, kind, name.substr(0, 8), *listed))
+                ++removed;
+    return removed;
+}
+
+int RemoveUnlistedGameFiles(const fs::path& universe, const char* tag,
+                            const std::vector<IndexEntry>& entries) {
+    const auto kind = std::find_if(kTextFileKinds.begin(), kTextFileKinds.end(),
+                                   [tag](const TextFileKind& k) { return std::strcmp(k.tag, tag) == 0; });
+    if (entries.empty() || kind == kTextFileKinds.end()) return 0;
+    const auto listed = ReadListedGameFiles(universe);
+    if (!listed) return 0;
+    int removed = 0;
+    for (const IndexEntry& entry : entries)
+        if (RemoveUnlisted(universe, *kind, entry.number, *listed)) ++removed;
+    return removed;
+}
+
 }  // namespace elm

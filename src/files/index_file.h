@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "files/saved_game.h"
 
 namespace elm {
+
+// The text files the index files list by the same eight-digit numbers, in the universe folder.
+inline constexpr const char* kGameLogExtension = ".flg";
+inline constexpr const char* kBoxScoreExtension = ".fbx";
 
 struct IndexEntry {
     std::string number;       // eight characters as stored
@@ -73,5 +78,24 @@ std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const c
 enum class IndexAppend { Appended, CannotCreate, CannotOpen, WriteFailed };
 IndexAppend AppendIndexEntry(const std::filesystem::path& path, const char* tag, int32_t count,
                              int32_t file_number, std::string_view description, CLeagueEngine& engine);
+
+// The numbers of the game logs and of the box scores that some index file of `universe` (the
+// .flo and .fbo of any key) lists, whole entries or not. Nullopt when an index file there cannot
+// be read (damaged, another's tag, entries lost): what it lists is then unknown.
+struct ListedGameFiles {
+    std::set<std::string> game_logs;
+    std::set<std::string> box_scores;
+};
+std::optional<ListedGameFiles> ReadListedGameFiles(const std::filesystem::path& universe);
+
+// Removes the game logs and box scores of `universe` that no index file there lists (games played
+// by a run that was killed before its save, or cut from an index by a load). Only regular files
+// named by eight digits and ".flg" or ".fbx" are ours to remove, and none goes while what an index
+// file lists is unknown (ReadListedGameFiles). Returns how many were removed.
+int RemoveUnlistedGameFiles(const std::filesystem::path& universe);
+// The same for the text files of `entries` only, which an index file with `tag` (a game-log or a
+// box-score index) no longer holds.
+int RemoveUnlistedGameFiles(const std::filesystem::path& universe, const char* tag,
+                            const std::vector<IndexEntry>& entries);
 
 }  // namespace elm

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 
 #include "engine/league_engine.h"
@@ -16,6 +17,7 @@
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "platform/test_fault.h"
 
 namespace elm {
 namespace fs = std::filesystem;
@@ -351,6 +353,18 @@ std::string LastSaveRecordUnreadable(const fs::path& record) {
            ", the record of the last save. The game is loaded as it was before that save.";
 }
 
+namespace {
+
+std::atomic<int> g_saves_in_progress{0};
+
+}  // namespace
+
+bool SaveInProgress() { return g_saves_in_progress.load() > 0; }
+
+SaveInProgressMark::SaveInProgressMark() { ++g_saves_in_progress; }
+
+SaveInProgressMark::~SaveInProgressMark() { --g_saves_in_progress; }
+
 bool TablesFitSavedGame(const League& league) {
     const std::size_t counts[] = {league.players.size(),          league.player_seasons.size(),
                                   league.head_coaches.size(),     league.scouts.size(),
@@ -364,6 +378,7 @@ bool TablesFitSavedGame(const League& league) {
 
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
                          Progress& progress) {
+    const SaveInProgressMark saving;
     SaveOutcome outcome;
     const auto cannot_save = [&prompt] {
         prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
@@ -386,6 +401,7 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
     w.Reserve(SavedGameBytesBound(league));
     WriteSavedGame(w, league, progress);
     w.Flush();
+    CheckTestFault("save-game");
     progress.Set(0);
     // The record book is written once the whole game is. Two renames cannot replace the pair
     // saved before in one step, so the commit puts a record of the new pair on the disk first:
@@ -450,7 +466,13 @@ int32_t IndexCountForLoad(const fs::path& path, const char* tag, const League& l
     if (read.lost_entries()) notices.emplace_back(damaged);
     const auto held = static_cast<int32_t>(EntriesTheLeagueHolds(read.entries, league));
     // A file that cannot be written keeps its entries; the count still names only those held.
-    if (held != static_cast<int32_t>(read.entries.size()) || read.needs_repair()) CutIndexFile(path, held);
+    if (held != static_cast<int32_t>(read.entries.size()) || read.needs_repair()) {
+        // The games cut off were played after the save: their text files go with them, unless
+        // another saved game's index lists them too.
+        if (CutIndexFile(path, held))
+            RemoveUnlistedGameFiles(path.parent_path(), tag,
+                                    {read.entries.begin() + held, read.entries.end()});
+    }
     return held;
 }
 

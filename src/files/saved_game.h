@@ -86,6 +86,19 @@ std::filesystem::path SavedGamePath(const std::filesystem::path& base, const cha
 void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress);
 void WriteRecordBook(DataFileWriter& w, const RecordBook& book);
 
+// Whether a saved game's files or its list entry are being written at this moment. A program an
+// error stops at any other moment ends without writing anything, and the game on disk is as it
+// was last saved.
+bool SaveInProgress();
+// Marks a save in progress for as long as it lives.
+class SaveInProgressMark {
+public:
+    SaveInProgressMark();
+    ~SaveInProgressMark();
+    SaveInProgressMark(const SaveInProgressMark&) = delete;
+    SaveInProgressMark& operator=(const SaveInProgressMark&) = delete;
+};
+
 struct SaveOutcome {
     bool game_written = false;         // base.fga replaced
     bool record_book_written = false;  // base.frc replaced

@@ -77,6 +77,7 @@ ListChange SavedGameCommands::CanAddToList() const {
 }
 
 SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
+    const SaveInProgressMark saving;
     const std::string key = KeyOf(names_.next_base);
     // The list is the index of the games that exist, so its entry is written last, once the
     // game's files are complete: a save killed or stopped by a full disk half-way leaves no
@@ -180,6 +181,7 @@ void SavedGameCommands::DeleteGameLogs(const fs::path& index, const char* tag, c
 }
 
 DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs) {
+    const SaveInProgressMark saving;  // the list and a saved game's files change
     DeleteResult result;
     const auto list = ReadSavedGameList(list_path());
     const auto index = list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;

@@ -122,26 +122,26 @@ std::string DefaultSaveDescription(std::string_view school_name, const Clock& cl
     return std::string(school_name) + " on " + RecordDateText(clock);
 }
 
-ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
-                             std::string_view description, CLeagueEngine& engine) {
-    const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
-    Bytes bytes;
-    int count = 1;
+namespace {
+
+// The list image that `path` holds with the entries it holds whole, or a new empty list when there
+// is none. nullopt when the list is there but cannot be read or is not ours: not ours to overwrite.
+std::optional<Bytes> ListToExtend(const std::filesystem::path& path) {
     FileReadStatus status = FileReadStatus::Ok;
     auto existing = ReadImage(path, &status);
-    if (status == FileReadStatus::Unreadable) return cannot_create;
-    if (existing) {
-        // A list we cannot read is not ours to overwrite. One cut short takes the new entry
-        // after the entries it holds whole: padding it out to its count would invent entries.
-        auto list = WholeList(std::move(*existing));
-        if (!list) return cannot_create;
-        bytes = std::move(*list);
-        count = ReadCount(bytes) + 1;
-        if (count > kMaxListEntries) return cannot_create;
-    } else {
-        bytes.assign(kTagLength + 2, 0);
-        std::copy_n(kSavedGameListTag, kTagLength, bytes.begin());
-    }
+    if (status == FileReadStatus::Unreadable) return std::nullopt;
+    // One cut short takes the new entries after the entries it holds whole: padding it out to its
+    // count would invent entries.
+    if (existing) return WholeList(std::move(*existing));
+    Bytes bytes(kListHeaderBytes, 0);
+    std::copy_n(kSavedGameListTag, kTagLength, bytes.begin());
+    return bytes;
+}
+
+// Appends an entry to the list image; false when the list is full.
+bool AppendEntry(Bytes& bytes, std::string_view key, std::string_view description) {
+    const int count = ReadCount(bytes) + 1;
+    if (count > kMaxListEntries) return false;
     WriteCount(bytes, count);
     const std::size_t at = EntryOffset(count - 1);
     if (bytes.size() < at + kListEntryBytes) bytes.resize(at + kListEntryBytes, 0);
@@ -150,7 +150,17 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
                 bytes.begin() + static_cast<long>(at));
     const auto text = CutToCharacters(description, kDescriptionLength);
     std::copy(text.begin(), text.end(), bytes.begin() + static_cast<long>(at + kKeyLength));
-    switch (WriteImage(path, bytes, engine)) {
+    return true;
+}
+
+}  // namespace
+
+ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
+                             std::string_view description, CLeagueEngine& engine) {
+    const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
+    auto bytes = ListToExtend(path);
+    if (!bytes || !AppendEntry(*bytes, key, description)) return cannot_create;
+    switch (WriteImage(path, *bytes, engine)) {
         case ImageWrite::Written:
             return {true, {}, {}};
         case ImageWrite::DiskFull:
@@ -160,6 +170,16 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
             break;
     }
     return cannot_create;
+}
+
+bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<SavedGameEntry>& entries) {
+    auto bytes = ListToExtend(path);
+    if (!bytes) return false;
+    for (const SavedGameEntry& entry : entries)
+        if (!AppendEntry(*bytes, entry.key, entry.description)) return false;
+    AtomicFile file(path);
+    if (!file.is_open()) return false;
+    return file.Commit(std::fwrite(bytes->data(), 1, bytes->size(), file.file()) == bytes->size());
 }
 
 ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine) {

@@ -19,6 +19,8 @@ inline constexpr const char* kSavedGameListTag = "SaveGmDataFile11";
 inline constexpr const char* kSavedGameListCorrupted = "The Saved Game database has been corrupted";
 inline constexpr const char* kSavedGameListCutShort =
     "The list of saved games was cut short. Only the saved games it held whole are listed.";
+inline constexpr const char* kSavedGamesRelisted =
+    "The list of saved games left out saved games that are whole. They are listed again.";
 inline constexpr const char* kNoSavedGames = "There are no saved games files available";
 inline constexpr const char* kNoSavedGamesCaption = "Please Begin a New Game";
 inline constexpr const char* kCannotCreateGameFile = "Unable to create game file";
@@ -77,6 +79,10 @@ struct ListChange {
 // cannot be read, is not ours, is full or cannot be replaced gives "Unable to create game file".
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                              std::string_view description, CLeagueEngine& engine);
+
+// Appends `entries` as AddSavedGameEntry does each, for a program that has no game open to report
+// through: false, and the list as it was, when it could not take them all.
+bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<SavedGameEntry>& entries);
 
 struct ListDelete : ListChange {
     bool list_now_empty = false;

@@ -1,12 +1,22 @@
 #include "files/startup_loader.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <initializer_list>
 #include <string>
 
 #include "files/atomic_file.h"
+#include "files/index_file.h"
+#include "files/new_league_files.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
+#include "platform/clock.h"
 #include "platform/fatal_error.h"
+#include "platform/progress.h"
 
 namespace elm {
 namespace {
@@ -70,16 +80,82 @@ void ReadUniverse(const RunFolders& folders, StartupResult& r) {
     r.fixed.injuries = ReadInjuries(folders.install / kInjuriesFile);
 }
 
+// The keys of the saved games in `universe` that `listed` does not name: a game file and a record
+// book under an eight-digit key, and no commit of them left unfinished.
+std::vector<std::string> UnlistedSavedGames(const std::filesystem::path& universe,
+                                            const std::vector<SavedGameEntry>& listed) {
+    std::vector<std::string> keys;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(universe, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string key = name.substr(0, kKeyLength);
+        if (name != key + ".fga" || !IsGameKey(key) || FindSavedGame(listed, key)) continue;
+        const std::filesystem::path base = universe / key;
+        std::error_code exists;
+        if (std::filesystem::is_regular_file(SavedGamePath(base, ".frc"), exists) &&
+            !std::filesystem::exists(
+                std::filesystem::symlink_status(CommitRecordPath(SavedGamePath(base, ".fga")), exists)))
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+// A saved game that loads whole but that the list does not name (a new game or a Save As killed
+// between its save and its list entry, or a list whose count was lowered) is listed again, as Save
+// As would describe it on the day it was saved: nothing else would ever offer it to the player.
+void RelistUnlistedSavedGames(const RunFolders& folders, StartupResult& r) {
+    const auto list = ReadSavedGameList(folders.universe / kSavedGameListFileName);
+    std::vector<SavedGameEntry> found;
+    for (const std::string& key : UnlistedSavedGames(folders.universe, list.entries)) {
+        NullProgress progress;
+        const LoadedGame game = ReadSavedGame(folders.universe / key, folders.install, r.fixed, progress);
+        struct stat st {};
+        if (!game.ok() || stat(SavedGamePath(folders.universe / key, ".fga").c_str(), &st) != 0) continue;
+        const int user = game.league->header[CLeagueHeader::UserSchool];
+        const std::string school = SchoolName(*game.league, r.universe.schools, r.universe.cities, user);
+        found.push_back({key, DefaultSaveDescription(school, FixedClock(st.st_mtime))});
+    }
+    if (found.empty() || !AddSavedGameEntries(folders.universe / kSavedGameListFileName, found)) return;
+    r.notices.emplace_back(kSavedGamesRelisted);
+    r.state.saved_games_exist = true;
+}
+
 }  // namespace
+
+UniverseLock::UniverseLock(const std::filesystem::path& universe) {
+    fd_ = open(universe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    alone_ = flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    if (!alone_)
+        while (flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+        }
+}
+
+UniverseLock::~UniverseLock() {
+    if (fd_ >= 0) close(fd_);
+}
+
+void UniverseLock::Share() {
+    if (!alone_) return;
+    while (flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    alone_ = false;
+}
 
 StartupResult StartupLoader::Load() const {
     StartupResult r;
+    r.universe_lock = std::make_shared<UniverseLock>(folders_.universe);
     // A copy of the game killed while saving left its temporary file behind; nothing else
     // would ever remove it.
     RemoveStaleTemporaries(folders_.universe);
+    // Nor would anything remove the game logs and box scores of games a killed run played, which
+    // no index lists; a program still running might yet list its own.
+    if (r.universe_lock->alone()) RemoveUnlistedGameFiles(folders_.universe);
     ReadSettingsAndColours(folders_, r);
     ReadSavedGameListState(folders_, r);
     ReadUniverse(folders_, r);
+    if (r.universe_lock->alone()) RelistUnlistedSavedGames(folders_, r);
+    r.universe_lock->Share();
     r.name_libraries = NameLibraries(folders_.install);
     r.name_counts = ReadNameCounts(r.name_libraries);
     return r;

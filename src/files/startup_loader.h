@@ -3,10 +3,13 @@
 // saved-game list, the names of the league's universe, the fixed tables and the name counts
 // (the first- and last-name libraries stay loaded in name_libraries).
 // The loader either hands back a complete result or throws FatalError with the game's message
-// and caption; it writes nothing.
+// and caption. It writes only to clear away what a program killed in the universe folder left
+// (UniverseLock).
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,27 @@ struct UniverseNames {
     friend bool operator==(const UniverseNames&, const UniverseNames&) = default;
 };
 
+// Every program holds the universe folder, shared, for as long as it runs. A start-up that finds
+// no other program there holds it alone while it clears away what killed runs left: the game
+// logs and box scores no index lists and the saved games the list does not name, which a running
+// program might still be about to list.
+class UniverseLock {
+public:
+    // Takes `universe` alone when no other program holds it, else shared (waiting for a start-up
+    // that holds it alone).
+    explicit UniverseLock(const std::filesystem::path& universe);
+    ~UniverseLock();
+    UniverseLock(const UniverseLock&) = delete;
+    UniverseLock& operator=(const UniverseLock&) = delete;
+    bool alone() const { return alone_; }
+    // Lets other programs start beside this one.
+    void Share();
+
+private:
+    int fd_ = -1;
+    bool alone_ = false;
+};
+
 struct StartupResult {
     Settings settings;
     bool settings_existed = false;
@@ -56,9 +80,11 @@ struct StartupResult {
     // Every school of the open game, regular and elite, made at New Game and Load; the
     // universe's team names above stay the regular schools only.
     TeamNames game_schools;
-    // What the load found cut short in the settings file or the saved-game list and went on
-    // without, for the player (caption kUniverseFileDamagedCaption).
+    // What the load found cut short in the settings file or the saved-game list, or left out of
+    // the list, and went on without, for the player (caption kUniverseFileDamagedCaption).
     std::vector<std::string> notices;
+    // This program's hold on the universe folder, for as long as it runs.
+    std::shared_ptr<UniverseLock> universe_lock;
 };
 
 class StartupLoader {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/test_fault.h"
 #include "season/schedule_template.h"
 
 namespace elm {
@@ -169,6 +170,11 @@ void SchedulingPhase::PlaceGame(int home, int away, int week) {
     h[ScheduleEntry::ConferenceGame] = a[ScheduleEntry::ConferenceGame] = 0;
 }
 
+std::string SchedulingTitle(int year, int stage) {
+    return "Scheduling for " + std::to_string(year) + " season" +
+           (stage > kSchedulingStages ? std::string(" complete") : ", stage " + std::to_string(stage));
+}
+
 std::string SchedulingPhase::Name(int school) const {
     if (school >= 0 && school < names_.count() && !names_.names[static_cast<std::size_t>(school)].empty())
         return names_.names[static_cast<std::size_t>(school)];
@@ -190,9 +196,7 @@ void SchedulingPhase::Refresh() {
     const int u = user();
     const int n = std::clamp(league_.num_schools(), 0, kPairDim);
     view_ = SchedulingView{};
-    view_.title =
-        "Scheduling for " + std::to_string(year) + " season" +
-        (stage() > kSchedulingStages ? std::string(" complete") : ", stage " + std::to_string(stage()));
+    view_.title = SchedulingTitle(year, stage());
     if (u < 0 || u >= n) return;
 
     user_games_ = Games(u);
@@ -376,6 +380,7 @@ std::vector<int> SchedulingPhase::RandomOrder() {
 }
 
 void SchedulingPhase::ResolveStage() {
+    CheckTestFault("scheduling-stage");
     const int n = std::clamp(league_.num_schools(), 0, kPairDim);
     games_.assign(static_cast<std::size_t>(n), 0);
     for (int s = 0; s < n; ++s) games_[static_cast<std::size_t>(s)] = Games(s);

@@ -58,6 +58,9 @@ int SecondAnswerChance(int d, int temperament);
 int RequestSiteType(int d_prime, int r);
 // The site type the requested school sees: home and away swap.
 constexpr int MirrorSiteType(int site_type) { return site_type ^ 1; }
+// The scheduling screen's title in `stage` (1..10) of the phase before `year`'s season ("Scheduling
+// for 2005 season, stage 3"), and once its stages are done ("Scheduling for 2005 season complete").
+std::string SchedulingTitle(int year, int stage);
 // Scheduled-column text of a game from the user's side of its agreement, value 1..4.
 std::string ScheduledText(int value, int year);
 

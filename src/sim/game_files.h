@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/index_file.h"
 #include "sim/game_engine.h"
 #include "sim/game_text.h"
 
@@ -86,8 +87,6 @@ private:
 bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text,
                        GameFileSync* later = nullptr);
 
-inline constexpr const char* kGameLogExtension = ".flg";
-inline constexpr const char* kBoxScoreExtension = ".fbx";
 inline constexpr const char* kFileCreationCaption = "File Creation Error";
 inline constexpr const char* kGameLogNotSaved = "Unable to save game log file. Game log will not be saved.";
 inline constexpr const char* kBoxScoreNotSaved =

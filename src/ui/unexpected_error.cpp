@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/saved_game.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
@@ -12,6 +13,14 @@ namespace {
 
 Prompt* g_prompt = nullptr;
 bool g_ending = false;
+
+// What went wrong and, when no save was being written, that the game on disk is as last saved:
+// what the player needs to know next.
+std::string UnexpectedText(const char* what) {
+    std::string text = fatal::UnexpectedErrorText(what);
+    if (!SaveInProgress()) text += std::string(" ") + kLastSaveUntouched;
+    return text;
+}
 
 }  // namespace
 
@@ -27,9 +36,9 @@ void EndOnUnexpectedError(std::exception_ptr error) {
             text = e.message();
             caption = e.caption();
         } catch (const std::exception& e) {
-            text = fatal::UnexpectedErrorText(e.what());
+            text = UnexpectedText(e.what());
         } catch (...) {
-            text = fatal::UnexpectedErrorText("an error of unknown kind");
+            text = UnexpectedText("an error of unknown kind");
         }
         try {
             if (g_prompt != nullptr)

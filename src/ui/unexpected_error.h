@@ -16,6 +16,10 @@
 
 namespace elm {
 
+// Said after an unexpected error's text when no save was being written at that moment: the
+// program ends without writing anything, so the saved game on disk is as it was last saved.
+inline constexpr const char* kLastSaveUntouched = "Your last save is untouched.";
+
 // Shows what `error` says ("The program stopped on an unexpected error: ..."; a fatal data
 // error with its own text and caption) in the prompt given to the application, or on standard
 // error before there is one, and ends the process with the fatal exit code. Never returns.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
@@ -66,6 +67,15 @@ TEST_F(CliPlayGameTest, AGameFileNumberInUseIsPassedOver) {
     test::WriteBytes(Universe() / "00000001.fbx", {'o', 'l', 'd'});
     test::WriteBytes(Universe() / "00000002.fbx", {'o', 'l', 'd'});
     test::WriteBytes(Universe() / "00000001.flg", {'o', 'l', 'd'});
+    // Another saved game's index files list them.
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.flo", kGameLogIndexTag, 0, 1, "x", engine),
+              IndexAppend::Appended);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.fbo", kBoxScoreIndexTag, i, i + 1, "x", engine),
+                  IndexAppend::Appended);
     const auto run = Cli("play-game 00000001 3 2 --log --box --week 2");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("00000002.flg\n"), std::string::npos) << run.out;

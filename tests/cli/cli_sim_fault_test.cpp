@@ -23,11 +23,12 @@ constexpr const char* kTwoSeasons = "--seed 5 sim 00000001 --seasons 2 --no-logs
 constexpr const char* kUnexpected =
     "Elmsworth: The program stopped on an unexpected error: planted fault in weekly-update\n";
 
-// Plants the weekly update's fault for the elmsworth-cli runs started while it lives.
+// Plants a fault (the weekly update's unless named) for the elmsworth-cli runs started while it
+// lives.
 class PlantedFault {
 public:
-    explicit PlantedFault(int pass) {
-        setenv("ELMSWORTH_TEST_FAULT", ("weekly-update@" + std::to_string(pass)).c_str(), 1);
+    explicit PlantedFault(int pass, const std::string& place = "weekly-update") {
+        setenv("ELMSWORTH_TEST_FAULT", (place + "@" + std::to_string(pass)).c_str(), 1);
     }
     ~PlantedFault() { unsetenv("ELMSWORTH_TEST_FAULT"); }
     PlantedFault(const PlantedFault&) = delete;
@@ -74,6 +75,26 @@ TEST_F(CliSimFaultTest, AFaultInTheSecondSeasonKeepsTheFirstSavedAsItStood) {
     // Saved as a clean run that stops at the same step saves it: the game, its record book, the
     // settings and the saved-game list, byte for byte, and nothing more.
     EXPECT_EQ(Files("failed"), Files("clean"));
+}
+
+// The year's last step runs the ten scheduling stages and then the pre-season processing: a fault
+// in a stage names that stage as the scheduling screen titles it, and the step is put back to the
+// stage it began at.
+TEST_F(CliSimFaultTest, AFaultInASchedulingStageNamesTheStage) {
+    ASSERT_NO_FATAL_FAILURE(CopyHome({kNewLeague}, "home"));
+    test::CliRun failed;
+    {
+        const PlantedFault fault(3, "scheduling-stage");
+        failed = Cli("home", kOneSeason);
+    }
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.err.find("Elmsworth: The program stopped on an unexpected error: planted fault in "
+                              "scheduling-stage\n"
+                              "Simulate Games: the run stopped in Scheduling for 2005 season, stage 3; the "
+                              "league is saved as it stood before Scheduling for 2005 season, stage 1\n"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_NE(failed.out.find("2005\tscheduling\tBegin Scheduling"), std::string::npos) << failed.out;
 }
 
 TEST_F(CliSimFaultTest, AFaultTouchesNoSavedGameWithoutASaveOrBeforeTheFirstStepEnds) {

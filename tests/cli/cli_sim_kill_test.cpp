@@ -207,7 +207,8 @@ TEST_F(CliSimKillTest, KilledRunsNeverHandOutAListedNumberAgain) {
 
 // A run that played weeks and never saved them (as one killed before its save), then settings
 // whose file counters were set back: the next run lists only the games the saved league holds,
-// each once, and never writes over a game's file.
+// each once, never writes over a saved game's file, and takes the unsaved games' files away with
+// their entries.
 TEST_F(CliSimKillTest, OnlySavedGamesAreListedAndNoGameFileIsWrittenTwice) {
     const std::string home = "--home " + Home().string() + " ";
     const fs::path err = folder_.path() / "err";
@@ -233,6 +234,12 @@ TEST_F(CliSimKillTest, OnlySavedGamesAreListedAndNoGameFileIsWrittenTwice) {
 
     const test::CliRun first = test::RunCli(home + "--seed 1 sim 00000001 --weeks 1", err);
     ASSERT_EQ(first.code, 0) << first.err;
+    // The game files of the run that saved, by name.
+    std::map<std::string, std::vector<uint8_t>> saved_files;
+    for (const fs::directory_entry& file : fs::directory_iterator(Universe()))
+        if (file.path().extension() == ".fbx" || file.path().extension() == ".flg")
+            saved_files[file.path().filename().string()] = test::FileBytes(file.path());
+    ASSERT_TRUE(saved_files.count("00000001.fbx") && saved_files.count("00000001.flg"));
     const test::CliRun unsaved = test::RunCli(home + "--seed 2 sim 00000001 --weeks 2 --no-save", err);
     ASSERT_EQ(unsaved.code, 0) << unsaved.err;
     ASSERT_GT(games(unsaved.out), 0);
@@ -240,15 +247,11 @@ TEST_F(CliSimKillTest, OnlySavedGamesAreListedAndNoGameFileIsWrittenTwice) {
     read = ReadSettingsFile(settings_path);
     read.settings.game_log_counter = read.settings.box_score_counter = 1;
     ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, engine));
-    std::map<std::string, std::vector<uint8_t>> written;
-    for (const fs::directory_entry& file : fs::directory_iterator(Universe()))
-        if (file.path().extension() == ".fbx" || file.path().extension() == ".flg")
-            written[file.path().filename().string()] = test::FileBytes(file.path());
-    ASSERT_TRUE(written.count("00000001.fbx") && written.count("00000001.flg"));
     const test::CliRun second = test::RunCli(home + "--seed 3 sim 00000001 --weeks 1", err);
     ASSERT_EQ(second.code, 0) << second.err;
 
-    for (const auto& [name, bytes] : written) EXPECT_EQ(test::FileBytes(Universe() / name), bytes) << name;
+    for (const auto& [name, bytes] : saved_files)
+        EXPECT_EQ(test::FileBytes(Universe() / name), bytes) << name;
     const auto logs = ReadIndexEntries(Universe() / "00000001.flo", kGameLogIndexTag);
     const auto boxes = ReadIndexEntries(Universe() / "00000001.fbo", kBoxScoreIndexTag);
     ASSERT_TRUE(logs && boxes);
@@ -261,10 +264,19 @@ TEST_F(CliSimKillTest, OnlySavedGamesAreListedAndNoGameFileIsWrittenTwice) {
         EXPECT_EQ(entry.description.rfind("Week 03", 0), std::string::npos) << entry.description;
         EXPECT_EQ(ReadBoxScore(Universe() / (entry.number + ".fbx")).description, entry.description);
     }
-    numbers.clear();
+    std::set<std::string> log_numbers;
     for (const IndexEntry& entry : *logs) {
-        EXPECT_TRUE(numbers.insert(entry.number).second) << entry.number << " listed twice";
+        EXPECT_TRUE(log_numbers.insert(entry.number).second) << entry.number << " listed twice";
         EXPECT_EQ(entry.description.rfind("Week 03", 0), std::string::npos) << entry.description;
+    }
+    // The unsaved games' files went with their entries: every game file left is listed.
+    for (const fs::directory_entry& file : fs::directory_iterator(Universe())) {
+        const std::string number = file.path().stem().string();
+        if (file.path().extension() == ".fbx") {
+            EXPECT_EQ(numbers.count(number), 1u) << file.path();
+        } else if (file.path().extension() == ".flg") {
+            EXPECT_EQ(log_numbers.count(number), 1u) << file.path();
+        }
     }
 }
 

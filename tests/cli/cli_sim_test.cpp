@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/settings_file.h"
 #include "support/cli_run.h"
@@ -211,11 +212,15 @@ TEST_F(CliSimTest, PlayGameAndSimNeverReuseAFileNumber) {
     const auto single = Cli("a", "--seed 3 play-game 00000001 5 6 --log --box");
     ASSERT_EQ(single.code, 0) << single.err;
     EXPECT_NE(single.out.find("00000001.flg"), std::string::npos) << single.out;
-    const auto first = test::FileBytes(Universe("a") / "00000001.flg");
     const auto run = Cli("a", "--seed 3 sim 00000001 --weeks 3");
     ASSERT_EQ(run.code, 0) << run.err;
-    // The played game's log is still the one play-game wrote; the week's logs come after it.
-    EXPECT_EQ(test::FileBytes(Universe("a") / "00000001.flg"), first);
+    // The played game's log, which no index lists, went at the run's start; the week's logs come
+    // after its number all the same.
+    EXPECT_FALSE(fs::exists(Universe("a") / "00000001.flg"));
+    const auto logs = ReadIndexEntries(Universe("a") / "00000001.flo", kGameLogIndexTag);
+    ASSERT_TRUE(logs.has_value());
+    ASSERT_FALSE(logs->empty());
+    EXPECT_EQ(logs->front().number, "00000002");
     EXPECT_TRUE(fs::exists(Universe("a") / "00000002.flg"));
     SettingsRead settings = ReadSettingsFile(Universe("a") / kSettingsFileName);
     EXPECT_GT(settings.settings.game_log_counter, 2);

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 #include "engine/league_engine.h"
 #include "files/file_size_limit.h"
@@ -381,6 +382,70 @@ TEST_F(IndexLoadTest, ADamagedIndexIsMendedOrPassedOverAndAWrongTagStillStopsThe
             EXPECT_EQ(test::FileBytes(flo), IndexBytes(kGameLogIndexTag, c.entries, c.entries));
         }
     }
+}
+
+// The games a load cuts off an index take their game logs and box scores with them, unless another
+// saved game's index lists them too (a Save As made after they were played).
+TEST_F(IndexLoadTest, GamesCutOffTakeTheirFilesUnlessAnotherIndexListsThem) {
+    League league = test::PatternedLeague();
+    for (auto& entry : league.schedule) entry = ScheduleEntry{};
+    league.header[CLeagueHeader::Year] = 2004;
+    league.header[CLeagueHeader::Week] = 2;
+    const char* descriptions[] = {"Week 01, 2004 -- AA 03, at BB 00", "Week 02, 2004 -- AA 10, at CC 06",
+                                  "Week 03, 2004 -- BB 17, at DD 13"};
+    const fs::path other = folder.path() / "00000005.flo";
+    ASSERT_EQ(AppendIndexEntry(other, kGameLogIndexTag, 0, 12, descriptions[2], engine),
+              IndexAppend::Appended);
+    for (const auto& [index, tag, text] : {std::tuple{".flo", kGameLogIndexTag, kGameLogExtension},
+                                           std::tuple{".fbo", kBoxScoreIndexTag, kBoxScoreExtension}}) {
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(AppendIndexEntry(SavedGamePath(Base(), index), tag, i, 10 + i, descriptions[i], engine),
+                      IndexAppend::Appended);
+            test::WriteBytes(folder.path() / ("000000" + std::to_string(10 + i) + text), {'g'});
+        }
+        test::WriteBytes(folder.path() / (std::string("00000099") + text), {'x'});  // listed nowhere
+    }
+    const LoadedGame loaded = SaveAndLoad(league);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_EQ(loaded.game_log_count, 1);
+    const std::vector<std::pair<const char*, bool>> expected = {
+        {"00000010.flg", true},  {"00000010.fbx", true},   // held by the saved game
+        {"00000011.flg", false}, {"00000011.fbx", false},  // cut off
+        {"00000012.flg", true},                            // cut off, but another index lists it
+        {"00000012.fbx", false}, {"00000099.flg", true},  {"00000099.fbx", true},  // not the load's to judge
+    };
+    for (const auto& [name, kept] : expected) EXPECT_EQ(fs::exists(folder.path() / name), kept) << name;
+}
+
+// What the start-up clears away: the game logs and box scores no index of the universe lists, and
+// nothing else; nothing at all while an index cannot be read.
+TEST_F(IndexFileTest, UnlistedGameFilesAreRemovedAndNothingElse) {
+    const fs::path universe = folder.path();
+    ASSERT_EQ(AppendIndexEntry(universe / "00000001.flo", kGameLogIndexTag, 0, 1, "Week 01, 2004", engine),
+              IndexAppend::Appended);
+    // An index of a game never saved lists its files too.
+    ASSERT_EQ(AppendIndexEntry(universe / "00000007.fbo", kBoxScoreIndexTag, 0, 2, "Week 01, 2004", engine),
+              IndexAppend::Appended);
+    const std::vector<std::pair<const char*, bool>> files = {
+        {"00000001.flg", true},  {"00000002.fbx", true},   // listed
+        {"00000002.flg", false}, {"00000003.flg", false},  // listed nowhere (a box score is not a log)
+        {"00000004.fbx", false}, {"0000003.flg", true},    // not named by eight digits
+        {".00000004.fbx", true}, {"00000004.fbx.txt", true}, {"notes.txt", true}, {"00000003.fga", true},
+    };
+    for (const auto& [name, kept] : files) test::WriteBytes(universe / name, {'g'});
+    fs::create_directory(universe / "00000005.flg");                                   // not a file of ours
+    fs::create_symlink(universe / "notes.txt", universe / "00000006.fbx");             // nor a link
+    test::WriteBytes(universe / "00000008.flo", IndexBytes(kBoxScoreIndexTag, 1, 1));  // another's tag
+
+    EXPECT_EQ(RemoveUnlistedGameFiles(universe), 0);  // what that index lists is unknown
+    for (const auto& [name, kept] : files) EXPECT_TRUE(fs::exists(universe / name)) << name;
+
+    fs::remove(universe / "00000008.flo");
+    EXPECT_EQ(RemoveUnlistedGameFiles(universe), 3);
+    for (const auto& [name, kept] : files) EXPECT_EQ(fs::exists(universe / name), kept) << name;
+    EXPECT_TRUE(fs::is_directory(universe / "00000005.flg"));
+    EXPECT_TRUE(fs::is_symlink(universe / "00000006.fbx"));
+    EXPECT_EQ(RemoveUnlistedGameFiles(universe / "absent"), 0);
 }
 
 }  // namespace

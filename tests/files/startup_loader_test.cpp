@@ -1,17 +1,23 @@
 #include "files/startup_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/index_file.h"
 #include "files/patterned_league.h"
+#include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "files/status_text.h"
+#include "platform/clock.h"
 #include "platform/fatal_error.h"
+#include "platform/progress.h"
 #include "support/shipped_files.h"
 
 namespace elm {
@@ -89,6 +95,13 @@ TEST_F(StartupLoaderTest, CounterMovesPastTheSavedGames) {
 TEST_F(StartupLoaderTest, CountersOutOfRangeGoOnFromTheFirstFreeNumber) {
     for (const char* name : {"00000001.flg", "00000002.flg", "00000001.fbx", "00000001.fga", "00000002.frc"})
         test::WriteBytes(folders_.universe / name, {1});
+    // The logs and the box score are a game's, listed by its index files.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(
+            AppendIndexEntry(folders_.universe / "00000009.flo", kGameLogIndexTag, i, i + 1, "x", engine_),
+            IndexAppend::Appended);
+    ASSERT_EQ(AppendIndexEntry(folders_.universe / "00000009.fbo", kBoxScoreIndexTag, 0, 1, "x", engine_),
+              IndexAppend::Appended);
     AddGame("00000003");
     struct Case {
         const char* what;
@@ -143,6 +156,91 @@ TEST_F(StartupLoaderTest, FilesCutShortAreReadAndSaid) {
     EXPECT_EQ(r.color_scheme[CColorScheme::ScreenBackground], Rgb(0, 0, 223));
     EXPECT_TRUE(r.state.saved_games_exist);
     EXPECT_EQ(r.settings.saved_game_counter, 5);  // past the whole entry
+}
+
+// The game logs and box scores that no index lists (a run killed after its games) go at the next
+// start, but only when no other program is running: one that is might be about to list its own.
+TEST_F(StartupLoaderTest, GameFilesNoIndexListsGoWhenNoOtherProgramRuns) {
+    std::optional<StartupResult> running = Load();
+    ASSERT_EQ(AppendIndexEntry(folders_.universe / "00000003.flo", kGameLogIndexTag, 0, 1, "x", engine_),
+              IndexAppend::Appended);
+    for (const char* name : {"00000001.flg", "00000002.flg", "00000002.fbx"})
+        test::WriteBytes(folders_.universe / name, {1});
+    Load();
+    EXPECT_TRUE(fs::exists(folders_.universe / "00000002.flg"));
+    EXPECT_TRUE(fs::exists(folders_.universe / "00000002.fbx"));
+    running.reset();
+    Load();
+    EXPECT_TRUE(fs::exists(folders_.universe / "00000001.flg"));
+    EXPECT_FALSE(fs::exists(folders_.universe / "00000002.flg"));
+    EXPECT_FALSE(fs::exists(folders_.universe / "00000002.fbx"));
+}
+
+// A whole saved game that the list does not name (a new game killed between its save and its list
+// entry, or a list whose count was lowered) is listed again at start, described as Save As offers
+// it on the day the game was saved, and the start says so; a game that is not whole is left as it
+// is, and so is every game while another program runs.
+TEST_F(StartupLoaderTest, AWholeSavedGameTheListLeavesOutIsListedAgain) {
+    League league = test::PatternedLeague();
+    league.fixed = Load().fixed;
+    league.header[CLeagueHeader::UserSchool] = 0;
+    league.school(0)[SchoolRecord::HomeCity] = 2;  // the elite schools are named after their cities
+    test::WriteMatchingHighSchoolFile(folders_.install, league);
+    NullProgress progress;
+    const fs::path base = folders_.universe / "00000002";
+    const std::time_t saved_on = 1100000000;  // Tue Nov  9 2004
+    auto save = [&] {
+        ASSERT_TRUE(SaveGameFile(league, base, engine_, prompt_, progress).record_book_written);
+        const timeval times[2] = {{saved_on, 0}, {saved_on, 0}};
+        ASSERT_EQ(utimes(SavedGamePath(base, ".fga").c_str(), times), 0);
+    };
+    const std::string description =
+        Load().universe.cities.names[1] + " on " + RecordDateText(FixedClock(saved_on));
+    const fs::path list = folders_.universe / "zebrun.fff";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::vector<SavedGameEntry> listed;
+    };
+    const Case cases[] = {
+        {"no list yet", [] {}, {{"00000002", description}}},
+        {"another game listed", [&] { AddGame("00000001"); }, {{"00000001", "x"}, {"00000002", description}}},
+        {"the count lowered",
+         [&] {
+             AddGame("00000002");
+             auto bytes = test::FileBytes(list);
+             bytes[16] = 0;
+             test::WriteBytes(list, bytes);
+         },
+         {{"00000002", description}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& path : {list, SavedGamePath(base, ".fga"), SavedGamePath(base, ".frc")})
+            fs::remove(path);
+        std::optional<StartupResult> running = Load();  // another program, running all along
+        ASSERT_NO_FATAL_FAILURE(save());
+        c.make();
+        {
+            const auto r = Load();
+            EXPECT_EQ(ReadSavedGameList(list).entries.size() + 1, c.listed.size());
+        }
+        running.reset();
+        const auto r = Load();
+        EXPECT_EQ(ReadSavedGameList(list).entries, c.listed);
+        EXPECT_EQ(r.notices, std::vector<std::string>{kSavedGamesRelisted});
+        EXPECT_TRUE(r.state.saved_games_exist);
+        EXPECT_TRUE(Load().notices.empty());  // listed once
+    }
+
+    // Half a pair, or a game file that does not load, stays out of the list.
+    fs::remove(list);
+    fs::remove(SavedGamePath(base, ".frc"));
+    test::WriteBytes(folders_.universe / "00000005.fga", {'G', 'a', 'm', 'e'});
+    test::WriteBytes(folders_.universe / "00000005.frc", {'R', 'e', 'c'});
+    EXPECT_TRUE(Load().notices.empty());
+    EXPECT_FALSE(fs::exists(list));
+    EXPECT_TRUE(fs::exists(folders_.universe / "00000005.fga"));
 }
 
 TEST_F(StartupLoaderTest, EmptiedListMeansNoSavedGames) {

@@ -58,35 +58,48 @@ std::map<std::string, std::string> FilesOf(const fs::path& folder) {
     return files;
 }
 
+// What a child prints of the message box, and answers it.
+void AnswerTheMessageBox() {
+    test::WhenOpen<QMessageBox>([](QMessageBox& box) {
+        std::printf("%s%s | %s\n", kShownMark, box.windowTitle().toStdString().c_str(),
+                    box.text().toStdString().c_str());
+        std::fflush(stdout);
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+// A child's window over its parent's folders with the parent's saved game open, its own message
+// box showing the errors, and the fault planted at `place`.
+struct ChildWindow {
+    explicit ChildWindow(const char* place) : shell(Folders(), 1), message_box(shell.frame.get()) {
+        CMainFrame& frame = *shell.frame;
+        frame.game_files().SetChooser(std::make_unique<test::NewGameChooser>());
+        shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);  // the week's recruiting goes ahead
+        frame.show();
+        frame.Action(cmd::kLoadGame)->trigger();
+        static_cast<CGuardedApplication*>(QCoreApplication::instance())->SetPrompt(&message_box);
+        ArmTestFault(place);
+    }
+    static RunFolders Folders() {
+        RunFolders folders;
+        folders.install = qgetenv(kInstallVariable).toStdString();
+        folders.universe = qgetenv(kUniverseVariable).toStdString();
+        return folders;
+    }
+    test::Shell shell;
+    QtPrompt message_box;
+};
+
 // The child: opens the parent's saved game, plants the fault and plays the week with a click on
 // Simulate Entire Week. It ends inside the click; reaching the end of the test is a failure.
 TEST(UnexpectedErrorInTheWindow, DISABLED_ChildPlaysIntoThePlantedFault) {
-    const QByteArray install = qgetenv(kInstallVariable);
-    const QByteArray universe = qgetenv(kUniverseVariable);
-    ASSERT_FALSE(install.isEmpty() || universe.isEmpty()) << "run by PlantedFaultInTheWeek only";
-    RunFolders folders;
-    folders.install = install.toStdString();
-    folders.universe = universe.toStdString();
-    test::Shell shell(folders, 1);
-    CMainFrame& frame = *shell.frame;
-    frame.game_files().SetChooser(std::make_unique<test::NewGameChooser>());
-    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);  // the week's recruiting goes ahead
-    frame.show();
-    frame.Action(cmd::kLoadGame)->trigger();
-    ASSERT_TRUE(shell.view().game_open());
-
-    // The program's own message box shows the error.
-    QtPrompt message_box(&frame);
-    static_cast<CGuardedApplication*>(QCoreApplication::instance())->SetPrompt(&message_box);
-    ArmTestFault("weekly-update");
+    ASSERT_FALSE(qgetenv(kInstallVariable).isEmpty()) << "run by PlantedFaultInTheWeek only";
+    ChildWindow child("weekly-update");
+    CMainFrame& frame = *child.shell.frame;
+    ASSERT_TRUE(child.shell.view().game_open());
     test::WhenOpen<CWeekDlg>(
         [](CWeekDlg& week) {
-            test::WhenOpen<QMessageBox>([](QMessageBox& box) {
-                std::printf("%s%s | %s\n", kShownMark, box.windowTitle().toStdString().c_str(),
-                            box.text().toStdString().c_str());
-                std::fflush(stdout);
-                QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
-            });
+            AnswerTheMessageBox();
             QTest::mouseClick(week.button(CWeekDlg::kSimulateWeek), Qt::LeftButton);
         },
         60000);
@@ -94,53 +107,93 @@ TEST(UnexpectedErrorInTheWindow, DISABLED_ChildPlaysIntoThePlantedFault) {
     ADD_FAILURE() << "the program went on after the planted fault";
 }
 
-TEST(UnexpectedErrorInTheWindow, PlantedFaultInTheWeekShowsItsMessageAndEndsWithTheSaveUntouched) {
-    test::Shell shell;
-    CMainFrame& frame = *shell.frame;
-    frame.game_files().SetChooser(std::make_unique<test::NewGameChooser>());
-    frame.show();
-    frame.Action(cmd::kNewGame)->trigger();
-    ASSERT_TRUE(shell.view().game_open());
-    frame.Action(cmd::kSaveGame)->trigger();
-    ASSERT_TRUE(shell.view().view_state().named);
-    const std::map<std::string, std::string> saved = FilesOf(shell.folders.universe);
+// The child: opens the parent's saved game, plants the fault in the save and saves it with Game /
+// Save Game. It ends inside the save.
+TEST(UnexpectedErrorInTheWindow, DISABLED_ChildSavesIntoThePlantedFault) {
+    ASSERT_FALSE(qgetenv(kInstallVariable).isEmpty()) << "run by PlantedFaultInTheSave only";
+    ChildWindow child("save-game");
+    ASSERT_TRUE(child.shell.view().game_open());
+    AnswerTheMessageBox();
+    child.shell.frame->Action(cmd::kSaveGame)->trigger();
+    ADD_FAILURE() << "the program went on after the planted fault";
+}
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kInstallVariable),
-                       QString::fromStdString(shell.folders.install.string()));
-    environment.insert(QString::fromLatin1(kUniverseVariable),
-                       QString::fromStdString(shell.folders.universe.string()));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=UnexpectedErrorInTheWindow.DISABLED_ChildPlaysIntoThePlantedFault"),
-         QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(child.waitForFinished(100000));
-    const std::string output = child.readAll().toStdString();
+// A window with a new game saved, and a child run of this program over its folders.
+class UnexpectedErrorTest : public ::testing::Test {
+protected:
+    UnexpectedErrorTest() {
+        CMainFrame& frame = *shell_.frame;
+        frame.game_files().SetChooser(std::make_unique<test::NewGameChooser>());
+        frame.show();
+        frame.Action(cmd::kNewGame)->trigger();
+        frame.Action(cmd::kSaveGame)->trigger();
+        saved_ = FilesOf(shell_.folders.universe);
+    }
+    bool Saved() { return shell_.view().view_state().named; }
+    std::string Key() { return shell_.view().names().current_base.filename().string(); }
 
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(child.exitCode(), kFatalExitCode) << output;
+    // Runs the child test `name`; its exit code, and what it printed.
+    std::pair<int, std::string> RunChild(const char* name) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kInstallVariable),
+                           QString::fromStdString(shell_.folders.install.string()));
+        environment.insert(QString::fromLatin1(kUniverseVariable),
+                           QString::fromStdString(shell_.folders.universe.string()));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=UnexpectedErrorInTheWindow.") + QString::fromLatin1(name),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        if (!child.waitForFinished(100000)) return {-1, "the child did not end"};
+        const std::string output = child.readAll().toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(output.find("the program went on"), std::string::npos) << output;
+        return {child.exitCode(), output};
+    }
+    // Every file of the game as saved that is not written in play, as it was.
+    void ExpectTheSaveAsItWas(const std::set<std::string>& written_in_play) {
+        const std::map<std::string, std::string> after = FilesOf(shell_.folders.universe);
+        for (const auto& [name, bytes] : saved_) {
+            if (written_in_play.count(name) != 0) continue;
+            const auto found = after.find(name);
+            ASSERT_NE(found, after.end()) << name << " is gone";
+            EXPECT_TRUE(found->second == bytes) << name << " has changed";
+        }
+        EXPECT_TRUE(saved_.count(Key() + ".fga") != 0) << "the game was saved under " << Key();
+    }
+
+    test::Shell shell_;
+    std::map<std::string, std::string> saved_;
+};
+
+// The message box says what went wrong and, since nothing was being saved, that the last save
+// is untouched.
+TEST_F(UnexpectedErrorTest, PlantedFaultInTheWeekShowsItsMessageAndEndsWithTheSaveUntouched) {
+    ASSERT_TRUE(Saved());
+    const auto [code, output] = RunChild("DISABLED_ChildPlaysIntoThePlantedFault");
+    EXPECT_EQ(code, kFatalExitCode) << output;
     EXPECT_NE(output.find(std::string(kShownMark) + fatal::kUnexpectedCaption + " | " +
-                          fatal::UnexpectedErrorText("planted fault in weekly-update")),
+                          fatal::UnexpectedErrorText("planted fault in weekly-update") + " " +
+                          kLastSaveUntouched + "\n"),
               std::string::npos)
         << output;
-    EXPECT_EQ(output.find("the program went on"), std::string::npos) << output;
-
     // Nothing of the game as saved has changed. The week's games wrote what they always write as
     // they are played: their logs, their entries in the game's index files (a load drops those
     // past the save) and the settings file's counters kept ahead of the logs' numbers.
-    const std::string key = shell.view().names().current_base.filename().string();
-    const std::set<std::string> written_by_the_week = {kSettingsFileName, key + ".flo", key + ".fbo"};
-    const std::map<std::string, std::string> after = FilesOf(shell.folders.universe);
-    for (const auto& [name, bytes] : saved) {
-        if (written_by_the_week.count(name) != 0) continue;
-        const auto found = after.find(name);
-        ASSERT_NE(found, after.end()) << name << " is gone";
-        EXPECT_TRUE(found->second == bytes) << name << " has changed";
-    }
-    EXPECT_TRUE(saved.count(key + ".fga") != 0) << "the game was saved under " << key;
+    ExpectTheSaveAsItWas({kSettingsFileName, Key() + ".flo", Key() + ".fbo"});
+}
+
+// An error in the middle of a save cannot promise the save is as it was: the message says only
+// what went wrong.
+TEST_F(UnexpectedErrorTest, PlantedFaultInASaveDoesNotSayTheSaveIsUntouched) {
+    ASSERT_TRUE(Saved());
+    const auto [code, output] = RunChild("DISABLED_ChildSavesIntoThePlantedFault");
+    EXPECT_EQ(code, kFatalExitCode) << output;
+    EXPECT_NE(output.find(std::string(kShownMark) + fatal::kUnexpectedCaption + " | " +
+                          fatal::UnexpectedErrorText("planted fault in save-game") + "\n"),
+              std::string::npos)
+        << output;
 }
 
 }  // namespace
