@@ -48,7 +48,9 @@ void GameFileCommands::NewGame() {
     if (!choices) return;
     if (view.game_open() && !frame_.prompt().YesNo(kNewGameConfirmText, kNewGameConfirmCaption)) return;
 
-    // The old game is given up; the new one is open and unnamed while it is built.
+    // The old game is given up, and another program may open it; the new one is open and unnamed
+    // while it is built.
+    commands_.ReleaseGame();
     auto league = std::make_unique<League>();
     League& built = *league;
     view.OpenGame(std::move(league));

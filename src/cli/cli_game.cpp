@@ -6,6 +6,7 @@
 
 #include "career/career_rules.h"
 #include "files/saved_game_list.h"
+#include "files/settings_file.h"
 
 namespace elm::cli {
 
@@ -25,6 +26,8 @@ std::unique_ptr<League> CliGame::Load(const std::string& key) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, kGameMissing);
         return nullptr;
     }
+    // Held to the end of the command, past its last save; both files of the pair are read under it.
+    if (!commands_.HoldGame(key, kGameLoadErrorCaption)) return nullptr;
     auto loaded = ReadSavedGame(folders_.universe / key, folders_.install, startup_.fixed, progress_);
     if (!loaded.ok()) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, loaded.message.c_str());
@@ -36,6 +39,13 @@ std::unique_ptr<League> CliGame::Load(const std::string& key) {
     box_score_count_ = loaded.box_score_count;
     RecomputeCoachPerformanceAfterLoad(*loaded.league);
     return std::move(loaded.league);
+}
+
+bool CliGame::WriteSettings(const Settings& settings, CLeagueEngine& engine) {
+    const auto path = commands_.settings_path();
+    if (WriteSettingsFile(settings, path, engine)) return true;
+    std::fprintf(stderr, "%s: %s\n", kSettingsNotWrittenCaption, SettingsNotWrittenText(path).c_str());
+    return false;
 }
 
 int UsageError(const char* usage) {

@@ -33,9 +33,14 @@ public:
     Progress& progress() { return progress_; }
     const Clock& clock() const { return clock_; }
 
-    // Loads the saved game `key` into a fresh league; on failure prints "Game Load Error: ..."
-    // and returns null.
+    // Loads the saved game `key` into a fresh league, holding it (SavedGameCommands::HoldGame)
+    // until the command ends; on failure (also when another program holds it) prints
+    // "Game Load Error: ..." and returns null.
     std::unique_ptr<League> Load(const std::string& key);
+    // Writes `settings` over the settings file; when the system does not replace it, names the
+    // file on standard error and returns false (its old counters stay, and the next run passes
+    // over the files this one wrote).
+    bool WriteSettings(const Settings& settings, CLeagueEngine& engine);
     // Entries of the last loaded game's game-log and box-score index files.
     int32_t game_log_count() const { return game_log_count_; }
     int32_t box_score_count() const { return box_score_count_; }

@@ -167,7 +167,7 @@ int RunOptions(const CliContext& context, const CliArgs& args) {
     const auto saved =
         SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
     if (!saved.game_written || !saved.record_book_written) return 1;
-    if (!WriteSettingsFile(settings, game.commands().settings_path(), engine)) return 1;
+    if (!game.WriteSettings(settings, engine)) return 1;
     PrintOptions(settings.options);
     return 0;
 }

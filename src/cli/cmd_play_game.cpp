@@ -134,7 +134,7 @@ int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, 
         after.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = after.game_log_counter;
         settings.box_score_counter = after.box_score_counter;
-        WriteSettingsFile(settings, game.commands().settings_path(), week.engine());
+        game.WriteSettings(settings, week.engine());
     }
     // The visitor's schedule line of the week holds the score.
     const ScheduleEntry& e = league.schedule_entry(request.visitor, played_week);
@@ -227,7 +227,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     if (request.box_score)
         WriteText(folder, kBoxScoreExtension, settings.box_score_counter, result.box_score,
                   kBoxScoreNotSaved);
-    if (!(settings == before)) WriteSettingsFile(settings, game.commands().settings_path(), engine);
+    if (!(settings == before)) game.WriteSettings(settings, engine);
     std::printf("%s\n", FinalScoreLine(result, visitor, home).c_str());
     return 0;
 }

@@ -209,8 +209,7 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const
                                           : PlayToEndSeason(league, week, advanced_any, in_play);
     FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
     Settings& settings = game.startup().settings;
-    if (TakeBackWeekCounters(week, setup, settings))
-        WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
+    if (TakeBackWeekCounters(week, setup, settings)) game.WriteSettings(settings, game.engine());
     return failure;
 }
 
@@ -419,7 +418,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         setup.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = setup.game_log_counter;
         settings.box_score_counter = setup.box_score_counter;
-        WriteSettingsFile(settings, game.commands().settings_path(), engine);
+        game.WriteSettings(settings, engine);
     }
     header.option(GameOptions::PresidentHiresStaff) = own_staff_option;
     bool saved = true;

@@ -10,6 +10,7 @@
 #include "cli/staff_kinds.h"
 #include "files/new_league_files.h"
 #include "files/settings_file.h"
+#include "platform/fatal_error.h"
 #include "season/scheduling_phase.h"
 
 namespace elm::cli {
@@ -118,8 +119,12 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     game.startup().state.named = true;
     game.startup().names.current_base = game.commands().BaseOf(key);
     if (run_options_.save) services_.save_game = [&game](const League& l) { game.commands().SaveGame(&l); };
+    // A year end whose head-coach records cannot be kept fails as a year end does: the run takes
+    // the step back.
     services_.write_settings = [&game](const Settings& settings) {
-        WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
+        const auto path = game.commands().settings_path();
+        if (!WriteSettingsFile(settings, path, game.engine()))
+            throw FatalError(SettingsNotWrittenText(path), kSettingsNotWrittenCaption);
     };
 }
 
@@ -164,7 +169,16 @@ OffSeasonRun::Step OffSeasonRun::EndSeason() {
     // The year end clears the schedule for the coming season: the line shows the record of the
     // season it closed.
     const std::string finished = UserRecordText(league_);
-    const StageResult r = OnEndSeason(league_, services_);
+    // A year end taken back takes its head-coach records back with it.
+    Settings& settings = game_.startup().settings;
+    const auto records = settings.gm_records;
+    StageResult r;
+    try {
+        r = OnEndSeason(league_, services_);
+    } catch (...) {
+        settings.gm_records = records;
+        throw;
+    }
     if (!r.ran) return {"", "Confirm Season End: the season did not end"};
     year_ended_ = true;
     PrintLine("End Season", finished);

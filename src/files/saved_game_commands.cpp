@@ -38,7 +38,29 @@ SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, Vie
       prompt_(prompt),
       progress_(progress) {}
 
-void SavedGameCommands::WriteSettings() { WriteSettingsFile(settings_, settings_path(), engine_); }
+bool SavedGameCommands::WriteSettings() {
+    if (WriteSettingsFile(settings_, settings_path(), engine_)) return true;
+    prompt_.Message(SettingsNotWrittenText(settings_path()) + " " + kSettingsKeptText,
+                    kSettingsNotWrittenCaption, PromptIcon::Error);
+    return false;
+}
+
+std::optional<GameLock> SavedGameCommands::TakeLock(std::string_view key, const char* caption) {
+    if (open_game_lock_.held() && open_game_lock_.key() == key) return GameLock();
+    auto lock = GameLock::Take(folders_.universe, key);
+    if (!lock) prompt_.Message(GameOpenElsewhereText(key), caption);
+    return lock;
+}
+
+void SavedGameCommands::Adopt(GameLock& lock) {
+    if (lock.held()) open_game_lock_ = std::move(lock);
+}
+
+bool SavedGameCommands::HoldGame(std::string_view key, const char* caption) {
+    auto lock = TakeLock(key, caption);
+    if (lock) Adopt(*lock);
+    return lock.has_value();
+}
 
 SaveResult SavedGameCommands::SaveGame(const League* league) {
     if (!state_.game_open || !league) return SaveResult::NoGame;
@@ -88,6 +110,8 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
         prompt_.Message(can_add.message, can_add.caption);
         return SaveResult::Failed;
     }
+    auto lock = TakeLock(key, kSaveGameErrorCaption);
+    if (!lock) return SaveResult::Failed;
     const auto before = ReadSavedGameList(list_path());
     const bool key_was_listed = FindSavedGame(before.entries, key).has_value();
     // Takes the files of the new key away again when the save does not complete: unlisted,
@@ -114,6 +138,7 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
         return give_up();
     }
 
+    Adopt(*lock);
     names_.current_base = names_.next_base;
     // The game id is the key the game is stored under, so the head-coach records of one
     // career always name the saved game they came from.
@@ -148,12 +173,16 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
                                          PromptIcon::Exclamation}) != PromptAnswer::Yes)
         return LoadResult::Cancelled;
 
+    // Both files of the pair are read under the lock: no other program replaces them meanwhile.
+    auto lock = TakeLock(key, kGameLoadErrorCaption);
+    if (!lock) return LoadResult::Failed;
     const fs::path base = BaseOf(key);
     auto loaded = ReadSavedGame(base, folders_.install, fixed_, progress_);
     if (!loaded.ok()) {
         prompt_.Message(loaded.message, kGameLoadErrorCaption);
         return LoadResult::Failed;
     }
+    Adopt(*lock);
     for (const std::string& notice : loaded.notices) prompt_.Message(notice, kIndexDamagedCaption);
     open_league = std::move(loaded.league);
     names_.current_base = base;
@@ -189,6 +218,9 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
         prompt_.Message(kCannotAlterList, kDeleteGameErrorCaption);
         return result;
     }
+    // Held for the deletion, and let go with the game (the open game's own too).
+    auto lock = TakeLock(key, kDeleteGameErrorCaption);
+    if (!lock) return result;
     const auto removed = DeleteSavedGameEntry(list_path(), *index, engine_);
     if (!removed.ok) {
         if (!removed.message.empty()) prompt_.Message(removed.message, removed.caption);
@@ -216,6 +248,7 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
 
     if (result.list_now_empty) state_.saved_games_exist = false;
     if (result.deleted_open_game) {
+        ReleaseGame();
         state_.named = false;
         if (!fs::exists(SavedGamePath(names_.current_base, ".flo"))) state_.game_log_count = 0;
         if (!fs::exists(SavedGamePath(names_.current_base, ".fbo"))) state_.box_score_count = 0;

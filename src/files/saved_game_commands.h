@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/league.h"
+#include "files/game_lock.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
 #include "files/universe_files.h"
@@ -64,6 +65,13 @@ public:
     std::filesystem::path settings_path() const { return folders_.universe / kSettingsFileName; }
     std::filesystem::path BaseOf(std::string_view key) const { return folders_.universe / std::string(key); }
 
+    // The open game is held (GameLock) from its load or its Save As until another game is loaded,
+    // a new one begun (ReleaseGame) or these commands end: no other program loads, saves or
+    // deletes it meanwhile. HoldGame holds `key` from now on; false, after telling the player under
+    // `caption`, when another program has it (the game held before is then still held).
+    bool HoldGame(std::string_view key, const char* caption);
+    void ReleaseGame() { open_game_lock_.Release(); }
+
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
     SaveResult SaveGame(const League* league);
 
@@ -71,7 +79,8 @@ public:
     // to the next key, writes the game under it, records the list entry last, then moves the
     // counter on and writes the settings. Failed (the player has been told) when the list
     // cannot take the entry or the game's files could not be written; the new key's files are
-    // removed again then, and the game, the counter and the settings stay as they were.
+    // removed again then, and the game, the counter and the settings stay as they were. A key
+    // another program holds is refused before anything is written.
     SaveResult SaveGameAs(const League& league, std::string_view description);
 
     // The list the Load and Delete screens offer. nullopt (after telling the player) when there
@@ -79,15 +88,18 @@ public:
     std::optional<std::vector<SavedGameEntry>> ListForLoad();
 
     // Game / Load Game with the chosen key. An open game is given up only after the player says
-    // Yes and only when the saved game loads: a damaged file leaves the open game as it was.
+    // Yes and only when the saved game loads: a damaged file, or a game another program holds,
+    // leaves the open game as it was.
     LoadResult LoadGame(std::string_view key, std::unique_ptr<League>& open_league);
 
     // Game / Delete Game with the chosen key, after the player confirmed. Removes the list
-    // entry and the game's files; with `with_logs` also its game logs and box scores.
+    // entry and the game's files; with `with_logs` also its game logs and box scores. A game
+    // another program holds is refused and left whole.
     DeleteResult DeleteGame(std::string_view key, bool with_logs);
 
-    // Writes the settings file (fatal when it cannot be created).
-    void WriteSettings();
+    // Writes the settings file (fatal when it cannot be created). When the system does not
+    // replace it the player is told, and the settings kept in the program go with the next write.
+    bool WriteSettings();
 
     // The program's name tables: a loaded game makes its table of every school's name from the
     // regular schools' names and, for its elite schools, the names of their home cities.
@@ -99,6 +111,11 @@ public:
     }
 
 private:
+    // The lock of `key` for a game about to be opened: an empty lock when it is the open game's
+    // own, nullopt (after telling the player under `caption`) when another program has it.
+    std::optional<GameLock> TakeLock(std::string_view key, const char* caption);
+    // The open game's lock from now on, when `lock` holds one.
+    void Adopt(GameLock& lock);
     bool CopyIndexFile(const char* extension);  // true when a copy was written
     // `counter`, or the first number after it (within the eight digits) that names no saved
     // game: neither the list nor the universe folder's files, which the next Save As would
@@ -118,6 +135,7 @@ private:
     const TeamNames* regular_schools_ = nullptr;
     const CityNames* city_names_ = nullptr;
     TeamNames* game_schools_ = nullptr;
+    GameLock open_game_lock_;
 };
 
 // A loaded game's eight elite schools (the last eight of the school table) carry the names and

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/file_read.h"
+#include "platform/test_fault.h"
 
 namespace elm {
 namespace {
@@ -79,6 +80,10 @@ Settings ReadBody(DataFileReader& r, std::size_t size, bool with_time_management
 
 }  // namespace
 
+std::string SettingsNotWrittenText(const std::filesystem::path& path) {
+    return "The settings file " + path.string() + " could not be written.";
+}
+
 std::string RecordDateText(const Clock& clock) {
     const std::string now = clock.CtimeText();  // "Www Mmm dd hh:mm:ss yyyy"
     return now.substr(0, 10) + ", " + now.substr(20, 4);
@@ -127,7 +132,8 @@ bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& pa
     for (const auto c : settings.custom_colors.components) w.Word(c);
     for (const auto t : settings.time_management) w.Word(t);
     w.Flush();
-    return file.Commit(w.ok());
+    // A test stops the file taking its name here, as a refused sync or rename would.
+    return file.Commit(w.ok() && !TestFaultFires("settings-file"));
 }
 
 }  // namespace elm

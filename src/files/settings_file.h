@@ -25,6 +25,13 @@ inline constexpr const char* kSettingsCutShort =
 inline constexpr const char* kSettingsCounterOutOfRange =
     "A file counter in the settings file was out of range. It goes on from the first number that "
     "names no file.";
+// A settings file that could not be replaced (a write, sync or rename the system refused): the old
+// file stays as it was.
+inline constexpr const char* kSettingsNotWrittenCaption = "Settings File Error";
+std::string SettingsNotWrittenText(const std::filesystem::path& path);
+// What the desktop program adds: nothing it was to hold is lost while the program runs.
+inline constexpr const char* kSettingsKeptText =
+    "The program keeps its settings and writes them again with the next change.";
 // The caption of what start-up found damaged in the universe's own files and went on without.
 inline constexpr const char* kUniverseFileDamagedCaption = "Data File Warning";
 
@@ -86,8 +93,9 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& path);
 
 // Rewrites the settings file whole, always as the current version. The new file replaces the
 // old one only when every byte was written; a full disk shows "Disk Full" through the engine
-// (once per engine) and leaves the old file as it was. Returns whether the file was replaced.
-// A file that cannot be created at all is fatal.
+// (once per engine) and leaves the old file as it was. Returns whether the file was replaced; the
+// caller tells the player when it was not (SettingsNotWrittenText). A file that cannot be created
+// at all is fatal.
 bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CLeagueEngine& engine);
 
 }  // namespace elm

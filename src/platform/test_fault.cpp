@@ -40,11 +40,14 @@ void ArmTestFault(std::string_view place, int count) {
     seam.count = place.empty() ? 0 : (count > 0 ? count : 1);
 }
 
-void CheckTestFault(std::string_view place) {
+bool TestFaultFires(std::string_view place) {
     Seam& seam = TheSeam();
-    if (seam.count == 0 || seam.place != place) return;
-    if (--seam.count > 0) return;
-    throw std::out_of_range("planted fault in " + std::string(place));
+    if (seam.count == 0 || seam.place != place) return false;
+    return --seam.count == 0;
+}
+
+void CheckTestFault(std::string_view place) {
+    if (TestFaultFires(place)) throw std::out_of_range("planted fault in " + std::string(place));
 }
 
 }  // namespace elm

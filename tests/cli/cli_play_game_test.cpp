@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/league_engine.h"
 #include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
 #include "files/saved_game_list.h"
+#include "files/settings_file.h"
 #include "files/startup_loader.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
@@ -82,6 +85,28 @@ TEST_F(CliPlayGameTest, AGameFileNumberInUseIsPassedOver) {
     EXPECT_NE(run.out.find("00000003.fbx\n"), std::string::npos) << run.out;
     for (const char* name : {"00000001.fbx", "00000002.fbx", "00000001.flg"})
         EXPECT_EQ(test::FileBytes(Universe() / name), std::vector<uint8_t>({'o', 'l', 'd'})) << name;
+}
+
+// A settings file that cannot be written keeps its old counters: the run names it, and the next
+// run passes over the files this one wrote.
+TEST_F(CliPlayGameTest, ASettingsFileThatCannotBeWrittenIsNamedAndNoFileIsWrittenOver) {
+    const fs::path settings = Universe() / kSettingsFileName;
+    const auto settings_before = test::FileBytes(settings);
+    setenv("ELMSWORTH_TEST_FAULT", "settings-file@1", 1);
+    const auto run = Cli("play-game 00000001 3 2 --log --week 2");
+    unsetenv("ELMSWORTH_TEST_FAULT");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find(std::string(kSettingsNotWrittenCaption) + ": " + SettingsNotWrittenText(settings)),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(test::FileBytes(settings), settings_before);
+    const auto log = test::FileBytes(Universe() / "00000001.flg");
+    ASSERT_FALSE(log.empty());
+
+    const auto again = Cli("play-game 00000001 3 2 --log --week 4");
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_NE(again.out.find("00000002.flg\n"), std::string::npos) << again.out;
+    EXPECT_EQ(test::FileBytes(Universe() / "00000001.flg"), log);
 }
 
 TEST_F(CliPlayGameTest, UsageErrors) {

@@ -9,6 +9,7 @@
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "platform/test_fault.h"
 
 namespace elm {
 namespace {
@@ -290,6 +291,60 @@ TEST(CounterPastSavedGames, MovesPastTheHighestKey) {
     EXPECT_EQ(CounterPastSavedGames(1, {}), 1);
     EXPECT_EQ(CounterPastSavedGames(1, {{"00000004", ""}, {"00000002", ""}}), 5);
     EXPECT_EQ(CounterPastSavedGames(9, {{"00000004", ""}}), 9);
+}
+
+// The open game is held from its Save As or its load until another is opened: another program
+// can neither load it nor delete it, and a game another program holds is refused in turn with the
+// open game left as it was.
+TEST_F(SavedGameCommandsTest, TheOpenGameIsHeldUntilAnotherIsOpened) {
+    SetGameLockWait(std::chrono::milliseconds(0));
+    const auto held_elsewhere = [&](const std::string& key) {
+        return !GameLock::Take(folders_.universe, key);
+    };
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
+    const std::string first = names_.current_base.filename().string();
+    EXPECT_TRUE(held_elsewhere(first));
+    ASSERT_EQ(commands_.SaveGameAs(league_, "second"), SaveResult::Saved);
+    const std::string second = names_.current_base.filename().string();
+    EXPECT_TRUE(held_elsewhere(second));
+    EXPECT_FALSE(held_elsewhere(first)) << "let go for the game saved under a new number";
+
+    auto open = std::make_unique<League>(league_);
+    const League* before = open.get();
+    {
+        auto other = GameLock::Take(folders_.universe, first);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(commands_.LoadGame(first, open), LoadResult::Failed);
+        EXPECT_EQ(open.get(), before);
+        EXPECT_EQ(prompt_.asked().back().text, GameOpenElsewhereText(first));
+        EXPECT_EQ(prompt_.asked().back().caption, kGameLoadErrorCaption);
+        EXPECT_FALSE(commands_.DeleteGame(first, false).ok);
+        EXPECT_EQ(prompt_.asked().back().text, GameOpenElsewhereText(first));
+        EXPECT_EQ(prompt_.asked().back().caption, kDeleteGameErrorCaption);
+        EXPECT_TRUE(std::filesystem::exists(Universe(first + ".fga")));
+        EXPECT_EQ(ReadSavedGameList(commands_.list_path()).entries.size(), 2u);
+        EXPECT_TRUE(held_elsewhere(second)) << "the open game is still held";
+    }
+    ASSERT_EQ(commands_.LoadGame(first, open), LoadResult::Loaded);
+    EXPECT_TRUE(held_elsewhere(first));
+    EXPECT_FALSE(held_elsewhere(second));
+    commands_.ReleaseGame();  // a new game is begun
+    EXPECT_FALSE(held_elsewhere(first));
+    SetGameLockWait(std::chrono::milliseconds(2000));
+}
+
+// A settings file the system does not replace is named to the player, who learns that nothing
+// is lost while the program runs.
+TEST_F(SavedGameCommandsTest, ASettingsFileNotReplacedIsTold) {
+    ArmTestFault("settings-file");
+    EXPECT_FALSE(commands_.WriteSettings());
+    ArmTestFault("");
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text,
+              SettingsNotWrittenText(commands_.settings_path()) + " " + kSettingsKeptText);
+    EXPECT_EQ(prompt_.asked()[0].caption, kSettingsNotWrittenCaption);
+    EXPECT_FALSE(std::filesystem::exists(commands_.settings_path()));
+    EXPECT_TRUE(commands_.WriteSettings());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,9 +36,11 @@
 #include "app/main_frame.h"
 #include "app/startup.h"
 #include "app/status_progress.h"
+#include "files/game_lock.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
+#include "support/cli_run.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
 #include "support/shipped_files.h"
@@ -509,6 +512,35 @@ TEST(MainFrame, SaveLoadAndDeleteFromTheMenu) {
     frame.Action(cmd::kDeleteGame)->trigger();
     EXPECT_FALSE(frame.Action(cmd::kLoadGame)->isEnabled());
     EXPECT_FALSE(frame.view()->view_state().named);
+}
+
+// The window holds the game it has open: another program (elmsworth-cli) is refused it, and it is
+// free again once the window lets go of it (here, as the program ends).
+TEST(MainFrame, TheOpenGameIsHeldAgainstOtherPrograms) {
+    auto shell = std::make_unique<Shell>();
+    CMainFrame& frame = *shell->frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    chooser->description = "Held";
+    frame.game_files().SetChooser(std::move(chooser));
+    OpenAt(frame, 2006, RegularSeason, 5, 3);
+    ASSERT_TRUE(frame.game_files().SaveAs());
+    const std::string key = frame.view()->names().current_base.filename().string();
+    const RunFolders folders = shell->folders;
+    SetGameLockWait(std::chrono::milliseconds(0));
+    EXPECT_FALSE(GameLock::Take(folders.universe, key));
+
+    setenv("ELMSWORTH_GAME_LOCK_WAIT_MS", "0", 1);
+    const test::CliRun refused =
+        test::RunCli("--home " + folders.universe.parent_path().string() + " --data " +
+                         folders.install.string() + " show " + key + " header",
+                     folders.universe.parent_path() / "stderr.txt", 120);
+    unsetenv("ELMSWORTH_GAME_LOCK_WAIT_MS");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find(GameOpenElsewhereText(key)), std::string::npos) << refused.err;
+
+    shell->frame.reset();  // the program ends
+    EXPECT_TRUE(GameLock::Take(folders.universe, key));
+    SetGameLockWait(std::chrono::milliseconds(2000));
 }
 
 TEST(MainFrame, NewGameBuildsALeagueThatCanBeSaved) {

@@ -12,18 +12,23 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+#include <fstream>
 
 #include "app/football_view.h"
+#include "app/game_file_commands.h"
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
 #include "career/dialogs/grades_dlg.h"
+#include "files/settings_file.h"
+#include "platform/test_fault.h"
 #include "season/dialogs/scheduling_dlg.h"
 #include "season/dialogs/vote_player_of_year_dlg.h"
 #include "season/dialogs/week_dlg.h"
 #include "shell/command_table.h"
 #include "sim/dialogs/game_dlg.h"
 #include "support/dialog_actions.h"
+#include "support/fixture_league.h"
 #include "support/main_window_shell.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
@@ -282,6 +287,62 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
     EXPECT_FALSE(Enabled(frame, cmd::kScheduleRequest));
     EXPECT_TRUE(Enabled(frame, cmd::kSimulateGames));
     EXPECT_EQ(conference.coming_heading()->text(), QStringLiteral("Week 1, 2005"));
+}
+
+// Names every Save As "Year end" and chooses nothing else.
+class DescribingChooser final : public GameFileChooser {
+public:
+    std::optional<NewGameChoices> NewGame(QWidget*, const NewGameChoices&) override { return std::nullopt; }
+    std::optional<std::string> Description(QWidget*) override { return std::string("Year end"); }
+    std::optional<std::string> PickGame(QWidget*, const QString&,
+                                        const std::vector<SavedGameEntry>&) override {
+        return std::nullopt;
+    }
+};
+
+// A settings file the system will not replace at the year end: the player is told which file,
+// the year goes on, and the season's head-coach records stay in the program for the next write.
+TEST(ProgressScreens, ASettingsFileNotWrittenAtTheYearEndIsToldAndItsRecordsKept) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.game_files().SetChooser(std::make_unique<DescribingChooser>());
+    auto league = std::make_unique<League>(test::BuildFixtureLeague());
+    league->header[CLeagueHeader::Year] = 2006;
+    league->header[CLeagueHeader::UserSchool] = 2;
+    league->header[CLeagueHeader::Stage] = EndSeason;
+    league->season_history.assign(2, {});
+    league->season_history.back()[SeasonHistoryRecord::UserSchool] = 2;
+    // Schedule templates with every week open, for the fixture's schools.
+    for (int k = 1; k <= 6; ++k) {
+        std::ofstream out(shell.folders.install / ("msched0" + std::to_string(k) + ".fdt"), std::ios::binary);
+        out << "ScheduDataFile11";
+        for (int i = 0; i < league->num_schools() * 13 * 3; ++i)
+            out.put(static_cast<char>(999 & 0xFF)).put(999 >> 8);
+    }
+    const int year = league->header[CLeagueHeader::Year];
+    shell.view().settings().options[GameOptions::AutosaveAndMovement] = 0;
+    shell.view().OpenGame(std::move(league));
+    const std::filesystem::path settings_path = shell.folders.universe / kSettingsFileName;
+    const auto records_before = shell.view().settings().gm_records;
+    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    test::WhenOpen<CGradesDlg>([](CGradesDlg& grades) { grades.continue_button()->click(); }, 60000);
+    ArmTestFault("settings-file");
+    frame.RunCommand(cmd::kEndSeason);
+    ArmTestFault("");
+
+    bool told = false;
+    for (const PromptRequest& asked : shell.prompt.asked())
+        told = told || (asked.caption == kSettingsNotWrittenCaption &&
+                        asked.text.rfind(SettingsNotWrittenText(settings_path), 0) == 0);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(shell.view().league()->header[CLeagueHeader::Year], year + 1);
+    const auto records = shell.view().settings().gm_records;
+    ASSERT_NE(records, records_before) << "the season made no head-coach record";
+    EXPECT_NE(ReadSettingsFile(settings_path).settings.gm_records, records);
+
+    // The next write of the settings (Save As moves the saved-game counter) takes them along.
+    ASSERT_TRUE(frame.game_files().SaveAs());
+    EXPECT_EQ(ReadSettingsFile(settings_path).settings.gm_records, records);
 }
 
 }  // namespace

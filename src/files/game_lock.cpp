@@ -1,0 +1,116 @@
+#include "files/game_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+namespace elm {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::chrono::milliseconds kDefaultWait{2000};
+constexpr std::chrono::milliseconds kPollEvery{50};
+
+std::optional<std::chrono::milliseconds>& SetWait() {
+    static std::optional<std::chrono::milliseconds> wait;
+    return wait;
+}
+
+// Whether `fd` is still the file at `path`: a holder that let go in between removed it, and a
+// lock on a file no longer in the folder stands for nothing.
+bool StillThere(int fd, const fs::path& path) {
+    struct stat held {
+    }, named{};
+    return fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+enum class Attempt { Taken, HeldElsewhere, NoLockFile };
+
+Attempt TryLock(const fs::path& path, int& fd) {
+    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return Attempt::NoLockFile;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        fd = -1;
+        return Attempt::NoLockFile;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (StillThere(fd, path)) return Attempt::Taken;
+        // Taken from a holder that removed the file as it let go: the next try makes a new one.
+        close(fd);
+        fd = -1;
+        return TryLock(path, fd);
+    }
+    close(fd);
+    fd = -1;
+    return Attempt::HeldElsewhere;
+}
+
+}  // namespace
+
+std::string GameOpenElsewhereText(std::string_view key) {
+    return "Saved game " + std::string(key) + " is open in another program.";
+}
+
+fs::path GameLockPath(const fs::path& universe, std::string_view key) {
+    return universe / ("." + std::string(key) + ".lck");
+}
+
+std::chrono::milliseconds GameLockWait() {
+    if (SetWait()) return *SetWait();
+    if (const char* text = std::getenv("ELMSWORTH_GAME_LOCK_WAIT_MS"); text != nullptr && *text != '\0') {
+        char* end = nullptr;
+        const long ms = std::strtol(text, &end, 10);
+        if (*end == '\0' && ms >= 0) return std::chrono::milliseconds(ms);
+    }
+    return kDefaultWait;
+}
+
+void SetGameLockWait(std::chrono::milliseconds wait) { SetWait() = wait; }
+
+GameLock::GameLock(GameLock&& other) noexcept
+    : path_(std::move(other.path_)), key_(std::exchange(other.key_, {})), fd_(std::exchange(other.fd_, -1)) {}
+
+GameLock& GameLock::operator=(GameLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        path_ = std::move(other.path_);
+        key_ = std::exchange(other.key_, {});
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+std::optional<GameLock> GameLock::Take(const fs::path& universe, std::string_view key) {
+    GameLock lock;
+    lock.path_ = GameLockPath(universe, key);
+    lock.key_ = std::string(key);
+    const auto give_up_at = std::chrono::steady_clock::now() + GameLockWait();
+    for (;;) {
+        const Attempt attempt = TryLock(lock.path_, lock.fd_);
+        if (attempt != Attempt::HeldElsewhere) return lock;
+        if (std::chrono::steady_clock::now() >= give_up_at) return std::nullopt;
+        std::this_thread::sleep_for(kPollEvery);
+    }
+}
+
+void GameLock::Release() {
+    if (fd_ >= 0) {
+        // Removed while still held, so that no program takes a lock on a file about to go.
+        unlink(path_.c_str());
+        close(fd_);
+        fd_ = -1;
+    }
+    key_.clear();
+}
+
+}  // namespace elm
