@@ -354,9 +354,8 @@ const CliHelp kEditPlanHelp = {
     "                formations 185=0-11 (the offense, before the season only) and 186=0-3 (the\n"
     "                defensive front)\n"
     "  --recommend   take the scouts' recommendations first (not for formations)",
-    "the user's team plan in the saved game KEY, when the editor's OK accepts the values. A "
-    "refusal (exit 1 for OK's own message, 2 for a value the editor does not take) changes "
-    "nothing.",
+    "the user's team plan in the saved game KEY, when the editor's OK accepts the values. "
+    "A refusal (exit 1 for OK's own message, 2 for a value the editor does not take) changes nothing.",
     "edit-plan 00000001 formations 186=2",
     "While the game options have the scouts manage the depth chart or adjust the game plan (both "
     "on in a new universe), the scouts set them again before each game, 'play-game --save' and "

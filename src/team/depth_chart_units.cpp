@@ -67,65 +67,56 @@ DepthUnitSpec MakeQbRbRcv() {
          DepthSettingKind::Number},
     };
     u.checks = {
-        Conflict(
-            Against(0, {3, 6, 9, 12, 13}),
-            "Your starting Quarterback is also listed as starting elsewhere. Please move another player into "
-            "that position."),
+        Conflict(Against(0, {3, 6, 9, 12, 13}),
+                 "Your starting Quarterback is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(3, {6, 9, 12, 13}),
-                 "Your starting Running Back is also listed as starting elsewhere. Please move another "
-                 "player into "
-                 "that position."),
+                 "Your starting Running Back is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(6, {9, 12, 13}),
-                 "Your starting Fullback is also listed as starting elsewhere. Please move another player "
-                 "into that "
-                 "position."),
+                 "Your starting Fullback is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(9, {12, 13}),
-                 "Your starting Tight End is also listed as starting elsewhere. Please move another player "
-                 "into that "
-                 "position."),
+                 "Your starting Tight End is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(12, {13}),
-                 "Your starting Flanker is also listed as starting elsewhere. Please move another player "
-                 "into that "
-                 "position."),
-        Conflict(
-            AllPairs({0, 1, 2}),
-            "You have the same Quarterback at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Conflict(
-            AllPairs({3, 4, 5}),
-            "You have the same Running Back at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Conflict(
-            AllPairs({6, 7, 8}),
-            "You have the same Fullback at two positions in the depth chart. Please move another player into "
-            "that position."),
+                 "Your starting Flanker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({0, 1, 2}),
+                 "You have the same Quarterback at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({3, 4, 5}),
+                 "You have the same Running Back at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({6, 7, 8}),
+                 "You have the same Fullback at two positions in the depth chart. "
+                 "Please move another player into that position."),
         Conflict(AllPairs({9, 10, 11}),
-                 "You have the same Tight End at two positions in the depth chart. Please move another "
-                 "player into "
-                 "that position."),
-        Conflict(
-            AllPairs({12, 13, 14, 15, 16}),
-            "You have the same Wide Receiver at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Unfilled(
-            {0, 1, 2},
-            "Not all Quarterback positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {3, 4, 5, 17},
-            "Not all Running Back positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "You have the same Tight End at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({12, 13, 14, 15, 16}),
+                 "You have the same Wide Receiver at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Unfilled({0, 1, 2},
+                 "Not all Quarterback positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({3, 4, 5, 17},
+                 "Not all Running Back positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({6, 7, 8},
-                 "Not all Fullback positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {9, 10, 11},
-            "Not all Tight End positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {12, 13, 14, 15, 16},
-            "Not all Wide Receiver positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Fullback positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({9, 10, 11},
+                 "Not all Tight End positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({12, 13, 14, 15, 16},
+                 "Not all Wide Receiver positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
     return u;
 }
@@ -160,65 +151,61 @@ DepthUnitSpec MakeOlKicking() {
                       {"RG", 1291, Plan::PlayingTimeRG},
                       {"RT", 1292, Plan::PlayingTimeRT}};
     u.checks = {
-        Conflict(
-            Against(0, {1, 2, 3, 4}),
-            "Your starting Left Tackle is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(1, {2, 3, 4}),
-            "Your starting Left Guard is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(2, {3, 4}),
-            "Your starting Center is also listed as starting elsewhere. Please move another player into that "
-            "position."),
-        Conflict(
-            Against(3, {4}),
-            "Your starting Right Guard is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            {{0, 5}, {0, 6}, {4, 5}, {4, 6}, {5, 6}},
-            "You have the same Tackle at two conflicting positions in the depth chart. Please move another "
-            "player into that position."),
-        Conflict(
-            {{1, 7}, {1, 8}, {3, 7}, {3, 8}, {7, 8}},
-            "You have the same Guard at two conflicting positions in the depth chart. Please move another "
-            "player into that position."),
-        Conflict(
-            {{2, 9}},
-            "You have the same Center at two positions in the depth chart. Please move another player into "
-            "that position."),
-        Conflict(
-            {{13, 14}},
-            "You have the same Punt Returner at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Conflict(
-            {{15, 16}},
-            "You have the same Kick Returner at two positions in the depth chart. Please move another player "
-            "into that position."),
+        Conflict(Against(0, {1, 2, 3, 4}),
+                 "Your starting Left Tackle is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(1, {2, 3, 4}),
+                 "Your starting Left Guard is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(2, {3, 4}),
+                 "Your starting Center is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(3, {4}),
+                 "Your starting Right Guard is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict({{0, 5}, {0, 6}, {4, 5}, {4, 6}, {5, 6}},
+                 "You have the same Tackle at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{1, 7}, {1, 8}, {3, 7}, {3, 8}, {7, 8}},
+                 "You have the same Guard at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{2, 9}},
+                 "You have the same Center at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{13, 14}},
+                 "You have the same Punt Returner at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{15, 16}},
+                 "You have the same Kick Returner at two positions in the depth chart. "
+                 "Please move another player into that position."),
         Unfilled({0, 4, 5, 6},
-                 "Not all Tackle positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Tackle positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({1, 3, 7, 8},
-                 "Not all Guard positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Guard positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({2, 9},
-                 "Not all Center positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Center positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({10},
-                 "The Punter position is not filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "The Punter position is not filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({11, 12},
-                 "Not all Kicker positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {13, 14},
-            "Not all Punt Returner positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {15, 16},
-            "Not all Kick Returner positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Kicker positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({13, 14},
+                 "Not all Punt Returner positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({15, 16},
+                 "Not all Kick Returner positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
     return u;
 }
@@ -226,67 +213,56 @@ DepthUnitSpec MakeOlKicking() {
 // The line's and the linebackers' conflicts and gaps, each with the message it shows.
 std::vector<DepthCheck> DlLbChecks() {
     return {
-        Conflict(
-            Against(0, {1, 2, 3, 12, 13, 14, 15}),
-            "Your starting Left End is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(3, {1, 2, 12, 13, 14, 15}),
-            "Your starting Right End is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(1, {2, 12, 13, 14, 15}),
-            "Your starting Left/Nose Tackle is also listed as starting elsewhere. Please move another player "
-            "into that position."),
+        Conflict(Against(0, {1, 2, 3, 12, 13, 14, 15}),
+                 "Your starting Left End is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(3, {1, 2, 12, 13, 14, 15}),
+                 "Your starting Right End is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(1, {2, 12, 13, 14, 15}),
+                 "Your starting Left/Nose Tackle is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(2, {12, 13, 14, 15}),
-                 "Your starting Right Tackle is also listed as starting elsewhere. Please move another "
-                 "player into "
-                 "that position."),
+                 "Your starting Right Tackle is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(12, {13, 14, 15}),
-                 "Your starting Outside Linebacker is also listed as starting elsewhere. Please move another "
-                 "player "
-                 "into that position."),
+                 "Your starting Outside Linebacker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(13, {14, 15}),
-                 "Your starting Middle/Inside Linebacker is also listed as starting elsewhere. Please move "
-                 "another "
-                 "player into that position."),
+                 "Your starting Middle/Inside Linebacker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(14, {15}),
-                 "Your starting Inside Linebacker is also listed as starting elsewhere. Please move another "
-                 "player "
-                 "into that position."),
+                 "Your starting Inside Linebacker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         // The pass-situation linemen are judged only against each other.
-        Conflict(
-            {{0, 8}, {0, 9}, {8, 9}, {3, 8}, {3, 9}, {4, 5}},
-            "You have the same Defensive End at two conflicting positions in the depth chart. Please move "
-            "another player into that position."),
-        Conflict(
-            {{1, 10}, {1, 11}, {10, 11}, {2, 10}, {2, 11}, {6, 7}},
-            "You have the same Defensive Tackle at two conflicting positions in the depth chart. Please move "
-            "another player into that position."),
+        Conflict({{0, 8}, {0, 9}, {8, 9}, {3, 8}, {3, 9}, {4, 5}},
+                 "You have the same Defensive End at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{1, 10}, {1, 11}, {10, 11}, {2, 10}, {2, 11}, {6, 7}},
+                 "You have the same Defensive Tackle at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
         Conflict({{12, 16}, {12, 17}, {16, 17}, {15, 16}, {15, 17}},
                  "You have the same Outside Linebacker at two conflicting positions in the depth chart. "
-                 "Please move "
-                 "another player into that position."),
+                 "Please move another player into that position."),
         Conflict({{13, 18}, {13, 19}, {18, 19}, {14, 18}, {14, 19}},
                  "You have the same Inside Linebacker at two conflicting positions in the depth chart. "
-                 "Please move "
-                 "another player into that position."),
-        Unfilled(
-            {0, 3, 4, 5, 8, 9},
-            "Not all Defensive End positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {1, 2, 6, 7, 10, 11},
-            "Not all Defensive Tackle positions are filled. Please fill all positions in the depth chart "
-            "before continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {12, 15, 16, 17},
-            "Not all Outside Linebacker positions are filled. Please fill all positions in the depth chart "
-            "before continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {13, 14, 18, 19},
-            "Not all Inside Linebacker positions are filled. Please fill all positions in the depth chart "
-            "before continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Please move another player into that position."),
+        Unfilled({0, 3, 4, 5, 8, 9},
+                 "Not all Defensive End positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({1, 2, 6, 7, 10, 11},
+                 "Not all Defensive Tackle positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({12, 15, 16, 17},
+                 "Not all Outside Linebacker positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({13, 14, 18, 19},
+                 "Not all Inside Linebacker positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
 }
 
@@ -376,29 +352,26 @@ DepthUnitSpec MakeSecondary() {
     };
     // Cornerbacks and safeties meet only as starters: a safety may back up at cornerback.
     u.checks = {
-        Conflict(
-            {{0, 1}, {0, 5}, {0, 6}, {1, 5}, {1, 6}},
-            "Your starting Cornerback is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            {{5, 6}},
-            "Your starting Free Safety is also listed as starting elsewhere. Please move another player into "
-            "that position."),
+        Conflict({{0, 1}, {0, 5}, {0, 6}, {1, 5}, {1, 6}},
+                 "Your starting Cornerback is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict({{5, 6}},
+                 "Your starting Free Safety is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict({{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
-                 "You have the same Cornerback at two conflicting positions in the depth chart. Please move "
-                 "another "
-                 "player into that position."),
-        Conflict(
-            {{5, 7}, {5, 8}, {7, 8}, {6, 7}, {6, 8}},
-            "You have the same Safety at two conflicting positions in the depth chart. Please move another "
-            "player into that position."),
-        Unfilled(
-            {0, 1, 2, 3, 4},
-            "Not all Cornerback positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "You have the same Cornerback at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{5, 7}, {5, 8}, {7, 8}, {6, 7}, {6, 8}},
+                 "You have the same Safety at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Unfilled({0, 1, 2, 3, 4},
+                 "Not all Cornerback positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({5, 6, 7, 8},
-                 "Not all Safety positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Safety positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
     return u;
 }

@@ -381,9 +381,9 @@ TEST_F(CliOwnPlanTest, APlanIsKeptThroughPlayGameSaveWithTheScoutsOptionsOff) {
     const test::CliRun warned = Cli("edit-plan " + key + sets);
     ASSERT_EQ(warned.code, 0) << warned.err;
     EXPECT_NE(
-        warned.err.find(std::string(kScoutsHandlingCaption) + ": You have the game options set to have your "
-                                                              "scouts manage both your game plan and your "
-                                                              "depth chart"),
+        warned.err.find(
+            std::string(kScoutsHandlingCaption) +
+            ": You have the game options set to have your scouts manage both your game plan and your depth chart"),
         std::string::npos)
         << warned.err;
 

@@ -60,10 +60,9 @@ TEST_F(DepthChartTest, TheRosterWarningNamesEveryShortPositionInCodeOrder) {
     for (std::size_t k = 3; k < cbs.size(); ++k) player(cbs[k])[PlayerRecord::Status] = away[k % away.size()];
     const auto warning = RosterMinimumWarning(world.league, user());
     ASSERT_TRUE(warning);
-    EXPECT_EQ(
-        *warning,
-        "You need at least 3 quarterbacks, 4 cornerbacks on your roster. Please add players before adjusting "
-        "your depth chart.");
+    EXPECT_EQ(*warning,
+              "You need at least 3 quarterbacks, 4 cornerbacks on your roster. "
+              "Please add players before adjusting your depth chart.");
     // The editor still opens, with the warning to show first.
     const DepthChartEditor e = Open(SecondaryUnit());
     EXPECT_EQ(e.roster_warning(), warning);
@@ -217,40 +216,34 @@ struct CheckCase {
 TEST_F(DepthChartTest, OkChecksPairsOfSlots) {
     const std::vector<CheckCase> cases = {
         {&QbRbRcvUnit(), FieldNumber(Plan::RB1), FieldNumber(Plan::FB1),
-         "Your starting Running Back is also listed as starting elsewhere. Please move another player into "
-         "that "
-         "position."},
+         "Your starting Running Back is also listed as starting elsewhere. "
+         "Please move another player into that position."},
         {&QbRbRcvUnit(), FieldNumber(Plan::QB2), FieldNumber(Plan::QB3),
-         "You have the same Quarterback at two positions in the depth chart. Please move another player into "
-         "that "
-         "position."},
+         "You have the same Quarterback at two positions in the depth chart. "
+         "Please move another player into that position."},
         {&QbRbRcvUnit(), FieldNumber(Plan::RB2), FieldNumber(Plan::FB2), nullptr},
         {&QbRbRcvUnit(), FieldNumber(Plan::RB1), FieldNumber(Plan::ShortYardageBack), nullptr},
         {&OlKickingUnit(), FieldNumber(Plan::Kicker), FieldNumber(Plan::KickoffKicker), nullptr},
         {&OlKickingUnit(), FieldNumber(Plan::PuntReturner1), FieldNumber(Plan::PuntReturner2),
-         "You have the same Punt Returner at two positions in the depth chart. Please move another player "
-         "into that "
-         "position."},
+         "You have the same Punt Returner at two positions in the depth chart. "
+         "Please move another player into that position."},
         {&OlKickingUnit(), FieldNumber(Plan::PuntReturner1), FieldNumber(Plan::KickReturner1), nullptr},
         {&OlKickingUnit(), FieldNumber(Plan::LG), FieldNumber(Plan::RGBackup),
-         "You have the same Guard at two conflicting positions in the depth chart. Please move another "
-         "player into "
-         "that position."},
+         "You have the same Guard at two conflicting positions in the depth chart. "
+         "Please move another player into that position."},
         {&OlKickingUnit(), FieldNumber(Plan::LG), FieldNumber(Plan::LTBackup), nullptr},
         {&DlLbUnit(), FieldNumber(Plan::LDE), FieldNumber(Plan::PassRushEnd1), nullptr},
         {&DlLbUnit(), FieldNumber(Plan::PassRushEnd1), FieldNumber(Plan::PassRushEnd2),
-         "You have the same Defensive End at two conflicting positions in the depth chart. Please move "
-         "another "
-         "player into that position."},
+         "You have the same Defensive End at two conflicting positions in the depth chart. "
+         "Please move another player into that position."},
         {&DlLbUnit(), FieldNumber(Plan::LDE), FieldNumber(Plan::LOLB),
-         "Your starting Left End is also listed as starting elsewhere. Please move another player into that "
-         "position."},
+         "Your starting Left End is also listed as starting elsewhere. "
+         "Please move another player into that position."},
         // The screen's free safety (int 154) as backup cornerback, then as backup safety 2.
         {&SecondaryUnit(), FieldNumber(Plan::SS), FieldNumber(Plan::CB1Backup), nullptr},
         {&SecondaryUnit(), FieldNumber(Plan::SS), FieldNumber(Plan::FSBackup),
-         "You have the same Safety at two conflicting positions in the depth chart. Please move another "
-         "player into "
-         "that position."},
+         "You have the same Safety at two conflicting positions in the depth chart. "
+         "Please move another player into that position."},
     };
     for (const CheckCase& c : cases) {
         DepthChartEditor e = Recommended(*c.unit);
@@ -278,9 +271,9 @@ TEST_F(DepthChartTest, AnEmptyMarkFromTheScoutsStaysBlankAndStopsOk) {
     const auto m = e.Ok();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->text,
-              "The Punter position is not filled. Please fill all positions in the depth chart before "
-              "continuing. Use "
-              "the scout recommendations button to fill the chart quickly.");
+              "The Punter position is not filled. "
+              "Please fill all positions in the depth chart before continuing. "
+              "Use the scout recommendations button to fill the chart quickly.");
 }
 
 TEST_F(DepthChartTest, AZeroInTheWorkingCopyIsBlankNotAFiller) {
@@ -374,8 +367,8 @@ TEST_F(DepthChartTest, NoPlayerStartsAtTwoPlacesOfTheOffence) {
                 const auto m = e.Ok();
                 ASSERT_TRUE(m) << u.starters[a].name << " also at " << u.starters[b].name;
                 EXPECT_EQ(m->text, std::string("Your starting ") + u.starters[a].name +
-                                       " is also listed as starting elsewhere. Please move another player "
-                                       "into that position.")
+                                       " is also listed as starting elsewhere. "
+                                       "Please move another player into that position.")
                     << u.starters[a].name << " also at " << u.starters[b].name;
                 EXPECT_FALSE(e.accepted());
             }
