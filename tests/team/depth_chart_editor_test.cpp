@@ -9,6 +9,7 @@
 #include <set>
 
 #include "support/fixture_league.h"
+#include "support/plan_ownership.h"
 
 namespace elm {
 namespace {
@@ -42,7 +43,7 @@ protected:
         return e;
     }
     int32_t SlotId(const DepthChartEditor& e, int plan_int) {
-        return e.entry(e.slot_state(e.SlotOf(plan_int))).id;
+        return e.entry(e.slot_state(test::SlotOf(e, plan_int))).id;
     }
 
     test::FixtureWorld world;
@@ -123,7 +124,7 @@ TEST_F(DepthChartTest, AnInjuredRedshirtedJuniorInTheComboAndTheHeader) {
     ASSERT_LT(world.engine.InjuryStatus(qb), 4);
     shared()[Plan::QB1] = p[PlayerRecord::Id];
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::QB1));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::QB1));
     EXPECT_EQ(e.entry(e.slot_state(slot)).combo_text, "QB 12 x-Smith");
     e.FocusSlot(slot);
     EXPECT_EQ(e.header(), " 12 John Smith QB (Jr*) - Injured");
@@ -141,7 +142,7 @@ TEST_F(DepthChartTest, APlayerUnableToPlayIsNotListedAndHisSlotOpensBlank) {
     ASSERT_EQ(world.engine.InjuryStatus(qb), 4);
     shared()[Plan::QB1] = IdOf(qb);
     const DepthChartEditor e = Open(QbRbRcvUnit());
-    EXPECT_EQ(e.slot_state(e.SlotOf(FieldNumber(Plan::QB1))), kBlankEntry);
+    EXPECT_EQ(e.slot_state(test::SlotOf(e, FieldNumber(Plan::QB1))), kBlankEntry);
 }
 
 TEST_F(DepthChartTest, ASlotThatOpenedFilledOffersNoBlankItemABlankOneKeepsIt) {
@@ -150,16 +151,17 @@ TEST_F(DepthChartTest, ASlotThatOpenedFilledOffersNoBlankItemABlankOneKeepsIt) {
     shared()[Plan::QB2] = 0;
     shared()[Plan::QB3] = -1;
     DepthChartEditor e = Open(QbRbRcvUnit());
-    for (const int e_index : e.slot_items(e.SlotOf(FieldNumber(Plan::QB1)))) EXPECT_NE(e_index, kBlankEntry);
+    for (const int e_index : e.slot_items(test::SlotOf(e, FieldNumber(Plan::QB1))))
+        EXPECT_NE(e_index, kBlankEntry);
     for (const int pi : {FieldNumber(Plan::QB2), FieldNumber(Plan::QB3)}) {
-        const int slot = e.SlotOf(pi);
+        const int slot = test::SlotOf(e, pi);
         EXPECT_EQ(e.slot_items(slot)[0], kBlankEntry);
         ASSERT_TRUE(e.ChoosePlayer(slot, IdOf(Of(QB)[1])));
         EXPECT_TRUE(e.ChoosePlayer(slot, 0));  // and blank again
         EXPECT_EQ(e.slot_state(slot), kBlankEntry);
     }
     // A player stays offered in every slot his position allows.
-    EXPECT_TRUE(e.ChoosePlayer(e.SlotOf(FieldNumber(Plan::QB2)), IdOf(qb)));
+    EXPECT_TRUE(e.ChoosePlayer(test::SlotOf(e, FieldNumber(Plan::QB2)), IdOf(qb)));
 }
 
 TEST_F(DepthChartTest, ThirdAndShortOffersRunningBacksOnlyAfterScoutRecommendations) {
@@ -170,7 +172,7 @@ TEST_F(DepthChartTest, ThirdAndShortOffersRunningBacksOnlyAfterScoutRecommendati
         return p;
     };
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::ShortYardageBack));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::ShortYardageBack));
     EXPECT_EQ(positions(e, slot), (std::set<int>{RB, FB}));
     e.ScoutRecommendations();
     EXPECT_EQ(positions(e, slot), (std::set<int>{RB}));
@@ -247,7 +249,7 @@ TEST_F(DepthChartTest, OkChecksPairsOfSlots) {
     };
     for (const CheckCase& c : cases) {
         DepthChartEditor e = Recommended(*c.unit);
-        ASSERT_TRUE(e.ChoosePlayer(e.SlotOf(c.slot_b), SlotId(e, c.slot_a)))
+        ASSERT_TRUE(e.ChoosePlayer(test::SlotOf(e, c.slot_b), SlotId(e, c.slot_a)))
             << c.slot_a << " into " << c.slot_b;
         const auto m = e.Ok();
         if (c.message == nullptr) {
@@ -265,7 +267,7 @@ TEST_F(DepthChartTest, AnEmptyMarkFromTheScoutsStaysBlankAndStopsOk) {
     // No punter on the roster: the automatic chart cannot fill the slot.
     for (const int i : Of(P)) player(i)[PlayerRecord::Status] = Suspended;
     DepthChartEditor e = Recommended(OlKickingUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::Punter));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::Punter));
     EXPECT_EQ(e.slot_state(slot), kBlankEntry);
     EXPECT_EQ(e.slot_items(slot), std::vector<int>{kBlankEntry});
     const auto m = e.Ok();
@@ -279,7 +281,7 @@ TEST_F(DepthChartTest, AnEmptyMarkFromTheScoutsStaysBlankAndStopsOk) {
 TEST_F(DepthChartTest, AZeroInTheWorkingCopyIsBlankNotAFiller) {
     shared()[Plan::Punter] = 0;
     DepthChartEditor e = Open(OlKickingUnit());
-    EXPECT_EQ(e.slot_state(e.SlotOf(FieldNumber(Plan::Punter))), kBlankEntry);
+    EXPECT_EQ(e.slot_state(test::SlotOf(e, FieldNumber(Plan::Punter))), kBlankEntry);
 }
 
 TEST_F(DepthChartTest, APlayerTheSlotsKindRejectsIsShownAndJudgedLikeAnyOther) {
@@ -288,7 +290,7 @@ TEST_F(DepthChartTest, APlayerTheSlotsKindRejectsIsShownAndJudgedLikeAnyOther) {
     const int rb = Of(RB)[0];
     shared()[Plan::TE3] = IdOf(rb);
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::TE3));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::TE3));
     EXPECT_EQ(e.entry(e.slot_state(slot)).index, rb);
     EXPECT_EQ(e.slot_items(slot)[0], e.slot_state(slot));
 }
@@ -306,15 +308,15 @@ TEST_F(DepthChartTest, SettingsSpinsAndOrientationCaptions) {
     DepthChartEditor s = Open(SecondaryUnit());
     auto captions = s.OrientationCaptions();
     ASSERT_EQ(captions.size(), 4u);
-    EXPECT_STREQ(captions[0].second, "Top Cornerback");
-    EXPECT_STREQ(captions[3].second, "CB2");
+    EXPECT_STREQ(captions[0], "Top Cornerback");
+    EXPECT_STREQ(captions[3], "CB2");
     s.SetSettingValue(0, 0);
-    EXPECT_STREQ(s.OrientationCaptions()[0].second, "Left Cornerback");
+    EXPECT_STREQ(s.OrientationCaptions()[0], "Left Cornerback");
     shared()[Plan::CornerbackOrientation] = 7;
-    EXPECT_STREQ(Open(SecondaryUnit()).OrientationCaptions()[2].second, "WCB");
+    EXPECT_STREQ(Open(SecondaryUnit()).OrientationCaptions()[2], "WCB");
 
     shared()[Plan::DefensiveOption] = 1;
-    EXPECT_STREQ(Open(DlLbUnit()).OrientationCaptions()[0].second, "WOLB");
+    EXPECT_STREQ(Open(DlLbUnit()).OrientationCaptions()[0], "WOLB");
 }
 
 TEST_F(DepthChartTest, PlayingTimeListsShowNineMinusTheValue) {
