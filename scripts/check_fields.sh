@@ -32,7 +32,8 @@ root="${1:-src}"
 root="${root%/}"
 
 # The readers and writers that walk records int by int: the data-file record codec, the saved
-# game, the universe files, the draft export, the table views and dumps.
+# game, the universe files, the draft export, the table views and dumps, and the command line's
+# plan ints (its plan dump and numbered plan editor).
 codecs=(
   files/data_file.h
   files/saved_game.cpp
@@ -40,7 +41,7 @@ codecs=(
   files/draft_export.cpp
   files/league_views.cpp
   files/league_tables.cpp
-  files/record_runs.cpp
+  cli/plan_ints.cpp
   files/record_layouts.h
 )
 # The headers that define the records and their passes: each owns its own layout.

@@ -34,9 +34,7 @@ public:
     static std::vector<std::string> PrintLines(const std::string& coach_name,
                                                const std::vector<std::vector<std::string>>& rows);
     static constexpr const char* kLegend =
-        "Post = Post-Season Appearance, Perf = Team Performance Score, Acad = Academic Performance Score, "
-        "Recr = Recruiting Score, TV = Television Revenue Score, Tick = Ticket Revenue Score, Don = Alumni "
-        "Donations Score.";
+        "Post = Post-Season Appearance, Perf = Team Performance Score, Acad = Academic Performance Score, Recr = Recruiting Score, TV = Television Revenue Score, Tick = Ticket Revenue Score, Don = Alumni Donations Score.";
 };
 
 }  // namespace elm

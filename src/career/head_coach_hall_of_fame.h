@@ -11,8 +11,8 @@
 namespace elm {
 
 inline constexpr const char* kEraseGMRecordsText =
-    "Erasing the general manager records is a permanent action. Are you sure you want to erase these "
-    "records?";
+    "Erasing the general manager records is a permanent action. "
+    "Are you sure you want to erase these records?";
 inline constexpr const char* kEraseGMRecordsCaption = "Erase GM Records";
 
 struct CoachHallRow {

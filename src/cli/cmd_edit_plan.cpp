@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "cli/cli_game.h"
+#include "cli/plan_ints.h"
 #include "engine/league.h"
 #include "files/name_libraries.h"
-#include "files/record_runs.h"
 #include "shell/command_rules.h"
 #include "team/depth_chart_editor.h"
 #include "team/percent_plan_editor.h"
@@ -100,8 +100,24 @@ std::string DigitsRange(int digits) {
     return "0 to " + most + " (up to " + std::to_string(digits) + " digits)";
 }
 
+// The percentage editor's field showing plan integer `plan_int`, -1 when it has none.
+int FieldOf(const PercentPlanEditor& editor, int plan_int) {
+    const auto& fields = editor.spec().fields;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        if (FieldNumber(fields[f].plan_int) == plan_int) return static_cast<int>(f);
+    return -1;
+}
+
+// The depth chart's slot holding plan integer `plan_int`, -1 when the unit has none.
+int SlotOf(const DepthChartEditor& editor, int plan_int) {
+    const auto& depth_slots = editor.unit().depth_slots;
+    for (std::size_t k = 0; k < depth_slots.size(); ++k)
+        if (FieldNumber(depth_slots[k].plan_int) == plan_int) return static_cast<int>(k);
+    return -1;
+}
+
 std::optional<Refusal> ApplyPercent(PercentPlanEditor& editor, const Assignment& a) {
-    const int f = editor.FieldOf(a.field);
+    const int f = FieldOf(editor, a.field);
     if (f < 0) {
         std::vector<int> fields;
         for (const PercentField& pf : editor.spec().fields) fields.push_back(FieldNumber(pf.plan_int));
@@ -137,7 +153,7 @@ std::string NotOffered(const League& league, const DepthChartEditor& editor, int
 
 std::optional<Refusal> ApplyDepth(DepthChartEditor& editor, const League& league, const Assignment& a) {
     const DepthUnitSpec& unit = editor.unit();
-    if (const int slot = editor.SlotOf(a.field); slot >= 0) {
+    if (const int slot = SlotOf(editor, a.field); slot >= 0) {
         if (!Digits(a.value, 9) && a.value != "-1")
             return Bad(a.field, "a slot takes a player id, 0 for blank");
         const int32_t id = std::stoi(a.value);
@@ -214,7 +230,7 @@ std::vector<Rebalanced> RebalancedValues(const PercentPlanEditor& editor,
         const Assignment& a = sets[k];
         const bool given_again = std::any_of(sets.begin() + static_cast<std::ptrdiff_t>(k) + 1, sets.end(),
                                              [&a](const Assignment& b) { return b.field == a.field; });
-        const int f = editor.FieldOf(a.field);
+        const int f = FieldOf(editor, a.field);
         if (given_again || f < 0) continue;
         const int given = std::stoi(a.value);
         const int kept = editor.working()[editor.spec().fields[static_cast<std::size_t>(f)].plan_int];
@@ -354,9 +370,8 @@ const CliHelp kEditPlanHelp = {
     "                formations 185=0-11 (the offense, before the season only) and 186=0-3 (the\n"
     "                defensive front)\n"
     "  --recommend   take the scouts' recommendations first (not for formations)",
-    "the user's team plan in the saved game KEY, when the editor's OK accepts the values. A "
-    "refusal (exit 1 for OK's own message, 2 for a value the editor does not take) changes "
-    "nothing.",
+    "the user's team plan in the saved game KEY, when the editor's OK accepts the values. "
+    "A refusal (exit 1 for OK's own message, 2 for a value the editor does not take) changes nothing.",
     "edit-plan 00000001 formations 186=2",
     "While the game options have the scouts manage the depth chart or adjust the game plan (both "
     "on in a new universe), the scouts set them again before each game, 'play-game --save' and "

@@ -16,8 +16,7 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kBoardUsage =
-    "board KEY [--view V] [--mode M] [--committed] [--state S] [--position P] [--hide 0123] [--test LO HI] "
-    "[--sort C]";
+    "board KEY [--view V] [--mode M] [--committed] [--state S] [--position P] [--hide 0123] [--test LO HI] [--sort C]";
 constexpr const char* kRecruitUsage =
     "recruit KEY phone|visit|request|offer|revoke|bribe RECRUIT [--yes|--no]";
 constexpr const char* kReportUsage = "report KEY recruiting [board options]";

@@ -24,8 +24,7 @@ namespace elm::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V] [--stop-when-fired]"
-    " [--vote SEED]";
+    "sim KEY (--weeks N | --to STAGE | --seasons N) [--no-logs] [--no-save] [--draft V] [--stop-when-fired] [--vote SEED]";
 constexpr const char* kSimulateCaption = "Simulate Games";
 
 bool UserPlaysIn(League& league, int week) {

@@ -12,8 +12,8 @@
 
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
+#include "cli/plan_ints.h"
 #include "cli/views.h"
-#include "files/record_runs.h"
 #include "team/depth_chart_editor.h"
 #include "team/primary_formations.h"
 

@@ -68,8 +68,9 @@ struct DraftNameLookup {
 DraftNameLookup DraftNames(const NameLibraries& libraries);
 
 inline constexpr const char* kDraftCreateFailedMessage =
-    "Unable to save draft file. Can't write to chosen directory. Game will proceed without creating "
-    "draft file.";
+    "Unable to save draft file. "
+    "Can't write to chosen directory. "
+    "Game will proceed without creating draft file.";
 inline constexpr const char* kDraftCreateFailedCaption = "Draft File Creation Error";
 
 struct DraftExportResult {

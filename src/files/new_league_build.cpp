@@ -253,7 +253,8 @@ private:
         if (draw_academics)
             s[SR::AcademicLevel] = index < kEliteAcademicIndex ? e_.RandInt(18, 83) : e_.RandInt(30, 64);
         const int level = s[SR::AcademicLevel];
-        for (int d = FieldNumber(SR::DepartmentSecondLow); d < FieldNumber(SR::AcademicLevel); ++d)
+        // Every department starts with no second value.
+        for (int d = SR::kFirstDepartmentValue; d <= SR::kLastDepartmentValue; ++d)
             s.department_second(d) = 0;
         s[SR::CourseChoiceLevel] = std::clamp(e_.RandInt(85 - level, 115 - level), 0, 100);
         s[SR::GradingLevel] = std::clamp(e_.RandInt(level - 17, level + 17), 0, 100);

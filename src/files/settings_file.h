@@ -20,8 +20,8 @@ inline constexpr const char* kSettingsTag = "GMRecsDataFile12";
 inline constexpr const char* kSettingsTagV11 = "GMRecsDataFile11";  // no time-management values
 inline constexpr const char* kSettingsCorrupted = "The General Manager Records database has been corrupted";
 inline constexpr const char* kSettingsCutShort =
-    "The settings file was cut short. The settings it held whole were kept; the others take their "
-    "default values.";
+    "The settings file was cut short. "
+    "The settings it held whole were kept; the others take their default values.";
 inline constexpr const char* kSettingsCounterOutOfRange =
     "A file counter in the settings file was out of range. It goes on from the first number that "
     "names no file.";

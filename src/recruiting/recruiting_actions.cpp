@@ -33,21 +33,18 @@ constexpr ReactionBand kPhoneReactions[] = {
     {0, {" seemed happy to receive your phone call. "}},
     {-150, {" seemed mildly pleased to receive your phone call. "}},
     {-350,
-     {" seemed a little surprised to receive your phone call, as more prestigious schools have expressed "
-      "interest. ",
+     {" seemed a little surprised to receive your phone call, as more prestigious schools have expressed interest. ",
       " seemed a little surprised to receive your phone call, and scouts have mentioned he should receive "
       "attention from more prestigious schools. ",
       " thanked you for your call. "}},
     {-700,
-     {" definitely seemed surprised to receive your phone call, as more prestigious schools have expressed "
-      "interest. ",
+     {" definitely seemed surprised to receive your phone call, as more prestigious schools have expressed interest. ",
       " definitely seemed surprised to receive your phone call, and scouts have mentioned he should receive "
       "attention from more prestigious schools. ",
       " thanked you for your call. "}},
     {-2147483647 - 1,
      {" seemed amazed to receive your phone call, as more prestigious schools have expressed interest. ",
-      " seemed amazed to receive your phone call, and mentioned he should receive attention from more "
-      "prestigious schools. ",
+      " seemed amazed to receive your phone call, and mentioned he should receive attention from more prestigious schools. ",
       " thanked you for your call. "}},
 };
 
@@ -58,22 +55,18 @@ constexpr ReactionBand kVisitReactions[] = {
     {-25, {" seemed happy to receive your visit. "}},
     {-170, {" seemed mildly pleased your visit. "}},
     {-400,
-     {" seemed a little surprised to receive your visit, as more prestigious schools have expressed "
-      "interest. ",
+     {" seemed a little surprised to receive your visit, as more prestigious schools have expressed interest. ",
       " seemed a little surprised to receive your visit, and scouts have mentioned he should receive "
       "attention from more prestigious schools. ",
       " thanked you for your visit. "}},
     {-700,
-     {" definitely seemed surprised to receive your visit, as more prestigious schools have expressed "
-      "interest. ",
+     {" definitely seemed surprised to receive your visit, as more prestigious schools have expressed interest. ",
       " definitely seemed surprised to see you visit, and scouts have mentioned he should receive attention "
       "from more prestigious schools. ",
       " thanked you for your visit. "}},
     {-2147483647 - 1,
-     {" seemed amazed to receive your visit, and mentioned he had received attention from more prestigious "
-      "schools. ",
-      " seemed amazed to receive your visit, and mentioned he should receive attention from more prestigious "
-      "schools. ",
+     {" seemed amazed to receive your visit, and mentioned he had received attention from more prestigious schools. ",
+      " seemed amazed to receive your visit, and mentioned he should receive attention from more prestigious schools. ",
       " thanked you for your visit. "}},
 };
 
@@ -316,8 +309,7 @@ RecruitReply RecruitingBoard::OnRequestVisit(int i) {
         forecast = " said he would consider your invitation, but didn't think it was likely he would accept.";
     } else {
         forecast =
-            " said he would consider your invitation, but didn't think there was much chance he would "
-            "accept.";
+            " said he would consider your invitation, but didn't think there was much chance he would accept.";
     }
     --sc[SchoolRecord::VisitInvitationsLeft];
     return {texts_[static_cast<std::size_t>(i)].last_name + forecast, "Visit Request Made", true, true};
@@ -477,9 +469,7 @@ std::string RecruitingBoard::PriorityComment(int sentiment, int reason, int recr
     std::string out;
     if (reason == kReasonNoMajor) {
         out +=
-            " mentioned he isn't considering your school because it doesn't offer a major in his chosen "
-            "field "
-            "of study.";
+            " mentioned he isn't considering your school because it doesn't offer a major in his chosen field of study.";
         mood_ = 0;
     } else {
         if (sentiment >= 0 && sentiment <= 9) {
@@ -489,20 +479,15 @@ std::string RecruitingBoard::PriorityComment(int sentiment, int reason, int recr
         switch (ReasonPriorityOf(reason)) {
             case kReasonAcademics:
                 out +=
-                    "your school's reputation in his chosen major, since academics are very important to "
-                    "him.";
+                    "your school's reputation in his chosen major, since academics are very important to him.";
                 break;
             case kReasonStayNear:
                 out +=
-                    "the proximity of your school to his home, since he doesn't want to be too far from "
-                    "family "
-                    "and friends.";
+                    "the proximity of your school to his home, since he doesn't want to be too far from family and friends.";
                 break;
             case kReasonGoFar:
                 out +=
-                    "the distance he'd have to travel to reach your school, since he'd like to get as "
-                    "far as "
-                    "possible from his home town.";
+                    "the distance he'd have to travel to reach your school, since he'd like to get as far as possible from his home town.";
                 break;
             default:
                 break;

@@ -11,6 +11,15 @@ namespace {
 using SR = SchoolRecord;
 using SE = ScheduleEntry;
 
+// The gate is money in thousands: seat prices times sold seats (hundreds of seats, each x100)
+// come down by a thousand at each step.
+constexpr int64_t kGateDivisor = 1000;
+// The home school keeps 85 of each thousand of its gate, the visitor takes 15.
+constexpr int64_t kHomeGateShare = 85;
+constexpr int64_t kVisitorGateShare = 15;
+// The luxury boxes (section 6) in the arrays of sections.
+constexpr std::size_t kLuxuryBoxes = 5;
+
 struct Weather {
     int temperature = 0;
     int condition = 0;
@@ -89,6 +98,46 @@ int64_t GeneralSold(const std::array<int, 6>& sold, const std::array<int, 6>& we
     return sum;
 }
 
+// The home school's gate at its own prices, split between the two schools; the luxury boxes'
+// money is the home school's alone.
+void ShareHomeGate(League& league, int visitor, int home, const std::array<int, 6>& sold) {
+    const SchoolRecord& h = league.school(home);
+    std::array<int, 6> prices{};
+    for (int k = 0; k < 6; ++k) prices[static_cast<std::size_t>(k)] = Price(h, k + 1);
+    const int64_t gate = GeneralSold(sold, prices) / kGateDivisor;
+    league.header.revenue_current(CLeagueHeader::StadiumRevenue, home) +=
+        static_cast<int32_t>(gate * kHomeGateShare / kGateDivisor);
+    league.header.revenue_current(CLeagueHeader::StadiumRevenue, visitor) +=
+        static_cast<int32_t>(gate * kVisitorGateShare / kGateDivisor);
+    league.header.revenue_current(CLeagueHeader::SuiteRevenue, home) +=
+        static_cast<int32_t>(static_cast<int64_t>(prices[kLuxuryBoxes]) * sold[kLuxuryBoxes] / kGateDivisor);
+}
+
+// At a neutral site each of the two schools takes the same money, priced at the league's
+// averages: the general sections at three times the average premium-sideline price (counted in
+// twenty-thousandths), the luxury boxes at twice the average box price.
+constexpr int64_t kNeutralGeneralPriceFactor = 3;
+constexpr int64_t kNeutralBoxPriceFactor = 2;
+constexpr int64_t kNeutralGateDivisor = 20 * kGateDivisor;
+
+void ShareNeutralSiteGate(League& league, std::array<int, 2> schools, const std::array<int, 6>& sold) {
+    int64_t sideline_prices = 0, box_prices = 0;
+    for (int s = 0; s < league.num_schools(); ++s) {
+        sideline_prices += league.school(s)[SR::PremiumSidelinePrice];
+        box_prices += league.school(s)[SR::LuxuryBoxPrice];
+    }
+    const int n = std::max(league.num_schools(), 1);
+    const int64_t general_price = kNeutralGeneralPriceFactor * sideline_prices / n;
+    const int64_t box_price = kNeutralBoxPriceFactor * box_prices / n;
+    const int64_t general = GeneralSold(sold, {1, 1, 1, 1, 1, 0});
+    for (const int s : schools) {
+        league.header.revenue_current(CLeagueHeader::StadiumRevenue, s) +=
+            static_cast<int32_t>(general * general_price / kNeutralGateDivisor);
+        league.header.revenue_current(CLeagueHeader::SuiteRevenue, s) +=
+            static_cast<int32_t>(box_price * sold[kLuxuryBoxes] / kGateDivisor);
+    }
+}
+
 }  // namespace
 
 AttendanceBlock ComputeAttendance(League& league, CLeagueEngine& engine, int visitor, int home, int week) {
@@ -123,15 +172,7 @@ AttendanceBlock ComputeAttendance(League& league, CLeagueEngine& engine, int vis
         sold[static_cast<std::size_t>(k)] =
             SoldSeats(capacity[static_cast<std::size_t>(k)], fill, StadiumSetting(league, home, k + 2));
 
-    std::array<int, 6> prices{};
-    for (int k = 0; k < 6; ++k) prices[static_cast<std::size_t>(k)] = Price(h, k + 1);
-    const int64_t gate = GeneralSold(sold, prices) / 1000;
-    league.header.revenue_current(CLeagueHeader::StadiumRevenue, home) +=
-        static_cast<int32_t>(gate * 85 / 1000);
-    league.header.revenue_current(CLeagueHeader::StadiumRevenue, visitor) +=
-        static_cast<int32_t>(gate * 15 / 1000);
-    league.header.revenue_current(CLeagueHeader::SuiteRevenue, home) +=
-        static_cast<int32_t>(static_cast<int64_t>(prices[5]) * sold[5] / 1000);
+    ShareHomeGate(league, visitor, home, sold);
 
     FinishBlock(block, capacity, sold, h[SR::Capacity]);
     block[AttendanceBlock::Shortfall] = draw * StadiumSetting(league, home, 0) / 100;
@@ -160,8 +201,8 @@ NeutralStadium NeutralSiteStadium(const League& league, int city) {
     auto remainder = [](int64_t value, int64_t by) { return static_cast<int>(((value % by) + by) % by); };
     const int64_t b = static_cast<int64_t>(c[CityRecord::Latitude]) + c[CityRecord::Longitude];
     stadium.capacity = low + remainder(17 * b, high - low);
-    stadium.s5 = 0;
-    stadium.s6 = (low + remainder(13 * b, stadium.capacity)) / 10;
+    stadium.student_seats = 0;
+    stadium.luxury_boxes = (low + remainder(13 * b, stadium.capacity)) / 10;
     return stadium;
 }
 
@@ -191,26 +232,12 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
     const int fill = std::clamp(interest * factor / 100, 0, 100);
 
     const NeutralStadium stadium = NeutralSiteStadium(league, city);
-    const auto capacity = SectionCapacities(stadium.capacity, stadium.s5, stadium.s6);
+    const auto capacity = SectionCapacities(stadium.capacity, stadium.student_seats, stadium.luxury_boxes);
     std::array<int, 6> sold{};
     for (int k = 0; k < 6; ++k)
         sold[static_cast<std::size_t>(k)] = SoldSeats(capacity[static_cast<std::size_t>(k)], fill, 0);
 
-    int64_t sum16 = 0, sum18 = 0;
-    const int n = std::max(league.num_schools(), 1);
-    for (int s = 0; s < league.num_schools(); ++s) {
-        sum16 += league.school(s)[SR::PremiumSidelinePrice];
-        sum18 += league.school(s)[SR::LuxuryBoxPrice];
-    }
-    const int64_t a16 = 3 * sum16 / n;
-    const int64_t a18 = 2 * sum18 / n;
-    const int64_t general = GeneralSold(sold, {1, 1, 1, 1, 1, 0});
-    for (int s : {visitor, home}) {
-        league.header.revenue_current(CLeagueHeader::StadiumRevenue, s) +=
-            static_cast<int32_t>(general * a16 / 20000);
-        league.header.revenue_current(CLeagueHeader::SuiteRevenue, s) +=
-            static_cast<int32_t>(a18 * sold[5] / 1000);
-    }
+    ShareNeutralSiteGate(league, {visitor, home}, sold);
     FinishBlock(block, capacity, sold, stadium.capacity);
     block[AttendanceBlock::Shortfall] = 0;
     return block;

@@ -58,9 +58,9 @@ AttendanceBlock ComputeNeutralSiteAttendance(League& league, int visitor, int ho
 // The stadium a neutral-site game uses in a 1-based host city: the last school at home there
 // when the city has a school stadium, else one made up from the city's size and place.
 struct NeutralStadium {
-    int capacity = 0;  // hundreds
-    int s6 = 0;        // quarters
-    int s5 = 0;        // hundreds
+    int capacity = 0;       // hundreds
+    int luxury_boxes = 0;   // section 6, quarters
+    int student_seats = 0;  // section 5, hundreds
 };
 NeutralStadium NeutralSiteStadium(const League& league, int city);
 

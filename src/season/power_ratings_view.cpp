@@ -32,18 +32,14 @@ const std::array<ModeText, 3> kModes = {{
     {8,
      "Computer Ratings",
      "Tarn  Tovr  Vask  Yard  Hemn  Ave    Rank\r\n",
-     "Tarn = Tarnwick Ratings, Tovr = Tovrel Ratings, Vask = Vask System, Yard = Yardage Ratings, Hemn = "
-     "He-Man Strength System, Ave = Average Computer Rating (without lowest for each team), Rank = Final "
-     "Overall Ranking.",
+     "Tarn = Tarnwick Ratings, Tovr = Tovrel Ratings, Vask = Vask System, Yard = Yardage Ratings, Hemn = He-Man Strength System, Ave = Average Computer Rating (without lowest for each team), Rank = Final Overall Ranking.",
      {"Tarn = Tarnwick Ratings, Tovr = Tovrel Ratings, Vask = Vask System,",
       "Yard = Yardage Ratings, Hemn = He-Man Strength System, Ave = Average Computer",
       "Rating (without lowest for each team), Rank = Final Overall Ranking.\r\n"}},
     {5,
      "Voter Polls",
      "Coach Fans  Ave    Rank\r\n",
-     "Coach = Coaches' Reputation Poll, Fans = National Fan Voter Poll, Ave = Average Voter Poll, Rank = "
-     "Final "
-     "Overall Ranking.",
+     "Coach = Coaches' Reputation Poll, Fans = National Fan Voter Poll, Ave = Average Voter Poll, Rank = Final Overall Ranking.",
      {"Coach = Coaches' Reputation Poll, Fans = National Fan Voter Poll,",
       "Ave = Average Voter Poll, Rank = Final Overall Ranking.", nullptr}},
 }};

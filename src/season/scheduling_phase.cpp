@@ -244,13 +244,12 @@ void SchedulingPhase::Refresh() {
                  "your offer.\r\n\r\n";
     if (stage() > kSchedulingStages) {
         notes +=
-            "The scheduling phase of the game is over. Please exit to continue with the start of the regular "
-            "season.\r\n";
+            "The scheduling phase of the game is over. "
+            "Please exit to continue with the start of the regular season.\r\n";
     } else if (user_games_ > 10) {
         notes +=
-            "You have a full schedule. You should hit the Skip Remaining Stages button to advance to the "
-            "start "
-            "of the regular season.\r\n";
+            "You have a full schedule. "
+            "You should hit the Skip Remaining Stages button to advance to the start of the regular season.\r\n";
     } else if (any_available) {
         const int missing = kFullSchedule - user_games_;
         notes += "You need to schedule " + std::to_string(missing) + " more game" +
@@ -258,8 +257,7 @@ void SchedulingPhase::Refresh() {
                  ". Start a request by selecting a team. You may only make one request per stage. ";
         if (stage() == kSchedulingStages && answer_school_ < 0)
             notes +=
-                "If you don't fill your schedule this stage, the Syndicate will automatically complete your "
-                "schedule.";
+                "If you don't fill your schedule this stage, the Syndicate will automatically complete your schedule.";
         for (int r = kScheduleRequestRows - 1; r >= 0; --r) {
             const Row& row = league_.schedule_requests[static_cast<std::size_t>(r)];
             if (row[Row::Week] <= 0 || row[Row::Status] != kPending || row[Row::Requested] != u) continue;

@@ -79,17 +79,18 @@ int TelevisionValueForRank(int k) {
     return 0;
 }
 
-std::array<int, 6> SectionCapacities(int capacity, int s5, int s6) {
-    const double x = 100.0 * capacity - 25.0 * s6 - 100.0 * s5;
+std::array<int, 6> SectionCapacities(int capacity, int student_seats, int luxury_boxes) {
+    const double x = 100.0 * capacity - 25.0 * luxury_boxes - 100.0 * student_seats;
     // Halves go up: the four general sections are rounded to the nearest seat.
     auto share = [x](double f) { return static_cast<int>(std::floor(x * f + 0.5)); };
-    std::array<int, 6> sections = {share(0.0036), share(0.0026), share(0.0015), share(0.0023), s5, s6 / 4};
+    std::array<int, 6> sections = {share(0.0036), share(0.0026), share(0.0015),
+                                   share(0.0023), student_seats, luxury_boxes / 4};
     int total = 0;
     for (int s : sections) total += s;
     sections[0] += capacity - total;
     for (int& s : sections) s *= 100;
-    // The first special section is counted in quarters, so its exact size is 25 x s6.
-    sections[5] = 25 * s6;
+    // The first special section is counted in quarters, so its exact size is 25 x luxury_boxes.
+    sections[5] = 25 * luxury_boxes;
     return sections;
 }
 

@@ -46,8 +46,9 @@ int TelevisionValueForRank(int k);
 constexpr int kTelevisedGames = 17;
 
 // The six seating sections (capacity in seats, each x100 while sold seats are worked out)
-// of a stadium of `capacity` hundreds with special sections `s5` (hundreds) and `s6` (quarters).
-std::array<int, 6> SectionCapacities(int capacity, int s5, int s6);
+// of a stadium of `capacity` hundreds with its two special sections: section 5 of `student_seats`
+// (hundreds) and section 6 of `luxury_boxes` (quarters).
+std::array<int, 6> SectionCapacities(int capacity, int student_seats, int luxury_boxes);
 // Sold seats (x100) of a section holding `k` (x100) at fill p with setting bonus q.
 int SoldSeats(int k, int fill, int bonus);
 

@@ -29,23 +29,19 @@ namespace elm {
 class PlayerOfYearBallot;
 
 inline constexpr const char* kRecruitingConfirmText =
-    "You have set your recruiting preferences to handle recruiting yourself, and you still have recruiting "
-    "contacts (phone calls or visit requests) to spend for the week. Do you wish to proceed without using "
-    "all "
-    "available contacts?";
+    "You have set your recruiting preferences to handle recruiting yourself, and you still have recruiting contacts (phone calls or visit requests) to spend for the week. "
+    "Do you wish to proceed without using all available contacts?";
 inline constexpr const char* kRecruitingConfirmCaption = "Confirm Simulate";
 inline constexpr const char* kVoteQuestion =
     "Would you like to participate in the Player of the Year voting this season?";
 inline constexpr const char* kVoteCaption = "Player of the Year Vote";
 inline constexpr const char* kInjuredInDepthChart =
-    "Your depth chart contains a player too seriously injured to compete. Please adjust your depth chart "
-    "before "
-    "continuing.";
+    "Your depth chart contains a player too seriously injured to compete. "
+    "Please adjust your depth chart before continuing.";
 inline constexpr const char* kInjuredCaption = "Depth Chart Warning";
 inline constexpr const char* kInactiveInDepthChart =
-    "Your depth chart contains a player no longer active on your roster. Please adjust your depth chart "
-    "before "
-    "continuing.";
+    "Your depth chart contains a player no longer active on your roster. "
+    "Please adjust your depth chart before continuing.";
 inline constexpr const char* kDepthChartNotFilled =
     "Your depth chart is not filled at every position. Please adjust your depth chart before continuing.";
 inline constexpr const char* kDepthChartErrorCaption = "Depth Chart Error";

@@ -38,8 +38,7 @@ constexpr std::array<SwitchTexts, 7> kSwitchTexts = {{
      "college football world."},
     {NewGameSwitch::ConferenceReputations,
      "Set this button to indicate that the elite conferences will be randomly selected.",
-     "Set this button to indicate that the powerhouse conferences will reflect the structure as it stands "
-     "in 2004."},
+     "Set this button to indicate that the powerhouse conferences will reflect the structure as it stands in 2004."},
     {NewGameSwitch::Academics,
      "Set this button to randomize each school's academic reputation prior to a new game.",
      "Set this button to indicate that each school's academic reputation will be set to a value "
@@ -49,9 +48,9 @@ constexpr std::array<SwitchTexts, 7> kSwitchTexts = {{
      "Set this button to indicate that you want to coach a team in the Tarnwick Eight. Then select your "
      "team and state from the other windows in this section. The Tarnwick Eight will set itself up in "
      "your home state.",
-     "Set this button to indicate that you want to coach a team outside of the Tarnwick Eight. Then select "
-     "your team from the window on the right of this section. You can place the Tarnwick Eight in any "
-     "state."},
+     "Set this button to indicate that you want to coach a team outside of the Tarnwick Eight. "
+     "Then select your team from the window on the right of this section. "
+     "You can place the Tarnwick Eight in any state."},
 }};
 
 int Clamp01(int v) { return v == 0 ? 0 : 1; }

@@ -17,10 +17,9 @@ constexpr std::string_view kBoth =
     "to your next game. In order to set the depth charts and game plan yourself, you need to turn off one "
     "or both of these options from the Game Options command on the Game Menu.";
 constexpr std::string_view kGamePlanOnly =
-    "You have the game options set to have your scouts manage your game plan during the season. Any changes "
-    "you make to the game plan will be reset by the scouting staff prior to your next game. In order to set "
-    "the game plan yourself, you need to turn this option off from the Game Options command on the Game "
-    "Menu.";
+    "You have the game options set to have your scouts manage your game plan during the season. "
+    "Any changes you make to the game plan will be reset by the scouting staff prior to your next game. "
+    "In order to set the game plan yourself, you need to turn this option off from the Game Options command on the Game Menu.";
 
 }  // namespace
 

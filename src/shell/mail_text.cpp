@@ -211,8 +211,7 @@ using A = Entry;
 
 std::string JobOffer(const BodyContext& c) {
     return c.school(A::Arg3) + " has offered you the head coaching job.\r\n\r\n" +
-           "If you are interested, go to the new coaching job option on the college menu to accept "
-           "the position.\r\n";
+           "If you are interested, go to the new coaching job option on the college menu to accept the position.\r\n";
 }
 
 std::string UserFired(const BodyContext& c) {
@@ -237,9 +236,8 @@ std::string StaffLeaves(const BodyContext& c) {
                        "from his position of " + Pick(kStaffPosts, c.arg(A::Arg4));
     if (c.league.header.option(GameOptions::PresidentHiresStaff) != 0) {
         return text +
-               "A replacement has been automatically hired for you. If you would like to handle this "
-               "function for yourself in the future, turn off this option in the Game Options "
-               "screen.\r\n";
+               "A replacement has been automatically hired for you. "
+               "If you would like to handle this function for yourself in the future, turn off this option in the Game Options screen.\r\n";
     }
     return text +
            "You will need to find a replacement through the staff overview option on the college "
@@ -263,15 +261,13 @@ std::string StadiumRenovation(const BodyContext& c) {
 std::string Investigation(const BodyContext& c) {
     return "The Syndicate has announced they will begin an investigation of rules violations at " +
            c.school(A::Arg3) + ".\r\n\r\n" +
-           "You will learn the results of this investigation after the scheduling phase of this "
-           "season.\r\n";
+           "You will learn the results of this investigation after the scheduling phase of this season.\r\n";
 }
 
 std::string UserSuspension(const BodyContext& c) {
     return "The Syndicate has announced the suspension of " + c.school(A::Arg3) +
            " for rules violations over the past season.\r\n\r\n" +
-           "You will not be eligible for television revenue or post-season competition for one "
-           "year.\r\n";
+           "You will not be eligible for television revenue or post-season competition for one year.\r\n";
 }
 
 std::string SchoolSuspension(const BodyContext& c) {
@@ -331,8 +327,7 @@ std::string WantsPlayingTime(const BodyContext& c) {
 
 std::string WillingToTransfer(const BodyContext& c) {
     return c.player() + " from " + c.school(A::Arg3) +
-           ", has indicated a desire to transfer to your "
-           "school.\r\n\r\n" +
+           ", has indicated a desire to transfer to your school.\r\n\r\n" +
            "To extend that invitation, which carries no Syndicate investigation risk, ask him to "
            "transfer from his team's roster list on the roster menu.\r\n";
 }
@@ -377,11 +372,10 @@ std::string LosesRelationship(const BodyContext& c) {
 
 std::string TeamViolation(const BodyContext& c) {
     return c.name() +
-           " was caught committing a serious violation of team rules. Though the violation does not "
-           "warrant Syndicate involvement, failure to suspend the player may cause unhappiness among "
-           "teammates.\r\n\r\n"
-           " Do you wish to suspend this player? A lack of response before play begins this week keeps "
-           "the player eligible.\r\n";
+           " was caught committing a serious violation of team rules. "
+           "Though the violation does not warrant Syndicate involvement, failure to suspend the player may cause unhappiness among teammates.\r\n\r\n"
+           " Do you wish to suspend this player? "
+           "A lack of response before play begins this week keeps the player eligible.\r\n";
 }
 
 std::string SyndicateLetter(const BodyContext& c) {
@@ -407,9 +401,9 @@ std::string PreSeason(const BodyContext& c) {
 
 std::string SeasonConcluded(const BodyContext& c) {
     return "The " + c.n(A::Arg3) +
-           " season has concluded. Take this time to review the season by viewing player statistics and "
-           "awards. Select the End Season option from the Progress menu to continue to the next "
-           "season.\r\n\r\n";
+           " season has concluded. "
+           "Take this time to review the season by viewing player statistics and awards. "
+           "Select the End Season option from the Progress menu to continue to the next season.\r\n\r\n";
 }
 
 std::string CoachHiringPhase(const BodyContext& c) {
@@ -439,23 +433,18 @@ std::string SchedulingPhase(const BodyContext& c) {
 std::string Welcome(const BodyContext&) {
     return "Welcome to Elmsworth.\r\n\r\n"
            "A new career begins in the Pre-Season phase of the 2004 season.\r\n\r\n"
-           "During this phase, you may manage the time for the players on your roster by selecting the "
-           "Manage Player button on the Player Information screen. This is the only time of the year you "
-           "can do this, so make sure you choose carefully. It is also the only time, other than when you "
-           "hire a new offensive coordinator, that you can change your team's primary offensive "
-           "formation.\r\n\r\n"
-           "Begin play by selecting the Simulate Games option from the Season menu. Once you've simulated "
-           "the first game of week one, you can no longer manage a player's time, other than by giving "
-           "players extra blocks of time from the coaching staff.\r\n\r\n"
-           "Each week during the season, prior to the first simulated game, you can recruit high school "
-           "players. Access the recruit lists through the Recruits button on the Simulation "
-           "screen.\r\n\r\n.";
+           "During this phase, you may manage the time for the players on your roster by selecting the Manage Player button on the Player Information screen. "
+           "This is the only time of the year you can do this, so make sure you choose carefully. "
+           "It is also the only time, other than when you hire a new offensive coordinator, that you can change your team's primary offensive formation.\r\n\r\n"
+           "Begin play by selecting the Simulate Games option from the Season menu. "
+           "Once you've simulated the first game of week one, you can no longer manage a player's time, other than by giving players extra blocks of time from the coaching staff.\r\n\r\n"
+           "Each week during the season, prior to the first simulated game, you can recruit high school players. "
+           "Access the recruit lists through the Recruits button on the Simulation screen.\r\n\r\n.";
 }
 
 std::string WantsScholarship(const BodyContext& c) {
     return c.player() +
-           ", expressed the opinion that he should receive a full scholarship given his current level of "
-           "playing time.\r\n";
+           ", expressed the opinion that he should receive a full scholarship given his current level of playing time.\r\n";
 }
 
 std::string Recovered(const BodyContext& c) {
@@ -467,8 +456,7 @@ std::string RecruitAccepts(const BodyContext& c) {
     const int32_t hs = c.arg(A::Arg3);
     return c.player() + " from " + HighSchoolTitle(c.f.HighSchoolName(hs)) + " in " + c.f.HighSchoolTown(hs) +
            ", " + c.f.HighSchoolState(hs) +
-           ", has accepted your invitation to play for your school next "
-           "season.\r\n";
+           ", has accepted your invitation to play for your school next season.\r\n";
 }
 
 using BodyFn = std::string (*)(const BodyContext&);

@@ -45,15 +45,13 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
      {kNo, kYes, {}},
      {"Set this button to indicate that you do not want your assistants to set your team's depth chart "
       "prior to each game.",
-      "Set this button to indicate that you want your assistants to set your team's depth chart prior to "
-      "each game.",
+      "Set this button to indicate that you want your assistants to set your team's depth chart prior to each game.",
       {}}},
     {OptionButton::MinorDecisions,
      GameOptions::AssistantsMinorDecisions,
      "Assistants make minor decisions",
      {kNo, kYes, {}},
-     {"Set this button to indicate that you do not want your assistants to handle minor player decisions "
-      "for you.",
+     {"Set this button to indicate that you do not want your assistants to handle minor player decisions for you.",
       "Set this button to indicate that you want your assistants to handle minor player decisions for "
       "you, such as how to allocate each player's time blocks.",
       {}}},
@@ -61,8 +59,7 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
      GameOptions::AssistantsRecruit,
      "Assistants handle recruiting",
      {kNo, kYes, {}},
-     {"Set this button to indicate that you want to handle recruiting of high school players yourself "
-      "each week",
+     {"Set this button to indicate that you want to handle recruiting of high school players yourself each week",
       "Set this button to allow your assists to handle the recruiting of new high school players each "
       "week. Since recruiting is a very complex and detailed function, it's recommended you use this "
       "option when new to Elmsworth.",
@@ -73,16 +70,14 @@ constexpr std::array<GroupTexts, 9> kGroups = {{
      {kNo, kYes, {}},
      {"Set this button to indicate that you do not want your assistants to set your team's game plan "
       "prior to each game.",
-      "Set this button to indicate that you want your assistants to set your team's game plan prior to "
-      "each game.",
+      "Set this button to indicate that you want your assistants to set your team's game plan prior to each game.",
       {}}},
     {OptionButton::PresidentHires,
      GameOptions::PresidentHiresStaff,
      "Automatically hire assistants",
      {kNo, kYes, {}},
      {"Set this button to indicate that you want to make staff hiring decisions on your own.",
-      "Set this button to indicate that you want your college president to make staff hiring decisions "
-      "for you.",
+      "Set this button to indicate that you want your college president to make staff hiring decisions for you.",
       {}}},
     {OptionButton::Movement,
      GameOptions::AutosaveAndMovement,
@@ -104,8 +99,7 @@ constexpr std::array<std::string_view, 6> kColorLegends = {
     "Select this button to choose the color used for button backgrounds.",
     "Select this button to choose the color used for text on each screen. This color should contrast "
     "with the background and is not used when drawing lists.",
-    "Select this button to choose the color used for the text of inactive screen elements, such as a "
-    "disabled button.",
+    "Select this button to choose the color used for the text of inactive screen elements, such as a disabled button.",
 };
 
 const GroupTexts& Group(OptionButton group) {

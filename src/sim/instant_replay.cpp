@@ -13,8 +13,7 @@ constexpr const char* kCameraCaptions[6][3] = {
     {"This is a close up of the marker for the 20-yard line.",
      "I'm very much impressed with the pure beauty of this yardage marker.",
      "Don't you think it would be nice if all yardage markers looked this lovely up close?"},
-    {"Using an innovative network of cameras and zoom lenses, you can see the yardage marker in unusual "
-     "detail.",
+    {"Using an innovative network of cameras and zoom lenses, you can see the yardage marker in unusual detail.",
      "I think even the tiny caterpillar is impressed with the detail available using this technology.",
      "This yardage marker certainly holds up under extreme scrutiny."},
     {"The yardage marker looks even better from a camera placed inside the referee's cap.",
@@ -22,9 +21,8 @@ constexpr const char* kCameraCaptions[6][3] = {
      "Just think how nice a view we'd have if only the referee would move around a little more."},
     {"Spellbound, the quarterback gazes intently at the beautiful yardage marker.",
      "Even after a sack, the yardage marker maintains its gorgeous orange sheen.",
-     "I believe the poor quarterback has been planted in the turf. But this is a very nice view of the "
-     "yardage "
-     "marker."},
+     "I believe the poor quarterback has been planted in the turf. "
+     "But this is a very nice view of the yardage marker."},
 };
 
 constexpr const char* kArrowCaptions[4] = {
@@ -35,9 +33,8 @@ constexpr const char* kArrowCaptions[4] = {
 };
 
 constexpr const char* kGivingUp =
-    "I'm afraid this simple camera system is all we could afford on such a limited graphics budget. For a "
-    "more "
-    "complex replay system, you'll need to purchase an entirely different football simulation product.";
+    "I'm afraid this simple camera system is all we could afford on such a limited graphics budget. "
+    "For a more complex replay system, you'll need to purchase an entirely different football simulation product.";
 
 }  // namespace
 

@@ -219,12 +219,6 @@ void DepthChartEditor::FillSlotItems(int slot) {
     selected_[k] = 0;
 }
 
-int DepthChartEditor::SlotOf(int plan_int) const {
-    for (std::size_t k = 0; k < unit_.depth_slots.size(); ++k)
-        if (FieldNumber(unit_.depth_slots[k].plan_int) == plan_int) return static_cast<int>(k);
-    return -1;
-}
-
 std::vector<std::string> DepthChartEditor::SlotItemTexts(int slot) const {
     std::vector<std::string> texts;
     for (const int e : slot_items(slot)) texts.push_back(entry(e).combo_text);
@@ -302,12 +296,12 @@ void DepthChartEditor::SpinSetting(int k, bool up) {
     SetSettingText(k, std::to_string(SpinStep(FieldValue(t.substr(0, 9)), up)));
 }
 
-std::vector<std::pair<int, const char*>> DepthChartEditor::OrientationCaptions() const {
-    std::vector<std::pair<int, const char*>> captions;
+std::vector<const char*> DepthChartEditor::OrientationCaptions() const {
+    std::vector<const char*> captions;
     if (unit_.orientation_setting < 0) return captions;
     const int value = setting_value(unit_.orientation_setting);
     for (const OrientationCaption& c : unit_.orientation_captions)
-        captions.emplace_back(c.control_id, value == 0 || value == 1 ? c.for_value[value] : c.otherwise);
+        captions.push_back(value == 0 || value == 1 ? c.for_value[value] : c.otherwise);
     return captions;
 }
 

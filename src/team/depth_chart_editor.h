@@ -24,7 +24,6 @@ class NameLibraries;
 
 struct DepthSlotSpec {
     const char* group;  // the caption of its group on the screen
-    int combo_id;
     TeamPlanRecord::Field plan_int;
     int kind;                  // DepthSlotKind at opening
     int kind_after_recommend;  // the kind its items are refilled with after Scout Recommendations
@@ -32,7 +31,6 @@ struct DepthSlotSpec {
 
 struct PlayingTimeSpec {
     const char* label;
-    int combo_id;
     TeamPlanRecord::Field plan_int;
 };
 
@@ -43,15 +41,13 @@ enum class DepthSettingKind {
 };
 struct DepthSettingSpec {
     const char* label;
-    int control_id;
     TeamPlanRecord::Field plan_int;
     DepthSettingKind kind;
 };
 
-// Captions that follow an orientation setting: one per control, for values 0 and 1 and the
-// dialog's own caption for any other value.
+// Captions that follow an orientation setting: one per caption it changes, for values 0 and 1
+// and the dialog's own caption for any other value.
 struct OrientationCaption {
-    int control_id;
     const char* for_value[2];
     const char* otherwise;
     int slot;          // the slot whose group it titles, -1 none
@@ -86,9 +82,7 @@ const DepthUnitSpec& SecondaryUnit();
 const DepthUnitSpec* DepthUnitOf(PlanEditorKind kind);
 
 // The secondary's two orientation radio buttons (the setting's value 0 and 1).
-inline constexpr int kCornerbacksLeftRightRadio = 1332;
 inline constexpr const char* kCornerbacksLeftRightText = "Orient CB by Left and Right sides of formations";
-inline constexpr int kCornerbacksTopWrRadio = 1334;
 inline constexpr const char* kCornerbacksTopWrText = "Orient CB by placing top CB against top WR";
 
 inline constexpr const char* kDepthEditorErrorCaption = "Depth Chart Error";
@@ -150,7 +144,6 @@ public:
     const std::vector<int>& slot_items(int slot) const { return items_[static_cast<std::size_t>(slot)]; }
     int selected_item(int slot) const { return selected_[static_cast<std::size_t>(slot)]; }
     int slot_kind(int slot) const { return kinds_[static_cast<std::size_t>(slot)]; }
-    int SlotOf(int plan_int) const;
     // The texts of a slot's combo items.
     std::vector<std::string> SlotItemTexts(int slot) const;
 
@@ -182,8 +175,9 @@ public:
     int setting_value(int k) const { return setting_values_[static_cast<std::size_t>(k)]; }
     void SetSettingValue(int k, int value);
     void SpinSetting(int k, bool up);
-    // The captions that the orientation setting gives its controls now.
-    std::vector<std::pair<int, const char*>> OrientationCaptions() const;
+    // The captions that the orientation setting gives now, in the order of the unit's
+    // orientation_captions.
+    std::vector<const char*> OrientationCaptions() const;
 
     // The automatic depth chart shown in the editor without being kept.
     void ScoutRecommendations();

@@ -38,94 +38,85 @@ DepthUnitSpec MakeQbRbRcv() {
     u.caption = "Depth Chart - QB/RB/RCV";
     u.recommend_button = "&Scout Recommendations for QB/RB/RCV";
     u.depth_slots = {
-        {"Quarterbacks", 1294, Plan::QB1, 1, 1},
-        {"Quarterbacks", 1295, Plan::QB2, 1, 1},
-        {"Quarterbacks", 1296, Plan::QB3, 1, 1},
-        {"Running Backs", 1297, Plan::RB1, 2, 2},
-        {"Running Backs", 1298, Plan::RB2, 2, 2},
-        {"Running Backs", 1299, Plan::RB3, 2, 2},
-        {"Fullbacks", 1300, Plan::FB1, 3, 3},
-        {"Fullbacks", 1301, Plan::FB2, 3, 3},
-        {"Fullbacks", 1302, Plan::FB3, 3, 3},
-        {"Tight Ends", 1303, Plan::TE1, 4, 4},
-        {"Tight Ends", 1304, Plan::TE2, 4, 4},
-        {"Tight Ends", 1305, Plan::TE3, 4, 4},
-        {"Flanker", 1306, Plan::WR1, 5, 5},
-        {"Split End", 1307, Plan::WR2, 5, 5},
-        {"Backup Wide Receivers", 1308, Plan::WR1Backup, 5, 5},
-        {"Backup Wide Receivers", 1309, Plan::WR2Backup, 5, 5},
-        {"Backup Wide Receivers", 1315, Plan::WR5, 5, 5},
+        {"Quarterbacks", Plan::QB1, 1, 1},
+        {"Quarterbacks", Plan::QB2, 1, 1},
+        {"Quarterbacks", Plan::QB3, 1, 1},
+        {"Running Backs", Plan::RB1, 2, 2},
+        {"Running Backs", Plan::RB2, 2, 2},
+        {"Running Backs", Plan::RB3, 2, 2},
+        {"Fullbacks", Plan::FB1, 3, 3},
+        {"Fullbacks", Plan::FB2, 3, 3},
+        {"Fullbacks", Plan::FB3, 3, 3},
+        {"Tight Ends", Plan::TE1, 4, 4},
+        {"Tight Ends", Plan::TE2, 4, 4},
+        {"Tight Ends", Plan::TE3, 4, 4},
+        {"Flanker", Plan::WR1, 5, 5},
+        {"Split End", Plan::WR2, 5, 5},
+        {"Backup Wide Receivers", Plan::WR1Backup, 5, 5},
+        {"Backup Wide Receivers", Plan::WR2Backup, 5, 5},
+        {"Backup Wide Receivers", Plan::WR5, 5, 5},
         // The scouts' own pick for third and short is always a running back.
-        {"Third and Short", 1318, Plan::ShortYardageBack, 18, 2},
+        {"Third and Short", Plan::ShortYardageBack, 18, 2},
     };
-    u.playing_time = {{"QB", 1288, Plan::PlayingTimeQB},  {"RB", 1289, Plan::PlayingTimeRB},
-                      {"FB", 1290, Plan::PlayingTimeFB},  {"TE", 1291, Plan::PlayingTimeTE},
-                      {"FL", 1292, Plan::PlayingTimeWR1}, {"SE", 1293, Plan::PlayingTimeWR2}};
+    u.playing_time = {{"QB", Plan::PlayingTimeQB},  {"RB", Plan::PlayingTimeRB},
+                      {"FB", Plan::PlayingTimeFB},  {"TE", Plan::PlayingTimeTE},
+                      {"FL", Plan::PlayingTimeWR1}, {"SE", Plan::PlayingTimeWR2}};
     u.settings = {
-        {"Willingness to Use Injured Players", 1312, Plan::DepthWeighting, DepthSettingKind::Number},
-        {"Willingness to Use Starters on Special Teams", 1316, Plan::StartersOnSpecialTeams,
+        {"Willingness to Use Injured Players", Plan::DepthWeighting, DepthSettingKind::Number},
+        {"Willingness to Use Starters on Special Teams", Plan::StartersOnSpecialTeams,
          DepthSettingKind::Number},
     };
     u.checks = {
-        Conflict(
-            Against(0, {3, 6, 9, 12, 13}),
-            "Your starting Quarterback is also listed as starting elsewhere. Please move another player into "
-            "that position."),
+        Conflict(Against(0, {3, 6, 9, 12, 13}),
+                 "Your starting Quarterback is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(3, {6, 9, 12, 13}),
-                 "Your starting Running Back is also listed as starting elsewhere. Please move another "
-                 "player into "
-                 "that position."),
+                 "Your starting Running Back is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(6, {9, 12, 13}),
-                 "Your starting Fullback is also listed as starting elsewhere. Please move another player "
-                 "into that "
-                 "position."),
+                 "Your starting Fullback is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(9, {12, 13}),
-                 "Your starting Tight End is also listed as starting elsewhere. Please move another player "
-                 "into that "
-                 "position."),
+                 "Your starting Tight End is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(12, {13}),
-                 "Your starting Flanker is also listed as starting elsewhere. Please move another player "
-                 "into that "
-                 "position."),
-        Conflict(
-            AllPairs({0, 1, 2}),
-            "You have the same Quarterback at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Conflict(
-            AllPairs({3, 4, 5}),
-            "You have the same Running Back at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Conflict(
-            AllPairs({6, 7, 8}),
-            "You have the same Fullback at two positions in the depth chart. Please move another player into "
-            "that position."),
+                 "Your starting Flanker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({0, 1, 2}),
+                 "You have the same Quarterback at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({3, 4, 5}),
+                 "You have the same Running Back at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({6, 7, 8}),
+                 "You have the same Fullback at two positions in the depth chart. "
+                 "Please move another player into that position."),
         Conflict(AllPairs({9, 10, 11}),
-                 "You have the same Tight End at two positions in the depth chart. Please move another "
-                 "player into "
-                 "that position."),
-        Conflict(
-            AllPairs({12, 13, 14, 15, 16}),
-            "You have the same Wide Receiver at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Unfilled(
-            {0, 1, 2},
-            "Not all Quarterback positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {3, 4, 5, 17},
-            "Not all Running Back positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "You have the same Tight End at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict(AllPairs({12, 13, 14, 15, 16}),
+                 "You have the same Wide Receiver at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Unfilled({0, 1, 2},
+                 "Not all Quarterback positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({3, 4, 5, 17},
+                 "Not all Running Back positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({6, 7, 8},
-                 "Not all Fullback positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {9, 10, 11},
-            "Not all Tight End positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {12, 13, 14, 15, 16},
-            "Not all Wide Receiver positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Fullback positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({9, 10, 11},
+                 "Not all Tight End positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({12, 13, 14, 15, 16},
+                 "Not all Wide Receiver positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
     return u;
 }
@@ -136,89 +127,85 @@ DepthUnitSpec MakeOlKicking() {
     u.caption = "Depth Chart - OL/Kicking";
     u.recommend_button = "&Scout Recommendations for OL/Kicking";
     u.depth_slots = {
-        {"Left Tackle", 1294, Plan::LT, 8, 8},
-        {"Left Guard", 1295, Plan::LG, 7, 7},
-        {"Center", 1296, Plan::OC, 6, 6},
-        {"Right Guard", 1297, Plan::RG, 7, 7},
-        {"Right Tackle", 1298, Plan::RT, 8, 8},
-        {"Backup Tackles", 1299, Plan::LTBackup, 8, 8},
-        {"Backup Tackles", 1300, Plan::RTBackup, 8, 8},
-        {"Backup Guards", 1301, Plan::LGBackup, 7, 7},
-        {"Backup Guards", 1302, Plan::RGBackup, 7, 7},
-        {"Backup Center", 1303, Plan::CBackup, 6, 6},
-        {"Punter", 1304, Plan::Punter, 9, 9},
-        {"Field Goal Kicker", 1305, Plan::Kicker, 10, 10},
-        {"Kickoffs", 1315, Plan::KickoffKicker, 10, 10},
-        {"Punt Returners", 1306, Plan::PuntReturner1, 17, 17},
-        {"Punt Returners", 1307, Plan::PuntReturner2, 17, 17},
-        {"Kickoff Returners", 1308, Plan::KickReturner1, 17, 17},
-        {"Kickoff Returners", 1309, Plan::KickReturner2, 17, 17},
+        {"Left Tackle", Plan::LT, 8, 8},
+        {"Left Guard", Plan::LG, 7, 7},
+        {"Center", Plan::OC, 6, 6},
+        {"Right Guard", Plan::RG, 7, 7},
+        {"Right Tackle", Plan::RT, 8, 8},
+        {"Backup Tackles", Plan::LTBackup, 8, 8},
+        {"Backup Tackles", Plan::RTBackup, 8, 8},
+        {"Backup Guards", Plan::LGBackup, 7, 7},
+        {"Backup Guards", Plan::RGBackup, 7, 7},
+        {"Backup Center", Plan::CBackup, 6, 6},
+        {"Punter", Plan::Punter, 9, 9},
+        {"Field Goal Kicker", Plan::Kicker, 10, 10},
+        {"Kickoffs", Plan::KickoffKicker, 10, 10},
+        {"Punt Returners", Plan::PuntReturner1, 17, 17},
+        {"Punt Returners", Plan::PuntReturner2, 17, 17},
+        {"Kickoff Returners", Plan::KickReturner1, 17, 17},
+        {"Kickoff Returners", Plan::KickReturner2, 17, 17},
     };
-    u.playing_time = {{"LT", 1288, Plan::PlayingTimeLT},
-                      {"LG", 1289, Plan::PlayingTimeLG},
-                      {"C", 1290, Plan::PlayingTimeOC},
-                      {"RG", 1291, Plan::PlayingTimeRG},
-                      {"RT", 1292, Plan::PlayingTimeRT}};
+    u.playing_time = {{"LT", Plan::PlayingTimeLT},
+                      {"LG", Plan::PlayingTimeLG},
+                      {"C", Plan::PlayingTimeOC},
+                      {"RG", Plan::PlayingTimeRG},
+                      {"RT", Plan::PlayingTimeRT}};
     u.checks = {
-        Conflict(
-            Against(0, {1, 2, 3, 4}),
-            "Your starting Left Tackle is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(1, {2, 3, 4}),
-            "Your starting Left Guard is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(2, {3, 4}),
-            "Your starting Center is also listed as starting elsewhere. Please move another player into that "
-            "position."),
-        Conflict(
-            Against(3, {4}),
-            "Your starting Right Guard is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            {{0, 5}, {0, 6}, {4, 5}, {4, 6}, {5, 6}},
-            "You have the same Tackle at two conflicting positions in the depth chart. Please move another "
-            "player into that position."),
-        Conflict(
-            {{1, 7}, {1, 8}, {3, 7}, {3, 8}, {7, 8}},
-            "You have the same Guard at two conflicting positions in the depth chart. Please move another "
-            "player into that position."),
-        Conflict(
-            {{2, 9}},
-            "You have the same Center at two positions in the depth chart. Please move another player into "
-            "that position."),
-        Conflict(
-            {{13, 14}},
-            "You have the same Punt Returner at two positions in the depth chart. Please move another player "
-            "into that position."),
-        Conflict(
-            {{15, 16}},
-            "You have the same Kick Returner at two positions in the depth chart. Please move another player "
-            "into that position."),
+        Conflict(Against(0, {1, 2, 3, 4}),
+                 "Your starting Left Tackle is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(1, {2, 3, 4}),
+                 "Your starting Left Guard is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(2, {3, 4}),
+                 "Your starting Center is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(3, {4}),
+                 "Your starting Right Guard is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict({{0, 5}, {0, 6}, {4, 5}, {4, 6}, {5, 6}},
+                 "You have the same Tackle at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{1, 7}, {1, 8}, {3, 7}, {3, 8}, {7, 8}},
+                 "You have the same Guard at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{2, 9}},
+                 "You have the same Center at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{13, 14}},
+                 "You have the same Punt Returner at two positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{15, 16}},
+                 "You have the same Kick Returner at two positions in the depth chart. "
+                 "Please move another player into that position."),
         Unfilled({0, 4, 5, 6},
-                 "Not all Tackle positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Tackle positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({1, 3, 7, 8},
-                 "Not all Guard positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Guard positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({2, 9},
-                 "Not all Center positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Center positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({10},
-                 "The Punter position is not filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "The Punter position is not filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({11, 12},
-                 "Not all Kicker positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {13, 14},
-            "Not all Punt Returner positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {15, 16},
-            "Not all Kick Returner positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Kicker positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({13, 14},
+                 "Not all Punt Returner positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({15, 16},
+                 "Not all Kick Returner positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
     return u;
 }
@@ -226,67 +213,56 @@ DepthUnitSpec MakeOlKicking() {
 // The line's and the linebackers' conflicts and gaps, each with the message it shows.
 std::vector<DepthCheck> DlLbChecks() {
     return {
-        Conflict(
-            Against(0, {1, 2, 3, 12, 13, 14, 15}),
-            "Your starting Left End is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(3, {1, 2, 12, 13, 14, 15}),
-            "Your starting Right End is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            Against(1, {2, 12, 13, 14, 15}),
-            "Your starting Left/Nose Tackle is also listed as starting elsewhere. Please move another player "
-            "into that position."),
+        Conflict(Against(0, {1, 2, 3, 12, 13, 14, 15}),
+                 "Your starting Left End is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(3, {1, 2, 12, 13, 14, 15}),
+                 "Your starting Right End is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict(Against(1, {2, 12, 13, 14, 15}),
+                 "Your starting Left/Nose Tackle is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(2, {12, 13, 14, 15}),
-                 "Your starting Right Tackle is also listed as starting elsewhere. Please move another "
-                 "player into "
-                 "that position."),
+                 "Your starting Right Tackle is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(12, {13, 14, 15}),
-                 "Your starting Outside Linebacker is also listed as starting elsewhere. Please move another "
-                 "player "
-                 "into that position."),
+                 "Your starting Outside Linebacker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(13, {14, 15}),
-                 "Your starting Middle/Inside Linebacker is also listed as starting elsewhere. Please move "
-                 "another "
-                 "player into that position."),
+                 "Your starting Middle/Inside Linebacker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict(Against(14, {15}),
-                 "Your starting Inside Linebacker is also listed as starting elsewhere. Please move another "
-                 "player "
-                 "into that position."),
+                 "Your starting Inside Linebacker is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         // The pass-situation linemen are judged only against each other.
-        Conflict(
-            {{0, 8}, {0, 9}, {8, 9}, {3, 8}, {3, 9}, {4, 5}},
-            "You have the same Defensive End at two conflicting positions in the depth chart. Please move "
-            "another player into that position."),
-        Conflict(
-            {{1, 10}, {1, 11}, {10, 11}, {2, 10}, {2, 11}, {6, 7}},
-            "You have the same Defensive Tackle at two conflicting positions in the depth chart. Please move "
-            "another player into that position."),
+        Conflict({{0, 8}, {0, 9}, {8, 9}, {3, 8}, {3, 9}, {4, 5}},
+                 "You have the same Defensive End at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{1, 10}, {1, 11}, {10, 11}, {2, 10}, {2, 11}, {6, 7}},
+                 "You have the same Defensive Tackle at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
         Conflict({{12, 16}, {12, 17}, {16, 17}, {15, 16}, {15, 17}},
                  "You have the same Outside Linebacker at two conflicting positions in the depth chart. "
-                 "Please move "
-                 "another player into that position."),
+                 "Please move another player into that position."),
         Conflict({{13, 18}, {13, 19}, {18, 19}, {14, 18}, {14, 19}},
                  "You have the same Inside Linebacker at two conflicting positions in the depth chart. "
-                 "Please move "
-                 "another player into that position."),
-        Unfilled(
-            {0, 3, 4, 5, 8, 9},
-            "Not all Defensive End positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {1, 2, 6, 7, 10, 11},
-            "Not all Defensive Tackle positions are filled. Please fill all positions in the depth chart "
-            "before continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {12, 15, 16, 17},
-            "Not all Outside Linebacker positions are filled. Please fill all positions in the depth chart "
-            "before continuing. Use the scout recommendations button to fill the chart quickly."),
-        Unfilled(
-            {13, 14, 18, 19},
-            "Not all Inside Linebacker positions are filled. Please fill all positions in the depth chart "
-            "before continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Please move another player into that position."),
+        Unfilled({0, 3, 4, 5, 8, 9},
+                 "Not all Defensive End positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({1, 2, 6, 7, 10, 11},
+                 "Not all Defensive Tackle positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({12, 15, 16, 17},
+                 "Not all Outside Linebacker positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
+        Unfilled({13, 14, 18, 19},
+                 "Not all Inside Linebacker positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
 }
 
@@ -296,43 +272,43 @@ DepthUnitSpec MakeDlLb() {
     u.caption = "Depth Chart - DL/LB";
     u.recommend_button = "&Scout Recommendations for DL/LB";
     u.depth_slots = {
-        {"Left End", 1294, Plan::LDE, 11, 11},
-        {"Left or Nose Tackle", 1295, Plan::LDT, 12, 12},
-        {"Right Tackle (4-3 only)", 1296, Plan::RDT, 12, 12},
-        {"Right End", 1297, Plan::RDE, 11, 11},
-        {"LE (Pass situations)", 1298, Plan::PassRushEnd1, 11, 11},
-        {"RE (Pass situations)", 1299, Plan::PassRushEnd2, 11, 11},
-        {"LT (Pass situations)", 1300, Plan::DT3, 12, 12},
-        {"RT (Pass situations)", 1301, Plan::DT4, 12, 12},
-        {"Backup DE", 1302, Plan::RDEBackup, 11, 11},
-        {"Backup DE", 1303, Plan::LDEBackup, 11, 11},
-        {"Backup DT", 1304, Plan::LDTBackup, 12, 12},
-        {"Backup DT", 1305, Plan::RDTBackup, 12, 12},
-        {"LOLB", 1306, Plan::LOLB, 14, 14},
-        {"LILB or MLB", 1307, Plan::LILB, 13, 13},
-        {"RILB (3-4 only)", 1308, Plan::RILB, 13, 13},
-        {"ROLB", 1309, Plan::ROLB, 14, 14},
-        {"Backup OLB", 1315, Plan::ROLBBackup, 14, 14},
-        {"Backup OLB", 1316, Plan::LOLBBackup, 14, 14},
-        {"Backup ILB", 1312, Plan::LILBBackup, 13, 13},
-        {"Backup ILB", 1313, Plan::RILBBackup, 13, 13},
+        {"Left End", Plan::LDE, 11, 11},
+        {"Left or Nose Tackle", Plan::LDT, 12, 12},
+        {"Right Tackle (4-3 only)", Plan::RDT, 12, 12},
+        {"Right End", Plan::RDE, 11, 11},
+        {"LE (Pass situations)", Plan::PassRushEnd1, 11, 11},
+        {"RE (Pass situations)", Plan::PassRushEnd2, 11, 11},
+        {"LT (Pass situations)", Plan::DT3, 12, 12},
+        {"RT (Pass situations)", Plan::DT4, 12, 12},
+        {"Backup DE", Plan::RDEBackup, 11, 11},
+        {"Backup DE", Plan::LDEBackup, 11, 11},
+        {"Backup DT", Plan::LDTBackup, 12, 12},
+        {"Backup DT", Plan::RDTBackup, 12, 12},
+        {"LOLB", Plan::LOLB, 14, 14},
+        {"LILB or MLB", Plan::LILB, 13, 13},
+        {"RILB (3-4 only)", Plan::RILB, 13, 13},
+        {"ROLB", Plan::ROLB, 14, 14},
+        {"Backup OLB", Plan::ROLBBackup, 14, 14},
+        {"Backup OLB", Plan::LOLBBackup, 14, 14},
+        {"Backup ILB", Plan::LILBBackup, 13, 13},
+        {"Backup ILB", Plan::RILBBackup, 13, 13},
     };
-    u.playing_time = {{"LE", 1288, Plan::PlayingTimeLDE},    {"L/NT", 1289, Plan::PlayingTimeLDT},
-                      {"RT", 1290, Plan::PlayingTimeRDT},    {"RE", 1291, Plan::PlayingTimeRDE},
-                      {"LOLB", 1292, Plan::PlayingTimeLOLB}, {"LI/MLB", 1293, Plan::PlayingTimeLILB},
-                      {"RILB", 1317, Plan::PlayingTimeRILB}, {"ROLB", 1318, Plan::PlayingTimeROLB}};
-    u.settings = {{"Orient LB by Weak/Strong sides of offensive formations", 1331, Plan::DefensiveOption,
+    u.playing_time = {{"LE", Plan::PlayingTimeLDE},    {"L/NT", Plan::PlayingTimeLDT},
+                      {"RT", Plan::PlayingTimeRDT},    {"RE", Plan::PlayingTimeRDE},
+                      {"LOLB", Plan::PlayingTimeLOLB}, {"LI/MLB", Plan::PlayingTimeLILB},
+                      {"RILB", Plan::PlayingTimeRILB}, {"ROLB", Plan::PlayingTimeROLB}};
+    u.settings = {{"Orient LB by Weak/Strong sides of offensive formations", Plan::DefensiveOption,
                    DepthSettingKind::Check}};
     u.orientation_setting = 0;
     u.orientation_captions = {
-        {1319, {"LOLB", "WOLB"}, "LOLB", 12, -1},
-        {1320, {"LILB or MLB", "WILB or MLB"}, "LILB or MLB", 13, -1},
-        {1321, {"RILB (3-4 only)", "SILB (3-4 only)"}, "RILB (3-4 only)", 14, -1},
-        {1322, {"ROLB", "SOLB"}, "ROLB", 15, -1},
-        {1323, {"LOLB", "WOLB"}, "LOLB", -1, 4},
-        {1324, {"LI/MLB", "WI/MLB"}, "LI/MLB", -1, 5},
-        {1325, {"RILB", "SILB"}, "RILB", -1, 6},
-        {1326, {"ROLB", "SOLB"}, "ROLB", -1, 7},
+        {{"LOLB", "WOLB"}, "LOLB", 12, -1},
+        {{"LILB or MLB", "WILB or MLB"}, "LILB or MLB", 13, -1},
+        {{"RILB (3-4 only)", "SILB (3-4 only)"}, "RILB (3-4 only)", 14, -1},
+        {{"ROLB", "SOLB"}, "ROLB", 15, -1},
+        {{"LOLB", "WOLB"}, "LOLB", -1, 4},
+        {{"LI/MLB", "WI/MLB"}, "LI/MLB", -1, 5},
+        {{"RILB", "SILB"}, "RILB", -1, 6},
+        {{"ROLB", "SOLB"}, "ROLB", -1, 7},
     };
     u.checks = DlLbChecks();
     return u;
@@ -345,60 +321,55 @@ DepthUnitSpec MakeSecondary() {
     u.recommend_button = "&Scout Recommendations for Secondary";
     // The screen shows the plan's SS slot as the free safety and its FS slot as the strong safety.
     u.depth_slots = {
-        {"Weak Cornerback", 1294, Plan::CB1, 15, 15},
-        {"Strong Cornerback", 1295, Plan::CB2, 15, 15},
-        {"Backup Cornerbacks", 1296, Plan::CB1Backup, 15, 15},
-        {"Backup Cornerbacks", 1297, Plan::CB2Backup, 15, 15},
-        {"Backup Cornerbacks", 1298, Plan::CB5, 15, 15},
-        {"Free Safety", 1299, Plan::SS, 16, 16},
-        {"Strong Safety", 1300, Plan::FS, 16, 16},
-        {"Backup Safeties", 1301, Plan::SSBackup, 16, 16},
-        {"Backup Safeties", 1302, Plan::FSBackup, 16, 16},
+        {"Weak Cornerback", Plan::CB1, 15, 15},
+        {"Strong Cornerback", Plan::CB2, 15, 15},
+        {"Backup Cornerbacks", Plan::CB1Backup, 15, 15},
+        {"Backup Cornerbacks", Plan::CB2Backup, 15, 15},
+        {"Backup Cornerbacks", Plan::CB5, 15, 15},
+        {"Free Safety", Plan::SS, 16, 16},
+        {"Strong Safety", Plan::FS, 16, 16},
+        {"Backup Safeties", Plan::SSBackup, 16, 16},
+        {"Backup Safeties", Plan::FSBackup, 16, 16},
     };
-    u.playing_time = {{"WCB", 1288, Plan::PlayingTimeCB1},
-                      {"SCB", 1289, Plan::PlayingTimeCB2},
-                      {"SS", 1290, Plan::PlayingTimeSS},
-                      {"FS", 1291, Plan::PlayingTimeFS}};
+    u.playing_time = {{"WCB", Plan::PlayingTimeCB1},
+                      {"SCB", Plan::PlayingTimeCB2},
+                      {"SS", Plan::PlayingTimeSS},
+                      {"FS", Plan::PlayingTimeFS}};
     u.settings = {
-        {kCornerbacksTopWrText, kCornerbacksTopWrRadio, Plan::CornerbackOrientation,
-         DepthSettingKind::Choice},
-        {"Double-Cover top opposing WR with top CB and FS", 1335, Plan::DoubleCoverTop,
-         DepthSettingKind::Number},
-        {"Double-Cover 2nd-best opposing WR with 2nd CB and FS", 1337, Plan::DoubleCoverSecond,
+        {kCornerbacksTopWrText, Plan::CornerbackOrientation, DepthSettingKind::Choice},
+        {"Double-Cover top opposing WR with top CB and FS", Plan::DoubleCoverTop, DepthSettingKind::Number},
+        {"Double-Cover 2nd-best opposing WR with 2nd CB and FS", Plan::DoubleCoverSecond,
          DepthSettingKind::Number},
     };
     u.orientation_setting = 0;
     u.orientation_captions = {
-        {1327, {"Left Cornerback", "Top Cornerback"}, "Weak Cornerback", 0, -1},
-        {1328, {"Right Cornerback", "Second Cornerback"}, "Strong Cornerback", 1, -1},
-        {1329, {"LCB", "CB1"}, "WCB", -1, 0},
-        {1330, {"RCB", "CB2"}, "SCB", -1, 1},
+        {{"Left Cornerback", "Top Cornerback"}, "Weak Cornerback", 0, -1},
+        {{"Right Cornerback", "Second Cornerback"}, "Strong Cornerback", 1, -1},
+        {{"LCB", "CB1"}, "WCB", -1, 0},
+        {{"RCB", "CB2"}, "SCB", -1, 1},
     };
     // Cornerbacks and safeties meet only as starters: a safety may back up at cornerback.
     u.checks = {
-        Conflict(
-            {{0, 1}, {0, 5}, {0, 6}, {1, 5}, {1, 6}},
-            "Your starting Cornerback is also listed as starting elsewhere. Please move another player into "
-            "that position."),
-        Conflict(
-            {{5, 6}},
-            "Your starting Free Safety is also listed as starting elsewhere. Please move another player into "
-            "that position."),
+        Conflict({{0, 1}, {0, 5}, {0, 6}, {1, 5}, {1, 6}},
+                 "Your starting Cornerback is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
+        Conflict({{5, 6}},
+                 "Your starting Free Safety is also listed as starting elsewhere. "
+                 "Please move another player into that position."),
         Conflict({{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
-                 "You have the same Cornerback at two conflicting positions in the depth chart. Please move "
-                 "another "
-                 "player into that position."),
-        Conflict(
-            {{5, 7}, {5, 8}, {7, 8}, {6, 7}, {6, 8}},
-            "You have the same Safety at two conflicting positions in the depth chart. Please move another "
-            "player into that position."),
-        Unfilled(
-            {0, 1, 2, 3, 4},
-            "Not all Cornerback positions are filled. Please fill all positions in the depth chart before "
-            "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "You have the same Cornerback at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Conflict({{5, 7}, {5, 8}, {7, 8}, {6, 7}, {6, 8}},
+                 "You have the same Safety at two conflicting positions in the depth chart. "
+                 "Please move another player into that position."),
+        Unfilled({0, 1, 2, 3, 4},
+                 "Not all Cornerback positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
         Unfilled({5, 6, 7, 8},
-                 "Not all Safety positions are filled. Please fill all positions in the depth chart before "
-                 "continuing. Use the scout recommendations button to fill the chart quickly."),
+                 "Not all Safety positions are filled. "
+                 "Please fill all positions in the depth chart before continuing. "
+                 "Use the scout recommendations button to fill the chart quickly."),
     };
     return u;
 }

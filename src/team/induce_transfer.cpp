@@ -27,8 +27,8 @@ TransferDecision InduceTransfer::Evaluate(const League& league, int player, int 
     d.caption = kDeclined;
     if (p[PR::EligibilityLeft] < 2) {
         d.text =
-            "This player does not have enough eligibility to consider a transfer. He must have at least two "
-            "seasons of eligibility remaining.";
+            "This player does not have enough eligibility to consider a transfer. "
+            "He must have at least two seasons of eligibility remaining.";
         return d;
     }
     if (p[PR::Scholarship] == 1 && scholarships_left < 1) {
@@ -38,9 +38,8 @@ TransferDecision InduceTransfer::Evaluate(const League& league, int player, int 
     const int unhappy = p[PR::PlayingTimeDiscontent];
     if (unhappy < 3) {
         d.text =
-            "This player is simply not interested in transferring elsewhere. A player must at least be "
-            "unhappy "
-            "with his playing time before considering a transfer.";
+            "This player is simply not interested in transferring elsewhere. "
+            "A player must at least be unhappy with his playing time before considering a transfer.";
         return d;
     }
     const int major = p[PR::Major];
@@ -63,9 +62,8 @@ TransferDecision InduceTransfer::Evaluate(const League& league, int player, int 
         d.kind = TransferDecision::Kind::Contacted;
         d.caption = "Accept Player";
         d.text =
-            "Since this player contacted your school, you are not at risk of Syndicate investigation. Will "
-            "you "
-            "accept this student?";
+            "Since this player contacted your school, you are not at risk of Syndicate investigation. "
+            "Will you accept this student?";
         d.accepts = true;
         return d;
     }
@@ -73,8 +71,8 @@ TransferDecision InduceTransfer::Evaluate(const League& league, int player, int 
     d.caption = "Request Player Transfer";
     d.text =
         "Inducing this player to transfer constitutes a possible violation of Syndicate regulations. "
-        "Proceeding "
-        "may cause a risk of Synidcate investigation. Do you wish to continue?";
+        "Proceeding may cause a risk of Synidcate investigation. "
+        "Do you wish to continue?";
     d.accepts = luck < 7 * unhappy - 8 && (13 * y + 19 * a + 7 * b) % 100 < 20;
     d.violation_points = d.accepts ? 0 : p[PR::ConductRisk] / 34 + 1;
     return d;

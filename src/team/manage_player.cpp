@@ -183,8 +183,8 @@ bool PlayerManagement::OnOK(Prompt& prompt) {
     const bool practice_changed = shares_[kPractice] != team_practice;
     if (practice_changed &&
         !prompt.YesNo(
-            "Remember, by changing the practice time for one player, you are changing it for all players "
-            "on your team. Do you wish to continue?",
+            "Remember, by changing the practice time for one player, you are changing it for all players on your team. "
+            "Do you wish to continue?",
             "Confirm Practice Time Change", PromptIcon::None))
         return false;
     team_practice = shares_[kPractice];
@@ -202,20 +202,16 @@ void PlayerManagement::OnRedshirt(Prompt& prompt) {
     PlayerRecord& r = p();
     if (r[PR::Status] == Active) {
         prompt.Message(
-            "The redshirt marker is only a mark of convenience. It can be undone simply by putting the "
-            "player in a "
-            "game or removing the mark. An eligible player will automatically be red-shirted at the end of "
-            "the year "
-            "if he does not appear in a game during a season.",
+            "The redshirt marker is only a mark of convenience. "
+            "It can be undone simply by putting the player in a game or removing the mark. "
+            "An eligible player will automatically be red-shirted at the end of the year if he does not appear in a game during a season.",
             "Place Redshirt Marker");
         r[PR::Status] = Redshirted;
     } else {
         prompt.Message(
-            "The redshirt marker is only a mark of convenience. It can be replaced at any time as long as "
-            "the player "
-            "has not appeared in a game. An eligible player will automatically be red-shirted at the end of "
-            "the "
-            "year if he does not appear in a game during a season.",
+            "The redshirt marker is only a mark of convenience. "
+            "It can be replaced at any time as long as the player has not appeared in a game. "
+            "An eligible player will automatically be red-shirted at the end of the year if he does not appear in a game during a season.",
             "Remove Redshirt Marker");
         r[PR::Status] = Active;
     }
@@ -230,11 +226,10 @@ int PlayerManagement::ReleasePenalty(int popularity) {
 
 bool PlayerManagement::OnReleasePlayer(Prompt& prompt) {
     if (released_) return false;
-    if (!prompt.YesNo(
-            "Releasing a player is a permanent action and can not be undone. Releasing popular players "
-            "may have an effect on teammates. Please select the Yes button if you're certain you want to "
-            "continue.",
-            "Confirm Release", PromptIcon::Exclamation))
+    if (!prompt.YesNo("Releasing a player is a permanent action and can not be undone. "
+                      "Releasing popular players may have an effect on teammates. "
+                      "Please select the Yes button if you're certain you want to continue.",
+                      "Confirm Release", PromptIcon::Exclamation))
         return false;
     PlayerRecord& r = p();
     r[PR::School] = kNoSchool;
@@ -266,8 +261,8 @@ int PlayerManagement::ScholarshipsHeld() const {
 bool PlayerManagement::OnGiveScholarship(Prompt& prompt) {
     if (!Controls().scholarship) return false;
     if (!prompt.YesNo(
-            "Are you certain you want to give this player a scholarship? Once given, a scholarship can "
-            "not be removed until the player leaves school or is released from the program.",
+            "Are you certain you want to give this player a scholarship? "
+            "Once given, a scholarship can not be removed until the player leaves school or is released from the program.",
             "Confirm Scholarship", PromptIcon::Exclamation))
         return false;
     p()[PR::Scholarship] = 1;
@@ -323,10 +318,9 @@ std::vector<int> PlayerManagement::PositionList() const {
 bool PlayerManagement::OnChangePosition(int position, Prompt& prompt) {
     const int old = p()[PR::Position];
     if (released_ || position == old || !ValidPosition(position) || !ValidPosition(old)) return false;
-    if (!prompt.YesNo(
-            "Are you certain you want to change this player's position. A position change is permanent "
-            "and can result in lower ratings.",
-            "Confirm Change", PromptIcon::Exclamation))
+    if (!prompt.YesNo("Are you certain you want to change this player's position. "
+                      "A position change is permanent and can result in lower ratings.",
+                      "Confirm Change", PromptIcon::Exclamation))
         return false;
     PlayerRecord& r = p();
     r[PR::Position] = position;

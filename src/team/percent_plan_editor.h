@@ -17,15 +17,12 @@ struct PercentField {
     const char* group;  // the group caption
     const char* row;    // the down of a grid cell ("First Down"), nullptr outside the grids
     const char* label;  // the field's label; a grid cell's distance band
-    int edit_id;
-    int spin_id;
     TeamPlanRecord::Field plan_int;
     int max_chars;
 };
 
 // A group of fields that must total 100, with its Rebalance button.
 struct ShareGroup {
-    int button_id;
     int first;  // index of its first field in the editor's field table
     int count;
     const char* message;
@@ -54,8 +51,6 @@ public:
     const std::vector<std::string>& texts() const { return texts_; }
     const std::string& text(int field) const { return texts_[static_cast<std::size_t>(field)]; }
     void SetText(int field, std::string text) { texts_[static_cast<std::size_t>(field)] = std::move(text); }
-    // The field showing plan integer `plan_int`, -1 when the editor has none.
-    int FieldOf(int plan_int) const;
 
     // A click on the field's spin arrow.
     void Spin(int field, bool up);

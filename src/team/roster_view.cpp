@@ -61,18 +61,14 @@ constexpr std::array<const char*, RosterView::kViews> kPrintHeadings = {
     "Happiness   Playing Time\r\n"};
 
 constexpr const char* kLegendAcademic =
-    "Yellow Lettering for Class Level - Player has been red-shirted, GPA - Grade Point Average, Low - Lowest "
-    "Current Grade, Aspiration - Desire for Degree.";
+    "Yellow Lettering for Class Level - Player has been red-shirted, GPA - Grade Point Average, Low - Lowest Current Grade, Aspiration - Desire for Degree.";
 constexpr const char* kLegendTime =
-    "Yellow Lettering for Class Level - Player has been red-shirted. Prc - Percent time spent in practice, "
-    "Std - "
-    "time in study hall, Wei - time lifting weights, Ply - time with playbook, Rlx - time relaxing, "
-    "Attention - "
-    "special attention from coaches.";
+    "Yellow Lettering for Class Level - Player has been red-shirted. "
+    "Prc - Percent time spent in practice, Std - time in study hall, Wei - time lifting weights, Ply - time with playbook, Rlx - time relaxing, Attention - special attention from coaches.";
 constexpr const char* kLegendOther =
-    "Yellow Lettering for Class Level - Player has been red-shirted. Green Lettering - Fifth-Year Senior. "
-    "Yellow "
-    "Lettering for Position - Player is non-scholarship walk-on.";
+    "Yellow Lettering for Class Level - Player has been red-shirted. "
+    "Green Lettering - Fifth-Year Senior. "
+    "Yellow Lettering for Position - Player is non-scholarship walk-on.";
 
 constexpr std::array<const char*, 32> kPrintPositions = {
     "QB   ", "QB*  ", "RB   ", "RB*  ", "FB   ", "FB*  ", "TE   ", "TE*  ", "WR   ", "WR*  ", "C    ",

@@ -17,6 +17,16 @@ constexpr int kDlLb = static_cast<int>(PlanEditorKind::DepthDlLb);
 constexpr int kSecondary = static_cast<int>(PlanEditorKind::DepthSecondary);
 constexpr int kRunDetails = static_cast<int>(PlanEditorKind::RunDetails);
 constexpr int kFormations = static_cast<int>(PlanEditorKind::PrimaryFormations);
+// Integers that no plan editor writes (the engine's recommended plan and roster top-up do).
+constexpr int kNoPlanEditor = -1;
+
+// One run of integers and the editor that writes it back (kNoPlanEditor for none); the runs
+// cover all 187 integers, in ascending order without gaps.
+struct PlanOwnership {
+    Plan::Field first;
+    Plan::Field last;
+    int owner;
+};
 
 // The last int of a run of `count` ints from `first`.
 constexpr Plan::Field LastOf(Plan::Field first, int count) { return Plan::RunField(first, count - 1); }
@@ -67,22 +77,6 @@ constexpr std::array<SelectScreenRow, kPlanEditors> kRows = {{
 }  // namespace
 
 const std::array<SelectScreenRow, kPlanEditors>& SelectScreenRows() { return kRows; }
-
-std::span<const PlanOwnership> PlanOwnershipMap() { return kOwnership; }
-
-int PlanOwnerOf(int field) {
-    for (const PlanOwnership& o : kOwnership)
-        if (field >= FieldNumber(o.first) && field <= FieldNumber(o.last)) return o.owner;
-    return kNoPlanEditor;
-}
-
-std::vector<int> OwnedInts(PlanEditorKind kind) {
-    std::vector<int> ints;
-    for (const PlanOwnership& o : kOwnership)
-        if (o.owner == static_cast<int>(kind))
-            for (int i = FieldNumber(o.first); i <= FieldNumber(o.last); ++i) ints.push_back(i);
-    return ints;
-}
 
 int FieldValue(std::string_view text) {
     int64_t v = 0;

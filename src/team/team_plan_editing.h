@@ -32,8 +32,6 @@ enum class PlanEditorKind : int {
     PrimaryFormations = 7,
 };
 inline constexpr int kPlanEditors = 8;
-// Integers that no plan editor writes (the engine's recommended plan and roster top-up do).
-inline constexpr int kNoPlanEditor = -1;
 
 struct SelectScreenRow {
     PlanEditorKind kind;
@@ -42,18 +40,6 @@ struct SelectScreenRow {
 };
 const std::array<SelectScreenRow, kPlanEditors>& SelectScreenRows();
 inline constexpr const char* kSelectScreenCaption = "Select Screen";
-
-// One run of integers and the editor that writes it back (kNoPlanEditor for none).
-struct PlanOwnership {
-    TeamPlanRecord::Field first;
-    TeamPlanRecord::Field last;
-    int owner;
-};
-// The map of all 187 integers, in ascending order without gaps.
-std::span<const PlanOwnership> PlanOwnershipMap();
-int PlanOwnerOf(int field);
-// The integers an editor writes back, ascending.
-std::vector<int> OwnedInts(PlanEditorKind kind);
 
 // The "Invalid Entry" message of an editor.
 struct EditorMessage {

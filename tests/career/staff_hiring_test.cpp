@@ -223,11 +223,9 @@ TEST(StaffHiring, OffensiveCoordinatorFormation) {
             EXPECT_EQ(prompt.asked()[1].caption, "Change Formation");
             EXPECT_EQ(
                 prompt.asked()[1].text,
-                "This coordinator specializes in the Pro Formation. Do you wish to change your team's "
-                "primary "
-                "formation to his specialty? If you wait until right before the season, he will have lost "
-                "his expertise with this formation since he must begin working on the new formation "
-                "immediately.");
+                "This coordinator specializes in the Pro Formation. "
+                "Do you wish to change your team's primary formation to his specialty? "
+                "If you wait until right before the season, he will have lost his expertise with this formation since he must begin working on the new formation immediately.");
         }
         EXPECT_EQ(lg.team_plans[2][TeamPlanRecord::PrimaryOffense], c.team_after) << c.specialty;
         EXPECT_EQ(lg.offensive_coords[8][OffensiveCoordRecord::Formation], c.specialty_after) << c.specialty;

@@ -23,6 +23,7 @@
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
 #include "support/fixture_league.h"
+#include "support/plan_ownership.h"
 #include "support/tab_rows.h"
 #include "team/team_plan_editing.h"
 
@@ -381,9 +382,9 @@ TEST_F(CliOwnPlanTest, APlanIsKeptThroughPlayGameSaveWithTheScoutsOptionsOff) {
     const test::CliRun warned = Cli("edit-plan " + key + sets);
     ASSERT_EQ(warned.code, 0) << warned.err;
     EXPECT_NE(
-        warned.err.find(std::string(kScoutsHandlingCaption) + ": You have the game options set to have your "
-                                                              "scouts manage both your game plan and your "
-                                                              "depth chart"),
+        warned.err.find(
+            std::string(kScoutsHandlingCaption) +
+            ": You have the game options set to have your scouts manage both your game plan and your depth chart"),
         std::string::npos)
         << warned.err;
 
@@ -418,7 +419,7 @@ TEST_F(CliOwnPlanTest, APlanIsKeptThroughPlayGameSaveWithTheScoutsOptionsOff) {
     ASSERT_TRUE(after);
     ASSERT_TRUE(after->schedule_entry(user, week).played());
     for (int i = 0; i < TeamPlanRecord::kSize; ++i)
-        if (PlanOwnerOf(i) == static_cast<int>(PlanEditorKind::DefensivePlan)) {
+        if (test::PlanOwnerOf(i) == static_cast<int>(PlanEditorKind::DefensivePlan)) {
             EXPECT_EQ(after->team_plan(user).raw(i, RecordCodec::kPass), plan.raw(i, RecordCodec::kPass))
                 << i;
         }

@@ -17,6 +17,7 @@
 #include "platform/progress.h"
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
+#include "support/plan_ownership.h"
 #include "team/team_plan_editing.h"
 
 namespace elm {
@@ -88,7 +89,7 @@ TEST_F(CliEditPlanTest, AnAcceptedEditorSavesOnlyItsOwnIntegers) {
         << run.out;
     for (int i = 0; i < Plan::kSize; ++i) {
         if (a.raw(i, RecordCodec::kPass) == b.raw(i, RecordCodec::kPass)) continue;
-        EXPECT_EQ(PlanOwnerOf(i), static_cast<int>(PlanEditorKind::DefensivePlan)) << i;
+        EXPECT_EQ(test::PlanOwnerOf(i), static_cast<int>(PlanEditorKind::DefensivePlan)) << i;
     }
 }
 

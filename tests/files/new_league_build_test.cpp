@@ -110,7 +110,11 @@ TEST(NewLeague, SchoolValuesStayInTheirRanges) {
         EXPECT_EQ(s[SchoolRecord::PhoneCallsLeft], 10);
         EXPECT_EQ(s[SchoolRecord::VisitInvitationsLeft], 8);
         EXPECT_GE(s[SchoolRecord::SeasonTickets], 0);
-        for (int d = 30; d <= 77; ++d) EXPECT_EQ(s.department_value(d) == -1, s.department_second(d) == -1);
+        // Every department starts with no second value, unless the school does not offer it.
+        for (int d = 30; d <= 77; ++d) {
+            EXPECT_EQ(s.department_value(d) == -1, s.department_second(d) == -1) << d;
+            EXPECT_LE(s.department_second(d), 0) << d;
+        }
     }
     for (const CityRecord& c : lg.fixed.cities) {
         EXPECT_GE(c[CityRecord::Economy], 1);

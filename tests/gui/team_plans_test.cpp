@@ -19,6 +19,7 @@
 #include "support/cli_run.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/plan_ownership.h"
 #include "team/dialogs/depth_chart_dlg.h"
 #include "team/dialogs/percent_plan_dlg.h"
 #include "team/dialogs/primary_formations_dlg.h"
@@ -139,7 +140,7 @@ TEST_F(TeamPlansGui, EachEditorWritesBackOnlyItsOwnIntegers) {
         const Plan before = shared();
         screen.list()->SelectRow(kind);
         screen.OnClickList();
-        const std::vector<int> owned = OwnedInts(c.kind);
+        const std::vector<int> owned = test::OwnedInts(c.kind);
         EXPECT_NE(shared().raw(c.plan_int, RecordCodec::kPass), before.raw(c.plan_int, RecordCodec::kPass))
             << "editor " << kind << ": "
             << (shell.prompt.asked().empty() ? "" : shell.prompt.asked().back().text);

@@ -159,8 +159,7 @@ TEST(BoardRules, ReactionValueAndPhoneReaction) {
         {501, 0, 5, " seemed overjoyed to receive attention from you. ", 1},
         {-149, 3, 5, " seemed mildly pleased to receive your phone call. ", 1},
         {-150, 2, 5,
-         " seemed a little surprised to receive your phone call, as more prestigious schools have expressed "
-         "interest. ",
+         " seemed a little surprised to receive your phone call, as more prestigious schools have expressed interest. ",
          0},
         {-150, 0, 3,
          " seemed a little surprised to receive your phone call, and scouts have mentioned he should receive "

@@ -146,9 +146,7 @@ TEST(RecruitingActions, RequestForecastFromWeekFour) {
         {45, " said he would consider your invitation."},
         {74, " said he would consider your invitation."},
         {75,
-         " said he would consider your invitation, but there was at least one interested school he'd "
-         "probably "
-         "choose ahead of yours."},
+         " said he would consider your invitation, but there was at least one interested school he'd probably choose ahead of yours."},
     };
     for (const Case& c : cases) {
         BoardWorld w;
@@ -194,18 +192,12 @@ TEST(RecruitingActions, ScholarshipOfferAndPositionWorries) {
     const Case cases[] = {
         {"alone", QB, [](League&) {}, "Last1 thanks you for your offer."},
         {"an offered quarterback", QB, offered,
-         "Last1 thanks you for the scholarship offer, but expresses a lot of concern that you've already "
-         "offered a "
-         "scholarship to a player at his position."},
+         "Last1 thanks you for the scholarship offer, but expresses a lot of concern that you've already offered a scholarship to a player at his position."},
         {"one offered receiver is allowed", WR, offered, "Last1 thanks you for your offer."},
         {"a signed back", RB, signed_up,
-         "Last1 thanks you for the scholarship offer, but expresses a lot of concern that you've already "
-         "signed a "
-         "player at his position."},
+         "Last1 thanks you for the scholarship offer, but expresses a lot of concern that you've already signed a player at his position."},
         {"two freshmen receivers", WR, freshmen,
-         "Last1 thanks you for the scholarship offer, but expresses a little concern that you have a "
-         "freshman "
-         "player at his position on your team."},
+         "Last1 thanks you for the scholarship offer, but expresses a little concern that you have a freshman player at his position on your team."},
     };
     for (const Case& c : cases) {
         BoardWorld w;
@@ -407,10 +399,9 @@ TEST(RecruitingActions, FirstContactCommentOnHisDreamSchool) {
     ASSERT_EQ(board.engine().m_Interest[0], 299);
     EXPECT_EQ(
         board.ComposeRecruitComment(9, 39, 0),
-        "Last1 said he was extremely excited about the proximity of your school to his home, since he "
-        "doesn't "
-        "want to be too far from family and friends. He said he'd be very likely to attend your school if "
-        "asked. Playing for School 0 has been a dream of his since childhood.");
+        "Last1 said he was extremely excited about the proximity of your school to his home, since he doesn't want to be too far from family and friends. "
+        "He said he'd be very likely to attend your school if asked. "
+        "Playing for School 0 has been a dream of his since childhood.");
 }
 
 }  // namespace

@@ -119,9 +119,8 @@ TEST_F(SchedulingRowsTest, AnOfferTellsHowToTakeItUp) {
     phase.OnInitDialog();
     const std::string& notes = phase.view().notes;
     const std::string offer =
-        "\r\n\r\nS5 offered you a home game in 2005 and an away game in 2006. To confirm, create that "
-        "request "
-        "for week 7 and submit it.\r\n";
+        "\r\n\r\nS5 offered you a home game in 2005 and an away game in 2006. "
+        "To confirm, create that request for week 7 and submit it.\r\n";
     ASSERT_GE(notes.size(), offer.size());
     EXPECT_EQ(notes.substr(notes.size() - offer.size()), offer);
 }

@@ -310,7 +310,7 @@ TEST_F(AttendanceTest, NeutralSiteInACityWithoutAStadium) {
         const NeutralStadium s = NeutralSiteStadium(Lg(), 41);
         EXPECT_GE(s.capacity, 300) << lat;
         EXPECT_LE(s.capacity, 499) << lat;
-        EXPECT_EQ(s.s5, 0);
+        EXPECT_EQ(s.student_seats, 0);
     }
 }
 
@@ -328,7 +328,7 @@ TEST_F(AttendanceTest, NeutralSiteAtAnEliteHomeCitySeatsTheSameAfterTheMarksAreR
     RestoreEliteHomeMarks(lg);
     const NeutralStadium after = NeutralSiteStadium(lg, city);
     EXPECT_EQ(after.capacity, before.capacity);
-    EXPECT_EQ(after.s6, before.s6);
+    EXPECT_EQ(after.luxury_boxes, before.luxury_boxes);
 }
 
 TEST_F(AttendanceTest, NeutralSiteSharesTheGateAndSellsEvenInTheCold) {

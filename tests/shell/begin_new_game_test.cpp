@@ -118,9 +118,8 @@ TEST(BeginNewGame, NamesFitTheCoachNameRecord) {
 TEST(BeginNewGame, LegendTexts) {
     EXPECT_EQ(
         DifficultyLegend(2),
-        "Set this button to set the difficulty rating to a medium level. The difficulty level determines "
-        "how much your decisions affect your team's financial performance as well as many off-field "
-        "concerns.");
+        "Set this button to set the difficulty rating to a medium level. "
+        "The difficulty level determines how much your decisions affect your team's financial performance as well as many off-field concerns.");
     EXPECT_EQ(SwitchLegend(NewGameSwitch::ConferenceReputations, true),
               "Set this button to indicate that the elite conferences will be randomly selected.");
 }

@@ -74,9 +74,8 @@ const MailCase kMailCases[] = {
      {2, 0, 0, 1, 0},
      false,
      "Bellmont fires you",
-     "You have been fired as the coach of Bellmont.\r\n\r\nTo continue with another team, go to "
-     "the new coaching job option on the college menu to accept a position with another "
-     "school.\r\n"},
+     "You have been fired as the coach of Bellmont.\r\n\r\n"
+     "To continue with another team, go to the new coaching job option on the college menu to accept a position with another school.\r\n"},
     {"coach hired from a school",
      {3, 11, 21, 0, 2},
      false,
@@ -167,14 +166,14 @@ const MailCase kMailCases[] = {
      {13, 0, 0, 2, 3},
      false,
      "Bowl Game invitation",
-     "Congratulations!\r\n\r\nThe Syndicate has invited your team to play Carroway in a minor "
-     "bowl game.\r\n"},
+     "Congratulations!\r\n\r\n"
+     "The Syndicate has invited your team to play Carroway in a minor bowl game.\r\n"},
     {"invitation 4",
      {13, 0, 0, 2, 4},
      false,
      "Bowl Game invitation",
-     "Congratulations!\r\n\r\nThe Syndicate has invited your team to play Carroway in a major "
-     "bowl game.\r\n"},
+     "Congratulations!\r\n\r\n"
+     "The Syndicate has invited your team to play Carroway in a major bowl game.\r\n"},
     {"invitation 5",
      {13, 0, 0, 2, 5},
      false,
@@ -203,8 +202,7 @@ const MailCase kMailCases[] = {
      {14, 11, 21, 3, 2},
      false,
      "Quill leaves team",
-     "Abel Quill, a running back, has left your team as a junior to become eligble for the "
-     "professional draft.\r\n"},
+     "Abel Quill, a running back, has left your team as a junior to become eligble for the professional draft.\r\n"},
     {"leaves team, reason 1",
      {15, 11, 21, 1, 8},
      false,
@@ -214,14 +212,12 @@ const MailCase kMailCases[] = {
      {15, 11, 21, 2, 8},
      false,
      "Quill leaves team",
-     "Abel Quill, an offensive tackle, has left your team because of last season's "
-     "suspension.\r\n"},
+     "Abel Quill, an offensive tackle, has left your team because of last season's suspension.\r\n"},
     {"leaves team, reason 3",
      {15, 11, 21, 3, 8},
      false,
      "Quill leaves team",
-     "Abel Quill, an offensive tackle, has left your team because  of last season's academic "
-     "problems.\r\n"},
+     "Abel Quill, an offensive tackle, has left your team because  of last season's academic problems.\r\n"},
     {"leaves team, reason 4",
      {15, 11, 21, 4, 8},
      false,
@@ -231,8 +227,7 @@ const MailCase kMailCases[] = {
      {15, 11, 21, 6, 8},
      false,
      "Quill leaves team",
-     "Abel Quill, an offensive tackle, has left your team because  of a lack of playing "
-     "time.\r\n"},
+     "Abel Quill, an offensive tackle, has left your team because  of a lack of playing time.\r\n"},
     {"leaves team, reason without text",
      {15, 11, 21, 5, 8},
      false,
@@ -242,8 +237,7 @@ const MailCase kMailCases[] = {
      {16, 11, 21, 1, 3},
      false,
      "Quill suspended",
-     "Abel Quill, a fullback, has been suspended for the season for violating the Syndicate "
-     "drug policies.\r\n"},
+     "Abel Quill, a fullback, has been suspended for the season for violating the Syndicate drug policies.\r\n"},
     {"suspended, reason 12",
      {16, 11, 21, 12, 3},
      false,
@@ -341,8 +335,7 @@ const MailCase kMailCases[] = {
      {23, 11, 21, 2, 15},
      false,
      "Quill makes decision",
-     "Abel Quill, a cornerback, has decided not to accept your offer and will attend Carroway "
-     "next season.\r\n"},
+     "Abel Quill, a cornerback, has decided not to accept your offer and will attend Carroway next season.\r\n"},
     {"transfers out",
      {24, 11, 21, 0, 4},
      false,
@@ -363,14 +356,14 @@ const MailCase kMailCases[] = {
      {26, 11, 21, 2, 1},
      false,
      "Coach of the Year",
-     "Abel Quill of Carroway has been named Coach of the Year for his performance this past "
-     "season.\r\n"},
+     "Abel Quill of Carroway has been named Coach of the Year for his performance this past season.\r\n"},
     {"user national champion",
      {27, 0, 0, 1, 0},
      false,
      "Tarnwick Championship",
-     "Congratulations!\r\n\r\nBellmont has been awarded the Tarnwick National "
-     "Championship.\r\n\r\nGreat Job!\r\n"},
+     "Congratulations!\r\n\r\n"
+     "Bellmont has been awarded the Tarnwick National Championship.\r\n\r\n"
+     "Great Job!\r\n"},
     {"national champion",
      {27, 0, 0, 0, 0},
      false,
@@ -394,39 +387,32 @@ const MailCase kMailCases[] = {
      {30, 0, 0, -250, 0},
      false,
      "Letter from the Syndicate",
-     "The Syndicate announced it is investigating your school on reports that you were seen in "
-     "Las Vegas placing bets at a blackjack table. Reportedly, you lost $250 during your "
-     "visit.\r\n\r\nThese investigations nearly always turn out to be harmless, but the "
-     "Syndicate wishes to stress its disapproval of any association between coaches and known "
-     "gamblers.\r\n"},
+     "The Syndicate announced it is investigating your school on reports that you were seen in Las Vegas placing bets at a blackjack table. "
+     "Reportedly, you lost $250 during your visit.\r\n\r\n"
+     "These investigations nearly always turn out to be harmless, but the Syndicate wishes to stress its disapproval of any association between coaches and known gamblers.\r\n"},
     {"blackjack win",
      {30, 0, 0, 300, 0},
      false,
      "Letter from the Syndicate",
-     "The Syndicate announced it is investigating your school on reports that you were seen in "
-     "Las Vegas placing bets at a blackjack table. Reportedly, you won $300 during your "
-     "visit.\r\n\r\nThese investigations nearly always turn out to be harmless, but the "
-     "Syndicate wishes to stress its disapproval of any association between coaches and known "
-     "gamblers.\r\n"},
+     "The Syndicate announced it is investigating your school on reports that you were seen in Las Vegas placing bets at a blackjack table. "
+     "Reportedly, you won $300 during your visit.\r\n\r\n"
+     "These investigations nearly always turn out to be harmless, but the Syndicate wishes to stress its disapproval of any association between coaches and known gamblers.\r\n"},
     {"blackjack even",
      {30, 0, 0, 0, 0},
      false,
      "Letter from the Syndicate",
-     "The Syndicate announced it is investigating your school on reports that you were seen in "
-     "Las Vegas placing bets at a blackjack table. Reportedly, you broke even during your "
-     "visit.\r\n\r\nThese investigations nearly always turn out to be harmless, but the "
-     "Syndicate wishes to stress its disapproval of any association between coaches and known "
-     "gamblers.\r\n"},
+     "The Syndicate announced it is investigating your school on reports that you were seen in Las Vegas placing bets at a blackjack table. "
+     "Reportedly, you broke even during your visit.\r\n\r\n"
+     "These investigations nearly always turn out to be harmless, but the Syndicate wishes to stress its disapproval of any association between coaches and known gamblers.\r\n"},
     {"pre-season",
      {31, 0, 0, 2005, 0},
      false,
      "2005 Pre-Season",
-     "Welcome to the 2005 pre-season phase of Elmsworth.\r\n\r\nDuring this phase, you may "
-     "manage the time for the players on your roster. This is the only time of the year you can "
-     "do this, so make sure you choose carefully. It is also the only time, other than when you "
-     "hire a new offensive coordinator, that you can change your team's primary offensive "
-     "formation. Once you've simulated the first game of week one, these choices can not be "
-     "changed.\r\n\r\n"},
+     "Welcome to the 2005 pre-season phase of Elmsworth.\r\n\r\n"
+     "During this phase, you may manage the time for the players on your roster. "
+     "This is the only time of the year you can do this, so make sure you choose carefully. "
+     "It is also the only time, other than when you hire a new offensive coordinator, that you can change your team's primary offensive formation. "
+     "Once you've simulated the first game of week one, these choices can not be changed.\r\n\r\n"},
     {"season concluded",
      {32, 0, 0, 2005, 0},
      false,
@@ -611,10 +597,10 @@ TEST_F(MailTextTest, TheAcceptanceNamesTheHighSchoolOnce) {
              {"Riverside High", "Riverside High High School"}}) {
         names_.high_school_name = FromMap({{4, name}});
         const MailTextFormatter formatter(league_, names_);
-        EXPECT_EQ(formatter.Body(Entry({kMailRecruitAccepts, 11, 21, 4, 1})),
-                  "Abel Quill, a quarterback from " + named +
-                      " in Millbrook, Arizona, has accepted your invitation to play for your school next "
-                      "season.\r\n")
+        EXPECT_EQ(
+            formatter.Body(Entry({kMailRecruitAccepts, 11, 21, 4, 1})),
+            "Abel Quill, a quarterback from " + named +
+                " in Millbrook, Arizona, has accepted your invitation to play for your school next season.\r\n")
             << name;
     }
 }

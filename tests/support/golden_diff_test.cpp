@@ -45,9 +45,10 @@ TEST(SameAsGolden, NamesTheKeptFileAndTheCommandThatWritesItAfresh) {
         std::filesystem::path(ELMSWORTH_SOURCE_DIR) / "tests" / "cli" / "golden" / "x.txt";
     const std::string message = SameAsGolden("a\n", "b\n", file).message();
     EXPECT_NE(message.find("golden file tests/cli/golden/x.txt at line 1"), std::string::npos) << message;
-    EXPECT_NE(message.find("ELMSWORTH_UPDATE_GOLDEN=1 ctest --test-dir build -R "
-                           "'^SameAsGolden\\.NamesTheKeptFileAndTheCommandThatWritesItAfresh$'"),
-              std::string::npos)
+    EXPECT_NE(
+        message.find(
+            "ELMSWORTH_UPDATE_GOLDEN=1 ctest --test-dir build -R '^SameAsGolden\\.NamesTheKeptFileAndTheCommandThatWritesItAfresh$'"),
+        std::string::npos)
         << message;
     // A file outside the source tree keeps its whole name.
     const std::string outside = SameAsGolden("a\n", "b\n", "/tmp/kept.txt").message();

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "support/fixture_league.h"
+#include "support/plan_ownership.h"
 
 namespace elm {
 namespace {
@@ -42,7 +43,7 @@ protected:
         return e;
     }
     int32_t SlotId(const DepthChartEditor& e, int plan_int) {
-        return e.entry(e.slot_state(e.SlotOf(plan_int))).id;
+        return e.entry(e.slot_state(test::SlotOf(e, plan_int))).id;
     }
 
     test::FixtureWorld world;
@@ -60,10 +61,9 @@ TEST_F(DepthChartTest, TheRosterWarningNamesEveryShortPositionInCodeOrder) {
     for (std::size_t k = 3; k < cbs.size(); ++k) player(cbs[k])[PlayerRecord::Status] = away[k % away.size()];
     const auto warning = RosterMinimumWarning(world.league, user());
     ASSERT_TRUE(warning);
-    EXPECT_EQ(
-        *warning,
-        "You need at least 3 quarterbacks, 4 cornerbacks on your roster. Please add players before adjusting "
-        "your depth chart.");
+    EXPECT_EQ(*warning,
+              "You need at least 3 quarterbacks, 4 cornerbacks on your roster. "
+              "Please add players before adjusting your depth chart.");
     // The editor still opens, with the warning to show first.
     const DepthChartEditor e = Open(SecondaryUnit());
     EXPECT_EQ(e.roster_warning(), warning);
@@ -124,7 +124,7 @@ TEST_F(DepthChartTest, AnInjuredRedshirtedJuniorInTheComboAndTheHeader) {
     ASSERT_LT(world.engine.InjuryStatus(qb), 4);
     shared()[Plan::QB1] = p[PlayerRecord::Id];
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::QB1));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::QB1));
     EXPECT_EQ(e.entry(e.slot_state(slot)).combo_text, "QB 12 x-Smith");
     e.FocusSlot(slot);
     EXPECT_EQ(e.header(), " 12 John Smith QB (Jr*) - Injured");
@@ -142,7 +142,7 @@ TEST_F(DepthChartTest, APlayerUnableToPlayIsNotListedAndHisSlotOpensBlank) {
     ASSERT_EQ(world.engine.InjuryStatus(qb), 4);
     shared()[Plan::QB1] = IdOf(qb);
     const DepthChartEditor e = Open(QbRbRcvUnit());
-    EXPECT_EQ(e.slot_state(e.SlotOf(FieldNumber(Plan::QB1))), kBlankEntry);
+    EXPECT_EQ(e.slot_state(test::SlotOf(e, FieldNumber(Plan::QB1))), kBlankEntry);
 }
 
 TEST_F(DepthChartTest, ASlotThatOpenedFilledOffersNoBlankItemABlankOneKeepsIt) {
@@ -151,16 +151,17 @@ TEST_F(DepthChartTest, ASlotThatOpenedFilledOffersNoBlankItemABlankOneKeepsIt) {
     shared()[Plan::QB2] = 0;
     shared()[Plan::QB3] = -1;
     DepthChartEditor e = Open(QbRbRcvUnit());
-    for (const int e_index : e.slot_items(e.SlotOf(FieldNumber(Plan::QB1)))) EXPECT_NE(e_index, kBlankEntry);
+    for (const int e_index : e.slot_items(test::SlotOf(e, FieldNumber(Plan::QB1))))
+        EXPECT_NE(e_index, kBlankEntry);
     for (const int pi : {FieldNumber(Plan::QB2), FieldNumber(Plan::QB3)}) {
-        const int slot = e.SlotOf(pi);
+        const int slot = test::SlotOf(e, pi);
         EXPECT_EQ(e.slot_items(slot)[0], kBlankEntry);
         ASSERT_TRUE(e.ChoosePlayer(slot, IdOf(Of(QB)[1])));
         EXPECT_TRUE(e.ChoosePlayer(slot, 0));  // and blank again
         EXPECT_EQ(e.slot_state(slot), kBlankEntry);
     }
     // A player stays offered in every slot his position allows.
-    EXPECT_TRUE(e.ChoosePlayer(e.SlotOf(FieldNumber(Plan::QB2)), IdOf(qb)));
+    EXPECT_TRUE(e.ChoosePlayer(test::SlotOf(e, FieldNumber(Plan::QB2)), IdOf(qb)));
 }
 
 TEST_F(DepthChartTest, ThirdAndShortOffersRunningBacksOnlyAfterScoutRecommendations) {
@@ -171,7 +172,7 @@ TEST_F(DepthChartTest, ThirdAndShortOffersRunningBacksOnlyAfterScoutRecommendati
         return p;
     };
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::ShortYardageBack));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::ShortYardageBack));
     EXPECT_EQ(positions(e, slot), (std::set<int>{RB, FB}));
     e.ScoutRecommendations();
     EXPECT_EQ(positions(e, slot), (std::set<int>{RB}));
@@ -217,44 +218,38 @@ struct CheckCase {
 TEST_F(DepthChartTest, OkChecksPairsOfSlots) {
     const std::vector<CheckCase> cases = {
         {&QbRbRcvUnit(), FieldNumber(Plan::RB1), FieldNumber(Plan::FB1),
-         "Your starting Running Back is also listed as starting elsewhere. Please move another player into "
-         "that "
-         "position."},
+         "Your starting Running Back is also listed as starting elsewhere. "
+         "Please move another player into that position."},
         {&QbRbRcvUnit(), FieldNumber(Plan::QB2), FieldNumber(Plan::QB3),
-         "You have the same Quarterback at two positions in the depth chart. Please move another player into "
-         "that "
-         "position."},
+         "You have the same Quarterback at two positions in the depth chart. "
+         "Please move another player into that position."},
         {&QbRbRcvUnit(), FieldNumber(Plan::RB2), FieldNumber(Plan::FB2), nullptr},
         {&QbRbRcvUnit(), FieldNumber(Plan::RB1), FieldNumber(Plan::ShortYardageBack), nullptr},
         {&OlKickingUnit(), FieldNumber(Plan::Kicker), FieldNumber(Plan::KickoffKicker), nullptr},
         {&OlKickingUnit(), FieldNumber(Plan::PuntReturner1), FieldNumber(Plan::PuntReturner2),
-         "You have the same Punt Returner at two positions in the depth chart. Please move another player "
-         "into that "
-         "position."},
+         "You have the same Punt Returner at two positions in the depth chart. "
+         "Please move another player into that position."},
         {&OlKickingUnit(), FieldNumber(Plan::PuntReturner1), FieldNumber(Plan::KickReturner1), nullptr},
         {&OlKickingUnit(), FieldNumber(Plan::LG), FieldNumber(Plan::RGBackup),
-         "You have the same Guard at two conflicting positions in the depth chart. Please move another "
-         "player into "
-         "that position."},
+         "You have the same Guard at two conflicting positions in the depth chart. "
+         "Please move another player into that position."},
         {&OlKickingUnit(), FieldNumber(Plan::LG), FieldNumber(Plan::LTBackup), nullptr},
         {&DlLbUnit(), FieldNumber(Plan::LDE), FieldNumber(Plan::PassRushEnd1), nullptr},
         {&DlLbUnit(), FieldNumber(Plan::PassRushEnd1), FieldNumber(Plan::PassRushEnd2),
-         "You have the same Defensive End at two conflicting positions in the depth chart. Please move "
-         "another "
-         "player into that position."},
+         "You have the same Defensive End at two conflicting positions in the depth chart. "
+         "Please move another player into that position."},
         {&DlLbUnit(), FieldNumber(Plan::LDE), FieldNumber(Plan::LOLB),
-         "Your starting Left End is also listed as starting elsewhere. Please move another player into that "
-         "position."},
+         "Your starting Left End is also listed as starting elsewhere. "
+         "Please move another player into that position."},
         // The screen's free safety (int 154) as backup cornerback, then as backup safety 2.
         {&SecondaryUnit(), FieldNumber(Plan::SS), FieldNumber(Plan::CB1Backup), nullptr},
         {&SecondaryUnit(), FieldNumber(Plan::SS), FieldNumber(Plan::FSBackup),
-         "You have the same Safety at two conflicting positions in the depth chart. Please move another "
-         "player into "
-         "that position."},
+         "You have the same Safety at two conflicting positions in the depth chart. "
+         "Please move another player into that position."},
     };
     for (const CheckCase& c : cases) {
         DepthChartEditor e = Recommended(*c.unit);
-        ASSERT_TRUE(e.ChoosePlayer(e.SlotOf(c.slot_b), SlotId(e, c.slot_a)))
+        ASSERT_TRUE(e.ChoosePlayer(test::SlotOf(e, c.slot_b), SlotId(e, c.slot_a)))
             << c.slot_a << " into " << c.slot_b;
         const auto m = e.Ok();
         if (c.message == nullptr) {
@@ -272,21 +267,21 @@ TEST_F(DepthChartTest, AnEmptyMarkFromTheScoutsStaysBlankAndStopsOk) {
     // No punter on the roster: the automatic chart cannot fill the slot.
     for (const int i : Of(P)) player(i)[PlayerRecord::Status] = Suspended;
     DepthChartEditor e = Recommended(OlKickingUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::Punter));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::Punter));
     EXPECT_EQ(e.slot_state(slot), kBlankEntry);
     EXPECT_EQ(e.slot_items(slot), std::vector<int>{kBlankEntry});
     const auto m = e.Ok();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->text,
-              "The Punter position is not filled. Please fill all positions in the depth chart before "
-              "continuing. Use "
-              "the scout recommendations button to fill the chart quickly.");
+              "The Punter position is not filled. "
+              "Please fill all positions in the depth chart before continuing. "
+              "Use the scout recommendations button to fill the chart quickly.");
 }
 
 TEST_F(DepthChartTest, AZeroInTheWorkingCopyIsBlankNotAFiller) {
     shared()[Plan::Punter] = 0;
     DepthChartEditor e = Open(OlKickingUnit());
-    EXPECT_EQ(e.slot_state(e.SlotOf(FieldNumber(Plan::Punter))), kBlankEntry);
+    EXPECT_EQ(e.slot_state(test::SlotOf(e, FieldNumber(Plan::Punter))), kBlankEntry);
 }
 
 TEST_F(DepthChartTest, APlayerTheSlotsKindRejectsIsShownAndJudgedLikeAnyOther) {
@@ -295,7 +290,7 @@ TEST_F(DepthChartTest, APlayerTheSlotsKindRejectsIsShownAndJudgedLikeAnyOther) {
     const int rb = Of(RB)[0];
     shared()[Plan::TE3] = IdOf(rb);
     DepthChartEditor e = Open(QbRbRcvUnit());
-    const int slot = e.SlotOf(FieldNumber(Plan::TE3));
+    const int slot = test::SlotOf(e, FieldNumber(Plan::TE3));
     EXPECT_EQ(e.entry(e.slot_state(slot)).index, rb);
     EXPECT_EQ(e.slot_items(slot)[0], e.slot_state(slot));
 }
@@ -313,15 +308,15 @@ TEST_F(DepthChartTest, SettingsSpinsAndOrientationCaptions) {
     DepthChartEditor s = Open(SecondaryUnit());
     auto captions = s.OrientationCaptions();
     ASSERT_EQ(captions.size(), 4u);
-    EXPECT_STREQ(captions[0].second, "Top Cornerback");
-    EXPECT_STREQ(captions[3].second, "CB2");
+    EXPECT_STREQ(captions[0], "Top Cornerback");
+    EXPECT_STREQ(captions[3], "CB2");
     s.SetSettingValue(0, 0);
-    EXPECT_STREQ(s.OrientationCaptions()[0].second, "Left Cornerback");
+    EXPECT_STREQ(s.OrientationCaptions()[0], "Left Cornerback");
     shared()[Plan::CornerbackOrientation] = 7;
-    EXPECT_STREQ(Open(SecondaryUnit()).OrientationCaptions()[2].second, "WCB");
+    EXPECT_STREQ(Open(SecondaryUnit()).OrientationCaptions()[2], "WCB");
 
     shared()[Plan::DefensiveOption] = 1;
-    EXPECT_STREQ(Open(DlLbUnit()).OrientationCaptions()[0].second, "WOLB");
+    EXPECT_STREQ(Open(DlLbUnit()).OrientationCaptions()[0], "WOLB");
 }
 
 TEST_F(DepthChartTest, PlayingTimeListsShowNineMinusTheValue) {
@@ -374,8 +369,8 @@ TEST_F(DepthChartTest, NoPlayerStartsAtTwoPlacesOfTheOffence) {
                 const auto m = e.Ok();
                 ASSERT_TRUE(m) << u.starters[a].name << " also at " << u.starters[b].name;
                 EXPECT_EQ(m->text, std::string("Your starting ") + u.starters[a].name +
-                                       " is also listed as starting elsewhere. Please move another player "
-                                       "into that position.")
+                                       " is also listed as starting elsewhere. "
+                                       "Please move another player into that position.")
                     << u.starters[a].name << " also at " << u.starters[b].name;
                 EXPECT_FALSE(e.accepted());
             }

@@ -11,6 +11,7 @@
 #include "files/record_codec.h"
 #include "shell/command_rules.h"
 #include "support/fixture_league.h"
+#include "support/plan_ownership.h"
 #include "team/percent_plan_editor.h"
 #include "team/primary_formations.h"
 
@@ -66,27 +67,27 @@ TEST(SpinStep, StopsAt99UpAndZeroDown) {
 
 TEST(PlanOwnership, EveryIntegerHasOneRowAndTheEnginesOwnAreNobodys) {
     int next = 0;
-    for (const PlanOwnership& o : PlanOwnershipMap()) {
+    for (const test::PlanOwnership& o : test::kPlanOwnership) {
         EXPECT_EQ(FieldNumber(o.first), next);
         EXPECT_GE(o.last, o.first);
         next = FieldNumber(o.last) + 1;
     }
     EXPECT_EQ(next, Plan::kSize);
-    for (const int i : {50, 68, 69, 70, 71, 182}) EXPECT_EQ(PlanOwnerOf(i), kNoPlanEditor) << i;
+    for (const int i : {50, 68, 69, 70, 71, 182}) EXPECT_EQ(test::PlanOwnerOf(i), test::kNoPlanEditor) << i;
     // The counts of the editors' integers.
     const std::vector<std::pair<PlanEditorKind, std::size_t>> counts = {
         {PlanEditorKind::OffensivePlan, 30}, {PlanEditorKind::DefensivePlan, 35},
         {PlanEditorKind::DepthQbRbRcv, 26},  {PlanEditorKind::DepthOlKicking, 22},
         {PlanEditorKind::DepthDlLb, 29},     {PlanEditorKind::DepthSecondary, 16},
         {PlanEditorKind::RunDetails, 21},    {PlanEditorKind::PrimaryFormations, 2}};
-    for (const auto& [kind, n] : counts) EXPECT_EQ(OwnedInts(kind).size(), n) << static_cast<int>(kind);
+    for (const auto& [kind, n] : counts) EXPECT_EQ(test::OwnedInts(kind).size(), n) << static_cast<int>(kind);
 }
 
 TEST(PercentEditors, FieldsAreExactlyTheOwnedIntegers) {
     for (const PercentEditorSpec* spec : {&OffensePlanSpec(), &DefensePlanSpec(), &RunDetailsSpec()}) {
         std::set<int> fields;
         for (const PercentField& f : spec->fields) fields.insert(FieldNumber(f.plan_int));
-        const std::vector<int> owned = OwnedInts(spec->kind);
+        const std::vector<int> owned = test::OwnedInts(spec->kind);
         EXPECT_EQ(fields, std::set<int>(owned.begin(), owned.end())) << spec->caption;
         EXPECT_EQ(fields.size(), spec->fields.size()) << spec->caption;
     }
@@ -114,7 +115,7 @@ TEST_F(FrameTest, AnAcceptedEditorWritesBackExactlyItsOwnIntegers) {
             return true;
         };
         ASSERT_TRUE(kind <= 3 ? editing.EditPlanA(kind, run) : editing.EditPlanB(kind, run));
-        const std::vector<int> owned = OwnedInts(static_cast<PlanEditorKind>(kind));
+        const std::vector<int> owned = test::OwnedInts(static_cast<PlanEditorKind>(kind));
         for (int i = 0; i < Plan::kSize; ++i) {
             const bool mine = std::find(owned.begin(), owned.end(), i) != owned.end();
             EXPECT_EQ(shared().raw(i, RecordCodec::kPass) != before.raw(i, RecordCodec::kPass), mine)
@@ -228,9 +229,10 @@ class PercentEditorTest : public FrameTest {};
 
 TEST_F(PercentEditorTest, OkStoresTheRebalancedSharesNotTheTypedOnes) {
     PercentPlanEditor editor(OffensePlanSpec(), editing.WorkingCopy());
-    for (int k = 0; k < 7; ++k) editor.SetText(editor.FieldOf(FieldNumber(Plan::RunDirection) + k), "1");
+    for (int k = 0; k < 7; ++k)
+        editor.SetText(test::FieldOf(editor, FieldNumber(Plan::RunDirection) + k), "1");
     for (int k = 0; k < 5; ++k)
-        editor.SetText(editor.FieldOf(FieldNumber(Plan::PassDistance) + k), k == 4 ? "5" : "0");
+        editor.SetText(test::FieldOf(editor, FieldNumber(Plan::PassDistance) + k), k == 4 ? "5" : "0");
     EXPECT_TRUE(editor.Ok().empty());
     ASSERT_TRUE(editor.accepted());
     const std::vector<int> direction = {15, 15, 14, 14, 14, 14, 14};
@@ -241,9 +243,9 @@ TEST_F(PercentEditorTest, OkStoresTheRebalancedSharesNotTheTypedOnes) {
 
 TEST_F(PercentEditorTest, BothGroupsZeroShowBothMessagesInOrderAndStayOpen) {
     PercentPlanEditor editor(DefensePlanSpec(), editing.WorkingCopy());
-    for (int k = 0; k < 5; ++k) editor.SetText(editor.FieldOf(FieldNumber(Plan::Coverage) + k), "0");
-    for (int k = 0; k < 8; ++k) editor.SetText(editor.FieldOf(FieldNumber(Plan::BlitzShare) + k), "");
-    editor.SetText(editor.FieldOf(FieldNumber(Plan::GoalLinePackage)), "77");
+    for (int k = 0; k < 5; ++k) editor.SetText(test::FieldOf(editor, FieldNumber(Plan::Coverage) + k), "0");
+    for (int k = 0; k < 8; ++k) editor.SetText(test::FieldOf(editor, FieldNumber(Plan::BlitzShare) + k), "");
+    editor.SetText(test::FieldOf(editor, FieldNumber(Plan::GoalLinePackage)), "77");
     const std::vector<EditorMessage> m = editor.Ok();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].text, "Please fill in a positive value for at least one of the pass coverage fields");
@@ -251,21 +253,22 @@ TEST_F(PercentEditorTest, BothGroupsZeroShowBothMessagesInOrderAndStayOpen) {
     EXPECT_EQ(m[0].caption, "Invalid Entry");
     EXPECT_FALSE(editor.accepted());
     EXPECT_EQ(editor.working()[Plan::GoalLinePackage], shared()[Plan::GoalLinePackage]);
-    EXPECT_EQ(editor.text(editor.FieldOf(FieldNumber(Plan::Coverage))), "0");
+    EXPECT_EQ(editor.text(test::FieldOf(editor, FieldNumber(Plan::Coverage))), "0");
 }
 
 TEST_F(PercentEditorTest, TheRebalanceButtonOfOneGroupLeavesTheOthers) {
     PercentPlanEditor editor(RunDetailsSpec(), editing.WorkingCopy());
     const std::vector<std::string> carries = {"1", "1", "1", "0"};
     for (int k = 0; k < 4; ++k)
-        editor.SetText(editor.FieldOf(FieldNumber(Plan::CarryShareBack1) + k),
+        editor.SetText(test::FieldOf(editor, FieldNumber(Plan::CarryShareBack1) + k),
                        carries[static_cast<std::size_t>(k)]);
-    editor.SetText(editor.FieldOf(FieldNumber(Plan::FinesseRunPercent)), "7");
+    editor.SetText(test::FieldOf(editor, FieldNumber(Plan::FinesseRunPercent)), "7");
     EXPECT_FALSE(editor.RebalanceGroup(0));
-    EXPECT_EQ(editor.text(editor.FieldOf(FieldNumber(Plan::CarryShareBack1))), "34");
-    EXPECT_EQ(editor.text(editor.FieldOf(FieldNumber(Plan::CarryShareQuarterback))), "33");
-    EXPECT_EQ(editor.text(editor.FieldOf(FieldNumber(Plan::FinesseRunPercent))), "7");
-    for (int k = 0; k < 4; ++k) editor.SetText(editor.FieldOf(FieldNumber(Plan::CarryShareBack1) + k), "0");
+    EXPECT_EQ(editor.text(test::FieldOf(editor, FieldNumber(Plan::CarryShareBack1))), "34");
+    EXPECT_EQ(editor.text(test::FieldOf(editor, FieldNumber(Plan::CarryShareQuarterback))), "33");
+    EXPECT_EQ(editor.text(test::FieldOf(editor, FieldNumber(Plan::FinesseRunPercent))), "7");
+    for (int k = 0; k < 4; ++k)
+        editor.SetText(test::FieldOf(editor, FieldNumber(Plan::CarryShareBack1) + k), "0");
     const auto refused = editor.RebalanceGroup(0);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->text, "Please fill in a positive value for at least one of the player run fields");
@@ -283,8 +286,8 @@ TEST_F(PercentEditorTest, ScoutRecommendationsThenCancelLeavesTheSharedRecord) {
     const bool accepted = editing.EditPlanA(0, [&](PlanEditorKind, Plan& working) {
         PercentPlanEditor editor(OffensePlanSpec(), working);
         editor.ScoutRecommendations(editing);
-        EXPECT_EQ(editor.text(editor.FieldOf(FieldNumber(Plan::FourthDownWillingness))), "50");
-        EXPECT_EQ(editor.text(editor.FieldOf(FieldNumber(Plan::RedZoneRunWillingness))), "50");
+        EXPECT_EQ(editor.text(test::FieldOf(editor, FieldNumber(Plan::FourthDownWillingness))), "50");
+        EXPECT_EQ(editor.text(test::FieldOf(editor, FieldNumber(Plan::RedZoneRunWillingness))), "50");
         return false;  // Cancel
     });
     EXPECT_FALSE(accepted);
@@ -313,7 +316,7 @@ TEST_F(PercentEditorTest, ScoutRecommendationsThenOkStoresTheRecommendedPlan) {
 
 TEST_F(PercentEditorTest, SpinsRewriteTheField) {
     PercentPlanEditor editor(OffensePlanSpec(), editing.WorkingCopy());
-    const int f = editor.FieldOf(FieldNumber(Plan::RedZoneRunWillingness));
+    const int f = test::FieldOf(editor, FieldNumber(Plan::RedZoneRunWillingness));
     editor.SetText(f, "250");
     editor.Spin(f, true);
     EXPECT_EQ(editor.text(f), "99");

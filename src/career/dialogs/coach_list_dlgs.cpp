@@ -105,11 +105,10 @@ CCoachListDlg::CCoachListDlg(const League& league, const CoachNames& names, cons
       exit_(MakeCareerButton(tr("Exit"), "exit_button", scheme, this)) {
     setWindowTitle(QStringLiteral("Coach List"));
     ApplyDialogColors(*this, scheme);
-    auto* note =
-        new QLabel(tr("Double-click entry to view a coach's individual record. Post = Post-Season "
-                      "Appearances, Titles = Tarnwick National Championships, Since = Coached team since "
-                      "specified year."),
-                   this);
+    auto* note = new QLabel(
+        tr("Double-click entry to view a coach's individual record. "
+           "Post = Post-Season Appearances, Titles = Tarnwick National Championships, Since = Coached team since specified year."),
+        this);
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);

@@ -58,13 +58,10 @@ CTimeManagementOverviewDlg::CTimeManagementOverviewDlg(League& league, const CCo
     setWindowTitle(QStringLiteral("Time Management Overview"));
     ApplyDialogColors(*this, &scheme);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        Wrapped("Use this screen for a quick and easy method of setting up time management for your "
-                "athletes. This will "
-                "save you a lot of time when managing your team, but it will also offer you less control "
-                "over each of "
-                "your players.",
-                this));
+    layout->addWidget(Wrapped(
+        "Use this screen for a quick and easy method of setting up time management for your athletes. "
+        "This will save you a lot of time when managing your team, but it will also offer you less control over each of your players.",
+        this));
     layout->addWidget(
         Wrapped("IMPORTANT: Using this screen will override all of the time management settings for your "
                 "team. To control "

@@ -256,21 +256,11 @@ bool CDepthChartDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QString CDepthChartDlg::CaptionOf(int control_id) const {
-    for (const OrientationCaption& c : editor_.unit().orientation_captions) {
-        if (c.control_id != control_id) continue;
-        if (c.slot >= 0) return slot_groups_[static_cast<std::size_t>(c.slot)]->title();
-        if (c.playing_time >= 0)
-            return playing_time_labels_[static_cast<std::size_t>(c.playing_time)]->text();
-    }
-    return {};
-}
-
 void CDepthChartDlg::ApplyOrientation() {
     const auto captions = editor_.OrientationCaptions();
     const auto& table = editor_.unit().orientation_captions;
     for (std::size_t k = 0; k < captions.size(); ++k) {
-        const QString text = QString::fromLatin1(captions[k].second);
+        const QString text = QString::fromLatin1(captions[k]);
         if (table[k].slot >= 0) slot_groups_[static_cast<std::size_t>(table[k].slot)]->setTitle(text);
         if (table[k].playing_time >= 0)
             playing_time_labels_[static_cast<std::size_t>(table[k].playing_time)]->setText(text);

@@ -44,8 +44,6 @@ public:
     // The control a unit setting is shown in (QLineEdit, QCheckBox or the value-1 QRadioButton).
     QWidget* setting_control(int k) const { return settings_[static_cast<std::size_t>(k)]; }
     QRadioButton* left_right_radio() const { return left_right_; }
-    // The text of a captioned control (group or label) by its id, "" when the unit has none.
-    QString CaptionOf(int control_id) const;
 
     void OnScoutRecommendations();
     void OnOK();

@@ -128,7 +128,7 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
         ups_.push_back(up);
         downs_.push_back(down);
         if (f.row != nullptr) {
-            const int cell = FieldNumber(f.plan_int) - FieldNumber(spec.fields[0].plan_int);
+            const int cell = k;  // the grid's sixteen cells lead the table, by down and distance
             if (cell % 4 == 0) grid->addWidget(new QLabel(QString::fromLatin1(f.row)), 1 + cell / 4, 0);
             grid->addWidget(FieldCell(edit, up, down), 1 + cell / 4, 1 + cell % 4);
         } else {
@@ -162,11 +162,6 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
 
     WriteFields();
     setWindowTitle(QString::fromLatin1(spec.title_prefix) + Q(school_name));
-}
-
-QLineEdit* CPercentPlanDlg::FieldOfInt(int plan_int) const {
-    const int k = editor_.FieldOf(plan_int);
-    return k < 0 ? nullptr : field(k);
 }
 
 void CPercentPlanDlg::ReadFields() {

@@ -26,7 +26,6 @@ public:
     // The accepted flag: 1 only after OK passed its checks.
     bool accepted_flag() const { return editor_.accepted(); }
     QLineEdit* field(int k) const { return edits_[static_cast<std::size_t>(k)]; }
-    QLineEdit* FieldOfInt(int plan_int) const;
     QToolButton* spin_up(int k) const { return ups_[static_cast<std::size_t>(k)]; }
     QToolButton* spin_down(int k) const { return downs_[static_cast<std::size_t>(k)]; }
     CTarnBtn* rebalance_button(int group) const { return rebalance_[static_cast<std::size_t>(group)]; }

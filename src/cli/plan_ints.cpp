@@ -1,8 +1,8 @@
-#include "files/record_runs.h"
+#include "cli/plan_ints.h"
 
 #include "files/record_codec.h"
 
-namespace elm {
+namespace elm::cli {
 
 std::vector<int32_t> PlanInts(const TeamPlanRecord& plan, int first, int count) {
     std::vector<int32_t> out;
@@ -20,4 +20,4 @@ std::vector<PlanIntChange> PlanIntChanges(const TeamPlanRecord& before, const Te
     return out;
 }
 
-}  // namespace elm
+}  // namespace elm::cli
