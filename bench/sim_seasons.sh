@@ -2,10 +2,12 @@
 # The whole `sim` command, as a player runs it: CPU seconds and peak memory of
 # `sim KEY --seasons N --no-logs` on a league made with `--seed 7 new`, for each N asked.
 #
-#   bench/sim_seasons.sh [-r RUNS] [-c] [CLI [OTHER_CLI]] [-- N ...]
+#   bench/sim_seasons.sh [-r RUNS] [-c] [-w DIR] [CLI [OTHER_CLI]] [-- N ...]
 #
-# Each run starts from a copy of the same new league, so every run of a season count plays the
-# same games. Prints, per season count, the median of RUNS runs (5 by default) of user + system
+# Each run starts from a copy of the same new league with the same seed, so every run of a
+# season count plays the same games, whichever program plays them. The league and the runs'
+# homes are kept in a work folder made under DIR (-w; by default $TMPDIR, else /tmp) and
+# removed at the end. Prints, per season count, the median of RUNS runs (5 by default) of user + system
 # seconds and of the peak resident memory. -c adds the instructions of one run counted by
 # valgrind's callgrind (the figure to compare on a busy machine: it does not move with the
 # load). With OTHER_CLI the two programs run in turn, A B A B ..., on the same league, and the
@@ -17,10 +19,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs=5
 count=0
+parent="${TMPDIR:-/tmp}"
+# Every run plays from the same seed: without one, sim seeds itself from the clock.
+seed=7
 while [[ $# -gt 0 ]]; do
     case "$1" in
         -r) runs="$2"; shift 2 ;;
         -c) count=1; shift ;;
+        -w) parent="$2"; shift 2 ;;
         *) break ;;
     esac
 done
@@ -46,12 +52,16 @@ if [[ $count -eq 1 ]] && ! command -v valgrind >/dev/null; then
     exit 1
 fi
 
-work="$(mktemp -d)"
+if [[ ! -d "$parent" ]]; then
+    echo "sim_seasons: no folder at $parent" >&2
+    exit 1
+fi
+work="$(mktemp -d -p "$parent" sim_seasons.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
 # The new league, made once by the first program; every run plays a copy of it.
 mkdir -p "$work/new"
-key="$("${clis[0]}" --home "$work/new" --seed 7 new --first Pat --last Quinn)"
+key="$("${clis[0]}" --home "$work/new" --seed "$seed" new --first Pat --last Quinn)"
 
 # One run of program $1 for $2 seasons from a fresh copy of the new league; appends its
 # "cpu_seconds peak_kib" to the file $3.
@@ -59,8 +69,8 @@ run_once() {
     local cli="$1" n="$2" out="$3" home="$work/run"
     rm -rf "$home"
     cp -r "$work/new" "$home"
-    if ! /usr/bin/time -f '%U %S %M' -o "$work/time.txt" "$cli" --home "$home" sim "$key" --seasons "$n" \
-        --no-logs >"$work/run.log" 2>&1; then
+    if ! /usr/bin/time -f '%U %S %M' -o "$work/time.txt" "$cli" --home "$home" --seed "$seed" sim "$key" \
+        --seasons "$n" --no-logs >"$work/run.log" 2>&1; then
         cat "$work/run.log" >&2
         echo "sim_seasons: failed: $cli sim $key --seasons $n" >&2
         exit 1
@@ -73,8 +83,8 @@ instructions() {
     local cli="$1" n="$2" home="$work/run"
     rm -rf "$home"
     cp -r "$work/new" "$home"
-    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$cli" --home "$home" sim "$key" \
-        --seasons "$n" --no-logs >/dev/null 2>"$work/valgrind.log"
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$cli" --home "$home" --seed "$seed" \
+        sim "$key" --seasons "$n" --no-logs >/dev/null 2>"$work/valgrind.log"
     awk '/^summary:/ { print $2 }' "$work/callgrind.out"
 }
 

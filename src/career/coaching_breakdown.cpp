@@ -67,7 +67,7 @@ std::vector<std::string> CoachingBreakdown::PrintLines(const std::string& coach_
         ReportLine("Year  Team                  Record Post Rank Perf Acad Recr TV   Tick Don  Score")};
     for (const auto& r : rows) {
         ReportRow line;
-        line.Figure(r[0], 6).Name(r[1], 22).Figure(r[2], 7);
+        line.Figure(r[0], 6).Whole(r[1], 22).Figure(r[2], 7);
         for (std::size_t c = 3; c < r.size(); ++c) line.Figure(r[c], 5);
         lines.push_back(ReportLine(line.text()));
     }

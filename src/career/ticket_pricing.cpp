@@ -151,9 +151,17 @@ StadiumFacts TicketPricing::FillStadiumFacts(const League& lg, int school,
     }
 
     out.can_set = true;
+    out.prices = StaffHiringPriceLists(lg, school);
+    return out;
+}
+
+std::array<PriceList, kSeatLocations> TicketPricing::StaffHiringPriceLists(const League& lg, int school) {
+    std::array<PriceList, kSeatLocations> prices;
+    if (!School(lg, school)) return prices;
+    const SchoolRecord& s = lg.school(school);
     const int n = EntriesPerList(lg, s);
     for (int k = 0; k < kSeatLocations; ++k) {
-        PriceList& list = out.prices[static_cast<std::size_t>(k)];
+        PriceList& list = prices[static_cast<std::size_t>(k)];
         const bool luxury = k == LuxuryBoxes;
         const bool without_seats =
             luxury ? s[SR::LuxuryBoxCount] < 1 : k == StudentSection && s[SR::StudentSeats] < 1;
@@ -176,7 +184,7 @@ StadiumFacts TicketPricing::FillStadiumFacts(const League& lg, int school,
             if (step == SeatPrice(s, k)) list.selected = e;
         }
     }
-    return out;
+    return prices;
 }
 
 TicketPricesResult TicketPricing::SetPrices(League& lg, int school,

@@ -60,6 +60,10 @@ public:
     // city's name, ", " and the state, see HomeStateStringId).
     StadiumFacts FillStadiumFacts(const League& league, int school, const std::string& home_town) const;
 
+    // The lists the user chooses from during staff hiring, from `school`'s values as they stand
+    // (whatever the stage); a location without seats has the single entry "$0", not enabled.
+    static std::array<PriceList, kSeatLocations> StaffHiringPriceLists(const League& league, int school);
+
     // Stores the chosen entries (their texts, or plain amounts in dollars: only the digits
     // count) as the school's six prices, the luxury boxes in hundreds. Refused, with nothing
     // stored, unless the lists are open to the user (his school during staff hiring) and every

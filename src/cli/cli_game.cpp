@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "career/career_rules.h"
+#include "files/new_league_files.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
 
@@ -48,9 +50,35 @@ bool CliGame::WriteSettings(const Settings& settings, CLeagueEngine& engine) {
     return false;
 }
 
+PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {
+    if (!IsQuestion(request)) {
+        std::fprintf(out_, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+        return PromptAnswer::Ok;
+    }
+    const PromptAnswer answer = yes_ ? PromptAnswer::Yes : PromptAnswer::No;
+    std::fprintf(out_, "%s\n", AnsweredQuestion(request, answer).c_str());
+    return answer;
+}
+
+void CliGame::FollowSchoolInList(const League& league, const std::string& key) {
+    const UniverseNames& universe = startup_.universe;
+    const TeamNames schools = SchoolNameTable(league, universe.schools, universe.cities);
+    const int user = league.header[CLeagueHeader::UserSchool];
+    if (user < 0 || user >= schools.count()) return;
+    const ListChange changed = FollowSchoolInDescription(
+        commands_.list_path(), key, schools.names, schools.names[static_cast<std::size_t>(user)], engine_);
+    if (!changed.ok && !changed.message.empty())
+        std::fprintf(stderr, "%s: %s\n", changed.caption.c_str(), changed.message.c_str());
+}
+
 int UsageError(const char* usage) {
     std::fprintf(stderr, "usage: elmsworth-cli %s\n", usage);
     return kExitUsage;
+}
+
+int UsageError(const char* usage, const std::string& why) {
+    if (!why.empty()) std::fprintf(stderr, "elmsworth-cli: %s\n", why.c_str());
+    return UsageError(usage);
 }
 
 bool CheckSchoolArg(const League& league, int school) {
@@ -66,10 +94,14 @@ bool CheckGameKey(const std::string& key) {
 }
 
 std::optional<int> ParseNumber(const std::string& text, long low, long high) {
+    // Plain digits, with a minus in front only: strtol would also take leading blanks and a plus.
+    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == first || text.find_first_not_of("0123456789", first) != std::string::npos)
+        return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || value < low || value > high) return std::nullopt;
+    if (errno == ERANGE || value < low || value > high) return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -77,6 +109,17 @@ bool ParseNumber(const std::string& text, long low, long high, int& out) {
     const std::optional<int> value = ParseNumber(text, low, high);
     if (value) out = *value;
     return value.has_value();
+}
+
+std::optional<int> ParseSchoolNumber(const std::string& text) {
+    if (const auto number = ParseNumber(text, 0, kMaxSchools)) return number;
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return kMaxSchools;
+    return std::nullopt;
+}
+
+std::string TakesNumber(const std::string& what, long low, long high) {
+    return what + " takes a number from " + std::to_string(low) + " to " + std::to_string(high) +
+           ", in plain digits";
 }
 
 }  // namespace elm::cli

@@ -3,6 +3,7 @@
 // start-up load, a league engine whose messages go to standard error, and the saved-game
 // operations.
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
     // file on standard error and returns false (its old counters stay, and the next run passes
     // over the files this one wrote).
     bool WriteSettings(const Settings& settings, CLeagueEngine& engine);
+    // After `league` was saved as `key`: a description the list made from a school's name
+    // follows the school the user now coaches; a list that cannot be changed says so.
+    void FollowSchoolInList(const League& league, const std::string& key);
     // Entries of the last loaded game's game-log and box-score index files.
     int32_t game_log_count() const { return game_log_count_; }
     int32_t box_score_count() const { return box_score_count_; }
@@ -57,8 +61,23 @@ private:
     int32_t box_score_count_ = 0;
 };
 
-// Prints "usage: elmsworth-cli USAGE" to standard error and gives the usage exit code.
+// The command line's answer, made up before the command ran, to every question the rules ask:
+// writes each message as "CAPTION: text" and each question as "CAPTION: question (answered
+// Yes)" (or No) to `out`.
+class PrintingPrompt final : public Prompt {
+public:
+    explicit PrintingPrompt(bool yes, std::FILE* out = stdout) : yes_(yes), out_(out) {}
+    PromptAnswer Ask(const PromptRequest& request) override;
+
+private:
+    bool yes_;
+    std::FILE* out_;
+};
+
+// Prints "usage: elmsworth-cli USAGE" to standard error and gives the usage exit code; with
+// a `why` that is not empty, "elmsworth-cli: WHY" comes first, to say what in the command line was wrong.
 int UsageError(const char* usage);
+int UsageError(const char* usage, const std::string& why);
 
 // True when `school` is one of the league's schools; otherwise says which there are on standard
 // error, so the command can stop with the usage exit code.
@@ -68,9 +87,18 @@ bool CheckSchoolArg(const League& league, int school);
 // the command can stop with the usage exit code before it reads or writes anything.
 bool CheckGameKey(const std::string& key);
 
-// A whole decimal number within [low, high] as typed on the command line; nothing (or false)
-// for an empty word, trailing characters or a value outside the range.
+// A whole decimal number within [low, high] as typed on the command line: plain digits, with a
+// minus in front for a negative one; nothing (or false) for any other word (" 1", "+1", "1x")
+// or a value outside the range.
 std::optional<int> ParseNumber(const std::string& text, long low, long high);
 bool ParseNumber(const std::string& text, long low, long high, int& out);
+
+// A school's number as typed: plain digits; a number past every league's schools, however
+// long, comes back as kMaxSchools, for CheckSchoolArg to tell the league's range.
+std::optional<int> ParseSchoolNumber(const std::string& text);
+
+// What an option or argument that takes a number in [low, high] says of a word it refused:
+// "--weeks takes a number from 1 to 21, in plain digits".
+std::string TakesNumber(const std::string& what, long low, long high);
 
 }  // namespace elm::cli

@@ -10,4 +10,9 @@ namespace elm::cli {
 
 WeekNames LoadWeekNames(CliGame& game, const League& league);
 
+// What the command line tells after the depth chart's message once it stopped a game: the
+// slot at fault and its player ("Weak Cornerback: Alba, out 14 weeks"), or the slot left empty
+// ("Quarterbacks 2: no player").
+std::string DepthChartStopLine(const League& league, const WeekSimulator& week);
+
 }  // namespace elm::cli

@@ -31,12 +31,11 @@ int Refuse(const std::string& reason) {
 int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     if (args.empty() || args.size() > 2) return UsageError(kUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
-    long chosen = -1;
+    int chosen = -1;
     if (args.size() == 2) {
-        char* end = nullptr;
-        chosen = std::strtol(args[1].c_str(), &end, 10);
-        if (args[1].empty() || *end != '\0' || chosen < 0) return UsageError(kUsage);
-        chosen = std::min<long>(chosen, kMaxSchools);  // past every league: told as the league's range
+        const std::optional<int> number = ParseSchoolNumber(args[1]);  // past every league: told as its range
+        if (!number) return UsageError(kUsage);
+        chosen = *number;
     }
 
     CliGame game(context);
@@ -49,15 +48,14 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
             "offers are answered only while coaches are being hired (stage 3); the game is at stage " +
             std::to_string(stage));
     const int old_school = league->header[CLeagueHeader::UserSchool];
-    const int school = chosen >= 0 ? static_cast<int>(chosen) : FirstCoachingOpportunity(*league);
+    const int school = chosen >= 0 ? chosen : FirstCoachingOpportunity(*league);
     if (school < 0) return Refuse("no school has offered you its head-coach post");
 
     CoachingOpportunities opportunities(*league);
     if (!opportunities.Offers(school))
         return Refuse(NameOf(game, *league, school) + " has not offered you its head-coach post");
     // The command is the user's answer: Yes to "Confirm Decision".
-    ScriptedPrompt yes;
-    yes.SetDefaultAnswer(PromptAnswer::Yes);
+    PrintingPrompt yes(true);
     if (opportunities.AcceptJob(school, yes) != AcceptJobOutcome::Accepted)
         return Refuse(NameOf(game, *league, school) + " has not offered you its head-coach post");
 
@@ -65,6 +63,7 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     engine.Bind(league.get());
     const auto outcome =
         SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
+    if (outcome.game_written) game.FollowSchoolInList(*league, args[0]);
     engine.Bind(nullptr);
     std::printf("Accepted Job\t%s\tfrom\t%s\n", NameOf(game, *league, school).c_str(),
                 NameOf(game, *league, old_school).c_str());

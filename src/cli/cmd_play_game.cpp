@@ -10,6 +10,7 @@
 
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
+#include "files/saved_game.h"
 #include "files/settings_file.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -26,14 +27,16 @@ constexpr const char* kUsage = "play-game KEY VISITOR HOME [--neutral] [--week N
 // over the other's. A failed file shows the game's message; the game itself stands.
 void WriteText(const std::filesystem::path& folder, const char* extension, int32_t& counter,
                const std::string& text, const char* failure) {
-    // A number whose file is there belongs to another game.
-    std::error_code ec;
-    while (std::filesystem::exists(
-        std::filesystem::symlink_status(GameFilePath(folder, counter, extension), ec)))
-        ++counter;
+    // A number whose file is there belongs to another game, and after the last eight-digit
+    // number the numbers go on from 1, as the week's games number theirs.
+    counter = NextFreeFileNumber(counter, [&](int32_t number) {
+        std::error_code ec;
+        return std::filesystem::exists(
+            std::filesystem::symlink_status(GameFilePath(folder, number, extension), ec));
+    });
     const auto path = GameFilePath(folder, counter, extension);
     if (WriteGameTextFile(path, text)) {
-        ++counter;
+        counter = counter == kMaxFileNumber ? 1 : counter + 1;
         std::printf("%s\n", path.string().c_str());
     } else {
         std::fprintf(stderr, "%s: %s\n", kFileCreationCaption, failure);
@@ -115,11 +118,12 @@ int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, 
         week.OnSimulateSelectedGames();
     }
     if (row < 0 || week.games_played_in_command() != 1) {
-        if (!week.stop_message().empty())
-            std::fprintf(stderr, "%s: %s\n", week.stop_caption().c_str(), week.stop_message().c_str());
-        else
+        if (week.stop_slot() < 0) {
             std::fprintf(stderr, "elmsworth-cli: the game was not played\n");
-        return 1;
+            return 1;
+        }
+        std::fprintf(stderr, "%s\n", DepthChartStopLine(league, week).c_str());
+        return kExitDepthChart;
     }
     FinishSimulateGames(league, week.engine(), week.game_played());
 
@@ -201,9 +205,8 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     const bool ready = week_rules.ComputerSteps(request.visitor, request.home);
     league->header[CLeagueHeader::Week] = saved_week;
     if (!ready) {
-        std::fprintf(stderr, "%s: %s\n", week_rules.stop_caption().c_str(),
-                     week_rules.stop_message().c_str());
-        return 1;
+        std::fprintf(stderr, "%s\n", DepthChartStopLine(*league, week_rules).c_str());
+        return kExitDepthChart;
     }
     request.attendance = block.ints();
 

@@ -22,22 +22,6 @@ constexpr const char* kRecruitUsage =
 constexpr const char* kReportUsage = "report KEY recruiting [board options]";
 constexpr const char* kRecruitCaption = "Recruit Players";
 
-// Answers the bribe's question as the command line said, and shows it on standard error.
-class AnswerPrompt final : public Prompt {
-public:
-    explicit AnswerPrompt(bool yes) : yes_(yes) {}
-    PromptAnswer Ask(const PromptRequest& request) override {
-        std::fprintf(stderr, "%s: %s [%s]\n", request.caption.c_str(), request.text.c_str(),
-                     yes_ ? "Yes" : "No");
-        if (request.buttons == PromptButtons::YesNo || request.buttons == PromptButtons::YesNoCancel)
-            return yes_ ? PromptAnswer::Yes : PromptAnswer::No;
-        return PromptAnswer::Ok;
-    }
-
-private:
-    bool yes_;
-};
-
 // Why `recruit` is refused while the week screen would not open the board.
 std::string BoardClosedText(const League& league, const std::string& key) {
     const CLeagueHeader& h = league.header;
@@ -114,9 +98,8 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
         if (args[3] != "--yes" && args[3] != "--no") return UsageError(kRecruitUsage);
         yes = args[3] == "--yes";
     }
-    char* end = nullptr;
-    const long recruit = std::strtol(args[2].c_str(), &end, 10);
-    if (args[2].empty() || *end != '\0' || recruit < 0 || recruit > 1000000) return UsageError(kRecruitUsage);
+    int recruit = 0;
+    if (!ParseNumber(args[2], 0, 1000000, recruit)) return UsageError(kRecruitUsage);
     using Action = RecruitReply (RecruitingBoard::*)(int);
     Action act = nullptr;
     if (action == "phone") act = &RecruitingBoard::OnPhoneRecruit;
@@ -130,7 +113,7 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (recruit >= static_cast<long>(league->recruits.size())) {
+    if (recruit >= static_cast<int>(league->recruits.size())) {
         std::fprintf(stderr, "elmsworth-cli: the class has recruits 0 to %d\n",
                      static_cast<int>(league->recruits.size()) - 1);
         return kExitUsage;
@@ -140,11 +123,12 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "%s\n", BoardClosedText(*league, args[0]).c_str());
         return 1;
     }
-    AnswerPrompt prompt(yes);
+    // The bribe's question is answered as the command line said, and shown on standard error.
+    PrintingPrompt prompt(yes, stderr);
     RecruitingBoard board(*league, game.engine().rng(), prompt, LoadRecruitingNames(game, *league));
     board.Open();
     // The board's own checks come first, as its buttons would have them.
-    const RecruitReply reply = (board.*act)(static_cast<int>(recruit));
+    const RecruitReply reply = (board.*act)(recruit);
     if (!reply.text.empty()) std::printf("%s: %s\n", reply.caption.c_str(), reply.text.c_str());
     if (!reply.acted) return 1;
     const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(),

@@ -31,7 +31,9 @@ struct Request {
     int site = -1;
 };
 
-std::optional<Request> ParseRequest(const CliArgs& args) {
+// The request the words make; nothing when they make none, with `why` saying what was wrong
+// with a word of a request that was otherwise whole.
+std::optional<Request> ParseRequest(const CliArgs& args, std::string& why) {
     Request r;
     if (args.size() == 1) return r;
     if (args.size() == 2 && args[1] == "skip") {
@@ -40,12 +42,15 @@ std::optional<Request> ParseRequest(const CliArgs& args) {
     }
     if (args.size() != 5 || args[1] != "ask") return std::nullopt;
     r.kind = Request::Kind::Ask;
-    if (!ParseNumber(args[2], 0, kMaxSchools - 1, r.school) ||
-        !ParseNumber(args[3], 1, kSchedulingWeeks, r.week))
-        return std::nullopt;
     for (int t = 0; t < 4; ++t)
         if (args[4] == kSiteWords[t]) r.site = t;
-    if (r.site < 0) return std::nullopt;
+    if (!ParseNumber(args[2], 0, kMaxSchools - 1, r.school))
+        why = TakesNumber("SCHOOL", 0, kMaxSchools - 1) + " (a school's index, 'report KEY schools')";
+    else if (!ParseNumber(args[3], 1, kSchedulingWeeks, r.week))
+        why = TakesNumber("WEEK", 1, kSchedulingWeeks) + " (a week of the regular season)";
+    else if (r.site < 0)
+        why = "SITE is home, away, home-away or away-home, not '" + args[4] + "'";
+    if (!why.empty()) return std::nullopt;
     return r;
 }
 
@@ -60,9 +65,19 @@ std::string WeeksText(const std::vector<int>& weeks) {
     return text.empty() ? "-" : text;
 }
 
+// The dialog's notes as the command line gives them: its buttons are commands here.
+std::string CommandLineNotes(std::string notes, const std::string& key) {
+    const std::string button = "hit the Skip Remaining Stages button";
+    const std::string command = "skip the remaining stages with 'schedule " + key + " skip'";
+    for (auto at = notes.find(button); at != std::string::npos; at = notes.find(button, at + command.size()))
+        notes.replace(at, button.size(), command);
+    return notes;
+}
+
 // What the dialog shows: its title, the user's games, his weeks, the schools he may ask with the
-// weeks open for both, and the notes.
-void PrintView(const SchedulingPhase& phase, const TeamNames& names) {
+// weeks open for both, and the notes, after `first_note` when there is one.
+void PrintView(const SchedulingPhase& phase, const TeamNames& names, const std::string& key,
+               const std::string& first_note) {
     const SchedulingView& v = phase.view();
     std::string out = v.title + "\n";
     out += "Games\t" + std::to_string(phase.user_game_count()) + "\n";
@@ -79,7 +94,7 @@ void PrintView(const SchedulingPhase& phase, const TeamNames& names) {
                    "\n";
     // The notes as lines, without the blanks the dialog leaves at their ends.
     std::string notes;
-    for (const char c : v.notes) {
+    for (const char c : first_note + CommandLineNotes(v.notes, key)) {
         if (c == '\r') continue;
         if (c == '\n')
             while (!notes.empty() && notes.back() == ' ') notes.pop_back();
@@ -91,10 +106,11 @@ void PrintView(const SchedulingPhase& phase, const TeamNames& names) {
 }
 
 // Why the dialog's form would not make this request; empty when it would.
-std::string RequestRefusal(const SchedulingPhase& phase, const TeamNames& names, const Request& r) {
+std::string RequestRefusal(const SchedulingPhase& phase, const TeamNames& names, const Request& r,
+                           const std::string& key) {
     const SchedulingView& v = phase.view();
     if (!v.school_choice_enabled) {
-        std::string notes = v.notes;
+        std::string notes = CommandLineNotes(v.notes, key);
         for (auto at = notes.find("\r\n"); at != std::string::npos; at = notes.find("\r\n", at))
             notes.replace(at, 2, " ");
         return "no request can be made now: " + notes;
@@ -114,38 +130,53 @@ std::string RequestRefusal(const SchedulingPhase& phase, const TeamNames& names,
 // The dialog as the command line runs it: opened, one request or skip, closed.
 class CliSchedulingScreen final : public SchedulingScreen {
 public:
-    CliSchedulingScreen(const League& league, const Request& request, const TeamNames& names)
-        : league_(league), request_(request), names_(names) {}
+    CliSchedulingScreen(const League& league, const Request& request, const TeamNames& names,
+                        const std::string& key)
+        : league_(league), request_(request), names_(names), key_(key) {}
     void Run(SchedulingPhase& phase) override {
         phase.OnInitDialog();
+        std::string first_note;
         if (request_.kind == Request::Kind::Ask) {
-            refusal_ = RequestRefusal(phase, names_, request_);
+            refusal_ = RequestRefusal(phase, names_, request_, key_);
             if (!refusal_.empty()) return;
+            const bool was_open = OpponentIn(request_.week) != request_.school;
             if (!phase.OnSubmitRequest(request_.school, request_.week, request_.site))
                 refusal_ = "the request was not made";
+            // A request that takes up the school's own offer is agreed there and then, before
+            // the stage's answers: its answer is noted as theirs are.
+            else if (was_open && OpponentIn(request_.week) == request_.school &&
+                     phase.view().notes.rfind(SchoolName(names_, request_.school) + " ", 0) != 0)
+                first_note = SchoolName(names_, request_.school) + " accepted your offer.\r\n\r\n";
         } else if (request_.kind == Request::Kind::Skip) {
             const int stage_before = stage();
             phase.OnSkipStage();
             if (stage() == stage_before) refusal_ = "the stage was not skipped";
         }
-        if (refusal_.empty()) PrintView(phase, names_);
+        if (refusal_.empty()) PrintView(phase, names_, key_, first_note);
     }
     const std::string& refusal() const { return refusal_; }
 
 private:
     int stage() const { return league_.header[CLeagueHeader::SchedulingStage]; }
+    // The index of the user's opponent in `week`; no school's index for an open week.
+    int OpponentIn(int week) const {
+        const int user = league_.header[CLeagueHeader::UserSchool];
+        return league_.schedule_entry(user, week)[ScheduleEntry::Opponent] - 1;
+    }
 
     const League& league_;
     Request request_;
     const TeamNames& names_;
+    const std::string& key_;
     std::string refusal_;
 };
 
 int RunSchedule(const CliContext& context, const CliArgs& args) {
     if (args.empty()) return UsageError(kUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
-    const auto request = ParseRequest(args);
-    if (!request) return UsageError(kUsage);
+    std::string why;
+    const auto request = ParseRequest(args, why);
+    if (!request) return UsageError(kUsage, why);
 
     CliGame game(context);
     const auto league = game.Load(args[0]);
@@ -163,7 +194,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
         return kExitUsage;
     }
     const TeamNames names = LoadWeekNames(game, *league).schools;
-    CliSchedulingScreen screen(*league, *request, names);
+    CliSchedulingScreen screen(*league, *request, names, args[0]);
     if (request->kind == Request::Kind::Show) {
         // Looking changes nothing: the dialog is opened and closed without its closing steps.
         game.engine().Bind(league.get());

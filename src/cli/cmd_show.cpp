@@ -32,11 +32,10 @@ int RunTable(const CliContext& context, const CliArgs& args) {
     int school = -1;
     bool past_the_schools = false;  // a school number no league has: said once the league is read
     if (args.size() == 3u) {
-        char* end = nullptr;
-        const long value = std::strtol(args[2].c_str(), &end, 10);
-        if (args[2].empty() || *end != '\0' || value < 0) return UsageError(usage.c_str());
-        past_the_schools = value >= kMaxSchools;
-        school = past_the_schools ? 0 : static_cast<int>(value);
+        const std::optional<int> value = ParseSchoolNumber(args[2]);
+        if (!value) return UsageError(usage.c_str());
+        past_the_schools = *value >= kMaxSchools;
+        school = past_the_schools ? 0 : *value;
     }
     if (!LeagueTableText(League{}, table, school)) return UsageError(usage.c_str());
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/cli_game.h"
 #include "cli/cli_names.h"
@@ -47,9 +48,16 @@ struct SimOptions {
     bool has_mode() const { return weeks > 0 || to || seasons > 0; }
 };
 
-bool ParseWeeks(const CliArgs& args, std::size_t& i, SimOptions& options) {
+// Each option's reader says in `why` what was wrong with a value it refused.
+bool Refused(std::string& why, std::string text) {
+    why = std::move(text);
+    return false;
+}
+
+bool ParseWeeks(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
     if (i + 1 >= args.size() || options.has_mode()) return false;
-    if (!ParseNumber(args[i + 1], 1, kSeasonOverWeek, options.weeks)) return false;
+    if (!ParseNumber(args[i + 1], 1, kSeasonOverWeek, options.weeks))
+        return Refused(why, TakesNumber("--weeks", 1, kSeasonOverWeek));
     ++i;
     return true;
 }
@@ -62,42 +70,45 @@ bool ParseTo(const CliArgs& args, std::size_t& i, SimOptions& options) {
     return true;
 }
 
-bool ParseSeasons(const CliArgs& args, std::size_t& i, SimOptions& options) {
+bool ParseSeasons(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
     if (i + 1 >= args.size() || options.has_mode()) return false;
-    if (!ParseNumber(args[i + 1], 1, 1000, options.seasons)) return false;
+    if (!ParseNumber(args[i + 1], 1, 1000, options.seasons))
+        return Refused(why, TakesNumber("--seasons", 1, 1000));
     ++i;
     return true;
 }
 
-bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options) {
+bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
     if (i + 1 >= args.size() || options.off_season.draft_version > 0) return false;
-    if (!ParseNumber(args[i + 1], 1, kDraftVersions, options.off_season.draft_version)) return false;
+    if (!ParseNumber(args[i + 1], 1, kDraftVersions, options.off_season.draft_version))
+        return Refused(why, TakesNumber("--draft", 1, kDraftVersions));
     ++i;
     return true;
 }
 
-bool ParseVote(const CliArgs& args, std::size_t& i, SimOptions& options) {
+bool ParseVote(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
     if (i + 1 >= args.size() || options.vote >= 0) return false;
-    if (!ParseNumber(args[i + 1], 0, PlayerOfYearVote::kSeeds - 1, options.vote)) return false;
+    if (!ParseNumber(args[i + 1], 0, PlayerOfYearVote::kSeeds - 1, options.vote))
+        return Refused(why, TakesNumber("--vote", 0, PlayerOfYearVote::kSeeds - 1));
     ++i;
     return true;
 }
 
-std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
+std::optional<SimOptions> ParseSimOptions(const CliArgs& args, std::string& why) {
     SimOptions options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool ok = true;
         if (a == "--weeks")
-            ok = ParseWeeks(args, i, options);
+            ok = ParseWeeks(args, i, options, why);
         else if (a == "--to")
             ok = ParseTo(args, i, options);
         else if (a == "--seasons")
-            ok = ParseSeasons(args, i, options);
+            ok = ParseSeasons(args, i, options, why);
         else if (a == "--draft")
-            ok = ParseDraft(args, i, options);
+            ok = ParseDraft(args, i, options, why);
         else if (a == "--vote")
-            ok = ParseVote(args, i, options);
+            ok = ParseVote(args, i, options, why);
         else if (a == "--stop-when-fired")
             options.off_season.stop_when_fired = true;
         else if (a == "--no-logs")
@@ -112,14 +123,24 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args) {
     return options;
 }
 
-// Headless the vote question is answered without a word: Yes when the run votes (--vote),
-// else No; every other message goes to standard error as usual.
+bool IsDepthChartStop(const std::string& caption) {
+    return caption == kInjuredCaption || caption == kDepthChartErrorCaption;
+}
+
+// Headless the vote question is answered by the run, Yes when it votes (--vote) and else No,
+// and written out as every answered question is; the depth chart's stop is kept for the run's
+// last words; every other message goes to standard error as usual.
 class HeadlessWeekPrompt final : public Prompt {
 public:
     HeadlessWeekPrompt(Prompt& inner, bool vote) : inner_(inner), vote_(vote) {}
     PromptAnswer Ask(const PromptRequest& request) override {
-        if (request.caption == kVoteCaption && request.text == kVoteQuestion)
-            return vote_ ? PromptAnswer::Yes : PromptAnswer::No;
+        // The depth chart's stop is told once, with its slot and player, when the run ends.
+        if (IsDepthChartStop(request.caption) && !IsQuestion(request)) return PromptAnswer::Ok;
+        if (request.caption == kVoteCaption && request.text == kVoteQuestion) {
+            const PromptAnswer answer = vote_ ? PromptAnswer::Yes : PromptAnswer::No;
+            std::fprintf(stderr, "%s\n", AnsweredQuestion(request, answer).c_str());
+            return answer;
+        }
         return inner_.Ask(request);
     }
 
@@ -148,7 +169,8 @@ std::string PlayOneWeek(League& league, WeekSimulator& week, bool& advanced_any,
     in_play = displayed;
     if (!week.PassWeekWithoutGames()) week.OnSimulateEntireWeek();
     if (league.header[CLeagueHeader::Week] == current) {
-        if (!week.stop_message().empty()) return week.stop_caption() + ": " + week.stop_message();
+        if (!week.stop_message().empty())
+            return week.stop_caption() + ": " + week.stop_message() + "\n" + DepthChartStopLine(league, week);
         return std::string(kSimulateCaption) + ": week " + std::to_string(current) +
                " has no game that can be played, so the season cannot move on";
     }
@@ -356,8 +378,9 @@ int EndStopped(const StoppedStep& stopped, bool save) {
 
 int RunSim(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kUsage);
-    const std::optional<SimOptions> options = ParseSimOptions(args);
-    if (!options) return UsageError(kUsage);
+    std::string why;
+    const std::optional<SimOptions> options = ParseSimOptions(args, why);
+    if (!options) return UsageError(kUsage, why);
 
     CliGame game(context);
     const auto league = game.Load(args[0]);
@@ -425,11 +448,13 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     if (options->save && !(stopped_on_error && !stopped.put_back)) {
         const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
+        // A run that changed the user's school (a dismissal and a new post) renames his listing.
+        if (outcome.game_written) game.FollowSchoolInList(*league, args[0]);
     }
     if (stopped_on_error) return EndStopped(stopped, options->save);
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
-        return 1;
+        return IsDepthChartStop(failure.substr(0, failure.find(':'))) ? kExitDepthChart : 1;
     }
     return saved ? 0 : 1;
 }
@@ -457,7 +482,10 @@ const CliHelp kSimHelp = {
     "KEY'): with Scouts manage depth charts and Scouts adjust game plan on, as in a new universe, "
     "they set the depth chart and the game plan before each game and replace what 'edit-plan' set; "
     "with Assistants handle recruiting and Assistants make minor decisions on they recruit and make "
-    "the minor decisions.\n"
+    "the minor decisions. With either of the first two off, a game the user's depth chart stops "
+    "(an injured, departed or missing player in it) ends the run with the depth chart's message, "
+    "then the slot and its player, and exit code 3 (apart from --stop-when-fired's 1): the weeks "
+    "played before it are saved; 'edit-plan KEY' mends the chart.\n"
     "The staff stays the user's: a post he filled is never changed by the run. Before Begin "
     "Scheduling the run fills only the posts he left open, one line each ('Hired POST (KIND "
     "INDEX)').\n"

@@ -35,14 +35,16 @@ bool Save(CliGame& game, const League& league, const std::string& key) {
 }
 
 // The command line has made up its mind before it runs: Yes to the binding offer, and to the
-// formation question only with --take-formation.
+// formation question only with --take-formation. Each answered question is written out.
 class HirePrompt final : public Prompt {
 public:
     explicit HirePrompt(bool take_formation) : take_formation_(take_formation) {}
     PromptAnswer Ask(const PromptRequest& request) override {
-        if (request.caption == "Change Formation")
-            return take_formation_ ? PromptAnswer::Yes : PromptAnswer::No;
-        return request.buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+        if (!IsQuestion(request)) return PromptAnswer::Ok;
+        const PromptAnswer answer =
+            request.caption == "Change Formation" && !take_formation_ ? PromptAnswer::No : PromptAnswer::Yes;
+        std::printf("%s\n", AnsweredQuestion(request, answer).c_str());
+        return answer;
     }
 
 private:

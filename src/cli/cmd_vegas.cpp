@@ -23,6 +23,7 @@ struct VegasOptions {
     int decks = 1;
     bool count = false;
 };
+constexpr int kMostRounds = 100000;
 
 std::string CardText(int card) {
     static constexpr const char* kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
@@ -109,19 +110,25 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool has_value = i + 1 < args.size();
+        const std::string value = has_value ? args[i + 1] : std::string();
         if (a == "--count") {
             options.count = true;
-        } else if (a == "--rounds" && has_value && ParseNumber(args[i + 1], 1, 100000, options.rounds)) {
-            ++i;
-        } else if (a == "--bet" && has_value && ParseNumber(args[i + 1], 10, 50, options.bet) &&
-                   options.bet % 10 == 0) {
-            ++i;
-        } else if (a == "--decks" && has_value && ParseNumber(args[i + 1], 1, 4, options.decks) &&
-                   (options.decks == 1 || options.decks == 4)) {
-            ++i;
+            continue;
+        }
+        if (!has_value) return UsageError(kUsage);
+        if (a == "--rounds") {
+            if (!ParseNumber(value, 1, kMostRounds, options.rounds))
+                return UsageError(kUsage, TakesNumber("--rounds", 1, kMostRounds));
+        } else if (a == "--bet") {
+            if (!ParseNumber(value, 10, 50, options.bet) || options.bet % 10 != 0)
+                return UsageError(kUsage, "--bet takes 10, 20, 30, 40 or 50");
+        } else if (a == "--decks") {
+            if (!ParseNumber(value, 1, 4, options.decks) || (options.decks != 1 && options.decks != 4))
+                return UsageError(kUsage, "--decks takes 1 or 4 (one deck or a shoe of four)");
         } else {
             return UsageError(kUsage);
         }
+        ++i;
     }
     CliGame game(context);
     auto league = game.Load(args[0]);

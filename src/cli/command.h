@@ -63,7 +63,9 @@ std::string CommandHelp(const CliCommand& command);
 // caption and text for anything but a fatal data error.
 std::string ErrorText(const std::exception& e);
 
-// Exit codes: 0 success, 1 fatal data error or failed command, 2 usage error.
+// Exit codes: 0 success, 1 fatal data error or failed command, 2 usage error, 3 a game the
+// user's depth chart stopped (sim, play-game), which the player mends with 'edit-plan'.
 constexpr int kExitUsage = 2;
+constexpr int kExitDepthChart = 3;
 
 }  // namespace elm::cli

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "files/missing_file_error.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/heap.h"
@@ -60,6 +61,9 @@ std::string Wrapped(const std::string& text, const std::string& indent) {
 }  // namespace
 
 std::string ErrorText(const std::exception& e) {
+    // A missing shipped file is named, so that the player knows which one to put back.
+    if (const auto* missing = dynamic_cast<const MissingFileError*>(&e))
+        return missing->caption() + ": " + missing->message() + " (" + missing->file() + ")";
     if (const auto* known = dynamic_cast<const FatalError*>(&e))
         return known->caption() + ": " + known->message();
     return std::string(fatal::kUnexpectedCaption) + ": " + fatal::UnexpectedErrorText(e.what());
@@ -92,7 +96,8 @@ void Usage(std::FILE* out) {
                  "  --seed N     start the random generator at N for a repeatable run\n"
                  "\n"
                  "Saved games are named by an eight-digit KEY (see 'list'). Errors are printed as\n"
-                 "CAPTION: message. Exit code 0 on success, 1 when the command fails, 2 on a usage error.\n"
+                 "CAPTION: message. Exit code 0 on success, 1 when the command fails, 2 on a usage error,\n"
+                 "3 when the user's depth chart stops a game (sim, play-game).\n"
                  "\n"
                  "commands:\n");
     auto commands = Commands();

@@ -9,6 +9,7 @@
 #include "files/name_libraries.h"
 #include "files/new_league_files.h"
 #include "season/list_text.h"
+#include "shell/conference_caption.h"
 #include "shell/report_cell.h"
 
 namespace elm::cli {
@@ -35,11 +36,8 @@ int RunSchools(const CliContext& context, const CliArgs& args) {
         ReportLine("Schools"), ReportLine("   "),
         ListLine(ReportRow().Name("No.", 4).Name("School", 29).Name("Conference", 30))};
     for (int s = 0; s < league->num_schools(); ++s) {
-        const int conference = league->school(s)[SchoolRecord::Conference];
-        const std::string& conference_name =
-            conference >= 0 && conference < static_cast<int>(universe.conferences.names.size())
-                ? universe.conferences.names[static_cast<std::size_t>(conference)]
-                : std::string();
+        const std::string conference_name =
+            ConferenceName(*league, universe.conferences, league->school(s)[SchoolRecord::Conference]);
         // The user's school is marked as the lists mark it.
         const std::string name = (s == user ? "##" : "") + SchoolNameOf(schools.names, s);
         lines.push_back(

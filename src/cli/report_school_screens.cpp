@@ -192,6 +192,16 @@ int RunBowlHistory(const CliContext& context, const CliArgs& args) {
     return 0;
 }
 
+// The Choices cell of a seat location: the list to choose from during staff hiring; at any
+// other stage the range his school's list will offer then, as its values stand now.
+std::string PriceChoices(const PriceList& now, const PriceList& at_staff_hiring, bool own_school) {
+    if (!own_school) return "not your school";
+    const PriceList& list = now.enabled ? now : at_staff_hiring;
+    if (!list.enabled) return "no seats";
+    const std::string range = list.entries.front() + " to " + list.entries.back();
+    return now.enabled ? range : range + " at staff hiring";
+}
+
 constexpr const char* kTicketPricesUsage = "report KEY ticket-prices SCHOOL";
 int RunTicketPrices(const CliContext& context, const CliArgs& args) {
     if (args.size() != 3) return UsageError(kTicketPricesUsage);
@@ -216,14 +226,15 @@ int RunTicketPrices(const CliContext& context, const CliArgs& args) {
     for (const StadiumFact& f : facts.facts)
         std::printf("%s\t%s\n", f.label.c_str(), CellText(f.value).c_str());
     std::printf("Ticket Location\tNumber of Seats\tPrice per Ticket\tChoices\n");
+    const bool own = school == lg.header[CLeagueHeader::UserSchool];
+    const auto later = TicketPricing::StaffHiringPriceLists(lg, school);
     for (int k = 0; k < kSeatLocations; ++k) {
         const PriceList& list = facts.prices[static_cast<std::size_t>(k)];
         const std::string price =
             list.entries.empty() ? "" : list.entries[static_cast<std::size_t>(list.selected)];
-        const std::string choices =
-            list.enabled ? list.entries.front() + " to " + list.entries.back() : std::string("fixed");
         std::printf("%s\t%s\t%s\t%s\n", kSeatLocationNames[static_cast<std::size_t>(k)],
-                    facts.seats[static_cast<std::size_t>(k)].c_str(), price.c_str(), choices.c_str());
+                    facts.seats[static_cast<std::size_t>(k)].c_str(), price.c_str(),
+                    PriceChoices(list, later[static_cast<std::size_t>(k)], own).c_str());
     }
     return 0;
 }
@@ -257,7 +268,10 @@ const ReportViewRegistration kBowlHistory(
     "bowl-history", "bowl-history SCHOOL\n  one school's post-season games season by season",
     &RunBowlHistory);
 const ReportViewRegistration kTicketPrices(
-    "ticket-prices", "ticket-prices SCHOOL\n  a school's stadium facts and its six seat prices",
+    "ticket-prices",
+    "ticket-prices SCHOOL\n  a school's stadium facts and its six seat prices; for the user's school the "
+    "prices\n"
+    "  'set-prices' may choose from, which it takes at the staff-hiring stage only",
     &RunTicketPrices);
 
 }  // namespace

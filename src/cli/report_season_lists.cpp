@@ -20,12 +20,7 @@ constexpr const char* kScheduleUsage = "report KEY schedule SCHOOL";
 constexpr const char* kStandingsUsage = "report KEY standings [--season S] [--conference C]";
 constexpr const char* kPowerUsage = "report KEY power [--mode overall|computer|polls]";
 
-std::optional<int> Number(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < -1000000 || value > 1000000) return std::nullopt;
-    return static_cast<int>(value);
-}
+std::optional<int> Number(const std::string& text) { return ParseNumber(text, -1000000, 1000000); }
 
 // A loaded league with the standings and power ratings the screens are opened with.
 struct RankedLeague {

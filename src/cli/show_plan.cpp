@@ -84,21 +84,21 @@ std::string NameOf(const std::function<std::string(int)>& lookup, int id) {
 int Run(const CliContext& context, const CliArgs& args) {
     if (args.size() != 3) return UsageError(kUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
-    char* end = nullptr;
-    const long school = std::strtol(args[2].c_str(), &end, 10);
-    if (args[2].empty() || *end != '\0') return UsageError(kUsage);
+    const std::optional<int> number = ParseSchoolNumber(args[2]);
+    if (!number) return UsageError(kUsage);
+    const int school = *number;
 
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
     if (school < 0 || school >= league->num_schools() ||
         static_cast<std::size_t>(school) >= league->team_plans.size()) {
-        std::fprintf(stderr, "show plan: no school %ld in this league\n", school);
+        std::fprintf(stderr, "show plan: no school %d in this league\n", school);
         return 1;
     }
     const WeekNames names = LoadWeekNames(game, *league);
     const Plan& plan = league->team_plan(school);
-    std::printf("school\t%ld\t%s\n", school, names.SchoolName(static_cast<int>(school)).c_str());
+    std::printf("school\t%d\t%s\n", school, names.SchoolName(school).c_str());
     for (const NamedRun& run : kNamedFields) {
         std::printf("%d\t%s", run.first, run.name);
         const std::vector<int32_t> ints = PlanInts(plan, run.first, run.count);

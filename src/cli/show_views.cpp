@@ -22,10 +22,7 @@ int RunAwards(const CliContext& context, const CliArgs& args) {
     if (args.size() > 3) return UsageError(kAwardsUsage);
     int season = 0;
     if (args.size() == 3) {
-        char* end = nullptr;
-        const long value = std::strtol(args[2].c_str(), &end, 10);
-        if (args[2].empty() || *end != '\0' || value < 0 || value > 32767) return UsageError(kAwardsUsage);
-        season = static_cast<int>(value);
+        if (!ParseNumber(args[2], 0, 32767, season)) return UsageError(kAwardsUsage);
     }
     if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
@@ -57,11 +54,10 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     if (!CheckGameKey(args[0])) return kExitUsage;
     int school = -1;
     if (with_school) {
-        char* end = nullptr;
-        const long value = std::strtol(args[2].c_str(), &end, 10);
-        if (args[2].empty() || *end != '\0' || value < 0) return UsageError(kUsage);
         // A number past every league's schools is told as the league's range once it is read.
-        school = static_cast<int>(std::min<long>(value, kMaxSchools));
+        const std::optional<int> number = ParseSchoolNumber(args[2]);
+        if (!number) return UsageError(kUsage);
+        school = *number;
     }
     CliGame game(context);
     auto league = game.Load(args[0]);

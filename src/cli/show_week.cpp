@@ -16,10 +16,7 @@ constexpr const char* kUsage = "show KEY week [--week W]";
 int ParseWeek(const CliArgs& args) {
     if (args.size() == 2u) return 0;
     if (args.size() != 4u || args[2] != "--week") return -1;
-    char* end = nullptr;
-    const long value = std::strtol(args[3].c_str(), &end, 10);
-    if (args[3].empty() || *end != '\0' || value < 1 || value > kWeeksPerSeason) return -1;
-    return static_cast<int>(value);
+    return ParseNumber(args[3], 1, kWeeksPerSeason).value_or(-1);
 }
 
 int RunShowWeek(const CliContext& context, const CliArgs& args) {

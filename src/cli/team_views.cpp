@@ -26,13 +26,4 @@ int FindPlayerArg(const League& league, const std::string& text) {
     return index;
 }
 
-PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {
-    std::printf("%s: %s\n", request.caption.c_str(), request.text.c_str());
-    if (request.buttons == PromptButtons::YesNo || request.buttons == PromptButtons::YesNoCancel) {
-        std::printf("answer\t%s\n", yes_ ? "Yes" : "No");
-        return yes_ ? PromptAnswer::Yes : PromptAnswer::No;
-    }
-    return PromptAnswer::Ok;
-}
-
 }  // namespace elm::cli

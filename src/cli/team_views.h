@@ -16,14 +16,4 @@ PlayerNameBook LoadTeamNames(CliGame& game, const League& league);
 // The table index of the player with id `text`; prints why and gives -1 when there is none.
 int FindPlayerArg(const League& league, const std::string& text);
 
-// Prints "CAPTION: text" for every message and question the rules asked.
-class PrintingPrompt final : public Prompt {
-public:
-    explicit PrintingPrompt(bool yes) : yes_(yes) {}
-    PromptAnswer Ask(const PromptRequest& request) override;
-
-private:
-    bool yes_;
-};
-
 }  // namespace elm::cli

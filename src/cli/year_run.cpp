@@ -144,9 +144,8 @@ void OffSeasonRun::PrintLine(const std::string& what, const std::string& record)
 bool OffSeasonRun::TakeOfferedPost() {
     const int school = FirstCoachingOpportunity(league_);
     if (school < 0) return false;
-    // The run's answer is the player's: Yes to "Confirm Decision".
-    ScriptedPrompt yes;
-    yes.SetDefaultAnswer(PromptAnswer::Yes);
+    // The run's answer is the player's: Yes to "Confirm Decision", written beside its messages.
+    PrintingPrompt yes(true, stderr);
     return CoachingOpportunities(league_).AcceptJob(school, yes) == AcceptJobOutcome::Accepted;
 }
 

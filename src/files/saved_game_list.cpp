@@ -212,6 +212,44 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CL
     return result;
 }
 
+ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
+                                     const std::vector<std::string>& school_names, const std::string& school,
+                                     CLeagueEngine& engine) {
+    const ListChange cannot_alter{false, kCannotAlterList, kSaveGameErrorCaption};
+    const SavedGameListRead list = ReadSavedGameList(path);
+    const ListChange ok{true, {}, {}};
+    // A game the list does not hold has no description to follow.
+    if (list.status == ListStatus::Missing) return ok;
+    if (list.status != ListStatus::Ok) return cannot_alter;
+    const std::optional<int> index = FindSavedGame(list.entries, key);
+    if (!index) return ok;
+    const std::string& description = list.entries[static_cast<std::size_t>(*index)].description;
+    // The longest name that opens it, so that "North Plains State" is not read as "North Plains".
+    std::size_t old_length = 0;
+    for (const std::string& name : school_names)
+        if (!name.empty() && name.size() > old_length && description.starts_with(name + " on "))
+            old_length = name.size();
+    if (old_length == 0 || description.compare(0, old_length, school) == 0) return ok;
+    const auto image = ReadImage(path);
+    auto bytes = image ? WholeList(*image) : std::nullopt;
+    if (!bytes) return cannot_alter;
+    const std::size_t at = EntryOffset(*index) + kKeyLength;
+    std::fill_n(bytes->begin() + static_cast<long>(at), kDescriptionLength, 0);
+    const std::string followed = school + description.substr(old_length);
+    const auto text = CutToCharacters(followed, kDescriptionLength);
+    std::copy(text.begin(), text.end(), bytes->begin() + static_cast<long>(at));
+    switch (WriteImage(path, *bytes, engine)) {
+        case ImageWrite::Written:
+            return ok;
+        case ImageWrite::DiskFull:
+            return {false, {}, {}};  // the engine has already said so
+        case ImageWrite::NotCreated:
+        case ImageWrite::NotReplaced:
+            break;
+    }
+    return cannot_alter;
+}
+
 std::optional<int> FindSavedGame(const std::vector<SavedGameEntry>& entries, std::string_view key) {
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].key == key) return static_cast<int>(i);

@@ -92,6 +92,15 @@ struct ListDelete : ListChange {
 // zeroed, and the file keeps its length.
 ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine);
 
+// The entry of `key`, when its description was made from a school's name ("Tarnwick on Tue Sep
+// 14, 2004": one of `school_names`, then " on "), is given the name `school` in its place: the
+// description follows the school the player coaches. Any other description is the player's
+// own and stays. Nothing is written when nothing changes; a list that cannot be read or
+// written gives kCannotAlterList.
+ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
+                                     const std::vector<std::string>& school_names, const std::string& school,
+                                     CLeagueEngine& engine);
+
 // Finds the entry whose key equals `key`.
 std::optional<int> FindSavedGame(const std::vector<SavedGameEntry>& entries, std::string_view key);
 

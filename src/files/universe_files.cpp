@@ -5,6 +5,7 @@
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
+#include "files/missing_file_error.h"
 #include "platform/fatal_error.h"
 
 namespace elm {
@@ -22,7 +23,7 @@ auto ReadDataFile(const fs::path& path, const char* tag, const char* corrupt_mes
     auto reader = DataFileReader::Open(path, &status);
     // Something in the file's place that cannot be read is as damaged as a wrong tag.
     if (status == FileReadStatus::Unreadable) Corrupted(corrupt_message);
-    if (!reader) throw FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption);
+    if (!reader) throw MissingFileError(path);
     try {
         if (!reader->MatchTag(tag)) Corrupted(corrupt_message);
         return body(*reader);

@@ -1,6 +1,7 @@
 #include "platform/prompt.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace elm {
@@ -22,19 +23,25 @@ PromptAnswer ScriptedPrompt::Ask(const PromptRequest& request) {
     }
 }
 
+bool IsQuestion(const PromptRequest& request) {
+    return request.buttons == PromptButtons::YesNo || request.buttons == PromptButtons::YesNoCancel;
+}
+
+std::string AnsweredQuestion(const PromptRequest& request, PromptAnswer answer) {
+    std::string_view text = request.text;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.remove_suffix(1);
+    const char* word = answer == PromptAnswer::Yes ? "Yes" : answer == PromptAnswer::No ? "No" : "Cancel";
+    return request.caption + ": " + std::string(text) + " (answered " + word + ")";
+}
+
 PromptAnswer StderrPrompt::Ask(const PromptRequest& request) {
-    const bool question =
-        request.buttons == PromptButtons::YesNo || request.buttons == PromptButtons::YesNoCancel;
-    if (!question) {
+    if (!IsQuestion(request)) {
         std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
         return PromptAnswer::Ok;
     }
     // A question is answered for the reader to see: the text, then the answer it took.
-    std::string_view text = request.text;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-        text.remove_suffix(1);
-    std::fprintf(stderr, "%s: %.*s (answered Yes)\n", request.caption.c_str(), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "%s\n", AnsweredQuestion(request, PromptAnswer::Yes).c_str());
     return PromptAnswer::Yes;
 }
 

@@ -34,6 +34,13 @@ public:
     }
 };
 
+// True for a Yes/No (or Yes/No/Cancel) question, false for a message.
+bool IsQuestion(const PromptRequest& request);
+
+// How a question answered without a screen is written for the reader:
+// "Caption: question (answered Yes)", the question without the blanks at its end.
+std::string AnsweredQuestion(const PromptRequest& request, PromptAnswer answer);
+
 // Records every request and answers from a queue; with the queue empty it gives the
 // default answer (Ok for an Ok box, Yes for a Yes/No question, unless told otherwise).
 class ScriptedPrompt final : public Prompt {

@@ -253,11 +253,11 @@ std::vector<std::string> BowlListPrintLines(const BowlList& list) {
     lines.push_back("   ");
     lines.push_back("  Game                   Matchup\r\n");
     for (const BowlGameRow& r : list.rows)
-        lines.push_back(ReportRow().Name(r.name, 25).Figure(r.matchup, 53).text() + "\r\n");
+        lines.push_back(ReportRow().Whole(r.name, 25).Figure(r.matchup, 53).text() + "\r\n");
     lines.push_back("   ");
     lines.push_back("  Game                   Location                 Payoff\r\n");
     for (const BowlGameRow& r : list.rows)
-        lines.push_back(ReportRow().Name(r.name, 25).Name(r.location, 25).Figure(r.payoff_text, 12).text() +
+        lines.push_back(ReportRow().Whole(r.name, 25).Whole(r.location, 25).Figure(r.payoff_text, 12).text() +
                         "\r\n");
     return lines;
 }

@@ -257,6 +257,8 @@ void WeekSimulator::RunWeeklyRecruiting() {
 
 bool WeekSimulator::CheckDepthChart(int school) {
     TeamPlanRecord& plan = league_.team_plan(school);
+    // The first slot at fault and its player are kept for a caller that names them.
+    stop_slot_ = stop_player_ = -1;
     bool injured = false;
     for (int slot = 0; slot < TeamPlanRecord::kDepthSlots && !injured; ++slot) {
         const int index = league_.PlayerIndexById(plan.slot(slot));
@@ -264,6 +266,10 @@ bool WeekSimulator::CheckDepthChart(int school) {
         const PlayerRecord& p = league_.player(index);
         injured = p[PlayerRecord::School] == school && p[PlayerRecord::InjuryWeeks] > 0 &&
                   engine_.InjuryStatus(index) == kInjuryOut;
+        if (injured) {
+            stop_slot_ = slot;
+            stop_player_ = index;
+        }
     }
     bool emptied = false;
     for (int slot = 0; slot < TeamPlanRecord::kDepthSlots; ++slot) {
@@ -275,12 +281,15 @@ bool WeekSimulator::CheckDepthChart(int school) {
             if (p[PlayerRecord::School] == school && p[PlayerRecord::Status] == Active) continue;
         }
         plan.slot(slot) = 0;
+        if (!injured && !emptied) stop_slot_ = slot;
         emptied = true;
     }
     // A slot the automatic depth chart could not fill (-1) is as empty as a cleared one.
     bool unfilled = false;
-    for (int slot = 0; slot < TeamPlanRecord::kDepthSlots; ++slot)
+    for (int slot = 0; slot < TeamPlanRecord::kDepthSlots; ++slot) {
+        if (!unfilled && !injured && !emptied && plan.slot(slot) <= 0) stop_slot_ = slot;
         unfilled = unfilled || plan.slot(slot) <= 0;
+    }
 
     if (injured) {
         stop_caption_ = kInjuredCaption;

@@ -213,6 +213,11 @@ public:
     // The last message that stopped a game (depth chart), caption and text; empty when none.
     const std::string& stop_caption() const { return stop_caption_; }
     const std::string& stop_message() const { return stop_message_; }
+    // The depth slot (0 to 63) at fault when the depth chart stopped a game, and its injured
+    // player (table index; -1 for a slot emptied or left empty); -1 when none.
+    int stop_slot() const { return stop_slot_; }
+    int stop_player() const { return stop_player_; }
+    const WeekNames& names() const { return names_; }
     // The description of the user's game of `week`: the one this screen played, or, for a game
     // played before it opened (a single game saved on its own), the same line made from the
     // schedule's result. Empty when the user has no played game that week.
@@ -280,6 +285,8 @@ private:
     bool postseason_strengths_set_ = false;
     std::string stop_caption_;
     std::string stop_message_;
+    int stop_slot_ = -1;
+    int stop_player_ = -1;
     std::string user_game_;
     // The game logs and box scores written since the last sync.
     GameFileSync file_sync_;

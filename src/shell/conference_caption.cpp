@@ -13,20 +13,22 @@ std::string DivisionSuffix(int division1, int division2) {
     return kSuffixes[static_cast<std::size_t>((division1 - 1) * 2 + (division2 - 1))];
 }
 
+std::string ConferenceName(const League& league, const ConferenceNames& names, int conference) {
+    if (conference < 1 || conference > kConferences) return {};
+    const int name_index = league.conference(conference - 1)[ConferenceRecord::NameIndex];
+    if (name_index >= 0 && name_index < names.count())
+        return names.names[static_cast<std::size_t>(name_index)];
+    return conference == kConferences ? kEliteConferenceName : "";
+}
+
 std::string ConferenceWindowCaption(const League& league, const ConferenceNames& names) {
     const int user = league.header[CLeagueHeader::UserSchool];
     if (user < 0 || user >= static_cast<int>(league.schools.size())) return {};
     const int conference = league.school(user)[SchoolRecord::Conference];
     if (conference < 1 || conference > kConferences) return {};
     const ConferenceRecord& record = league.conference(conference - 1);
-    const int name_index = record[ConferenceRecord::NameIndex];
-    std::string name;
-    if (name_index >= 0 && name_index < names.count()) {
-        name = names.names[static_cast<std::size_t>(name_index)];
-    } else if (conference == kConferences) {
-        name = kEliteConferenceName;
-    }
-    return name + DivisionSuffix(record[ConferenceRecord::Division1], record[ConferenceRecord::Division2]);
+    return ConferenceName(league, names, conference) +
+           DivisionSuffix(record[ConferenceRecord::Division1], record[ConferenceRecord::Division2]);
 }
 
 }  // namespace elm

@@ -80,6 +80,10 @@ const DepthUnitSpec& DlLbUnit();
 const DepthUnitSpec& SecondaryUnit();
 // The unit of a depth-chart editor; null for the other editors.
 const DepthUnitSpec* DepthUnitOf(PlanEditorKind kind);
+// The name the depth-chart screens give depth slot `slot` (0 to 63): its group's caption
+// ("Weak Cornerback"), numbered in a group of several ("Quarterbacks 2"); "Depth slot N" for
+// a slot no screen shows.
+std::string DepthSlotName(int slot);
 
 // The secondary's two orientation radio buttons (the setting's value 0 and 1).
 inline constexpr const char* kCornerbacksLeftRightText = "Orient CB by Left and Right sides of formations";

@@ -1,7 +1,10 @@
 // The four depth-chart units as tables: slots, playing-time lists, settings, the captions the
 // orientation settings switch, and OK's checks in the order they run.
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "team/depth_chart_editor.h"
 
@@ -406,6 +409,22 @@ const DepthUnitSpec* DepthUnitOf(PlanEditorKind kind) {
         default:
             return nullptr;
     }
+}
+
+std::string DepthSlotName(int slot) {
+    const int plan_int = TeamPlanRecord::kDepthChartBase + slot;
+    for (const DepthUnitSpec* unit : {&QbRbRcvUnit(), &OlKickingUnit(), &DlLbUnit(), &SecondaryUnit()}) {
+        const std::vector<DepthSlotSpec>& slots = unit->depth_slots;
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            if (FieldNumber(slots[k].plan_int) != plan_int) continue;
+            const std::string group = slots[k].group;
+            const auto same = [&group](const DepthSlotSpec& s) { return group == s.group; };
+            if (std::count_if(slots.begin(), slots.end(), same) == 1) return group;
+            const auto place = std::count_if(slots.begin(), slots.begin() + static_cast<long>(k), same) + 1;
+            return group + " " + std::to_string(place);
+        }
+    }
+    return "Depth slot " + std::to_string(slot);
 }
 
 }  // namespace elm

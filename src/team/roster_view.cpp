@@ -389,7 +389,9 @@ std::vector<std::string> RosterView::PrintRoster(const RosterFill& fill, int sch
                 text = std::string(mark) + (picture / 4 == 1 ? "*   " : "    ");
             }
             if (view == kInjuryReport && c == 6) line += " ";
-            line += Fitted(text, PrintWidth(view, c));
+            // The last column has the rest of the line: its text is never cut.
+            const std::size_t width = PrintWidth(view, c);
+            line += c == columns - 1 && text.size() > width ? text : Fitted(text, width);
         }
         lines.push_back(line + "\r\n");
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "career/career_rules.h"
+#include "career/coaching_opportunities.h"
 #include "engine/league_engine.h"
 #include "files/game_options.h"
 #include "files/patterned_league.h"
@@ -116,7 +117,10 @@ TEST_F(CliCareerTest, OffersShowTheScoresWorkedOutAgainAfterTheLoad) {
 TEST_F(CliCareerTest, AcceptJobWithoutASchoolTakesTheHighestPrestigeOffer) {
     const test::CliRun run = Run("accept-job 00000001");
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "Accepted Job\t" + Name(3) + " (3)\tfrom\t" + Name(kUser) + " (10)\n");
+    // The command's answer to the screen's question is written out as every answer is.
+    EXPECT_EQ(run.out, std::string(kConfirmDecisionCaption) + ": " + kConfirmDecisionText +
+                           " (answered Yes)\nAccepted Job\t" + Name(3) + " (3)\tfrom\t" + Name(kUser) +
+                           " (10)\n");
     const auto lg = Load("00000001");
     EXPECT_EQ(lg->header[CLeagueHeader::UserSchool], 3);
     EXPECT_EQ(lg->staff_slots[3][TeamStaffSlots::HeadCoach], kUser);
@@ -133,6 +137,27 @@ TEST_F(CliCareerTest, AcceptJobTakesTheNamedSchool) {
     const test::CliRun run = Run("accept-job 00000001 6");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(Load("00000001")->header[CLeagueHeader::UserSchool], 6);
+}
+
+// A listing described by the school's name (as a new game's is) follows the user to his new
+// school when the game is saved; one the player described himself keeps his words.
+TEST_F(CliCareerTest, AcceptJobMovesTheListingToTheNewSchool) {
+    const std::string date = " on Tue Sep 14, 2004";
+    league_.header[CLeagueHeader::Stage] = CoachHiring;
+    ASSERT_TRUE(SaveListed("home", league_, "00000003", Name(kUser) + date));
+    ASSERT_EQ(Run("accept-job 00000003 6").code, 0);
+    ASSERT_EQ(Run("accept-job 00000001 6").code, 0);
+    const test::CliRun list = Run("list");
+    EXPECT_NE(list.out.find("00000003\t" + Name(6) + date + "\n"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("00000001\tcareer 00000001\n"), std::string::npos) << list.out;
+}
+
+// The user's record names his school whole, however long its name.
+TEST_F(CliCareerTest, YourRecordKeepsTheSchoolsNameWhole) {
+    ASSERT_GT(Name(kUser).size(), 21u);
+    const test::CliRun run = Run("report 00000001 your-record");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(" " + Name(kUser) + " "), std::string::npos) << run.out;
 }
 
 TEST_F(CliCareerTest, AcceptJobIsRefusedWithoutTheOfferOrOutsideCoachHiring) {

@@ -74,6 +74,24 @@ protected:
     }
     std::string Name(int s) const { return names_.names[static_cast<std::size_t>(s)]; }
     TeamStaffSlots& UserSlots() { return league_.team_staff(kUser); }
+    // Every school's weeks open, the league at the first scheduling stage.
+    void OpenScheduling() {
+        for (auto& e : league_.schedule) {
+            e.Clear();
+            e[ScheduleEntry::Site] = e[ScheduleEntry::ConferenceGame] = e[ScheduleEntry::Opponent] =
+                kOpenWeek;
+        }
+        league_.header[CLeagueHeader::Stage] = Scheduling;
+        league_.header[CLeagueHeader::SchedulingStage] = 1;
+    }
+    // The last school outside the user's conference.
+    int OtherConferenceSchool() const {
+        for (int s = kSchools - 1; s >= 0; --s)
+            if (league_.school(s)[SchoolRecord::Conference] !=
+                league_.school(kUser)[SchoolRecord::Conference])
+                return s;
+        return -1;
+    }
 
     League league_ = test::BuildFixtureLeague(Options());
     TeamNames names_;
@@ -242,10 +260,7 @@ TEST_F(CliChoicesTest, AnOptionTheScreenCannotSetChangesNothing) {
 // A request the school is sure to take (a trip to a much smaller school whose coach agrees to
 // anything): answered in the stage it resolves, and the game stands in both schedules.
 TEST_F(CliChoicesTest, AScheduleRequestIsAnsweredAndTheGameIsOnTheSchedule) {
-    for (auto& e : league_.schedule) {
-        e.Clear();
-        e[ScheduleEntry::Site] = e[ScheduleEntry::ConferenceGame] = e[ScheduleEntry::Opponent] = kOpenWeek;
-    }
+    OpenScheduling();
     const int conference = league_.school(kUser)[SchoolRecord::Conference];
     int other = -1, same = -1;
     for (int s = kSchools - 1; s >= 0; --s) {
@@ -266,8 +281,6 @@ TEST_F(CliChoicesTest, AScheduleRequestIsAnsweredAndTheGameIsOnTheSchedule) {
     }
     league_.school(other)[SchoolRecord::Prestige] = 20;
     league_.head_coach(league_.team_staff(other)[TS::HeadCoach])[HeadCoachRecord::Temperament] = 100;
-    league_.header[CLeagueHeader::Stage] = Scheduling;
-    league_.header[CLeagueHeader::SchedulingStage] = 1;
     Save();
 
     const test::CliRun shown = Run(std::string("schedule ") + kKey);
@@ -328,6 +341,42 @@ TEST_F(CliChoicesTest, AScheduleRequestIsAnsweredAndTheGameIsOnTheSchedule) {
     EXPECT_EQ(closed.code, 1);
     EXPECT_NE(closed.err.find("the league is at the season-begins stage"), std::string::npos) << closed.err;
     EXPECT_EQ(SavedBytes(), before_closed);
+}
+
+// An offer taken up by asking its school back is agreed at once and noted as an answered
+// request is; the notes name the command that skips the stages, not the dialog's button.
+TEST_F(CliChoicesTest, ScheduleNotesTellTheAnswerAndTheCommandToSkip) {
+    OpenScheduling();
+    const int other = OtherConferenceSchool();
+    ASSERT_GE(other, 0);
+    ScheduleRequestRow& offer = league_.schedule_requests[0];
+    offer[ScheduleRequestRow::Week] = 4;
+    offer[ScheduleRequestRow::Requester] = other;
+    offer[ScheduleRequestRow::Requested] = kUser;
+    offer[ScheduleRequestRow::SiteType] = 0;  // a home game of the school that offers it
+    offer[ScheduleRequestRow::Status] = ScheduleRequestRow::kPending;
+    Save();
+    const test::CliRun shown = Run(std::string("schedule ") + kKey);
+    EXPECT_NE(shown.out.find(Name(other) + " offered you an away game in 2008"), std::string::npos)
+        << shown.out;
+
+    const test::CliRun taken =
+        Run(std::string("schedule ") + kKey + " ask " + std::to_string(other) + " 4 away");
+    ASSERT_EQ(taken.code, 0) << taken.err;
+    EXPECT_NE(taken.out.find("\n4\tat " + Name(other) + "\tAway 2008\n"), std::string::npos) << taken.out;
+    EXPECT_NE(taken.out.find("Notes\n" + Name(other) + " accepted your offer.\n"), std::string::npos)
+        << taken.out;
+
+    // Eleven games: the schedule is full, and the notes say how to move on.
+    league_ = *Load();
+    for (int w = 1; w <= 11; ++w) league_.schedule_entry(kUser, w)[ScheduleEntry::Opponent] = other + 1;
+    Save();
+    const test::CliRun full = Run(std::string("schedule ") + kKey);
+    EXPECT_NE(full.out.find("You have a full schedule. You should skip the remaining stages with 'schedule " +
+                            std::string(kKey) + " skip' to advance to the start of the regular season."),
+              std::string::npos)
+        << full.out;
+    EXPECT_EQ(full.out.find("Skip Remaining Stages button"), std::string::npos) << full.out;
 }
 
 // The week screen opens the board in the season's stages, before the week's first game; recruit

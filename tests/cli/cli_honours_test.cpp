@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/patterned_league.h"
+#include "season/week_simulator.h"
 #include "support/cli_run.h"
 #include "support/kept_home.h"
 #include "support/tab_rows.h"
@@ -75,6 +76,11 @@ TEST_F(CliHonoursTest, ASeasonWithTheUsersVoteGivesAPlayerOfTheYear) {
     NewLeague();
     const auto season = Cli("--seed 5 sim 00000001 --to end-season --vote 3 --no-logs");
     ASSERT_EQ(season.code, 0) << season.err;
+    // The question the vote answers is written out with its answer, once.
+    const std::string asked = std::string(kVoteCaption) + ": " + kVoteQuestion + " (answered Yes)\n";
+    const std::size_t at = season.err.find(asked);
+    EXPECT_NE(at, std::string::npos) << season.err;
+    EXPECT_EQ(season.err.find(asked, at + 1), std::string::npos) << season.err;
     // At End Season the list starts with the season just played.
     const auto list = Lines("report 00000001 player-of-year");
     ASSERT_EQ(list.size(), 4u);

@@ -113,7 +113,9 @@ TEST_F(CliNewTest, AMissingNewLeagueFileEndsTheCommandWithoutASave) {
     fs::remove(install / "schools.fdt");
     const CliRun run = Cli("a", "--data " + install.string() + " new --first A --last B");
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(Err().find("A data file shipped with the game is missing"), std::string::npos) << Err();
+    // The game's message, then the file the player has to put back.
+    EXPECT_EQ(Err(), "Please Reinstall Game: A data file shipped with the game is missing (" +
+                         (install / "schools.fdt").string() + ")\n");
     EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
     EXPECT_FALSE(fs::exists(folder_.path() / "a" / "universe" / "zebrun.fff"));
 }

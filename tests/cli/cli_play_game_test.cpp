@@ -14,6 +14,7 @@
 #include "files/startup_loader.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "platform/random.h"
 #include "support/cli_fixture.h"
 #include "support/fixture_league.h"
 #include "support/tab_rows.h"
@@ -107,6 +108,28 @@ TEST_F(CliPlayGameTest, ASettingsFileThatCannotBeWrittenIsNamedAndNoFileIsWritte
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_NE(again.out.find("00000002.flg\n"), std::string::npos) << again.out;
     EXPECT_EQ(test::FileBytes(Universe() / "00000001.flg"), log);
+}
+
+// The last eight-digit number is used, and the numbers go on from 1 after it, as the week's
+// games number their files: the counter kept is never past the eight digits.
+TEST_F(CliPlayGameTest, TheNumbersGoOnFromOneAfterTheLast) {
+    const fs::path settings_path = Universe() / kSettingsFileName;
+    Settings settings = ReadSettingsFile(settings_path).settings;
+    settings.game_log_counter = kMaxFileNumber;
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    ASSERT_TRUE(WriteSettingsFile(settings, settings_path, engine));
+
+    const auto last = Cli("play-game 00000001 3 2 --log --week 2");
+    ASSERT_EQ(last.code, 0) << last.err;
+    EXPECT_NE(last.out.find("99999999.flg\n"), std::string::npos) << last.out;
+    EXPECT_EQ(ReadSettingsFile(settings_path).settings.game_log_counter, 1);
+
+    const auto first = Cli("play-game 00000001 3 2 --log --week 2");
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_TRUE(first.err.empty()) << first.err;
+    EXPECT_NE(first.out.find("00000001.flg\n"), std::string::npos) << first.out;
 }
 
 TEST_F(CliPlayGameTest, UsageErrors) {

@@ -152,9 +152,10 @@ TEST_F(CliReportColumnsTest, TheSchoolsReportListsEveryIndexBesideItsName) {
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3 + 125);
     EXPECT_EQ(run.out.rfind("Schools\n   \nNo. School                       Conference\n0   ", 0), 0u)
         << run.out;
-    EXPECT_NE(run.out.find("\n27  University of Yarrowdale     Lakeshore Conference\n"), std::string::npos)
+    EXPECT_NE(run.out.find("\n27  University of Yarrowdale     Southern Crescent Conference\n"),
+              std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("\n47  ##University of Sorrelmarch  Timberline Conference\n"), std::string::npos)
+    EXPECT_NE(run.out.find("\n47  ##University of Sorrelmarch  Lakeshore Conference\n"), std::string::npos)
         << run.out;
 }
 

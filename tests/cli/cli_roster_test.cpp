@@ -104,7 +104,10 @@ TEST_F(CliRosterTest, ManagePlayerChangesAndSaves) {
 
     const CliRun time = Cli(base + "time 20 20 20 20 20");
     ASSERT_EQ(time.code, 0) << time.err;
-    EXPECT_NE(time.out.find("Confirm Practice Time Change: "), std::string::npos);
+    // The screen's question and the command's answer on one line.
+    const std::size_t asked = time.out.find("Confirm Practice Time Change: ");
+    ASSERT_NE(asked, std::string::npos) << time.out;
+    EXPECT_EQ(time.out.substr(time.out.find('\n', asked) - 15, 16), " (answered Yes)\n") << time.out;
     league = Load();
     EXPECT_EQ(league->team_plans[static_cast<std::size_t>(user)][TeamPlanRecord::PracticeShare], 20);
     for (const int32_t i : league->RosterOf(user)) {

@@ -124,7 +124,8 @@ TEST_F(CliSavedGamesTest, MissingShippedFileEndsTheProgram) {
     fs::remove(Install() / "cityda.fdt");
     const auto run = Cli("list");
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "Please Reinstall Game: A data file shipped with the game is missing\n");
+    EXPECT_EQ(run.err, "Please Reinstall Game: A data file shipped with the game is missing (" +
+                           (Install() / "cityda.fdt").string() + ")\n");
     EXPECT_TRUE(fs::is_empty(Universe()));
 }
 

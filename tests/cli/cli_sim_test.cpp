@@ -8,6 +8,7 @@
 #include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/settings_file.h"
+#include "season/week_simulator.h"
 #include "support/cli_run.h"
 #include "support/kept_home.h"
 #include "support/tab_rows.h"
@@ -144,7 +145,10 @@ TEST_F(CliSimTest, ToEndSeasonPlaysTheYearOutGivesTheAwardsAndEndsTheSeason) {
     for (const std::string home : {"a", "b"}) {
         const auto run = Play(home, "--seed 5 sim 00000001 --to end-season --no-logs");
         ASSERT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.err.find("Player of the Year"), std::string::npos) << "the vote is declined quietly";
+        // Without --vote the vote is declined, and the answer written out as every answer is.
+        EXPECT_NE(run.err.find(std::string(kVoteCaption) + ": " + kVoteQuestion + " (answered No)\n"),
+                  std::string::npos)
+            << run.err;
         const auto lines = test::TabRows(run.out);
         ASSERT_EQ(lines.size(), 20u) << run.out;
         EXPECT_EQ(lines[0][1], "Week 1");

@@ -58,8 +58,12 @@ TEST_F(CliStaffTest, HireAFreeScoutThenThePostIsClosed) {
 
     const CliRun hired = Cli(std::string("hire ") + kKey + " scout " + std::to_string(free[0]));
     ASSERT_EQ(hired.code, 0) << hired.err;
-    std::string expected = "hired\tscout\t" + std::to_string(free[0]) + "\tScout - New England\tschool " +
-                           std::to_string(user) + "\tfrom none\n";
+    // The binding offer's question, answered as every question the command line answers is.
+    std::string expected =
+        "Confirm Offer: This offer is binding. You can not hire another staff member for this position for "
+        "the rest of the year. Do you wish to proceed? (answered Yes)\n"
+        "hired\tscout\t" +
+        std::to_string(free[0]) + "\tScout - New England\tschool " + std::to_string(user) + "\tfrom none\n";
     if (holder >= 0) expected += "freed\tscout\t" + std::to_string(holder) + "\n";
     EXPECT_EQ(hired.out, expected);
 
@@ -191,6 +195,9 @@ TEST_F(CliStaffTest, HireCoordinatorFormationAndBadCommandLines) {
     const CliRun hired =
         Cli(std::string("hire ") + kKey + " offensive " + std::to_string(oc) + " --take-formation");
     ASSERT_EQ(hired.code, 0) << hired.err;
+    const std::size_t asked = hired.out.find("\nChange Formation: ");
+    ASSERT_NE(asked, std::string::npos) << hired.out;
+    EXPECT_EQ(hired.out.substr(hired.out.find('\n', asked + 1) - 15, 15), " (answered Yes)") << hired.out;
     EXPECT_NE(hired.out.find(std::string("team formation\t") + FormationName(specialty) + "\n"),
               std::string::npos)
         << hired.out;

@@ -1,0 +1,228 @@
+// The command line's own words over a new league: the schools list with each school's
+// conference, refusals that say what was wrong, the ticket prices outside staff hiring, and a
+// game the user's depth chart stops.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/recruit_record.h"
+#include "files/startup_loader.h"
+#include "files/universe_files.h"
+#include "platform/prompt.h"
+#include "platform/random.h"
+#include "season/week_simulator.h"
+#include "shell/conference_caption.h"
+#include "support/cli_fixture.h"
+#include "support/tab_rows.h"
+
+namespace elm {
+namespace {
+
+using test::CliRun;
+
+class CliCommandLineTest : public test::CliGameTest {
+protected:
+    CliRun Report(const std::string& arguments) const {
+        return Cli(std::string("report ") + kGameKey + " " + arguments);
+    }
+    std::vector<uint8_t> SavedBytes() const {
+        return test::FileBytes(Folders().universe / (std::string(kGameKey) + ".fga"));
+    }
+};
+
+// The printed lines of a report, without their line ends.
+std::vector<std::string> PrintedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (line.ends_with('\r')) line.pop_back();
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(CliCommandLineTest, TheSchoolsListGivesEachSchoolItsConference) {
+    const auto league = Load();
+    ASSERT_TRUE(league);
+    const std::vector<std::string> names = StartupLoader(Folders()).Load().universe.conferences.names;
+    const CliRun run = Report("schools");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = PrintedLines(run.out);
+    ASSERT_EQ(lines.size(), 3u + static_cast<std::size_t>(league->num_schools()));
+    for (int s = 0; s < league->num_schools(); ++s) {
+        // A school's conference record names its conference through its name index.
+        const int conference = league->school(s)[SchoolRecord::Conference];
+        const int name = league->conference(conference - 1)[ConferenceRecord::NameIndex];
+        const std::string expected = name >= 0 && name < static_cast<int>(names.size())
+                                         ? names[static_cast<std::size_t>(name)]
+                                         : std::string(kEliteConferenceName);
+        const std::string& line = lines[3 + static_cast<std::size_t>(s)];
+        EXPECT_TRUE(line.ends_with(" " + expected)) << s << ": " << line;
+    }
+    const int user = league->header[CLeagueHeader::UserSchool];
+    EXPECT_NE(lines[3 + static_cast<std::size_t>(user)].find(" ##"), std::string::npos);
+}
+
+// Each refusal says what was wrong before the usage line, and changes nothing.
+TEST_F(CliCommandLineTest, RefusalsSayWhatIsWrong) {
+    const std::string weeks = "--weeks takes a number from 1 to 21, in plain digits";
+    const std::string week =
+        "WEEK takes a number from 1 to 15, in plain digits (a week of the regular season)";
+    const std::string bet = "--bet takes 10, 20, 30, 40 or 50";
+    struct Case {
+        std::string arguments;
+        std::string why;
+    };
+    const std::string key = kGameKey;
+    const Case cases[] = {
+        {"sim " + key + " --weeks 22", weeks},
+        {"sim " + key + " --weeks +1", weeks},
+        {"sim " + key + " --weeks ' 1'", weeks},
+        {"sim " + key + " --seasons 0", "--seasons takes a number from 1 to 1000, in plain digits"},
+        {"schedule " + key + " ask 3 16 home", week},
+        {"schedule " + key + " ask 3 0 home", week},
+        {"schedule " + key + " ask 3 4 there", "SITE is home, away, home-away or away-home, not 'there'"},
+        {"vegas " + key + " --bet 25", bet},
+        {"vegas " + key + " --bet 60", bet},
+        {"vegas " + key + " --decks 2", "--decks takes 1 or 4 (one deck or a shoe of four)"},
+        {"vegas " + key + " --rounds 0", "--rounds takes a number from 1 to 100000, in plain digits"},
+    };
+    const std::vector<uint8_t> saved = SavedBytes();
+    for (const Case& c : cases) {
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.code, 2) << c.arguments;
+        EXPECT_TRUE(run.out.empty()) << c.arguments;
+        EXPECT_EQ(run.err.rfind("elmsworth-cli: " + c.why + "\nusage: elmsworth-cli ", 0), 0u)
+            << c.arguments << ": " << run.err;
+    }
+    EXPECT_EQ(SavedBytes(), saved);
+}
+
+// A number on the command line is plain digits, whichever command takes it.
+TEST_F(CliCommandLineTest, NumbersArePlainDigits) {
+    const std::string key = kGameKey;
+    for (const std::string& arguments : {"report " + key + " roster +40", "report " + key + " roster ' 40'",
+                                         "show " + key + " week --week +3", "accept-job " + key + " +3",
+                                         "play-game " + key + " +3 2", "recruit " + key + " phone ' 5'"})
+        EXPECT_EQ(Cli(arguments).code, 2) << arguments;
+    EXPECT_EQ(Report("roster 040").code, 0);
+}
+
+// Outside staff hiring the user's prices cannot be changed: each row says when they can, and
+// the range its list will then offer; another school's are not his to set.
+TEST_F(CliCommandLineTest, TicketPricesSayWhenTheyCanBeSet) {
+    auto choices = [this](int school) {
+        std::vector<std::string> cells;
+        for (const auto& row : test::TabRows(Report("ticket-prices " + std::to_string(school)).out))
+            if (row.size() == 4 && row[0] != "Ticket Location") cells.push_back(row[3]);
+        return cells;
+    };
+    const std::vector<std::string> before = choices(40);
+    ASSERT_EQ(before.size(), 6u);
+    for (const std::string& cell : choices(41)) EXPECT_EQ(cell, "not your school");
+
+    auto league = Load();
+    ASSERT_TRUE(league);
+    league->header[CLeagueHeader::Stage] = StaffHiring;
+    Save(*league);
+    const std::vector<std::string> open = choices(40);
+    ASSERT_EQ(open.size(), 6u);
+    for (std::size_t k = 0; k < open.size(); ++k) {
+        ASSERT_NE(open[k].find(" to $"), std::string::npos) << open[k];
+        EXPECT_EQ(before[k], open[k] + " at staff hiring");
+    }
+}
+
+// The printed roster's last column has the rest of the line: each player's high school is
+// whole, as his own page gives it.
+TEST_F(CliCommandLineTest, ThePrintedRosterKeepsItsLastColumnWhole) {
+    const std::vector<std::string> lines = PrintedLines(Report("roster 40").out);
+    ASSERT_GT(lines.size(), 8u);
+    for (std::size_t r = 3; r < 8; ++r) {
+        const std::string id = lines[r].substr(2, lines[r].find(' ', 2) - 2);
+        std::string high_school;
+        for (const auto& row : test::TabRows(Cli(std::string("show ") + kGameKey + " player " + id).out))
+            if (row.size() == 2 && row[0] == "High School") high_school = row[1];
+        ASSERT_FALSE(high_school.empty()) << id;
+        EXPECT_TRUE(lines[r].ends_with(" - " + high_school)) << lines[r];
+    }
+}
+
+// A bowl named to the editor's limit, played in a city with a long name, is printed whole.
+TEST_F(CliCommandLineTest, TheBowlListKeepsLongNamesWhole) {
+    const RunFolders folders = Folders();
+    const StartupResult startup = StartupLoader(folders).Load();
+    std::vector<std::string> bowls = startup.universe.bowls.names;
+    bowls.at(0) = "Tarnwick Crown Bowl of Champs";  // 29 characters
+    CityNames cities = startup.universe.cities;
+    const int host = startup.fixed.bowls.at(0)[BowlRecord::HostCity];
+    cities.names.at(static_cast<std::size_t>(host - 1)) = "Port Saint Lucie Heights";
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    ASSERT_TRUE(WriteBowlNames(engine, folders.universe / kUserBowlNamesFile, bowls, startup.fixed.bowls));
+    ASSERT_TRUE(WriteCityFiles(engine, folders.universe / kUserCityNamesFile,
+                               folders.universe / kUserCityInformationFile, cities, startup.fixed.cities));
+
+    const std::string out = Report("bowls").out;
+    EXPECT_NE(out.find("\nTarnwick Crown Bowl of Champs Final Ranking #1 vs Final Ranking #2"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\nTarnwick Crown Bowl of Champs Port Saint Lucie Heights, "), std::string::npos)
+        << out;
+}
+
+// The bribe's question reads as every answered question does: "Caption: question (answered Yes)".
+TEST_F(CliCommandLineTest, TheBribesQuestionIsWrittenWithItsAnswer) {
+    auto league = Load();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    league->recruits.at(3).standing(user) = RecruitStanding::kVisitGranted + 50;
+    Save(*league);
+    const CliRun run = Cli(std::string("--seed 4 recruit ") + kGameKey + " bribe 3 --yes");
+    EXPECT_NE(
+        run.err.find("Confirm Bribe: Are you sure you want to bribe this player? Bribing is an illegal "
+                     "activity, and you could place your team under sanctions if caught. (answered Yes)\n"),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("[Yes]"), std::string::npos) << run.err;
+}
+
+// With the scouts off the depth chart, an injured starter stops the user's game: the warning
+// is told once, then his slot and name, and the run ends with an exit code of its own.
+TEST_F(CliCommandLineTest, AGameTheDepthChartStopsIsToldOnceWithTheSlotAndPlayer) {
+    const std::string key = kGameKey;
+    ASSERT_EQ(Cli("options " + key + " depth-charts=no game-plan=no").code, 0);
+    auto league = Load();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const int starter = league->PlayerIndexById(league->team_plan(user).slot(0));
+    ASSERT_GE(starter, 0);
+    PlayerRecord& p = league->player(starter);
+    p[PlayerRecord::Injury] = 0;
+    p[PlayerRecord::InjuryWeeks] = p[PlayerRecord::InjuryLength] = 14;
+    Save(*league);
+    // The starting quarterback's surname as the plan shows it ("95 ... Quarterbacks ID No. First Last").
+    std::string name;
+    for (const auto& row : test::TabRows(Cli("show " + key + " plan " + std::to_string(user)).out))
+        if (row.size() == 6 && row[0] == "95") name = row[5].substr(row[5].find(' ') + 1);
+    ASSERT_FALSE(name.empty());
+
+    const CliRun run = Cli("--seed 3 sim " + key + " --weeks 4 --no-logs");
+    EXPECT_EQ(run.code, 3) << run.err;
+    const std::string warning = std::string(kInjuredCaption) + ": " + kInjuredInDepthChart + "\n";
+    const std::size_t at = run.err.find(warning);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(kInjuredCaption, at + 1), std::string::npos) << run.err;
+    const int weeks = Load()->player(starter)[PlayerRecord::InjuryWeeks];
+    EXPECT_EQ(run.err.substr(at + warning.size()),
+              "Quarterbacks 1: " + name + ", out " + std::to_string(weeks) + " weeks\n");
+}
+
+}  // namespace
+}  // namespace elm
