@@ -535,6 +535,7 @@ private:
     }
     const char* UnitLastName(int unit, int position) const;
     void AppendUnitFullName(std::string& out, int unit, int position) const;
+    void AppendFullName(std::string& out, int slot) const;
     void PenaltyText(std::string_view text);
     void RunDefenseValues(RunWork& w);
     void RunBallCarrier(RunWork& w);
@@ -619,6 +620,7 @@ private:
     struct ConversionTry {
         bool good = false;
         int scorer = -1;
+        int passer = -1;       // a pass names its thrower first, then the receiver
         std::string_view how;  // the scoring line's words after the scorer's name
     };
     static constexpr int kTwoPointLine = 2;

@@ -394,6 +394,9 @@ bool GameEngine::CallPassModePlay(const OffenseSituation& sit) {
     return false;
 }
 
+// The running styles (Wishbone to Power-I) take packages too: short yardage, goal line (all but
+// the Wishbone) and the plain spread, never the two widest sets; the personnel and the running
+// game read those packages for them.
 void GameEngine::ChooseOffensiveFormation() {
     s_.FormationFlags.fill(0);
     if (s_.PlayType != ScrimmagePlay) return;

@@ -660,9 +660,11 @@ void GameEngine::RunConversionTry() {
         FormatGameClock(scratch_);
         scratch_ += setup_.abbreviations[static_cast<std::size_t>(side)];
         scratch_ += " - ";
-        scratch_ += first_names_[static_cast<std::size_t>(attempt.scorer)].data();
-        scratch_ += ' ';
-        scratch_ += last_names_[static_cast<std::size_t>(attempt.scorer)].data();
+        if (attempt.passer >= 0) {
+            AppendFullName(scratch_, attempt.passer);
+            scratch_ += " pass to ";
+        }
+        AppendFullName(scratch_, attempt.scorer);
         scratch_ += attempt.how;
         scratch_ += attempt.good ? "\r\n" : " failed.\r\n";
         sink_.ScoringLine(scratch_);
@@ -721,6 +723,7 @@ GameEngine::ConversionTry GameEngine::TryTwoPoints(int side) {
         attempt.good =
             s_.result.PassCompleted == 1 && s_.result.PenaltyCode == 0 && s_.result.Intercepted == 0;
         attempt.scorer = s_.OnField[static_cast<std::size_t>(std::clamp(s_.result.Receiver, 0, 10))];
+        attempt.passer = qb;
         AppendPlayerRef(log_line_, qb);
         if (attempt.good) {
             log_line_ += " pass completed to ";
@@ -729,7 +732,7 @@ GameEngine::ConversionTry GameEngine::TryTwoPoints(int side) {
         } else {
             log_line_ += " pass failed.\r\n";
         }
-        attempt.how = " pass for conversion";
+        attempt.how = " for conversion";
     }
     if (attempt.good) {
         ScorePoints(side, 2);

@@ -170,7 +170,10 @@ const char* GameEngine::UnitLastName(int unit, int position) const {
 }
 
 void GameEngine::AppendUnitFullName(std::string& out, int unit, int position) const {
-    const int slot = UnitSlot(unit, position);
+    AppendFullName(out, UnitSlot(unit, position));
+}
+
+void GameEngine::AppendFullName(std::string& out, int slot) const {
     if (slot < 0 || slot >= kGameSlots) return;
     out += first_names_[static_cast<std::size_t>(slot)].data();
     out += ' ';

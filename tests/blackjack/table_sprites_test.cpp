@@ -55,5 +55,26 @@ TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
     EXPECT_FALSE(Has(sprites, {59, 212, 73, 8, 258, 19}));
 }
 
+// A card is drawn from the sheet's rank column and suit row (clubs, diamonds, hearts, spades),
+// in both corners, with its suit's large pip in the middle: four of a rank, one per suit.
+TEST(TableSprites, ACardShowsItsRankAndSuit) {
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    BlackjackTable t(engine);
+    t.OnInitDialog();
+    t.TableState = TableStep::PlayerTurn;
+    for (int suit = 0; suit < 4; ++suit) {
+        const int jack = 10 * 4 + suit;
+        t.HandCardCount[kPlayerHand] = 1;
+        t.HandCards[kPlayerHand][0] = jack;
+        const auto sprites = TableSprites(t);
+        const int x = CardX(kPlayerHand, 0, 1), y = 159;
+        EXPECT_TRUE(Has(sprites, {100, suit * 15, 11, 15, x + 4, y + 3})) << suit;
+        EXPECT_TRUE(Has(sprites, {100, suit * 15, 11, 15, x + 21, y + 47})) << suit;
+        EXPECT_TRUE(Has(sprites, {suit * 31, 61, 30, 30, x + 3, y + 17})) << suit;
+    }
+}
+
 }  // namespace
 }  // namespace elm::blackjack

@@ -276,6 +276,48 @@ TEST(JobOffersToleranceTest, AnExpectedSixtyNinthMayFallTenPlaces) {
     }
 }
 
+// How far a school expected to finish w-th may fall under normal movement: w + 8 up to the 24th,
+// w + 10 up to the 69th, w + (120 - w) / 9 up to the 120th and w - 2 beyond. School 0 of 124 is
+// placed w-th in both orders and scored from its academic rank just below and just above
+// 270 x that place; school w + 1, eight prestige points down and at its best, is the candidate.
+TEST(JobOffersToleranceTest, NormalMovementToleranceByExpectedPlace) {
+    struct Case {
+        int w;
+        int academic;  // with performance 20 and TV and recruiting 50 in each season
+        int combined;  // 30 x academic + 5200
+        int offered;
+    };
+    const Case cases[] = {
+        {24, 114, 8620, 0},   {24, 115, 8650, 1},   {25, 141, 9430, 0},   {25, 142, 9460, 1},
+        {69, 537, 21310, 0},  {69, 538, 21340, 1},  {70, 501, 20230, 0},  {70, 502, 20260, 1},
+        {120, 906, 32380, 0}, {120, 907, 32410, 1}, {121, 897, 32110, 0}, {121, 898, 32140, 1},
+    };
+    constexpr int kSchools = 124;
+    for (const Case& c : cases) {
+        CareerWorld w(kSchools);
+        w.league.header[CLeagueHeader::PriceLevel] = 1;
+        w.SetUser(kSchools - 1);
+        for (int s = 0; s < kSchools; ++s) {
+            // Schools 1 to w sit above school 0, ten points apart, the rest below it.
+            const int value = s == 0 ? 2000 - 10 * c.w - 2 : 2000 - 10 * s;
+            w.School(s)[SchoolRecord::Prestige] = value;
+            w.School(s)[SchoolRecord::AcademicLevel] = value;
+            w.School(s)[SchoolRecord::StudentGoodwill] = 0;
+            w.School(s)[SchoolRecord::CommunityLoyalty] = 0;
+        }
+        const int candidate = c.w + 1;
+        for (int e = 1; e <= 3; ++e) {
+            w.SetRanks(e, 0, c.academic, 20, 50, 50);
+            w.SetRanks(e, candidate, 1, 1, 1, 1);
+        }
+        w.School(candidate)[SchoolRecord::StudentGoodwill] = 1;
+        MakeJobOffers(w.league, w.engine);
+        EXPECT_EQ(Perf(w.league, 0).combined, c.combined);
+        EXPECT_EQ(w.league.job_offers.at(0, candidate), c.offered)
+            << "expected " << c.w << "th at " << c.combined;
+    }
+}
+
 // Only the last eight schools by index (12 to 19) are kept from offering: of the five schools 6
 // to 15 prestige points above an excellent candidate 16 (9 to 13), 11 is the ninth from the end.
 TEST_F(JobOffersTest, TheNinthSchoolFromTheEndStillMakesOffers) {

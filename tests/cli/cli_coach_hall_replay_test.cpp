@@ -34,19 +34,24 @@ protected:
     }
     // The Single Season rows of the coaches' hall, by season.
     std::map<std::string, int> SeasonsListed(const std::string& home) {
+        return Listed(home, "Single Season");
+    }
+    // The rows of one part of the coaches' hall ("Single Season" or "Career"), by their fourth
+    // cell.
+    std::map<std::string, int> Listed(const std::string& home, const std::string& part) {
         const test::CliRun run = Cli(home, "report 00000001 coach-hall");
         EXPECT_EQ(run.code, 0) << run.err;
-        std::map<std::string, int> seasons;
-        bool single = false;
+        std::map<std::string, int> rows;
+        bool in_part = false;
         for (const std::vector<std::string>& cells : test::TabRows(run.out)) {
             if (cells.empty()) continue;
             if (cells[0] == "Single Season" || cells[0] == "Career") {
-                single = cells[0] == "Single Season";
+                in_part = cells[0] == part;
                 continue;
             }
-            if (single && cells.size() >= 4) ++seasons[cells[3]];
+            if (in_part && cells.size() >= 4) ++rows[cells[3]];
         }
-        return seasons;
+        return rows;
     }
 };
 
@@ -91,6 +96,25 @@ TEST_F(CliCoachHallReplayTest, AYearEndRunAgainAfterAStopBetweenTheTwoFilesLists
     ASSERT_TRUE(seasons.count("2004"));
     EXPECT_EQ(seasons.at("2004"), 1);
     EXPECT_EQ(seasons, SeasonsListed("once"));
+}
+
+// Two saved games of one home each pass a year end: the coaches' hall keeps a season and a
+// career for each, told apart by the game they belong to, though coach and season are the same.
+TEST_F(CliCoachHallReplayTest, TwoGamesYearEndsKeepACareerEach) {
+    ASSERT_NO_FATAL_FAILURE(SeasonPlayed("two"));
+    for (const auto& entry : fs::directory_iterator(Universe("two"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("00000001.", 0) == 0)
+            fs::copy_file(entry.path(), Universe("two") / ("00000002" + name.substr(8)));
+    }
+    ASSERT_NO_FATAL_FAILURE(Run("two", "--seed 5 sim 00000001 --to coach-hiring --no-logs"));
+    ASSERT_NO_FATAL_FAILURE(Run("two", "--seed 5 sim 00000002 --to coach-hiring --no-logs"));
+    const std::map<std::string, int> seasons = SeasonsListed("two");
+    ASSERT_TRUE(seasons.count("2004"));
+    EXPECT_EQ(seasons.at("2004"), 2);
+    int careers = 0;
+    for (const auto& [cell, count] : Listed("two", "Career")) careers += count;
+    EXPECT_EQ(careers, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "files/name_library.h"
 #include "files/patterned_league.h"
@@ -67,6 +68,11 @@ TEST_F(CliNewTest, NewShowResaveAndDelete) {
     }
     const auto recruits = test::TabRows(Cli("a", "show " + key + " recruits").out);
     EXPECT_EQ(recruits.size(), 4449u);
+    // Each row is numbered and has a cell under every heading.
+    std::size_t misfits = 0;
+    for (std::size_t r = 1; r < recruits.size(); ++r)
+        if (recruits[r].size() != recruits[0].size() || recruits[r][0] != std::to_string(r - 1)) ++misfits;
+    EXPECT_EQ(misfits, 0u) << recruits[0].size() << " headings";
     const auto staff = test::TabRows(Cli("a", "show " + key + " staff 124").out);
     ASSERT_EQ(staff.size(), 13u);
     for (std::size_t r = 1; r < staff.size(); ++r) EXPECT_NE(staff[r][1], "-1") << staff[r][0];

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "files/patterned_league.h"
 #include "support/cli_run.h"
 #include "support/kept_home.h"
@@ -64,6 +70,31 @@ TEST_F(CliVegasTest, WithTheCountAtThreeTheVisitBuysInsurance) {
         EXPECT_EQ(rows[round][2].rfind("A", 0), 0u) << seed << ": " << rows[round][2];
         EXPECT_EQ(rows[round][3].rfind("insure,", 0), 0u) << seed << ": " << rows[round][3];
     }
+}
+
+// Each card is printed as its rank and suit letter: over forty rounds of one deck every rank
+// turns up in more than one suit, and every card seen is a rank and one of C, D, H and S.
+TEST_F(CliVegasTest, CardsArePrintedWithTheirSuits) {
+    ASSERT_NO_FATAL_FAILURE(NewLeague());
+    const auto visit = Cli("--seed 8 vegas 00000001 --rounds 40 --bet 30");
+    ASSERT_EQ(visit.code, 0) << visit.err;
+    const std::regex card("^(A|[2-9]|10|J|Q|K)([CDHS])$");
+    std::map<std::string, std::set<std::string>> suits;  // by rank
+    int cards = 0;
+    for (const auto& row : test::TabRows(visit.out))
+        for (std::size_t c = 1; c < row.size(); ++c) {
+            std::istringstream words(row[c]);
+            for (std::string word; words >> word;) {
+                word.erase(word.find_last_not_of(",") + 1);
+                std::smatch m;
+                if (!std::regex_match(word, m, card)) continue;
+                ++cards;
+                suits[m[1]].insert(m[2]);
+            }
+        }
+    EXPECT_GE(cards, 160);
+    EXPECT_EQ(suits.size(), 13u);
+    for (const auto& [rank, seen] : suits) EXPECT_GE(seen.size(), 2u) << rank;
 }
 
 TEST_F(CliVegasTest, OptionsOutsideTheTableAreUsageErrors) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
@@ -63,6 +64,28 @@ void SaveArtifact(const QImage& image, const char* name) {
 // ---- Grades ---------------------------------------------------------------------------------
 
 constexpr std::array<int, GradesSheet::kGrades> kSomeGrades = {58, 100, 7, 65, 20, 35, 61};
+
+// The grade sheet's margin is a red rule at x = 30 down the paper, from 8 pixels below the
+// desk's top edge to 8 above its bottom, and nowhere else on its rows.
+TEST(GradesScreen, TheSheetsMarginRule) {
+    QTemporaryDir install;  // no picture files: our own drawings
+    const QImage sheet = PaintGradeSheet(install.path().toStdString(), kSomeGrades);
+    const auto red = [](QColor c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; };
+    const auto red_columns = [&](int y) {
+        std::vector<int> xs;
+        for (int x = 0; x < 200; ++x)
+            if (red(sheet.pixelColor(x, y))) xs.push_back(x);
+        return xs;
+    };
+    for (const int y : {12, 20, 150, sheet.height() - 12}) {
+        const std::vector<int> xs = red_columns(y);
+        ASSERT_FALSE(xs.empty()) << y;
+        EXPECT_GE(xs.front(), 29) << y;
+        EXPECT_LE(xs.back(), 30) << y;
+    }
+    EXPECT_TRUE(red_columns(4).empty());
+    EXPECT_TRUE(red_columns(sheet.height() - 4).empty());
+}
 
 TEST(GradesScreen, CaptionPictureAndOnlyContinueCloses) {
     const CColorScheme scheme = GameScheme();

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 #include "ui/artwork.h"
 #include "ui/qt_print_device.h"
@@ -167,6 +168,47 @@ TEST_F(ListFixture, BarCellDrawsBothParts) {
     EXPECT_EQ(second.right(), c.left() + 75);
 }
 
+// A row's label follows its 12-pixel icon: the icon's ink stays in its own 12 columns and the
+// label's starts two pixels after them.
+TEST_F(ListFixture, LabelIsDrawnAfterItsIcon) {
+    QPixmap strip(24, 12);
+    strip.fill(QColor(0, 200, 0));
+    list_.SetSmallImages(strip);
+    list_.InsertItem(0, QStringLiteral("Wendell Parr"), 1);
+    const QImage img = Grab();
+    const QRect cell = RowRect(0);
+    const QColor stripe = ToQColor(scheme_[CColorScheme::ListTwo]);
+    const QColor icon(0, 200, 0);
+    const QRect icon_ink = PixelsOf(img, cell, [&](QColor c) { return c == icon; });
+    const QRect label_ink = PixelsOf(img, cell, [&](QColor c) { return c != icon && c != stripe; });
+    EXPECT_EQ(icon_ink.left(), cell.left());
+    EXPECT_EQ(icon_ink.right(), cell.left() + 11);
+    EXPECT_GE(label_ink.left(), cell.left() + 14);
+    EXPECT_LE(label_ink.left(), cell.left() + 16);
+}
+
+// Pips grow by two pixels a step, one pixel apart from 6 pixels in, and the figure follows the
+// last pip after four blank columns: 35 has four pips (2, 4, 6 and 8 wide) ending at 29, and its
+// figure starts at 34.
+TEST_F(ListFixture, PipsAreFollowedByTheirFigure) {
+    list_.column_kinds[1] = kPips;
+    list_.InsertItem(0, QStringLiteral("a"));
+    list_.SetItemText(0, 1, QStringLiteral("35"));
+    const QImage img = Grab();
+    const QRect cell = RowRect(0, 1);
+    const QColor stripe = ToQColor(scheme_[CColorScheme::ListTwo]);
+    const auto ink = [&](int from, int to) {
+        return PixelsOf(img, QRect(cell.left() + from, cell.top(), to - from + 1, cell.height()),
+                        [&](QColor c) { return c != stripe; });
+    };
+    const QRect pips = ink(0, 31);
+    EXPECT_EQ(pips.left(), cell.left() + 6);
+    EXPECT_LE(pips.right(), cell.left() + 29);
+    const QRect figure = ink(30, cell.width() - 1);
+    EXPECT_GE(figure.left(), cell.left() + 34);
+    EXPECT_LE(figure.left(), cell.left() + 36);
+}
+
 TEST_F(ListFixture, SortsThroughTheScreensCompare) {
     const int values[] = {30, 10, 20, 10};
     for (int i = 0; i < 4; ++i) {
@@ -275,6 +317,37 @@ TEST(TarnButton, BallBrightensTowardItsCentre) {
     QApplication::processEvents();
     const QImage img = b.grab().toImage();
     EXPECT_GT(img.pixelColor(20, 20).green(), img.pixelColor(20, 5).green());
+}
+
+// A ball held down by the mouse is drawn from 73 percent of its colour, brightening toward the
+// centre as a ball not pressed does; its ink stays inside the face's two-pixel border.
+TEST(TarnButton, PressedBallIsDarker) {
+    CTarnBtn b;
+    b.style = CTarnBtn::Ball;
+    b.ball_red = 200;
+    b.ball_green = 100;
+    b.ball_blue = 40;
+    b.resize(40, 40);
+    b.show();
+    QApplication::processEvents();
+    const QImage up = b.grab().toImage();
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(b.isDown());
+    const QImage down = b.grab().toImage();
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(20, 20));
+    // Near the rim the darkening shows nearly whole; at the centre every disc has brightened
+    // almost to white.
+    const QColor rim_up = up.pixelColor(20, 3), rim_down = down.pixelColor(20, 3);
+    for (const auto& [pressed, plain] :
+         {std::pair{rim_down.red(), rim_up.red()}, {rim_down.green(), rim_up.green()}}) {
+        EXPECT_GT(pressed * 100, plain * 70)
+            << rim_down.name().toStdString() << " " << rim_up.name().toStdString();
+        EXPECT_LT(pressed * 100, plain * 80)
+            << rim_down.name().toStdString() << " " << rim_up.name().toStdString();
+    }
+    EXPECT_GT(down.pixelColor(20, 20).red(), rim_down.red());
+    EXPECT_EQ(down.pixelColor(20, 1), up.pixelColor(0, 0));  // the face around the ball
+    EXPECT_EQ(down.pixelColor(1, 20), up.pixelColor(0, 0));
 }
 
 TEST(TarnProp, HidesItsButtonsWhenAsked) {

@@ -294,6 +294,26 @@ TEST(AcademicScreen, OpensOnTheUndergraduateAverage) {
               QStringLiteral("Subject"));
 }
 
+// Past Team Rankings opens on the measure its chooser shows: the heading and the figures are
+// that measure's.
+TEST(HistoryScreens, PastRankingsOpenOnTheChosenMeasure) {
+    League league = SmallLeague(SeasonBegins);
+    for (int s = 0; s < kSchools; ++s) {
+        SeasonHistory(league.season_history[1]).SetSchool(SchoolBlock::PerformanceRank, s, s + 1);
+        SeasonHistory(league.season_history[1]).SetSchool(SchoolBlock::AcademicRank, s, 2 * kSchools - s);
+    }
+    CPastRankingsDlg rankings(league, Scheme(), Names());
+    const int shown = rankings.measure_combo()->currentIndex();
+    ASSERT_EQ(rankings.measure_combo()->currentText(), QString::fromLatin1(PastRankings::MeasureName(shown)));
+    EXPECT_EQ(rankings.list()->list_model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QString::fromLatin1(PastRankings::ColumnHeading(shown)));
+    const auto rows = PastRankings::Rows(league, Names(), shown, rankings.season_combo()->currentIndex());
+    ASSERT_EQ(rankings.list()->GetItemCount(), static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        EXPECT_EQ(rankings.list()->GetItemText(static_cast<int>(r), 1),
+                  QString::fromStdString(rows[r].value));
+}
+
 TEST(HistoryScreens, RecordRankingsAndTeamHistory) {
     League league = SmallLeague(SeasonBegins);
     SeasonHistoryRecord& last = league.season_history[1];

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -162,6 +163,25 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     EXPECT_EQ(offer.regular_schools[static_cast<std::size_t>(choices.options[GameOptions::OutsideSchool])],
               picked.toStdString());
     EXPECT_EQ(dialog.model().UserSchool(), choices.options[GameOptions::OutsideSchool]);
+}
+
+// The Options screen's settings: nine groups, each under its caption, top to bottom.
+TEST(OptionsScreen, NineGroupsUnderTheirCaptions) {
+    Shell shell;
+    QStringList captions;
+    shell.frame->screens().SetOptionsRunner([&](CGameOptionsDlg& d) {
+        for (QGroupBox* box : d.findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!box->title().isEmpty()) continue;  // the colour scheme's box
+            for (QLabel* label : box->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                captions << label->text();
+        }
+        d.reject();
+    });
+    shell.frame->Action(cmd::kOptions)->trigger();
+    EXPECT_EQ(captions.join(QStringLiteral(" | ")).toStdString(),
+              "Game Logs | Box Scores | Autosave after each season | Scouts manage depth charts | "
+              "Assistants make minor decisions | Assistants handle recruiting | Scouts adjust game plan | "
+              "Automatically hire assistants | Coach Movement (when Hiring option is enabled)");
 }
 
 TEST(OptionsScreen, ColourButtonsAndCancel) {

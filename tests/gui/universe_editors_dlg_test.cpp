@@ -229,6 +229,22 @@ TEST_F(EditorDialogsTest, BowlEditorCopiesOnlyChangedBowlsAndStoresHostCities) {
     EXPECT_EQ(*read.host_cities, (std::vector<int32_t>{1, 3}));
 }
 
+// A bowl's name field takes 29 characters as typed, and 29 are what the change keeps.
+TEST_F(EditorDialogsTest, BowlNameKeepsTwentyNineCharacters) {
+    CEditBowlDlg dlg(bowl_names_, bowls_, city_names_, cities_, NameLibraries(folders_.install), &scheme_);
+    dlg.show();
+    const QString typed = QStringLiteral("Grand Lakeshore Citrus Classic Bowl");  // 35
+    const QString kept = typed.left(29);
+    Type(dlg.name_edit(), typed);
+    EXPECT_EQ(dlg.name_edit()->text(), kept);
+    Click(dlg.change_button());
+    Click(dlg.ok_button());
+    ASSERT_TRUE(dlg.was_accepted());
+    auto names = bowl_names_;
+    ASSERT_TRUE(StoreBowlInformation(engine_, folders_.universe, dlg.editor(), names, bowls_));
+    EXPECT_EQ(names[0], kept.toStdString());
+}
+
 TEST_F(EditorDialogsTest, TeamAbbreviationOfThreeLettersDisablesChange) {
     CEditTeamNamesDlg dlg(teams_, &scheme_);
     dlg.show();

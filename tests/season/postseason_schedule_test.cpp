@@ -244,6 +244,28 @@ TEST_F(CraftedRankings, SecondPassAvoidsTheOtherTieInsConferenceNotTheOtherInvit
     EXPECT_EQ(f.invited[5], (std::array<int, 2>{15, 30}));
 }
 
+// A tie-in takes its conference's first-placed school before any other of the conference,
+// however far down the final ranking the first-placed school is: group 0 (ranked 13) has its
+// best schools 15 and 30 at ranks 3 and 4, and its last-ranked school first in the table.
+TEST_F(CraftedRankings, ATieInTakesTheConferencesFirstPlacedSchoolFirst) {
+    Craft({0, 1, 15, 30});
+    int first_placed = -1;
+    for (int s = 0; s < lg().num_schools(); ++s) {
+        engine().m_Standings[static_cast<std::size_t>(s)][LE::StPlace] = 2;
+        GiveNetRecord(s, 1);
+        if (ConferenceGroupOf(lg(), s) == 0) first_placed = s;  // the last by index: ranked last of its group
+    }
+    ASSERT_GT(first_placed, 30);
+    engine().m_Standings[static_cast<std::size_t>(first_placed)][LE::StPlace] = 1;
+    lg().fixed.bowls.resize(5);
+    lg().fixed.bowls[4][BowlRecord::TieIn1] = 13;  // group 0
+    lg().fixed.bowls[4][BowlRecord::TieIn2] = 13;
+    const BowlField f = SelectBowlTeams(lg(), engine());
+    EXPECT_EQ(f.places, (std::vector<int>{0, 1}));
+    ASSERT_EQ(f.invited.size(), 6u);
+    EXPECT_EQ(f.invited[5], (std::array<int, 2>{first_placed, 15}));
+}
+
 // ----- the playoff rounds -------------------------------------------------------------------
 
 TEST(OrderedForNextRound, BestFinalRankFirstMissingWinnersTakeTheBestPlaces) {

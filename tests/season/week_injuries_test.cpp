@@ -237,6 +237,27 @@ TEST_F(AcademicsTest, TheFifthCourseOfAFreshTermHasTheWiderRange) {
     EXPECT_EQ(easy.hi, 93);
 }
 
+// A hard course (group 3) takes 6 off the bottom and 5 off the top of a fresh term's range for
+// a student whose major is of a lower group; a student of a hard major draws as in any course.
+TEST_F(AcademicsTest, AHardCourseIsHarderOutsideAHardMajor) {
+    PlayerRecord& p = Student(1);
+    lg().schools[1][SchoolRecord::AcademicLevel] = 50;
+    lg().fixed.courses[2][CourseRecord::AptitudeLevel] = 3;  // course 3, every slot's
+    struct Case {
+        int major_group;
+        int lo, hi;
+    };
+    // v = 62 and top = 86 as above, maturity 101: 62 x 101 / 100 and 103 x 86 / 100, or with
+    // v 56 and top 81.
+    for (const Case c : {Case{2, 56, 83}, Case{3, 62, 88}}) {
+        lg().fixed.courses[3][CourseRecord::AptitudeLevel] = c.major_group;
+        p[PR::Major] = 4;
+        const MarkRange r = CourseMarkRange(lg(), p, 0, 0);
+        EXPECT_EQ(r.lo, c.lo) << "major of group " << c.major_group;
+        EXPECT_EQ(r.hi, c.hi) << "major of group " << c.major_group;
+    }
+}
+
 TEST_F(AcademicsTest, LaterPeriodsDrawAroundTheCurrentGrade) {
     PlayerRecord& p = Student(1);
     lg().schools[1][SchoolRecord::AcademicLevel] = 83;  // both level steps

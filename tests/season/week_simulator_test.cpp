@@ -221,6 +221,28 @@ TEST_F(WeekGameTest, GameMoneyTelevisionAndTheGate) {
     EXPECT_GT(h.revenue_current(CLeagueHeader::StadiumRevenue, p.home), gate);
 }
 
+// A bowl pays each of its two schools three tenths of its payout at the price level, into their
+// television money.
+TEST_F(WeekGameTest, ABowlPaysBothSchools) {
+    const Pairing p = FirstGameOf(lg(), 0);
+    WeekSimulator& sim = w.Simulator();
+    sim.OnInitDialog();
+    lg().header.option(GameOptions::PostSeason) = 0;
+    if (lg().fixed.bowls.size() < 2) lg().fixed.bowls.resize(2);
+    lg().fixed.bowls[1][BowlRecord::Payout] = 100;
+    Entry(lg(), p.visitor, 1)[SE::Level] = 0;
+    Entry(lg(), p.visitor, 1)[SE::PostSeasonGame] = 2;
+    CLeagueHeader& h = lg().header;
+    const int expected = static_cast<int>(100 * static_cast<double>(h[CLeagueHeader::PriceLevel]) * 0.3);
+    ASSERT_GT(expected, 0);
+    const int tv_v = h.revenue_current(CLeagueHeader::TvRevenue, p.visitor);
+    const int tv_h = h.revenue_current(CLeagueHeader::TvRevenue, p.home);
+    w.scores.push_back({28, 7});
+    sim.PlayGame(w.RowOf(p.visitor));
+    EXPECT_EQ(h.revenue_current(CLeagueHeader::TvRevenue, p.visitor) - tv_v, expected);
+    EXPECT_EQ(h.revenue_current(CLeagueHeader::TvRevenue, p.home) - tv_h, expected);
+}
+
 TEST_F(WeekGameTest, InjuredAndDepartedPlayersGiveTheInjuryWarningWithTheSlotEmptied) {
     w.setup.options[GameOptions::ScoutsManageDepthCharts] = 0;
     const int user = lg().header[CLeagueHeader::UserSchool];

@@ -73,6 +73,48 @@ TEST(CheckInjury, MostPlaysHurtNobody) {
     EXPECT_EQ(h.rng.remaining(), 0u);
 }
 
+// Each unit's chance of a hurt player is 42 in 5100 for healthy players, less a fifth or so of
+// its own school's coordinator's injury prevention: the offense's coordinator for the offense,
+// the defending school's for the defense; the other school's has no say.
+TEST(CheckInjury, EachUnitIsGuardedByItsOwnCoordinator) {
+    struct Case {
+        const char* name;
+        int own_offense, own_defense, other_defense;  // coordinators' injury prevention
+        int draw;
+        const char* hurt;  // the abbreviation leading the line; none when nobody is hurt
+    };
+    const Case cases[] = {
+        {"plain: last offense draw", 0, 0, 0, 41, "HOME "},
+        {"plain: first defense draw", 0, 0, 0, 42, "VIS "},
+        {"plain: last defense draw", 0, 0, 0, 83, "VIS "},
+        {"plain: nobody", 0, 0, 0, 84, nullptr},
+        {"offense coordinator 100 takes 18", 100, 0, 0, 23, "HOME "},
+        {"offense coordinator 100: defense from 24", 100, 0, 0, 24, "VIS "},
+        {"defending coordinator 100 takes 18", 0, 0, 100, 65, "VIS "},
+        {"defending coordinator 100: nobody from 66", 0, 0, 100, 66, nullptr},
+        {"the possessing school's defense coach does not count", 0, 100, 0, 83, "VIS "},
+    };
+    for (const Case& c : cases) {
+        InjuryGame h;
+        GameState& s = h.game.state();
+        for (int k = 0; k < 2 * kUnitSize; ++k) {
+            PlayerRecord& p = h.league.players[static_cast<std::size_t>(
+                s.players[s.OnField[static_cast<std::size_t>(k)]][GamePlayer::PlayerIndex])];
+            p[PlayerRecord::InjuryCount] = 0;
+            p[PlayerRecord::Injury] = 0;
+        }
+        h.league.offensive_coords[0][OffensiveCoordRecord::InjuryPrevention] = c.own_offense;
+        h.league.defensive_coords[0][DefensiveCoordRecord::InjuryPrevention] = c.own_defense;
+        h.league.defensive_coords[1][DefensiveCoordRecord::InjuryPrevention] = c.other_defense;
+        h.rng.Push(RawFor(0, 5099, c.draw));
+        h.game.CheckInjury();
+        if (c.hurt == nullptr)
+            EXPECT_TRUE(h.sink.log.empty()) << c.name;
+        else
+            EXPECT_EQ(h.sink.log.rfind(c.hurt, 0), 0u) << c.name << ": " << h.sink.log;
+    }
+}
+
 TEST(ApplyPlayingTime, TiredQuarterbacksAreRested) {
     struct Case {
         std::array<int, 3> condition;

@@ -222,5 +222,29 @@ TEST(FieldGoal, NothingIsGoodFromSeventyYardsAndAMissFromInsideTheTwentyComesOut
     EXPECT_GT(misses_inside, 0);
 }
 
+// Every kicked try counts one attempt for the kicker, good, missed or blocked; only a good one
+// counts as made.
+TEST(ExtraPoint, EveryKickCountsAnAttemptAndOnlyAGoodOneIsMade) {
+    int good = 0, not_good = 0;
+    Rerun game;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        Harness& h = game.Start(seed);
+        Place(h, 1, 10, 0, 0, 30);
+        GameState& s = h.game.state();
+        s.Score = {6, 0};  // a lead of 6 after the touchdown: the kick
+        h.game.RunConversionTry();
+        const int kicker = s.OnField[0];
+        const bool made = h.sink.log.find(" was good.") != std::string::npos;
+        SCOPED_TRACE(h.sink.log);
+        ASSERT_NE(h.sink.log.find("Extra point by "), std::string::npos);
+        EXPECT_EQ(s.players[kicker][GamePlayer::ExtraPointAttempts], 1);
+        EXPECT_EQ(s.players[kicker][GamePlayer::ExtraPointsMade], made ? 1 : 0);
+        EXPECT_EQ(s.Score[0], made ? 7 : 6);
+        (made ? good : not_good) += 1;
+    }
+    EXPECT_GT(good, 0);
+    EXPECT_GT(not_good, 0);
+}
+
 }  // namespace
 }  // namespace elm::simtest

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "game_harness.h"
 
 namespace elm::simtest {
@@ -210,6 +213,47 @@ TEST(ChooseOffensiveFormation, PackagesFollowTheStyle) {
         int counted = 0;
         for (int k = 0; k < kFormationPackages; ++k) counted += s.FormationCount[0][k];
         EXPECT_GT(counted, 0) << style;
+    }
+}
+
+// Wishbone to Power-I take the short-yardage, goal-line (not the Wishbone) and spread packages,
+// never the two widest sets; each case gives its draws in order: the mirror, then one per
+// package step the style reaches.
+TEST(ChooseOffensiveFormation, RunningStylesTakeTheirPackages) {
+    struct Case {
+        const char* name;
+        int style, down, to_go, to_goal;
+        bool pass, forced;
+        std::vector<int> draws;
+        std::array<int32_t, kFormationPackages> flags;
+    };
+    const Case cases[] = {
+        {"Wishbone, third and 2: short yardage", 7, 3, 2, 40, false, false, {0, 21}, {0, 1, 0, 0, 0, 0, 0}},
+        {"Wishbone at the 1: no goal-line draw", 7, 4, 1, 1, false, false, {0, 99, 0}, {}},
+        {"Flexbone at the 1: goal line", 8, 4, 1, 1, false, false, {0, 99, 44}, {0, 1, 1, 0, 0, 0, 0}},
+        {"Double-Wing forced pass: spread", 9, 2, 8, 60, true, true, {0, 0, 99, 49}, {0, 0, 0, 0, 1, 0, 0}},
+        {"T-Formation at the 1: goal line", 10, 3, 1, 1, false, false, {0, 99, 44}, {0, 1, 1, 0, 0, 0, 0}},
+        {"Power-I forced pass: spread", 11, 2, 8, 60, true, true, {0, 0, 99, 49}, {0, 0, 0, 0, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        GameHarness<ScriptedRandom> h;
+        h.Start();
+        GameState& s = h.game.state();
+        Situation(s, 2, 8, 0, c.down, c.to_go, c.to_goal, 7, 7);
+        s.OffenseStyle = c.style;
+        s.PlayType = ScrimmagePlay;
+        s.PassCalled = c.pass ? 1 : 0;
+        s.ForcedPass = c.forced ? 1 : 0;
+        h.rng.Push(RawFor(0, 1, c.draws[0]));
+        for (std::size_t k = 1; k < c.draws.size(); ++k) h.rng.Push(RawFor(0, 99, c.draws[k]));
+        h.rng.SetFallback(32767);
+        const int before = h.rng.calls();
+        h.game.ChooseOffensiveFormation();
+        EXPECT_EQ(s.FormationFlags, c.flags) << c.name;
+        EXPECT_EQ(h.rng.calls() - before, static_cast<int>(c.draws.size())) << c.name;
+        for (int k = 0; k < kFormationPackages; ++k)
+            EXPECT_EQ(s.FormationCount[0][static_cast<std::size_t>(k)], c.flags[static_cast<std::size_t>(k)])
+                << c.name;
     }
 }
 

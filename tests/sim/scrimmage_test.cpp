@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <regex>
@@ -420,6 +421,32 @@ TEST(ConversionTry, TwoPointRunFromTheTwo) {
     }
     EXPECT_GT(two, 0);
     EXPECT_GT(short_of_it, 0);
+}
+
+// The scoring summary's line of a two-point pass names the thrower, then the receiver, made
+// good or not.
+TEST(ConversionTry, TwoPointPassNamesPasserThenReceiver) {
+    auto h = StartedGame(3);
+    for (TeamPlanRecord& plan : h->league.team_plans)
+        plan[TeamPlanRecord::RedZoneRunWillingness] = 0;  // always a pass
+    int made = 0, missed = 0;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        Situation(*h, 0, 30, 2, 6);
+        GameState& s = h->game.state();
+        s.Period = 4;
+        s.Score = {12, 14};  // trailing by 2 after the touchdown
+        const std::string clock = ClockLabel(s);
+        h->game.RunConversionTry();
+        const bool good = s.Score[0] == 14;
+        const int receiver = s.OnField[static_cast<std::size_t>(std::clamp(s.result.Receiver, 0, 10))];
+        const std::string passer = std::to_string(s.OnField[0]);
+        const std::string caught = std::to_string(receiver);
+        EXPECT_EQ(h->sink.scoring, clock + "ABC - F" + passer + " L" + passer + " pass to F" + caught + " L" +
+                                       caught + " for conversion" + (good ? "\r\n" : " failed.\r\n"));
+        (good ? made : missed) += 1;
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_GT(missed, 0);
 }
 
 // Deep in its own end the offence loses ground: a sack or run that ends exactly on the own

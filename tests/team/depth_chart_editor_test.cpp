@@ -70,6 +70,21 @@ TEST_F(DepthChartTest, TheRosterWarningNamesEveryShortPositionInCodeOrder) {
     EXPECT_GT(e.entry_count(), 0);
 }
 
+// However large the roster, the list stops at its 199 players, in uniform order.
+TEST_F(DepthChartTest, TheListStopsAtItsLimit) {
+    const int first = world.league.RosterOf(user()).front();
+    for (const int i : world.league.RosterOf(user())) player(i)[PlayerRecord::Uniform] = 50;
+    while (static_cast<int>(world.league.RosterOf(user()).size()) < kMaxListedPlayers + 5) {
+        PlayerRecord extra = player(first);
+        extra[PlayerRecord::Id] = static_cast<int32_t>(world.league.players.size()) + 1000;
+        extra[PlayerRecord::Uniform] = 99;
+        world.league.players.push_back(extra);
+    }
+    const DepthChartEditor e = Open(SecondaryUnit());
+    EXPECT_EQ(e.entry_count(), kMaxListedPlayers);
+    EXPECT_EQ(e.entry(kMaxListedPlayers - 1).header_text.rfind("99 ", 0), 0u);
+}
+
 TEST_F(DepthChartTest, PlayersAreListedByUniformThenTableOrderNoneAbove99) {
     const std::vector<int> qbs = Of(QB);
     // Two players share number 5 (table order decides), one wears 100 and one number 0.
