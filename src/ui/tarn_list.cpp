@@ -256,6 +256,9 @@ void CTarnHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     painter->drawText(
         text_rect,
         static_cast<int>((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), elided);
+    // The sorted column: a bar under its heading, which leaves the heading's room to its text.
+    if (logical_index == sorted_section)
+        painter->fillRect(rect.left() + 1, rect.bottom() - 2, rect.width() - 2, 2, ink);
     painter->restore();
 }
 
@@ -629,6 +632,11 @@ void CTarnList::SetHeaderItemOwnerDraw(int column) {
     header_->SetOwnerDraw(column, true);
     header_->text_color = ToQColor(0x2F2F2F);
     if (scheme_ != nullptr) header_->background_color = SchemeColor(*scheme_, CColorScheme::ListOne);
+    header_->viewport()->update();
+}
+
+void CTarnList::SetSortedColumn(int column) {
+    header_->sorted_section = column;
     header_->viewport()->update();
 }
 
