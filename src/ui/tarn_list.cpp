@@ -779,7 +779,8 @@ void CTarnList::ApplyColumnWidths() {
     for (int c = 0; c < columns; ++c) {
         if (isColumnHidden(c)) continue;
         setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
-        used += widths[static_cast<std::size_t>(c)];
+        // What the header gave it: a width below its least section size is raised to that.
+        used += columnWidth(c);
     }
     int rest =
         rest_column_ >= 0 && rest_column_ < columns && !isColumnHidden(rest_column_) ? rest_column_ : -1;
