@@ -109,7 +109,10 @@ void RunSimulateGames(CMainFrame& frame) {
     dialog.play_game_day = [screen, scheme](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
         return PlayGameDay(l, e, p, in, *scheme, screen);
     };
-    dialog.on_refresh_conference = [f] { f->screens().conference_window()->Refresh(); };
+    dialog.on_league_moved = [f] {
+        f->screens().conference_window()->Refresh();
+        f->UpdateCommandUI();
+    };
     if (frame.links().recruiting_board) dialog.on_recruit_players = frame.links().recruiting_board;
     std::unique_ptr<PlayerOfYearBallot> ballot;
     if (frame.links().player_of_year_ballot) ballot = frame.links().player_of_year_ballot(&dialog);
@@ -166,6 +169,8 @@ void RunScheduleRequest(CMainFrame& frame, const QtSchedulingScreen::Runner& run
     YearCommand command(frame);
     QtSchedulingScreen screen(*league, command.names(), frame.prompt(), view.color_scheme(), &frame, runner);
     screen.on_view_schedule = frame.links().schedule;
+    CMainFrame* f = &frame;
+    screen.on_league_moved = [f] { f->UpdateCommandUI(); };
     const StageResult result = OnScheduleRequest(*league, command.services(), screen);
     ShowRefusal(frame, result);
     StageChanged(frame);

@@ -501,7 +501,10 @@ std::vector<InfoRow> RecruitInfo::Emphasis(const RecruitRecord& r, int recruit) 
         second = P < A ? Choice{"Academics", A} : Choice{"Team Prestige", P};
     }
     const bool strong = first.value > static_cast<int>(1.5 * second.value);
-    return {{81, std::string(strong ? "**" : "") + "Selection Emphasis", first.text}, {20, "", second.text}};
+    // The second choice has a label of its own: a bare "Team Prestige" under the first read as
+    // a row nobody named.
+    return {{81, std::string(strong ? "**" : "") + "Selection Emphasis", first.text},
+            {20, "Second Emphasis", second.text}};
 }
 
 std::vector<InfoRow> RecruitInfo::AdditionalInfo(int recruit) const {

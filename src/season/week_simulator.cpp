@@ -192,21 +192,15 @@ WeekButtons WeekSimulator::buttons() const {
         b.select_all = AnyRow(WeekGameRow::NotSelected);
         b.selected_games = b.remove_selections = AnyRow(WeekGameRow::Selected);
     }
-    b.recruit = (week == displayed_ + 1 && !ListedRowPlayed()) || week > kLastGameWeek;
+    // The board opens by the one rule the command line's recruit command also keeps; here only
+    // while the week it opens on is the one shown.
+    b.recruit = RecruitingBoardOpen(league_) && (week == displayed_ + 1 || week > kLastGameWeek);
     return b;
 }
 
 bool WeekSimulator::AnyRow(int state) const {
     for (int r = 0; r < listed_; ++r)
         if (rows_[static_cast<std::size_t>(r)].sim_state == state) return true;
-    return false;
-}
-
-bool WeekSimulator::ListedRowPlayed() const {
-    for (int r = 0; r < listed_; ++r) {
-        const WeekGameRow& row = rows_[static_cast<std::size_t>(r)];
-        if (league_.schedule_entry(row.listing_school, displayed_ + 1).played()) return true;
-    }
     return false;
 }
 

@@ -232,7 +232,6 @@ private:
     void RunWeeks(int last_index);
     void ClearSelections();
     bool AnyRow(int state) const;
-    bool ListedRowPlayed() const;
     void SetRegionOf(int school);
     void RecordResult(WeekGameRow& row, int visitor, int home, int v_points, int h_points,
                       const GameRunResult& run);

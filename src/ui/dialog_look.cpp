@@ -36,7 +36,12 @@ void ApplyDialogColors(QWidget& dialog, const CColorScheme* scheme) {
     pal.setColor(QPalette::Window, SchemeColor(*scheme, CColorScheme::ScreenBackground));
     pal.setColor(QPalette::WindowText, SchemeColor(*scheme, CColorScheme::ScreenText));
     pal.setColor(QPalette::Base, SchemeColor(*scheme, CColorScheme::ButtonBackground));
-    pal.setColor(QPalette::Text, SchemeColor(*scheme, CColorScheme::ScreenText));
+    // Edit fields, combo boxes and their drop-down lists draw on the button background: their
+    // text, and a chosen row's, is kept readable there whatever the scheme.
+    pal.setColor(QPalette::Text, ReadableOn(SchemeColor(*scheme, CColorScheme::ButtonBackground),
+                                            SchemeColor(*scheme, CColorScheme::ScreenText)));
+    pal.setColor(QPalette::HighlightedText,
+                 ReadableOn(pal.color(QPalette::Highlight), pal.color(QPalette::HighlightedText)));
     dialog.setPalette(pal);
     dialog.setAutoFillBackground(true);
 }

@@ -27,10 +27,12 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt&
     list_->setObjectName(QStringLiteral("mail_list"));
     list_->SetColorScheme(&scheme_);
     list_->SetSmallImages(art::Picture(art::kIconStrip));
-    list_->InsertColumn(0, QStringLiteral("Subject"), Qt::AlignLeft, 300);
+    list_->InsertColumn(0, QStringLiteral("Subject"), Qt::AlignLeft, 0);
     list_->InsertColumn(1, QString(), Qt::AlignLeft, 10);
-    // The subject is as wide as its longest text; the empty column fills the rest.
-    list_->SetColumnFitsContents(0);
+    // The subject takes the list's width: whole where the window has room, cut with "..." where
+    // it has not, and the rows never scroll sideways.
+    list_->SetColumnTakesRest(0);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setMinimumSize(340, 140);
     list_->installEventFilter(this);
     layout->addWidget(list_);

@@ -4,10 +4,16 @@
 #include <QColor>
 
 #include "files/game_options.h"
+#include "shell/readable_colors.h"
 
 namespace elm {
 
 inline QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline ColorRef ToColorRef(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+// `wanted`, or the nearest colour to it that reads on `back` (ReadableOn).
+inline QColor ReadableOn(const QColor& back, const QColor& wanted) {
+    return ToQColor(ReadableOn(ToColorRef(back), ToColorRef(wanted)));
+}
 inline QColor Grey(int level) { return QColor(level, level, level); }
 inline QColor SchemeColor(const CColorScheme& scheme, CColorScheme::Slot slot) {
     return ToQColor(scheme[slot]);

@@ -1,6 +1,8 @@
 #include "ui/tarn_btn.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -57,6 +59,31 @@ void CTarnBtn::DrawBevel(QPainter& p, const QRect& r, int w) {
         Line(p, bottom_right, l, b, rt, b);
         Line(p, bottom_right, rt, t, rt, b);
     }
+}
+
+QSize CTarnBtn::sizeHint() const {
+    QSize size = QPushButton::sizeHint();
+    if (style == Caption && !text().isEmpty()) {
+        const int caption = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+        size.setWidth(std::max(size.width(), caption + 2 * kCaptionRoom));
+    }
+    return size;
+}
+
+QSize CTarnBtn::minimumSizeHint() const {
+    QSize size = QPushButton::minimumSizeHint();
+    size.setWidth(std::max(size.width(), sizeHint().width()));
+    return size;
+}
+
+void CTarnBtn::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CTarnBtn::paintEvent(QPaintEvent*) {

@@ -31,11 +31,20 @@ public:
     QColor text_color() const { return text_; }
     int bevel_width() const { return bevel_; }
 
+    // A caption keeps clear of the bevel and of the focus frame inside it: a caption button is
+    // never narrower than its caption and this room on either side.
+    static constexpr int kCaptionRoom = 10;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Rings of a bevel of width w inside r (negative w: sunken). Shared with other painted controls.
     static void DrawBevel(class QPainter& p, const QRect& r, int w);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter and Return press the button that has the keys, as Space does, whether or not the
+    // screen makes it a default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool IsLamp() const { return style >= GreyLamp && style <= GreenLamp; }

@@ -249,12 +249,16 @@ void CTarnHeader::paintSection(QPainter* painter, const QRect& rect, int logical
             ? model()->headerData(logical_index, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>()
             : Qt::Alignment(Qt::AlignLeft);
     const QString text = model() ? model()->headerData(logical_index, Qt::Horizontal).toString() : QString();
-    painter->setPen(text_color);
+    const QColor ink = ReadableOn(background_color, text_color);
+    painter->setPen(ink);
     const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, text_rect.width());
     NoteHeadingDrawn(logical_index, elided != text);
     painter->drawText(
         text_rect,
         static_cast<int>((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), elided);
+    // The sorted column: a bar under its heading, which leaves the heading's room to its text.
+    if (logical_index == sorted_section)
+        painter->fillRect(rect.left() + 1, rect.bottom() - 2, rect.width() - 2, 2, ink);
     painter->restore();
 }
 
@@ -289,8 +293,10 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool highlighted = list_->RowHighlighted(row);
     const QColor back =
         highlighted ? list_->palette().color(QPalette::Active, QPalette::Highlight) : list_->StripeColor(row);
-    const QColor text = highlighted ? list_->palette().color(QPalette::Active, QPalette::HighlightedText)
-                                    : list_->palette().color(QPalette::Text);
+    // Whatever the scheme, the text reads on its row: stripes, selection and marker colours alike.
+    const QColor text =
+        ReadableOn(back, highlighted ? list_->palette().color(QPalette::Active, QPalette::HighlightedText)
+                                     : list_->palette().color(QPalette::Text));
     p.fillRect(option.rect, back);
     p.setFont(option.font);
     bool cut = false;
@@ -302,7 +308,8 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         if (!list_->marker_coloring_off) {
             const auto marked = SplitMarker(list_->GetItemText(row, 0).toStdString());
             if (marked.marker != RowMarker::None) {
-                cell_text = highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker));
+                cell_text =
+                    ReadableOn(back, highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)));
             }
         }
         cut = PaintCell(p, option.rect, row, index.column(), cell_text);
@@ -338,7 +345,8 @@ bool CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row
     if (!list_->marker_coloring_off) marked = SplitMarker(full);
     QColor color = text;
     if (marked.marker != RowMarker::None) {
-        color = list_->RowHighlighted(row) ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker));
+        color = ReadableOn(
+            back, list_->RowHighlighted(row) ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)));
     }
     p.setPen(color);
     const int label_width = cell.right() + 1 - x;
@@ -627,6 +635,11 @@ void CTarnList::SetHeaderItemOwnerDraw(int column) {
     header_->viewport()->update();
 }
 
+void CTarnList::SetSortedColumn(int column) {
+    header_->sorted_section = column;
+    header_->viewport()->update();
+}
+
 void CTarnList::UpdateStripeBackground() {
     if (scheme_ == nullptr) return;
     background_ = ToQColor(scheme_->colors[static_cast<std::size_t>(StripeSlotBelow(GetItemCount()))]);
@@ -766,7 +779,8 @@ void CTarnList::ApplyColumnWidths() {
     for (int c = 0; c < columns; ++c) {
         if (isColumnHidden(c)) continue;
         setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
-        used += widths[static_cast<std::size_t>(c)];
+        // What the header gave it: a width below its least section size is raised to that.
+        used += columnWidth(c);
     }
     int rest =
         rest_column_ >= 0 && rest_column_ < columns && !isColumnHidden(rest_column_) ? rest_column_ : -1;

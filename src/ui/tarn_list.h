@@ -83,6 +83,8 @@ public:
     explicit CTarnHeader(QWidget* parent = nullptr);
     QColor text_color{0, 0, 0};
     QColor background_color{0x7F, 0x7F, 0x7F};
+    // The section the list is sorted by, underlined; -1 for none.
+    int sorted_section = -1;
     void SetOwnerDraw(int section, bool on);
     bool IsOwnerDraw(int section) const;
     // The sections whose heading did not fit when last painted.
@@ -168,6 +170,8 @@ public:
     QPixmap StateImage(int index) const;
 
     void SetHeaderItemOwnerDraw(int column);
+    // Marks the heading of the column the rows are sorted by (-1: none).
+    void SetSortedColumn(int column);
     // The area below the rows continues the stripes: the colour the next row would have.
     void UpdateStripeBackground();
     QColor background_color() const { return background_; }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/dialog_look.h"
 #include "ui/scheme_colors.h"
 
 namespace elm {
@@ -68,13 +69,7 @@ int CTarnProp::PageCount() const { return tabs_->count(); }
 void CTarnProp::OnInitDialog() {
     if (color_scheme != nullptr) {
         const CColorScheme& s = *color_scheme;
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, SchemeColor(s, CColorScheme::ScreenBackground));
-        pal.setColor(QPalette::WindowText, SchemeColor(s, CColorScheme::ScreenText));
-        pal.setColor(QPalette::Base, SchemeColor(s, CColorScheme::ButtonBackground));
-        pal.setColor(QPalette::Text, SchemeColor(s, CColorScheme::ScreenText));
-        setPalette(pal);
-        setAutoFillBackground(true);
+        ApplyDialogColors(*this, color_scheme);
         tab_bar_->background = SchemeColor(s, CColorScheme::ScreenBackground);
         tab_bar_->frame = SchemeColor(s, CColorScheme::InactiveText);
         tab_bar_->text = SchemeColor(s, CColorScheme::ScreenText);

@@ -30,6 +30,7 @@
 #include "files/settings_file.h"
 #include "season/year_stages.h"
 #include "shell/command_table.h"
+#include "support/button_ink.h"
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
 #include "support/main_window_shell.h"
@@ -108,6 +109,10 @@ TEST(GradesScreen, CaptionPictureAndOnlyContinueCloses) {
     EXPECT_EQ(painted.copy(269, 66, 5, 15), digits.copy(21, 35, 5, 15));     // the 1 of 100
     EXPECT_EQ(painted.copy(287, 96, 11, 15), digits.copy(108, 95, 11, 15));  // the lone 7
     SaveArtifact(dlg.grab().toImage(), "grades_dialog.png");
+    // Continue to Next Season keeps its caption clear of the button's edges.
+    const test::CaptionRoom room = test::CaptionRoomOf(*dlg.continue_button());
+    EXPECT_GE(room.left, 2 + 4 + 3);
+    EXPECT_GE(room.right, 2 + 4 + 3);
 
     dlg.reject();  // Escape or the title bar
     Settle();
@@ -121,20 +126,40 @@ TEST(GradesScreen, CaptionPictureAndOnlyContinueCloses) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
-// Enter goes on to the next season, wherever the keyboard focus is in the dialog.
-TEST(GradesScreen, EnterContinues) {
+// Enter presses the button that has the keys: on Continue it goes on to the next season, on
+// Export Draft it opens the export; with the keys on neither it goes on, as the dialog's OK.
+TEST(GradesScreen, EnterPressesTheButtonWithTheKeys) {
     const CColorScheme scheme = GameScheme();
     QTemporaryDir install;
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         CGradesDlg dlg(kSomeGrades, 2005, &scheme, install.path().toStdString());
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        bool export_shown = false;
+        test::WhenOpen<CExportDraftDlg>([&export_shown](CExportDraftDlg& exp) {
+            export_shown = true;
+            exp.cancel_button()->click();
+        });
         dlg.export_button()->setFocus();
         QTest::keyClick(dlg.export_button(), enter);
         Settle();
+        EXPECT_TRUE(export_shown);
+        EXPECT_TRUE(dlg.isVisible()) << "the export is not the next season";
+        dlg.continue_button()->setFocus();
+        QTest::keyClick(dlg.continue_button(), enter);
+        Settle();
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(dlg.request().version, 0) << "Enter does not start an export";
+        EXPECT_EQ(dlg.request().version, 0);
+
+        CGradesDlg other(kSomeGrades, 2005, &scheme, install.path().toStdString());
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        other.picture_frame()->setFocus();
+        QTest::keyClick(&other, enter);
+        Settle();
+        EXPECT_FALSE(other.isVisible());
+        EXPECT_EQ(other.result(), QDialog::Accepted);
     }
 }
 

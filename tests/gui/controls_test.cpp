@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "support/button_ink.h"
 #include "ui/artwork.h"
 #include "ui/qt_print_device.h"
 #include "ui/scheme_colors.h"
@@ -280,6 +281,23 @@ TEST(TarnButton, DisabledCaptionIsDrawnInTheInactiveColour) {
     b.setEnabled(false);
     EXPECT_FALSE(
         PixelsOf(GrabButton(b), QRect(0, 0, 80, 24), [&](QColor c) { return c == disabled; }).isEmpty());
+}
+
+// A caption button laid out at its own size keeps its caption clear of the bevel and of the
+// focus frame four pixels inside it, long captions included.
+TEST(TarnButton, CaptionsKeepClearOfTheirEdges) {
+    for (const char* caption :
+         {"OK", "Starting Lineup", "&Continue to Next Season", "Simulate Entire Year"}) {
+        CTarnBtn b(QString::fromLatin1(caption));
+        b.SubclassWithColors(QColor(255, 255, 207), QColor(0, 0, 159), QColor(159, 223, 223), 2);
+        b.resize(b.sizeHint());
+        b.show();
+        const test::CaptionRoom room = test::CaptionRoomOf(b);
+        EXPECT_GE(room.left, 2 + 4 + 3) << caption;
+        EXPECT_GE(room.right, 2 + 4 + 3) << caption;
+        EXPECT_GE(b.minimumSizeHint().width(), b.sizeHint().width())
+            << caption << ": a layout may squeeze it";
+    }
 }
 
 TEST(TarnButton, Bevels) {

@@ -14,11 +14,13 @@
 #include <string>
 #include <utility>
 
+#include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "career/dialogs/coach_list_dlgs.h"
 #include "career/dialogs/hall_of_fame_dlgs.h"
 #include "career/dialogs/staff_dlgs.h"
 #include "career/dialogs/your_record_dlg.h"
+#include "engine/mail_types.h"
 #include "files/saved_game.h"
 #include "platform/progress.h"
 #include "records/dialogs/team_history_dlgs.h"
@@ -34,6 +36,7 @@
 #include "support/long_names.h"
 #include "support/main_window_shell.h"
 #include "support/readable_list.h"
+#include "ui/electronic_mail_window.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -257,6 +260,30 @@ TEST_F(LongNamesLeague, RecruitingListsShowTheirNamesWhole) {
         d.accept();
     });
     EXPECT_TRUE(page_seen);
+}
+
+// Job offers from the schools with the widest names: the e-mail window's subjects never make
+// its rows scroll sideways. At the window's least width a subject is cut with "..."; given the
+// room, every subject shows whole.
+TEST_F(LongNamesLeague, TheMailWindowNeverScrollsSideways) {
+    ASSERT_NO_FATAL_FAILURE(Cli("new --first Ann --last Lee"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    frame().show();
+    for (int school = 1; school <= 8; ++school) shell.view().engine().AddMail(kMailJobOffer, 0, 0, school, 0);
+    CElectronicMailWindow& mail = *frame().screens().mail_window();
+    mail.RefreshMessages();
+    mail.show();
+    CTarnList& list = *mail.list();
+    for (const int width : {mail.minimumSizeHint().width(), mail.minimumSizeHint().width() + 60, 900}) {
+        mail.resize(width, mail.height());
+        QTest::qWait(30);
+        list.grab();
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << "at " << width << " px";
+        int columns = 0;
+        for (int c = 0; c < list.list_model().columnCount(); ++c) columns += list.columnWidth(c);
+        EXPECT_LE(columns, list.viewport()->width()) << "at " << width << " px";
+    }
+    ExpectReadable(mail, list, "E-mail window, widened");
 }
 
 }  // namespace

@@ -129,6 +129,17 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
         EXPECT_TRUE(elite_listed);
         while (d.button(CWeekDlg::kPreviousWeek)->isEnabled()) d.OnPreviousWeek();
         EXPECT_EQ(d.list()->GetItemCount(), games);
+        // Enter presses the button that has the keys, as Space does.
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            CTarnBtn* next = d.button(CWeekDlg::kNextWeek);
+            next->setFocus();
+            QTest::keyClick(next, enter);
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("2004 Season, Week 2"));
+            CTarnBtn* previous = d.button(CWeekDlg::kPreviousWeek);
+            previous->setFocus();
+            QTest::keyClick(previous, enter);
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("2004 Season, Week 1"));
+        }
 
         d.resize(760, 560);
         QDir().mkpath(QStringLiteral("artifacts"));
@@ -188,6 +199,9 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
         d.OnSimulateEntireYear();
         EXPECT_TRUE(ballot_shown);
         EXPECT_EQ(header[CLeagueHeader::Week], 21);
+        // The status bar followed the run while the screen is still up.
+        EXPECT_TRUE(frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2004, Week: 21")))
+            << frame.stage_pane()->text().toStdString();
         EXPECT_FALSE(d.button(CWeekDlg::kSimulateYear)->isEnabled());
     });
     EXPECT_EQ(header[CLeagueHeader::Stage], EndSeason);
@@ -231,6 +245,12 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
     EXPECT_EQ(conference.results()->GetItemText(0, 0), QStringLiteral("Welcome to the 2005 season"));
     EXPECT_FALSE(Enabled(frame, cmd::kEndSeason));
     EXPECT_TRUE(Enabled(frame, cmd::kBeginScheduling));
+    // Out of the season's stages the week screen shows week 1 unplayed, but recruiting waits
+    // for the season, as the command line's recruit command does.
+    OnWeekScreen(frame, [](CWeekDlg& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("2005 Season, Week 1"));
+        EXPECT_FALSE(d.button(CWeekDlg::kRecruitPlayers)->isEnabled());
+    });
 
     // Coach hiring as a later season opens it: Begin Staff Hiring moves on to staff hiring.
     header[CLeagueHeader::Stage] = CoachHiring;
@@ -268,12 +288,19 @@ TEST(ProgressScreens, ASeasonThroughTheWindowFromTheFirstWeekToTheNextPreSeason)
                 EXPECT_TRUE(d.button(CSchedulingDlg::kSubmitRequest)->isEnabled());
                 d.OnSubmitRequest();
                 EXPECT_EQ(d.windowTitle(), QStringLiteral("Scheduling for 2005 season, stage 2"));
+                EXPECT_TRUE(
+                    frame.stage_pane()->text().startsWith(QStringLiteral("Year: 2005, Scheduling: 2")))
+                    << frame.stage_pane()->text().toStdString();
                 EXPECT_TRUE(d.notes()->text().contains(QStringLiteral(" your offer.")))
                     << d.notes()->text().toStdString();
             }
             EXPECT_FALSE(d.button(CSchedulingDlg::kPeek)->isVisible());
             d.OnSkipRemainingStages();
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Scheduling for 2005 season complete"));
+            // The status bar follows the stages while the screen is up.
+            EXPECT_EQ(frame.stage_pane()->text(), shell.view().StatusPaneText());
+            EXPECT_TRUE(frame.stage_pane()->text().contains(
+                QStringLiteral("Scheduling: %1").arg(header[CLeagueHeader::SchedulingStage])));
             EXPECT_FALSE(d.button(CSchedulingDlg::kSkipStage)->isEnabled());
             d.accept();
         },

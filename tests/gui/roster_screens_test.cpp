@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,35 @@ TEST_F(NewGameWindow, RosterViewsKeepTheSortColumnWithinTheView) {
         roster.accept();
     });
     shell.frame->RunCommand(cmd::kTeamRoster);
+}
+
+// Every Alt key of the roster reaches one button in every view, and Alt+A shows the Attitude
+// Advisory, as a player pressing it expects.
+TEST_F(NewGameWindow, RosterAltKeysEachPressOneButton) {
+    bool seen = false;
+    test::WhenOpen<CRosterDlg>([&](CRosterDlg& roster) {
+        seen = true;
+        for (int view = 0; view < RosterView::kViews; ++view) {
+            roster.OnView(view);
+            QApplication::processEvents();
+            std::map<QString, QStringList> keys;
+            for (QAbstractButton* b : roster.findChildren<QAbstractButton*>()) {
+                const QKeySequence key = QKeySequence::mnemonic(b->text());
+                if (b->isVisible() && !key.isEmpty()) keys[key.toString()] << b->text();
+            }
+            for (const auto& [key, buttons] : keys)
+                EXPECT_EQ(buttons.size(), 1) << "view " << view << ": " << key.toStdString() << " on "
+                                             << buttons.join(QStringLiteral(", ")).toStdString();
+        }
+        roster.OnView(RosterView::kStandard);
+        roster.activateWindow();
+        QTest::keyClick(&roster, Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(300);  // a button's key shows it pressed a moment before it acts
+        EXPECT_EQ(roster.view(), RosterView::kAttitudeAdvisory);
+        roster.accept();
+    });
+    shell.frame->RunCommand(cmd::kTeamRoster);
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(NewGameWindow, RosterStrengthRunsFromZeroToHundred) {

@@ -41,6 +41,7 @@
 #include "platform/paths.h"
 #include "shell/command_table.h"
 #include "shell/new_game_start.h"
+#include "support/button_ink.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
 #include "ui/begin_new_game_dlg.h"
@@ -484,6 +485,25 @@ TEST(BeginNewGameScreen, TabShowsWhichButtonHasTheKeys) {
     EXPECT_GE(lamps, 4);
     QDir().mkpath(QStringLiteral("artifacts"));
     dialog.grab().save(QStringLiteral("artifacts/begin_new_game_focus.png"));
+}
+
+// The difficulty buttons, "Starting Lineup" among them, keep their captions clear of their edges
+// as the dialog lays them out.
+TEST(BeginNewGameScreen, DifficultyCaptionsKeepClearOfTheirEdges) {
+    Shell shell;
+    const NewGameOffer offer = ReadNewGameOffer(shell.view().startup());
+    CBeginNewGameDlg dialog(ModelFor(shell, offer, 0), offer.state_names, shell.view().color_scheme());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    int buttons = 0;
+    for (CTarnBtn* b : dialog.findChildren<CTarnBtn*>()) {
+        if (!b->objectName().startsWith(QStringLiteral("difficulty_"))) continue;
+        ++buttons;
+        const test::CaptionRoom room = test::CaptionRoomOf(*b);
+        EXPECT_GE(room.left, 2 + 4 + 3) << b->text().toStdString();
+        EXPECT_GE(room.right, 2 + 4 + 3) << b->text().toStdString();
+    }
+    EXPECT_EQ(buttons, 5);
 }
 
 // Enter in Begin New Game presses OK, but only once OK is enabled (a name typed).

@@ -138,6 +138,38 @@ TEST(TeamStatsWindow, DoubleClickAfterASortOpensTheRowsSchoolAndTotalsOpenNothin
     EXPECT_EQ(opened.schools, (std::vector<int>{2, 3}));
 }
 
+// Whether the heading of `column` shows the sort bar: its bottom rows, below the text, differ
+// from the heading's own colour.
+bool HeadingMarked(CTarnList& list, int column) {
+    QApplication::processEvents();
+    CTarnHeader& header = *list.header_control();
+    const QImage shot = header.viewport()->grab().toImage();
+    const int left = header.sectionViewportPosition(column);
+    const int y = shot.height() - 2;
+    int marked = 0;
+    for (int x = left + 3; x < left + header.sectionSize(column) - 3; ++x)
+        if (QColor(shot.pixel(x, y)) != header.background_color) ++marked;
+    return marked > header.sectionSize(column) / 2;
+}
+
+// A click on a heading sorts by its column, and the heading shows it: only that one.
+TEST(TeamStatsWindow, TheSortedColumnsHeadingIsMarked) {
+    const League lg = StatisticsLeague();
+    CColorScheme scheme;
+    scheme.colors = kColorPresetTable[0].colors;
+    CTeamStatsDlg dlg(lg, kSchools, kConferenceNames, &scheme);
+    dlg.show();
+    CTarnList& list = *dlg.list();
+    const int first = dlg.rules().sort_column();
+    EXPECT_TRUE(HeadingMarked(list, first));
+    for (const int column : {1, 2}) {
+        ClickHeading(list, column);
+        ASSERT_EQ(dlg.rules().sort_column(), column);
+        for (int c = 0; c < list.list_model().columnCount(); ++c)
+            EXPECT_EQ(HeadingMarked(list, c), c == column) << "sorted by " << column << ", heading " << c;
+    }
+}
+
 // Runs `command` from the main window; once its screen `Dlg` is up, notes whether `ranked` holds
 // and whether a double-click on its first row opens the schedule viewer on that row's school.
 template <typename Dlg>

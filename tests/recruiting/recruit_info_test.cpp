@@ -220,6 +220,7 @@ TEST(RecruitInfoAdditional, EmphasisChoicesAndTies) {
         EXPECT_EQ(rows[6].label, c.label) << c.A << " " << c.P << " " << c.D;
         EXPECT_EQ(rows[6].value, c.first) << c.A << " " << c.P << " " << c.D;
         EXPECT_EQ(rows[7].value, c.second) << c.A << " " << c.P << " " << c.D;
+        EXPECT_EQ(rows[7].label, "Second Emphasis");
         EXPECT_EQ(rows[7].icon, 20);
     }
 }

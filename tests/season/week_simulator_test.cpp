@@ -108,6 +108,49 @@ TEST_F(WeekGameTest, PastAndFutureWeeksCannotBeSimulated) {
     EXPECT_TRUE(b.previous);
 }
 
+// Recruit Players opens the board by the rule the command line's recruit command keeps: in the
+// season's stages, on the current week before its first game and once the games are over; never
+// from coach hiring to the end of scheduling, though the week then shows week 1 unplayed.
+TEST(WeekRecruitButton, FollowsTheBoardsOneRule) {
+    struct Case {
+        const char* what;
+        int stage;
+        int week;
+        bool game_played;
+        bool shown_next;  // the screen moved on to the week after the current one
+        bool open;
+    };
+    const Case cases[] = {
+        {"season begins", SeasonBegins, 1, false, false, true},
+        {"week 1 before its games", RegularSeason, 1, false, false, true},
+        {"week 1 begun", RegularSeason, 1, true, false, false},
+        {"another week shown", RegularSeason, 1, false, true, false},
+        {"games over", RegularSeason, 21, false, false, true},
+        {"end season", EndSeason, 21, false, false, true},
+        {"coach hiring", CoachHiring, 1, false, false, false},
+        {"staff hiring", StaffHiring, 1, false, false, false},
+        {"scheduling", Scheduling, 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        test::WeekWorld w;
+        League& lg = w.world.league;
+        lg.header[CLeagueHeader::Stage] = c.stage;
+        lg.header[CLeagueHeader::Week] = c.week;
+        if (c.game_played) {
+            const Pairing p = FirstGameOf(lg, 0, c.week);
+            for (const int s : {p.visitor, p.home}) {
+                Entry(lg, s, c.week)[SE::Result] = SE::kWin;
+                Entry(lg, s, c.week)[SE::GameScore] = 120;
+            }
+        }
+        WeekSimulator& sim = w.Simulator();
+        sim.OnInitDialog();
+        if (c.shown_next) sim.OnNextWeek();
+        EXPECT_EQ(RecruitingBoardOpen(lg), c.open || c.shown_next) << c.what;
+        EXPECT_EQ(sim.buttons().recruit, c.open) << c.what;
+    }
+}
+
 TEST_F(WeekGameTest, SimSortKeepsTheOrderAndNameSortIgnoresCase) {
     WeekSimulator& sim = w.Simulator();
     sim.OnInitDialog();

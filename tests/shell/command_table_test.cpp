@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace elm {
@@ -159,14 +160,43 @@ TEST(CommandTable, IdsAreUniqueAndShortcutsMatchTheGame) {
     EXPECT_EQ(FindCommand(cmd::kTeamSummary)->ctrl_key, 'M');
 }
 
+struct PromptCase {
+    int id;
+    std::string_view text;
+    std::string_view prompt;
+    std::string_view tooltip;  // empty where the design gives none
+};
+
+// Every status-bar prompt and menu text the game's documents give, word for word.
+const PromptCase kPrompts[] = {
+    {cmd::kSimulateGames, "Simulate &Games...", "Have the computer simulate games", "Simulate Games"},
+    {cmd::kTeamRoster, "Team &Roster...", "View Team Rosters, Injury Reports and other information",
+     "Team Roster"},
+    {cmd::kOptions, "&Options...", "Set global game options", "Options"},
+    {cmd::kVegas, "Diversion in &Vegas...", "Take a break and visit Las Vegas", ""},
+    {cmd::kBeginStaffHiring, "Begin Staff &Hiring",
+     "Begin staff hiring, transfer student movement and ticket price setting phase of year", ""},
+    {cmd::kBeginScheduling, "Begin &Scheduling", "Begin the scheduling phase of the season", ""},
+    {cmd::kScheduleRequest, "Schedule &Request", "Submit a request to play another team", ""},
+    {cmd::kEndSeason, "&End Season...", "End the current season", ""},
+    {cmd::kCoachingOpportunities, "&New Coaching Opportunities...",
+     "View and accept new coaching opportunities", ""},
+    {cmd::kViewEmail, "&Email Window", "View or hide the Email window", ""},
+    {cmd::kChampions, "&Tarnwick Champions...", "View winners of the Tarnwick National Championship", ""},
+    {cmd::kIndividualStats, "&Individual Statistics...", "View individual statistics", ""},
+    {cmd::kTeamVsTeam, "Team &vs Team...", "View each team's record against other teams", ""},
+};
+
 TEST(CommandTable, PromptsAndTooltipsOfTheGame) {
-    EXPECT_EQ(FindCommand(cmd::kSimulateGames)->prompt, "Have the computer simulate games");
-    EXPECT_EQ(FindCommand(cmd::kSimulateGames)->tooltip, "Simulate Games");
-    EXPECT_EQ(FindCommand(cmd::kTeamRoster)->prompt,
-              "View Team Rosters, Injury Reports and other information");
-    EXPECT_EQ(FindCommand(cmd::kTeamRoster)->tooltip, "Team Roster");
-    EXPECT_EQ(FindCommand(cmd::kOptions)->prompt, "Set global game options");
-    EXPECT_EQ(FindCommand(cmd::kOptions)->tooltip, "Options");
+    for (const PromptCase& c : kPrompts) {
+        const CommandInfo* info = FindCommand(c.id);
+        ASSERT_NE(info, nullptr) << c.id;
+        EXPECT_EQ(info->text, c.text) << c.id;
+        EXPECT_EQ(info->prompt, c.prompt) << c.id;
+        if (!c.tooltip.empty()) {
+            EXPECT_EQ(info->tooltip, c.tooltip) << c.id;
+        }
+    }
     for (const int id : ToolbarOrder()) {
         if (id == cmd::kSeparator) continue;
         EXPECT_FALSE(FindCommand(id)->tooltip.empty()) << id;

@@ -11,13 +11,18 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "shell/list_rules.h"
+#include "shell/readable_colors.h"
+#include "ui/scheme_colors.h"
 #include "ui/tarn_list.h"
 
 namespace elm::test {
@@ -60,6 +65,56 @@ inline void ExpectReadable(QWidget& window, CTarnList& list, const std::string& 
                       << list.GetItemText(row, column).toStdString() << "\" is cut ("
                       << list.columnWidth(column) << " px)";
     }
+}
+
+// The ink of one painted cell: its row colour (the colour most of its pixels have) and the
+// pixel that stands out most from it. A text drawn in a colour that reads leaves some pixels of
+// that very colour (the strokes the font covers whole); a faint text leaves none that read.
+struct CellInk {
+    QColor row;
+    double contrast = 1.0;
+};
+inline CellInk InkOf(const QImage& shot, const QRect& cell) {
+    std::map<QRgb, int> counts;
+    const QRect inside = cell.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[shot.pixel(x, y)];
+    CellInk ink;
+    if (counts.empty()) return ink;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    ink.row = QColor(most->first);
+    for (const auto& [pixel, count] : counts)
+        ink.contrast = std::max(ink.contrast, ContrastRatio(ToColorRef(ink.row), ToColorRef(QColor(pixel))));
+    return ink;
+}
+
+// Grabs the list and expects the text of every cell with text among its first `rows` rows (the
+// selected row among them) to stand out from its row by the readable contrast. Cells of picture
+// kinds and first columns with an icon are left out: their pictures are not text.
+inline void ExpectTextReadsOnItsRows(CTarnList& list, const std::string& what, int rows = 12) {
+    QApplication::processEvents();
+    const QImage shot = list.viewport()->grab().toImage();
+    ASSERT_FALSE(shot.isNull()) << what;
+    ASSERT_GT(list.GetItemCount(), 0) << what << ": the list is empty";
+    int checked = 0;
+    for (int row = 0; row < std::min(rows, list.GetItemCount()); ++row) {
+        for (int column = 0; column < list.list_model().columnCount(); ++column) {
+            const std::string text = list.GetItemText(row, column).toStdString();
+            const bool blank = SplitMarker(text).text.find_first_not_of(' ') == std::string_view::npos;
+            if (list.isColumnHidden(column) || blank) continue;
+            if (column == 0 ? list.list_model().row(row).image >= 0 : list.KindOf(column) != 0) continue;
+            const QRect cell = list.visualRect(list.list_model().index(row, column));
+            if (cell.width() < 8 || !shot.rect().intersects(cell)) continue;
+            const CellInk ink = InkOf(shot, cell);
+            ++checked;
+            EXPECT_GE(ink.contrast, kReadableContrast)
+                << what << ": row " << row << " column " << column << " \""
+                << list.GetItemText(row, column).toStdString() << "\" on " << ink.row.name().toStdString()
+                << (list.RowHighlighted(row) ? " (selected)" : "");
+        }
+    }
+    EXPECT_GT(checked, 0) << what << ": no text cell to look at";
 }
 
 }  // namespace elm::test

@@ -200,6 +200,7 @@ void CIndividualStatsDlg::FillList() {
     c = kIndStatFixedColumns;
     for (const indstat::Column& col : cat.columns) list_->SetColumnShare(c++, col.share, cat.whole, true);
     for (int k = 0; k < c; ++k) list_->SetHeaderItemOwnerDraw(k);
+    list_->SetSortedColumn(rules_.sort_column());
     InsertListRows(*list_, rows_);
     list_->UpdateStripeBackground();
 }

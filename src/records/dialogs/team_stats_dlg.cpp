@@ -108,6 +108,7 @@ void CTeamStatsDlg::FillList() {
     list_->SetColumnShare(0, 130, 546, true);
     c = 1;
     for (const teamstat::Column& col : cat.columns) list_->SetColumnShare(c++, col.share, cat.whole, true);
+    list_->SetSortedColumn(rules_.sort_column());
     InsertListRows(*list_, rows_);
     list_->UpdateStripeBackground();
 }

@@ -153,6 +153,7 @@ void CSchedulingDlg::ShowView() {
     button(kSkipStage)->setEnabled(v.skip_enabled);
     button(kSkipRemainingStages)->setEnabled(v.skip_enabled);
     notes_->setText(Q(v.notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (on_league_moved) on_league_moved();
 }
 
 void CSchedulingDlg::SizeColumns() {
@@ -234,6 +235,7 @@ QtSchedulingScreen::QtSchedulingScreen(const League& league, const TeamNames& na
 void QtSchedulingScreen::Run(SchedulingPhase& phase) {
     CSchedulingDlg dialog(phase, league_, names_, prompt_, scheme_, parent_);
     dialog.on_view_schedule = on_view_schedule;
+    dialog.on_league_moved = on_league_moved;
     runner_(dialog);
 }
 

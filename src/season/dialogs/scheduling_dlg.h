@@ -40,6 +40,8 @@ public:
 
     // View Schedule: the schedule viewer on the chosen school.
     std::function<void(QWidget* parent, int school)> on_view_schedule;
+    // After each answer of the screen: the main window's status bar follows the stage.
+    std::function<void()> on_league_moved;
 
     CTarnList* list() const { return list_; }
     QComboBox* school_combo() const { return school_; }
@@ -92,6 +94,7 @@ public:
                        const CColorScheme& scheme, QWidget* parent, Runner runner = {});
     void Run(SchedulingPhase& phase) override;
     std::function<void(QWidget* parent, int school)> on_view_schedule;
+    std::function<void()> on_league_moved;
 
 private:
     const League& league_;

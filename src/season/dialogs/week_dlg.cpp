@@ -199,7 +199,7 @@ GameRunResult CWeekDlg::PlayWatchedOrNot(League& league, CLeagueEngine& engine, 
 void CWeekDlg::ShowWeekOfRun() {
     ShowRows();
     list_->repaint();
-    RefreshConference();
+    LeagueMoved();
 }
 
 void CWeekDlg::ShowRows() {
@@ -262,8 +262,8 @@ void CWeekDlg::resizeEvent(QResizeEvent* event) {
     SizeColumns();
 }
 
-void CWeekDlg::RefreshConference() {
-    if (on_refresh_conference) on_refresh_conference();
+void CWeekDlg::LeagueMoved() {
+    if (on_league_moved) on_league_moved();
 }
 
 void CWeekDlg::OnClickGame(int list_row) {
@@ -319,7 +319,7 @@ void CWeekDlg::AfterSimulate() {
     // The rows show the finished games with their results and the records they leave.
     week_.FillGameList();
     ShowRows();
-    RefreshConference();
+    LeagueMoved();
 }
 
 void CWeekDlg::OnSimulateEntireWeek() {

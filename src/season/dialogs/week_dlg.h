@@ -95,8 +95,9 @@ public:
     // Unset, every game is played unwatched.
     using GamePlayer = std::function<GameDayResult(League&, CLeagueEngine&, Prompt&, const GameDayInputs&)>;
     GamePlayer play_game_day;
-    // After each simulate command (and each week of a run): the conference window.
-    std::function<void()> on_refresh_conference;
+    // After each simulate command (and each week of a run): the conference window and the
+    // main window's status bar follow the league.
+    std::function<void()> on_league_moved;
     // Re&cruit Players; without a recruiting screen the button stays off.
     std::function<void(QWidget* parent)> on_recruit_players;
 
@@ -136,7 +137,7 @@ private:
     void ShowWeekOfRun();
     void ShowEnabling();
     void SizeColumns();
-    void RefreshConference();
+    void LeagueMoved();
     void AfterSimulate();
 
     const CColorScheme& scheme_;

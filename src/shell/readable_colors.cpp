@@ -1,0 +1,43 @@
+#include "shell/readable_colors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace elm {
+namespace {
+
+double Channel(int v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int Mix(int from, int to, int step, int steps) { return from + (to - from) * step / steps; }
+
+}  // namespace
+
+double Luminance(ColorRef c) {
+    return 0.2126 * Channel(RedOf(c)) + 0.7152 * Channel(GreenOf(c)) + 0.0722 * Channel(BlueOf(c));
+}
+
+double ContrastRatio(ColorRef a, ColorRef b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ColorRef ReadableOn(ColorRef back, ColorRef wanted) {
+    const ColorRef black = Rgb(0, 0, 0);
+    const ColorRef white = Rgb(255, 255, 255);
+    const int target = ContrastRatio(back, black) >= ContrastRatio(back, white) ? 0 : 255;
+    // Sixty-four steps keep the text's own hue as long as it still reads.
+    constexpr int kSteps = 64;
+    for (int step = 0; step <= kSteps; ++step) {
+        const ColorRef c =
+            Rgb(Mix(RedOf(wanted), target, step, kSteps), Mix(GreenOf(wanted), target, step, kSteps),
+                Mix(BlueOf(wanted), target, step, kSteps));
+        if (ContrastRatio(back, c) >= kReadableContrast) return c;
+    }
+    return target == 0 ? black : white;
+}
+
+}  // namespace elm

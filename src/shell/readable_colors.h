@@ -1,0 +1,24 @@
+#pragma once
+// Text a player can read on the colour it is drawn over. The schemes were chosen for their
+// screens, not for the lists drawn on them: a dark scheme's light screen text would vanish on
+// its pale list stripes. Every list text is therefore checked against its row and, where it
+// reads too faintly, taken towards black or white until it reads.
+
+#include "files/game_options.h"
+
+namespace elm {
+
+// The contrast a list text keeps against its row, at the least.
+inline constexpr double kReadableContrast = 4.5;
+
+// Relative luminance of a colour (0 black .. 1 white), by the usual sRGB weights.
+double Luminance(ColorRef c);
+// The contrast of two colours, 1 (the same) to 21 (black on white).
+double ContrastRatio(ColorRef a, ColorRef b);
+
+// `wanted` when it reads on `back`; otherwise `wanted` mixed towards black or white (whichever
+// reads better on `back`) just far enough to read. Black or white reads on any colour, so the
+// result always reaches kReadableContrast.
+ColorRef ReadableOn(ColorRef back, ColorRef wanted);
+
+}  // namespace elm
