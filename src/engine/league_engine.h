@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -306,7 +307,12 @@ public:
     static constexpr int kRaceLeads = 6;
     static constexpr int kRaceClinched = 11;
     using StandingsRow = std::array<int32_t, kStandingInts>;
-    std::array<StandingsRow, kMaxSchools> m_Standings{};
+    // The school's row as the last ComputeStandings left it.
+    const StandingsRow& standing(int school) const { return m_Standings[static_cast<std::size_t>(school)]; }
+    // The rows of the first `schools` schools.
+    std::span<const StandingsRow> standings(int schools) const {
+        return std::span<const StandingsRow>(m_Standings).first(static_cast<std::size_t>(schools));
+    }
 
     void ComputeStandings();
     // Places the group (school indexes, any size from 2) 1..k in StPlace.
@@ -343,11 +349,8 @@ public:
         PwOverallRank = 146,
     };
     static constexpr int kPowerRowInts = 146;
-    std::array<int32_t, (kMaxSchools + 1) * kPowerRowInts> m_PowerMatrix{};
-    // Int i (0..146) of school u's row; int 146 lies in the next row.
-    int32_t& power(int school, int i) {
-        return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
-    }
+    // Int i (0..146) of school u's row as the last ComputePowerRatings left it; int 146 lies in
+    // the next row.
     int32_t power(int school, int i) const {
         return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
     }
@@ -358,6 +361,13 @@ public:
     void SimulateRecruitGame(int recruit);
 
 private:
+    // Only the rules fill the two tables; tests plant crafted rankings through this.
+    friend struct RankingTablesForTests;
+    std::array<StandingsRow, kMaxSchools> m_Standings{};
+    std::array<int32_t, (kMaxSchools + 1) * kPowerRowInts> m_PowerMatrix{};
+    int32_t& power_cell(int school, int i) {
+        return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
+    }
     // What the last power table was computed from, and the table it gave: the table is a
     // function of these alone, so the same inputs over an untouched table skip the work.
     struct PowerTableCache {

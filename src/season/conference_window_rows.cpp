@@ -107,7 +107,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
         const int members = league.conference(conference)[ConferenceRecord::Members];
         std::vector<int> by_place(static_cast<std::size_t>(std::max(members, 0) + 1), -1);
         for (int s = 0; s < n; ++s) {
-            const auto& row = engine.m_Standings[static_cast<std::size_t>(s)];
+            const auto& row = engine.standing(s);
             const int place = row[LE::StPlace];
             if (row[LE::StConference] == conference && place >= 1 && place <= members)
                 by_place[static_cast<std::size_t>(place)] = s;
@@ -115,7 +115,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
         for (int p = 1; p <= members; ++p) {
             const int s = by_place[static_cast<std::size_t>(p)];
             if (s < 0) continue;  // a place no school holds
-            const auto& row = engine.m_Standings[static_cast<std::size_t>(s)];
+            const auto& row = engine.standing(s);
             ConferenceStandingRow r;
             r.school = s;
             r.icon = row[LE::StRaceMark];

@@ -11,6 +11,7 @@
 #include "engine/small_divisor.h"
 #include "files/record_codec.h"
 #include "ranking_league.h"
+#include "support/ranking_tables.h"
 
 namespace elm {
 namespace {
@@ -122,10 +123,11 @@ TEST(ComputePowerRatings, PlayedSeasonRanksTheUnbeatenFirstAndRepeatsExactly) {
     }
     EXPECT_GT(p.at(0, E::PwRating3), p.at(7, E::PwRating3));
 
-    const auto first = p.engine->m_PowerMatrix;
+    const auto first = RankingTablesForTests::PowerTable(*p.engine);
     EXPECT_EQ(p.rng.calls(), 0);
     p.engine->ComputePowerRatings();
-    EXPECT_TRUE(first == p.engine->m_PowerMatrix) << "a second call gives the identical table";
+    EXPECT_TRUE(first == RankingTablesForTests::PowerTable(*p.engine))
+        << "a second call gives the identical table";
 }
 
 TEST(ComputePowerRatings, OnlyCompletedWeeksCount) {

@@ -16,7 +16,7 @@ struct Standings {
     ScriptedPrompt prompt;
     CLeagueEngine engine{nullptr, rng, prompt};
     explicit Standings(int schools) : lg(MakeRankingLeague(schools)) { engine.Bind(&lg); }
-    const E::StandingsRow& row(int s) const { return engine.m_Standings[static_cast<std::size_t>(s)]; }
+    const E::StandingsRow& row(int s) const { return engine.standing(s); }
     void Conference(int s, int c) { lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] = c; }
 };
 
