@@ -56,7 +56,8 @@ void CFootball::OpenGame(std::unique_ptr<League> league) {
 void CFootball::StateChanged() {
     ViewState& v = startup_.state;
     v.game_open = league_ != nullptr;
-    engine_.Bind(league_.get());
+    // A league taken over, loaded or closed gets rules of its own, on the same stream of draws.
+    if (engine_.league() != league_.get()) engine_ = CLeagueEngine(league_.get(), engine_.rng(), engine_.prompt());
     v.background = v.game_open ? 1 : 0;
     if (v.background != shown_background_) {
         RebuildBackground();

@@ -40,7 +40,6 @@ public:
                     .settings = &view_.settings(),
                     .data_folder = view_.folders().install,
                     .school_names = &names_} {
-        view_.engine().Bind(view_.league());
         services_.people_names = &people_;
         services_.game_number = view_.names().game_number;
         services_.draft_names = DraftNames(view_.name_libraries());
@@ -125,7 +124,6 @@ void RunSimulateGames(CMainFrame& frame) {
     }
     memory.scoreboard = dialog.scoreboard() ? 1 : 0;
     memory.game_speed = dialog.game_speed();
-    view.engine().Bind(league);
     FinishSimulateGames(*league, view.engine(), dialog.week().game_played());
     StageChanged(frame);
 }

@@ -28,7 +28,10 @@ public:
     const RunFolders& folders() const { return folders_; }
     StartupResult& startup() { return startup_; }
     const NameLibraries& name_libraries() const { return startup_.name_libraries; }
+    // Draws and file output that belong to no league: the new-game offer, the settings, saves.
     CLeagueEngine& engine() { return engine_; }
+    // The rules for a league of this run, on the game's one stream of draws.
+    CLeagueEngine EngineFor(League& league) { return CLeagueEngine(&league, engine_.rng(), prompt_); }
     Prompt& prompt() { return prompt_; }
     Progress& progress() { return progress_; }
     const Clock& clock() const { return clock_; }

@@ -34,11 +34,9 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
                      "another school\n");
         return 1;
     }
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     PrintingPrompt prompt(yes);
     const TransferOutcome out = InduceTransfer::OnInduceTransfer(*league, engine, player, prompt);
-    engine.Bind(nullptr);
     if (out.violation_points > 0) std::printf("violation points\t+%d\n", out.violation_points);
     if (out.transferred)
         std::printf("transferred\t%d\tfrom\t%d\tto\t%d\n", league->player(player)[PlayerRecord::Id], school,

@@ -115,8 +115,7 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "elmsworth-cli: Manage Player is only for players of the user's school\n");
         return 1;
     }
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     PrintingPrompt prompt(true);
     PlayerManagement manage(*league, engine, player);
     const ManageControls controls = manage.Controls();
@@ -150,7 +149,6 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
             manage.OnOK(prompt);
         }
     }
-    engine.Bind(nullptr);
     if (!allowed) {
         std::fprintf(stderr, "elmsworth-cli: Manage Player refuses '%s': %s\n", action.c_str(),
                      WhyNot(*league, manage, action, number).c_str());

@@ -162,8 +162,7 @@ int RunOptions(const CliContext& context, const CliArgs& args) {
     }
     CColorScheme scheme = StartColorScheme();
     StoreOptions(values, settings.options, settings.custom_colors, scheme, &league->header);
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     const auto saved =
         SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
     if (!saved.game_written || !saved.record_book_written) return 1;

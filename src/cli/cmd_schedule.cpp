@@ -166,8 +166,8 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     CliSchedulingScreen screen(*league, *request, names);
     if (request->kind == Request::Kind::Show) {
         // Looking changes nothing: the dialog is opened and closed without its closing steps.
-        game.engine().Bind(league.get());
-        SchedulingPhase phase(*league, game.engine(), game.prompt(), names);
+        CLeagueEngine engine = game.EngineFor(*league);
+        SchedulingPhase phase(*league, engine, game.prompt(), names);
         screen.Run(phase);
         return 0;
     }

@@ -401,8 +401,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         if (stopped_on_error && !stopped.after_steps) return EndStopped(stopped, options->save);
     }
 
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     if (setup.game_log_counter != settings.game_log_counter ||
         setup.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = setup.game_log_counter;

@@ -38,13 +38,15 @@ namespace elm {
 
 class CLeagueEngine {
 public:
-    // Every draw comes from `rng` and every message goes to `prompt`; there is no process-wide
-    // fallback, so two engines share a stream only when they are handed the same generator.
+    // The engine works on `league` for its whole life; one made with none only draws and
+    // writes files. Every draw comes from `rng` and every message goes to `prompt`; there is no
+    // process-wide fallback, so two engines share a stream only when they are handed the same
+    // generator: an engine for another league is made on this one's rng() and prompt().
     CLeagueEngine(League* league, RandomSource& rng, Prompt& prompt);
 
-    void Bind(League* league) { league_ = league; }
     League* league() const { return league_; }
     RandomSource& rng() const { return *rng_; }
+    Prompt& prompt() const { return *prompt_; }
     void SetRandom(RandomSource& rng) {
         rng_ = &rng;
         lcg_ = dynamic_cast<LcgRandom*>(&rng);

@@ -70,7 +70,7 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt&
 
 void CElectronicMailWindow::SetGame(League* league, NameSource names) {
     league_ = league;
-    engine_.Bind(league);
+    engine_ = CLeagueEngine(league, engine_.rng(), engine_.prompt());
     names_ = std::move(names);
 }
 

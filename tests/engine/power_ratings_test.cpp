@@ -24,8 +24,8 @@ struct Power {
     League lg;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(nullptr, rng, prompt);
-    explicit Power(int schools) : lg(MakeRankingLeague(schools)) { engine->Bind(&lg); }
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+    explicit Power(int schools) : lg(MakeRankingLeague(schools)) {}
     int at(int s, int i) const { return engine->power(s, i); }
 };
 

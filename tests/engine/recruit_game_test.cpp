@@ -14,7 +14,7 @@ struct RecruitGame {
     League lg;
     LcgRandom rng{2024};
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{&lg, rng, prompt};
     RecruitGame(int position, int input, int level = 50, int value = 180) {
         lg.high_schools.resize(1);
         lg.high_schools[0][HighSchoolRecord::PlayingLevel] = level;
@@ -24,7 +24,6 @@ struct RecruitGame {
         r[R::Position] = position;
         r[R::PlayingTimeInput] = input;
         r[R::ValueBase] = value;
-        engine.Bind(&lg);
     }
     R& recruit() { return lg.recruits[0]; }
     int stat(R::Field f) { return recruit()[f]; }

@@ -65,7 +65,7 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
                   screens ? choices.options.words[i] : before.options.words[i])
             << "word " << w;
     }
-    EXPECT_EQ(engine.league(), &league);
+    EXPECT_EQ(engine.league(), nullptr) << "the new league gets rules of its own";
     EXPECT_EQ(league.header[CLeagueHeader::Difficulty], 2);
     EXPECT_EQ(league.header[CLeagueHeader::Year], 2004);
 

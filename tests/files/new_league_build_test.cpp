@@ -24,7 +24,6 @@ struct Built {
         : choices(std::move(c)), rng(seed) {
         fixed = MakeFixed();
         files = MakeFiles(fixed);
-        engine.Bind(&league);
         BuildNewLeague(choices, files, fixed, engine, names, progress);
     }
     static NewGameChoices DefaultChoices() {
@@ -40,7 +39,7 @@ struct Built {
     League league;
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{&league, rng, prompt};
     CountingNameSource names;
     RecordingProgress progress;
 };
