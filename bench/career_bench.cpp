@@ -62,7 +62,7 @@ CareerBenchWorld& Bench() {
 void BM_MakeJobOffers(benchmark::State& state) {
     auto& w = Bench().world;
     League lg = w.league;
-    elm::CLeagueEngine engine(&lg, w.engine.rng(), w.engine.prompt());
+    elm::CLeagueEngine engine(&lg, w.engine.rng());
     for (auto _ : state) {
         elm::MakeJobOffers(lg, engine);
         benchmark::DoNotOptimize(lg.job_offers.cells.data());
@@ -76,7 +76,7 @@ BENCHMARK(BM_MakeJobOffers)->Unit(benchmark::kMillisecond);
 void BM_CarouselHiringAndTransfers(benchmark::State& state) {
     auto& w = Bench().world;
     League lg;
-    elm::CLeagueEngine engine(&lg, w.engine.rng(), w.engine.prompt());
+    elm::CLeagueEngine engine(&lg, w.engine.rng());
     for (auto _ : state) {
         state.PauseTiming();
         lg = w.league;  // the old copy goes while the clock is stopped
@@ -87,7 +87,7 @@ void BM_CarouselHiringAndTransfers(benchmark::State& state) {
         benchmark::DoNotOptimize(lg.staff_slots.data());
         state.PauseTiming();
         state.counters["mail"] = lg.header[elm::CLeagueHeader::MailCount];
-            state.ResumeTiming();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_CarouselHiringAndTransfers)->Unit(benchmark::kMillisecond);
@@ -96,7 +96,7 @@ void BM_AgeAndRetireStaff(benchmark::State& state) {
     auto& w = Bench().world;
     elm::CountingNameSource names;
     League lg;
-    elm::CLeagueEngine engine(&lg, w.engine.rng(), w.engine.prompt());
+    elm::CLeagueEngine engine(&lg, w.engine.rng());
     for (auto _ : state) {
         state.PauseTiming();
         lg = w.league;
@@ -104,7 +104,7 @@ void BM_AgeAndRetireStaff(benchmark::State& state) {
         elm::AgeAndRetireStaff(lg, engine, names);
         benchmark::DoNotOptimize(lg.scouts.data());
         state.PauseTiming();
-            state.ResumeTiming();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_AgeAndRetireStaff)->Unit(benchmark::kMillisecond);

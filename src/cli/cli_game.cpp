@@ -13,8 +13,9 @@ CliGame::CliGame(const CliContext& context)
     : folders_(ResolveRunFolders(context.home, context.data)),
       startup_(StartupLoader(folders_).Load()),
       clock_(*context.clock),
-      engine_(nullptr, *context.rng, prompt_),
-      commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, engine_, prompt_,
+      output_(prompt_),
+      engine_(nullptr, *context.rng),
+      commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, output_, prompt_,
                 progress_) {
     for (const std::string& notice : startup_.notices)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());

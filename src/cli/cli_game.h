@@ -10,6 +10,7 @@
 
 #include "cli/command.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
 #include "files/startup_loader.h"
@@ -28,10 +29,12 @@ public:
     const RunFolders& folders() const { return folders_; }
     StartupResult& startup() { return startup_; }
     const NameLibraries& name_libraries() const { return startup_.name_libraries; }
-    // Draws and file output that belong to no league: the new-game offer, the settings, saves.
+    // Draws that belong to no league: the new-game offer.
     CLeagueEngine& engine() { return engine_; }
+    // Every file the run writes goes through this, so a full disk is reported once.
+    CheckedOutput& output() { return output_; }
     // The rules for a league of this run, on the game's one stream of draws.
-    CLeagueEngine EngineFor(League& league) { return CLeagueEngine(&league, engine_.rng(), prompt_); }
+    CLeagueEngine EngineFor(League& league) { return CLeagueEngine(&league, engine_.rng()); }
     Prompt& prompt() { return prompt_; }
     Progress& progress() { return progress_; }
     const Clock& clock() const { return clock_; }
@@ -49,6 +52,7 @@ private:
     const Clock& clock_;
     StderrPrompt prompt_;
     TerminalProgress progress_;
+    CheckedOutput output_;
     CLeagueEngine engine_;
     SavedGameCommands commands_;
     int32_t game_log_count_ = 0;

@@ -337,8 +337,8 @@ int Run(const CliContext& context, const CliArgs& args) {
     if (coord_post >= 0 && before[TeamPlanRecord::PrimaryOffense] != after[TeamPlanRecord::PrimaryOffense])
         std::printf("offensive coordinator %d\tformation %d\tyears 1\n", coord_post,
                     after[TeamPlanRecord::PrimaryOffense]);
-    const auto saved =
-        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
+    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.output(), game.prompt(),
+                                    game.progress());
     return saved.game_written && saved.record_book_written ? 0 : 1;
 }
 

@@ -44,7 +44,7 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
     // Counting the scholarships writes only the user's recomputed count; save when a rule moved
     // a player or added points.
     if (!out.transferred && out.violation_points == 0) return 0;
-    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(),
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.output(),
                                       game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }

@@ -76,7 +76,7 @@ std::string WhyNot(const League& league, const PlayerManagement& manage, const s
 
 bool Save(CliGame& game, const League& league, const std::string& key) {
     const auto outcome =
-        SaveGameFile(league, game.folders().universe / key, game.engine(), game.prompt(), game.progress());
+        SaveGameFile(league, game.folders().universe / key, game.output(), game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written;
 }
 

@@ -162,11 +162,10 @@ int RunOptions(const CliContext& context, const CliArgs& args) {
     }
     CColorScheme scheme = StartColorScheme();
     StoreOptions(values, settings.options, settings.custom_colors, scheme, &league->header);
-    CLeagueEngine engine = game.EngineFor(*league);
-    const auto saved =
-        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
+    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.output(), game.prompt(),
+                                    game.progress());
     if (!saved.game_written || !saved.record_book_written) return 1;
-    if (!WriteSettingsFile(settings, game.commands().settings_path(), engine)) return 1;
+    if (!WriteSettingsFile(settings, game.commands().settings_path(), game.output())) return 1;
     PrintOptions(settings.options);
     return 0;
 }

@@ -134,7 +134,7 @@ int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, 
         after.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = after.game_log_counter;
         settings.box_score_counter = after.box_score_counter;
-        WriteSettingsFile(settings, game.commands().settings_path(), week.engine());
+        WriteSettingsFile(settings, game.commands().settings_path(), game.output());
     }
     // The visitor's schedule line of the week holds the score.
     const ScheduleEntry& e = league.schedule_entry(request.visitor, played_week);
@@ -144,7 +144,7 @@ int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, 
     std::printf("%s\n", FinalScoreLine(result, week_names.SchoolName(request.visitor),
                                        week_names.SchoolName(request.home))
                             .c_str());
-    const auto outcome = SaveGameFile(league, setup.base, week.engine(), game.prompt(), game.progress());
+    const auto outcome = SaveGameFile(league, setup.base, game.output(), game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
@@ -227,7 +227,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     if (request.box_score)
         WriteText(folder, kBoxScoreExtension, settings.box_score_counter, result.box_score,
                   kBoxScoreNotSaved);
-    if (!(settings == before)) WriteSettingsFile(settings, game.commands().settings_path(), engine);
+    if (!(settings == before)) WriteSettingsFile(settings, game.commands().settings_path(), game.output());
     std::printf("%s\n", FinalScoreLine(result, visitor, home).c_str());
     return 0;
 }

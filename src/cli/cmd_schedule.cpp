@@ -181,7 +181,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     }
     if (h[CLeagueHeader::Stage] == SeasonBegins)
         std::printf("%d\t%s\tPre-Season Processing\n", h[CLeagueHeader::Year], StageWord(SeasonBegins));
-    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.engine(), game.prompt(),
+    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.output(), game.prompt(),
                                     game.progress());
     return saved.game_written && saved.record_book_written ? 0 : 1;
 }

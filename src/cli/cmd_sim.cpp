@@ -209,7 +209,7 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const
     FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
     Settings& settings = game.startup().settings;
     if (TakeBackWeekCounters(week, setup, settings))
-        WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
+        WriteSettingsFile(settings, game.commands().settings_path(), game.output());
     return failure;
 }
 
@@ -366,7 +366,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     if (!options->logs)
         setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
     SetUpWeekCounters(setup, settings, game.game_log_count(), game.box_score_count(),
-                      game.commands().settings_path(), game.engine());
+                      game.commands().settings_path(), game.output());
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
 
@@ -401,18 +401,17 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         if (stopped_on_error && !stopped.after_steps) return EndStopped(stopped, options->save);
     }
 
-    CLeagueEngine engine = game.EngineFor(*league);
     if (setup.game_log_counter != settings.game_log_counter ||
         setup.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = setup.game_log_counter;
         settings.box_score_counter = setup.box_score_counter;
-        WriteSettingsFile(settings, game.commands().settings_path(), engine);
+        WriteSettingsFile(settings, game.commands().settings_path(), game.output());
     }
     header.option(GameOptions::PresidentHiresStaff) = own_staff_option;
     bool saved = true;
     // A league half-way through a step that could not be taken back is never saved.
     if (options->save && !(stopped_on_error && !stopped.put_back)) {
-        const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
+        const auto outcome = SaveGameFile(*league, setup.base, game.output(), game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
     }
     if (stopped_on_error) return EndStopped(stopped, options->save);

@@ -40,7 +40,7 @@ std::optional<RankedLeague> LoadRanked(CliGame& game, const std::string& key) {
     if (!ranked.league) return std::nullopt;
     const UniverseNames& universe = game.startup().universe;
     ranked.schools = SchoolNameTable(*ranked.league, universe.schools, universe.cities);
-    ranked.engine = std::make_unique<CLeagueEngine>(ranked.league.get(), game.engine().rng(), game.prompt());
+    ranked.engine = std::make_unique<CLeagueEngine>(ranked.league.get(), game.engine().rng());
     ranked.engine->ComputeStandings();
     ranked.engine->ComputePowerRatings();
     return ranked;
@@ -138,8 +138,8 @@ int RunPower(const CliContext& context, const CliArgs& args) {
     auto ranked = LoadRanked(game, args[0]);
     if (!ranked) return 1;
     const League& league = *ranked->league;
-    PowerRatingsView view(league, PowerRatingRows(*ranked->engine, league.num_schools()), ranked->schools.names,
-                          game.startup().universe.conferences.abbrevs);
+    PowerRatingsView view(league, PowerRatingRows(*ranked->engine, league.num_schools()),
+                          ranked->schools.names, game.startup().universe.conferences.abbrevs);
     view.SetMode(mode);
     PrintReportLines(view.PrintLines());
     return 0;

@@ -90,7 +90,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
                            const TeamNames& school_names, const OffSeasonOptions& run_options)
     : game_(game),
       league_(league),
-      engine_(&league, game.engine().rng(), game.prompt()),
+      engine_(&league, game.engine().rng()),
       school_names_(school_names),
       run_options_(run_options),
       grades_([this](const YearEndGrades& grades) {
@@ -119,7 +119,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     game.startup().names.current_base = game.commands().BaseOf(key);
     if (run_options_.save) services_.save_game = [&game](const League& l) { game.commands().SaveGame(&l); };
     services_.write_settings = [&game](const Settings& settings) {
-        WriteSettingsFile(settings, game.commands().settings_path(), game.engine());
+        WriteSettingsFile(settings, game.commands().settings_path(), game.output());
     };
 }
 

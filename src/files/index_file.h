@@ -17,6 +17,8 @@
 
 namespace elm {
 
+class CheckedOutput;
+
 struct IndexEntry {
     std::string number;       // eight characters as stored
     std::string description;  // up to 36 characters
@@ -72,6 +74,6 @@ std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const c
 // still matches its entries.
 enum class IndexAppend { Appended, CannotCreate, CannotOpen, WriteFailed };
 IndexAppend AppendIndexEntry(const std::filesystem::path& path, const char* tag, int32_t count,
-                             int32_t file_number, std::string_view description, CLeagueEngine& engine);
+                             int32_t file_number, std::string_view description, CheckedOutput& output);
 
 }  // namespace elm

@@ -22,7 +22,7 @@ void StartNewGame(const NewGameChoices& choices, StartupResult& startup, const R
         startup.settings.options.words[static_cast<std::size_t>(w)] =
             choices.options.words[static_cast<std::size_t>(w)];
     // The new league gets rules of its own, drawing on the same stream as the offer did.
-    CLeagueEngine rules(&league, engine.rng(), engine.prompt());
+    CLeagueEngine rules(&league, engine.rng());
     BuildNewLeague(choices, startup, folders.install, rules, progress);
     startup.game_schools = SchoolNameTable(league, startup.universe.schools, startup.universe.cities);
 

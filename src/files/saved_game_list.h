@@ -11,7 +11,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 class Clock;
 
 inline constexpr const char* kSavedGameListFileName = "zebrun.fff";
@@ -76,7 +76,7 @@ struct ListChange {
 // zeros), creating the list when there is none. Keys are not checked for duplicates. A list that
 // cannot be read, is not ours, is full or cannot be replaced gives "Unable to create game file".
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
-                             std::string_view description, CLeagueEngine& engine);
+                             std::string_view description, CheckedOutput& output);
 
 struct ListDelete : ListChange {
     bool list_now_empty = false;
@@ -84,7 +84,7 @@ struct ListDelete : ListChange {
 
 // Removes entry `index`: the later entries move down, the freed record after the last one is
 // zeroed, and the file keeps its length.
-ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine);
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CheckedOutput& output);
 
 // Finds the entry whose key equals `key`.
 std::optional<int> FindSavedGame(const std::vector<SavedGameEntry>& entries, std::string_view key);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/prompt.h"
 #include "platform/random.h"
 
 namespace elm {
@@ -95,8 +94,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
     const int user = h[CLeagueHeader::UserSchool];
     if (user < 0 || user >= n || !TablesHold(league, n)) return c;
     FirstOfTheLevel draws;
-    ScriptedPrompt prompt;
-    const auto engine_holder = std::make_unique<CLeagueEngine>(&league, draws, prompt);
+    const auto engine_holder = std::make_unique<CLeagueEngine>(&league, draws);
     CLeagueEngine& engine = *engine_holder;
     engine.ComputeStandings();
     const int conference = ConferenceOf(league, user);

@@ -28,7 +28,7 @@ TEST(TableSprites, CardsCloseUpAsAHandGrows) {
 TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CLeagueEngine engine(nullptr, rng);
     BlackjackTable t(engine);
     t.OnInitDialog();
     // Fresh shoe between rounds, winnings of -35: "($", 3, 5, ")".

@@ -16,6 +16,7 @@
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
@@ -54,8 +55,8 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        SavedGameCommands commands(folders_, settings, state, names, fixed_, engine, prompt, progress);
+        CheckedOutput output(prompt);
+        SavedGameCommands commands(folders_, settings, state, names, fixed_, output, prompt, progress);
         commands.SaveGameAs(league_, description);
     }
 
@@ -142,8 +143,8 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        return SaveGameFile(league, Base(), engine, prompt, progress);
+        CheckedOutput output(prompt);
+        return SaveGameFile(league, Base(), output, prompt, progress);
     }
     std::set<std::string> Names() const {
         std::set<std::string> names;

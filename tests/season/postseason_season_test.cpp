@@ -49,7 +49,7 @@ struct ShippedSeason {
     LcgRandom script;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{&league, rng, prompt};
+    CLeagueEngine engine{&league, rng};
     WeekSetup setup;
     std::unique_ptr<WeekSimulator> week;
 };
