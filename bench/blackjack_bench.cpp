@@ -20,7 +20,7 @@ void BM_TenThousandAdvisedRounds(benchmark::State& state) {
     for (auto _ : state) {
         LcgRandom rng(17);
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng, prompt);
+        CLeagueEngine engine(nullptr, rng);
         BlackjackTable table(engine);
         table.OnInitDialog();
         table.OnDeckCount(4);

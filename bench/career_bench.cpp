@@ -62,14 +62,13 @@ CareerBenchWorld& Bench() {
 void BM_MakeJobOffers(benchmark::State& state) {
     auto& w = Bench().world;
     League lg = w.league;
-    w.engine.Bind(&lg);
+    elm::CLeagueEngine engine(&lg, w.engine.rng());
     for (auto _ : state) {
-        elm::MakeJobOffers(lg, w.engine);
+        elm::MakeJobOffers(lg, engine);
         benchmark::DoNotOptimize(lg.job_offers.cells.data());
     }
     state.counters["offers"] =
         static_cast<double>(std::count(lg.job_offers.cells.begin(), lg.job_offers.cells.end(), 1));
-    w.engine.Bind(&w.league);
 }
 BENCHMARK(BM_MakeJobOffers)->Unit(benchmark::kMillisecond);
 
@@ -77,18 +76,17 @@ BENCHMARK(BM_MakeJobOffers)->Unit(benchmark::kMillisecond);
 void BM_CarouselHiringAndTransfers(benchmark::State& state) {
     auto& w = Bench().world;
     League lg;
+    elm::CLeagueEngine engine(&lg, w.engine.rng());
     for (auto _ : state) {
         state.PauseTiming();
         lg = w.league;  // the old copy goes while the clock is stopped
-        w.engine.Bind(&lg);
         state.ResumeTiming();
-        elm::FinishCoachCarousel(lg, w.engine);
-        elm::HireComputerStaff(lg, w.engine, true);
-        elm::ProcessPlayerTransfers(lg, w.engine);
+        elm::FinishCoachCarousel(lg, engine);
+        elm::HireComputerStaff(lg, engine, true);
+        elm::ProcessPlayerTransfers(lg, engine);
         benchmark::DoNotOptimize(lg.staff_slots.data());
         state.PauseTiming();
         state.counters["mail"] = lg.header[elm::CLeagueHeader::MailCount];
-        w.engine.Bind(&w.league);
         state.ResumeTiming();
     }
 }
@@ -98,15 +96,14 @@ void BM_AgeAndRetireStaff(benchmark::State& state) {
     auto& w = Bench().world;
     elm::CountingNameSource names;
     League lg;
+    elm::CLeagueEngine engine(&lg, w.engine.rng());
     for (auto _ : state) {
         state.PauseTiming();
         lg = w.league;
-        w.engine.Bind(&lg);
         state.ResumeTiming();
-        elm::AgeAndRetireStaff(lg, w.engine, names);
+        elm::AgeAndRetireStaff(lg, engine, names);
         benchmark::DoNotOptimize(lg.scouts.data());
         state.PauseTiming();
-        w.engine.Bind(&w.league);
         state.ResumeTiming();
     }
 }

@@ -25,11 +25,12 @@ void BM_ExportDraftFile(benchmark::State& state) {
     names.first_name = [](int) { return std::optional<std::string>("Abel"); };
     elm::LcgRandom rng(1);
     elm::ScriptedPrompt prompt;
-    elm::CLeagueEngine engine(&league, rng, prompt);
+    elm::CLeagueEngine engine(&league, rng);
+    elm::CheckedOutput output(prompt);
     const auto path =
         std::filesystem::temp_directory_path() / ("elm-bench-" + std::to_string(::getpid()) + ".faf");
     for (auto _ : state) {
-        auto result = elm::ExportDraftFile(league, engine, {5, path}, names);
+        auto result = elm::ExportDraftFile(league, engine, output, {5, path}, names);
         benchmark::DoNotOptimize(result);
     }
     std::filesystem::remove(path);

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "files/checked_output.h"
 #include "files/new_league_build.h"
 #include "files/new_league_test_world.h"
 #include "files/patterned_league.h"
@@ -27,7 +28,7 @@ void Build(const Inputs& in, League& league, uint32_t seed) {
     ScriptedPrompt prompt;
     NullProgress progress;
     CountingNameSource names;
-    CLeagueEngine engine(&league, rng, prompt);
+    CLeagueEngine engine(&league, rng);
     BuildNewLeague(in.choices, in.files, in.fixed, engine, names, progress);
 }
 
@@ -50,8 +51,8 @@ void BM_SaveNewLeague(benchmark::State& state) {
     LcgRandom rng;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    for (auto _ : state) SaveGameFile(league, folder.path() / "00000001", engine, prompt, progress);
+    CheckedOutput output(prompt);
+    for (auto _ : state) SaveGameFile(league, folder.path() / "00000001", output, prompt, progress);
 }
 BENCHMARK(BM_SaveNewLeague)->Unit(benchmark::kMillisecond);
 
@@ -63,8 +64,8 @@ void BM_LoadNewLeague(benchmark::State& state) {
     LcgRandom rng;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    SaveGameFile(league, folder.path() / "00000001", engine, prompt, progress);
+    CheckedOutput output(prompt);
+    SaveGameFile(league, folder.path() / "00000001", output, prompt, progress);
     test::WriteMatchingHighSchoolFile(folder.path(), league);
     for (auto _ : state) {
         LoadedGame loaded = ReadSavedGame(folder.path() / "00000001", folder.path(), in.fixed, progress);

@@ -7,6 +7,7 @@
 
 #include "engine/league_engine.h"
 #include "files/record_codec.h"
+#include "support/ranking_tables.h"
 
 namespace {
 
@@ -64,15 +65,15 @@ void BM_ComputePowerRatings(benchmark::State& state) {
     League lg = PlayedLeague();
     LcgRandom rng(1);
     ScriptedPrompt prompt;
-    auto e = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+    auto e = std::make_unique<CLeagueEngine>(&lg, rng);
     for (auto _ : state) {
         // A table that is not the one the last run left makes the engine work it out again,
         // as after a played week; an unchanged one would time only the cache's comparison.
         state.PauseTiming();
-        e->m_PowerMatrix.back() ^= 1;
+        RankingTablesForTests::Power(*e, kMaxSchools, CLeagueEngine::kPowerRowInts - 1) ^= 1;
         state.ResumeTiming();
         e->ComputePowerRatings();
-        benchmark::DoNotOptimize(e->m_PowerMatrix.data());
+        benchmark::DoNotOptimize(&RankingTablesForTests::Power(*e, 0, 0));
     }
 }
 BENCHMARK(BM_ComputePowerRatings)->Unit(benchmark::kMillisecond);
@@ -81,10 +82,10 @@ void BM_ComputeStandings(benchmark::State& state) {
     League lg = PlayedLeague();
     LcgRandom rng(1);
     ScriptedPrompt prompt;
-    auto e = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+    auto e = std::make_unique<CLeagueEngine>(&lg, rng);
     for (auto _ : state) {
         e->ComputeStandings();
-        benchmark::DoNotOptimize(e->m_Standings.data());
+        benchmark::DoNotOptimize(e->standings(1).data());
     }
 }
 BENCHMARK(BM_ComputeStandings)->Unit(benchmark::kMillisecond);

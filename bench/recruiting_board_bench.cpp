@@ -20,7 +20,7 @@ struct BoardBenchWorld {
     League league = test::BuildFixtureLeague(test::BigLeague(5));
     LcgRandom rng{9};
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&league, rng, prompt);
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&league, rng);
     BoardBenchWorld() {
         test::PrepareRecruitingClass(*engine, league);
         for (int week = 1; week <= 7; ++week) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "platform/progress.h"
@@ -62,8 +63,8 @@ void BM_SaveFullLeague(benchmark::State& state) {
     LcgRandom rng;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    for (auto _ : state) SaveGameFile(league, folder.path / "00000001", engine, prompt, progress);
+    CheckedOutput output(prompt);
+    for (auto _ : state) SaveGameFile(league, folder.path / "00000001", output, prompt, progress);
 }
 BENCHMARK(BM_SaveFullLeague)->Unit(benchmark::kMillisecond);
 
@@ -73,8 +74,8 @@ void BM_LoadFullLeague(benchmark::State& state) {
     LcgRandom rng;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    SaveGameFile(league, folder.path / "00000001", engine, prompt, progress);
+    CheckedOutput output(prompt);
+    SaveGameFile(league, folder.path / "00000001", output, prompt, progress);
     for (auto _ : state) {
         auto loaded = ReadSavedGame(folder.path / "00000001", folder.path, league.fixed, progress);
         benchmark::DoNotOptimize(loaded.league);
@@ -102,7 +103,7 @@ struct LargestGame {
     LcgRandom rng;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CheckedOutput output{prompt};
 };
 
 // Wall time: the fsync of each file is part of what the player waits for.
@@ -110,7 +111,7 @@ void BM_SaveLargestTables(benchmark::State& state) {
     LargestGame g;
     for (auto _ : state) {
         const SaveOutcome outcome =
-            SaveGameFile(g.league, g.folder.path() / "00000001", g.engine, g.prompt, g.progress);
+            SaveGameFile(g.league, g.folder.path() / "00000001", g.output, g.prompt, g.progress);
         if (!outcome.game_written) state.SkipWithError("save failed");
     }
 }
@@ -118,7 +119,7 @@ BENCHMARK(BM_SaveLargestTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadLargestTables(benchmark::State& state) {
     LargestGame g;
-    SaveGameFile(g.league, g.folder.path() / "00000001", g.engine, g.prompt, g.progress);
+    SaveGameFile(g.league, g.folder.path() / "00000001", g.output, g.prompt, g.progress);
     const FixedTables fixed = test::PatternedFixedTables(kLargestShape.cities);
     for (auto _ : state) {
         LoadedGame loaded = ReadSavedGame(g.folder.path() / "00000001", g.folder.path(), fixed, g.progress);

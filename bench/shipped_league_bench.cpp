@@ -30,7 +30,7 @@ struct ShippedWorld {
         LcgRandom rng(seed);
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(&league, rng, prompt);
+        CLeagueEngine engine(&league, rng);
         BuildNewLeague(choices, startup, folders.install, engine, progress);
     }
     test::TempFolder universe;
@@ -133,7 +133,7 @@ void BM_ShippedWholeYear(benchmark::State& state) {
             if (league.header[CLeagueHeader::Week] <= kLastGameWeek) sim.OnNextWeek();
         }
         FinishSimulateGames(league, sim.engine(), true);
-        CLeagueEngine engine(&league, w.rng, year_prompt);
+        CLeagueEngine engine(&league, w.rng);
         YearServices services{.engine = engine, .prompt = year_prompt, .progress = progress, .clock = clock};
         services.options = w.setup.options;
         services.data_folder = w.world.folders.install;

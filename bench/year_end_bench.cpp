@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/universe_files.h"
 #include "platform/progress.h"
 #include "season/schedule_template.h"
@@ -32,7 +33,7 @@ void BM_EvaluateSeason(benchmark::State& state) {
     ScriptedPrompt prompt;
     NullProgress progress;
     League lg;
-    CLeagueEngine engine(&lg, rng, prompt);
+    CLeagueEngine engine(&lg, rng);
     for (auto _ : state) {
         state.PauseTiming();
         lg = played;
@@ -59,9 +60,9 @@ public:
             }
         LcgRandom rng;
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng, prompt);
+        CheckedOutput output(prompt);
         for (int number = 1; number <= kScheduleTemplates; ++number)
-            WriteScheduleTemplate(engine, path_ / ScheduleTemplateFileName(number), t);
+            WriteScheduleTemplate(output, path_ / ScheduleTemplateFileName(number), t);
     }
     ~TemplateFolder() {
         std::error_code ec;

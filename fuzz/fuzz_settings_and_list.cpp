@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             const auto path = fuzz::WriteScratch(kSavedGameListFileName, data + 1, size - 1);
             const auto before = ReadSavedGameList(path);
             static fuzz::QuietEngine quiet;
-            const auto added = AddSavedGameEntry(path, "00000042", "Fuzzed game", quiet.engine);
+            const auto added = AddSavedGameEntry(path, "00000042", "Fuzzed game", quiet.output);
             const auto after = ReadSavedGameList(path);
             // A damaged list is refused; an entry added to a sound one (or a new one) is there after
             // every entry that was listed before.
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             const auto path = fuzz::WriteScratch(kSavedGameListFileName, data + 1, size - 1);
             const auto before = ReadSavedGameList(path);
             static fuzz::QuietEngine quiet;
-            const auto removed = DeleteSavedGameEntry(path, pick / 4, quiet.engine);
+            const auto removed = DeleteSavedGameEntry(path, pick / 4, quiet.output);
             const auto after = ReadSavedGameList(path);
             if (removed.ok && (before.status != ListStatus::Ok || after.status != ListStatus::Ok ||
                                after.entries.size() + 1 != before.entries.size()))

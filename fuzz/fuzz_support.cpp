@@ -114,7 +114,7 @@ std::vector<uint8_t> SavedGameBytes(const League& league) {
     std::FILE* memory = open_memstream(&buffer, &size);
     if (!memory) std::abort();
     static QuietEngine quiet;
-    DataFileWriter w(quiet.engine, memory);
+    DataFileWriter w(quiet.output, memory);
     WriteSavedGame(w, league, quiet.progress);
     w.Flush();
     std::fclose(memory);

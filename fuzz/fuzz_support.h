@@ -10,6 +10,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
@@ -27,7 +28,8 @@ struct QuietEngine {
     LcgRandom rng{1};
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{nullptr, rng};
+    CheckedOutput output{prompt};
 };
 
 // The saved game's fixed tables: cities and states (the reader takes the economy values of

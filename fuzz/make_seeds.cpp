@@ -46,44 +46,44 @@ std::vector<Record> Rows(int count) {
 // The pick byte for reader case `c` of the data-file target with parameter `k` (pick / 18).
 int Pick(int c, int k = 0) { return c + 18 * k; }
 
-void DataFileSeeds(const fs::path& out, CLeagueEngine& engine) {
+void DataFileSeeds(const fs::path& out, CheckedOutput& output) {
     const fs::path f = fuzz::ScratchFolder() / "seed.fdt";
     const auto seed = [&](const char* name, int pick) { Seed(out, name, pick, Bytes(f)); };
     const NameTable names{{"Arden", "Belmoor", "Corwick"}, {"ARD", "BEL", "COR"}};
 
-    WriteConferenceNames(engine, f, ConferenceNames{{"Northern", "Southern"}, {"NOR", "SOU"}});
+    WriteConferenceNames(output, f, ConferenceNames{{"Northern", "Southern"}, {"NOR", "SOU"}});
     seed("conference_names", Pick(1));
-    WriteShippedBowlNames(engine, f, {"Harvest Bowl", "Lantern Bowl"});
+    WriteShippedBowlNames(output, f, {"Harvest Bowl", "Lantern Bowl"});
     seed("bowl_names", Pick(2));
-    WriteBowlNames(engine, f, {"Harvest Bowl", "Lantern Bowl"}, Rows<BowlRecord>(2));
+    WriteBowlNames(output, f, {"Harvest Bowl", "Lantern Bowl"}, Rows<BowlRecord>(2));
     seed("bowl_names_user", Pick(3));
     const fs::path info = fuzz::ScratchFolder() / "info.fdt";
-    WriteCityFiles(engine, f, info, names, Rows<CityRecord>(3));
+    WriteCityFiles(output, f, info, names, Rows<CityRecord>(3));
     seed("city_names", Pick(4));
     Seed(out, "city_information", Pick(5, 3), Bytes(info));
-    WriteTeamNames(engine, f, names);
+    WriteTeamNames(output, f, names);
     seed("team_names", Pick(6));
-    WriteBowlInformation(engine, f, Rows<BowlRecord>(2));
+    WriteBowlInformation(output, f, Rows<BowlRecord>(2));
     seed("bowl_information", Pick(7));
-    WriteStates(engine, f, Rows<StateRecord>(3));
+    WriteStates(output, f, Rows<StateRecord>(3));
     seed("states", Pick(8));
-    WriteCourses(engine, f, Rows<CourseRecord>(3));
+    WriteCourses(output, f, Rows<CourseRecord>(3));
     seed("courses", Pick(9));
-    WriteInjuries(engine, f, Rows<InjuryRecord>(3));
+    WriteInjuries(output, f, Rows<InjuryRecord>(3));
     seed("injuries", Pick(10));
     std::array<ConferenceRecord, kConferences> conferences{};
-    WriteNewLeagueConferences(engine, f, conferences);
+    WriteNewLeagueConferences(output, f, conferences);
     seed("new_league_conferences", Pick(11));
-    WriteNewLeagueSchools(engine, f, std::vector<SchoolFileRow>(9));
+    WriteNewLeagueSchools(output, f, std::vector<SchoolFileRow>(9));
     seed("new_league_schools", Pick(12, 1));
-    WriteHighSchoolLocations(engine, f, std::vector<HighSchoolLocation>(17, {3000, 9000}));
+    WriteHighSchoolLocations(output, f, std::vector<HighSchoolLocation>(17, {3000, 9000}));
     seed("high_school_locations", Pick(13, 1));
     Seed(out, "high_school_apply", Pick(17, 3), Bytes(f));
-    WriteNewLeagueSchedule(engine, f, Rows<ScheduleEntry>(9 * kWeeksPerSeason), 9);
+    WriteNewLeagueSchedule(output, f, Rows<ScheduleEntry>(9 * kWeeksPerSeason), 9);
     seed("new_league_schedule", Pick(14, 1));
-    WriteScheduleTemplate(engine, f, ScheduleTemplate(9));
+    WriteScheduleTemplate(output, f, ScheduleTemplate(9));
     seed("schedule_template", Pick(15, 1));
-    WriteNameLibrary(engine, f, {{1, "Alder"}, {2, "Quince"}, {7, "Marrow"}});
+    WriteNameLibrary(output, f, {{1, "Alder"}, {2, "Quince"}, {7, "Marrow"}});
     seed("name_library", Pick(16, 1));
     Seed(out, "container", 0,
          {'A', 'n', 'y', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '1', '1', 0, 0, 0, 1, 2, 3, 4});
@@ -107,17 +107,17 @@ void TextIndexSeeds(const fs::path& out) {
     Seed(out, "game_text_lines", 4, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-void SettingsAndListSeeds(const fs::path& out, CLeagueEngine& engine) {
+void SettingsAndListSeeds(const fs::path& out, CheckedOutput& output) {
     const fs::path settings = fuzz::ScratchFolder() / kSettingsFileName;
     Settings s;
     s.saved_game_counter = 70000;
     s.gm_records[0].coach_name = "Alder Quince";
     s.gm_records[0].school_name = "Arden";
-    WriteSettingsFile(s, settings, engine);
+    WriteSettingsFile(s, settings, output);
     Seed(out, "settings", 0, Bytes(settings));
     const fs::path list = fuzz::ScratchFolder() / kSavedGameListFileName;
-    AddSavedGameEntry(list, "00000001", "Arden on Tue Sep 14, 2004", engine);
-    AddSavedGameEntry(list, "00000002", "Belmoor on Wed Sep 15, 2004", engine);
+    AddSavedGameEntry(list, "00000001", "Arden on Tue Sep 14, 2004", output);
+    AddSavedGameEntry(list, "00000002", "Belmoor on Wed Sep 15, 2004", output);
     Seed(out, "list_read", 1, Bytes(list));
     Seed(out, "list_add", 2, Bytes(list));
     Seed(out, "list_delete", 3 + 4, Bytes(list));
@@ -132,9 +132,9 @@ int main(int argc, char** argv) {
     }
     const fs::path corpus = argv[1];
     fuzz::QuietEngine quiet;
-    DataFileSeeds(corpus / "data_files", quiet.engine);
+    DataFileSeeds(corpus / "data_files", quiet.output);
     Seed(corpus / "saved_game", "small_league.fga", -1, fuzz::SavedGameBytes(fuzz::SmallLeague()));
     TextIndexSeeds(corpus / "game_text_index");
-    SettingsAndListSeeds(corpus / "settings_and_list", quiet.engine);
+    SettingsAndListSeeds(corpus / "settings_and_list", quiet.output);
     return 0;
 }

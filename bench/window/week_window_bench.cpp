@@ -32,7 +32,7 @@ struct ShippedSeason {
         LcgRandom build_rng(2004);
         ScriptedPrompt build_prompt;
         NullProgress build_progress;
-        CLeagueEngine engine(&start, build_rng, build_prompt);
+        CLeagueEngine engine(&start, build_rng);
         BuildNewLeague(choices, startup, folders.install, engine, build_progress);
         setup.options = startup.settings.options;
         // What sim gives the user's team: his assistants do everything.

@@ -137,7 +137,7 @@ void OpenHeadCoachHall(CMainFrame& frame) {
     if (!dlg.erase_requested()) return;
     HeadCoachHallOfFame::EraseAll(view.settings());
     SavedGameCommands commands(view.folders(), view.settings(), view.view_state(), view.names(), view.fixed(),
-                               view.engine(), frame.prompt(), frame.progress());
+                               view.output(), frame.prompt(), frame.progress());
     commands.WriteSettings();
 }
 

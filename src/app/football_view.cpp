@@ -16,7 +16,8 @@ CFootball::CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, 
       folders_(std::move(folders)),
       startup_(std::move(startup)),
       clock_(clock),
-      engine_(nullptr, rng, prompt) {
+      output_(prompt),
+      engine_(nullptr, rng) {
     // The first Save As of this run files the game under the next free number.
     if (startup_.names.next_base.empty()) {
         startup_.names.next_base = folders_.universe / FormatGameKey(startup_.settings.saved_game_counter);
@@ -56,7 +57,8 @@ void CFootball::OpenGame(std::unique_ptr<League> league) {
 void CFootball::StateChanged() {
     ViewState& v = startup_.state;
     v.game_open = league_ != nullptr;
-    engine_.Bind(league_.get());
+    // A league taken over, loaded or closed gets rules of its own, on the same stream of draws.
+    if (engine_.league() != league_.get()) engine_ = CLeagueEngine(league_.get(), engine_.rng());
     v.background = v.game_open ? 1 : 0;
     if (v.background != shown_background_) {
         RebuildBackground();

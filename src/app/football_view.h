@@ -9,6 +9,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/startup_loader.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -21,8 +22,9 @@ namespace elm {
 class CFootball : public QWidget {
     Q_OBJECT
 public:
-    // Takes over what the start-up load read. The master engine draws from `rng` and reports
-    // through `prompt`; `clock` dates the saved-game descriptions. All three outlive the view.
+    // Takes over what the start-up load read. The master engine draws from `rng`, the files are
+    // written through `prompt`'s full-disk report; `clock` dates the saved-game descriptions. All
+    // three outlive the view.
     CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, RandomSource& rng,
               const Clock& clock, QWidget* parent = nullptr);
     ~CFootball() override;
@@ -52,6 +54,8 @@ public:
     const RunFolders& folders() const { return folders_; }
     CLeagueEngine& engine() { return engine_; }
     RandomSource& rng() { return engine_.rng(); }
+    // Every file the view writes goes through this, so a full disk is reported once.
+    CheckedOutput& output() { return output_; }
     const Clock& clock() const { return clock_; }
     CColorScheme& color_scheme() { return startup_.color_scheme; }
     const CColorScheme& color_scheme() const { return startup_.color_scheme; }
@@ -79,6 +83,7 @@ private:
     RunFolders folders_;
     StartupResult startup_;
     const Clock& clock_;
+    CheckedOutput output_;
     CLeagueEngine engine_;  // the master engine: every game operation of the view draws through it
     std::unique_ptr<League> league_;
     int shown_background_ = -1;

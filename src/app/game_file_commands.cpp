@@ -31,7 +31,7 @@ ExitChoice GameFileChooser::AskExit(QWidget*, Prompt& prompt) {
 GameFileCommands::GameFileCommands(CMainFrame& frame)
     : frame_(frame),
       commands_(frame.view()->folders(), frame.view()->settings(), frame.view()->view_state(),
-                frame.view()->names(), frame.view()->fixed(), frame.view()->engine(), frame.prompt(),
+                frame.view()->names(), frame.view()->fixed(), frame.view()->output(), frame.prompt(),
                 frame.progress()),
       chooser_(std::make_unique<SavedGameScreens>(frame)) {
     StartupResult& startup = frame.view()->startup();

@@ -25,8 +25,7 @@ GameScreens::GameScreens(CMainFrame& frame)
       frame_(frame),
       // Windows of their own, not the main window's children: a click on the main window
       // brings it in front of them, as with any two windows of the desktop.
-      mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.prompt(), frame.view()->rng(),
-                                      nullptr)),
+      mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.view()->rng(), nullptr)),
       conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), nullptr)),
       run_options_([](CGameOptionsDlg& d) { d.exec(); }) {
     CFootball* view = frame.view();
@@ -89,7 +88,7 @@ void GameScreens::Options() {
     StoreOptions(dialog.values(), settings.options, settings.custom_colors, view.color_scheme(),
                  view.league() ? &view.league()->header : nullptr);
     SavedGameCommands commands(view.folders(), settings, view.view_state(), view.names(), view.fixed(),
-                               view.engine(), frame_.prompt(), frame_.progress());
+                               view.output(), frame_.prompt(), frame_.progress());
     commands.WriteSettings();
     view.ApplyColorScheme();
 }

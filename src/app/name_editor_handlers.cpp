@@ -11,7 +11,7 @@ void InstallNameEditorHandlers(CMainFrame& frame) {
     const auto context = [&frame] {
         CFootball& view = *frame.view();
         return EditorContext{&frame,
-                             view.engine(),
+                             view.output(),
                              view.folders(),
                              view.name_libraries(),
                              &view.color_scheme(),

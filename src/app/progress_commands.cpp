@@ -40,7 +40,6 @@ public:
                     .settings = &view_.settings(),
                     .data_folder = view_.folders().install,
                     .school_names = &names_} {
-        view_.engine().Bind(view_.league());
         services_.people_names = &people_;
         services_.game_number = view_.names().game_number;
         services_.draft_names = DraftNames(view_.name_libraries());
@@ -60,7 +59,7 @@ public:
     static void WriteSettings(CMainFrame& frame) {
         CFootball& view = *frame.view();
         SavedGameCommands commands(view.folders(), view.settings(), view.view_state(), view.names(),
-                                   view.fixed(), view.engine(), frame.prompt(), frame.progress());
+                                   view.fixed(), view.output(), frame.prompt(), frame.progress());
         commands.WriteSettings();
     }
 
@@ -94,7 +93,7 @@ void RunSimulateGames(CMainFrame& frame) {
     setup.options = settings.options;
     // The settings file holds the counters ahead of every game's files while the screen is up.
     SetUpWeekCounters(setup, settings, state.game_log_count, state.box_score_count,
-                      view.folders().universe / kSettingsFileName, view.engine());
+                      view.folders().universe / kSettingsFileName, view.output());
     // A game never saved has no index files yet: its game logs are written but not indexed.
     if (state.named) setup.base = view.names().current_base;
     setup.folder = view.folders().universe;
@@ -128,7 +127,6 @@ void RunSimulateGames(CMainFrame& frame) {
     }
     memory.scoreboard = dialog.scoreboard() ? 1 : 0;
     memory.game_speed = dialog.game_speed();
-    view.engine().Bind(league);
     FinishSimulateGames(*league, view.engine(), dialog.week().game_played());
     StageChanged(frame);
 }

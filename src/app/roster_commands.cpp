@@ -34,7 +34,6 @@ bool OpenPlayerInfo(CMainFrame* f, QWidget* parent, const PlayerNameBook& names,
     League* league = view.league();
     if (league == nullptr || players.empty()) return false;
     CLeagueEngine& engine = view.engine();
-    engine.Bind(league);
     PlayerInfoSources sources{league, &engine, &names, &view.color_scheme(), players, index};
     CPlayerInfoDlg dlg(std::move(sources), parent);
     dlg.on_open_high_school = [f](QWidget* p, int high_school) {
@@ -74,7 +73,6 @@ void InstallRosterHandlers(CMainFrame& frame) {
         if (league == nullptr) return;
         const PlayerNameBook names = LoadNames(view, *league);
         CLeagueEngine& engine = view.engine();
-        engine.Bind(league);
         CRosterDlg dlg(*league, engine, names, &view.color_scheme(), f);
         dlg.on_open_player = [f, &names](QWidget* parent, const std::vector<int>& players, int index) {
             return OpenPlayerInfo(f, parent, names, players, index);
@@ -94,7 +92,6 @@ void InstallRosterHandlers(CMainFrame& frame) {
         TeamNames schools = view.universe().schools;
         NameEliteSchoolsAfterCities(*league, view.universe().cities, schools);
         CLeagueEngine& engine = view.engine();
-        engine.Bind(league);
         CRosterStrengthDlg dlg(*league, engine, schools.names, &view.color_scheme(), f);
         dlg.exec();
     });

@@ -71,7 +71,7 @@ void OpenTimeManagement(CMainFrame* f) {
     // The values typed become the defaults the screen shows next time.
     settings.time_management = dialog.values();
     SavedGameCommands commands(view.folders(), settings, view.view_state(), view.names(), view.fixed(),
-                               view.engine(), f->prompt(), f->progress());
+                               view.output(), f->prompt(), f->progress());
     commands.WriteSettings();
 }
 

@@ -23,7 +23,6 @@ std::vector<std::string> SchoolNames(CFootball& view, const League& league) {
 // The lists show the rankings as they stand when the command is chosen.
 std::vector<PowerRatingRow> RankLeague(CFootball& view) {
     CLeagueEngine& engine = view.engine();
-    engine.Bind(view.league());
     engine.ComputeStandings();
     engine.ComputePowerRatings();
     return PowerRatingRows(engine, view.league()->num_schools());

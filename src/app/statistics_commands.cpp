@@ -19,7 +19,6 @@ namespace {
 TeamNames RankLeagueAndNameSchools(CFootball& view) {
     League& league = *view.league();
     CLeagueEngine& engine = view.engine();
-    engine.Bind(&league);
     engine.ComputeStandings();
     engine.ComputePowerRatings();
     TeamNames schools = view.universe().schools;

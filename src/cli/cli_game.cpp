@@ -16,8 +16,9 @@ CliGame::CliGame(const CliContext& context)
     : folders_(ResolveRunFolders(context.home, context.data)),
       startup_(StartupLoader(folders_).Load()),
       clock_(*context.clock),
-      engine_(nullptr, *context.rng, prompt_),
-      commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, engine_, prompt_,
+      output_(prompt_),
+      engine_(nullptr, *context.rng),
+      commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, output_, prompt_,
                 progress_) {
     for (const std::string& notice : startup_.notices)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
@@ -43,9 +44,9 @@ std::unique_ptr<League> CliGame::Load(const std::string& key) {
     return std::move(loaded.league);
 }
 
-bool CliGame::WriteSettings(const Settings& settings, CLeagueEngine& engine) {
+bool CliGame::WriteSettings(const Settings& settings) {
     const auto path = commands_.settings_path();
-    if (WriteSettingsFile(settings, path, engine)) return true;
+    if (WriteSettingsFile(settings, path, output_)) return true;
     std::fprintf(stderr, "%s: %s\n", kSettingsNotWrittenCaption, SettingsNotWrittenText(path).c_str());
     return false;
 }
@@ -66,7 +67,7 @@ void CliGame::FollowSchoolInList(const League& league, const std::string& key) {
     const int user = league.header[CLeagueHeader::UserSchool];
     if (user < 0 || user >= schools.count()) return;
     const ListChange changed = FollowSchoolInDescription(
-        commands_.list_path(), key, schools.names, schools.names[static_cast<std::size_t>(user)], engine_);
+        commands_.list_path(), key, schools.names, schools.names[static_cast<std::size_t>(user)], output_);
     if (!changed.ok && !changed.message.empty())
         std::fprintf(stderr, "%s: %s\n", changed.caption.c_str(), changed.message.c_str());
 }

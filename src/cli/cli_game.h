@@ -11,6 +11,7 @@
 
 #include "cli/command.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
 #include "files/startup_loader.h"
@@ -29,7 +30,12 @@ public:
     const RunFolders& folders() const { return folders_; }
     StartupResult& startup() { return startup_; }
     const NameLibraries& name_libraries() const { return startup_.name_libraries; }
+    // Draws that belong to no league: the new-game offer.
     CLeagueEngine& engine() { return engine_; }
+    // Every file the run writes goes through this, so a full disk is reported once.
+    CheckedOutput& output() { return output_; }
+    // The rules for a league of this run, on the game's one stream of draws.
+    CLeagueEngine EngineFor(League& league) { return CLeagueEngine(&league, engine_.rng()); }
     Prompt& prompt() { return prompt_; }
     Progress& progress() { return progress_; }
     const Clock& clock() const { return clock_; }
@@ -41,7 +47,7 @@ public:
     // Writes `settings` over the settings file; when the system does not replace it, names the
     // file on standard error and returns false (its old counters stay, and the next run passes
     // over the files this one wrote).
-    bool WriteSettings(const Settings& settings, CLeagueEngine& engine);
+    bool WriteSettings(const Settings& settings);
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches; a list that cannot be changed says so.
     void FollowSchoolInList(const League& league, const std::string& key);
@@ -55,6 +61,7 @@ private:
     const Clock& clock_;
     StderrPrompt prompt_;
     TerminalProgress progress_;
+    CheckedOutput output_;
     CLeagueEngine engine_;
     SavedGameCommands commands_;
     int32_t game_log_count_ = 0;

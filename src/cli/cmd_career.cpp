@@ -59,12 +59,9 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     if (opportunities.AcceptJob(school, yes) != AcceptJobOutcome::Accepted)
         return Refuse(NameOf(game, *league, school) + " has not offered you its head-coach post");
 
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
-    const auto outcome =
-        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.output(),
+                                      game.prompt(), game.progress());
     if (outcome.game_written) game.FollowSchoolInList(*league, args[0]);
-    engine.Bind(nullptr);
     std::printf("Accepted Job\t%s\tfrom\t%s\n", NameOf(game, *league, school).c_str(),
                 NameOf(game, *league, old_school).c_str());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;

@@ -321,8 +321,7 @@ int Run(const CliContext& context, const CliArgs& args) {
     if (const auto notice = TeamPlanEditing::Notice(game.startup().settings.options))
         std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kScoutsHandlingCaption.size()),
                      kScoutsHandlingCaption.data(), static_cast<int>(notice->size()), notice->data());
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     TeamPlanEditing editing(*league, engine);
     editing.OpenSelectScreen();
     const TeamPlanRecord before = editing.shared();
@@ -354,9 +353,8 @@ int Run(const CliContext& context, const CliArgs& args) {
     if (coord_post >= 0 && before[TeamPlanRecord::PrimaryOffense] != after[TeamPlanRecord::PrimaryOffense])
         std::printf("offensive coordinator %d\tformation %d\tyears 1\n", coord_post,
                     after[TeamPlanRecord::PrimaryOffense]);
-    const auto saved =
-        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
-    engine.Bind(nullptr);
+    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.output(), game.prompt(),
+                                    game.progress());
     return saved.game_written && saved.record_book_written ? 0 : 1;
 }
 

@@ -34,11 +34,9 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
                      "another school\n");
         return 1;
     }
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     PrintingPrompt prompt(yes);
     const TransferOutcome out = InduceTransfer::OnInduceTransfer(*league, engine, player, prompt);
-    engine.Bind(nullptr);
     if (out.violation_points > 0) std::printf("violation points\t+%d\n", out.violation_points);
     if (out.transferred)
         std::printf("transferred\t%d\tfrom\t%d\tto\t%d\n", league->player(player)[PlayerRecord::Id], school,
@@ -46,7 +44,7 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
     // Counting the scholarships writes only the user's recomputed count; save when a rule moved
     // a player or added points.
     if (!out.transferred && out.violation_points == 0) return 0;
-    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(),
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.output(),
                                       game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }

@@ -76,7 +76,7 @@ std::string WhyNot(const League& league, const PlayerManagement& manage, const s
 
 bool Save(CliGame& game, const League& league, const std::string& key) {
     const auto outcome =
-        SaveGameFile(league, game.folders().universe / key, game.engine(), game.prompt(), game.progress());
+        SaveGameFile(league, game.folders().universe / key, game.output(), game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written;
 }
 
@@ -115,8 +115,7 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "elmsworth-cli: Manage Player is only for players of the user's school\n");
         return 1;
     }
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     PrintingPrompt prompt(true);
     PlayerManagement manage(*league, engine, player);
     const ManageControls controls = manage.Controls();
@@ -150,7 +149,6 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
             manage.OnOK(prompt);
         }
     }
-    engine.Bind(nullptr);
     if (!allowed) {
         std::fprintf(stderr, "elmsworth-cli: Manage Player refuses '%s': %s\n", action.c_str(),
                      WhyNot(*league, manage, action, number).c_str());

@@ -184,7 +184,6 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const std::string key = startup.names.next_base.filename().string();
     const std::string description = OpenGameDescription(league, startup.universe, game.clock());
     const bool saved = game.commands().SaveGameAs(league, description) == SaveResult::Saved;
-    engine.Bind(nullptr);
     if (!saved) return 1;
     std::printf("%s\n", key.c_str());
     return 0;

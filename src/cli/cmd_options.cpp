@@ -162,12 +162,10 @@ int RunOptions(const CliContext& context, const CliArgs& args) {
     }
     CColorScheme scheme = StartColorScheme();
     StoreOptions(values, settings.options, settings.custom_colors, scheme, &league->header);
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
-    const auto saved =
-        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
+    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.output(), game.prompt(),
+                                    game.progress());
     if (!saved.game_written || !saved.record_book_written) return 1;
-    if (!game.WriteSettings(settings, engine)) return 1;
+    if (!game.WriteSettings(settings)) return 1;
     PrintOptions(settings.options);
     return 0;
 }

@@ -138,7 +138,7 @@ int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, 
         after.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = after.game_log_counter;
         settings.box_score_counter = after.box_score_counter;
-        game.WriteSettings(settings, week.engine());
+        game.WriteSettings(settings);
     }
     // The visitor's schedule line of the week holds the score.
     const ScheduleEntry& e = league.schedule_entry(request.visitor, played_week);
@@ -148,7 +148,7 @@ int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, 
     std::printf("%s\n", FinalScoreLine(result, week_names.SchoolName(request.visitor),
                                        week_names.SchoolName(request.home))
                             .c_str());
-    const auto outcome = SaveGameFile(league, setup.base, week.engine(), game.prompt(), game.progress());
+    const auto outcome = SaveGameFile(league, setup.base, game.output(), game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 
@@ -230,7 +230,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     if (request.box_score)
         WriteText(folder, kBoxScoreExtension, settings.box_score_counter, result.box_score,
                   kBoxScoreNotSaved);
-    if (!(settings == before)) game.WriteSettings(settings, engine);
+    if (!(settings == before)) game.WriteSettings(settings);
     std::printf("%s\n", FinalScoreLine(result, visitor, home).c_str());
     return 0;
 }

@@ -131,7 +131,7 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     const RecruitReply reply = (board.*act)(recruit);
     if (!reply.text.empty()) std::printf("%s: %s\n", reply.caption.c_str(), reply.text.c_str());
     if (!reply.acted) return 1;
-    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(),
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.output(),
                                       game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }

@@ -12,7 +12,7 @@ int RunResave(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.engine(),
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.output(),
                                       game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }

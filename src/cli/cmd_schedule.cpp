@@ -196,8 +196,8 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     CliSchedulingScreen screen(*league, *request, names, args[0]);
     if (request->kind == Request::Kind::Show) {
         // Looking changes nothing: the dialog is opened and closed without its closing steps.
-        game.engine().Bind(league.get());
-        SchedulingPhase phase(*league, game.engine(), game.prompt(), names);
+        CLeagueEngine engine = game.EngineFor(*league);
+        SchedulingPhase phase(*league, engine, game.prompt(), names);
         screen.Run(phase);
         return 0;
     }
@@ -211,7 +211,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     }
     if (h[CLeagueHeader::Stage] == SeasonBegins)
         std::printf("%d\t%s\tPre-Season Processing\n", h[CLeagueHeader::Year], StageWord(SeasonBegins));
-    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.engine(), game.prompt(),
+    const auto saved = SaveGameFile(*league, game.folders().universe / args[0], game.output(), game.prompt(),
                                     game.progress());
     return saved.game_written && saved.record_book_written ? 0 : 1;
 }

@@ -230,7 +230,7 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const
                                           : PlayToEndSeason(league, week, advanced_any, in_play);
     FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
     Settings& settings = game.startup().settings;
-    if (TakeBackWeekCounters(week, setup, settings)) game.WriteSettings(settings, game.engine());
+    if (TakeBackWeekCounters(week, setup, settings)) game.WriteSettings(settings);
     return failure;
 }
 
@@ -399,7 +399,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     if (!options->logs)
         setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
     SetUpWeekCounters(setup, settings, game.game_log_count(), game.box_score_count(),
-                      game.commands().settings_path(), game.engine());
+                      game.commands().settings_path(), game.output());
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
 
@@ -434,19 +434,17 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         if (stopped_on_error && !stopped.after_steps) return EndStopped(stopped, options->save);
     }
 
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
     if (setup.game_log_counter != settings.game_log_counter ||
         setup.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = setup.game_log_counter;
         settings.box_score_counter = setup.box_score_counter;
-        game.WriteSettings(settings, engine);
+        game.WriteSettings(settings);
     }
     header.option(GameOptions::PresidentHiresStaff) = own_staff_option;
     bool saved = true;
     // A league half-way through a step that could not be taken back is never saved.
     if (options->save && !(stopped_on_error && !stopped.put_back)) {
-        const auto outcome = SaveGameFile(*league, setup.base, engine, game.prompt(), game.progress());
+        const auto outcome = SaveGameFile(*league, setup.base, game.output(), game.prompt(), game.progress());
         saved = outcome.game_written && outcome.record_book_written;
         // A run that changed the user's school (a dismissal and a new post) renames his listing.
         if (outcome.game_written) game.FollowSchoolInList(*league, args[0]);

@@ -30,7 +30,7 @@ bool ParseIndex(const std::string& text, int& out) {
 
 bool Save(CliGame& game, const League& league, const std::string& key) {
     const auto outcome =
-        SaveGameFile(league, game.folders().universe / key, game.engine(), game.prompt(), game.progress());
+        SaveGameFile(league, game.folders().universe / key, game.output(), game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written;
 }
 

@@ -133,17 +133,15 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     // The table draws from its own engine, as the dialog's embedded one does.
-    CLeagueEngine table_engine(nullptr, *context.rng, game.prompt());
+    CLeagueEngine table_engine(nullptr, *context.rng);
     AdvisedVisit visit(table_engine, options);
     YearServices services{
         .engine = engine, .prompt = game.prompt(), .progress = game.progress(), .clock = game.clock()};
     OnDiversionInVegas(*league, services, visit);
-    const auto outcome =
-        SaveGameFile(*league, game.folders().universe / args[0], engine, game.prompt(), game.progress());
-    engine.Bind(nullptr);
+    const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.output(),
+                                      game.prompt(), game.progress());
     return outcome.game_written && outcome.record_book_written ? 0 : 1;
 }
 

@@ -32,8 +32,7 @@ int RunMail(const CliContext& context, const CliArgs& args) {
     const UniverseNames& universe = game.startup().universe;
     const LibraryMailNames names(game.name_libraries(), *league, universe.schools, universe.cities);
     const MailTextFormatter formatter(*league, names.lookup());
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     const MailWindowView view = BuildMailWindowView(*league, engine, formatter, true);
     std::printf("Electronic Mail Window\n");
     if (view.rows.empty()) std::printf("\nNo messages.\n");
@@ -46,7 +45,6 @@ int RunMail(const CliContext& context, const CliArgs& args) {
         while (!body.empty() && body.back() == '\n') body.pop_back();
         std::printf("\n%s\n%s\n", row.subject.c_str(), body.c_str());
     }
-    engine.Bind(nullptr);
     return 0;
 }
 

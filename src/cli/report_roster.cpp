@@ -52,8 +52,7 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
     if (!league) return 1;
     if (!CheckSchoolArg(*league, school)) return kExitUsage;
     const PlayerNameBook names = LoadTeamNames(game, *league);
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     const RosterView roster(*league, engine, names);
     RosterFill fill = roster.FillList(school, o.view, league->header[CLeagueHeader::UserSchool]);
     // The screen opens sorted by the player's name and keeps a column that the view has.
@@ -73,7 +72,6 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
         }
     }
     PrintReportLines(lines);
-    engine.Bind(nullptr);
     return 0;
 }
 
@@ -88,12 +86,10 @@ int RunStrength(const CliContext& context, const CliArgs& args) {
         return 1;
     }
     const PlayerNameBook names = LoadTeamNames(game, *league);
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     auto rows = RosterStrength::FillList(*league, engine, names.school_names, o.position);
     RosterStrength::Sort(rows, o.sort < 0 ? 1 : o.sort);
     PrintReportLines(RosterStrength::PrintReport(rows, o.position));
-    engine.Bind(nullptr);
     return 0;
 }
 

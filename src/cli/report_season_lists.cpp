@@ -25,6 +25,7 @@ std::optional<int> Number(const std::string& text) { return ParseNumber(text, -1
 // A loaded league with the standings and power ratings the screens are opened with.
 struct RankedLeague {
     std::unique_ptr<League> league;
+    std::unique_ptr<CLeagueEngine> engine;  // works on `league`
     TeamNames schools;
 };
 
@@ -34,9 +35,9 @@ std::optional<RankedLeague> LoadRanked(CliGame& game, const std::string& key) {
     if (!ranked.league) return std::nullopt;
     const UniverseNames& universe = game.startup().universe;
     ranked.schools = SchoolNameTable(*ranked.league, universe.schools, universe.cities);
-    game.engine().Bind(ranked.league.get());
-    game.engine().ComputeStandings();
-    game.engine().ComputePowerRatings();
+    ranked.engine = std::make_unique<CLeagueEngine>(ranked.league.get(), game.engine().rng());
+    ranked.engine->ComputeStandings();
+    ranked.engine->ComputePowerRatings();
     return ranked;
 }
 
@@ -52,7 +53,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     auto ranked = LoadRanked(game, args[0]);
     if (!ranked) return 1;
     const League& league = *ranked->league;
-    const std::vector<int> ranks = PollRanks(PowerRatingRows(game.engine(), league.num_schools()));
+    const std::vector<int> ranks = PollRanks(PowerRatingRows(*ranked->engine, league.num_schools()));
     ScheduleView view(league, ranked->schools.names, ranks);
     // A school by its index or by its name, as the team chooser offers it.
     const std::optional<int> index = Number(args[2]);
@@ -98,7 +99,7 @@ int RunStandings(const CliContext& context, const CliArgs& args) {
     auto ranked = LoadRanked(game, args[0]);
     if (!ranked) return 1;
     const League& league = *ranked->league;
-    StandingsView view(league, CurrentStandings(game.engine(), league.num_schools()), ranked->schools.names,
+    StandingsView view(league, CurrentStandings(*ranked->engine, league.num_schools()), ranked->schools.names,
                        game.startup().universe.conferences);
     if (season) {
         const int year = league.header[CLeagueHeader::Year];
@@ -132,8 +133,8 @@ int RunPower(const CliContext& context, const CliArgs& args) {
     auto ranked = LoadRanked(game, args[0]);
     if (!ranked) return 1;
     const League& league = *ranked->league;
-    PowerRatingsView view(league, PowerRatingRows(game.engine(), league.num_schools()), ranked->schools.names,
-                          game.startup().universe.conferences.abbrevs);
+    PowerRatingsView view(league, PowerRatingRows(*ranked->engine, league.num_schools()),
+                          ranked->schools.names, game.startup().universe.conferences.abbrevs);
     view.SetMode(mode);
     PrintReportLines(view.PrintLines());
     return 0;

@@ -24,11 +24,11 @@ int RunTeamSummary(const CliContext& context, const CliArgs& args) {
     const UniverseNames& universe = game.startup().universe;
     const TeamNames schools = SchoolNameTable(*league, universe.schools, universe.cities);
     // The ranks are the power ratings as they stand, as the screen opens with them.
-    game.engine().Bind(league.get());
-    game.engine().ComputeStandings();
-    game.engine().ComputePowerRatings();
+    CLeagueEngine engine = game.EngineFor(*league);
+    engine.ComputeStandings();
+    engine.ComputePowerRatings();
     std::vector<int> ranks;
-    for (const PowerRatingRow& r : PowerRatingRows(game.engine(), league->num_schools()))
+    for (const PowerRatingRow& r : PowerRatingRows(engine, league->num_schools()))
         ranks.push_back(r.coach_place);
     TeamSummary screen(*league, schools.names, schools.abbrevs, std::move(ranks),
                        game.name_libraries().Reader(NameLibraryKind::LastNames));

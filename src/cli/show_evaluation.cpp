@@ -21,9 +21,8 @@ int RunShowEvaluation(const CliContext& context, const CliArgs& args) {
     // is never saved.
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    CLeagueEngine& engine = game.engine();
+    CLeagueEngine engine = game.EngineFor(*league);
     const SeasonEvaluation evaluation = EvaluateFinishedSeason(*league, engine);
-    engine.Bind(nullptr);
     std::fputs(SeasonEvaluationText(*league, evaluation).c_str(), stdout);
     return 0;
 }

@@ -19,8 +19,7 @@ int RunShowPlayer(const CliContext& context, const CliArgs& args) {
     const int player = FindPlayerArg(*league, args[2]);
     if (player < 0) return kExitUsage;
     const PlayerNameBook names = LoadTeamNames(game, *league);
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     PlayerInfoPages pages(*league, engine, names);
     pages.ShowPlayer(player);
     std::printf("%s\n", pages.Banner().c_str());

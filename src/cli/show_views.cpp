@@ -63,10 +63,8 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     auto league = game.Load(args[0]);
     if (!league) return 1;
     if (with_school && !CheckSchoolArg(*league, school)) return kExitUsage;
-    CLeagueEngine& engine = game.engine();
-    engine.Bind(league.get());
+    CLeagueEngine engine = game.EngineFor(*league);
     const auto text = LeagueViewText(engine, view, school);
-    engine.Bind(nullptr);
     if (!text) return UsageError(kUsage);
     std::fputs(text->c_str(), stdout);
     return 0;

@@ -91,6 +91,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
                            const TeamNames& school_names, const OffSeasonOptions& run_options)
     : game_(game),
       league_(league),
+      engine_(&league, game.engine().rng()),
       school_names_(school_names),
       run_options_(run_options),
       grades_([this](const YearEndGrades& grades) {
@@ -99,7 +100,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
               run_options_.draft_version,
               game_.folders().universe / DraftDefaultFileName(run_options_.draft_version, grades.year)};
       }),
-      services_{.engine = game.engine(),
+      services_{.engine = engine_,
                 .prompt = game.prompt(),
                 .progress = game.progress(),
                 .clock = game.clock(),
@@ -112,7 +113,6 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     services_.people_names = &people_names_;
     services_.game_number = GameKeyNumber(key);
     game.startup().names.game_number = services_.game_number;
-    game.engine().Bind(&league);
     services_.draft_names = DraftNames(game.name_libraries());
     // The autosave is the Game menu's Save Game of the game open under its key.
     game.startup().state.game_open = true;
@@ -123,7 +123,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     // the step back.
     services_.write_settings = [&game](const Settings& settings) {
         const auto path = game.commands().settings_path();
-        if (!WriteSettingsFile(settings, path, game.engine()))
+        if (!WriteSettingsFile(settings, path, game.output()))
             throw FatalError(SettingsNotWrittenText(path), kSettingsNotWrittenCaption);
     };
 }
@@ -199,7 +199,7 @@ OffSeasonRun::Step OffSeasonRun::BeginStaffHiring() {
 }
 
 void OffSeasonRun::HireForOpenPosts() {
-    for (const OpenPostHire& hire : HireForUserOpenPosts(league_, game_.engine()))
+    for (const OpenPostHire& hire : HireForUserOpenPosts(league_, engine_))
         PrintLine(std::string("Hired ") + PostTitle(hire.post) + " (" +
                   StaffKindWordOf(KindOfPost(hire.post)) + " " + std::to_string(hire.person) + ")");
 }

@@ -10,8 +10,8 @@ namespace elm {
 
 // The generator is seeded once per run, not here: reseeding from the clock on every engine
 // made two screens opened within one second replay the same random stream.
-CLeagueEngine::CLeagueEngine(League* league, RandomSource& rng, Prompt& prompt)
-    : league_(league), rng_(&rng), lcg_(dynamic_cast<LcgRandom*>(&rng)), prompt_(&prompt) {}
+CLeagueEngine::CLeagueEngine(League* league, RandomSource& rng)
+    : league_(league), rng_(&rng), lcg_(dynamic_cast<LcgRandom*>(&rng)) {}
 
 // ---------------------------------------------------------------------------------------
 // Random draws. Products that could pass 32 bits are taken in 64 bits; where the 32-bit
@@ -260,45 +260,6 @@ int CLeagueEngine::RandAroundPivot(int lo, int hi, int p, int q, int c1, int c2)
     int64_t v = hi - x;
     if (v < p) v = p;
     return static_cast<int>(v);
-}
-
-// ---------------------------------------------------------------------------------------
-// Checked output
-
-void CLeagueEngine::ReportWriteFailure() {
-    if (disk_full_) return;
-    prompt_->Message(kDiskFullMessage, kDiskFullCaption, PromptIcon::Error);
-    disk_full_ = 1;
-}
-
-bool CLeagueEngine::PutCharChecked(int byte, std::FILE* file) {
-    if (std::fputc(byte & 0xFF, file) == EOF) {
-        ReportWriteFailure();
-        return false;
-    }
-    return true;
-}
-
-bool CLeagueEngine::PutBytesChecked(const void* data, std::size_t n, std::FILE* file) {
-    if (n > 0 && std::fwrite(data, 1, n, file) != n) {
-        ReportWriteFailure();
-        return false;
-    }
-    return true;
-}
-
-int CLeagueEngine::PutStringChecked(const char* text, std::FILE* file) {
-    const int r = std::fputs(text, file);
-    if (r == EOF) ReportWriteFailure();
-    return r;
-}
-
-bool CLeagueEngine::FlushChecked(std::FILE* file) {
-    if (std::fflush(file) == EOF) {
-        ReportWriteFailure();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace elm

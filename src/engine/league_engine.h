@@ -1,9 +1,9 @@
 #pragma once
-// The rules object of the game. It owns no game state: it reads and changes the League it is
-// bound to, draws from the generator it is given, and reports a full disk through the prompt.
+// The rules object of the game. It owns no game state: it reads and changes the League it was
+// made for and draws from the generator it is given.
 //
 // Where each area lives (all in src/engine):
-//   random draws, checked file output, 16-bit packing   league_engine.cpp
+//   random draws                                         league_engine.cpp
 //   staff estimates, overall rating, uniform numbers     league_engine_estimates.cpp
 //   e-mail ring                                          mail_ring.cpp
 //   home towns and distances                             league_engine_geography.cpp
@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,18 +38,18 @@ namespace elm {
 
 class CLeagueEngine {
 public:
-    // Every draw comes from `rng` and every message goes to `prompt`; there is no process-wide
-    // fallback, so two engines share a stream only when they are handed the same generator.
-    CLeagueEngine(League* league, RandomSource& rng, Prompt& prompt);
+    // The engine works on `league` for its whole life; one made with none only draws. Every
+    // draw comes from `rng`; there is no process-wide fallback, so two engines share a stream
+    // only when they are handed the same generator: an engine for another league is made on
+    // this one's rng().
+    CLeagueEngine(League* league, RandomSource& rng);
 
-    void Bind(League* league) { league_ = league; }
     League* league() const { return league_; }
     RandomSource& rng() const { return *rng_; }
     void SetRandom(RandomSource& rng) {
         rng_ = &rng;
         lcg_ = dynamic_cast<LcgRandom*>(&rng);
     }
-    void SetPrompt(Prompt& prompt) { prompt_ = &prompt; }
 
     // Region (0..7) whose scout judges a player who has no school.
     int default_region = 0;
@@ -80,28 +81,6 @@ public:
                         int steepness_above);
     // Percent chance: RandInt(0, 99) < percent.
     bool Chance(int percent) { return RandInt(0, 99) < percent; }
-
-    // --- Checked file output -------------------------------------------------------------
-    // Each returns false when the write failed. The first failure through this engine shows
-    // the "Disk Full" message and sets the sticky flag; later failures show nothing.
-    bool PutCharChecked(int byte, std::FILE* file);
-    bool PutBytesChecked(const void* data, std::size_t n, std::FILE* file);
-    int PutStringChecked(const char* text, std::FILE* file);
-    bool FlushChecked(std::FILE* file);
-    bool disk_full() const { return disk_full_ != 0; }
-
-    // --- 16-bit packing ------------------------------------------------------------------
-    // The bytes of value (plus 65,536 when negative) divided by 256 toward zero, low byte
-    // first. From -65,536 up that is the value's low 16 bits, taken here by shifting; below it
-    // the sum stays negative, and its rounding toward zero puts one more in the high byte
-    // whenever the low byte is not 0.
-    static constexpr void Split16(int value, int& low, int& high) {
-        low = value & 0xFF;
-        high = (value >> 8) & 0xFF;
-        if (value < -65536 && low != 0) [[unlikely]]
-            high = (high + 1) & 0xFF;
-    }
-    static constexpr int Join16(int low, int high) { return low + (high < 128 ? high : high - 256) * 256; }
 
     // ===================================================================================
     // Staff estimates, overall rating, uniform numbers, slot eligibility, career totals
@@ -306,7 +285,12 @@ public:
     static constexpr int kRaceLeads = 6;
     static constexpr int kRaceClinched = 11;
     using StandingsRow = std::array<int32_t, kStandingInts>;
-    std::array<StandingsRow, kMaxSchools> m_Standings{};
+    // The school's row as the last ComputeStandings left it.
+    const StandingsRow& standing(int school) const { return m_Standings[static_cast<std::size_t>(school)]; }
+    // The rows of the first `schools` schools.
+    std::span<const StandingsRow> standings(int schools) const {
+        return std::span<const StandingsRow>(m_Standings).first(static_cast<std::size_t>(schools));
+    }
 
     void ComputeStandings();
     // Places the group (school indexes, any size from 2) 1..k in StPlace.
@@ -343,11 +327,8 @@ public:
         PwOverallRank = 146,
     };
     static constexpr int kPowerRowInts = 146;
-    std::array<int32_t, (kMaxSchools + 1) * kPowerRowInts> m_PowerMatrix{};
-    // Int i (0..146) of school u's row; int 146 lies in the next row.
-    int32_t& power(int school, int i) {
-        return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
-    }
+    // Int i (0..146) of school u's row as the last ComputePowerRatings left it; int 146 lies in
+    // the next row.
     int32_t power(int school, int i) const {
         return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
     }
@@ -358,6 +339,13 @@ public:
     void SimulateRecruitGame(int recruit);
 
 private:
+    // Only the rules fill the two tables; tests plant crafted rankings through this.
+    friend struct RankingTablesForTests;
+    std::array<StandingsRow, kMaxSchools> m_Standings{};
+    std::array<int32_t, (kMaxSchools + 1) * kPowerRowInts> m_PowerMatrix{};
+    int32_t& power_cell(int school, int i) {
+        return m_PowerMatrix[static_cast<std::size_t>(school * kPowerRowInts + i)];
+    }
     // What the last power table was computed from, and the table it gave: the table is a
     // function of these alone, so the same inputs over an untouched table skip the work.
     struct PowerTableCache {
@@ -529,7 +517,6 @@ private:
     std::array<int32_t, kMaxSchools> team_strength_{};
     const HeadCoachRecord* HeadCoachOf(int school) const;
 
-    void ReportWriteFailure();
     int SkewDraw(int lo, int hi, int steepness, int spread, int& S);
     // SkewDraw's fixed terms for one band width, steepness and spread, worked out on first use
     // by the very same expressions: the draw's scale M, its power E and the smallest scaled
@@ -551,16 +538,9 @@ private:
     std::array<uint8_t, kMaxSchools> by_prestige_{};
     int ranked_schools_ = -1;
 
-    int disk_full_ = 0;
     League* league_ = nullptr;
     RandomSource* rng_;
     LcgRandom* lcg_ = nullptr;  // rng_ when it is the usual generator
-    Prompt* prompt_;
 };
-
-inline constexpr const char* kDiskFullMessage =
-    "Your hard disk is full. Saved data will not be readable. Please make room on the disk "
-    "before trying to save again";
-inline constexpr const char* kDiskFullCaption = "Disk Full";
 
 }  // namespace elm

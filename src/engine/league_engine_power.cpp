@@ -184,16 +184,16 @@ void CLeagueEngine::ComputePowerTable() {
     }
 
     auto column = [&](int field) {
-        for (int s = 0; s < n; ++s) w.value[static_cast<std::size_t>(s)] = power(s, field);
+        for (int s = 0; s < n; ++s) w.value[static_cast<std::size_t>(s)] = power_cell(s, field);
     };
     auto rank_into = [&](int rank_field) {
         RankPowerValues(w, w.value.data(), w.rank.data(), false);
-        for (int s = 0; s < n; ++s) power(s, rank_field) = w.rank[static_cast<std::size_t>(s)];
+        for (int s = 0; s < n; ++s) power_cell(s, rank_field) = w.rank[static_cast<std::size_t>(s)];
     };
 
     for (int s = 0; s < n; ++s)
-        for (int i = 0; i <= n; ++i) power(s, i) = 0;
-    power(n, PwPreviousOverallRank) = 0;
+        for (int i = 0; i <= n; ++i) power_cell(s, i) = 0;
+    power_cell(n, PwPreviousOverallRank) = 0;
 
     int rating5[kMaxSchools] = {};
     if (!any_game) {
@@ -201,14 +201,14 @@ void CLeagueEngine::ComputePowerTable() {
         for (int s = 0; s < n; ++s) {
             const int prestige = lg.school(s)[SchoolRecord::Prestige];
             const int r = (prestige - 70 + n) * 1000 / (2 * n);
-            power(s, PwRating1) = power(s, PwRating2) = power(s, PwRating3) = r;
-            power(s, PwRating4) = rating5[s] = (prestige - 70) * 1000 / (2 * n);
+            power_cell(s, PwRating1) = power_cell(s, PwRating2) = power_cell(s, PwRating3) = r;
+            power_cell(s, PwRating4) = rating5[s] = (prestige - 70) * 1000 / (2 * n);
         }
     } else {
         for (int rating = 1; rating <= 3; ++rating) PowerMatrixRating(w, rating);
         PowerYardageRating(w);
         PowerStrengthRating(w);
-        for (int s = 0; s < n; ++s) rating5[s] = power(s, PwComputerAverage);
+        for (int s = 0; s < n; ++s) rating5[s] = power_cell(s, PwComputerAverage);
     }
     static constexpr std::pair<PowerField, PowerField> kRated[] = {
         {PwRating1, PwRank1}, {PwRating2, PwRank2}, {PwRating3, PwRank3}, {PwRating4, PwRank4}};
@@ -224,20 +224,20 @@ void CLeagueEngine::ComputePowerTable() {
     // Overall: drop each school's worst computer rank and add the rest to the polls,
     // the losses and the schedule.
     for (int s = 0; s < n; ++s) {
-        const int ranks[5] = {power(s, PwRank1), power(s, PwRank2), power(s, PwRank3), power(s, PwRank4),
-                              power(s, PwRank5)};
+        const int ranks[5] = {power_cell(s, PwRank1), power_cell(s, PwRank2), power_cell(s, PwRank3),
+                              power_cell(s, PwRank4), power_cell(s, PwRank5)};
         const int sum = ranks[0] + ranks[1] + ranks[2] + ranks[3] + ranks[4];
-        power(s, PwComputerAverage) = 25 * (sum - *std::max_element(ranks, ranks + 5));
-        power(s, PwPollAverage) = 50 * (power(s, PwCoachesRank) + power(s, PwFansRank));
-        power(s, PwZero) = 0;
-        power(s, PwLosses) = w.losses[static_cast<std::size_t>(s)];
-        power(s, PwScheduleScore) = 4 * power(s, PwScheduleRank);
-        power(s, PwOverallScore) = power(s, PwPollAverage) + 100 * power(s, PwLosses) +
-                                   power(s, PwComputerAverage) + power(s, PwScheduleScore);
+        power_cell(s, PwComputerAverage) = 25 * (sum - *std::max_element(ranks, ranks + 5));
+        power_cell(s, PwPollAverage) = 50 * (power_cell(s, PwCoachesRank) + power_cell(s, PwFansRank));
+        power_cell(s, PwZero) = 0;
+        power_cell(s, PwLosses) = w.losses[static_cast<std::size_t>(s)];
+        power_cell(s, PwScheduleScore) = 4 * power_cell(s, PwScheduleRank);
+        power_cell(s, PwOverallScore) = power_cell(s, PwPollAverage) + 100 * power_cell(s, PwLosses) +
+                                        power_cell(s, PwComputerAverage) + power_cell(s, PwScheduleScore);
     }
     column(PwOverallScore);
     RankPowerValues(w, w.value.data(), w.rank.data(), true);
-    for (int s = 0; s < n; ++s) power(s, PwOverallRank) = w.rank[static_cast<std::size_t>(s)];
+    for (int s = 0; s < n; ++s) power_cell(s, PwOverallRank) = w.rank[static_cast<std::size_t>(s)];
 }
 
 namespace {
@@ -609,18 +609,19 @@ bool MatrixGameLists(Work& w, Power&& power) {
 
 // Computer ratings 1 to 3: a matrix of results linked through common opponents.
 void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
-    const auto cell = [this](int school, int i) -> int32_t& { return power(school, i); };
+    const auto cell = [this](int school, int i) -> int32_t& { return power_cell(school, i); };
     MatrixDirectResults(*league_, w, rating, cell);
     if (rating != 3) MatrixAgeResults(w, rating, cell);
     const bool game_scores_fixed = MatrixGameLists(w, cell);
     MatrixPasses passes(
-        w, [this](int u) { return &power(u, PwMatrix); }, game_scores_fixed);
+        w, [this](int u) { return &power_cell(u, PwMatrix); }, game_scores_fixed);
     std::array<int, kMaxSchools> leans{};
     passes.Run(rating, leans);
     // Each school's rating: the cells it leads less the cells it trails.
     const int field = rating == 1 ? PwRating1 : (rating == 2 ? PwRating2 : PwRating3);
     const int n = w.n;
-    for (int u = 0; u < n; ++u) power(u, field) = (leans[static_cast<std::size_t>(u)] + n) * 1000 / (2 * n);
+    for (int u = 0; u < n; ++u)
+        power_cell(u, field) = (leans[static_cast<std::size_t>(u)] + n) * 1000 / (2 * n);
 }
 
 // Computer rating 4: ranks in fourteen season figures, wins and losses weighing most.
@@ -668,7 +669,7 @@ void CLeagueEngine::PowerYardageRating(PowerWork& w) {
             if (i == 12 || i == 13) total[static_cast<std::size_t>(s)] -= 5 * r;
         }
     }
-    for (int s = 0; s < n; ++s) power(s, PwRating4) = 5 * 20000 + total[static_cast<std::size_t>(s)];
+    for (int s = 0; s < n; ++s) power_cell(s, PwRating4) = 5 * 20000 + total[static_cast<std::size_t>(s)];
 }
 
 // Computer rating 5: wins over schools that win, losses to schools that lose, two levels deep.
@@ -705,7 +706,7 @@ void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
         }
         level = next;
     }
-    for (int s = 0; s < n; ++s) power(s, PwComputerAverage) = level[static_cast<std::size_t>(s)];
+    for (int s = 0; s < n; ++s) power_cell(s, PwComputerAverage) = level[static_cast<std::size_t>(s)];
 }
 
 // The two polls and the schedule strength, each with its rank.
@@ -723,19 +724,19 @@ void CLeagueEngine::PowerPollsAndSchedule(PowerWork& w) {
         pct[i] = played > 0 ? (2 * w.wins[i] + w.ties[i]) * 500 / played : 0;
         w.value[i] = lg.schools[i][SchoolRecord::Prestige] * weight + pct[i];
     }
-    for (int s = 0; s < n; ++s) power(s, PwCoachesPoll) = w.value[static_cast<std::size_t>(s)];
+    for (int s = 0; s < n; ++s) power_cell(s, PwCoachesPoll) = w.value[static_cast<std::size_t>(s)];
     RankPowerValues(w, w.value.data(), w.rank.data(), false);
-    for (int s = 0; s < n; ++s) power(s, PwCoachesRank) = w.rank[static_cast<std::size_t>(s)];
+    for (int s = 0; s < n; ++s) power_cell(s, PwCoachesRank) = w.rank[static_cast<std::size_t>(s)];
 
     for (int s = 0; s < n; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const SchoolRecord& sc = lg.schools[i];
         w.value[i] =
             ((7 * sc[SchoolRecord::Prestige] + 2 * sc[SchoolRecord::CommunityLoyalty]) / 8) * weight +
-            static_cast<int>(1.5 * pct[i]) + 8 * (50 - power(s, PwRank3) / 10);
+            static_cast<int>(1.5 * pct[i]) + 8 * (50 - power_cell(s, PwRank3) / 10);
     }
     RankPowerValues(w, w.value.data(), w.rank.data(), false);
-    for (int s = 0; s < n; ++s) power(s, PwFansRank) = w.rank[static_cast<std::size_t>(s)];
+    for (int s = 0; s < n; ++s) power_cell(s, PwFansRank) = w.rank[static_cast<std::size_t>(s)];
 
     for (int s = 0; s < n; ++s) {
         int64_t ow = 0, ol = 0, oow = 0, ool = 0;
@@ -758,7 +759,7 @@ void CLeagueEngine::PowerPollsAndSchedule(PowerWork& w) {
         w.value[static_cast<std::size_t>(s)] = static_cast<int32_t>(2 * first + second);
     }
     RankPowerValues(w, w.value.data(), w.rank.data(), false);
-    for (int s = 0; s < n; ++s) power(s, PwScheduleRank) = w.rank[static_cast<std::size_t>(s)];
+    for (int s = 0; s < n; ++s) power_cell(s, PwScheduleRank) = w.rank[static_cast<std::size_t>(s)];
 }
 
 }  // namespace elm

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/league_engine.h"
-
 namespace elm {
 
 void DataFileWriter::Reallocate(std::size_t capacity) {
@@ -48,10 +46,10 @@ void DataFileWriter::String(std::string_view text) {
 void DataFileWriter::Flush() {
     if (size_ > 0) {
         // After a failed write the rest is not tried: the file is to be discarded anyway.
-        if (ok_ && !engine_.PutBytesChecked(buffer_.get(), size_, file_)) ok_ = false;
+        if (ok_ && !output_.PutBytesChecked(buffer_.get(), size_, file_)) ok_ = false;
         size_ = 0;
     }
-    if (!engine_.FlushChecked(file_)) ok_ = false;
+    if (!output_.FlushChecked(file_)) ok_ = false;
 }
 
 std::optional<DataFileReader> DataFileReader::Open(const std::filesystem::path& path,
@@ -78,7 +76,7 @@ int32_t DataFileReader::Word() {
     const int low = bytes_[pos_];
     const int high = bytes_[pos_ + 1];
     pos_ += 2;
-    return CLeagueEngine::Join16(low, high);
+    return Join16(low, high);
 }
 
 int32_t DataFileReader::Long() {

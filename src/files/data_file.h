@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/record_codec.h"
 #include "files/record_layouts.h"
 #include "platform/file_read.h"
@@ -46,14 +46,26 @@ constexpr void SplitSettingsCounter(int32_t v, int32_t& first, int32_t& second) 
     second = v % 65536;
 }
 
+// The bytes of value (plus 65,536 when negative) divided by 256 toward zero, low byte first.
+// From -65,536 up that is the value's low 16 bits, taken here by shifting; below it the sum
+// stays negative, and its rounding toward zero puts one more in the high byte whenever the low
+// byte is not 0.
+constexpr void Split16(int value, int& low, int& high) {
+    low = value & 0xFF;
+    high = (value >> 8) & 0xFF;
+    if (value < -65536 && low != 0) [[unlikely]]
+        high = (high + 1) & 0xFF;
+}
+constexpr int Join16(int low, int high) { return low + (high < 128 ? high : high - 256) * 256; }
+
 // The two bytes of a PackedWord, low byte first.
 inline void PutPackedWord(uint8_t* out, int32_t value) {
     int low = 0, high = 0;
-    CLeagueEngine::Split16(value, low, high);
+    Split16(value, low, high);
     out[0] = static_cast<uint8_t>(low);
     out[1] = static_cast<uint8_t>(high);
 }
-inline int32_t GetPackedWord(const uint8_t* in) { return CLeagueEngine::Join16(in[0], in[1]); }
+inline int32_t GetPackedWord(const uint8_t* in) { return Join16(in[0], in[1]); }
 // A PackedWord of a value kept in 32 bits: one past the word's range is written at its nearest
 // end, as cut to its low bits it would come back with the wrong sign.
 inline void PutClampedWord(uint8_t* out, int32_t value) {
@@ -72,12 +84,12 @@ inline int32_t GetPackedLong(const uint8_t* in) {
 }
 
 // Encodes into memory and hands the file everything at Flush() in one write through the
-// engine's checked output, so a full disk is reported once per engine; ok() (after Flush)
+// checked output, so a full disk is reported once per output; ok() (after Flush)
 // tells the caller whether every byte reached the file. A save was a few million one-byte
 // writes; now it is one.
 class DataFileWriter {
 public:
-    DataFileWriter(CLeagueEngine& engine, std::FILE* file) : engine_(engine), file_(file) {}
+    DataFileWriter(CheckedOutput& output, std::FILE* file) : output_(output), file_(file) {}
 
     // Room for `bytes` more, so a large file is built without the buffer moving.
     void Reserve(std::size_t bytes);
@@ -107,7 +119,7 @@ private:
     void Reallocate(std::size_t capacity);
     void Enlarge(std::size_t n);
 
-    CLeagueEngine& engine_;
+    CheckedOutput& output_;
     std::FILE* file_;
     // The encoded bytes, size_ of them so far. The room past them is left uninitialised: each
     // word is written over it at once, and clearing it first cost a memset per word.

@@ -377,8 +377,8 @@ int DraftCollegeId(CLeagueEngine& engine, int n, int version) {
     return RandomCollegeCode(engine, version);
 }
 
-DraftExportResult ExportDraftFile(const League& league, CLeagueEngine& engine, const DraftRequest& request,
-                                  const DraftNameLookup& names) {
+DraftExportResult ExportDraftFile(const League& league, CLeagueEngine& engine, CheckedOutput& output,
+                                  const DraftRequest& request, const DraftNameLookup& names) {
     using Outcome = DraftExportResult::Outcome;
     if (!request.requested()) return {};
     const DraftExportResult cannot_create{Outcome::CannotCreate, 0, kDraftCreateFailedMessage,
@@ -387,7 +387,7 @@ DraftExportResult ExportDraftFile(const League& league, CLeagueEngine& engine, c
     if (!file.is_open()) return cannot_create;
 
     const std::vector<int> chosen = SelectDraftPlayers(league);
-    DataFileWriter out(engine, file.file());
+    DataFileWriter out(output, file.file());
     out.Tag(DraftTag(request.version));
     out.Word(static_cast<int32_t>(chosen.size()));
     EntryWriter entries(league, engine, out, names, request.version);

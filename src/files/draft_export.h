@@ -16,6 +16,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/name_libraries.h"
 
 namespace elm {
@@ -103,8 +104,8 @@ int ConvertDraftRating(const League& league, CLeagueEngine& engine, int player, 
 int DraftCollegeId(CLeagueEngine& engine, int n, int version);
 
 // Writes the draft file of `request`. The file appears whole or not at all; the players keep
-// their status. Draws from `engine` and reports a full disk through it.
-DraftExportResult ExportDraftFile(const League& league, CLeagueEngine& engine, const DraftRequest& request,
-                                  const DraftNameLookup& names);
+// their status. Draws from `engine` and reports a full disk through `output`.
+DraftExportResult ExportDraftFile(const League& league, CLeagueEngine& engine, CheckedOutput& output,
+                                  const DraftRequest& request, const DraftNameLookup& names);
 
 }  // namespace elm

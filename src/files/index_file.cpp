@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/data_file.h"
 
 namespace elm {
@@ -266,18 +266,18 @@ std::optional<int32_t> NextIndexEntry(std::FILE* f, const fs::path& path, const 
 }  // namespace
 
 IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t count, int32_t file_number,
-                             std::string_view description, CLeagueEngine& engine) {
-    auto put_word = [&engine](int32_t value, std::FILE* f) {
+                             std::string_view description, CheckedOutput& output) {
+    auto put_word = [&output](int32_t value, std::FILE* f) {
         int low = 0, high = 0;
-        CLeagueEngine::Split16(value, low, high);
-        return engine.PutCharChecked(low, f) && engine.PutCharChecked(high, f);
+        Split16(value, low, high);
+        return output.PutCharChecked(low, f) && output.PutCharChecked(high, f);
     };
     if (count <= 0) {
         std::FILE* f = OpenIndexForWriting(path, true);
         if (f == nullptr) return IndexAppend::CannotCreate;
         bool ok = true;
-        for (int i = 0; i < 16 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(tag[i]), f);
-        ok = ok && put_word(0, f) && put_word(0, f) && engine.FlushChecked(f);
+        for (int i = 0; i < 16 && ok; ++i) ok = output.PutCharChecked(static_cast<unsigned char>(tag[i]), f);
+        ok = ok && put_word(0, f) && put_word(0, f) && output.FlushChecked(f);
         std::fclose(f);
         if (!ok) return IndexAppend::WriteFailed;
     }
@@ -294,15 +294,15 @@ IndexAppend AppendIndexEntry(const fs::path& path, const char* tag, int32_t coun
     std::array<char, 36> text{};
     std::copy_n(description.begin(), std::min(description.size(), text.size()), text.begin());
     bool ok = std::fseek(f, 20L + static_cast<long>(kIndexEntryBytes) * count, SEEK_SET) == 0;
-    for (int i = 0; i < 8 && ok; ++i) ok = engine.PutCharChecked(static_cast<unsigned char>(number[i]), f);
+    for (int i = 0; i < 8 && ok; ++i) ok = output.PutCharChecked(static_cast<unsigned char>(number[i]), f);
     for (std::size_t i = 0; i < text.size() && ok; ++i)
-        ok = engine.PutCharChecked(static_cast<unsigned char>(text[i]), f);
-    ok = ok && engine.FlushChecked(f);
+        ok = output.PutCharChecked(static_cast<unsigned char>(text[i]), f);
+    ok = ok && output.FlushChecked(f);
     // Only a complete entry is counted.
     int32_t low = 0, high = 0;
     SplitPackedLong(count + 1, low, high);
     ok = ok && std::fseek(f, 16L, SEEK_SET) == 0 && put_word(low, f) && put_word(high, f) &&
-         engine.FlushChecked(f);
+         output.FlushChecked(f);
     // Whatever lay past the entries goes: the file is its head and its whole entries.
     ok = ok && ftruncate(fileno(f), 20 + static_cast<off_t>(kIndexEntryBytes) * (count + 1)) == 0;
     std::fclose(f);

@@ -18,6 +18,8 @@
 
 namespace elm {
 
+class CheckedOutput;
+
 // The text files the index files list by the same eight-digit numbers, in the universe folder.
 inline constexpr const char* kGameLogExtension = ".flg";
 inline constexpr const char* kBoxScoreExtension = ".fbx";
@@ -77,7 +79,7 @@ std::optional<int32_t> ReadIndexCount(const std::filesystem::path& path, const c
 // still matches its entries.
 enum class IndexAppend { Appended, CannotCreate, CannotOpen, WriteFailed };
 IndexAppend AppendIndexEntry(const std::filesystem::path& path, const char* tag, int32_t count,
-                             int32_t file_number, std::string_view description, CLeagueEngine& engine);
+                             int32_t file_number, std::string_view description, CheckedOutput& output);
 
 // The numbers of the game logs and of the box scores that some index file of `universe` (the
 // .flo and .fbo of any key) lists, whole entries or not. Nullopt when an index file there cannot

@@ -24,7 +24,7 @@ std::string Standings(CLeagueEngine& e) {
     for (int s = 0; s < e.league()->num_schools(); ++s) {
         out += N(s);
         for (int k = 0; k < E::kStandingInts; ++k)
-            out += '\t' + N(e.m_Standings[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]);
+            out += '\t' + N(e.standing(s)[static_cast<std::size_t>(k)]);
         out += '\n';
     }
     return out;

@@ -48,11 +48,11 @@ std::string LoadLibraryString(const std::filesystem::path& path, int id, int buf
     return NameLibrary::Load(path).String(id, buffer);
 }
 
-bool WriteNameLibrary(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteNameLibrary(CheckedOutput& output, const std::filesystem::path& path,
                       const std::map<int, std::string>& strings) {
     AtomicFile file(path);
     if (!file.is_open()) return false;
-    DataFileWriter w(engine, file.file());
+    DataFileWriter w(output, file.file());
     w.Tag(kNameLibraryTag);
     w.Long(static_cast<int32_t>(strings.size()));
     for (const auto& [id, text] : strings) {

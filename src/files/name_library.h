@@ -19,6 +19,7 @@
 
 namespace elm {
 
+class CheckedOutput;
 class CLeagueEngine;
 
 inline constexpr const char* kNameLibraryTag = "NamLibDataFile11";
@@ -66,7 +67,7 @@ std::string LoadLibraryString(const std::filesystem::path& path, int id, int buf
 
 // Writes a library file (the packer uses it). Returns false when the file could not be
 // written completely; the old file is then left as it was.
-bool WriteNameLibrary(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteNameLibrary(CheckedOutput& output, const std::filesystem::path& path,
                       const std::map<int, std::string>& strings);
 
 // The sizes of the four first-name groups and the two last-name groups, read once at

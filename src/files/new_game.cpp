@@ -21,8 +21,9 @@ void StartNewGame(const NewGameChoices& choices, StartupResult& startup, const R
     for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
         startup.settings.options.words[static_cast<std::size_t>(w)] =
             choices.options.words[static_cast<std::size_t>(w)];
-    engine.Bind(&league);
-    BuildNewLeague(choices, startup, folders.install, engine, progress);
+    // The new league gets rules of its own, drawing on the same stream as the offer did.
+    CLeagueEngine rules(&league, engine.rng());
+    BuildNewLeague(choices, startup, folders.install, rules, progress);
     startup.game_schools = SchoolNameTable(league, startup.universe.schools, startup.universe.cities);
 
     // Both bases take the counter's number, which the first Save As then stores the game under.

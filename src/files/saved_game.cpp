@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstdio>
 
-#include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/index_file.h"
@@ -376,7 +375,7 @@ bool TablesFitSavedGame(const League& league) {
     return true;
 }
 
-SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngine& engine, Prompt& prompt,
+SaveOutcome SaveGameFile(const League& league, const fs::path& base, CheckedOutput& output, Prompt& prompt,
                          Progress& progress) {
     const SaveInProgressMark saving;
     SaveOutcome outcome;
@@ -397,7 +396,7 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
         return outcome;
     }
     progress.Begin("Saving Game");
-    DataFileWriter w(engine, game.file());
+    DataFileWriter w(output, game.file());
     w.Reserve(SavedGameBytesBound(league));
     WriteSavedGame(w, league, progress);
     w.Flush();
@@ -413,12 +412,12 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CLeagueEngi
         if (!book.is_open()) {
             cannot_save();
         } else {
-            DataFileWriter bw(engine, book.file());
+            DataFileWriter bw(output, book.file());
             WriteRecordBook(bw, league.record_book);
             bw.Flush();
             const auto both = AtomicFile::CommitTogether({{game, true}, {book, bw.ok()}});
             outcome.game_written = outcome.record_book_written = both.done;
-            // A full disk while writing has been reported by the engine; anything that stops
+            // A full disk while writing has been reported by the output; anything that stops
             // the files taking their names (a sync or rename refused) has not, and a save that
             // did not happen must never pass in silence.
             if (!both.unfinished.empty())

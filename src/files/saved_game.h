@@ -16,7 +16,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 class Progress;
 class Prompt;
 class DataFileWriter;
@@ -111,9 +111,9 @@ bool TablesFitSavedGame(const League& league);
 // and only when all of both was written: a failed save leaves both old files as they were, and
 // a save killed between its renames is finished by the next start or load (AtomicFile). A
 // file that cannot be created shows "Unable to save game data file. Please restart system.";
-// a failed write shows "Disk Full" once per engine. When the game file fails the record book
+// a failed write shows "Disk Full" once per output. When the game file fails the record book
 // is not attempted.
-SaveOutcome SaveGameFile(const League& league, const std::filesystem::path& base, CLeagueEngine& engine,
+SaveOutcome SaveGameFile(const League& league, const std::filesystem::path& base, CheckedOutput& output,
                          Prompt& prompt, Progress& progress);
 
 struct LoadedGame {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/index_file.h"
@@ -27,19 +26,19 @@ void RemoveIfThere(const fs::path& path) {
 }  // namespace
 
 SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, ViewState& state,
-                                     GameFileNames& names, const FixedTables& fixed, CLeagueEngine& engine,
+                                     GameFileNames& names, const FixedTables& fixed, CheckedOutput& output,
                                      Prompt& prompt, Progress& progress)
     : folders_(std::move(folders)),
       settings_(settings),
       state_(state),
       names_(names),
       fixed_(fixed),
-      engine_(engine),
+      output_(output),
       prompt_(prompt),
       progress_(progress) {}
 
 bool SavedGameCommands::WriteSettings() {
-    if (WriteSettingsFile(settings_, settings_path(), engine_)) return true;
+    if (WriteSettingsFile(settings_, settings_path(), output_)) return true;
     prompt_.Message(SettingsNotWrittenText(settings_path()) + " " + kSettingsKeptText,
                     kSettingsNotWrittenCaption, PromptIcon::Error);
     return false;
@@ -65,7 +64,7 @@ bool SavedGameCommands::HoldGame(std::string_view key, const char* caption) {
 SaveResult SavedGameCommands::SaveGame(const League* league) {
     if (!state_.game_open || !league) return SaveResult::NoGame;
     if (!state_.named) return SaveResult::NeedsName;
-    const auto outcome = SaveGameFile(*league, names_.current_base, engine_, prompt_, progress_);
+    const auto outcome = SaveGameFile(*league, names_.current_base, output_, prompt_, progress_);
     return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
 }
 
@@ -130,9 +129,9 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     // The logs and box scores played so far stay listed under the new key.
     copied_logs = CopyIndexFile(".flo");
     copied_boxes = CopyIndexFile(".fbo");
-    const auto outcome = SaveGameFile(league, names_.next_base, engine_, prompt_, progress_);
+    const auto outcome = SaveGameFile(league, names_.next_base, output_, prompt_, progress_);
     if (!outcome.game_written || !outcome.record_book_written) return give_up();
-    const auto added = AddSavedGameEntry(list_path(), key, description, engine_);
+    const auto added = AddSavedGameEntry(list_path(), key, description, output_);
     if (!added.ok) {
         if (!added.message.empty()) prompt_.Message(added.message, added.caption);
         return give_up();
@@ -221,7 +220,7 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     // Held for the deletion, and let go with the game (the open game's own too).
     auto lock = TakeLock(key, kDeleteGameErrorCaption);
     if (!lock) return result;
-    const auto removed = DeleteSavedGameEntry(list_path(), *index, engine_);
+    const auto removed = DeleteSavedGameEntry(list_path(), *index, output_);
     if (!removed.ok) {
         if (!removed.message.empty()) prompt_.Message(removed.message, removed.caption);
         return result;

@@ -22,7 +22,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 class Progress;
 class Prompt;
 
@@ -59,7 +59,7 @@ struct DeleteResult {
 class SavedGameCommands {
 public:
     SavedGameCommands(RunFolders folders, Settings& settings, ViewState& state, GameFileNames& names,
-                      const FixedTables& fixed, CLeagueEngine& engine, Prompt& prompt, Progress& progress);
+                      const FixedTables& fixed, CheckedOutput& output, Prompt& prompt, Progress& progress);
 
     std::filesystem::path list_path() const { return folders_.universe / kSavedGameListFileName; }
     std::filesystem::path settings_path() const { return folders_.universe / kSettingsFileName; }
@@ -129,7 +129,7 @@ private:
     ViewState& state_;
     GameFileNames& names_;
     const FixedTables& fixed_;
-    CLeagueEngine& engine_;
+    CheckedOutput& output_;
     Prompt& prompt_;
     Progress& progress_;
     const TeamNames* regular_schools_ = nullptr;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
 #include "files/data_file.h"
 #include "files/settings_file.h"
 #include "platform/clock.h"
@@ -16,11 +16,11 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-int ReadCount(const Bytes& bytes) { return CLeagueEngine::Join16(bytes[16], bytes[17]); }
+int ReadCount(const Bytes& bytes) { return Join16(bytes[16], bytes[17]); }
 
 void WriteCount(Bytes& bytes, int count) {
     int low = 0, high = 0;
-    CLeagueEngine::Split16(count, low, high);
+    Split16(count, low, high);
     bytes[16] = static_cast<uint8_t>(low);
     bytes[17] = static_cast<uint8_t>(high);
 }
@@ -30,11 +30,11 @@ std::size_t EntryOffset(int i) { return kListHeaderBytes + static_cast<std::size
 enum class ImageWrite { Written, NotCreated, DiskFull, NotReplaced };
 
 // Writes the whole list image through a temporary file so an interrupted write leaves the old
-// list in place. A full disk has been reported by the engine; the other failures have not.
-ImageWrite WriteImage(const std::filesystem::path& path, const Bytes& bytes, CLeagueEngine& engine) {
+// list in place. A full disk has been reported by the output; the other failures have not.
+ImageWrite WriteImage(const std::filesystem::path& path, const Bytes& bytes, CheckedOutput& output) {
     AtomicFile file(path);
     if (!file.is_open()) return ImageWrite::NotCreated;
-    DataFileWriter w(engine, file.file());
+    DataFileWriter w(output, file.file());
     w.Bytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     w.Flush();
     if (!w.ok()) return ImageWrite::DiskFull;
@@ -156,15 +156,15 @@ bool AppendEntry(Bytes& bytes, std::string_view key, std::string_view descriptio
 }  // namespace
 
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
-                             std::string_view description, CLeagueEngine& engine) {
+                             std::string_view description, CheckedOutput& output) {
     const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
     auto bytes = ListToExtend(path);
     if (!bytes || !AppendEntry(*bytes, key, description)) return cannot_create;
-    switch (WriteImage(path, *bytes, engine)) {
+    switch (WriteImage(path, *bytes, output)) {
         case ImageWrite::Written:
             return {true, {}, {}};
         case ImageWrite::DiskFull:
-            return {false, {}, {}};  // the engine has already said so
+            return {false, {}, {}};  // the output has already said so
         case ImageWrite::NotCreated:
         case ImageWrite::NotReplaced:
             break;
@@ -182,7 +182,7 @@ bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<Sa
     return file.Commit(std::fwrite(bytes->data(), 1, bytes->size(), file.file()) == bytes->size());
 }
 
-ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine) {
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CheckedOutput& output) {
     ListDelete result;
     result.message = kCannotAlterList;
     result.caption = kDeleteGameErrorCaption;
@@ -200,7 +200,7 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CL
         ++write;
     }
     std::fill_n(bytes->begin() + static_cast<long>(EntryOffset(write)), kListEntryBytes, 0);
-    const ImageWrite written = WriteImage(path, *bytes, engine);
+    const ImageWrite written = WriteImage(path, *bytes, output);
     if (written != ImageWrite::Written) {
         if (written == ImageWrite::DiskFull) result.message.clear(), result.caption.clear();
         return result;
@@ -214,7 +214,7 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CL
 
 ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
                                      const std::vector<std::string>& school_names, const std::string& school,
-                                     CLeagueEngine& engine) {
+                                     CheckedOutput& output) {
     const ListChange cannot_alter{false, kCannotAlterList, kSaveGameErrorCaption};
     const SavedGameListRead list = ReadSavedGameList(path);
     const ListChange ok{true, {}, {}};
@@ -238,11 +238,11 @@ ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::str
     const std::string followed = school + description.substr(old_length);
     const auto text = CutToCharacters(followed, kDescriptionLength);
     std::copy(text.begin(), text.end(), bytes->begin() + static_cast<long>(at));
-    switch (WriteImage(path, *bytes, engine)) {
+    switch (WriteImage(path, *bytes, output)) {
         case ImageWrite::Written:
             return ok;
         case ImageWrite::DiskFull:
-            return {false, {}, {}};  // the engine has already said so
+            return {false, {}, {}};  // the output has already said so
         case ImageWrite::NotCreated:
         case ImageWrite::NotReplaced:
             break;

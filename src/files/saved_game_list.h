@@ -11,7 +11,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 class Clock;
 
 inline constexpr const char* kSavedGameListFileName = "zebrun.fff";
@@ -78,7 +78,7 @@ struct ListChange {
 // zeros), creating the list when there is none. Keys are not checked for duplicates. A list that
 // cannot be read, is not ours, is full or cannot be replaced gives "Unable to create game file".
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
-                             std::string_view description, CLeagueEngine& engine);
+                             std::string_view description, CheckedOutput& output);
 
 // Appends `entries` as AddSavedGameEntry does each, for a program that has no game open to report
 // through: false, and the list as it was, when it could not take them all.
@@ -90,7 +90,7 @@ struct ListDelete : ListChange {
 
 // Removes entry `index`: the later entries move down, the freed record after the last one is
 // zeroed, and the file keeps its length.
-ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CLeagueEngine& engine);
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CheckedOutput& output);
 
 // The entry of `key`, when its description was made from a school's name ("Tarnwick on Tue Sep
 // 14, 2004": one of `school_names`, then " on "), is given the name `school` in its place: the
@@ -99,7 +99,7 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CL
 // written gives kCannotAlterList.
 ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
                                      const std::vector<std::string>& school_names, const std::string& school,
-                                     CLeagueEngine& engine);
+                                     CheckedOutput& output);
 
 // Finds the entry whose key equals `key`.
 std::optional<int> FindSavedGame(const std::vector<SavedGameEntry>& entries, std::string_view key);

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
 #include "files/data_file.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
@@ -119,10 +119,10 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& path) {
     return result;
 }
 
-bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CLeagueEngine& engine) {
+bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CheckedOutput& output) {
     AtomicFile file(path);
     if (!file.is_open()) throw FatalError(fatal::kCannotCreate, fatal::kCreationCaption);
-    DataFileWriter w(engine, file.file());
+    DataFileWriter w(output, file.file());
     w.Tag(kSettingsTag);
     for (const auto& rec : settings.gm_records) WriteRecord(w, rec);
     w.SettingsCounter(settings.saved_game_counter);

@@ -12,7 +12,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 class Clock;
 
 inline constexpr const char* kSettingsFileName = "zebrun.fgr";
@@ -92,10 +92,10 @@ struct SettingsRead {
 SettingsRead ReadSettingsFile(const std::filesystem::path& path);
 
 // Rewrites the settings file whole, always as the current version. The new file replaces the
-// old one only when every byte was written; a full disk shows "Disk Full" through the engine
-// (once per engine) and leaves the old file as it was. Returns whether the file was replaced; the
+// old one only when every byte was written; a full disk shows "Disk Full" through the output
+// (once per output) and leaves the old file as it was. Returns whether the file was replaced; the
 // caller tells the player when it was not (SettingsNotWrittenText). A file that cannot be created
 // at all is fatal.
-bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CLeagueEngine& engine);
+bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CheckedOutput& output);
 
 }  // namespace elm

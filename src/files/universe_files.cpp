@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "files/missing_file_error.h"
@@ -62,10 +61,10 @@ void WriteName(DataFileWriter& w, const std::string& name, int slot) {
 }
 
 template <typename Body>
-bool WriteDataFile(CLeagueEngine& engine, const fs::path& path, const char* tag, Body body) {
+bool WriteDataFile(CheckedOutput& output, const fs::path& path, const char* tag, Body body) {
     AtomicFile file(path);
     if (!file.is_open()) throw FatalError(fatal::kCannotCreate, fatal::kCreationCaption);
-    DataFileWriter w(engine, file.file());
+    DataFileWriter w(output, file.file());
     w.Tag(tag);
     body(w);
     w.Flush();
@@ -82,9 +81,9 @@ std::vector<Record> ReadCountedTable(const fs::path& path, const char* tag, cons
 }
 
 template <typename Record>
-bool WriteCountedTable(CLeagueEngine& engine, const fs::path& path, const char* tag,
+bool WriteCountedTable(CheckedOutput& output, const fs::path& path, const char* tag,
                        const std::vector<Record>& table) {
-    return WriteDataFile(engine, path, tag, [&](DataFileWriter& w) {
+    return WriteDataFile(output, path, tag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(table.size()));
         for (const auto& rec : table) WriteRecord(w, rec);
     });
@@ -111,8 +110,8 @@ void WriteNameTableBody(DataFileWriter& w, const NameTable& t) {
     }
 }
 
-bool WriteNameTable(CLeagueEngine& engine, const fs::path& path, const char* tag, const NameTable& t) {
-    return WriteDataFile(engine, path, tag, [&](DataFileWriter& w) { WriteNameTableBody(w, t); });
+bool WriteNameTable(CheckedOutput& output, const fs::path& path, const char* tag, const NameTable& t) {
+    return WriteDataFile(output, path, tag, [&](DataFileWriter& w) { WriteNameTableBody(w, t); });
 }
 
 // A city's stored ints: all but the economy, which is drawn for each game.
@@ -228,8 +227,8 @@ void ApplyBowlHostCities(const BowlNames& names, std::vector<BowlRecord>& bowls)
 
 // ---- writers ---------------------------------------------------------------------------------
 
-bool WriteConferenceNames(CLeagueEngine& engine, const fs::path& path, const ConferenceNames& names) {
-    return WriteDataFile(engine, path, kConferenceNamesTag, [&](DataFileWriter& w) {
+bool WriteConferenceNames(CheckedOutput& output, const fs::path& path, const ConferenceNames& names) {
+    return WriteDataFile(output, path, kConferenceNamesTag, [&](DataFileWriter& w) {
         w.Word(names.count());
         for (int i = 0; i < names.count(); ++i) {
             WriteName(w, names.names[static_cast<std::size_t>(i)], kConferenceNameSlot);
@@ -241,7 +240,7 @@ bool WriteConferenceNames(CLeagueEngine& engine, const fs::path& path, const Con
     });
 }
 
-bool WriteCityFiles(CLeagueEngine& engine, const fs::path& names_path, const fs::path& info_path,
+bool WriteCityFiles(CheckedOutput& output, const fs::path& names_path, const fs::path& info_path,
                     const CityNames& names, const std::vector<CityRecord>& cities) {
     // The two files must agree on the number of cities, so neither replaces its old copy
     // unless both were written completely.
@@ -249,11 +248,11 @@ bool WriteCityFiles(CLeagueEngine& engine, const fs::path& names_path, const fs:
     AtomicFile info_file(info_path);
     if (!names_file.is_open() || !info_file.is_open())
         throw FatalError(fatal::kCannotCreate, fatal::kCreationCaption);
-    DataFileWriter nw(engine, names_file.file());
+    DataFileWriter nw(output, names_file.file());
     nw.Tag(kCityNamesTag);
     WriteNameTableBody(nw, names);
     nw.Flush();
-    DataFileWriter iw(engine, info_file.file());
+    DataFileWriter iw(output, info_file.file());
     iw.Tag(kCityInformationTag);
     iw.Word(static_cast<int32_t>(cities.size()));
     for (const auto& c : cities) WriteRecord(iw, c, kCityFileLayout);
@@ -262,9 +261,9 @@ bool WriteCityFiles(CLeagueEngine& engine, const fs::path& names_path, const fs:
     return names_file.Commit(true) && info_file.Commit(true);
 }
 
-bool WriteBowlNames(CLeagueEngine& engine, const fs::path& path, const std::vector<std::string>& names,
+bool WriteBowlNames(CheckedOutput& output, const fs::path& path, const std::vector<std::string>& names,
                     const std::vector<BowlRecord>& bowls) {
-    return WriteDataFile(engine, path, kBowlNamesTag, [&](DataFileWriter& w) {
+    return WriteDataFile(output, path, kBowlNamesTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(names.size()));
         for (const auto& n : names) WriteName(w, n, kNameSlot);
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -272,29 +271,29 @@ bool WriteBowlNames(CLeagueEngine& engine, const fs::path& path, const std::vect
     });
 }
 
-bool WriteTeamNames(CLeagueEngine& engine, const fs::path& path, const TeamNames& names) {
-    return WriteNameTable(engine, path, kTeamNamesTag, names);
+bool WriteTeamNames(CheckedOutput& output, const fs::path& path, const TeamNames& names) {
+    return WriteNameTable(output, path, kTeamNamesTag, names);
 }
 
-bool WriteShippedBowlNames(CLeagueEngine& engine, const fs::path& path,
+bool WriteShippedBowlNames(CheckedOutput& output, const fs::path& path,
                            const std::vector<std::string>& names) {
-    return WriteDataFile(engine, path, kBowlNamesTag, [&](DataFileWriter& w) {
+    return WriteDataFile(output, path, kBowlNamesTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(names.size()));
         for (const auto& n : names) WriteName(w, n, kNameSlot);
     });
 }
 
-bool WriteBowlInformation(CLeagueEngine& engine, const fs::path& path, const std::vector<BowlRecord>& bowls) {
-    return WriteCountedTable(engine, path, kBowlInformationTag, bowls);
+bool WriteBowlInformation(CheckedOutput& output, const fs::path& path, const std::vector<BowlRecord>& bowls) {
+    return WriteCountedTable(output, path, kBowlInformationTag, bowls);
 }
-bool WriteStates(CLeagueEngine& engine, const fs::path& path, const std::vector<StateRecord>& states) {
-    return WriteCountedTable(engine, path, kStatesTag, states);
+bool WriteStates(CheckedOutput& output, const fs::path& path, const std::vector<StateRecord>& states) {
+    return WriteCountedTable(output, path, kStatesTag, states);
 }
-bool WriteCourses(CLeagueEngine& engine, const fs::path& path, const std::vector<CourseRecord>& courses) {
-    return WriteCountedTable(engine, path, kCoursesTag, courses);
+bool WriteCourses(CheckedOutput& output, const fs::path& path, const std::vector<CourseRecord>& courses) {
+    return WriteCountedTable(output, path, kCoursesTag, courses);
 }
-bool WriteInjuries(CLeagueEngine& engine, const fs::path& path, const std::vector<InjuryRecord>& injuries) {
-    return WriteCountedTable(engine, path, kInjuriesTag, injuries);
+bool WriteInjuries(CheckedOutput& output, const fs::path& path, const std::vector<InjuryRecord>& injuries) {
+    return WriteCountedTable(output, path, kInjuriesTag, injuries);
 }
 
 // ---- new-league files -------------------------------------------------------------------------
@@ -315,9 +314,9 @@ std::array<ConferenceRecord, kConferences> ReadNewLeagueConferences(const fs::pa
                         });
 }
 
-bool WriteNewLeagueConferences(CLeagueEngine& engine, const fs::path& path,
+bool WriteNewLeagueConferences(CheckedOutput& output, const fs::path& path,
                                const std::array<ConferenceRecord, kConferences>& conferences) {
-    return WriteDataFile(engine, path, kNewLeagueConferencesTag, [&](DataFileWriter& w) {
+    return WriteDataFile(output, path, kNewLeagueConferencesTag, [&](DataFileWriter& w) {
         w.Word(kConferences);
         for (const auto& c : conferences) WriteRecord(w, c, kConferenceFileLayout);
     });
@@ -348,9 +347,9 @@ std::vector<SchoolFileRow> ReadNewLeagueSchools(const fs::path& path, int regula
     });
 }
 
-bool WriteNewLeagueSchools(CLeagueEngine& engine, const fs::path& path,
+bool WriteNewLeagueSchools(CheckedOutput& output, const fs::path& path,
                            const std::vector<SchoolFileRow>& rows) {
-    return WriteDataFile(engine, path, kNewLeagueSchoolsTag, [&](DataFileWriter& w) {
+    return WriteDataFile(output, path, kNewLeagueSchoolsTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(rows.size()));
         for (const auto& row : rows) WriteRecord(w, row);
     });
@@ -386,9 +385,9 @@ void ApplyHighSchoolLocations(const fs::path& path, std::vector<HighSchoolRecord
     }
 }
 
-bool WriteHighSchoolLocations(CLeagueEngine& engine, const fs::path& path,
+bool WriteHighSchoolLocations(CheckedOutput& output, const fs::path& path,
                               const std::vector<HighSchoolLocation>& locations) {
-    return WriteDataFile(engine, path, kHighSchoolsTag, [&](DataFileWriter& w) {
+    return WriteDataFile(output, path, kHighSchoolsTag, [&](DataFileWriter& w) {
         w.Word(static_cast<int32_t>(locations.size()));
         for (std::size_t i = 0; i < locations.size(); ++i) {
             const int pos = static_cast<int>(i);
@@ -420,9 +419,9 @@ std::vector<ScheduleEntry> ReadNewLeagueSchedule(const fs::path& path, int num_s
     });
 }
 
-bool WriteNewLeagueSchedule(CLeagueEngine& engine, const fs::path& path,
+bool WriteNewLeagueSchedule(CheckedOutput& output, const fs::path& path,
                             const std::vector<ScheduleEntry>& schedule, int num_schools) {
-    return WriteDataFile(engine, path, kScheduleTag, [&](DataFileWriter& w) {
+    return WriteDataFile(output, path, kScheduleTag, [&](DataFileWriter& w) {
         for (int s = 0; s < num_schools; ++s) {
             for (int week = 1; week <= kNewLeagueScheduleWeeks; ++week) {
                 const auto& e = schedule[static_cast<std::size_t>(ScheduleIndex(s, week))];
@@ -451,8 +450,8 @@ std::optional<ScheduleTemplate> ReadScheduleTemplate(const fs::path& path, int n
     });
 }
 
-bool WriteScheduleTemplate(CLeagueEngine& engine, const fs::path& path, const ScheduleTemplate& schedule) {
-    return WriteDataFile(engine, path, kScheduleTag, [&](DataFileWriter& w) {
+bool WriteScheduleTemplate(CheckedOutput& output, const fs::path& path, const ScheduleTemplate& schedule) {
+    return WriteDataFile(output, path, kScheduleTag, [&](DataFileWriter& w) {
         for (const auto& school : schedule) {
             for (const auto& week : school) {
                 w.Word(week.site);

@@ -12,8 +12,8 @@
 // the file's "... database has been corrupted" message. Nothing is read past the end of a
 // file. (Only ReadScheduleTemplate treats a missing file as "no template".)
 //
-// Writers go through the engine's checked output, so a full disk shows "Disk Full" once
-// per engine; the data goes to a temporary file that replaces the old one only when every
+// Writers go through the checked output, so a full disk shows "Disk Full" once per
+// output; the data goes to a temporary file that replaces the old one only when every
 // byte was written. A user copy that cannot be created throws FatalError ("Unable to
 // create data files. ...", caption "Data File Creation Error").
 //
@@ -48,7 +48,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 
 // ---- file names ---------------------------------------------------------------------
 inline constexpr const char* kConferenceNamesFile = "confer.fdt";
@@ -185,35 +185,35 @@ void ApplyBowlHostCities(const BowlNames& names, std::vector<BowlRecord>& bowls)
 
 // ---- writers of the user copies (the name editors call these) ---------------------------------
 // Each returns true when the whole file reached the disk (false after a failed write,
-// which the engine has reported once as "Disk Full"; the old file is then kept).
-bool WriteConferenceNames(CLeagueEngine& engine, const std::filesystem::path& path,
+// which the output has reported once as "Disk Full"; the old file is then kept).
+bool WriteConferenceNames(CheckedOutput& output, const std::filesystem::path& path,
                           const ConferenceNames& names);
 // Writes the city names, then the city information (ints 0-11 of every record).
-bool WriteCityFiles(CLeagueEngine& engine, const std::filesystem::path& names_path,
+bool WriteCityFiles(CheckedOutput& output, const std::filesystem::path& names_path,
                     const std::filesystem::path& info_path, const CityNames& names,
                     const std::vector<CityRecord>& cities);
 // The names, then (user copy) every bowl's host city from int 4 of its information row.
-bool WriteBowlNames(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteBowlNames(CheckedOutput& output, const std::filesystem::path& path,
                     const std::vector<std::string>& names, const std::vector<BowlRecord>& bowls);
 // Only the regular schools: the elite schools are named after their cities.
-bool WriteTeamNames(CLeagueEngine& engine, const std::filesystem::path& path, const TeamNames& names);
+bool WriteTeamNames(CheckedOutput& output, const std::filesystem::path& path, const TeamNames& names);
 
 // ---- writers of the shipped tables (the data packer calls these) -------------------------------
-bool WriteShippedBowlNames(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteShippedBowlNames(CheckedOutput& output, const std::filesystem::path& path,
                            const std::vector<std::string>& names);
-bool WriteBowlInformation(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteBowlInformation(CheckedOutput& output, const std::filesystem::path& path,
                           const std::vector<BowlRecord>& bowls);
-bool WriteStates(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteStates(CheckedOutput& output, const std::filesystem::path& path,
                  const std::vector<StateRecord>& states);
-bool WriteCourses(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteCourses(CheckedOutput& output, const std::filesystem::path& path,
                   const std::vector<CourseRecord>& courses);
-bool WriteInjuries(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteInjuries(CheckedOutput& output, const std::filesystem::path& path,
                    const std::vector<InjuryRecord>& injuries);
 
 // ---- new-league files ---------------------------------------------------------------------------
 // confs.fdt: 16 conference records, ints 0-12 (int 13 is 0).
 std::array<ConferenceRecord, kConferences> ReadNewLeagueConferences(const std::filesystem::path& path);
-bool WriteNewLeagueConferences(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteNewLeagueConferences(CheckedOutput& output, const std::filesystem::path& path,
                                const std::array<ConferenceRecord, kConferences>& conferences);
 
 // schools.fdt: 11 values per regular school.
@@ -247,7 +247,7 @@ struct SchoolFileRow : IntRecord<11> {
 };
 // Reads `regular_schools` rows (the number of team names).
 std::vector<SchoolFileRow> ReadNewLeagueSchools(const std::filesystem::path& path, int regular_schools);
-bool WriteNewLeagueSchools(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteNewLeagueSchools(CheckedOutput& output, const std::filesystem::path& path,
                            const std::vector<SchoolFileRow>& rows);
 
 // muchdata.fdt: each high school's latitude and longitude (HighSchoolRecord ints 5 and 6),
@@ -266,7 +266,7 @@ int32_t ScrambleLongitude(int position, int32_t longitude);
 std::vector<HighSchoolLocation> ReadHighSchoolLocations(const std::filesystem::path& path, int count);
 // Fills ints 5 and 6 of every record of the table.
 void ApplyHighSchoolLocations(const std::filesystem::path& path, std::vector<HighSchoolRecord>& high_schools);
-bool WriteHighSchoolLocations(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteHighSchoolLocations(CheckedOutput& output, const std::filesystem::path& path,
                               const std::vector<HighSchoolLocation>& locations);
 
 // schedu.fdt: weeks 1-15 of every school (elite schools included): site, conference game,
@@ -274,7 +274,7 @@ bool WriteHighSchoolLocations(CLeagueEngine& engine, const std::filesystem::path
 // field 0.
 inline constexpr int kNewLeagueScheduleWeeks = 15;
 std::vector<ScheduleEntry> ReadNewLeagueSchedule(const std::filesystem::path& path, int num_schools);
-bool WriteNewLeagueSchedule(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteNewLeagueSchedule(CheckedOutput& output, const std::filesystem::path& path,
                             const std::vector<ScheduleEntry>& schedule, int num_schools);
 
 // msched01-06.fdt: weeks 2-14 of every school.
@@ -290,7 +290,7 @@ using ScheduleTemplate = std::vector<std::array<TemplateWeek, kTemplateWeeks>>; 
 // nullopt when the file does not exist; FatalError "The Schedule database has been
 // corrupted" on a wrong tag or a file too short for `num_schools`.
 std::optional<ScheduleTemplate> ReadScheduleTemplate(const std::filesystem::path& path, int num_schools);
-bool WriteScheduleTemplate(CLeagueEngine& engine, const std::filesystem::path& path,
+bool WriteScheduleTemplate(CheckedOutput& output, const std::filesystem::path& path,
                            const ScheduleTemplate& schedule);
 
 }  // namespace elm

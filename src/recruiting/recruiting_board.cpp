@@ -421,7 +421,7 @@ RecruitingBoard::RecruitingBoard(League& league, RandomSource& rng, Prompt& prom
                                  RecruitingBoardSettings settings)
     : league_(league),
       prompt_(prompt),
-      engine_(&league, rng, prompt),
+      engine_(&league, rng),
       names_(std::move(names)),
       settings_(settings) {}
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/prompt.h"
 #include "platform/random.h"
 
 namespace elm {
@@ -95,8 +94,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
     const int user = h[CLeagueHeader::UserSchool];
     if (user < 0 || user >= n || !TablesHold(league, n)) return c;
     FirstOfTheLevel draws;
-    ScriptedPrompt prompt;
-    const auto engine_holder = std::make_unique<CLeagueEngine>(&league, draws, prompt);
+    const auto engine_holder = std::make_unique<CLeagueEngine>(&league, draws);
     CLeagueEngine& engine = *engine_holder;
     engine.ComputeStandings();
     const int conference = ConferenceOf(league, user);
@@ -107,7 +105,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
         const int members = league.conference(conference)[ConferenceRecord::Members];
         std::vector<int> by_place(static_cast<std::size_t>(std::max(members, 0) + 1), -1);
         for (int s = 0; s < n; ++s) {
-            const auto& row = engine.m_Standings[static_cast<std::size_t>(s)];
+            const auto& row = engine.standing(s);
             const int place = row[LE::StPlace];
             if (row[LE::StConference] == conference && place >= 1 && place <= members)
                 by_place[static_cast<std::size_t>(place)] = s;
@@ -115,7 +113,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
         for (int p = 1; p <= members; ++p) {
             const int s = by_place[static_cast<std::size_t>(p)];
             if (s < 0) continue;  // a place no school holds
-            const auto& row = engine.m_Standings[static_cast<std::size_t>(s)];
+            const auto& row = engine.standing(s);
             ConferenceStandingRow r;
             r.school = s;
             r.icon = row[LE::StRaceMark];

@@ -335,7 +335,6 @@ void AnnounceHallOfFameEntries(League& league, CLeagueEngine& engine) {
 }
 
 void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& progress) {
-    engine.Bind(&league);
     const int user = league.header[CLeagueHeader::UserSchool];
     const int year = league.header[CLeagueHeader::Year];
     const int count = static_cast<int>(league.players.size());

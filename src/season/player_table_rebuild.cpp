@@ -288,7 +288,6 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
 }
 
 void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progress, NameSource& names) {
-    engine.Bind(&league);
     const int schools = league.num_schools();
 
     // The players who stay close up in place, and the new class joins them at the end; the

@@ -124,7 +124,7 @@ int ConferenceGroupOf(const League& league, int school) {
 }
 
 bool IsConferenceChampion(const League& league, const CLeagueEngine& engine, int school) {
-    const auto& row = engine.m_Standings[static_cast<std::size_t>(school)];
+    const auto& row = engine.standing(school);
     if (row[LE::StPlace] != 1) return false;
     const int record = row[LE::StConference];
     if (record < 0 || record >= kConferences) return false;
@@ -273,7 +273,7 @@ BowlField SelectBowlTeams(const League& league, const CLeagueEngine& engine) {
         return 0;
     };
     auto sort_value = [&](int s) {
-        const bool first = engine.m_Standings[static_cast<std::size_t>(s)][LE::StPlace] == 1;
+        const bool first = engine.standing(s)[LE::StPlace] == 1;
         return final_rank(s) + (first ? kFirstPlacedSortBase : kOtherSortBase);
     };
     auto conference_number = [&league](int s) { return ConferenceGroupOf(league, s) + 1; };
@@ -387,7 +387,7 @@ int PostseasonScheduler::BowlSite(const BowlRecord& bowl, int first_team) {
 void PostseasonScheduler::TitleGames() {
     auto first_of = [this](int record) {
         for (int s = 0; s < schools_; ++s) {
-            const auto& row = engine_.m_Standings[static_cast<std::size_t>(s)];
+            const auto& row = engine_.standing(s);
             if (row[LE::StConference] == record && row[LE::StPlace] == 1) return s;
         }
         return -1;

@@ -74,7 +74,7 @@ std::vector<PowerRatingRow> PowerRatingRows(const CLeagueEngine& engine, int sch
     const int n = std::clamp(schools, 0, kMaxSchools);
     std::vector<PowerRatingRow> rows(static_cast<std::size_t>(n));
     for (int s = 0; s < n; ++s) {
-        const auto& st = engine.m_Standings[static_cast<std::size_t>(s)];
+        const auto& st = engine.standing(s);
         PowerRatingRow& r = rows[static_cast<std::size_t>(s)];
         r.wins = st[E::StWins];
         r.losses = st[E::StLosses];

@@ -314,7 +314,7 @@ std::vector<SeasonResults> CountSeasonResults(const League& league) {
 
 int SchoolAtConferencePlace(const League& league, const CLeagueEngine& engine, int conference, int place) {
     for (int s = 0; s < league.num_schools(); ++s) {
-        const auto& row = engine.m_Standings[At(s)];
+        const auto& row = engine.standing(s);
         if (row[CLeagueEngine::StConference] == conference && row[CLeagueEngine::StPlace] == place) return s;
     }
     return 0;
@@ -328,7 +328,7 @@ void WriteConferenceStandings(League& league, const CLeagueEngine& engine,
         const int members = league.conference(c)[ConferenceRecord::Members];
         for (int place = 1; place <= members; ++place) {
             const int s = SchoolAtConferencePlace(league, engine, c, place);
-            const auto& st = engine.m_Standings[At(s)];
+            const auto& st = engine.standing(s);
             const SeasonResults r = At(s) < results.size() ? results[At(s)] : SeasonResults{};
             history.SetStanding(row++,
                                 {s, r.wins, r.losses, r.ties, st[CLeagueEngine::StPointsFor],

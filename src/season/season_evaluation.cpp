@@ -119,7 +119,6 @@ void StartStadiumProjects(League& league, CLeagueEngine& engine) {
 }
 
 SeasonEvaluation EvaluateFinishedSeason(League& league, CLeagueEngine& engine) {
-    engine.Bind(&league);
     engine.ComputeStandings();
     engine.ComputePowerRatings();
     engine.RankSchools();

@@ -13,6 +13,7 @@ class CLeagueEngine;
 
 // Evaluates the finished season into history entry 0, then opens the next season: the
 // history moves back one entry, the season's team totals and players of the week are cleared.
+// `engine` works on `league`.
 SeasonEvaluation EvaluateFinishedSeason(League& league, CLeagueEngine& engine);
 
 // Stadium projects of the year end, run while entry 0 still holds the finished season and

@@ -54,7 +54,8 @@ std::string ConferenceLabel(const ConferenceRecord& record, const ConferenceName
 
 std::vector<StandingsInts> CurrentStandings(const CLeagueEngine& engine, int schools) {
     const int n = std::clamp(schools, 0, kMaxSchools);
-    return {engine.m_Standings.begin(), engine.m_Standings.begin() + n};
+    const auto rows = engine.standings(n);
+    return {rows.begin(), rows.end()};
 }
 
 StandingsView::StandingsView(const League& league, std::vector<StandingsInts> current,

@@ -14,9 +14,9 @@ namespace elm {
 
 // Gives `setup` the settings' counters and the open game's index counts, and a keep_counters
 // that writes the counters it is given to the settings file at `settings_path` (the rest of
-// `settings` as it is at that moment). `settings` and `engine` outlive the week.
+// `settings` as it is at that moment). `settings` and `output` outlive the week.
 void SetUpWeekCounters(WeekSetup& setup, const Settings& settings, int32_t game_log_count,
-                       int32_t box_score_count, std::filesystem::path settings_path, CLeagueEngine& engine);
+                       int32_t box_score_count, std::filesystem::path settings_path, CheckedOutput& output);
 
 // Takes the week's counters and index counts back into `setup` when the screen closes. When the
 // counters moved, or the week wrote counters ahead of them, `settings` takes them and the result

@@ -517,7 +517,7 @@ void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int h
     for (const Index& index : indexes) {
         if (!index.written) continue;
         const IndexAppend result = AppendIndexEntry(SavedGamePath(setup_.base, index.extension), index.tag,
-                                                    index.count, index.counter, description, engine_);
+                                                    index.count, index.counter, description, output_);
         if (result == IndexAppend::CannotCreate || result == IndexAppend::CannotOpen) {
             // The result stands; the next logged game takes the same number.
             prompt_.Message(index.failure, kIndexCaption, PromptIcon::Error);

@@ -82,8 +82,8 @@ TelevisionInterest TelevisionInterestOf(const League& league, const CLeagueEngin
                                    0.5) -
                   engine.OverallRank(e) - engine.OverallRank(i);
     int match_up = static_cast<int>(1.3 * m);
-    const auto& st_i = engine.m_Standings[static_cast<std::size_t>(i)];
-    const auto& st_e = engine.m_Standings[static_cast<std::size_t>(e)];
+    const auto& st_i = engine.standing(i);
+    const auto& st_e = engine.standing(e);
     int64_t v = static_cast<int64_t>(25 - st_e[LE::StPlace] - st_i[LE::StPlace]) * match_up / 10;
     if (week > 4 && (st_i[LE::StRaceMark] == LE::kRaceOut || st_e[LE::StRaceMark] == LE::kRaceOut ||
                      ConferenceValue(league, i, ConferenceRecord::NameIndex) !=

@@ -14,6 +14,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/game_options.h"
 #include "files/universe_files.h"
 #include "platform/progress.h"
@@ -252,6 +253,7 @@ private:
     Prompt& prompt_;
     Progress& progress_;
     CLeagueEngine engine_;
+    CheckedOutput output_;  // the index files' entries
     GameRunner runner_;
     // While the runner is RunGameUnwatched itself, the games are played on this game day,
     // made at the first game and set up afresh for each: a game day is large, and making a

@@ -14,6 +14,7 @@ class CLeagueEngine;
 class NameSource;
 class Progress;
 
+// Each works on `league` through `engine`, which was made for it.
 void EvaluateSeason(League& league, CLeagueEngine& engine, Progress& progress);
 void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& progress);
 // The new class and the partners players find take their names from `names`.

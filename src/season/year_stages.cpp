@@ -7,6 +7,7 @@
 #include "career/coach_carousel.h"
 #include "career/user_coach.h"
 #include "engine/mail_types.h"
+#include "files/checked_output.h"
 #include "files/new_league_names.h"
 #include "files/settings_file.h"
 #include "files/ticket_demand.h"
@@ -184,7 +185,8 @@ void YearEndProcessing(League& league, YearServices& s) {
     // The draft file holds the players who leave, so it is written after they are decided and
     // before the rebuilt table drops them.
     if (draft.requested()) {
-        const DraftExportResult result = ExportDraftFile(league, engine, draft, s.draft_names);
+        CheckedOutput output(s.prompt);
+        const DraftExportResult result = ExportDraftFile(league, engine, output, draft, s.draft_names);
         if (!result.ok() && !result.message.empty())
             s.prompt.Message(result.message, result.caption, PromptIcon::Error);
         draft = DraftRequest{};

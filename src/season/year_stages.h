@@ -110,7 +110,7 @@ public:
 
 // What the view hands the year's commands.
 struct YearServices {
-    CLeagueEngine& engine;  // bound to the league: draws, e-mail, the full-disk report
+    CLeagueEngine& engine;  // made for the league: draws, e-mail
     Prompt& prompt;
     Progress& progress;
     const Clock& clock;

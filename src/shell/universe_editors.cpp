@@ -459,7 +459,7 @@ void TeamNamesEditor::CopyBack(TeamNames& names) const {
 
 // ---- Writing ------------------------------------------------------------------------------
 
-bool StoreConferenceNames(CLeagueEngine& engine, const fs::path& universe_folder,
+bool StoreConferenceNames(CheckedOutput& output, const fs::path& universe_folder,
                           const ConferenceNamesEditor& editor, ConferenceNames& names) {
     const ConferenceNames edited = editor.Result();
     for (int i = 0; i < edited.count() && i < names.count(); ++i) {
@@ -468,26 +468,26 @@ bool StoreConferenceNames(CLeagueEngine& engine, const fs::path& universe_folder
             names.abbrevs.resize(static_cast<std::size_t>(i) + 1);
         At(names.abbrevs, i) = At(edited.abbrevs, i);
     }
-    return WriteConferenceNames(engine, universe_folder / kUserConferenceNamesFile, names);
+    return WriteConferenceNames(output, universe_folder / kUserConferenceNamesFile, names);
 }
 
-bool StoreCityInformation(CLeagueEngine& engine, const fs::path& universe_folder, const CityEditor& editor,
+bool StoreCityInformation(CheckedOutput& output, const fs::path& universe_folder, const CityEditor& editor,
                           CityNames& names, std::vector<CityRecord>& cities) {
     editor.CopyBack(names, cities);
-    return WriteCityFiles(engine, universe_folder / kUserCityNamesFile,
+    return WriteCityFiles(output, universe_folder / kUserCityNamesFile,
                           universe_folder / kUserCityInformationFile, names, cities);
 }
 
-bool StoreBowlInformation(CLeagueEngine& engine, const fs::path& universe_folder, const BowlEditor& editor,
+bool StoreBowlInformation(CheckedOutput& output, const fs::path& universe_folder, const BowlEditor& editor,
                           std::vector<std::string>& names, std::vector<BowlRecord>& bowls) {
     editor.CopyBack(names, bowls);
-    return WriteBowlNames(engine, universe_folder / kUserBowlNamesFile, names, bowls);
+    return WriteBowlNames(output, universe_folder / kUserBowlNamesFile, names, bowls);
 }
 
-bool StoreTeamNames(CLeagueEngine& engine, const fs::path& universe_folder, const TeamNamesEditor& editor,
+bool StoreTeamNames(CheckedOutput& output, const fs::path& universe_folder, const TeamNamesEditor& editor,
                     TeamNames& names) {
     editor.CopyBack(names);
-    return WriteTeamNames(engine, universe_folder / kUserTeamNamesFile, names);
+    return WriteTeamNames(output, universe_folder / kUserTeamNamesFile, names);
 }
 
 }  // namespace elm

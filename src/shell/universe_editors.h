@@ -19,7 +19,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 class NameLibrary;
 class NameLibraries;
 
@@ -281,14 +281,14 @@ private:
 // the file in `universe_folder`. Returns false after a failed write (the engine has shown
 // "Disk Full" and the old file is kept); throws FatalError when the file cannot be created.
 
-bool StoreConferenceNames(CLeagueEngine& engine, const std::filesystem::path& universe_folder,
+bool StoreConferenceNames(CheckedOutput& output, const std::filesystem::path& universe_folder,
                           const ConferenceNamesEditor& editor, ConferenceNames& names);
-bool StoreCityInformation(CLeagueEngine& engine, const std::filesystem::path& universe_folder,
+bool StoreCityInformation(CheckedOutput& output, const std::filesystem::path& universe_folder,
                           const CityEditor& editor, CityNames& names, std::vector<CityRecord>& cities);
-bool StoreBowlInformation(CLeagueEngine& engine, const std::filesystem::path& universe_folder,
+bool StoreBowlInformation(CheckedOutput& output, const std::filesystem::path& universe_folder,
                           const BowlEditor& editor, std::vector<std::string>& names,
                           std::vector<BowlRecord>& bowls);
-bool StoreTeamNames(CLeagueEngine& engine, const std::filesystem::path& universe_folder,
+bool StoreTeamNames(CheckedOutput& output, const std::filesystem::path& universe_folder,
                     const TeamNamesEditor& editor, TeamNames& names);
 
 }  // namespace elm

@@ -15,9 +15,8 @@
 #include "ui/tarn_list.h"
 
 namespace elm {
-CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, RandomSource& rng,
-                                             QWidget* parent)
-    : QDialog(parent), scheme_(scheme), engine_(nullptr, rng, prompt) {
+CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, RandomSource& rng, QWidget* parent)
+    : QDialog(parent), scheme_(scheme), engine_(nullptr, rng) {
     setWindowTitle(QStringLiteral("Electronic Mail Window"));
     setModal(false);
     // Shown beside the main window as a game opens; the keys stay with the main window.
@@ -72,7 +71,7 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, Prompt&
 
 void CElectronicMailWindow::SetGame(League* league, NameSource names) {
     league_ = league;
-    engine_.Bind(league);
+    engine_ = CLeagueEngine(league, engine_.rng());
     names_ = std::move(names);
 }
 

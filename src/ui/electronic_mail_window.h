@@ -28,8 +28,7 @@ public:
     using NameSource = std::function<std::shared_ptr<const MailNameLookup>(const League&)>;
 
     // The window's engine answers mail with draws from `rng`, the game's own generator.
-    CElectronicMailWindow(const CColorScheme& scheme, Prompt& prompt, RandomSource& rng,
-                          QWidget* parent = nullptr);
+    CElectronicMailWindow(const CColorScheme& scheme, RandomSource& rng, QWidget* parent = nullptr);
 
     // Points the window at the open game (nullptr: none, and the window shows nothing).
     void SetGame(League* league, NameSource names);

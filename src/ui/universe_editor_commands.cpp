@@ -11,7 +11,7 @@ namespace elm {
 bool OnEditConferenceNames(const EditorContext& context, ConferenceNames& names) {
     CConferenceNamesDlg dlg(names, context.scheme, context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
-    StoreConferenceNames(context.engine, context.folders.universe, dlg.editor(), names);
+    StoreConferenceNames(context.output, context.folders.universe, dlg.editor(), names);
     return true;
 }
 
@@ -19,7 +19,7 @@ bool OnEditCityInformation(const EditorContext& context, Prompt& prompt, CityNam
                            std::vector<CityRecord>& cities, const std::vector<StateRecord>& states) {
     CEditCityDlg dlg(names, cities, states, context.name_libraries, context.scheme, prompt, context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
-    StoreCityInformation(context.engine, context.folders.universe, dlg.editor(), names, cities);
+    StoreCityInformation(context.output, context.folders.universe, dlg.editor(), names, cities);
     if (context.open_game != nullptr) dlg.editor().CopyToOpenGame(context.open_game->cities);
     return true;
 }
@@ -30,7 +30,7 @@ bool OnEditBowlInformation(const EditorContext& context, std::vector<std::string
     CEditBowlDlg dlg(bowl_names, bowls, city_names, cities, context.name_libraries, context.scheme,
                      context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
-    StoreBowlInformation(context.engine, context.folders.universe, dlg.editor(), bowl_names, bowls);
+    StoreBowlInformation(context.output, context.folders.universe, dlg.editor(), bowl_names, bowls);
     if (context.open_game != nullptr) dlg.editor().CopyToOpenGame(context.open_game->bowls);
     return true;
 }
@@ -38,7 +38,7 @@ bool OnEditBowlInformation(const EditorContext& context, std::vector<std::string
 bool OnEditCollegeNames(const EditorContext& context, TeamNames& names) {
     CEditTeamNamesDlg dlg(names, context.scheme, context.parent);
     if (dlg.exec() != QDialog::Accepted || !dlg.was_accepted()) return false;
-    StoreTeamNames(context.engine, context.folders.universe, dlg.editor(), names);
+    StoreTeamNames(context.output, context.folders.universe, dlg.editor(), names);
     return true;
 }
 

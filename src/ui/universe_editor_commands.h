@@ -20,13 +20,13 @@ class QWidget;
 
 namespace elm {
 
-class CLeagueEngine;
+class CheckedOutput;
 class Prompt;
 
 // Everything a name editor needs from the view.
 struct EditorContext {
     QWidget* parent = nullptr;
-    CLeagueEngine& engine;  // writes the file; a full disk is reported once through it
+    CheckedOutput& output;  // writes the file; a full disk is reported once through it
     const RunFolders& folders;
     const NameLibraries& name_libraries;  // the city and bowl lists show the states' short names
     const CColorScheme* scheme = nullptr;

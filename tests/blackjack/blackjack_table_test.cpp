@@ -63,7 +63,7 @@ protected:
 
     LcgRandom rng{11};
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{nullptr, rng};
     BlackjackTable table{engine};
 };
 

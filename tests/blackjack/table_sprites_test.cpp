@@ -28,7 +28,7 @@ TEST(TableSprites, CardsCloseUpAsAHandGrows) {
 TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CLeagueEngine engine(nullptr, rng);
     BlackjackTable t(engine);
     t.OnInitDialog();
     // Fresh shoe between rounds, winnings of -35: "($", 3, 5, ")".
@@ -59,8 +59,7 @@ TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
 // in both corners, with its suit's large pip in the middle: four of a rank, one per suit.
 TEST(TableSprites, ACardShowsItsRankAndSuit) {
     LcgRandom rng;
-    ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CLeagueEngine engine(nullptr, rng);
     BlackjackTable t(engine);
     t.OnInitDialog();
     t.TableState = TableStep::PlayerTurn;

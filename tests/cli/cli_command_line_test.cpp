@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/recruit_record.h"
+#include "files/checked_output.h"
 #include "files/startup_loader.h"
 #include "files/universe_files.h"
 #include "platform/prompt.h"
-#include "platform/random.h"
 #include "season/week_simulator.h"
 #include "shell/conference_caption.h"
 #include "support/cli_fixture.h"
@@ -162,11 +162,10 @@ TEST_F(CliCommandLineTest, TheBowlListKeepsLongNamesWhole) {
     CityNames cities = startup.universe.cities;
     const int host = startup.fixed.bowls.at(0)[BowlRecord::HostCity];
     cities.names.at(static_cast<std::size_t>(host - 1)) = "Port Saint Lucie Heights";
-    LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_TRUE(WriteBowlNames(engine, folders.universe / kUserBowlNamesFile, bowls, startup.fixed.bowls));
-    ASSERT_TRUE(WriteCityFiles(engine, folders.universe / kUserCityNamesFile,
+    CheckedOutput output(prompt);
+    ASSERT_TRUE(WriteBowlNames(output, folders.universe / kUserBowlNamesFile, bowls, startup.fixed.bowls));
+    ASSERT_TRUE(WriteCityFiles(output, folders.universe / kUserCityNamesFile,
                                folders.universe / kUserCityInformationFile, cities, startup.fixed.cities));
 
     const std::string out = Report("bowls").out;

@@ -7,6 +7,7 @@
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
 #include "files/commit_record.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -48,9 +49,9 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(SaveGameFile(league, Universe() / key, engine, prompt, progress).record_book_written);
-        ASSERT_TRUE(AddSavedGameEntry(Universe() / "zebrun.fff", key, "game", engine).ok);
+        CheckedOutput output(prompt);
+        ASSERT_TRUE(SaveGameFile(league, Universe() / key, output, prompt, progress).record_book_written);
+        ASSERT_TRUE(AddSavedGameEntry(Universe() / "zebrun.fff", key, "game", output).ok);
     }
 
     test::CliRun Cli(const std::string& arguments) const {

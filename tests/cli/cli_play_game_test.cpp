@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -14,7 +15,6 @@
 #include "files/startup_loader.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
-#include "platform/random.h"
 #include "support/cli_fixture.h"
 #include "support/fixture_league.h"
 #include "support/tab_rows.h"
@@ -72,13 +72,12 @@ TEST_F(CliPlayGameTest, AGameFileNumberInUseIsPassedOver) {
     test::WriteBytes(Universe() / "00000002.fbx", {'o', 'l', 'd'});
     test::WriteBytes(Universe() / "00000001.flg", {'o', 'l', 'd'});
     // Another saved game's index files list them.
-    LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.flo", kGameLogIndexTag, 0, 1, "x", engine),
+    CheckedOutput output(prompt);
+    ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.flo", kGameLogIndexTag, 0, 1, "x", output),
               IndexAppend::Appended);
     for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.fbo", kBoxScoreIndexTag, i, i + 1, "x", engine),
+        ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.fbo", kBoxScoreIndexTag, i, i + 1, "x", output),
                   IndexAppend::Appended);
     const auto run = Cli("play-game 00000001 3 2 --log --box --week 2");
     ASSERT_EQ(run.code, 0) << run.err;
@@ -116,10 +115,9 @@ TEST_F(CliPlayGameTest, TheNumbersGoOnFromOneAfterTheLast) {
     const fs::path settings_path = Universe() / kSettingsFileName;
     Settings settings = ReadSettingsFile(settings_path).settings;
     settings.game_log_counter = kMaxFileNumber;
-    LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_TRUE(WriteSettingsFile(settings, settings_path, engine));
+    CheckedOutput output(prompt);
+    ASSERT_TRUE(WriteSettingsFile(settings, settings_path, output));
 
     const auto last = Cli("play-game 00000001 3 2 --log --week 2");
     ASSERT_EQ(last.code, 0) << last.err;

@@ -8,6 +8,7 @@
 
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
+#include "files/checked_output.h"
 #include "files/saved_game.h"
 #include "files/startup_loader.h"
 #include "platform/paths.h"
@@ -36,8 +37,8 @@ bool PlayoffSeason(const fs::path& home) {
     loaded.league->header.option(GameOptions::PostSeason) = 1;
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    return SaveGameFile(*loaded.league, folders.universe / kKey, engine, prompt, progress)
+    CheckedOutput output(prompt);
+    return SaveGameFile(*loaded.league, folders.universe / kKey, output, prompt, progress)
         .record_book_written;
 }
 

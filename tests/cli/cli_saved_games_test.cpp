@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
@@ -37,9 +38,9 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        SaveGameFile(league_, Universe() / key, engine, prompt, progress);
-        ASSERT_TRUE(AddSavedGameEntry(Universe() / "zebrun.fff", key, description, engine).ok);
+        CheckedOutput output(prompt);
+        SaveGameFile(league_, Universe() / key, output, prompt, progress);
+        ASSERT_TRUE(AddSavedGameEntry(Universe() / "zebrun.fff", key, description, output).ok);
     }
 
     test::CliRun Cli(const std::string& arguments) const {

@@ -46,8 +46,8 @@ protected:
         change(read.settings);
         LcgRandom rng;
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        return WriteSettingsFile(read.settings, path, engine);
+        CheckedOutput output(prompt);
+        return WriteSettingsFile(read.settings, path, output);
     }
 
     // elmsworth-cli stopped after `seconds` (exit code 124 then), so that a run that would wait
@@ -163,10 +163,10 @@ TEST_F(CliSideFilesTest, ASettingsFileOrListCutShortIsReadAsFarAsItIsWhole) {
     NewLeague();
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CheckedOutput output(prompt);
     const fs::path list = Universe() / kSavedGameListFileName;
-    ASSERT_TRUE(AddSavedGameEntry(list, "00000002", "second game", engine).ok);
-    ASSERT_TRUE(AddSavedGameEntry(list, "00000003", "third game", engine).ok);
+    ASSERT_TRUE(AddSavedGameEntry(list, "00000002", "second game", output).ok);
+    ASSERT_TRUE(AddSavedGameEntry(list, "00000003", "third game", output).ok);
     const auto whole_list = test::FileBytes(list);
     const auto whole_settings = test::FileBytes(Universe() / kSettingsFileName);
     const std::size_t entries = (whole_list.size() - kListHeaderBytes) / kListEntryBytes;

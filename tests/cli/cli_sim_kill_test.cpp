@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -139,8 +140,8 @@ TEST_F(CliSimKillTest, KilledRunsNeverHandOutAListedNumberAgain) {
     {
         LcgRandom rng;
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, engine));
+        CheckedOutput output(prompt);
+        ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, output));
     }
     // How long a week takes, unkilled, on a copy of the home.
     fs::copy(Home(), folder_.path() / "timing", fs::copy_options::recursive);
@@ -217,11 +218,11 @@ TEST_F(CliSimKillTest, OnlySavedGamesAreListedAndNoGameFileIsWrittenTwice) {
     const fs::path settings_path = Universe() / kSettingsFileName;
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CheckedOutput output(prompt);
     SettingsRead read = ReadSettingsFile(settings_path);
     read.settings.options[GameOptions::SaveGameLogs] = 2;
     read.settings.options[GameOptions::SaveBoxScores] = 2;
-    ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, engine));
+    ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, output));
     // The games a run played, from its week lines ("year, round, games, ...").
     auto games = [](const std::string& out) {
         int total = 0;
@@ -246,7 +247,7 @@ TEST_F(CliSimKillTest, OnlySavedGamesAreListedAndNoGameFileIsWrittenTwice) {
     // An older settings file: both counters back at 1.
     read = ReadSettingsFile(settings_path);
     read.settings.game_log_counter = read.settings.box_score_counter = 1;
-    ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, engine));
+    ASSERT_TRUE(WriteSettingsFile(read.settings, settings_path, output));
     const test::CliRun second = test::RunCli(home + "--seed 3 sim 00000001 --weeks 1", err);
     ASSERT_EQ(second.code, 0) << second.err;
 

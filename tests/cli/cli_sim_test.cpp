@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/settings_file.h"
@@ -35,8 +36,8 @@ protected:
         read.settings.options[GameOptions::SaveBoxScores] = 1;
         LcgRandom rng;
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        return WriteSettingsFile(read.settings, settings, engine);
+        CheckedOutput output(prompt);
+        return WriteSettingsFile(read.settings, settings, output);
     }
     // The steps of a new league whose settings save the logs and box scores of the user's games,
     // then `runs`.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/universe_files.h"
 #include "support/cli_fixture.h"
 
@@ -39,8 +40,8 @@ TEST_F(CliUniverseTest, ShowsShippedThenEditedFiles) {
     }
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_TRUE(WriteTeamNames(engine, CliTest::Universe("home") / kUserTeamNamesFile, names));
+    CheckedOutput output(prompt);
+    ASSERT_TRUE(WriteTeamNames(output, CliTest::Universe("home") / kUserTeamNamesFile, names));
     std::tie(code, out) = Universe(install);
     ASSERT_EQ(code, 0) << out;
     EXPECT_NE(out.find("schools 117 (edited) + 8 elite"), std::string::npos) << out;

@@ -19,7 +19,7 @@ int RawFor(int lo, int hi, int value) {
 struct ScriptedEngine {
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{nullptr, rng};
 };
 
 TEST(RandInt, BoundaryValues) {
@@ -82,7 +82,7 @@ TEST(SkewDraws, DegenerateBoundsAndStuckGeneratorsTerminate) {
 TEST(SkewDraws, StayInRangeAndLeanTheRightWay) {
     LcgRandom rng(7);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng, prompt);
+    CLeagueEngine e(nullptr, rng);
     long high_sum = 0, low_sum = 0;
     const int n = 20000;
     for (int i = 0; i < n; ++i) {
@@ -126,7 +126,7 @@ TEST(SkewDraws, KeptTermsGiveThePlainDraws) {
                           {0, 200, 12, 2}, {-80, 0, 16, 2}, {0, 999, 19, 2}, {3, 9, 17, 2}};
     LcgRandom rng(2004), plain(2004);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng, prompt);
+    CLeagueEngine e(nullptr, rng);
     for (int round = 0; round < 3; ++round) {
         for (const Case& c : cases) {
             for (int i = 0; i < 200; ++i) {
@@ -142,7 +142,7 @@ TEST(SkewDraws, KeptTermsGiveThePlainDraws) {
 TEST(ShapedDraws, StayInRangeOverWideRanges) {
     LcgRandom rng(99);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng, prompt);
+    CLeagueEngine e(nullptr, rng);
     for (int i = 0; i < 20000; ++i) {
         // Wide ranges would overflow a 32-bit product inside the formulas.
         const int c = e.RandCentred(0, 20000);
@@ -160,7 +160,7 @@ TEST(ShapedDraws, StayInRangeOverWideRanges) {
 TEST(PlayResults, ZeroWidthGivesTheMean) {
     LcgRandom rng(3);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng, prompt);
+    CLeagueEngine e(nullptr, rng);
     for (int i = 0; i < 2000; ++i) {
         ASSERT_EQ(e.RandPlayResult(4, 0), 4);
         ASSERT_EQ(e.RandYardsTenths(-5, 0, 50, 50), -1);
@@ -223,23 +223,6 @@ TEST(RandYardsTenths, ShiftsMoveLossesAndLongGains) {
     t.rng.SetFallback(30000);
     t.rng.Push({RawFor(0, 999, 850), RawFor(0, 99, 10), RawFor(901, 999, 950)});
     EXPECT_GE(t.engine.RandYardsTenths(100, 40, 50, 100), 13);  // [a + b, a + 2b]
-}
-
-TEST(Packing, Split16AndJoin16) {
-    struct Case {
-        int value, low, high, joined;
-    };
-    const Case cases[] = {
-        {-1, 255, 255, -1}, {-32768, 0, 128, -32768}, {40000, 64, 156, -25536},
-        {0, 0, 0, 0},       {32767, 255, 127, 32767}, {256, 0, 1, 256},
-    };
-    for (const auto& c : cases) {
-        int low = -1, high = -1;
-        CLeagueEngine::Split16(c.value, low, high);
-        EXPECT_EQ(low, c.low) << c.value;
-        EXPECT_EQ(high, c.high) << c.value;
-        EXPECT_EQ(CLeagueEngine::Join16(low, high), c.joined) << c.value;
-    }
 }
 
 }  // namespace

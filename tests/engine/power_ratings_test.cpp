@@ -11,6 +11,7 @@
 #include "engine/small_divisor.h"
 #include "files/record_codec.h"
 #include "ranking_league.h"
+#include "support/ranking_tables.h"
 
 namespace elm {
 namespace {
@@ -23,8 +24,8 @@ struct Power {
     League lg;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(nullptr, rng, prompt);
-    explicit Power(int schools) : lg(MakeRankingLeague(schools)) { engine->Bind(&lg); }
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&lg, rng);
+    explicit Power(int schools) : lg(MakeRankingLeague(schools)) {}
     int at(int s, int i) const { return engine->power(s, i); }
 };
 
@@ -122,10 +123,11 @@ TEST(ComputePowerRatings, PlayedSeasonRanksTheUnbeatenFirstAndRepeatsExactly) {
     }
     EXPECT_GT(p.at(0, E::PwRating3), p.at(7, E::PwRating3));
 
-    const auto first = p.engine->m_PowerMatrix;
+    const auto first = RankingTablesForTests::PowerTable(*p.engine);
     EXPECT_EQ(p.rng.calls(), 0);
     p.engine->ComputePowerRatings();
-    EXPECT_TRUE(first == p.engine->m_PowerMatrix) << "a second call gives the identical table";
+    EXPECT_TRUE(first == RankingTablesForTests::PowerTable(*p.engine))
+        << "a second call gives the identical table";
 }
 
 TEST(ComputePowerRatings, OnlyCompletedWeeksCount) {

@@ -23,7 +23,7 @@ struct Small {
     ScriptedPrompt prompt;
     std::unique_ptr<CLeagueEngine> engine;
     explicit Small(int schools) : lg(test::MakeRecruitingLeague(schools)) {
-        engine = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+        engine = std::make_unique<CLeagueEngine>(&lg, rng);
     }
 };
 
@@ -105,7 +105,7 @@ struct Seeded {
     ScriptedPrompt prompt;
     std::unique_ptr<CLeagueEngine> engine;
     Seeded(int schools, uint32_t seed) : lg(test::MakeRecruitingLeague(schools)), rng(seed) {
-        engine = std::make_unique<CLeagueEngine>(&lg, rng, prompt);
+        engine = std::make_unique<CLeagueEngine>(&lg, rng);
     }
 };
 
@@ -364,7 +364,7 @@ TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
             w.engine.RecruitForSchool(s);
             return;
         }
-        CLeagueEngine own(&w.league, w.rng, w.prompt);
+        CLeagueEngine own(&w.league, w.rng);
         own.RankSchools();
         own.RecruitForSchool(s);
     });

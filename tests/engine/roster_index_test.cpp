@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/league.h"
+#include "files/checked_output.h"
 #include "files/new_league_build.h"
 #include "files/new_league_test_world.h"
 #include "files/patterned_league.h"
@@ -115,7 +116,7 @@ TEST(RosterIndex, AgreesAfterANewLeague) {
     ScriptedPrompt prompt;
     NullProgress progress;
     CountingNameSource names;
-    CLeagueEngine engine(&league, rng, prompt);
+    CLeagueEngine engine(&league, rng);
     BuildNewLeague(choices, files, fixed, engine, names, progress);
     ExpectRostersMatchScan(league);
 }
@@ -148,8 +149,8 @@ TEST(RosterIndex, AgreesAfterALoad) {
     LcgRandom rng;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_TRUE(SaveGameFile(saved, folder.path() / "00000001", engine, prompt, progress).game_written);
+    CheckedOutput output(prompt);
+    ASSERT_TRUE(SaveGameFile(saved, folder.path() / "00000001", output, prompt, progress).game_written);
     test::WriteMatchingHighSchoolFile(folder.path(), saved);
     FixedTables fixed = saved.fixed;
     for (auto& city : fixed.cities) city[CityRecord::Economy] = 0;
@@ -183,8 +184,8 @@ TEST(RosterIndex, FillingRostersSkipsDrawsExactlyAsDrawingThem) {
     ScriptedPrompt prompt;
     LcgRandom fast(21);
     DrawingEveryValue slow(21);
-    CLeagueEngine a(&jumped, fast, prompt);
-    CLeagueEngine b(&drawn, slow, prompt);
+    CLeagueEngine a(&jumped, fast);
+    CLeagueEngine b(&drawn, slow);
     a.FillRosterNeeds(1);
     b.FillRosterNeeds(1);
     EXPECT_EQ(jumped.players, drawn.players);

@@ -14,9 +14,9 @@ struct Standings {
     League lg;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng, prompt};
-    explicit Standings(int schools) : lg(MakeRankingLeague(schools)) { engine.Bind(&lg); }
-    const E::StandingsRow& row(int s) const { return engine.m_Standings[static_cast<std::size_t>(s)]; }
+    CLeagueEngine engine{&lg, rng};
+    explicit Standings(int schools) : lg(MakeRankingLeague(schools)) {}
+    const E::StandingsRow& row(int s) const { return engine.standing(s); }
     void Conference(int s, int c) { lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] = c; }
 };
 

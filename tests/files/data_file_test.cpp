@@ -17,12 +17,12 @@
 namespace elm {
 namespace {
 
-// Writes through a real engine into a temporary stream and hands back the bytes.
+// Writes through a real output into a temporary stream and hands back the bytes.
 class WriterFixture : public ::testing::Test {
 protected:
     std::vector<uint8_t> Written(const std::function<void(DataFileWriter&)>& body) {
         std::FILE* f = std::tmpfile();
-        DataFileWriter w(engine_, f);
+        DataFileWriter w(output_, f);
         body(w);
         w.Flush();
         EXPECT_TRUE(w.ok());
@@ -34,7 +34,7 @@ protected:
     }
     LcgRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
 };
 
 using Bytes = std::vector<uint8_t>;
@@ -114,7 +114,7 @@ TEST(PackedWord, EveryValueKeepsTheBytesOfTheDivisionFormula) {
     };
     for (const auto& c : cases) {
         int low = -1, high = -1;
-        CLeagueEngine::Split16(c.value, low, high);
+        Split16(c.value, low, high);
         EXPECT_EQ(low, c.low) << c.value;
         EXPECT_EQ(high, c.high) << c.value;
         EXPECT_EQ((std::array<int, 2>{low, high}), DividedWordBytes(c.value)) << c.value;
@@ -126,7 +126,7 @@ TEST(PackedWord, EveryValueKeepsTheBytesOfTheDivisionFormula) {
     // Every value around the word's range, and a stride over all the rest.
     auto same_as_division = [](int64_t value) {
         int low = -1, high = -1;
-        CLeagueEngine::Split16(static_cast<int>(value), low, high);
+        Split16(static_cast<int>(value), low, high);
         return std::array<int, 2>{low, high} == DividedWordBytes(static_cast<int>(value));
     };
     for (int64_t v = -140000; v <= 140000; ++v) ASSERT_TRUE(same_as_division(v)) << v;
@@ -272,15 +272,32 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile) {
 TEST(AtomicFile, DiskFullWriterReportsFailure) {
     ScriptedPrompt prompt;
     LcgRandom rng;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CheckedOutput output(prompt);
     std::FILE* f = std::fopen("/dev/full", "wb");
     ASSERT_NE(f, nullptr);
-    DataFileWriter w(engine, f);
+    DataFileWriter w(output, f);
     w.Tag("ConfnaDataFile11");
     w.Flush();
     EXPECT_FALSE(w.ok());
     EXPECT_EQ(prompt.asked().size(), 1u);
     std::fclose(f);
+}
+
+TEST(Packing, Split16AndJoin16) {
+    struct Case {
+        int value, low, high, joined;
+    };
+    const Case cases[] = {
+        {-1, 255, 255, -1}, {-32768, 0, 128, -32768}, {40000, 64, 156, -25536},
+        {0, 0, 0, 0},       {32767, 255, 127, 32767}, {256, 0, 1, 256},
+    };
+    for (const auto& c : cases) {
+        int low = -1, high = -1;
+        Split16(c.value, low, high);
+        EXPECT_EQ(low, c.low) << c.value;
+        EXPECT_EQ(high, c.high) << c.value;
+        EXPECT_EQ(Join16(low, high), c.joined) << c.value;
+    }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     DraftExportResult Export(int version, const std::string& name = "draft.faf") {
-        return ExportDraftFile(league_, engine_, {version, dir_ / name}, names_);
+        return ExportDraftFile(league_, engine_, output_, {version, dir_ / name}, names_);
     }
     PlayerRecord& Add(int status, int potential_overall) {
         auto& p = league_.players.emplace_back();
@@ -137,7 +137,8 @@ protected:
     League league_;
     ScriptedRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{&league_, rng_, prompt_};
+    CLeagueEngine engine_{&league_, rng_};
+    CheckedOutput output_{prompt_};
     DraftNameLookup names_;
 };
 
@@ -280,7 +281,7 @@ TEST_F(DraftExportTest, WithoutAVersionOrAFileNothingIsWritten) {
     BuildSmallLeague();
     for (const DraftRequest& request :
          {DraftRequest{0, dir_ / "a.faf"}, DraftRequest{6, dir_ / "a.faf"}, DraftRequest{3, fs::path()}}) {
-        const auto result = ExportDraftFile(league_, engine_, request, names_);
+        const auto result = ExportDraftFile(league_, engine_, output_, request, names_);
         EXPECT_EQ(result.outcome, DraftExportResult::Outcome::NotRequested);
         EXPECT_TRUE(result.message.empty());
     }
@@ -290,7 +291,8 @@ TEST_F(DraftExportTest, WithoutAVersionOrAFileNothingIsWritten) {
 
 TEST_F(DraftExportTest, AFolderThatCannotBeWrittenIsReported) {
     BuildSmallLeague();
-    const auto result = ExportDraftFile(league_, engine_, {2, dir_ / "missing" / "draft.faf"}, names_);
+    const auto result =
+        ExportDraftFile(league_, engine_, output_, {2, dir_ / "missing" / "draft.faf"}, names_);
     EXPECT_EQ(result.outcome, DraftExportResult::Outcome::CannotCreate);
     EXPECT_EQ(result.message,
               "Unable to save draft file. Can't write to chosen directory. Game will proceed without "
@@ -450,7 +452,7 @@ TEST_F(DraftExportTest, UnknownCollegesDrawACode) {
 TEST(DraftCollegeIdTest, VersionOneNeverDrawsAReservedCode) {
     LcgRandom rng(7);
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CLeagueEngine engine(nullptr, rng);
     for (int i = 0; i < 20000; ++i) {
         const int code = DraftCollegeId(engine, 120, 1);
         ASSERT_TRUE(code >= 115 && code <= 235 && code != 174 && code != 203 && code != 221) << code;

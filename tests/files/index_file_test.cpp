@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/file_size_limit.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -52,11 +53,11 @@ protected:
     test::TempFolder folder;
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CheckedOutput output{prompt};
 };
 
 TEST_F(IndexFileTest, FirstEntryMakesA64ByteFileThatReadsBack) {
-    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 0, 12, "Week 01, 2004 -- AB 07, at CD 10", engine),
+    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 0, 12, "Week 01, 2004 -- AB 07, at CD 10", output),
               IndexAppend::Appended);
     const auto bytes = test::FileBytes(Path());
     ASSERT_EQ(bytes.size(), 64u);
@@ -64,7 +65,7 @@ TEST_F(IndexFileTest, FirstEntryMakesA64ByteFileThatReadsBack) {
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 16, bytes.begin() + 20),
               (std::vector<uint8_t>{1, 0, 0, 0}));
     EXPECT_EQ(std::string(bytes.begin() + 20, bytes.begin() + 28), "00000012");
-    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 1, 13, "Week 01, 2004 -- EF 00, at GH 03", engine),
+    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 1, 13, "Week 01, 2004 -- EF 00, at GH 03", output),
               IndexAppend::Appended);
     EXPECT_EQ(ReadIndexCount(Path(), kGameLogIndexTag), 2);
     const auto entries = ReadIndexEntries(Path(), kGameLogIndexTag);
@@ -77,8 +78,8 @@ TEST_F(IndexFileTest, FirstEntryMakesA64ByteFileThatReadsBack) {
 TEST_F(IndexFileTest, AFullDescriptionHasNoTerminatorAndALongerOneIsCut) {
     const std::string full = "Week 03, 2004 -- ABCD 07, vs WXYZ 21";
     ASSERT_EQ(full.size(), 36u);
-    ASSERT_EQ(AppendIndexEntry(Path(), kBoxScoreIndexTag, 0, 1, full, engine), IndexAppend::Appended);
-    ASSERT_EQ(AppendIndexEntry(Path(), kBoxScoreIndexTag, 1, 2, full + "XYZ", engine), IndexAppend::Appended);
+    ASSERT_EQ(AppendIndexEntry(Path(), kBoxScoreIndexTag, 0, 1, full, output), IndexAppend::Appended);
+    ASSERT_EQ(AppendIndexEntry(Path(), kBoxScoreIndexTag, 1, 2, full + "XYZ", output), IndexAppend::Appended);
     const auto bytes = test::FileBytes(Path());
     ASSERT_EQ(bytes.size(), 20u + 2 * 44u);
     EXPECT_EQ(std::string(bytes.begin() + 28, bytes.begin() + 64), full);
@@ -88,7 +89,7 @@ TEST_F(IndexFileTest, AFullDescriptionHasNoTerminatorAndALongerOneIsCut) {
 TEST_F(IndexFileTest, The32768thEntryWritesTheCountInTwoParts) {
     // A file that already holds 32,767 entries.
     test::WriteBytes(Path(), IndexBytes(kGameLogIndexTag, 32767, 32767));
-    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 32767, 32768, "last", engine),
+    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 32767, 32768, "last", output),
               IndexAppend::Appended);
     const auto bytes = test::FileBytes(Path());
     EXPECT_EQ(bytes.size(), 20u + 32768u * 44u);
@@ -98,27 +99,27 @@ TEST_F(IndexFileTest, The32768thEntryWritesTheCountInTwoParts) {
 }
 
 TEST_F(IndexFileTest, FailuresAreReportedAndTheCountStaysWithTheEntries) {
-    EXPECT_EQ(AppendIndexEntry(folder.path() / "missing" / "x.flo", kGameLogIndexTag, 0, 1, "a", engine),
+    EXPECT_EQ(AppendIndexEntry(folder.path() / "missing" / "x.flo", kGameLogIndexTag, 0, 1, "a", output),
               IndexAppend::CannotCreate);
-    EXPECT_EQ(AppendIndexEntry(folder.path() / "missing" / "x.flo", kGameLogIndexTag, 3, 1, "a", engine),
+    EXPECT_EQ(AppendIndexEntry(folder.path() / "missing" / "x.flo", kGameLogIndexTag, 3, 1, "a", output),
               IndexAppend::CannotOpen);
     // A write that fails: the disk is full.
-    ASSERT_EQ(AppendIndexEntry(folder.path() / "full.flo", kGameLogIndexTag, 0, 1, "a", engine),
+    ASSERT_EQ(AppendIndexEntry(folder.path() / "full.flo", kGameLogIndexTag, 0, 1, "a", output),
               IndexAppend::Appended);
     {
         test::FileSizeLimit full(70);
-        EXPECT_EQ(AppendIndexEntry(folder.path() / "full.flo", kGameLogIndexTag, 1, 2, "b", engine),
+        EXPECT_EQ(AppendIndexEntry(folder.path() / "full.flo", kGameLogIndexTag, 1, 2, "b", output),
                   IndexAppend::WriteFailed);
     }
-    EXPECT_TRUE(engine.disk_full());
+    EXPECT_TRUE(output.disk_full());
     EXPECT_EQ(ReadIndexCount(folder.path() / "full.flo", kGameLogIndexTag), 1);
     // An entry cut short by a full disk leaves the old count, which still names whole entries.
-    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 0, 1, "one", engine), IndexAppend::Appended);
+    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 0, 1, "one", output), IndexAppend::Appended);
     auto bytes = test::FileBytes(Path());
     bytes.resize(bytes.size() + 10, 'x');  // the stub of a failed entry
     test::WriteBytes(Path(), bytes);
     EXPECT_EQ(ReadIndexCount(Path(), kGameLogIndexTag), 1);
-    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 1, 2, "two", engine), IndexAppend::Appended);
+    ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 1, 2, "two", output), IndexAppend::Appended);
     const auto entries = ReadIndexEntries(Path(), kGameLogIndexTag);
     ASSERT_TRUE(entries.has_value());
     ASSERT_EQ(entries->size(), 2u);
@@ -134,7 +135,7 @@ TEST_F(IndexFileTest, APipeASocketOrALinkAtTheIndexIsNeitherFollowedNorWaitedOn)
     const fs::path elsewhere = folder.path() / "elsewhere";
     fs::create_directory(elsewhere);
     const fs::path other_index = elsewhere / "00000009.flo";
-    ASSERT_EQ(AppendIndexEntry(other_index, kGameLogIndexTag, 0, 1, "other game", engine),
+    ASSERT_EQ(AppendIndexEntry(other_index, kGameLogIndexTag, 0, 1, "other game", output),
               IndexAppend::Appended);
     const auto other_bytes = test::FileBytes(other_index);
     struct Case {
@@ -171,7 +172,7 @@ TEST_F(IndexFileTest, APipeASocketOrALinkAtTheIndexIsNeitherFollowedNorWaitedOn)
         for (const int32_t count : {0, 1}) {
             const int held = c.make();
             const auto type = fs::symlink_status(Path()).type();
-            const IndexAppend result = AppendIndexEntry(Path(), kGameLogIndexTag, count, 2, "new", engine);
+            const IndexAppend result = AppendIndexEntry(Path(), kGameLogIndexTag, count, 2, "new", output);
             EXPECT_EQ(result, count == 0 ? IndexAppend::CannotCreate : IndexAppend::CannotOpen)
                 << c.what << " " << count;
             EXPECT_EQ(fs::symlink_status(Path()).type(), type) << c.what;
@@ -211,7 +212,7 @@ TEST_F(IndexFileTest, ANewEntryGoesAfterTheWholeEntriesWhateverTheCountSays) {
         for (const int32_t told : {c.count, c.whole, 1}) {
             if (told <= 0) continue;
             test::WriteBytes(Path(), IndexBytes(kGameLogIndexTag, c.count, c.whole, c.extra));
-            ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, told, 99, "new", engine),
+            ASSERT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, told, 99, "new", output),
                       IndexAppend::Appended);
             const auto entries = ReadIndexEntries(Path(), kGameLogIndexTag);
             ASSERT_TRUE(entries.has_value());
@@ -230,7 +231,7 @@ TEST_F(IndexFileTest, ANewEntryGoesAfterTheWholeEntriesWhateverTheCountSays) {
     }
     // A file with another tag takes no entry.
     test::WriteBytes(Path(), IndexBytes(kBoxScoreIndexTag, 1, 1));
-    EXPECT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 1, 99, "new", engine), IndexAppend::CannotOpen);
+    EXPECT_EQ(AppendIndexEntry(Path(), kGameLogIndexTag, 1, 99, "new", output), IndexAppend::CannotOpen);
     EXPECT_EQ(test::FileBytes(Path()), IndexBytes(kBoxScoreIndexTag, 1, 1));
 }
 
@@ -288,7 +289,7 @@ protected:
     fs::path Base() const { return folder.path() / "00000042"; }
     LoadedGame SaveAndLoad(const League& league) {
         NullProgress progress;
-        EXPECT_TRUE(SaveGameFile(league, Base(), engine, prompt, progress).record_book_written);
+        EXPECT_TRUE(SaveGameFile(league, Base(), output, prompt, progress).record_book_written);
         test::WriteMatchingHighSchoolFile(folder.path(), league);
         FixedTables fixed = league.fixed;
         for (auto& city : fixed.cities) city[CityRecord::Economy] = 0;
@@ -308,7 +309,7 @@ TEST_F(IndexLoadTest, GamesPlayedAfterTheSaveAreNoLongerListed) {
         const char* tag = std::string(extension) == ".flo" ? kGameLogIndexTag : kBoxScoreIndexTag;
         for (int i = 0; i < 4; ++i)
             ASSERT_EQ(
-                AppendIndexEntry(SavedGamePath(Base(), extension), tag, i, 10 + i, descriptions[i], engine),
+                AppendIndexEntry(SavedGamePath(Base(), extension), tag, i, 10 + i, descriptions[i], output),
                 IndexAppend::Appended);
     }
     const LoadedGame loaded = SaveAndLoad(league);
@@ -394,12 +395,12 @@ TEST_F(IndexLoadTest, GamesCutOffTakeTheirFilesUnlessAnotherIndexListsThem) {
     const char* descriptions[] = {"Week 01, 2004 -- AA 03, at BB 00", "Week 02, 2004 -- AA 10, at CC 06",
                                   "Week 03, 2004 -- BB 17, at DD 13"};
     const fs::path other = folder.path() / "00000005.flo";
-    ASSERT_EQ(AppendIndexEntry(other, kGameLogIndexTag, 0, 12, descriptions[2], engine),
+    ASSERT_EQ(AppendIndexEntry(other, kGameLogIndexTag, 0, 12, descriptions[2], output),
               IndexAppend::Appended);
     for (const auto& [index, tag, text] : {std::tuple{".flo", kGameLogIndexTag, kGameLogExtension},
                                            std::tuple{".fbo", kBoxScoreIndexTag, kBoxScoreExtension}}) {
         for (int i = 0; i < 3; ++i) {
-            ASSERT_EQ(AppendIndexEntry(SavedGamePath(Base(), index), tag, i, 10 + i, descriptions[i], engine),
+            ASSERT_EQ(AppendIndexEntry(SavedGamePath(Base(), index), tag, i, 10 + i, descriptions[i], output),
                       IndexAppend::Appended);
             test::WriteBytes(folder.path() / ("000000" + std::to_string(10 + i) + text), {'g'});
         }
@@ -421,10 +422,10 @@ TEST_F(IndexLoadTest, GamesCutOffTakeTheirFilesUnlessAnotherIndexListsThem) {
 // nothing else; nothing at all while an index cannot be read.
 TEST_F(IndexFileTest, UnlistedGameFilesAreRemovedAndNothingElse) {
     const fs::path universe = folder.path();
-    ASSERT_EQ(AppendIndexEntry(universe / "00000001.flo", kGameLogIndexTag, 0, 1, "Week 01, 2004", engine),
+    ASSERT_EQ(AppendIndexEntry(universe / "00000001.flo", kGameLogIndexTag, 0, 1, "Week 01, 2004", output),
               IndexAppend::Appended);
     // An index of a game never saved lists its files too.
-    ASSERT_EQ(AppendIndexEntry(universe / "00000007.fbo", kBoxScoreIndexTag, 0, 2, "Week 01, 2004", engine),
+    ASSERT_EQ(AppendIndexEntry(universe / "00000007.fbo", kBoxScoreIndexTag, 0, 2, "Week 01, 2004", output),
               IndexAppend::Appended);
     const std::vector<std::pair<const char*, bool>> files = {
         {"00000001.flg", true},  {"00000002.fbx", true},   // listed

@@ -16,6 +16,7 @@
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
 #include "files/commit_record.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -55,8 +56,8 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        SavedGameCommands commands(folders_, settings, state, names, fixed_, engine, prompt, progress);
+        CheckedOutput output(prompt);
+        SavedGameCommands commands(folders_, settings, state, names, fixed_, output, prompt, progress);
         commands.SaveGameAs(league_, description);
     }
 
@@ -154,10 +155,9 @@ protected:
     }
     // Saves `league` under Base(); what the save tells the player goes to prompt_.
     SaveOutcome Save(const League& league) {
-        LcgRandom rng;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt_);
-        return SaveGameFile(league, Base(), engine, prompt_, progress);
+        CheckedOutput output(prompt_);
+        return SaveGameFile(league, Base(), output, prompt_, progress);
     }
     LoadedGame Load() const {
         NullProgress progress;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/name_libraries.h"
 #include "platform/fatal_error.h"
 
@@ -28,14 +29,15 @@ protected:
     fs::path dir_;
     ScriptedRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CLeagueEngine engine_{nullptr, rng_};
+    CheckedOutput output_{prompt_};
 };
 
 TEST_F(NameLibraryTest, StringsRoundTripAndReadThroughAnEightyCharacterBuffer) {
     const std::string long_name(100, 'x');
     const std::map<int, std::string> strings{{1, "Aaron"}, {999, "412"}, {1001, "Bubba"}, {4000, long_name}};
     const fs::path p = dir_ / kFirstNamesLibrary;
-    ASSERT_TRUE(WriteNameLibrary(engine_, p, strings));
+    ASSERT_TRUE(WriteNameLibrary(output_, p, strings));
     const auto lib = NameLibrary::Load(p);
     EXPECT_EQ(lib.String(1), "Aaron");
     EXPECT_EQ(lib.String(1001), "Bubba");
@@ -60,9 +62,9 @@ TEST_F(NameLibraryTest, MissingOrDamagedLibraryIsFatal) {
 }
 
 TEST_F(NameLibraryTest, CountsComeFromTheirStringIds) {
-    ASSERT_TRUE(WriteNameLibrary(engine_, dir_ / kFirstNamesLibrary,
+    ASSERT_TRUE(WriteNameLibrary(output_, dir_ / kFirstNamesLibrary,
                                  {{999, "412"}, {1999, "50"}, {2999, "25"}, {3999, "x"}}));
-    ASSERT_TRUE(WriteNameLibrary(engine_, dir_ / kLastNamesLibrary, {{999, "998"}, {9999, " 3306"}}));
+    ASSERT_TRUE(WriteNameLibrary(output_, dir_ / kLastNamesLibrary, {{999, "998"}, {9999, " 3306"}}));
     const auto counts = ReadNameCounts(dir_);
     EXPECT_EQ(counts.first[0], 412);
     EXPECT_EQ(counts.first[1], 50);
@@ -74,7 +76,7 @@ TEST_F(NameLibraryTest, CountsComeFromTheirStringIds) {
 
 TEST_F(NameLibraryTest, SharedLibrariesLookUpStatesByNumberAndKeepWhatTheyLoaded) {
     ASSERT_TRUE(WriteNameLibrary(
-        engine_, dir_ / kStateNamesLibrary,
+        output_, dir_ / kStateNamesLibrary,
         {{1, "Ashland"}, {2, "Brook"}, {51, "Capital"}, {52, "AS"}, {53, "BR"}, {102, "CP"}}));
     const NameLibraries libraries(dir_);
     EXPECT_EQ(libraries.StateName(1), "Ashland");
@@ -105,7 +107,7 @@ TEST_F(NameLibraryTest, SharedLibrariesReportAMissingFileAtEachUseUntilItLoads) 
         }
     }
     EXPECT_EQ(libraries.TryLibrary(NameLibraryKind::LastNames), nullptr);
-    ASSERT_TRUE(WriteNameLibrary(engine_, dir_ / kLastNamesLibrary, {{5, "Ortega"}}));
+    ASSERT_TRUE(WriteNameLibrary(output_, dir_ / kLastNamesLibrary, {{5, "Ortega"}}));
     EXPECT_EQ(libraries.LastName(5), "Ortega") << "a failed load is not remembered";
 }
 

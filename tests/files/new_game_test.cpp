@@ -20,7 +20,7 @@ TEST(OfferNewGame, TheSettingsWordsAndOneDrawForTheElitePlace) {
     for (const Case c : {Case{0, 0}, Case{16384, 4}, Case{32767, 7}}) {
         ScriptedRandom rng{c.draw};
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng, prompt);
+        CLeagueEngine engine(nullptr, rng);
         Settings settings;
         settings.options[GameOptions::UserSchoolKind] = 1;  // drawn even for a regular school
         settings.options[GameOptions::Difficulty] = 3;
@@ -45,7 +45,7 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
     LcgRandom rng(99);
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CLeagueEngine engine(nullptr, rng);
     NewGameChoices choices = OfferNewGame(startup.settings, engine);
     choices.first_name = "Ann";
     choices.last_name = "Lee";
@@ -65,7 +65,7 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
                   screens ? choices.options.words[i] : before.options.words[i])
             << "word " << w;
     }
-    EXPECT_EQ(engine.league(), &league);
+    EXPECT_EQ(engine.league(), nullptr) << "the new league gets rules of its own";
     EXPECT_EQ(league.header[CLeagueHeader::Difficulty], 2);
     EXPECT_EQ(league.header[CLeagueHeader::Year], 2004);
 

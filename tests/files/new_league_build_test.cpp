@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/mail_types.h"
+#include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "files/record_codec.h"
 #include "files/saved_game.h"
@@ -24,7 +25,6 @@ struct Built {
         : choices(std::move(c)), rng(seed) {
         fixed = MakeFixed();
         files = MakeFiles(fixed);
-        engine.Bind(&league);
         BuildNewLeague(choices, files, fixed, engine, names, progress);
     }
     static NewGameChoices DefaultChoices() {
@@ -40,7 +40,7 @@ struct Built {
     League league;
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{&league, rng};
     CountingNameSource names;
     RecordingProgress progress;
 };
@@ -264,15 +264,15 @@ TEST(NewLeague, SavedAndLoadedItPlaysTheComputersTeamStepsAgain) {
     LcgRandom rng(4);
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine writer(nullptr, rng, prompt);
-    const SaveOutcome saved = SaveGameFile(b.league, base, writer, prompt, progress);
+    CheckedOutput output(prompt);
+    const SaveOutcome saved = SaveGameFile(b.league, base, output, prompt, progress);
     ASSERT_TRUE(saved.game_written);
     test::WriteMatchingHighSchoolFile(folder.path(), b.league);
     LoadedGame loaded = ReadSavedGame(base, folder.path(), b.fixed, progress);
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     League& lg = *loaded.league;
     EXPECT_EQ(lg.players, b.league.players);
-    CLeagueEngine engine(&lg, rng, prompt);
+    CLeagueEngine engine(&lg, rng);
     for (int s = 0; s < lg.num_schools(); ++s) {
         engine.FillRosterNeeds(s);
         engine.SetOffenseTendencies(s);

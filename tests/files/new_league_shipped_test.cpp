@@ -25,7 +25,6 @@ struct ShippedLeague {
         choices.first_name = "Ann";
         choices.last_name = "Lee";
         choices.elite_slot = 2;
-        engine.Bind(&league);
         BuildNewLeague(choices, startup, folders.install, engine, progress);
     }
     test::TempFolder universe;
@@ -35,7 +34,7 @@ struct ShippedLeague {
     LcgRandom rng{2004};
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{&league, rng};
 };
 
 const ShippedLeague& Shipped() {

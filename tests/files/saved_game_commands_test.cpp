@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/file_size_limit.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -41,8 +42,8 @@ protected:
     LcgRandom rng_;
     ScriptedPrompt prompt_;
     NullProgress progress_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
-    SavedGameCommands commands_{folders_, settings_, state_, names_, fixed_, engine_, prompt_, progress_};
+    CheckedOutput output_{prompt_};
+    SavedGameCommands commands_{folders_, settings_, state_, names_, fixed_, output_, prompt_, progress_};
 };
 
 TEST_F(SavedGameCommandsTest, SaveOfAnUnnamedGameNeedsSaveAs) {

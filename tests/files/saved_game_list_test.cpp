@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "platform/clock.h"
 
@@ -13,12 +14,12 @@ class SavedGameListTest : public ::testing::Test {
 protected:
     std::filesystem::path Path() const { return folder_.path() / "zebrun.fff"; }
     void Add(const std::string& key, const std::string& description) {
-        ASSERT_TRUE(AddSavedGameEntry(Path(), key, description, engine_).ok);
+        ASSERT_TRUE(AddSavedGameEntry(Path(), key, description, output_).ok);
     }
     test::TempFolder folder_;
     LcgRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
 };
 
 TEST_F(SavedGameListTest, FirstSaveMakesA74ByteFile) {
@@ -50,7 +51,7 @@ TEST_F(SavedGameListTest, DeletingEntryZeroOfThreeMovesTheOthersDown) {
     Add("00000003", "three");
     const auto before = test::FileBytes(Path());
     ASSERT_EQ(before.size(), 186u);
-    const auto result = DeleteSavedGameEntry(Path(), 0, engine_);
+    const auto result = DeleteSavedGameEntry(Path(), 0, output_);
     ASSERT_TRUE(result.ok);
     EXPECT_FALSE(result.list_now_empty);
     const auto after = test::FileBytes(Path());
@@ -70,7 +71,7 @@ TEST_F(SavedGameListTest, DeletingEntryZeroOfThreeMovesTheOthersDown) {
 
 TEST_F(SavedGameListTest, DeletingTheOnlyEntryLeavesAnEmptyList) {
     Add("00000001", "one");
-    const auto result = DeleteSavedGameEntry(Path(), 0, engine_);
+    const auto result = DeleteSavedGameEntry(Path(), 0, output_);
     EXPECT_TRUE(result.list_now_empty);
     const auto bytes = test::FileBytes(Path());
     ASSERT_EQ(bytes.size(), 74u);
@@ -84,9 +85,9 @@ TEST_F(SavedGameListTest, DeletingTheOnlyEntryLeavesAnEmptyList) {
 TEST_F(SavedGameListTest, DamagedListsAreRefused) {
     test::WriteBytes(Path(), {'S', 'a', 'v', 'e', 'G', 'M'});
     EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
-    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000001", "x", engine_).ok);
+    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000001", "x", output_).ok);
     EXPECT_EQ(test::FileBytes(Path()).size(), 6u);  // not overwritten
-    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, engine_).ok);
+    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, output_).ok);
 
     // A negative count: no cut makes one.
     std::filesystem::remove(Path());
@@ -95,8 +96,8 @@ TEST_F(SavedGameListTest, DamagedListsAreRefused) {
     bytes[17] = 0x80;
     test::WriteBytes(Path(), bytes);
     EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
-    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000002", "x", engine_).ok);
-    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, engine_).ok);
+    EXPECT_FALSE(AddSavedGameEntry(Path(), "00000002", "x", output_).ok);
+    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, output_).ok);
     EXPECT_EQ(test::FileBytes(Path()), bytes);
 }
 
@@ -105,11 +106,11 @@ TEST_F(SavedGameListTest, DamagedListsAreRefused) {
 TEST_F(SavedGameListTest, UnreadableListIsRefusedWithItsMessages) {
     std::filesystem::create_directory(Path());
     EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
-    const auto added = AddSavedGameEntry(Path(), "00000001", "x", engine_);
+    const auto added = AddSavedGameEntry(Path(), "00000001", "x", output_);
     EXPECT_FALSE(added.ok);
     EXPECT_EQ(added.message, kCannotCreateGameFile);
     EXPECT_EQ(added.caption, kSaveGameErrorCaption);
-    const auto removed = DeleteSavedGameEntry(Path(), 0, engine_);
+    const auto removed = DeleteSavedGameEntry(Path(), 0, output_);
     EXPECT_FALSE(removed.ok);
     EXPECT_EQ(removed.message, kCannotAlterList);
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
@@ -157,7 +158,7 @@ TEST_F(SavedGameListTest, AListCutShortKeepsItsWholeEntries) {
         for (std::size_t i = 0; i < c.kept; ++i)
             EXPECT_EQ(list.entries[i].key, FormatGameKey(static_cast<int32_t>(i + 1)));
 
-        ASSERT_TRUE(AddSavedGameEntry(Path(), "00000009", "new", engine_).ok) << c.what;
+        ASSERT_TRUE(AddSavedGameEntry(Path(), "00000009", "new", output_).ok) << c.what;
         const auto mended = ReadSavedGameList(Path());
         EXPECT_FALSE(mended.cut_short) << c.what;
         ASSERT_EQ(mended.entries.size(), c.kept + 1) << c.what;
@@ -167,7 +168,7 @@ TEST_F(SavedGameListTest, AListCutShortKeepsItsWholeEntries) {
         // A delete from a cut list works on its whole entries too.
         test::WriteBytes(Path(), c.bytes);
         if (c.kept > 0) {
-            ASSERT_TRUE(DeleteSavedGameEntry(Path(), 0, engine_).ok) << c.what;
+            ASSERT_TRUE(DeleteSavedGameEntry(Path(), 0, output_).ok) << c.what;
             EXPECT_EQ(ReadSavedGameList(Path()).entries.size(), c.kept - 1) << c.what;
         }
     }

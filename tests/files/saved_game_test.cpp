@@ -10,6 +10,7 @@
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
 #include "files/data_file.h"
 #include "files/file_size_limit.h"
 #include "files/patterned_league.h"
@@ -59,7 +60,7 @@ class SavedGameTest : public ::testing::Test {
 protected:
     std::filesystem::path Base() const { return folder_.path() / "00000042"; }
     SaveOutcome Save(const League& league) {
-        return SaveGameFile(league, Base(), engine_, prompt_, progress_);
+        return SaveGameFile(league, Base(), output_, prompt_, progress_);
     }
     LoadedGame Load(const League& like) {
         test::WriteMatchingHighSchoolFile(folder_.path(), like);
@@ -92,7 +93,7 @@ protected:
     LcgRandom rng_;
     ScriptedPrompt prompt_;
     RecordingProgress progress_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
 };
 
 TEST_F(SavedGameTest, LeagueComesBackTableByTable) {
@@ -522,7 +523,7 @@ TEST_F(SavedGameTest, ASaveThatCannotBePutInPlaceIsReported) {
 TEST_F(SavedGameTest, UncreatableFileIsReported) {
     const League league = PatternedLeague();
     const auto outcome =
-        SaveGameFile(league, folder_.path() / "missing" / "00000001", engine_, prompt_, progress_);
+        SaveGameFile(league, folder_.path() / "missing" / "00000001", output_, prompt_, progress_);
     EXPECT_FALSE(outcome.game_written);
     ASSERT_EQ(prompt_.asked().size(), 1u);
     EXPECT_EQ(prompt_.asked()[0].text, kCannotSaveGame);

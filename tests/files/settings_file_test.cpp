@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
@@ -20,7 +21,7 @@ protected:
     test::TempFolder folder_;
     LcgRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
 };
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
@@ -35,7 +36,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
 }
 
 TEST_F(SettingsFileTest, DefaultFileIs466Bytes) {
-    ASSERT_TRUE(WriteSettingsFile(Settings{}, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(Settings{}, Path(), output_));
     const auto bytes = test::FileBytes(Path());
     ASSERT_EQ(bytes.size(), 466u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 16), "GMRecsDataFile12");
@@ -54,7 +55,7 @@ TEST_F(SettingsFileTest, RoundTrip) {
     s.options[GameOptions::ColorSchemeChoice] = 14;
     s.custom_colors[17] = 3;
     s.time_management[0] = 99;
-    ASSERT_TRUE(WriteSettingsFile(s, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(s, Path(), output_));
     const auto read = ReadSettingsFile(Path());
     EXPECT_TRUE(read.existed);
     EXPECT_EQ(read.settings, s);
@@ -69,14 +70,14 @@ TEST_F(SettingsFileTest, RoundTrip) {
 TEST_F(SettingsFileTest, Version11KeepsDefaultTimesAndIsRewrittenAs12) {
     Settings s;
     s.time_management.fill(1);
-    ASSERT_TRUE(WriteSettingsFile(s, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(s, Path(), output_));
     auto bytes = test::FileBytes(Path());
     bytes.resize(bytes.size() - 76);
     bytes[15] = '1';
     test::WriteBytes(Path(), bytes);
     const auto read = ReadSettingsFile(Path());
     EXPECT_EQ(read.settings.time_management, kTimeManagementDefaults);
-    ASSERT_TRUE(WriteSettingsFile(read.settings, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(read.settings, Path(), output_));
     const auto rewritten = test::FileBytes(Path());
     EXPECT_EQ(rewritten.size(), bytes.size() + 76);
     EXPECT_EQ(rewritten[15], '2');
@@ -84,7 +85,7 @@ TEST_F(SettingsFileTest, Version11KeepsDefaultTimesAndIsRewrittenAs12) {
 
 // A wrong tag, or damage no cut explains (a negative text length), is fatal.
 TEST_F(SettingsFileTest, DamagedFileIsFatal) {
-    ASSERT_TRUE(WriteSettingsFile(Settings{}, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(Settings{}, Path(), output_));
     auto negative_text = test::FileBytes(Path());
     negative_text[16] = 0xFF, negative_text[17] = 0xFF;
     auto wrong_version = test::FileBytes(Path());
@@ -117,7 +118,7 @@ TEST_F(SettingsFileTest, AFileCutShortKeepsWhatIsWholeAndDefaultsTheRest) {
     good.options[GameOptions::SaveBoxScores] = 1;
     for (int c = 0; c < CustomColors::kComponents; ++c) good.custom_colors[c] = 10 * c + 5;
     for (auto& t : good.time_management) t = 7;
-    ASSERT_TRUE(WriteSettingsFile(good, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(good, Path(), output_));
     const auto whole = test::FileBytes(Path());
     ASSERT_EQ(whole.size(), 466u);
 
@@ -200,7 +201,7 @@ TEST_F(SettingsFileTest, LongTextsAreCutToTheirSlots) {
     Settings s;
     s.gm_records[3].coach_name = std::string(60, 'a');
     s.gm_records[3].date = std::string(45, 'd');
-    ASSERT_TRUE(WriteSettingsFile(s, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(s, Path(), output_));
     const auto read = ReadSettingsFile(Path()).settings;
     EXPECT_EQ(read.gm_records[3].coach_name.size(), 39u);
     EXPECT_EQ(read.gm_records[3].date.size(), 29u);
@@ -244,7 +245,7 @@ TEST_F(SettingsFileTest, DamagedOptionsAndColoursTakeTheirDefaults) {
         Settings on_disk = good;
         for (const auto& [w, value] : d.words) on_disk.options.words[static_cast<std::size_t>(w)] = value;
         for (const auto& [c, value] : d.components) on_disk.custom_colors[c] = value;
-        ASSERT_TRUE(WriteSettingsFile(on_disk, Path(), engine_)) << d.what;
+        ASSERT_TRUE(WriteSettingsFile(on_disk, Path(), output_)) << d.what;
 
         Settings expected = on_disk;
         for (const int w : d.bad_words)
@@ -262,13 +263,13 @@ TEST_F(SettingsFileTest, DamagedOptionsAndColoursTakeTheirDefaults) {
     Settings zeros = good;
     zeros.options.words.fill(0);
     zeros.custom_colors.components.fill(0);
-    ASSERT_TRUE(WriteSettingsFile(zeros, Path(), engine_));
+    ASSERT_TRUE(WriteSettingsFile(zeros, Path(), output_));
     EXPECT_EQ(ReadSettingsFile(Path()).settings, zeros);
 }
 
 TEST_F(SettingsFileTest, UncreatableFileIsFatal) {
     try {
-        WriteSettingsFile(Settings{}, folder_.path() / "no" / "zebrun.fgr", engine_);
+        WriteSettingsFile(Settings{}, folder_.path() / "no" / "zebrun.fgr", output_);
         FAIL();
     } catch (const FatalError& e) {
         EXPECT_EQ(e.caption(), "Data File Creation Error");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
@@ -34,7 +35,7 @@ protected:
     }
     StartupResult Load() const { return StartupLoader(folders_).Load(); }
     void AddGame(const std::string& key) {
-        ASSERT_TRUE(AddSavedGameEntry(folders_.universe / "zebrun.fff", key, "x", engine_).ok);
+        ASSERT_TRUE(AddSavedGameEntry(folders_.universe / "zebrun.fff", key, "x", output_).ok);
     }
     int UniverseFiles() const {
         int n = 0;
@@ -46,7 +47,7 @@ protected:
     RunFolders folders_{folder_.path() / "install", folder_.path() / "universe"};
     LcgRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
 };
 
 TEST_F(StartupLoaderTest, FirstStartWithAnEmptyUniverse) {
@@ -70,7 +71,7 @@ TEST_F(StartupLoaderTest, SettingsAndListAreRead) {
     Settings s;
     s.saved_game_counter = 9;
     s.options[GameOptions::ColorSchemeChoice] = 13;
-    WriteSettingsFile(s, folders_.universe / "zebrun.fgr", engine_);
+    WriteSettingsFile(s, folders_.universe / "zebrun.fgr", output_);
     AddGame("00000004");
     const auto r = Load();
     EXPECT_TRUE(r.settings_existed);
@@ -98,9 +99,9 @@ TEST_F(StartupLoaderTest, CountersOutOfRangeGoOnFromTheFirstFreeNumber) {
     // The logs and the box score are a game's, listed by its index files.
     for (int i = 0; i < 2; ++i)
         ASSERT_EQ(
-            AppendIndexEntry(folders_.universe / "00000009.flo", kGameLogIndexTag, i, i + 1, "x", engine_),
+            AppendIndexEntry(folders_.universe / "00000009.flo", kGameLogIndexTag, i, i + 1, "x", output_),
             IndexAppend::Appended);
-    ASSERT_EQ(AppendIndexEntry(folders_.universe / "00000009.fbo", kBoxScoreIndexTag, 0, 1, "x", engine_),
+    ASSERT_EQ(AppendIndexEntry(folders_.universe / "00000009.fbo", kBoxScoreIndexTag, 0, 1, "x", output_),
               IndexAppend::Appended);
     AddGame("00000003");
     struct Case {
@@ -122,7 +123,7 @@ TEST_F(StartupLoaderTest, CountersOutOfRangeGoOnFromTheFirstFreeNumber) {
         s.saved_game_counter = test::kSettingsCounterMark;
         s.game_log_counter = test::kSettingsCounterMark + 1;
         s.box_score_counter = test::kSettingsCounterMark + 2;
-        ASSERT_TRUE(WriteSettingsFile(s, folders_.universe / "zebrun.fgr", engine_)) << c.what;
+        ASSERT_TRUE(WriteSettingsFile(s, folders_.universe / "zebrun.fgr", output_)) << c.what;
         ASSERT_TRUE(test::PatchSettingsCounters(folders_.universe / "zebrun.fgr", c.written)) << c.what;
         ASSERT_EQ(ReadSettingsFile(folders_.universe / "zebrun.fgr").settings.saved_game_counter,
                   c.written[0]);
@@ -143,7 +144,7 @@ TEST_F(StartupLoaderTest, FilesCutShortAreReadAndSaid) {
     AddGame("00000005");
     Settings s;
     s.options[GameOptions::ColorSchemeChoice] = 13;
-    ASSERT_TRUE(WriteSettingsFile(s, folders_.universe / "zebrun.fgr", engine_));
+    ASSERT_TRUE(WriteSettingsFile(s, folders_.universe / "zebrun.fgr", output_));
     auto settings = test::FileBytes(folders_.universe / "zebrun.fgr");
     settings.resize(settings.size() - 3);  // inside the time-management values
     test::WriteBytes(folders_.universe / "zebrun.fgr", settings);
@@ -162,7 +163,7 @@ TEST_F(StartupLoaderTest, FilesCutShortAreReadAndSaid) {
 // start, but only when no other program is running: one that is might be about to list its own.
 TEST_F(StartupLoaderTest, GameFilesNoIndexListsGoWhenNoOtherProgramRuns) {
     std::optional<StartupResult> running = Load();
-    ASSERT_EQ(AppendIndexEntry(folders_.universe / "00000003.flo", kGameLogIndexTag, 0, 1, "x", engine_),
+    ASSERT_EQ(AppendIndexEntry(folders_.universe / "00000003.flo", kGameLogIndexTag, 0, 1, "x", output_),
               IndexAppend::Appended);
     for (const char* name : {"00000001.flg", "00000002.flg", "00000002.fbx"})
         test::WriteBytes(folders_.universe / name, {1});
@@ -190,7 +191,7 @@ TEST_F(StartupLoaderTest, AWholeSavedGameTheListLeavesOutIsListedAgain) {
     const fs::path base = folders_.universe / "00000002";
     const std::time_t saved_on = 1100000000;  // Tue Nov  9 2004
     auto save = [&] {
-        ASSERT_TRUE(SaveGameFile(league, base, engine_, prompt_, progress).record_book_written);
+        ASSERT_TRUE(SaveGameFile(league, base, output_, prompt_, progress).record_book_written);
         const timeval times[2] = {{saved_on, 0}, {saved_on, 0}};
         ASSERT_EQ(utimes(SavedGamePath(base, ".fga").c_str(), times), 0);
     };
@@ -245,7 +246,7 @@ TEST_F(StartupLoaderTest, AWholeSavedGameTheListLeavesOutIsListedAgain) {
 
 TEST_F(StartupLoaderTest, EmptiedListMeansNoSavedGames) {
     AddGame("00000001");
-    DeleteSavedGameEntry(folders_.universe / "zebrun.fff", 0, engine_);
+    DeleteSavedGameEntry(folders_.universe / "zebrun.fff", 0, output_);
     EXPECT_FALSE(Load().state.saved_games_exist);
 }
 
@@ -283,7 +284,7 @@ TEST_F(StartupLoaderTest, UniverseAndFixedTablesAreRead) {
 TEST_F(StartupLoaderTest, UserCopiesArePreferredFileByFile) {
     auto names = Load().universe.conferences;
     names.names[0] = "Edited Conference";
-    ASSERT_TRUE(WriteConferenceNames(engine_, folders_.universe / "zebrun.fcn", names));
+    ASSERT_TRUE(WriteConferenceNames(output_, folders_.universe / "zebrun.fcn", names));
     EXPECT_EQ(Load().universe.conferences.names[0], "Edited Conference");
     fs::remove(folders_.universe / "zebrun.fcn");
     EXPECT_NE(Load().universe.conferences.names[0], "Edited Conference");
@@ -292,13 +293,13 @@ TEST_F(StartupLoaderTest, UserCopiesArePreferredFileByFile) {
     auto r = Load();
     auto bowls = r.fixed.bowls;
     bowls[0][BowlRecord::HostCity] = 3;
-    ASSERT_TRUE(WriteBowlNames(engine_, folders_.universe / "zebrun.fbn", r.universe.bowls.names, bowls));
+    ASSERT_TRUE(WriteBowlNames(output_, folders_.universe / "zebrun.fbn", r.universe.bowls.names, bowls));
     EXPECT_EQ(Load().fixed.bowls[0][BowlRecord::HostCity], 3);
 }
 
 struct FatalCase {
     const char* what;
-    std::function<void(const RunFolders&, CLeagueEngine&)> damage;
+    std::function<void(const RunFolders&, CheckedOutput&)> damage;
     const char* message;
     const char* caption;
 };
@@ -306,31 +307,31 @@ struct FatalCase {
 TEST_F(StartupLoaderTest, FatalStartUpCasesWriteNothing) {
     const std::vector<FatalCase> cases = {
         {"missing shipped file",
-         [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "teams.fdt"); },
+         [](const RunFolders& f, CheckedOutput&) { fs::remove(f.install / "teams.fdt"); },
          "A data file shipped with the game is missing", "Please Reinstall Game"},
         {"wrong tag",
-         [](const RunFolders& f, CLeagueEngine&) {
+         [](const RunFolders& f, CheckedOutput&) {
              test::WriteBytes(f.install / "states.fdt", std::vector<uint8_t>(40, 'x'));
          },
          "The state information database has been corrupted", "Please Reinstall Game"},
         {"settings tag",
-         [](const RunFolders& f, CLeagueEngine&) {
+         [](const RunFolders& f, CheckedOutput&) {
              test::WriteBytes(f.universe / "zebrun.fgr", std::vector<uint8_t>(40, 'x'));
          },
          "The General Manager Records database has been corrupted", "Please Reinstall Game"},
         {"one city more in the information",
-         [](const RunFolders& f, CLeagueEngine& engine) {
+         [](const RunFolders& f, CheckedOutput& output) {
              const auto r = StartupLoader(f).Load();
              auto cities = r.fixed.cities;
              cities.push_back(cities.back());
              auto names = r.universe.cities;
              ASSERT_TRUE(
-                 WriteCityFiles(engine, f.universe / "zebrun.fcy", f.universe / "zebrun.fct", names, cities));
+                 WriteCityFiles(output, f.universe / "zebrun.fcy", f.universe / "zebrun.fct", names, cities));
              fs::remove(f.universe / "zebrun.fcy");  // the shipped names, one city fewer
          },
          "The city information database is incompatible with other databases", "Please Reinstall Game"},
         {"missing first-name library",
-         [](const RunFolders& f, CLeagueEngine&) { fs::remove(f.install / "FNames.str"); },
+         [](const RunFolders& f, CheckedOutput&) { fs::remove(f.install / "FNames.str"); },
          "Check to ensure there is adequate hard disk space available.", "Unable to Load Library"},
     };
     for (const auto& c : cases) {
@@ -338,7 +339,7 @@ TEST_F(StartupLoaderTest, FatalStartUpCasesWriteNothing) {
         const RunFolders f{folder.path() / "install", folder.path() / "universe"};
         fs::create_directories(f.universe);
         fs::copy(folders_.install, f.install);
-        c.damage(f, engine_);
+        c.damage(f, output_);
         std::vector<fs::path> before;
         for (const auto& e : fs::directory_iterator(f.universe)) before.push_back(e.path());
         try {

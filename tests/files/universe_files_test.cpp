@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/record_codec.h"
 #include "platform/fatal_error.h"
 #include "support/scratch_universe.h"
@@ -54,13 +55,13 @@ protected:
     RunFolders folders_;
     LcgRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
 };
 
 TEST_F(UniverseFilesTest, ConferenceNamesRoundTripWithExactBytes) {
     ConferenceNames names{{"Northern Pines Conference", "Tarnwick Eight"}, {"NPC", "TWK"}};
     const fs::path p = folders_.universe / kUserConferenceNamesFile;
-    ASSERT_TRUE(WriteConferenceNames(engine_, p, names));
+    ASSERT_TRUE(WriteConferenceNames(output_, p, names));
     const std::string bytes = ReadBytes(p);
     EXPECT_EQ(bytes.substr(0, 16), "ConfnaDataFile11");
     EXPECT_EQ(bytes.substr(16, 2), std::string("\x02\x00", 2));
@@ -76,7 +77,7 @@ TEST_F(UniverseFilesTest, CityFilesRoundTrip) {
     std::vector<CityRecord> cities{City(1), City(2)};
     const fs::path np = folders_.universe / kUserCityNamesFile,
                    ip = folders_.universe / kUserCityInformationFile;
-    ASSERT_TRUE(WriteCityFiles(engine_, np, ip, names, cities));
+    ASSERT_TRUE(WriteCityFiles(output_, np, ip, names, cities));
     EXPECT_EQ(ReadCityNames({np, true}), names);
     const auto back = ReadCityInformation({ip, true}, 2);
     ASSERT_EQ(back.size(), 2u);
@@ -95,8 +96,8 @@ TEST_F(UniverseFilesTest, BowlNamesCarryHostCitiesOnlyInTheUserCopy) {
     bowls[1][BowlRecord::HostCity] = 301;
     const std::vector<std::string> names{"Harbor Lights Bowl", "Pelican Bowl"};
     const fs::path user = folders_.universe / kUserBowlNamesFile, shipped = folders_.install / kBowlNamesFile;
-    ASSERT_TRUE(WriteBowlNames(engine_, user, names, bowls));
-    ASSERT_TRUE(WriteShippedBowlNames(engine_, shipped, names));
+    ASSERT_TRUE(WriteBowlNames(output_, user, names, bowls));
+    ASSERT_TRUE(WriteShippedBowlNames(output_, shipped, names));
 
     const auto from_user = ReadBowlNames({user, true});
     EXPECT_EQ(from_user.names, names);
@@ -124,7 +125,7 @@ TEST_F(UniverseFilesTest, TeamNamesRoundTripAndKeepTheirCount) {
         names.abbrevs.push_back("S" + std::to_string(100 + i));
     }
     const fs::path p = folders_.universe / kUserTeamNamesFile;
-    ASSERT_TRUE(WriteTeamNames(engine_, p, names));
+    ASSERT_TRUE(WriteTeamNames(output_, p, names));
     const auto back = ReadTeamNames({p, true});
     EXPECT_EQ(back, names);
     EXPECT_EQ(back.count(), 117);
@@ -132,11 +133,11 @@ TEST_F(UniverseFilesTest, TeamNamesRoundTripAndKeepTheirCount) {
 
 TEST_F(UniverseFilesTest, UserCopyIsPreferredWhenItExists) {
     ConferenceNames shipped{{"Shipped"}, {"SHP"}}, user{{"Edited"}, {"EDT"}};
-    ASSERT_TRUE(WriteConferenceNames(engine_, folders_.install / kConferenceNamesFile, shipped));
+    ASSERT_TRUE(WriteConferenceNames(output_, folders_.install / kConferenceNamesFile, shipped));
     auto src = ChooseUniverseFile(folders_, UniverseFile::ConferenceNames);
     EXPECT_FALSE(src.user_copy);
     EXPECT_EQ(ReadConferenceNames(src), shipped);
-    ASSERT_TRUE(WriteConferenceNames(engine_, folders_.universe / kUserConferenceNamesFile, user));
+    ASSERT_TRUE(WriteConferenceNames(output_, folders_.universe / kUserConferenceNamesFile, user));
     src = ChooseUniverseFile(folders_, UniverseFile::ConferenceNames);
     EXPECT_TRUE(src.user_copy);
     EXPECT_EQ(ReadConferenceNames(src), user);
@@ -147,7 +148,7 @@ TEST_F(UniverseFilesTest, CityInformationWithOneCityMoreIsIncompatible) {
     std::vector<CityRecord> cities{City(1), City(2), City(3)};
     const fs::path np = folders_.universe / kUserCityNamesFile,
                    ip = folders_.universe / kUserCityInformationFile;
-    ASSERT_TRUE(WriteCityFiles(engine_, np, ip, names, cities));
+    ASSERT_TRUE(WriteCityFiles(output_, np, ip, names, cities));
     const auto city_names = ReadCityNames({np, true});
     const auto [message, caption] = FatalOf([&] { ReadCityInformation({ip, true}, city_names.count()); });
     EXPECT_EQ(message, "The city information database is incompatible with other databases");
@@ -232,7 +233,7 @@ TEST_F(UniverseFilesTest, DamagedFilesAreRefusedWithTheirMessages) {
 
 TEST_F(UniverseFilesTest, UserCopyThatCannotBeCreatedIsFatal) {
     const auto [message, caption] =
-        FatalOf([&] { WriteTeamNames(engine_, dir_ / "no-such-folder" / kUserTeamNamesFile, TeamNames{}); });
+        FatalOf([&] { WriteTeamNames(output_, dir_ / "no-such-folder" / kUserTeamNamesFile, TeamNames{}); });
     EXPECT_EQ(message, "Unable to create data files. Please restart system and/or reinstall game.");
     EXPECT_EQ(caption, "Data File Creation Error");
 }
@@ -241,12 +242,12 @@ TEST_F(UniverseFilesTest, CityFilesAreReplacedTogetherOrNotAtAll) {
     const fs::path np = folders_.universe / kUserCityNamesFile;
     CityNames old_names{{"Old Town"}, {"OLDT"}};
     ASSERT_TRUE(
-        WriteCityFiles(engine_, np, folders_.universe / kUserCityInformationFile, old_names, {City(1)}));
+        WriteCityFiles(output_, np, folders_.universe / kUserCityInformationFile, old_names, {City(1)}));
     const std::string before = ReadBytes(np);
     // The information file cannot be created: the names file keeps its old contents, so
     // the two never disagree about the number of cities.
     const auto [message, caption] = FatalOf([&] {
-        WriteCityFiles(engine_, np, dir_ / "missing" / kUserCityInformationFile,
+        WriteCityFiles(output_, np, dir_ / "missing" / kUserCityInformationFile,
                        CityNames{{"A", "B"}, {"AAAA", "BBBB"}}, {City(1), City(2)});
     });
     EXPECT_EQ(caption, "Data File Creation Error");
@@ -265,7 +266,7 @@ TEST_F(UniverseFilesTest, HighSchoolLocationsAreStoredScrambled) {
         }
     const std::vector<HighSchoolLocation> locs{{3001, 8802}, {4512, 12233}, {2577, 8019}};
     const fs::path p = folders_.install / kHighSchoolsFile;
-    ASSERT_TRUE(WriteHighSchoolLocations(engine_, p, locs));
+    ASSERT_TRUE(WriteHighSchoolLocations(output_, p, locs));
     EXPECT_EQ(ReadHighSchoolLocations(p, 3), locs);
     std::vector<HighSchoolRecord> table(2);
     ApplyHighSchoolLocations(p, table);
@@ -279,7 +280,7 @@ TEST_F(UniverseFilesTest, NewLeagueFilesRoundTrip) {
         for (int i = 0; i < 13; ++i)
             conf[static_cast<std::size_t>(r)].raw(i, RecordCodec::kPass) = r * 20 + i;
     const fs::path cp = folders_.install / kNewLeagueConferencesFile;
-    ASSERT_TRUE(WriteNewLeagueConferences(engine_, cp, conf));
+    ASSERT_TRUE(WriteNewLeagueConferences(output_, cp, conf));
     EXPECT_EQ(ReadNewLeagueConferences(cp), conf);
     EXPECT_EQ(fs::file_size(cp), 16u + 2 + 16 * 13 * 2);
 
@@ -288,7 +289,7 @@ TEST_F(UniverseFilesTest, NewLeagueFilesRoundTrip) {
         for (int i = 0; i < SchoolFileRow::kSize; ++i)
             rows[static_cast<std::size_t>(s)].raw(i, RecordCodec::kPass) = s * 50 + i + 1;
     const fs::path sp = folders_.install / kNewLeagueSchoolsFile;
-    ASSERT_TRUE(WriteNewLeagueSchools(engine_, sp, rows));
+    ASSERT_TRUE(WriteNewLeagueSchools(output_, sp, rows));
     EXPECT_EQ(ReadNewLeagueSchools(sp, 3), rows);
     SchoolRecord school;
     HeadCoachRecord coach;
@@ -314,7 +315,7 @@ TEST_F(UniverseFilesTest, FirstScheduleOpensWeeksSixteenToTwenty) {
         a[ScheduleEntry::PointsFor] = 99;  // never stored
     }
     const fs::path p = folders_.install / kNewLeagueScheduleFile;
-    ASSERT_TRUE(WriteNewLeagueSchedule(engine_, p, schedule, n));
+    ASSERT_TRUE(WriteNewLeagueSchedule(output_, p, schedule, n));
     EXPECT_EQ(fs::file_size(p), 16u + 2 * 15 * 3 * 2);
     const auto back = ReadNewLeagueSchedule(p, n);
     const auto& w3 = back[static_cast<std::size_t>(ScheduleIndex(0, 3))];
@@ -335,7 +336,7 @@ TEST_F(UniverseFilesTest, TemplateHoldsSeventyEightBytesPerSchool) {
     t[1][0] = {0, 1, 1};
     const fs::path p = folders_.install / ScheduleTemplateFileName(4);
     EXPECT_EQ(p.filename(), "msched04.fdt");
-    ASSERT_TRUE(WriteScheduleTemplate(engine_, p, t));
+    ASSERT_TRUE(WriteScheduleTemplate(output_, p, t));
     EXPECT_EQ(fs::file_size(p), 16u + 78 * 3);
     const auto back = ReadScheduleTemplate(p, 3);
     ASSERT_TRUE(back.has_value());

@@ -349,7 +349,7 @@ TEST_F(EveryDialog, EveryCommandsScreenFitsA1024By768Screen) {
     settings.options[GameOptions::SaveGameLogs] = 2;
     settings.options[GameOptions::SaveBoxScores] = 2;
     ASSERT_TRUE(
-        WriteSettingsFile(settings, shell.folders.universe / kSettingsFileName, shell.view().engine()));
+        WriteSettingsFile(settings, shell.folders.universe / kSettingsFileName, shell.view().output()));
     for (const Stage& stage : kStages) {
         if (*stage.cli == '\0') continue;
         Cli(stage.cli);

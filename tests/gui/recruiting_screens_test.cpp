@@ -35,7 +35,7 @@ using R = RecruitRecord;
 struct RecruitingShell : test::Shell {
     RecruitingShell() {
         auto league = std::make_unique<League>();
-        CLeagueEngine engine(nullptr, rng, prompt);
+        CLeagueEngine engine(nullptr, rng);
         NullProgress progress;
         NewGameChoices choices = OfferNewGame(view().settings(), engine);
         choices.first_name = "Ann";

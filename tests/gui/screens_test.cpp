@@ -239,10 +239,9 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
 }
 
 TEST(MailWindow, EmptyRingAndAStadiumMessage) {
-    ScriptedPrompt prompt;
     const CColorScheme scheme = StartColorScheme();
     LcgRandom rng(1);
-    CElectronicMailWindow window(scheme, prompt, rng);
+    CElectronicMailWindow window(scheme, rng);
     League league;
     league.header[CLeagueHeader::NumSchools] = 1;
     league.schools.resize(1);
@@ -276,10 +275,9 @@ TEST(MailWindow, EmptyRingAndAStadiumMessage) {
 // Every key that moves the list's highlight shows that message, with Previous and Next set for
 // where it stands; Up and Down still stop at the ends of the list.
 TEST(MailWindow, EveryKeyThatMovesTheHighlightShowsThatMessage) {
-    ScriptedPrompt prompt;
     const CColorScheme scheme = StartColorScheme();
     LcgRandom rng(1);
-    CElectronicMailWindow window(scheme, prompt, rng);
+    CElectronicMailWindow window(scheme, rng);
     League league;
     league.header[CLeagueHeader::NumSchools] = 1;
     league.schools.resize(1);

@@ -19,6 +19,7 @@
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
 #include "support/main_window_shell.h"
+#include "support/ranking_tables.h"
 #include "support/readable_list.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -202,12 +203,9 @@ TEST(StatisticsCommands, OpenersRankTheLeagueAndADoubleClickOpensTheSchedule) {
     const auto ranked = [&engine, schools] {
         for (int s = 0; s < schools; ++s)
             if (engine.OverallRank(s) < 1 || engine.OverallRank(s) > schools) return false;
-        return engine.m_Standings[1][CLeagueEngine::StConference] == 1;
+        return engine.standing(1)[CLeagueEngine::StConference] == 1;
     };
-    const auto unranked = [&engine] {
-        engine.m_Standings = {};
-        engine.m_PowerMatrix = {};
-    };
+    const auto unranked = [&engine] { RankingTablesForTests::Clear(engine); };
     unranked();
     OpenAndDoubleClickFirstRow(*shell.frame, cmd::kTeamVsTeam, &CTeamVsTeamDlg::OnDblClkTeam, ranked);
     unranked();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/name_libraries.h"
 #include "files/name_library.h"
 #include "platform/fatal_error.h"
@@ -41,7 +42,7 @@ protected:
         folders_ = test::EmptyRunFolders(dir_);
         library_ = folders_.install / kStateNamesLibrary;
         ASSERT_TRUE(
-            WriteNameLibrary(engine_, library_, {{1, "Ashland"}, {2, "Brook"}, {52, "AS"}, {53, "BR"}}));
+            WriteNameLibrary(output_, library_, {{1, "Ashland"}, {2, "Brook"}, {52, "AS"}, {53, "BR"}}));
 
         scheme_.colors = {0xDFFFFF, 0xCFFFFF, 0xBFFFFF, 0xCFFFFF, 0x9F0000, 0xDFDF9F};
         states_.resize(2);
@@ -84,7 +85,7 @@ protected:
     fs::path library_;
     LcgRandom rng_{3};
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
     CColorScheme scheme_;
     ConferenceNames conferences_;
     std::vector<StateRecord> states_;
@@ -118,7 +119,7 @@ TEST_F(EditorDialogsTest, ConferenceAbbreviationOfTwoLettersDisablesOk) {
     ASSERT_TRUE(dlg.was_accepted());
 
     // What the view does after OK; the next start reads the universe copy.
-    ASSERT_TRUE(StoreConferenceNames(engine_, folders_.universe, dlg.editor(), conferences_));
+    ASSERT_TRUE(StoreConferenceNames(output_, folders_.universe, dlg.editor(), conferences_));
     const auto read = ReadConferenceNames(ChooseUniverseFile(folders_, UniverseFile::ConferenceNames));
     EXPECT_EQ(read.names[12], "Summit League");
     EXPECT_EQ(read.abbrevs[3], "ABC");
@@ -185,7 +186,7 @@ TEST_F(EditorDialogsTest, CityEditorRefusesTemperaturesOutOfRangeAndStoresLocati
 
     Click(dlg.ok_button());
     ASSERT_TRUE(dlg.was_accepted());
-    ASSERT_TRUE(StoreCityInformation(engine_, folders_.universe, dlg.editor(), city_names_, cities_));
+    ASSERT_TRUE(StoreCityInformation(output_, folders_.universe, dlg.editor(), city_names_, cities_));
     const auto names = ReadCityNames(ChooseUniverseFile(folders_, UniverseFile::CityNames));
     const auto info = ReadCityInformation(ChooseUniverseFile(folders_, UniverseFile::CityInformation), 3);
     EXPECT_EQ(names.names[0], "Millbrook Falls");
@@ -222,7 +223,7 @@ TEST_F(EditorDialogsTest, BowlEditorCopiesOnlyChangedBowlsAndStoresHostCities) {
 
     auto view_names = bowl_names_;
     view_names[0] = "Kept By The View";
-    ASSERT_TRUE(StoreBowlInformation(engine_, folders_.universe, dlg.editor(), view_names, bowls_));
+    ASSERT_TRUE(StoreBowlInformation(output_, folders_.universe, dlg.editor(), view_names, bowls_));
     const auto read = ReadBowlNames(ChooseUniverseFile(folders_, UniverseFile::BowlNames));
     EXPECT_EQ(read.names, (std::vector<std::string>{"Kept By The View", "Orchard Bowl"}));
     ASSERT_TRUE(read.host_cities.has_value());
@@ -241,7 +242,7 @@ TEST_F(EditorDialogsTest, BowlNameKeepsTwentyNineCharacters) {
     Click(dlg.ok_button());
     ASSERT_TRUE(dlg.was_accepted());
     auto names = bowl_names_;
-    ASSERT_TRUE(StoreBowlInformation(engine_, folders_.universe, dlg.editor(), names, bowls_));
+    ASSERT_TRUE(StoreBowlInformation(output_, folders_.universe, dlg.editor(), names, bowls_));
     EXPECT_EQ(names[0], kept.toStdString());
 }
 
@@ -267,7 +268,7 @@ TEST_F(EditorDialogsTest, TeamAbbreviationOfThreeLettersDisablesChange) {
     EXPECT_EQ(dlg.name_edit()->text(), QStringLiteral("Carrow Tech"));
     Click(dlg.ok_button());
     ASSERT_TRUE(dlg.was_accepted());
-    ASSERT_TRUE(StoreTeamNames(engine_, folders_.universe, dlg.editor(), teams_));
+    ASSERT_TRUE(StoreTeamNames(output_, folders_.universe, dlg.editor(), teams_));
     const auto read = ReadTeamNames(ChooseUniverseFile(folders_, UniverseFile::TeamNames));
     EXPECT_EQ(read.names, (std::vector<std::string>{"Wexford", "Carrow Tech", "Pellham"}));
     EXPECT_EQ(read.abbrevs[1], "CRTC");
@@ -307,7 +308,7 @@ TEST_F(EditorDialogsTest, DraftDialogWithTheFileChoiceCancelledAsksForNoExport) 
 
 TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfterOk) {
     const NameLibraries libraries(folders_.install);
-    const EditorContext context{nullptr, engine_, folders_, libraries, &scheme_};
+    const EditorContext context{nullptr, output_, folders_, libraries, &scheme_};
     WhenOpen<CConferenceNamesDlg>([](CConferenceNamesDlg& dlg) { Click(dlg.ok_button()); });
     // OK rewrites the file even when nothing was changed.
     EXPECT_TRUE(OnEditConferenceNames(context, conferences_));
@@ -353,7 +354,7 @@ TEST_F(EditorDialogsTest, CommandsUpdateTheViewTablesAndTheUniverseFilesOnlyAfte
 TEST_F(EditorDialogsTest, AMissingStateLibraryEndsTheCommandWithTheFatalMessage) {
     fs::remove(library_);
     const NameLibraries libraries(folders_.install);
-    const EditorContext context{nullptr, engine_, folders_, libraries, &scheme_};
+    const EditorContext context{nullptr, output_, folders_, libraries, &scheme_};
     EXPECT_THROW(OnEditCityInformation(context, prompt_, city_names_, cities_, states_), FatalError);
     EXPECT_THROW(OnEditBowlInformation(context, bowl_names_, bowls_, city_names_, cities_), FatalError);
     EXPECT_TRUE(fs::is_empty(folders_.universe));

@@ -170,15 +170,6 @@ TEST_F(WeekRecordsTest, PlayerWithoutASchoolReachesOnlyTheDivision) {
     for (int scope = 0; scope < kDivision; ++scope) ASSERT_EQ(Season(scope, 12, PrValue, 0), 0) << scope;
 }
 
-TEST_F(WeekRecordsTest, TheEngineKeepsItsBinding) {
-    League other;
-    world_.engine.Bind(&other);
-    A().season(S::PassYards) = 10;
-    PlayWeek(1);
-    EXPECT_EQ(world_.engine.league(), &other);
-    EXPECT_EQ(Career(kDivision, kPassingYards, PrValue, 0), 10);
-}
-
 // The weekly offers add a career up from the season blocks instead of building the engine's
 // career line: for every player and category the two agree, with every statistic of every
 // block set and some earlier seasons off the file; the season values agree with the

@@ -13,7 +13,7 @@ namespace {
 using R = RecruitRecord;
 
 struct InfoWorld : test::BoardWorld {
-    explicit InfoWorld(int schools = 4) : test::BoardWorld(schools), engine(&league, rng, prompt) {
+    explicit InfoWorld(int schools = 4) : test::BoardWorld(schools), engine(&league, rng) {
         names = test::BoardNames(schools);
     }
     RecruitInfo Info() { return RecruitInfo(league, engine, names); }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "season/postseason_world.h"
+#include "support/ranking_tables.h"
 
 namespace elm {
 namespace {
@@ -74,8 +75,8 @@ TEST(ConferenceChampion, FirstPlaceOfAnUndividedTableOrTheTitleGameWinner) {
     test::FixtureWorld w;
     for (const Case& c : cases) {
         w.league.conferences[0][CR::Division1] = c.divided ? 1 : 0;
-        w.engine.m_Standings[0][LE::StConference] = 0;
-        w.engine.m_Standings[0][LE::StPlace] = c.place;
+        RankingTablesForTests::Standing(w.engine, 0)[LE::StConference] = 0;
+        RankingTablesForTests::Standing(w.engine, 0)[LE::StPlace] = c.place;
         ScheduleEntry& title = w.league.schedule_entry(0, kChampionshipWeek);
         title[SE::PointsFor] = c.points_for;
         title[SE::PointsAgainst] = c.points_against;
@@ -101,12 +102,13 @@ protected:
         for (int s = 0; s < n; ++s)
             if (std::find(order.begin(), order.end(), s) == order.end()) by_rank.push_back(s);
         for (int r = 0; r < n; ++r)
-            engine().power(by_rank[static_cast<std::size_t>(r)], LE::PwOverallRank) = r + 1;
+            RankingTablesForTests::Power(engine(), by_rank[static_cast<std::size_t>(r)], LE::PwOverallRank) =
+                r + 1;
         std::array<int, kConferences> seen{};
         for (int s = 0; s < n; ++s) {
             const int record = lg().schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] - 1;
-            engine().m_Standings[static_cast<std::size_t>(s)][LE::StConference] = record;
-            engine().m_Standings[static_cast<std::size_t>(s)][LE::StPlace] =
+            RankingTablesForTests::Standing(engine(), s)[LE::StConference] = record;
+            RankingTablesForTests::Standing(engine(), s)[LE::StPlace] =
                 ++seen[static_cast<std::size_t>(record)];
         }
         for (const auto& [winner, loser] : {std::pair{2, 3}, std::pair{6, 7}, std::pair{12, 11}}) {
@@ -229,7 +231,7 @@ TEST_F(CraftedRankings, SecondPassAvoidsTheOtherTieInsConferenceNotTheOtherInvit
     // places and 15 and 30 (both of record 0) are the best free schools.
     Craft({0, 1, 15, 30});
     for (int s = 0; s < lg().num_schools(); ++s) {
-        engine().m_Standings[static_cast<std::size_t>(s)][LE::StPlace] = 2;
+        RankingTablesForTests::Standing(engine(), s)[LE::StPlace] = 2;
         const int g = ConferenceGroupOf(lg(), s);
         if (g == 11 || g == 12) lg().schools[static_cast<std::size_t>(s)][SchoolRecord::Probation] = 1;
         GiveNetRecord(s, 1);
@@ -251,12 +253,12 @@ TEST_F(CraftedRankings, ATieInTakesTheConferencesFirstPlacedSchoolFirst) {
     Craft({0, 1, 15, 30});
     int first_placed = -1;
     for (int s = 0; s < lg().num_schools(); ++s) {
-        engine().m_Standings[static_cast<std::size_t>(s)][LE::StPlace] = 2;
+        RankingTablesForTests::Standing(engine(), s)[LE::StPlace] = 2;
         GiveNetRecord(s, 1);
         if (ConferenceGroupOf(lg(), s) == 0) first_placed = s;  // the last by index: ranked last of its group
     }
     ASSERT_GT(first_placed, 30);
-    engine().m_Standings[static_cast<std::size_t>(first_placed)][LE::StPlace] = 1;
+    RankingTablesForTests::Standing(engine(), first_placed)[LE::StPlace] = 1;
     lg().fixed.bowls.resize(5);
     lg().fixed.bowls[4][BowlRecord::TieIn1] = 13;  // group 0
     lg().fixed.bowls[4][BowlRecord::TieIn2] = 13;
@@ -270,7 +272,7 @@ TEST_F(CraftedRankings, ATieInTakesTheConferencesFirstPlacedSchoolFirst) {
 
 TEST(OrderedForNextRound, BestFinalRankFirstMissingWinnersTakeTheBestPlaces) {
     test::FixtureWorld w;
-    for (int s = 0; s < 8; ++s) w.engine.power(s, LE::PwOverallRank) = 20 - s;
+    for (int s = 0; s < 8; ++s) RankingTablesForTests::Power(w.engine, s, LE::PwOverallRank) = 20 - s;
     EXPECT_EQ(OrderedForNextRound(w.engine, {1, 4, 2, 7}, 4), (std::vector<int>{7, 4, 2, 1}));
     EXPECT_EQ(OrderedForNextRound(w.engine, {1, 4, 2}, 4), (std::vector<int>{-1, 4, 2, 1}));
     EXPECT_EQ(OrderedForNextRound(w.engine, {}, 2), (std::vector<int>{-1, -1}));
@@ -499,9 +501,7 @@ TEST(TitleGames, DivisionWinnersMeetInTheRegionOfTheFirstDivisionInEvenYears) {
         const LE& e = w.world.engine;
         auto first_of = [&](int record) {
             for (int s = 0; s < w.lg().num_schools(); ++s)
-                if (e.m_Standings[static_cast<std::size_t>(s)][LE::StConference] == record &&
-                    e.m_Standings[static_cast<std::size_t>(s)][LE::StPlace] == 1)
-                    return s;
+                if (e.standing(s)[LE::StConference] == record && e.standing(s)[LE::StPlace] == 1) return s;
             return -1;
         };
         int games = 0;
@@ -580,7 +580,7 @@ TEST(AppearanceStreak, WeekSeventeenCountsGamesOfWeeksSixteenToTwenty) {
 // Ten cities: index 0 and the last two are never drawn; of the rest only those without a
 // stadium and of size 1 to 8 qualify.
 struct SiteCities {
-    SiteCities() : engine(&lg, rng, prompt) {
+    SiteCities() : engine(&lg, rng) {
         struct City {
             int region, tier, mark;
         };
@@ -617,8 +617,7 @@ TEST(PickPostseasonSiteCity, ARegionWithoutACityKeepsItsDrawThenDrawsFromEveryRe
     // The region's empty draw still takes a number from the generator.
     LcgRandom twin{77};
     c.rng.Seed(77);
-    ScriptedPrompt p;
-    CLeagueEngine e(&c.lg, twin, p);
+    CLeagueEngine e(&c.lg, twin);
     for (int k = 0; k < 20; ++k) {
         e.RandInt(0, -1);
         const int expected = std::array<int, 4>{1, 5, 6, 7}[static_cast<std::size_t>(e.RandInt(0, 3))];

@@ -26,7 +26,6 @@ struct ShippedSeason {
         choices.first_name = "Ann";
         choices.last_name = "Lee";
         choices.elite_slot = 2;
-        engine.Bind(&league);
         BuildNewLeague(choices, startup, folders.install, engine, progress);
         league.header.option(GameOptions::PostSeason) = playoff ? 1 : 0;
         setup.options[GameOptions::AssistantsRecruit] = 1;
@@ -50,7 +49,7 @@ struct ShippedSeason {
     LcgRandom script;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{nullptr, rng, prompt};
+    CLeagueEngine engine{&league, rng};
     WeekSetup setup;
     std::unique_ptr<WeekSimulator> week;
 };

@@ -57,7 +57,7 @@ class ScheduleTemplateTest : public ::testing::Test {
 protected:
     ScheduleTemplateTest() {
         for (int number = 1; number <= kScheduleTemplates; ++number)
-            EXPECT_TRUE(WriteScheduleTemplate(world.engine, Path(number), PairingTemplate()));
+            EXPECT_TRUE(WriteScheduleTemplate(world.output, Path(number), PairingTemplate()));
         for (SE& e : lg().schedule)
             for (int k = 0; k < SE::kSize; ++k) e.raw(k, RecordCodec::kPass) = 5;  // last season's games
     }
@@ -154,7 +154,7 @@ TEST_F(ScheduleTemplateTest, DamagedTemplatesAreTheFatalScheduleError) {
     // An opponent outside the league.
     ScheduleTemplate t = PairingTemplate();
     t[3][2].opponent = kSchools + 1;
-    ASSERT_TRUE(WriteScheduleTemplate(world.engine, Path(1), t));
+    ASSERT_TRUE(WriteScheduleTemplate(world.output, Path(1), t));
     EXPECT_EQ(fatal_text(), expected);
     EXPECT_EQ(lg().schedule, before);
 }
@@ -168,7 +168,7 @@ protected:
         ScheduleTemplate t(16);
         t[0][0] = {1, 1, 2};  // 0 hosts 1 in week 2
         t[1][0] = {0, 1, 1};
-        EXPECT_TRUE(WriteScheduleTemplate(world.engine, folder.path() / ScheduleTemplateFileName(1), t));
+        EXPECT_TRUE(WriteScheduleTemplate(world.output, folder.path() / ScheduleTemplateFileName(1), t));
     }
     League& lg() { return world.league; }
     SE& entry(int school, int week) { return lg().schedule_entry(school, week); }

@@ -162,7 +162,7 @@ TEST_F(SeasonAwardsTest, TheSeasonsEntryHoldsTheUsersRecordTheChampionAndTheConf
         const int conference = lg().schools[static_cast<std::size_t>(r.school)][SchoolRecord::Conference];
         EXPECT_EQ(conference, row < lg().conferences[0][ConferenceRecord::Members] ? 1 : 2) << row;
         EXPECT_EQ(r.wins, results[static_cast<std::size_t>(r.school)].wins);
-        EXPECT_EQ(w.engine.m_Standings[static_cast<std::size_t>(r.school)][CLeagueEngine::StPlace],
+        EXPECT_EQ(w.engine.standing(r.school)[CLeagueEngine::StPlace],
                   row < lg().conferences[0][ConferenceRecord::Members]
                       ? row + 1
                       : row + 1 - lg().conferences[0][ConferenceRecord::Members]);
@@ -265,7 +265,7 @@ TEST_F(SeasonAwardsTest, TheVotesChoiceIsTheNationsPlayerOfTheYearAndNoChoiceFal
     FixedBallot third(9);
     ScriptedPrompt prompt;
     LcgRandom rng(7);
-    CLeagueEngine engine(&copy, rng, prompt);
+    CLeagueEngine engine(&copy, rng);
     EXPECT_TRUE(GiveSeasonAwards(copy, engine, true, third));
     ASSERT_EQ(third.shown.size(), 10u);
     const PlayerRecord& chosen = copy.players[static_cast<std::size_t>(third.shown[9])];

@@ -12,6 +12,7 @@
 #include "season/game_attendance.h"
 #include "season/week_rules.h"
 #include "season/week_world.h"
+#include "support/ranking_tables.h"
 
 namespace elm {
 namespace {
@@ -144,7 +145,7 @@ TEST(TelevisionInterest, AfterWeekFourLessIsAtStakeAcrossConferencesOrOutOfTheRa
         {5, true, visitor, true}, {5, true, home, true},     {9, false, home, true},
     };
     auto race_mark = [&](int school) -> int32_t& {
-        return engine.m_Standings[static_cast<std::size_t>(school)][CLeagueEngine::StRaceMark];
+        return RankingTablesForTests::Standing(engine, school)[CLeagueEngine::StRaceMark];
     };
     ASSERT_NE(race_mark(visitor), CLeagueEngine::kRaceOut);
     ASSERT_NE(race_mark(home), CLeagueEngine::kRaceOut);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/name_libraries.h"
 #include "files/name_library.h"
 #include "platform/fatal_error.h"
@@ -28,7 +29,7 @@ protected:
         library_ = folders_.install / kStateNamesLibrary;
         libraries_ = NameLibraries(folders_.install);
         ASSERT_TRUE(WriteNameLibrary(
-            engine_, library_,
+            output_, library_,
             {{1, "Ashland"}, {2, "Brook"}, {3, "Corvey"}, {52, "AS"}, {53, "BR"}, {54, "CV"}}));
 
         states_.resize(3);
@@ -87,7 +88,7 @@ protected:
     NameLibraries libraries_;
     LcgRandom rng_{7};
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_, prompt_};
+    CheckedOutput output_{prompt_};
     std::vector<StateRecord> states_;
     CityNames cities_;
     std::vector<CityRecord> city_records_;
@@ -138,7 +139,7 @@ TEST_F(UniverseEditorsTest, ConferenceOkWritesTheUniverseCopyWhichTheNextStartRe
     ConferenceNamesEditor editor(view);
     editor.EditName(0, std::string(40, 'N'));
     editor.EditAbbrev(0, "XYZ");
-    ASSERT_TRUE(StoreConferenceNames(engine_, folders_.universe, editor, view));
+    ASSERT_TRUE(StoreConferenceNames(output_, folders_.universe, editor, view));
     EXPECT_EQ(view.names[0], std::string(kConferenceNameLimit, 'N'));
     EXPECT_EQ(view.abbrevs[0], "XYZ");
     EXPECT_EQ(view.names[1], "Conference 2");
@@ -272,7 +273,7 @@ TEST_F(UniverseEditorsTest, CityChangeStoresTheCityAndOkWritesBothFiles) {
     CityNames view_names = cities_;
     auto view_cities = city_records_;
     view_cities[1][CityRecord::Economy] = 42;
-    ASSERT_TRUE(StoreCityInformation(engine_, folders_.universe, editor, view_names, view_cities));
+    ASSERT_TRUE(StoreCityInformation(output_, folders_.universe, editor, view_names, view_cities));
     EXPECT_EQ(view_names.names,
               (std::vector<std::string>{"Millbrook Falls", "Ashford", "Kettering Springs", "Ashford"}));
     EXPECT_EQ(view_names.abbrevs[0], "MFAL");
@@ -396,7 +397,7 @@ TEST_F(UniverseEditorsTest, OnlyChangedBowlsAreCopiedBackAndTheFileCarriesHostCi
     auto view_bowls = bowls_;
     view_names[0] = "Renamed Elsewhere";
     view_bowls[0][BowlRecord::HostCity] = 4;
-    ASSERT_TRUE(StoreBowlInformation(engine_, folders_.universe, editor, view_names, view_bowls));
+    ASSERT_TRUE(StoreBowlInformation(output_, folders_.universe, editor, view_names, view_bowls));
     EXPECT_EQ(view_names, (std::vector<std::string>{"Renamed Elsewhere", "Orchard Bowl", "Granite Bowl"}));
     EXPECT_EQ(view_bowls[0][BowlRecord::HostCity], 4);
     EXPECT_EQ(view_bowls[1][BowlRecord::HostCity], 4);
@@ -455,7 +456,7 @@ TEST_F(UniverseEditorsTest, TeamOkWritesOnlyChangedTeams) {
     editor.Change(std::string(50, 'P'), "PELLX");
     TeamNames view = teams_;
     view.names[0] = "Wexford State";
-    ASSERT_TRUE(StoreTeamNames(engine_, folders_.universe, editor, view));
+    ASSERT_TRUE(StoreTeamNames(output_, folders_.universe, editor, view));
     EXPECT_EQ(view.names, (std::vector<std::string>{"Wexford State", "Carrow", std::string(29, 'P')}));
     EXPECT_EQ(view.abbrevs[2], "PELL");
     const auto source = ChooseUniverseFile(folders_, UniverseFile::TeamNames);

@@ -10,6 +10,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/data_file.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
@@ -19,13 +20,11 @@ namespace elm::simtest {
 // An index file with the given tag and (number, description) entries.
 inline void WriteGameTextIndex(const std::filesystem::path& path, const char* tag,
                                const std::vector<std::pair<std::string, std::string>>& entries) {
-    League league;
-    LcgRandom rng(1);
     ScriptedPrompt prompt;
-    CLeagueEngine engine(&league, rng, prompt);
+    CheckedOutput output(prompt);
     std::FILE* f = std::fopen(path.string().c_str(), "wb");
     {
-        DataFileWriter w(engine, f);
+        DataFileWriter w(output, f);
         w.Tag(tag);
         w.Long(static_cast<int32_t>(entries.size()));
         for (const auto& [number, description] : entries) {

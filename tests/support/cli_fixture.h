@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
@@ -67,10 +68,10 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
+        CheckedOutput output(prompt);
         const bool saved =
-            SaveGameFile(league, Universe(home) / key, engine, prompt, progress).record_book_written;
-        return AddSavedGameEntry(Universe(home) / "zebrun.fff", key, description, engine).ok && saved;
+            SaveGameFile(league, Universe(home) / key, output, prompt, progress).record_book_written;
+        return AddSavedGameEntry(Universe(home) / "zebrun.fff", key, description, output).ok && saved;
     }
 
     // What the last run wrote to standard error.
@@ -120,8 +121,8 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(nullptr, rng, prompt);
-        ASSERT_TRUE(SaveGameFile(league, Folders().universe / kGameKey, engine, prompt, progress)
+        CheckedOutput output(prompt);
+        ASSERT_TRUE(SaveGameFile(league, Folders().universe / kGameKey, output, prompt, progress)
                         .record_book_written);
     }
 

@@ -29,6 +29,7 @@
 
 #include "engine/league.h"
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 
@@ -54,7 +55,7 @@ League BuildFixtureLeague(const FixtureOptions& options = {});
 // Not copyable: the engine points at the league inside.
 struct FixtureWorld {
     explicit FixtureWorld(const FixtureOptions& options = {}, uint32_t engine_seed = 7)
-        : league(BuildFixtureLeague(options)), rng(engine_seed), engine(&league, rng, prompt) {}
+        : league(BuildFixtureLeague(options)), rng(engine_seed), engine(&league, rng) {}
     FixtureWorld(const FixtureWorld&) = delete;
     FixtureWorld& operator=(const FixtureWorld&) = delete;
 
@@ -62,6 +63,7 @@ struct FixtureWorld {
     LcgRandom rng;
     ScriptedPrompt prompt;
     CLeagueEngine engine;
+    CheckedOutput output{prompt};  // for the files a test writes
 };
 
 // The table indexes of the players of `school` (kNoSchool for the free players) who play

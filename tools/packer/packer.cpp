@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/name_library.h"
 #include "files/record_codec.h"
 #include "files/universe_files.h"
@@ -453,30 +454,30 @@ void Check(bool ok, const fs::path& path) {
 void WriteAll(const Universe& u, const fs::path& out) {
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CheckedOutput output(prompt);
     fs::create_directories(out);
-    Check(WriteConferenceNames(engine, out / kConferenceNamesFile, u.conference_names), kConferenceNamesFile);
-    Check(WriteShippedBowlNames(engine, out / kBowlNamesFile, u.bowl_names), kBowlNamesFile);
-    Check(WriteCityFiles(engine, out / kCityNamesFile, out / kCityInformationFile, u.city_names, u.cities),
+    Check(WriteConferenceNames(output, out / kConferenceNamesFile, u.conference_names), kConferenceNamesFile);
+    Check(WriteShippedBowlNames(output, out / kBowlNamesFile, u.bowl_names), kBowlNamesFile);
+    Check(WriteCityFiles(output, out / kCityNamesFile, out / kCityInformationFile, u.city_names, u.cities),
           kCityNamesFile);
-    Check(WriteTeamNames(engine, out / kTeamNamesFile, u.team_names), kTeamNamesFile);
-    Check(WriteBowlInformation(engine, out / kBowlInformationFile, u.bowls), kBowlInformationFile);
-    Check(WriteStates(engine, out / kStatesFile, u.states), kStatesFile);
-    Check(WriteCourses(engine, out / kCoursesFile, u.courses), kCoursesFile);
-    Check(WriteInjuries(engine, out / kInjuriesFile, u.injuries), kInjuriesFile);
-    Check(WriteNewLeagueConferences(engine, out / kNewLeagueConferencesFile, u.conferences),
+    Check(WriteTeamNames(output, out / kTeamNamesFile, u.team_names), kTeamNamesFile);
+    Check(WriteBowlInformation(output, out / kBowlInformationFile, u.bowls), kBowlInformationFile);
+    Check(WriteStates(output, out / kStatesFile, u.states), kStatesFile);
+    Check(WriteCourses(output, out / kCoursesFile, u.courses), kCoursesFile);
+    Check(WriteInjuries(output, out / kInjuriesFile, u.injuries), kInjuriesFile);
+    Check(WriteNewLeagueConferences(output, out / kNewLeagueConferencesFile, u.conferences),
           kNewLeagueConferencesFile);
-    Check(WriteNewLeagueSchools(engine, out / kNewLeagueSchoolsFile, u.schools), kNewLeagueSchoolsFile);
-    Check(WriteHighSchoolLocations(engine, out / kHighSchoolsFile, u.high_school_locations),
+    Check(WriteNewLeagueSchools(output, out / kNewLeagueSchoolsFile, u.schools), kNewLeagueSchoolsFile);
+    Check(WriteHighSchoolLocations(output, out / kHighSchoolsFile, u.high_school_locations),
           kHighSchoolsFile);
 
     const auto shape = Shape(u);
-    Check(WriteNewLeagueSchedule(engine, out / kNewLeagueScheduleFile,
+    Check(WriteNewLeagueSchedule(output, out / kNewLeagueScheduleFile,
                                  MakeFirstSeason(shape, kFirstSeasonSeed), shape.num_schools()),
           kNewLeagueScheduleFile);
     for (int k = 0; k < kScheduleTemplates; ++k) {
         const auto name = ScheduleTemplateFileName(k + 1);
-        Check(WriteScheduleTemplate(engine, out / name, MakeScheduleTemplate(shape, kTemplateSeeds[k])),
+        Check(WriteScheduleTemplate(output, out / name, MakeScheduleTemplate(shape, kTemplateSeeds[k])),
               name);
     }
 
@@ -492,7 +493,7 @@ void WriteAll(const Universe& u, const fs::path& out) {
         {kHighSchoolTownsLibrary, Numbered(u.city_names.names)},
         {kHighSchoolNamesLibrary, Numbered(u.high_school_names)},
     };
-    for (const auto& [name, strings] : libraries) Check(WriteNameLibrary(engine, out / name, strings), name);
+    for (const auto& [name, strings] : libraries) Check(WriteNameLibrary(output, out / name, strings), name);
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ private:
     void Sync();
 
     LcgRandom rng_;
-    ScriptedPrompt prompt_;
     CLeagueEngine engine_;
     blackjack::BlackjackTable table_;
     std::map<int, CTarnBtn*> buttons_;

@@ -47,7 +47,7 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
                                QWidget* parent)
     : QDialog(parent),
       context_(context),
-      engine_(std::make_unique<CLeagueEngine>(context.league, *context.rng, *context.prompt)),
+      engine_(std::make_unique<CLeagueEngine>(context.league, *context.rng)),
       page_(*context.league, *engine_, std::move(inputs), context.names.school_names),
       map_view_(new CStateMapView(this)),
       colleges_(new CTarnList(this)),

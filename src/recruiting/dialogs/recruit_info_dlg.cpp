@@ -67,7 +67,7 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
                                  int position, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      engine_(std::make_unique<CLeagueEngine>(context.league, *context.rng, *context.prompt)),
+      engine_(std::make_unique<CLeagueEngine>(context.league, *context.rng)),
       info_(*context.league, *engine_, context.names),
       browser_(std::move(recruits), position),
       name_(new QLineEdit(this)),

@@ -1,8 +1,8 @@
+#include "files/checked_output.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-
-#include "engine/league_engine.h"
 
 namespace elm {
 namespace {
@@ -14,13 +14,12 @@ std::FILE* OpenFull() {
     return f;
 }
 
-TEST(CheckedOutput, DiskFullShowsOncePerEngine) {
+TEST(CheckedOutput, DiskFullShowsOncePerOutput) {
     ScriptedPrompt prompt;
-    LcgRandom rng;
     std::FILE* f = OpenFull();
     ASSERT_NE(f, nullptr);
 
-    CLeagueEngine one(nullptr, rng, prompt);
+    CheckedOutput one(prompt);
     EXPECT_FALSE(one.PutCharChecked('a', f));
     EXPECT_FALSE(one.PutCharChecked('b', f));
     EXPECT_EQ(one.PutStringChecked("text", f), EOF);
@@ -32,7 +31,7 @@ TEST(CheckedOutput, DiskFullShowsOncePerEngine) {
               "disk before trying to save again");
     EXPECT_EQ(prompt.asked()[0].icon, PromptIcon::Error);
 
-    CLeagueEngine two(nullptr, rng, prompt);
+    CheckedOutput two(prompt);
     EXPECT_FALSE(two.PutCharChecked('c', f));
     EXPECT_EQ(prompt.asked().size(), 2u);
     std::fclose(f);
@@ -40,26 +39,24 @@ TEST(CheckedOutput, DiskFullShowsOncePerEngine) {
 
 TEST(CheckedOutput, BufferedFailureSurfacesAtFlush) {
     ScriptedPrompt prompt;
-    LcgRandom rng;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CheckedOutput output(prompt);
     std::FILE* f = std::fopen("/dev/full", "wb");
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(engine.PutCharChecked('x', f));  // still in the buffer
-    EXPECT_FALSE(engine.FlushChecked(f));
+    EXPECT_TRUE(output.PutCharChecked('x', f));  // still in the buffer
+    EXPECT_FALSE(output.FlushChecked(f));
     EXPECT_EQ(prompt.asked().size(), 1u);
     std::fclose(f);
 }
 
 TEST(CheckedOutput, GoodWritesSayNothing) {
     ScriptedPrompt prompt;
-    LcgRandom rng;
-    CLeagueEngine engine(nullptr, rng, prompt);
+    CheckedOutput output(prompt);
     std::FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(engine.PutCharChecked(0x41, f));
-    EXPECT_NE(engine.PutStringChecked("bc", f), EOF);
-    EXPECT_TRUE(engine.FlushChecked(f));
-    EXPECT_FALSE(engine.disk_full());
+    EXPECT_TRUE(output.PutCharChecked(0x41, f));
+    EXPECT_NE(output.PutStringChecked("bc", f), EOF);
+    EXPECT_TRUE(output.FlushChecked(f));
+    EXPECT_FALSE(output.disk_full());
     EXPECT_TRUE(prompt.asked().empty());
     std::fclose(f);
 }

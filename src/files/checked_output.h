@@ -1,0 +1,35 @@
+#pragma once
+// Checked file output: every write of the game's files goes through one of these, so a full
+// disk is reported once, not at every byte that did not reach the disk.
+
+#include <cstddef>
+#include <cstdio>
+
+#include "platform/prompt.h"
+
+namespace elm {
+
+inline constexpr const char* kDiskFullMessage =
+    "Your hard disk is full. Saved data will not be readable. Please make room on the disk "
+    "before trying to save again";
+inline constexpr const char* kDiskFullCaption = "Disk Full";
+
+class CheckedOutput {
+public:
+    explicit CheckedOutput(Prompt& prompt) : prompt_(&prompt) {}
+
+    // Each returns false when the write failed. The first failure through this object shows
+    // the "Disk Full" message and sets the sticky flag; later failures show nothing.
+    bool PutCharChecked(int byte, std::FILE* file);
+    bool PutBytesChecked(const void* data, std::size_t n, std::FILE* file);
+    int PutStringChecked(const char* text, std::FILE* file);
+    bool FlushChecked(std::FILE* file);
+    bool disk_full() const { return disk_full_; }
+
+private:
+    void ReportWriteFailure();
+    Prompt* prompt_;
+    bool disk_full_ = false;
+};
+
+}  // namespace elm
