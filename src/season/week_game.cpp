@@ -193,6 +193,24 @@ std::string TeamRecordName(League& league, const WeekNames& names, int school) {
 
 int GameOptionFlag(int word, bool user_game) { return word == 2 || (word == 1 && user_game) ? 1 : 0; }
 
+// One write of the settings file covers this many games' numbers.
+constexpr int32_t kNumbersAhead = 100;
+
+// How many numbers the settings file's `kept` counter is ahead of `counter` (both in
+// 1..kMaxFileNumber, going on from 1 after the last); 0 when it keeps none ahead of it.
+int32_t NumbersKeptAhead(int32_t counter, int32_t kept) {
+    if (kept < 1 || kept > kMaxFileNumber || counter < 1 || counter > kMaxFileNumber) return 0;
+    const int32_t ahead = (kept - counter + kMaxFileNumber) % kMaxFileNumber;
+    return ahead <= kNumbersAhead ? ahead : 0;
+}
+
+// The counter the settings file is to keep for `counter`: kNumbersAhead numbers past it when
+// `renew`, else `kept` while that is still ahead of it, else the counter itself.
+int32_t CounterToKeep(int32_t counter, int32_t kept, bool renew) {
+    if (renew) return (counter - 1 + kNumbersAhead) % kMaxFileNumber + 1;
+    return NumbersKeptAhead(counter, kept) > 0 ? kept : counter;
+}
+
 }  // namespace
 
 GameRunResult RunGameUnwatched(League& league, CLeagueEngine& engine, Prompt& prompt,
@@ -456,19 +474,12 @@ void WeekSimulator::SkipNumbersInUse(bool log, bool box) {
 }
 
 void WeekSimulator::KeepCountersAhead(bool log, bool box) {
-    // One write of the settings file covers this many games' numbers.
-    constexpr int32_t kNumbersAhead = 100;
     if (!setup_.keep_counters) return;
-    const bool log_short = log && setup_.game_log_counter >= kept_log_counter_;
-    const bool box_short = box && setup_.box_score_counter >= kept_box_counter_;
+    const bool log_short = log && NumbersKeptAhead(setup_.game_log_counter, kept_log_counter_) == 0;
+    const bool box_short = box && NumbersKeptAhead(setup_.box_score_counter, kept_box_counter_) == 0;
     if (!log_short && !box_short) return;
-    const auto ahead = [](int32_t counter) {
-        return static_cast<int32_t>(std::min<int64_t>(int64_t{counter} + kNumbersAhead, INT32_MAX));
-    };
-    if (log_short) kept_log_counter_ = ahead(setup_.game_log_counter);
-    if (box_short) kept_box_counter_ = ahead(setup_.box_score_counter);
-    kept_log_counter_ = std::max(kept_log_counter_, setup_.game_log_counter);
-    kept_box_counter_ = std::max(kept_box_counter_, setup_.box_score_counter);
+    kept_log_counter_ = CounterToKeep(setup_.game_log_counter, kept_log_counter_, log_short);
+    kept_box_counter_ = CounterToKeep(setup_.box_score_counter, kept_box_counter_, box_short);
     counters_kept_ = true;
     // A settings file that cannot be written has shown its message; the game goes on, and the
     // next game tries again.
@@ -512,9 +523,9 @@ void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int h
             prompt_.Message(index.failure, kIndexCaption, PromptIcon::Error);
             continue;
         }
-        // The text file exists under this number, so the counter moves on either way; only a
-        // complete entry is counted.
-        ++index.counter;
+        // The text file exists under this number, so the counter moves on either way (from the
+        // last of the eight digits to 1); only a complete entry is counted.
+        index.counter = NextFreeFileNumber(index.counter + 1, [](int32_t) { return false; });
         if (result == IndexAppend::Appended) ++index.count;
     }
 }

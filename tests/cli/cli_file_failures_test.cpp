@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/league_engine.h"
+#include "files/atomic_file.h"
+#include "files/commit_record.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
@@ -79,6 +81,37 @@ TEST_F(CliFileFailuresTest, MisreadSavedGamesAreLoadErrorsAndStayUntouched) {
         EXPECT_EQ(run.err, std::string("Game Load Error: ") + kStaffCorrupted + "\n") << c.what;
         EXPECT_EQ(Snapshot(Universe()), before) << c.what;
     }
+}
+
+// A save stopped once its record was in place, whose .fga cannot take its name (a folder stands
+// there): each command refuses the game, names the file and leaves the new files and their
+// record for a start that can finish the save; once the folder is gone the new pair loads.
+TEST_F(CliFileFailuresTest, AnUnfinishedSaveIsNamedAndFinishedOnceItCan) {
+    SaveLeague(test::PatternedLeague(), "00000001");
+    std::string record = "commit 2\n";
+    for (const char* extension : {".fga", ".frc"}) {
+        const fs::path target = Universe() / (std::string("00000001") + extension);
+        const std::string temp = std::string(".00000001") + extension + ".Ab3xYz";
+        record += test::CommitRecordLine(temp, test::FileBytes(target)) + "\n";
+        fs::rename(target, Universe() / temp);
+    }
+    record += "end\n";
+    test::WriteBytes(CommitRecordPath(Universe() / "00000001.fga"),
+                     std::vector<uint8_t>(record.begin(), record.end()));
+    const fs::path fga = Universe() / "00000001.fga";
+    fs::create_directory(fga);
+    test::WriteBytes(fga / "kept", {7});
+    const auto before = Snapshot(Universe());
+    const auto refused = Cli("show 00000001 header");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, std::string("Game Load Error: ") + LastSaveNotFinished(fga) + "\n");
+    EXPECT_EQ(Snapshot(Universe()), before);
+
+    fs::remove_all(fga);
+    const auto loaded = Cli("show 00000001 header");
+    EXPECT_EQ(loaded.code, 0) << loaded.err;
+    for (const auto& entry : fs::directory_iterator(Universe()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }
 
 // Something that is not a file in the place of each kind of file the program reads.

@@ -144,13 +144,15 @@ TEST_F(CliSideFilesTest, CountersAtTheirEndsNameOnlyNewEightDigitFiles) {
                     << e.number << i.text << " is not the game's file";
             }
         }
-        // The counters the settings now keep are eight-digit numbers again.
+        // The counters the settings now keep are eight-digit numbers again, and the next start
+        // finds nothing out of range.
         const Settings after = ReadSettingsFile(Universe() / kSettingsFileName).settings;
         for (const int32_t counter :
              {after.game_log_counter, after.box_score_counter, after.saved_game_counter}) {
             EXPECT_GE(counter, 1);
-            EXPECT_LE(counter, kMaxFileNumber + 100);  // kept ahead of the last game by up to 100
+            EXPECT_LE(counter, kMaxFileNumber);
         }
+        EXPECT_EQ(Cli("list").err.find(kSettingsCounterOutOfRange), std::string::npos);
     }
 }
 

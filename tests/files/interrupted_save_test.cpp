@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
+#include "files/commit_record.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
@@ -138,14 +138,6 @@ std::vector<std::pair<CommitStep, int>> failing_steps;
 bool FailChosenSteps(CommitStep step, int file) {
     return std::find(failing_steps.begin(), failing_steps.end(), std::pair(step, file)) ==
            failing_steps.end();
-}
-
-// A line of a commit record: the temporary file's name, the size and the hash of `bytes`.
-std::string RecordLine(const std::string& name, const std::vector<uint8_t>& bytes) {
-    char digest[64];
-    std::snprintf(digest, sizeof digest, " %zu %016llx", bytes.size(),
-                  static_cast<unsigned long long>(ContentHash(bytes.data(), bytes.size())));
-    return name + digest;
 }
 
 class StoppedCommitTest : public InterruptedSaveTest {
@@ -303,7 +295,8 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
     const fs::path& u = folders_.universe;
     const fs::path record = CommitRecordPath(Base().string() + ".fga");
     const std::string own_fga = ".00000001.fga.Ab3xYz", own_frc = ".00000001.frc.Ab3xYz";
-    const std::string fga_line = RecordLine(own_fga, new_fga), frc_line = RecordLine(own_frc, new_frc);
+    const std::string fga_line = test::CommitRecordLine(own_fga, new_fga),
+                      frc_line = test::CommitRecordLine(own_frc, new_frc);
     const std::string whole = "commit 2\n" + fga_line + "\n" + frc_line + "\nend\n";
     // Files that belong to others, with the bytes each must keep.
     const std::vector<std::pair<std::string, std::vector<uint8_t>>> others = {
@@ -333,19 +326,23 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
              test::WriteBytes(u / "elsewhere", std::vector<uint8_t>(whole.begin(), whole.end()));
              fs::create_symlink(u / "elsewhere", record);
          }},
-        {"a name altered", text_record("commit 2\n" + RecordLine(".00000001.fga.Ab3xYq", new_fga) + "\n" +
-                                       frc_line + "\nend\n")},
-        {"an extension altered", text_record("commit 2\n" + RecordLine(".00000001.fgb.Ab3xYz", new_fga) +
-                                             "\n" + frc_line + "\nend\n")},
+        {"a name altered",
+         text_record("commit 2\n" + test::CommitRecordLine(".00000001.fga.Ab3xYq", new_fga) + "\n" +
+                     frc_line + "\nend\n")},
+        {"an extension altered",
+         text_record("commit 2\n" + test::CommitRecordLine(".00000001.fgb.Ab3xYz", new_fga) + "\n" +
+                     frc_line + "\nend\n")},
         {"the first line lost", text_record("commit 2\n" + frc_line + "\nend\n")},
         {"the second line lost", text_record("commit 2\n" + fga_line + "\nend\n")},
-        {"a key digit changed", text_record("commit 2\n" + fga_line + "\n" +
-                                            RecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
-        {"another key's pair", text_record("commit 2\n" + RecordLine(".00000002.fga.Ab3xYz", new_fga) + "\n" +
-                                           RecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
+        {"a key digit changed",
+         text_record("commit 2\n" + fga_line + "\n" +
+                     test::CommitRecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
+        {"another key's pair",
+         text_record("commit 2\n" + test::CommitRecordLine(".00000002.fga.Ab3xYz", new_fga) + "\n" +
+                     test::CommitRecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
         {"the list and the settings",
-         text_record("commit 2\n" + RecordLine(".zebrun.fff.Ab3xYz", {3, 2}) + "\n" +
-                     RecordLine(".zebrun.fgr.Ab3xYz", {4, 2}) + "\nend\n")},
+         text_record("commit 2\n" + test::CommitRecordLine(".zebrun.fff.Ab3xYz", {3, 2}) + "\n" +
+                     test::CommitRecordLine(".zebrun.fgr.Ab3xYz", {4, 2}) + "\nend\n")},
         {"the pair named twice", text_record("commit 2\n" + fga_line + "\n" + frc_line + "\n" + fga_line +
                                              "\n" + frc_line + "\nend\n")},
         {"no sizes or hashes (an older record)",
@@ -557,8 +554,8 @@ TEST_F(StoppedCommitTest, ARecordThatCannotBeReadDeletesNothing) {
                                new_frc = test::FileBytes(Path(".frc"));
     const fs::path& u = folders_.universe;
     const fs::path record = CommitRecordPath(Path(".fga"));
-    const std::string whole = "commit 2\n" + RecordLine(".00000001.fga.Ab3xYz", new_fga) + "\n" +
-                              RecordLine(".00000001.frc.Ab3xYz", new_frc) + "\nend\n";
+    const std::string whole = "commit 2\n" + test::CommitRecordLine(".00000001.fga.Ab3xYz", new_fga) + "\n" +
+                              test::CommitRecordLine(".00000001.frc.Ab3xYz", new_frc) + "\nend\n";
     // Root reads a file of any mode, so the mode is tried only as an ordinary user.
     std::vector<bool> faults = {false};
     if (geteuid() != 0) faults.push_back(true);

@@ -190,6 +190,38 @@ TEST_F(WeekIndexTest, EveryNumberTakenIsCoveredByTheKeptCountersFirst) {
     EXPECT_EQ(sim.setup().game_log_counter, 40 + games);
 }
 
+// Numbers run to the last of the eight digits and go on from 1. Neither the counters kept ahead
+// in the settings file while the week plays nor those it ends with are ever past the last
+// number, which the next start would take for a damaged settings file.
+TEST_F(WeekIndexTest, CountersAtTheLastNumberGoOnFromOne) {
+    w.setup.base = folder.path() / "00000003";
+    w.setup.game_log_counter = kMaxFileNumber - 1;
+    w.setup.box_score_counter = kMaxFileNumber;
+    std::vector<int32_t> kept;
+    w.setup.keep_counters = [&](int32_t log, int32_t box) {
+        kept.insert(kept.end(), {log, box});
+        return true;
+    };
+    WeekSimulator& sim = w.Simulator();
+    sim.OnInitDialog();
+    sim.OnSimulateEntireWeek();
+    const int games = w.world.league.num_schools() / 2;
+    ASSERT_GE(games, 3);
+    // The logs take 99999998, 99999999, then 1 on; the user's one box score takes 99999999.
+    EXPECT_EQ(sim.setup().game_log_counter, games - 1);
+    EXPECT_EQ(sim.setup().box_score_counter, 1);
+    const auto logs = ReadIndexEntries(folder.path() / "00000003.flo", kGameLogIndexTag);
+    ASSERT_TRUE(logs.has_value());
+    ASSERT_EQ(static_cast<int>(logs->size()), games);
+    EXPECT_EQ((*logs)[1].number, "99999999");
+    EXPECT_EQ((*logs)[2].number, "00000001");
+    ASSERT_FALSE(kept.empty());
+    for (const int32_t counter : kept) {
+        EXPECT_GE(counter, 1);
+        EXPECT_LE(counter, kMaxFileNumber);
+    }
+}
+
 // The window's Simulate Games and the command line's sim share one set-up and take-back of the
 // counters: the week starts from the settings' counters, keeps the settings file ahead of them
 // while it plays, and the settings take them back when they moved.
