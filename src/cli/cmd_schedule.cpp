@@ -139,12 +139,11 @@ public:
         if (request_.kind == Request::Kind::Ask) {
             refusal_ = RequestRefusal(phase, names_, request_, key_);
             if (!refusal_.empty()) return;
-            const bool was_open = OpponentIn(request_.week) != request_.school;
             if (!phase.OnSubmitRequest(request_.school, request_.week, request_.site))
                 refusal_ = "the request was not made";
             // A request that takes up the school's own offer is agreed there and then, before
             // the stage's answers: its answer is noted as theirs are.
-            else if (was_open && OpponentIn(request_.week) == request_.school &&
+            else if (OpponentIn(request_.week) == request_.school &&
                      phase.view().notes.rfind(SchoolName(names_, request_.school) + " ", 0) != 0)
                 first_note = SchoolName(names_, request_.school) + " accepted your offer.\r\n\r\n";
         } else if (request_.kind == Request::Kind::Skip) {

@@ -72,15 +72,16 @@ TEST_F(CoachingBreakdownTest, PrintedLinesCarryTheTitleHeadingAndLegend) {
     EXPECT_EQ(lines[7], "Tick - Ticket Revenue Score, Don - Alumni Donations Score\r\n");
 }
 
-// A school name of the full shipped length is cut to leave a blank before the record, and a
+// A school name of the full shipped length is kept whole with a blank before the record, and a
 // record or score wider than its column is kept whole, a blank after it.
 TEST(CoachingBreakdownPrint, LongNamesAndWideFiguresKeepABlankBetweenColumns) {
     const auto lines =
         CoachingBreakdown::PrintLines("Pat Doe", {{"2005", "University of Sorrelmarch", "12-10-1", "Yes",
                                                    "125", "100", "100", "100", "100", "100", "100", "100"}});
     ASSERT_GE(lines.size(), 4u);
+    // The school's name is whole: the columns after it move along until they have room again.
     EXPECT_EQ(lines[3],
-              "2005  University of Sorrelm 12-10-1 Yes 125  100  100  100  100  100  100  100  \r\n");
+              "2005  University of Sorrelmarch 12-10-1 Yes 125 100 100 100 100  100  100  100  \r\n");
 }
 
 }  // namespace

@@ -220,8 +220,14 @@ TEST_F(CliCommandLineTest, AGameTheDepthChartStopsIsToldOnceWithTheSlotAndPlayer
     ASSERT_NE(at, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(kInjuredCaption, at + 1), std::string::npos) << run.err;
     const int weeks = Load()->player(starter)[PlayerRecord::InjuryWeeks];
-    EXPECT_EQ(run.err.substr(at + warning.size()),
-              "Quarterbacks 1: " + name + ", out " + std::to_string(weeks) + " weeks\n");
+    const std::string slot = "Quarterbacks 1: " + name + ", out " + std::to_string(weeks) + " weeks\n";
+    EXPECT_EQ(run.err.substr(at + warning.size()), slot);
+
+    // An exhibition of his school is stopped the same way.
+    const CliRun game =
+        Cli("play-game " + key + " " + std::to_string(user) + " " + std::to_string(user == 0 ? 1 : 0));
+    EXPECT_EQ(game.code, 3) << game.err;
+    EXPECT_EQ(game.err, warning + slot);
 }
 
 }  // namespace

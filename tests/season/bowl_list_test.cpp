@@ -176,7 +176,7 @@ TEST_F(BowlListTest, PrintedListHasTheMatchupsThenTheLocationsAndPayoffs) {
 }
 
 // Two of the longest shipped school names with their records and scores outrun the matchup
-// column: the line keeps every figure, and a long bowl name still leaves a blank before it.
+// column: the line keeps every figure, and a long bowl name is whole with a blank after it.
 TEST(BowlListPrint, LongMatchupsKeepEveryFigure) {
     BowlList list;
     list.caption = "Bowl Games for 2004";
@@ -188,8 +188,9 @@ TEST(BowlListPrint, LongMatchupsKeepEveryFigure) {
     list.rows.push_back(row);
     const auto lines = BowlListPrintLines(list);
     ASSERT_EQ(lines.size(), 3u + 1u + 2u + 1u);
-    EXPECT_EQ(lines[3], "Tarnwick Crown Bowl Clas " + row.matchup + "\r\n");
-    EXPECT_EQ(lines[6], "Tarnwick Crown Bowl Clas Some City Long Enough Na $1,300,000  \r\n");
+    // Bowl and place names are whole, a blank after each.
+    EXPECT_EQ(lines[3], "Tarnwick Crown Bowl Classic " + row.matchup + "\r\n");
+    EXPECT_EQ(lines[6], "Tarnwick Crown Bowl Classic Some City Long Enough Name, ST $1,300,000\r\n");
 
     const std::vector<BowlGameHistoryRow> history = {
         {0, 2004, "University of Sorrelmarch 35, University of Farrowridge 28"}};
