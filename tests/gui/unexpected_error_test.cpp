@@ -103,6 +103,8 @@ TEST(UnexpectedErrorInTheWindow, PlantedFaultInTheWeekShowsItsMessageAndEndsWith
     ASSERT_TRUE(shell.view().game_open());
     frame.Action(cmd::kSaveGame)->trigger();
     ASSERT_TRUE(shell.view().view_state().named);
+    // A game is open in one program at a time: this one lets the child have it.
+    frame.game_files().ReleaseGame();
     const std::map<std::string, std::string> saved = FilesOf(shell.folders.universe);
 
     QProcess child;
