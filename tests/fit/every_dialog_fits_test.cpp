@@ -229,8 +229,10 @@ protected:
     }
     CMainFrame& frame() { return *shell.frame; }
 
-    // Runs elmsworth-cli on the shell's universe.
+    // Runs elmsworth-cli on the shell's universe, once the window has let go of its game (a game is
+    // open in one program at a time).
     void Cli(const std::string& args) {
+        frame().game_files().ReleaseGame();
         const fs::path home = shell.folders.universe.parent_path();
         const test::CliRun run =
             test::RunCli("--home " + home.string() + " --seed 7 " + args, home / "err.txt");
