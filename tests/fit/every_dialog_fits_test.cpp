@@ -454,6 +454,20 @@ TEST_F(EveryDialog, TheSideWindowsLeaveTheMainWindowsBarsClear) {
     EXPECT_FALSE(conference->isVisible());
 }
 
+// The first game loaded after the program starts, its school of 25 characters: the conference
+// window comes up as wide as its texts, the player's own school whole.
+TEST_F(EveryDialog, TheConferenceWindowShowsThePlayersSchoolWholeOnTheFirstLoad) {
+    Cli("new --first Ann --last Lee --team 'University of Corrancrest'");
+    LoadSavedGame();
+    Settle(50);
+    CConferenceInfoWindow* conference = frame().screens().conference_window();
+    ASSERT_TRUE(conference->isVisible());
+    EXPECT_GE(conference->width(), conference->sizeHint().width());
+    EXPECT_TRUE(ScreenArea().contains(conference->frameGeometry()));
+    EXPECT_FALSE(conference->frameGeometry().intersects(frame().screens().mail_window()->frameGeometry()));
+    test::ExpectReadable(*conference, *conference->standings(), "Conference window, standings");
+}
+
 // The conference window over the widest names the game ships, after a week of results, on a
 // 1024 x 768 screen: it widens to its texts within the room right of the main window, and its
 // caption, every standings cell and every game line show whole.
