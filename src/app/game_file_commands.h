@@ -60,6 +60,9 @@ public:
     bool SaveAs();
     void Load();
     void Delete();
+    // Lets go of the open game, so that another program may load, save or delete it; the window
+    // holds it again once it loads it.
+    void ReleaseGame() { commands_.ReleaseGame(); }
     // The question on closing the window with a game open; true when the program may close. A
     // save that was cancelled or failed keeps it running.
     bool ConfirmExit();

@@ -245,7 +245,8 @@ const CliHelp kPlayGameHelp = {
     "                  save it with its result, statistics and records (other pairings are\n"
     "                  refused)",
     "with --log or --box the files in the universe folder and the settings file's counters; "
-    "with --save the saved game KEY; without them nothing (the game is an exhibition).",
+    "with --save the saved game KEY; without them nothing (the game is an exhibition). An "
+    "exhibition's files are in no saved game's index, and the next start removes them.",
     "play-game 00000001 3 17 --log --box", ""};
 
 const CliRegistration kRegistration(

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 
 #include "files/atomic_file.h"
 #include "files/data_file.h"
@@ -355,14 +356,21 @@ std::string LastSaveRecordUnreadable(const fs::path& record) {
 namespace {
 
 std::atomic<int> g_saves_in_progress{0};
+std::atomic<bool> g_save_stopped{false};
 
 }  // namespace
 
-bool SaveInProgress() { return g_saves_in_progress.load() > 0; }
+bool SaveInProgress() { return g_saves_in_progress.load() > 0 || g_save_stopped.load(); }
 
-SaveInProgressMark::SaveInProgressMark() { ++g_saves_in_progress; }
+SaveInProgressMark::SaveInProgressMark() : errors_before_(std::uncaught_exceptions()) {
+    ++g_saves_in_progress;
+}
 
-SaveInProgressMark::~SaveInProgressMark() { --g_saves_in_progress; }
+SaveInProgressMark::~SaveInProgressMark() {
+    // An error leaving the save half-done is on its way to whoever ends the program.
+    if (std::uncaught_exceptions() > errors_before_) g_save_stopped = true;
+    --g_saves_in_progress;
+}
 
 bool TablesFitSavedGame(const League& league) {
     const std::size_t counts[] = {league.players.size(),          league.player_seasons.size(),

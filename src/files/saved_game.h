@@ -86,17 +86,20 @@ std::filesystem::path SavedGamePath(const std::filesystem::path& base, const cha
 void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress);
 void WriteRecordBook(DataFileWriter& w, const RecordBook& book);
 
-// Whether a saved game's files or its list entry are being written at this moment. A program an
-// error stops at any other moment ends without writing anything, and the game on disk is as it
-// was last saved.
+// Whether a saved game's files or its list entry are being written at this moment, or a save was
+// stopped part-way by an error. A program an error stops at any other moment ends without writing
+// anything, and the game on disk is as it was last saved.
 bool SaveInProgress();
-// Marks a save in progress for as long as it lives.
+// Marks a save in progress for as long as it lives; for good when an error ends it.
 class SaveInProgressMark {
 public:
     SaveInProgressMark();
     ~SaveInProgressMark();
     SaveInProgressMark(const SaveInProgressMark&) = delete;
     SaveInProgressMark& operator=(const SaveInProgressMark&) = delete;
+
+private:
+    int errors_before_;  // the exceptions already in flight when the save began
 };
 
 struct SaveOutcome {

@@ -45,7 +45,8 @@ bool SavedGameCommands::WriteSettings() {
 }
 
 std::optional<GameLock> SavedGameCommands::TakeLock(std::string_view key, const char* caption) {
-    if (open_game_lock_.held() && open_game_lock_.key() == key) return GameLock();
+    // Anything but a game's eight digits (a damaged list entry) names no file of ours to hold.
+    if (!IsGameKey(key) || (open_game_lock_.held() && open_game_lock_.key() == key)) return GameLock();
     auto lock = GameLock::Take(folders_.universe, key);
     if (!lock) prompt_.Message(GameOpenElsewhereText(key), caption);
     return lock;

@@ -125,9 +125,15 @@ QSize CConferenceInfoWindow::sizeHint() const {
     const auto outside = [](const CTarnList& list) {
         return list.ScrollBarWidth() + 2 * list.frameWidth() + 2;
     };
-    int standings = outside(*standings_);
-    for (int c = 0; c < standings_->list_model().columnCount(); ++c)
-        standings += standings_->ContentsWidth(c);
+    // The record column takes its share of the rows' room where that is wider than its texts,
+    // and the team names get what it and the conference column leave: the room must hold the
+    // names beside the share as well as beside the record's own texts.
+    const int names = standings_->ContentsWidth(0);
+    const int record = standings_->ContentsWidth(1);
+    const int conference = standings_->ContentsWidth(2);
+    const int beside_share = ((names + conference) * kStandingsWhole + kStandingsWhole - kRecordShare - 1) /
+                             (kStandingsWhole - kRecordShare);
+    const int standings = outside(*standings_) + std::max(names + record + conference, beside_share + 1);
     int games = 0;
     for (const CTarnList* list : {results_, coming_})
         games = std::max(games, list->ContentsWidth(0) + outside(*list));

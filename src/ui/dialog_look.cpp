@@ -37,11 +37,12 @@ void ApplyDialogColors(QWidget& dialog, const CColorScheme* scheme) {
     pal.setColor(QPalette::WindowText, SchemeColor(*scheme, CColorScheme::ScreenText));
     pal.setColor(QPalette::Base, SchemeColor(*scheme, CColorScheme::ButtonBackground));
     // Edit fields, combo boxes and their drop-down lists draw on the button background: their
-    // text, and a chosen row's, is kept readable there whatever the scheme.
+    // text is kept readable there whatever the scheme, and a chosen row's highlight under its
+    // text.
     pal.setColor(QPalette::Text, ReadableOn(SchemeColor(*scheme, CColorScheme::ButtonBackground),
                                             SchemeColor(*scheme, CColorScheme::ScreenText)));
-    pal.setColor(QPalette::HighlightedText,
-                 ReadableOn(pal.color(QPalette::Highlight), pal.color(QPalette::HighlightedText)));
+    pal.setColor(QPalette::Highlight,
+                 ReadableOn(pal.color(QPalette::HighlightedText), pal.color(QPalette::Highlight)));
     dialog.setPalette(pal);
     dialog.setAutoFillBackground(true);
 }

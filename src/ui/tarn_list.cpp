@@ -291,8 +291,7 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     p.save();
     const int row = index.row();
     const bool highlighted = list_->RowHighlighted(row);
-    const QColor back =
-        highlighted ? list_->palette().color(QPalette::Active, QPalette::Highlight) : list_->StripeColor(row);
+    const QColor back = highlighted ? list_->HighlightColor() : list_->StripeColor(row);
     // Whatever the scheme, the text reads on its row: stripes, selection and marker colours alike.
     const QColor text =
         ReadableOn(back, highlighted ? list_->palette().color(QPalette::Active, QPalette::HighlightedText)
@@ -851,6 +850,13 @@ QColor CTarnList::StripeColor(int row) const {
     return ToQColor(scheme_->colors[static_cast<std::size_t>(StripeSlot(row))]);
 }
 
+QColor CTarnList::HighlightColor() const {
+    // A chosen row keeps the system's highlight, darkened or lightened where its white text
+    // would not read on it.
+    return ReadableOn(palette().color(QPalette::Active, QPalette::HighlightedText),
+                      palette().color(QPalette::Active, QPalette::Highlight));
+}
+
 bool CTarnList::RowHighlighted(int row) const {
     if (suppress_highlight) return false;
     if (!hasFocus() && !show_selection_always) return false;
@@ -870,9 +876,7 @@ void CTarnList::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     }
     const int right = columns > 0 ? columnViewportPosition(columns - 1) + columnWidth(columns - 1) : 0;
     if (right < viewport()->width()) {
-        const QColor fill = RowHighlighted(index.row())
-                                ? palette().color(QPalette::Active, QPalette::Highlight)
-                                : StripeColor(index.row());
+        const QColor fill = RowHighlighted(index.row()) ? HighlightColor() : StripeColor(index.row());
         painter->fillRect(QRect(right, option.rect.top(), viewport()->width() - right, option.rect.height()),
                           fill);
     }

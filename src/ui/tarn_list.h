@@ -217,6 +217,8 @@ public:
     const CTarnListModel& list_model() const { return model_; }
 
     QColor StripeColor(int row) const;
+    // The fill of a chosen row: the system's highlight, kept readable under its text.
+    QColor HighlightColor() const;
     bool RowHighlighted(int row) const;
     // The rating a cell draws in its ten-step rating column; none for every other cell.
     std::optional<RatingCell> DrawnRating(int row, int column) const;

@@ -88,7 +88,7 @@ TEST_F(CliPlayGameTest, AGameFileNumberInUseIsPassedOver) {
 }
 
 // A settings file that cannot be written keeps its old counters: the run names it, and the next
-// run passes over the files this one wrote.
+// run passes over the files it wrote that an index keeps.
 TEST_F(CliPlayGameTest, ASettingsFileThatCannotBeWrittenIsNamedAndNoFileIsWrittenOver) {
     const fs::path settings = Universe() / kSettingsFileName;
     const auto settings_before = test::FileBytes(settings);
@@ -102,6 +102,13 @@ TEST_F(CliPlayGameTest, ASettingsFileThatCannotBeWrittenIsNamedAndNoFileIsWritte
     EXPECT_EQ(test::FileBytes(settings), settings_before);
     const auto log = test::FileBytes(Universe() / "00000001.flg");
     ASSERT_FALSE(log.empty());
+    // Kept by a saved game's index: an exhibition's own text files no index lists go at the next
+    // start.
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.flo", kGameLogIndexTag, 0, 1, "x", engine),
+              IndexAppend::Appended);
 
     const auto again = Cli("play-game 00000001 3 2 --log --week 4");
     ASSERT_EQ(again.code, 0) << again.err;

@@ -87,6 +87,18 @@ TEST_F(CliSideFilesTest, APipeOrALinkAtAnIndexNeitherHoldsUpTheWeekNorTakesItsEn
 // entries that named other games' files (the number cut to eight digits), and an overflow in
 // the settings kept ahead. Every game file now has an eight-digit name, every index entry names
 // the file its game wrote, and files already there are never written over.
+// Another game's index files, listing game log 1 and box scores 1 and 2.
+void ListInAnotherGamesIndexes(const fs::path& universe) {
+    LcgRandom rng;
+    ScriptedPrompt prompt;
+    CLeagueEngine engine(nullptr, rng, prompt);
+    ASSERT_EQ(AppendIndexEntry(universe / "00000007.flo", kGameLogIndexTag, 0, 1, "x", engine),
+              IndexAppend::Appended);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(AppendIndexEntry(universe / "00000007.fbo", kBoxScoreIndexTag, i, i + 1, "x", engine),
+                  IndexAppend::Appended);
+}
+
 TEST_F(CliSideFilesTest, CountersAtTheirEndsNameOnlyNewEightDigitFiles) {
     struct Case {
         const char* what;
@@ -104,9 +116,10 @@ TEST_F(CliSideFilesTest, CountersAtTheirEndsNameOnlyNewEightDigitFiles) {
         SCOPED_TRACE(c.what);
         fs::remove_all(Home());
         NewLeague();
-        // Files of other games at the first numbers.
+        // Files of other games at the first numbers, which another game's index files list.
         for (const char* name : {"00000001.flg", "00000001.fbx", "00000002.fbx"})
             test::WriteBytes(Universe() / name, {'o', 't', 'h', 'e', 'r'});
+        ASSERT_NO_FATAL_FAILURE(ListInAnotherGamesIndexes(Universe()));
         ASSERT_TRUE(ChangeSettings(Universe() / kSettingsFileName, [&](Settings& s) {
             s.saved_game_counter = test::kSettingsCounterMark;
             s.game_log_counter = test::kSettingsCounterMark + 1;
@@ -178,13 +191,14 @@ TEST_F(CliSideFilesTest, ASettingsFileOrListCutShortIsReadAsFarAsItIsWhole) {
         std::size_t list_bytes;
         std::size_t listed;
         bool settings_cut;
+        bool relisted = false;  // the whole game the list lost is listed again
     };
     const std::size_t last_cut = kListHeaderBytes + kListEntryBytes * (entries - 1) + 20;
     const Case cases[] = {
         {"the list's last entry cut", whole_settings.size(), last_cut, entries - 1, false},
-        {"the list empty", whole_settings.size(), 0, 0, false},
+        {"the list empty", whole_settings.size(), 0, 0, false, true},
         {"the settings cut inside the counters", 16 + 16 * 18 + 5, whole_list.size(), entries, true},
-        {"the settings empty, the list cut inside its tag", 0, 7, 0, true},
+        {"the settings empty, the list cut inside its tag", 0, 7, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,6 +213,10 @@ TEST_F(CliSideFilesTest, ASettingsFileOrListCutShortIsReadAsFarAsItIsWhole) {
             said += std::string(kUniverseFileDamagedCaption) + ": " + kSettingsCutShort + "\n";
         if (c.list_bytes < whole_list.size())
             said += std::string(kUniverseFileDamagedCaption) + ": " + kSavedGameListCutShort + "\n";
+        if (c.relisted) {
+            said += std::string(kUniverseFileDamagedCaption) + ": " + kSavedGamesRelisted + "\n";
+            EXPECT_NE(run.out.find("00000001"), std::string::npos) << run.out;
+        }
         EXPECT_EQ(run.err, said);
         if (c.listed > 0) {
             EXPECT_NE(run.out.find("00000001"), std::string::npos) << run.out;

@@ -229,8 +229,10 @@ protected:
     }
     CMainFrame& frame() { return *shell.frame; }
 
-    // Runs elmsworth-cli on the shell's universe.
+    // Runs elmsworth-cli on the shell's universe, once the window has let go of its game (a game is
+    // open in one program at a time).
     void Cli(const std::string& args) {
+        frame().game_files().ReleaseGame();
         const fs::path home = shell.folders.universe.parent_path();
         const test::CliRun run =
             test::RunCli("--home " + home.string() + " --seed 7 " + args, home / "err.txt");
@@ -450,6 +452,20 @@ TEST_F(EveryDialog, TheSideWindowsLeaveTheMainWindowsBarsClear) {
     Settle(20);
     EXPECT_FALSE(mail->isVisible());
     EXPECT_FALSE(conference->isVisible());
+}
+
+// The first game loaded after the program starts, its school of 25 characters: the conference
+// window comes up as wide as its texts, the player's own school whole.
+TEST_F(EveryDialog, TheConferenceWindowShowsThePlayersSchoolWholeOnTheFirstLoad) {
+    Cli("new --first Ann --last Lee --team 'University of Corrancrest'");
+    LoadSavedGame();
+    Settle(50);
+    CConferenceInfoWindow* conference = frame().screens().conference_window();
+    ASSERT_TRUE(conference->isVisible());
+    EXPECT_GE(conference->width(), conference->sizeHint().width());
+    EXPECT_TRUE(ScreenArea().contains(conference->frameGeometry()));
+    EXPECT_FALSE(conference->frameGeometry().intersects(frame().screens().mail_window()->frameGeometry()));
+    test::ExpectReadable(*conference, *conference->standings(), "Conference window, standings");
 }
 
 // The conference window over the widest names the game ships, after a week of results, on a

@@ -79,7 +79,8 @@ TEST_F(ListFixture, MarkerRowDrawsBlueWithoutTheMarkerAndWhiteWhenSelected) {
     list_.SelectRow(0);
     const QImage selected = Grab();
     EXPECT_TRUE(PixelsOf(selected, RowRect(0), is_blue).isEmpty());
-    const QColor highlight = list_.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlight = list_.HighlightColor();
+    EXPECT_GE(ContrastRatio(ToColorRef(highlight), ToColorRef(QColor(Qt::white))), kReadableContrast);
     EXPECT_EQ(selected.pixelColor(RowRect(0).right() - 2, RowRect(0).top() + 1), highlight);
     EXPECT_FALSE(PixelsOf(selected, RowRect(0), [](QColor c) { return c == QColor(Qt::white); }).isEmpty());
 }

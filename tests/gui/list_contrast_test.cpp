@@ -61,6 +61,24 @@ TEST(ListContrast, EveryRowReadsInEverySchemeSelectedAndMarkedRowsIncluded) {
     }
 }
 
+// Edit fields, combo boxes and their drop-down lists (the Options screen's list of schemes among
+// them) draw on the dialog's palette: its text reads on its field, a chosen entry on its highlight.
+TEST(ListContrast, FieldsAndDropDownListsReadInEveryScheme) {
+    for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
+        const CColorScheme scheme = SchemeNumber(choice);
+        QDialog dialog;
+        ApplyDialogColors(dialog, scheme);
+        const QPalette& pal = dialog.palette();
+        const auto contrast = [&pal](QPalette::ColorRole a, QPalette::ColorRole b) {
+            return ContrastRatio(ToColorRef(pal.color(QPalette::Active, a)),
+                                 ToColorRef(pal.color(QPalette::Active, b)));
+        };
+        EXPECT_GE(contrast(QPalette::Text, QPalette::Base), kReadableContrast) << ColorSchemeName(choice);
+        EXPECT_GE(contrast(QPalette::HighlightedText, QPalette::Highlight), kReadableContrast)
+            << ColorSchemeName(choice);
+    }
+}
+
 // The screens the tour found faint, over a new game: the week dialog's list and every page of the
 // Record Book, in the first scheme and in the two dark schemes it named.
 TEST_F(NewGameWindow, TheWeekAndTheRecordBookReadInLightAndDarkSchemes) {

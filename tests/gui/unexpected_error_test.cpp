@@ -127,6 +127,8 @@ protected:
         frame.show();
         frame.Action(cmd::kNewGame)->trigger();
         frame.Action(cmd::kSaveGame)->trigger();
+        // A game is open in one program at a time: this one lets the child have it.
+        frame.game_files().ReleaseGame();
         saved_ = FilesOf(shell_.folders.universe);
     }
     bool Saved() { return shell_.view().view_state().named; }

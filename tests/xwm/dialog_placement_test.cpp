@@ -51,6 +51,7 @@
 #include "support/long_names.h"
 #include "support/main_window_shell.h"
 #include "support/new_game_window.h"
+#include "support/readable_list.h"
 #include "support/virtual_keyboard.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
@@ -182,10 +183,11 @@ private:
 
 // A new game made by the command line, `weeks` of it played, saved where the shell's Load Game
 // finds it.
-void MakeSavedGame(test::Shell& shell, int weeks) {
+void MakeSavedGame(test::Shell& shell, int weeks, const std::string& team = {}) {
     const fs::path home = shell.folders.universe.parent_path();
-    const test::CliRun made =
-        test::RunCli("--home " + home.string() + " --seed 7 new --first Ann --last Lee", home / "err.txt");
+    const std::string choice = team.empty() ? std::string() : " --team '" + team + "'";
+    const test::CliRun made = test::RunCli(
+        "--home " + home.string() + " --seed 7 new --first Ann --last Lee" + choice, home / "err.txt");
     ASSERT_EQ(made.code, 0) << made.err;
     if (weeks > 0) {
         const test::CliRun played =
@@ -535,6 +537,28 @@ TEST(SideWindowsUnderAWindowManager, ANewGameOpensThemApart) {
     EXPECT_LE(moves.conference, 12);
     QDir().mkpath(QStringLiteral("artifacts"));
     frame.screen()->grabWindow(0).save(QStringLiteral("artifacts/side_windows_new_game.png"));
+}
+
+// The first game loaded after the start, its school named in 25 characters: the conference
+// window comes up as wide as its texts, the player's own school whole, without a hide and show.
+TEST(SideWindowsUnderAWindowManager, TheFirstLoadShowsThePlayersSchoolWhole) {
+    if (!g_skip.empty()) GTEST_SKIP() << g_skip;
+    test::Shell shell{7};
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Settle(300);
+    MakeSavedGame(shell, 0, "University of Corrancrest");
+    if (HasFatalFailure()) return;
+    LoadFirstGame(shell);
+    if (HasFatalFailure()) return;
+    CConferenceInfoWindow& conference = *frame.screens().conference_window();
+    const QRect at = SettledFrame(conference);
+    ASSERT_TRUE(at.isValid());
+    std::cout << "[ measured ] on the first load the conference window asks " << conference.sizeHint().width()
+              << " px and stands at " << Text(at) << "\n";
+    EXPECT_GE(conference.width(), conference.sizeHint().width()) << "the conference window cuts its texts";
+    test::ExpectReadable(conference, *conference.standings(), "Conference window, standings");
 }
 
 // Where the two side windows stand on a 1024 x 768 screen: beside the main window, apart, whole
