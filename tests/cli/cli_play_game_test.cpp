@@ -104,10 +104,9 @@ TEST_F(CliPlayGameTest, ASettingsFileThatCannotBeWrittenIsNamedAndNoFileIsWritte
     ASSERT_FALSE(log.empty());
     // Kept by a saved game's index: an exhibition's own text files no index lists go at the next
     // start.
-    LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.flo", kGameLogIndexTag, 0, 1, "x", engine),
+    CheckedOutput output(prompt);
+    ASSERT_EQ(AppendIndexEntry(Universe() / "00000007.flo", kGameLogIndexTag, 0, 1, "x", output),
               IndexAppend::Appended);
 
     const auto again = Cli("play-game 00000001 3 2 --log --week 4");

@@ -6,13 +6,13 @@
 #include <sys/stat.h>
 
 #include "engine/league_engine.h"
+#include "files/checked_output.h"
 #include "files/index_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
 #include "platform/prompt.h"
-#include "platform/random.h"
 #include "season/week_simulator.h"
 #include "support/cli_run.h"
 #include "support/kept_home.h"
@@ -44,7 +44,6 @@ protected:
     static bool ChangeSettings(const fs::path& path, Change change) {
         SettingsRead read = ReadSettingsFile(path);
         change(read.settings);
-        LcgRandom rng;
         ScriptedPrompt prompt;
         CheckedOutput output(prompt);
         return WriteSettingsFile(read.settings, path, output);
@@ -89,13 +88,12 @@ TEST_F(CliSideFilesTest, APipeOrALinkAtAnIndexNeitherHoldsUpTheWeekNorTakesItsEn
 // the file its game wrote, and files already there are never written over.
 // Another game's index files, listing game log 1 and box scores 1 and 2.
 void ListInAnotherGamesIndexes(const fs::path& universe) {
-    LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng, prompt);
-    ASSERT_EQ(AppendIndexEntry(universe / "00000007.flo", kGameLogIndexTag, 0, 1, "x", engine),
+    CheckedOutput output(prompt);
+    ASSERT_EQ(AppendIndexEntry(universe / "00000007.flo", kGameLogIndexTag, 0, 1, "x", output),
               IndexAppend::Appended);
     for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(AppendIndexEntry(universe / "00000007.fbo", kBoxScoreIndexTag, i, i + 1, "x", engine),
+        ASSERT_EQ(AppendIndexEntry(universe / "00000007.fbo", kBoxScoreIndexTag, i, i + 1, "x", output),
                   IndexAppend::Appended);
 }
 
@@ -174,7 +172,6 @@ TEST_F(CliSideFilesTest, CountersAtTheirEndsNameOnlyNewEightDigitFiles) {
 // whole in them is read, the rest takes its default, and the command says what it found.
 TEST_F(CliSideFilesTest, ASettingsFileOrListCutShortIsReadAsFarAsItIsWhole) {
     NewLeague();
-    LcgRandom rng;
     ScriptedPrompt prompt;
     CheckedOutput output(prompt);
     const fs::path list = Universe() / kSavedGameListFileName;
