@@ -64,6 +64,14 @@ bool GameFileCommands::Save() {
     CFootball& view = *frame_.view();
     const SaveResult result = commands_.SaveGame(view.league());
     if (result == SaveResult::NeedsName) return SaveAs();
+    if (result == SaveResult::Saved) {
+        // A job change renames the listing of a game whose description names its school.
+        const ListChange changed =
+            commands_.FollowSchoolInList(*view.league(), view.names().current_base.filename().string(),
+                                         view.universe().schools, view.universe().cities);
+        if (!changed.ok && !changed.message.empty())
+            frame_.prompt().Message(changed.message, changed.caption);
+    }
     view.StateChanged();
     return result == SaveResult::Saved;
 }

@@ -63,11 +63,7 @@ PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {
 
 void CliGame::FollowSchoolInList(const League& league, const std::string& key) {
     const UniverseNames& universe = startup_.universe;
-    const TeamNames schools = SchoolNameTable(league, universe.schools, universe.cities);
-    const int user = league.header[CLeagueHeader::UserSchool];
-    if (user < 0 || user >= schools.count()) return;
-    const ListChange changed = FollowSchoolInDescription(
-        commands_.list_path(), key, schools.names, schools.names[static_cast<std::size_t>(user)], output_);
+    const ListChange changed = commands_.FollowSchoolInList(league, key, universe.schools, universe.cities);
     if (!changed.ok && !changed.message.empty())
         std::fprintf(stderr, "%s: %s\n", changed.caption.c_str(), changed.message.c_str());
 }

@@ -69,6 +69,15 @@ SaveResult SavedGameCommands::SaveGame(const League* league) {
     return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
 }
 
+ListChange SavedGameCommands::FollowSchoolInList(const League& league, std::string_view key,
+                                                 const TeamNames& teams, const CityNames& cities) {
+    const TeamNames schools = SchoolNameTable(league, teams, cities);
+    const int user = league.header[CLeagueHeader::UserSchool];
+    if (user < 0 || user >= schools.count()) return {true, {}, {}};
+    return FollowSchoolInDescription(list_path(), key, schools.names,
+                                     schools.names[static_cast<std::size_t>(user)], output_);
+}
+
 bool SavedGameCommands::CopyIndexFile(const char* extension) {
     const fs::path from = SavedGamePath(names_.current_base, extension);
     const fs::path to = SavedGamePath(names_.next_base, extension);

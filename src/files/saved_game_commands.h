@@ -74,6 +74,10 @@ public:
 
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
     SaveResult SaveGame(const League* league);
+    // After `league` was saved as `key`: a description the list made from a school's name
+    // follows the school the user now coaches (a job change), as FollowSchoolInDescription.
+    ListChange FollowSchoolInList(const League& league, std::string_view key, const TeamNames& teams,
+                                  const CityNames& cities);
 
     // Game / Save As, after the player confirmed a description: carries the index files over
     // to the next key, writes the game under it, records the list entry last, then moves the

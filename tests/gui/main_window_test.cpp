@@ -37,6 +37,8 @@
 #include "app/startup.h"
 #include "app/status_progress.h"
 #include "files/game_lock.h"
+#include "files/new_league_files.h"
+#include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
@@ -541,6 +543,34 @@ TEST(MainFrame, TheOpenGameIsHeldAgainstOtherPrograms) {
     shell->frame.reset();  // the program ends
     EXPECT_TRUE(GameLock::Take(folders.universe, key));
     SetGameLockWait(std::chrono::milliseconds(2000));
+}
+
+// After a job change, Game / Save Game renames a listing that names the school (the list shows
+// the school the player coaches); a description of the player's own stays as he wrote it.
+TEST(MainFrame, SaveGameAfterAJobChangeListsTheNewSchool) {
+    for (const bool own_words : {false, true}) {
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        OpenAt(frame, 2006, RegularSeason, 5, 3);
+        CFootball& view = *frame.view();
+        const TeamNames schools =
+            SchoolNameTable(*view.league(), view.universe().schools, view.universe().cities);
+        const std::string old_school = schools.names[3], new_school = schools.names[7];
+        auto chooser = std::make_unique<ScriptedChooser>();
+        chooser->description = own_words ? "My run" : old_school + " on Tue Sep 14, 2004";
+        frame.game_files().SetChooser(std::move(chooser));
+        ASSERT_TRUE(frame.game_files().SaveAs());
+        const std::string key = view.names().current_base.filename().string();
+
+        view.league()->header[CLeagueHeader::UserSchool] = 7;  // the coach took another post
+        frame.Action(cmd::kSaveGame)->trigger();
+
+        const auto list = ReadSavedGameList(shell.folders.universe / kSavedGameListFileName);
+        const auto index = FindSavedGame(list.entries, key);
+        ASSERT_TRUE(index.has_value());
+        EXPECT_EQ(list.entries[static_cast<std::size_t>(*index)].description,
+                  own_words ? "My run" : new_school + " on Tue Sep 14, 2004");
+    }
 }
 
 TEST(MainFrame, NewGameBuildsALeagueThatCanBeSaved) {
