@@ -91,7 +91,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
                            const TeamNames& school_names, const OffSeasonOptions& run_options)
     : game_(game),
       league_(league),
-      engine_(&league, game.engine().rng()),
+      engine_(game.EngineFor(league)),
       school_names_(school_names),
       run_options_(run_options),
       grades_([this](const YearEndGrades& grades) {

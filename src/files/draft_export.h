@@ -79,7 +79,7 @@ struct DraftExportResult {
         Written,
         NotRequested,  // no version or no file chosen: nothing was touched
         CannotCreate,  // the file could not be created or put in place
-        WriteFailed,   // a write failed; the engine has already reported the full disk
+        WriteFailed,   // a write failed; the output has already reported the full disk
     };
     Outcome outcome = Outcome::NotRequested;
     int players = 0;      // entries written

@@ -81,7 +81,7 @@ int32_t NextFreeFileNumber(int32_t number, const std::function<bool(int32_t)>& t
 std::filesystem::path SavedGamePath(const std::filesystem::path& base, const char* extension);
 
 // Writes the league's sections ("GameINDataFile11" onwards) and the record book. Both go
-// through the engine's checked output; `progress` runs 0..900 over the players and 900..925
+// through the writer's checked output; `progress` runs 0..900 over the players and 900..925
 // over the high schools.
 void WriteSavedGame(DataFileWriter& w, const League& league, Progress& progress);
 void WriteRecordBook(DataFileWriter& w, const RecordBook& book);

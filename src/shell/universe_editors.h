@@ -278,7 +278,7 @@ private:
 
 // ---- Writing the universe copies after OK -------------------------------------------------
 // Each copies the editor's result into the view's tables and writes the universe copy of
-// the file in `universe_folder`. Returns false after a failed write (the engine has shown
+// the file in `universe_folder`. Returns false after a failed write (the output has shown
 // "Disk Full" and the old file is kept); throws FatalError when the file cannot be created.
 
 bool StoreConferenceNames(CheckedOutput& output, const std::filesystem::path& universe_folder,

@@ -463,7 +463,7 @@ TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     EXPECT_NE(loaded.league->header[CLeagueHeader::Year], 2010);
 
-    // The full disk is reported once per engine.
+    // The full disk is reported once per output.
     SaveWithin(50000, league);
     EXPECT_EQ(prompt_.asked().size(), 1u);
 }
