@@ -170,6 +170,17 @@ protected:
         return names;
     }
 
+    // The new game (2005, a career record of 22) loads, and the start-up sweep after it leaves
+    // the pair alone.
+    void ExpectTheNewGameLoadsWhole() const {
+        const LoadedGame loaded = Load();
+        ASSERT_TRUE(loaded.ok()) << loaded.message;
+        EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], 2005);
+        EXPECT_EQ(loaded.league->record_book.career[0], 22);
+        RemoveStaleTemporaries(folders_.universe);
+        EXPECT_EQ(Names(), whole_pair_);
+    }
+
     ScriptedPrompt prompt_;
     const std::set<std::string> whole_pair_ = {"00000001.fga", "00000001.frc"};
 };
@@ -479,12 +490,7 @@ TEST_F(StoppedCommitTest, ARefusedRenameStopsTheCommitAndTheNextStartFinishesIt)
             }
 
             if (start_first) RemoveStaleTemporaries(folders_.universe);
-            const LoadedGame loaded = Load();
-            ASSERT_TRUE(loaded.ok()) << loaded.message;
-            EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], 2005);
-            EXPECT_EQ(loaded.league->record_book.career[0], 22);
-            RemoveStaleTemporaries(folders_.universe);
-            EXPECT_EQ(Names(), whole_pair_);
+            ExpectTheNewGameLoadsWhole();
         }
     }
 }
@@ -535,12 +541,7 @@ TEST_F(StoppedCommitTest, ARenameStillRefusedKeepsEverythingAndTheLoadNamesTheFi
 
             SetCommitStepHook(nullptr);
             if (c.folder_at_fga) fs::remove_all(Path(".fga"));
-            const LoadedGame loaded = Load();
-            ASSERT_TRUE(loaded.ok()) << loaded.message;
-            EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], 2005);
-            EXPECT_EQ(loaded.league->record_book.career[0], 22);
-            RemoveStaleTemporaries(folders_.universe);
-            EXPECT_EQ(Names(), whole_pair_);
+            ExpectTheNewGameLoadsWhole();
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "support/dialog_actions.h"
 #include "support/new_game_window.h"
 #include "support/readable_list.h"
+#include "support/scheme_number.h"
 #include "ui/dialog_colors.h"
 #include "ui/tarn_list.h"
 #include "ui/tarn_prop.h"
@@ -23,14 +24,7 @@ namespace {
 
 using test::ExpectTextReadsOnItsRows;
 using test::NewGameWindow;
-
-CColorScheme SchemeNumber(int choice) {
-    GameOptions options;
-    options[GameOptions::ColorSchemeChoice] = choice;
-    CColorScheme scheme = StartColorScheme();
-    ApplyColorScheme(options, CustomColors{}, scheme);
-    return scheme;
-}
+using test::SchemeNumber;
 
 TEST(ListContrast, EveryRowReadsInEverySchemeSelectedAndMarkedRowsIncluded) {
     for (int choice = 0; choice <= kCustomColorScheme; ++choice) {

@@ -5,18 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/list_rules.h"
+#include "support/scheme_number.h"
 
 namespace elm {
 namespace {
 
-CColorScheme SchemeNumber(int choice) {
-    GameOptions options;
-    options[GameOptions::ColorSchemeChoice] = choice;
-    CColorScheme scheme = StartColorScheme();
-    ApplyColorScheme(options, CustomColors{}, scheme);
-    return scheme;
-}
-
+using test::SchemeNumber;
 TEST(ReadableColors, ContrastOfKnownPairs) {
     EXPECT_NEAR(ContrastRatio(Rgb(0, 0, 0), Rgb(255, 255, 255)), 21.0, 1e-9);
     EXPECT_NEAR(ContrastRatio(Rgb(255, 255, 255), Rgb(0, 0, 0)), 21.0, 1e-9);
