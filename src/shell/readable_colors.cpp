@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace elm {
 namespace {
@@ -25,7 +26,9 @@ double ContrastRatio(ColorRef a, ColorRef b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-ColorRef ReadableOn(ColorRef back, ColorRef wanted) {
+namespace {
+
+ColorRef FindReadable(ColorRef back, ColorRef wanted) {
     const ColorRef black = Rgb(0, 0, 0);
     const ColorRef white = Rgb(255, 255, 255);
     const int target = ContrastRatio(back, black) >= ContrastRatio(back, white) ? 0 : 255;
@@ -38,6 +41,19 @@ ColorRef ReadableOn(ColorRef back, ColorRef wanted) {
         if (ContrastRatio(back, c) >= kReadableContrast) return c;
     }
     return target == 0 ? black : white;
+}
+
+}  // namespace
+
+ColorRef ReadableOn(ColorRef back, ColorRef wanted) {
+    // A list paints cell after cell with the same pair: the last answer is kept.
+    struct Answer {
+        ColorRef back, wanted, readable;
+    };
+    thread_local std::optional<Answer> last;
+    if (!last || last->back != back || last->wanted != wanted)
+        last = Answer{back, wanted, FindReadable(back, wanted)};
+    return last->readable;
 }
 
 }  // namespace elm
