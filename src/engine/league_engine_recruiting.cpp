@@ -8,6 +8,7 @@
 #include "engine/rated_attribute.h"
 #include "engine/recruit_reasons.h"
 #include "engine/recruiting_tables.h"
+#include "platform/index.h"
 
 namespace elm {
 
@@ -305,7 +306,6 @@ private:
     int last_asked_ = -1;  // the last recruit whose interest the steps read
     std::vector<int> pursued_;
 
-    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
     int RegionOfState(int st) const {
         return (st >= 1 && st <= static_cast<int>(lg_.fixed.states.size()))
                    ? lg_.fixed.state(st - 1)[StateRecord::Region]

@@ -8,6 +8,7 @@
 #include "engine/mail_types.h"
 #include "engine/recruit_competition.h"
 #include "engine/recruiting_tables.h"
+#include "platform/index.h"
 
 namespace elm {
 
@@ -74,7 +75,6 @@ private:
     std::array<std::vector<int>, kPositionCount + 1> by_position_;
     std::vector<std::vector<int>> freshmen_;
 
-    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
     static bool offered(int st) { return RS::Offered(st); }
     // Scholarships a school must keep before it can sign one more recruit.
     int reserve(int s) const {

@@ -7,6 +7,7 @@
 
 #include "engine/league_engine.h"
 #include "engine/position_groups.h"
+#include "platform/index.h"
 
 namespace elm {
 
@@ -32,8 +33,6 @@ int WeeksLeft(const PlayerRecord& p) {
     const int w = p[PlayerRecord::InjuryWeeks];
     return w >= kLastingInjuryMark ? w - kLastingInjuryMark : w;
 }
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 struct Ranked {
     int player;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/league_engine.h"
+#include "platform/index.h"
 
 namespace elm {
 
@@ -27,8 +28,6 @@ constexpr int kSkillPerTutoringBlock = 4;
 constexpr int kTendencyPerTeamShare = 12;
 constexpr int kUnitsPerTutoringPoint = 5;
 constexpr int kMostUnits = 5;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A player of the roster and how much he needs tutoring.
 struct TutoringNeed {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/index.h"
+
 namespace elm {
 
 namespace {
 
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr int kTeamRows = 24;
 constexpr int kMajorRows = 5;
 constexpr int kLastWeekBeforeAwards = 20;

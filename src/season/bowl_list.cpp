@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/game_options.h"
+#include "platform/index.h"
 #include "records/season_history.h"
 #include "season/season_awards.h"
 #include "shell/report_cell.h"
@@ -14,7 +15,6 @@ namespace {
 
 using SE = ScheduleEntry;
 
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr int kNamedConferences = 13;
 constexpr int kPlayedIconShift = 5;
 constexpr int kLocationChars = 40;

@@ -8,6 +8,7 @@
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
 #include "engine/rated_attribute.h"
+#include "platform/index.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
 
@@ -32,8 +33,6 @@ constexpr std::array<int, 12> kFullyDeveloped = {6, 7, 10, 14, 16, 20, 21, 22, 2
 constexpr int kUntouchedAttribute = LateHeroics;
 
 bool ValidPosition(int position) { return position >= 1 && position <= kPositionCount; }
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool FailsACourse(const PlayerRecord& p) {
     for (int n = 0; n < kCourses; ++n)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/index.h"
+
 namespace elm {
 
 namespace {
@@ -9,7 +11,6 @@ namespace {
 using PR = PlayerRecord;
 using PS = PlayerSeasonRecord;
 
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr int kBaseWeight = 25;
 constexpr int kHomeStateBonus = 60;
 constexpr int kRegionBonus = 17;

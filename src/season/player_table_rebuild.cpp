@@ -12,6 +12,7 @@
 #include "files/game_options.h"
 #include "files/new_league_names.h"
 #include "files/new_league_recruits.h"
+#include "platform/index.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
 
@@ -69,8 +70,6 @@ constexpr int kStayingProgress = 120;
 constexpr int kRecruitProgress = 240;
 constexpr int kNewPlayerProgress = 320;
 constexpr int kRosterProgress = 400;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int AddCapped(int value, int delta, int cap) { return std::min(value + delta, cap); }
 int SubFloored(int value, int delta) { return std::max(value - delta, 0); }

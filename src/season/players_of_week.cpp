@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "engine/position_names.h"
+#include "platform/index.h"
 
 namespace elm {
 
 namespace {
 
 using PW = PlayersOfWeekRow;
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr int kOffensiveIcon = 85;
 constexpr int kDefensiveIcon = 86;
 constexpr int kPlainIcon = 98;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/mail_types.h"
+#include "platform/index.h"
 #include "records/season_history.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -16,8 +17,6 @@ namespace {
 using PR = PlayerRecord;
 using PS = PlayerSeasonRecord;
 using SE = ScheduleEntry;
-
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kMaxPopularity = 100;
 constexpr int kVoteCandidates = 10;

@@ -2,12 +2,13 @@
 
 #include <tuple>
 
+#include "platform/index.h"
+
 namespace elm {
 
 namespace {
 
 using SH = SeasonHistoryRecord;
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr int kUserWon = 999;
 
 int Kept(const League& league) { return static_cast<int>(league.season_history.size()); }

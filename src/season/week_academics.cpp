@@ -6,6 +6,7 @@
 
 #include "engine/mail_types.h"
 #include "files/game_options.h"
+#include "platform/index.h"
 #include "season/week_simulator.h"
 
 namespace elm {
@@ -14,8 +15,6 @@ namespace {
 
 using PR = PlayerRecord;
 using SR = SchoolRecord;
-
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A school keeps the grades of each major course (14..61) in the department of that number
 // + 16 (30..77).

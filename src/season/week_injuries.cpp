@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/mail_types.h"
+#include "platform/index.h"
 #include "season/week_simulator.h"
 
 namespace elm {
@@ -11,8 +12,6 @@ namespace elm {
 namespace {
 
 using PR = PlayerRecord;
-
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Injury weeks above 997 carry the lasting-damage mark (kLastingInjuryMark), and 997 to 1000
 // mean the weeks have run out under the mark.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/index.h"
 #include "platform/test_fault.h"
 #include "records/week_records.h"
 #include "season/week_academics.h"
@@ -13,8 +14,6 @@ namespace elm {
 namespace {
 
 using PR = PlayerRecord;
-
-constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kMinInjuryWeeksBenched = 3;
 constexpr int kScoreSpread = 29;

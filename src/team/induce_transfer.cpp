@@ -1,5 +1,7 @@
 #include "team/induce_transfer.h"
 
+#include "platform/index.h"
+
 namespace elm {
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 using PR = PlayerRecord;
 
 constexpr const char* kDeclined = "Transfer Declined";
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The school's strength in the department of a major.
 int MajorStrength(const SchoolRecord& school, int major) { return school.course_value(major); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/index.h"
 #include "team/player_names.h"
 
 namespace elm {
@@ -9,8 +10,6 @@ namespace elm {
 namespace {
 
 using PR = PlayerRecord;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The tens groups a position's numbers are offered from, in order.
 const std::array<int, 10>& NumberGroups(int position) {

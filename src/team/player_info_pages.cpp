@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/rated_attribute.h"
+#include "platform/index.h"
 
 namespace elm {
 
@@ -16,7 +17,6 @@ using PR = PlayerRecord;
 using PS = PlayerSeasonRecord;
 
 std::string Str(int64_t v) { return std::to_string(v); }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // ---- fixed point ------------------------------------------------------------------------
 

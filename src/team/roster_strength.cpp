@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "platform/index.h"
 #include "shell/list_rules.h"
 #include "shell/report_cell.h"
 
@@ -12,8 +13,6 @@ namespace elm {
 namespace {
 
 using PR = PlayerRecord;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr std::array<int, 17> kStarters = {0, 1, 1, 1, 1, 2, 1, 2, 2, 1, 1, 2, 2, 2, 2, 2, 2};
 constexpr std::array<const char*, 17> kGroupNames = {"",

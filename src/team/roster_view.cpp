@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/index.h"
 #include "shell/list_rules.h"
 
 namespace elm {
@@ -14,7 +15,6 @@ namespace {
 using PR = PlayerRecord;
 
 std::string Str(int v) { return std::to_string(v); }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 int CompareCase(const std::string& a, const std::string& b) {
     const int c = a.compare(b);

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "platform/index.h"
 #include "team/player_names.h"
 #include "ui/dialog_colors.h"
 #include "ui/tarn_btn.h"
@@ -26,8 +27,6 @@ constexpr std::array<const char*, 5> kShareLabels = {">>> Practice Field (affect
 // "<share>_lock_check".
 constexpr std::array<const char*, 5> kShareNames = {"practice_field", "study_hall", "weight_training",
                                                     "football_study", "relaxation"};
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
     return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, QString::fromLatin1(name));

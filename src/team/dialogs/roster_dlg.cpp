@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/index.h"
 #include "team/induce_transfer.h"
 #include "ui/artwork.h"
 #include "ui/dialog_colors.h"
@@ -26,8 +27,6 @@ constexpr std::array<const char*, RosterView::kViews> kViewCaptions = {
 constexpr std::array<const char*, RosterView::kViews> kViewNames = {
     "view_standard",      "view_scout_overview",  "view_academic",
     "view_injury_report", "view_time_management", "view_attitude_advisory"};
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 CTarnBtn* MakeButton(QWidget* parent, const char* caption, const char* name, const CColorScheme* scheme) {
     return MakeSchemeButton(parent, QString::fromLatin1(caption), scheme, QString::fromLatin1(name));
