@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
@@ -45,10 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             const auto path = fuzz::WriteScratch(kSavedGameListFileName, data + 1, size - 1);
             const auto before = ReadSavedGameList(path);
             static fuzz::QuietEngine quiet;
-            const auto removed = DeleteSavedGameEntry(path, pick / 4, quiet.output);
+            const std::size_t index = static_cast<std::size_t>(pick / 4);
+            const std::string key = index < before.entries.size() ? before.entries[index].key : "00000042";
+            const auto removed = DeleteSavedGameEntry(path, key, quiet.output);
             const auto after = ReadSavedGameList(path);
+            // A delete takes every entry of its key and keeps the others in their order.
+            std::vector<SavedGameEntry> kept;
+            for (const SavedGameEntry& entry : before.entries)
+                if (entry.key != key) kept.push_back(entry);
             if (removed.ok && (before.status != ListStatus::Ok || after.status != ListStatus::Ok ||
-                               after.entries.size() + 1 != before.entries.size()))
+                               after.entries.size() != kept.size() || kept.size() == before.entries.size()))
                 std::abort();
             break;
         }

@@ -180,12 +180,12 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     League league;
     StartNewGame(choices, startup, folders, league, engine, game.progress());
     // The settings are written by the save below once the game and its list entry are on disk,
-    // so a save that fails leaves the counter in zebrun.fgr where it was.
-    const std::string key = startup.names.next_base.filename().string();
+    // so a save that fails leaves the counter in zebrun.fgr where it was. The key is the one the
+    // save took: another program may have taken the counter's since this one started.
     const std::string description = OpenGameDescription(league, startup.universe, game.clock());
     const bool saved = game.commands().SaveGameAs(league, description) == SaveResult::Saved;
     if (!saved) return 1;
-    std::printf("%s\n", key.c_str());
+    std::printf("%s\n", startup.names.current_base.filename().string().c_str());
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "files/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -51,8 +52,12 @@ AtomicFile::AtomicFile(fs::path target, const AtomicFile& partner) : target_(std
 void AtomicFile::Adopt(int fd, fs::path temp) {
     temp_ = std::move(temp);
     // Held until the file is renamed or removed: it tells RemoveStaleTemporaries the file is
-    // in use.
-    flock(fd, LOCK_EX | LOCK_NB);
+    // in use. A file whose lock cannot be taken is not written at all.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        Discard();
+        return;
+    }
     lock_fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     file_ = fdopen(fd, "wb");
     if (!file_) {
@@ -343,6 +348,16 @@ AtomicFile::Committed AtomicFile::CommitTogether(std::initializer_list<Pending> 
 
 namespace {
 
+// Removes `path` only while it is still the file open at `fd`: a file put at that name since it
+// was opened (a writer's new temporary file, a save's new record) stays.
+bool UnlinkIfSame(const fs::path& path, int fd) {
+    struct stat open_file {
+    }, named{};
+    if (fstat(fd, &open_file) != 0 || lstat(path.c_str(), &named) != 0) return false;
+    if (open_file.st_dev != named.st_dev || open_file.st_ino != named.st_ino) return false;
+    return unlink(path.c_str()) == 0;
+}
+
 // Something that is no file at the record's name (a folder, a link, a pipe): it names nothing,
 // and it goes so that the next save can put its record there. A folder goes only when it is
 // empty; one that holds anything is left, and the game loads all the same.
@@ -353,10 +368,9 @@ void DropForeignRecord(const fs::path& record_path, const struct stat& st) {
         unlink(record_path.c_str());
 }
 
-// A record that cannot be honoured renames nothing: it goes, and so do the temporary files of
-// its own key's save that it names and no writer holds. The previous save stays whole.
-void DropDamagedRecord(const fs::path& record_path, const std::string& key, const std::string& text) {
-    const fs::path folder = FolderOf(record_path);
+// The temporary files of `key`'s save that the record `text` names, each once.
+std::vector<std::string> NamedTemporaries(const std::string& key, const std::string& text) {
+    std::vector<std::string> names;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
@@ -366,15 +380,51 @@ void DropDamagedRecord(const fs::path& record_path, const std::string& key, cons
         if (!name.empty() && name.back() == '\r') name.pop_back();
         name = name.substr(0, name.find(' '));  // a line of the current form ends in the digest
         if (!IsOurTemporaryName(name) || name.compare(0, 1 + key.size() + 1, "." + key + ".") != 0) continue;
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
+// A record that cannot be honoured renames nothing: it goes, and so do the temporary files of
+// its own key's save that it names and no writer holds. The previous save stays whole. True when
+// it named any file of its key's save.
+bool DropDamagedRecord(const fs::path& record_path, const std::string& key, const std::string& text) {
+    const fs::path folder = FolderOf(record_path);
+    const std::vector<std::string> named = NamedTemporaries(key, text);
+    for (const std::string& name : named) {
         const fs::path temp = folder / name;
         const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
         struct stat st {};
         if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
-            unlink(temp.c_str());
+            UnlinkIfSame(temp, fd);
         close(fd);
     }
     unlink(record_path.c_str());
+    return !named.empty();
+}
+
+// Whether `text`, a record of `key`'s save that cannot be honoured, shows the pair in place to be
+// mixed: the game file in place is the one it names, and the record book in place is not.
+bool ShowsMixedPair(const fs::path& folder, const std::string& key, const std::string& text) {
+    std::optional<FileDigest> game, book;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        const std::string name = line.substr(0, space);
+        const auto digest = ParseDigest(line.substr(space));
+        if (!digest || !IsOurTemporaryName(name)) continue;
+        if (name.rfind("." + key + kCommittedExtensions[0] + ".", 0) == 0) game = digest;
+        if (name.rfind("." + key + kCommittedExtensions[1] + ".", 0) == 0) book = digest;
+    }
+    return game && book && DigestOfFile(folder / (key + kCommittedExtensions[0])) == game &&
+           DigestOfFile(folder / (key + kCommittedExtensions[1])) != book;
 }
 
 // A record that cannot be read may name the only copy of the last save: nothing is renamed or
@@ -442,13 +492,23 @@ CommitFinish RenameWaitingFiles(const fs::path& record_path, const CommitRecord&
 
 // Finishes the commit whose record `text` was read from `record_path`, or drops the record
 // when it cannot be honoured.
+// when it cannot be honoured. A start (`wait` false) leaves such a record that names files of its
+// key's save, and those files, to the load of that game, which says so.
 CommitFinish FinishFromText(const fs::path& record_path, const std::string& key, const std::string& text,
-                            std::vector<std::string>& kept) {
+                            bool wait, std::vector<std::string>& kept) {
     const auto record = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, key) : std::nullopt;
     if (record && EveryFileWhole(*record, FolderOf(record_path)))
         return RenameWaitingFiles(record_path, *record, kept);
-    DropDamagedRecord(record_path, key, text);
-    return {};
+    if (!wait) {
+        const std::vector<std::string> named = NamedTemporaries(key, text);
+        if (!named.empty()) {
+            kept.insert(kept.end(), named.begin(), named.end());
+            return {};
+        }
+    }
+    const bool mixed = ShowsMixedPair(FolderOf(record_path), key, text);
+    if (!DropDamagedRecord(record_path, key, text)) return {};
+    return {mixed ? CommitFinish::Kind::DroppedMixed : CommitFinish::Kind::Dropped, record_path};
 }
 
 // Finishes the commit whose record is `record_path` (see FinishInterruptedCommit). `wait`: wait
@@ -479,8 +539,8 @@ CommitFinish FinishCommitRecord(const fs::path& record_path, bool wait, std::vec
         finish = UnreadableRecord(record_path, *key, kept);
     } else if (st.st_nlink > 0) {
         const auto text = ReadRecordText(fd);
-        finish =
-            text ? FinishFromText(record_path, *key, *text, kept) : UnreadableRecord(record_path, *key, kept);
+        finish = text ? FinishFromText(record_path, *key, *text, wait, kept)
+                      : UnreadableRecord(record_path, *key, kept);
     }
     close(fd);
     return finish;
@@ -527,47 +587,61 @@ bool IsOurTemporaryName(const std::string& name) {
            AllOf(name, at + 5, 6, IsLetterOrDigit);
 }
 
-namespace {
-
-// Finishes the commits that were stopped in `folder`, leaving any another copy is making.
-// Returns the names (or the names' beginnings) of the temporary files that records left
-// unfinished or unread still need.
-std::vector<std::string> FinishInterruptedCommits(const fs::path& folder) {
-    std::error_code ec;
-    std::vector<fs::path> records;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (KeyOfCommitRecord(it->path().filename().string())) records.push_back(it->path());
-    std::vector<std::string> kept;
-    for (const fs::path& record : records) FinishCommitRecord(record, false, kept);
-    return kept;
+std::vector<std::string> FolderNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) names.emplace_back(name);
+    }
+    closedir(dir);
+    return names;
 }
 
-}  // namespace
-
 int RemoveStaleTemporaries(const fs::path& folder) {
-    const std::vector<std::string> kept = FinishInterruptedCommits(folder);
+    std::vector<std::string> names = FolderNames(folder);
+    return RemoveStaleTemporaries(folder, names);
+}
+
+int RemoveStaleTemporaries(const fs::path& folder, std::vector<std::string>& names) {
+    // Finishes the commits that were stopped, leaving any another copy is making; the names (or
+    // the names' beginnings) of the temporary files that records left unfinished or unread
+    // still need go to `kept`.
+    std::vector<std::string> kept;
+    std::vector<std::string> records;
+    for (const std::string& name : names)
+        if (KeyOfCommitRecord(name)) records.push_back(name);
+    for (const std::string& record : records) {
+        const std::size_t kept_before = kept.size();
+        const CommitFinish finish = FinishCommitRecord(folder / record, false, kept);
+        // A finished commit's files stand at their targets now.
+        if (finish.kind == CommitFinish::Kind::Done && kept.size() == kept_before)
+            for (const char* extension : kCommittedExtensions)
+                names.push_back(record.substr(1, 8) + extension);
+    }
     int removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path path = it->path();
-        const std::string name = path.filename().string();
+    for (std::string& name : names) {
         if (!IsOurTemporaryName(name)) continue;
         // A file of a save that could not be finished yet, or whose record could not be read:
         // the next start tries again.
         if (std::any_of(kept.begin(), kept.end(),
                         [&](const std::string& k) { return name.rfind(k, 0) == 0; }))
             continue;
-        std::error_code type_ec;
-        if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+        const fs::path path = folder / name;
+        // Only a regular file, never through a link, and a pipe never blocks the open.
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
+        struct stat st {};
         // A lock we cannot take belongs to a writer that is still running.
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            std::error_code remove_ec;
-            if (fs::remove(path, remove_ec)) ++removed;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            UnlinkIfSame(path, fd)) {
+            ++removed;
+            name.clear();
         }
         close(fd);
     }
+    std::erase(names, std::string());
     return removed;
 }
 

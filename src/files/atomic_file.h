@@ -100,16 +100,23 @@ std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target
 // name, or already at its target, in whatever order the commit stopped. Nothing goes by file
 // times. Any other record (an older one without sizes and hashes too) renames nothing and is
 // removed with the temporary files of its key that it names, which leaves the files in place
-// as they are. A folder at the record's name goes when it is empty and is passed over
+// as they are (Dropped, DroppedMixed: the load says so; a start's sweep leaves such a record and
+// its files to the load of its game). A folder at the record's name goes when it is empty and is passed over
 // otherwise; a link or a pipe there goes. Waits for a commit another copy of the game is making.
 struct CommitFinish {
     enum class Kind {
         Done,        // no commit is left unfinished (none was, or its record could not be honoured)
         Unfinished,  // a rename failed: the record and every file still waiting stay
         Unreadable,  // the record could not be read: nothing was renamed or removed
+        // A record that names files of its save could not be honoured and was removed with the
+        // temporary files it named: the pair in place stays, of the save before that one ...
+        Dropped,
+        // ... or, as the record shows it, mixed: the game file of that save beside an older
+        // record book.
+        DroppedMixed,
     };
     Kind kind = Kind::Done;
-    // Unfinished: the target that did not take its new file; Unreadable: the record.
+    // Unfinished: the target that did not take its new file; the others: the record.
     std::filesystem::path file;
 };
 CommitFinish FinishInterruptedCommit(const std::filesystem::path& first_target);
@@ -146,13 +153,20 @@ bool SyncWrittenFiles(const std::vector<std::filesystem::path>& files);
 // commit record being written ("..00000001.cmt.Ab3xYz").
 bool IsOurTemporaryName(const std::string& name);
 
+// The names of everything in `folder` (not "." and ".."), read once for the sweeps of a start;
+// empty when it cannot be read.
+std::vector<std::string> FolderNames(const std::filesystem::path& folder);
+
 // Removes the temporary files a program killed in the middle of a write left in `folder`, after
 // finishing every commit of files together that was stopped after its record was in place (a
 // commit another copy of the game is making is left to it). Only names IsOurTemporaryName
 // accepts are removed, never the files of a commit that could not be finished or whose record
-// could not be read, and only when no writer holds them: a writer keeps its temporary file
-// locked until it is renamed, so another running copy of the game never loses a save in
-// progress. Returns how many were removed.
+// could not be read, and only when no writer holds them and the name is still the file that was
+// locked. A start makes this sweep only while it holds the universe folder alone (UniverseLock),
+// so no running program's temporary file is ever in its way. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
+// The same over `names`, the folder's names as FolderNames read them: the files removed leave
+// the names and the targets of the commits finished join them.
+int RemoveStaleTemporaries(const std::filesystem::path& folder, std::vector<std::string>& names);
 
 }  // namespace elm

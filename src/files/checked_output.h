@@ -18,13 +18,17 @@ class CheckedOutput {
 public:
     explicit CheckedOutput(Prompt& prompt) : prompt_(&prompt) {}
 
-    // Each returns false when the write failed. The first failure through this object shows
-    // the "Disk Full" message and sets the sticky flag; later failures show nothing.
+    // Each returns false when the write failed. The first failure through this object since it
+    // was made or since BeginSave shows the "Disk Full" message and sets the sticky flag; later
+    // failures show nothing.
     bool PutCharChecked(int byte, std::FILE* file);
     bool PutBytesChecked(const void* data, std::size_t n, std::FILE* file);
     int PutStringChecked(const char* text, std::FILE* file);
     bool FlushChecked(std::FILE* file);
     bool disk_full() const { return disk_full_; }
+    // A new save (or any change of the saved games) reports its own full disk: one output kept
+    // for a whole session says every save that fails, each once.
+    void BeginSave() { disk_full_ = false; }
 
 private:
     void ReportWriteFailure();

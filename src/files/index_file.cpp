@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "files/atomic_file.h"
 #include "files/checked_output.h"
 #include "files/data_file.h"
 
@@ -349,29 +350,35 @@ bool RemoveUnlisted(const fs::path& universe, const TextFileKind& kind, const st
 }  // namespace
 
 std::optional<ListedGameFiles> ReadListedGameFiles(const fs::path& universe) {
-    ListedGameFiles listed;
     std::error_code ec;
-    for (fs::directory_iterator it(universe, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    if (!fs::is_directory(universe, ec)) return std::nullopt;
+    return ReadListedGameFiles(universe, FolderNames(universe));
+}
+
+std::optional<ListedGameFiles> ReadListedGameFiles(const fs::path& universe,
+                                                   const std::vector<std::string>& names) {
+    ListedGameFiles listed;
+    for (const std::string& name : names) {
         for (const TextFileKind& kind : kTextFileKinds) {
             if (!NamedByNumber(name, kind.index_extension)) continue;
-            const IndexFileRead read = ReadIndexFile(it->path(), kind.tag);
+            const IndexFileRead read = ReadIndexFile(universe / name, kind.tag);
             if (read.kind == IndexFileRead::Kind::Missing) continue;  // removed since it was seen
             if (read.kind != IndexFileRead::Kind::Read || read.lost_entries()) return std::nullopt;
             for (const IndexEntry& entry : read.entries) (listed.*kind.listed).insert(entry.number);
         }
     }
-    if (ec) return std::nullopt;
     return listed;
 }
 
 int RemoveUnlistedGameFiles(const fs::path& universe) {
-    const auto listed = ReadListedGameFiles(universe);
-    if (!listed) return 0;
-    std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(universe, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
+    if (!fs::is_directory(universe, ec)) return 0;
+    return RemoveUnlistedGameFiles(universe, FolderNames(universe));
+}
+
+int RemoveUnlistedGameFiles(const fs::path& universe, const std::vector<std::string>& names) {
+    const auto listed = ReadListedGameFiles(universe, names);
+    if (!listed) return 0;
     int removed = 0;
     for (const std::string& name : names)
         for (const TextFileKind& kind : kTextFileKinds)

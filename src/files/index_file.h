@@ -89,12 +89,17 @@ struct ListedGameFiles {
     std::set<std::string> box_scores;
 };
 std::optional<ListedGameFiles> ReadListedGameFiles(const std::filesystem::path& universe);
+// The same over `names`, the folder's names as FolderNames read them.
+std::optional<ListedGameFiles> ReadListedGameFiles(const std::filesystem::path& universe,
+                                                   const std::vector<std::string>& names);
 
 // Removes the game logs and box scores of `universe` that no index file there lists (games played
 // by a run that was killed before its save, or cut from an index by a load). Only regular files
 // named by eight digits and ".flg" or ".fbx" are ours to remove, and none goes while what an index
 // file lists is unknown (ReadListedGameFiles). Returns how many were removed.
 int RemoveUnlistedGameFiles(const std::filesystem::path& universe);
+// The same over `names`, the folder's names as FolderNames read them (a start reads them once).
+int RemoveUnlistedGameFiles(const std::filesystem::path& universe, const std::vector<std::string>& names);
 // The same for the text files of `entries` only, which an index file with `tag` (a game-log or a
 // box-score index) no longer holds.
 int RemoveUnlistedGameFiles(const std::filesystem::path& universe, const char* tag,

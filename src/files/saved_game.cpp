@@ -353,6 +353,13 @@ std::string LastSaveRecordUnreadable(const fs::path& record) {
            ", the record of the last save. The game is loaded as it was before that save.";
 }
 
+std::string LastSaveRecordDropped(const fs::path& record, bool mixed) {
+    return "The record of the last save, " + record.string() + ", did not match its files and was removed. " +
+           (mixed
+                ? "The game file in place is from that save, but the record book is from the save before it."
+                : "The game is loaded as it was before that save.");
+}
+
 namespace {
 
 std::atomic<int> g_saves_in_progress{0};
@@ -386,6 +393,7 @@ bool TablesFitSavedGame(const League& league) {
 SaveOutcome SaveGameFile(const League& league, const fs::path& base, CheckedOutput& output, Prompt& prompt,
                          Progress& progress) {
     const SaveInProgressMark saving;
+    output.BeginSave();
     SaveOutcome outcome;
     const auto cannot_save = [&prompt] {
         prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
@@ -396,8 +404,6 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CheckedOutp
         cannot_save();
         return outcome;
     }
-    // Each save that was killed half-way left a whole game's worth of temporary file behind.
-    RemoveStaleTemporaries(base.parent_path());
     AtomicFile game(SavedGamePath(base, ".fga"));
     if (!game.is_open()) {
         cannot_save();
@@ -497,6 +503,9 @@ LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const Fi
     }
     if (finish.kind == CommitFinish::Kind::Unreadable)
         result.notices.push_back(LastSaveRecordUnreadable(finish.file));
+    if (finish.kind == CommitFinish::Kind::Dropped || finish.kind == CommitFinish::Kind::DroppedMixed)
+        result.notices.push_back(
+            LastSaveRecordDropped(finish.file, finish.kind == CommitFinish::Kind::DroppedMixed));
     FileReadStatus status = FileReadStatus::Ok;
     auto reader = DataFileReader::Open(SavedGamePath(base, ".fga"), &status);
     if (!reader) {

@@ -62,6 +62,10 @@ std::string LastSaveNotFinished(const std::filesystem::path& file);
 // The record of the last save, `record`, could not be read: the load goes on with the files in
 // place (caption kIndexDamagedCaption), and nothing the record may name is removed.
 std::string LastSaveRecordUnreadable(const std::filesystem::path& record);
+// The record of the last save, `record`, named files it did not match, and the load removed it:
+// the pair in place is of the save before (or, `mixed`, the game file of that save beside the
+// record book of the one before). Said by the load (caption kIndexDamagedCaption).
+std::string LastSaveRecordDropped(const std::filesystem::path& record, bool mixed);
 
 // Capacities of the tables the game keeps at fixed size. The player table starts a new league
 // at kPlayerTableSize and may grow at each year end; every table's count is saved as one
@@ -114,7 +118,7 @@ bool TablesFitSavedGame(const League& league);
 // and only when all of both was written: a failed save leaves both old files as they were, and
 // a save killed between its renames is finished by the next start or load (AtomicFile). A
 // file that cannot be created shows "Unable to save game data file. Please restart system.";
-// a failed write shows "Disk Full" once per output. When the game file fails the record book
+// a failed write shows "Disk Full" once per save. When the game file fails the record book
 // is not attempted.
 SaveOutcome SaveGameFile(const League& league, const std::filesystem::path& base, CheckedOutput& output,
                          Prompt& prompt, Progress& progress);

@@ -1,6 +1,9 @@
 #include "files/saved_game_commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "files/atomic_file.h"
@@ -10,6 +13,7 @@
 #include "files/saved_game.h"
 #include "platform/fatal_error.h"
 #include "platform/prompt.h"
+#include "platform/test_fault.h"
 
 namespace elm {
 namespace fs = std::filesystem;
@@ -78,9 +82,9 @@ ListChange SavedGameCommands::FollowSchoolInList(const League& league, std::stri
                                      schools.names[static_cast<std::size_t>(user)], output_);
 }
 
-bool SavedGameCommands::CopyIndexFile(const char* extension) {
+bool SavedGameCommands::CopyIndexFile(const char* extension, const fs::path& next_base) {
     const fs::path from = SavedGamePath(names_.current_base, extension);
-    const fs::path to = SavedGamePath(names_.next_base, extension);
+    const fs::path to = SavedGamePath(next_base, extension);
     if (from == to) return false;
     auto reader = DataFileReader::Open(from);
     if (!reader) return false;  // nothing to carry over; a failed copy is not an error
@@ -109,37 +113,52 @@ ListChange SavedGameCommands::CanAddToList() const {
 
 SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
     const SaveInProgressMark saving;
-    const std::string key = KeyOf(names_.next_base);
     // The list is the index of the games that exist, so its entry is written last, once the
     // game's files are complete: a save killed or stopped by a full disk half-way leaves no
     // entry that names missing files. A list that cannot take the entry is found first, so
-    // that nothing at all changes then.
-    const auto can_add = CanAddToList();
+    // that nothing at all changes then (and again under the lock).
+    auto can_add = CanAddToList();
+    // The list is held from the choice of the key to the entry, so that two programs saving new
+    // games at once never take one key: the second finds the first's files and entry.
+    std::optional<SavedGameListLock> list_lock;
+    if (can_add.ok) {
+        list_lock.emplace(folders_.universe);
+        can_add = list_lock->held() ? CanAddToList()
+                                    : ListChange{false, kCannotCreateGameFile, kSaveGameErrorCaption};
+    }
     if (!can_add.ok) {
         prompt_.Message(can_add.message, can_add.caption);
         return SaveResult::Failed;
     }
+    const auto before = ReadSavedGameList(list_path());
+    // A key another program has taken since this one chose it (its entry, or a game file of its
+    // own) gives way to the next free one: a new game never writes over files it did not make.
+    // The open game's own index files under it are carried over as they are.
+    fs::path next_base = names_.next_base;
+    {
+        const std::string chosen = KeyOf(next_base);
+        if (!IsGameKey(chosen) || FindSavedGame(before.entries, chosen) ||
+            FileNumberInUse(folders_.universe, GameKeyNumber(chosen), {".fga", ".frc"}))
+            next_base = BaseOf(FormatGameKey(FreeGameNumber(IsGameKey(chosen) ? GameKeyNumber(chosen) : 1)));
+    }
+    const std::string key = KeyOf(next_base);
     auto lock = TakeLock(key, kSaveGameErrorCaption);
     if (!lock) return SaveResult::Failed;
-    const auto before = ReadSavedGameList(list_path());
-    const bool key_was_listed = FindSavedGame(before.entries, key).has_value();
     // Takes the files of the new key away again when the save does not complete: unlisted,
-    // they would only take up space (never those of a game the list already names).
+    // they would only take up space.
     bool copied_logs = false, copied_boxes = false;
     const auto give_up = [&] {
-        if (!key_was_listed) {
-            RemoveIfThere(SavedGamePath(names_.next_base, ".fga"));
-            RemoveIfThere(SavedGamePath(names_.next_base, ".frc"));
-            if (copied_logs) RemoveIfThere(SavedGamePath(names_.next_base, ".flo"));
-            if (copied_boxes) RemoveIfThere(SavedGamePath(names_.next_base, ".fbo"));
-        }
+        RemoveIfThere(SavedGamePath(next_base, ".fga"));
+        RemoveIfThere(SavedGamePath(next_base, ".frc"));
+        if (copied_logs) RemoveIfThere(SavedGamePath(next_base, ".flo"));
+        if (copied_boxes) RemoveIfThere(SavedGamePath(next_base, ".fbo"));
         return SaveResult::Failed;
     };
 
     // The logs and box scores played so far stay listed under the new key.
-    copied_logs = CopyIndexFile(".flo");
-    copied_boxes = CopyIndexFile(".fbo");
-    const auto outcome = SaveGameFile(league, names_.next_base, output_, prompt_, progress_);
+    copied_logs = CopyIndexFile(".flo", next_base);
+    copied_boxes = CopyIndexFile(".fbo", next_base);
+    const auto outcome = SaveGameFile(league, next_base, output_, prompt_, progress_);
     if (!outcome.game_written || !outcome.record_book_written) return give_up();
     const auto added = AddSavedGameEntry(list_path(), key, description, output_);
     if (!added.ok) {
@@ -148,11 +167,14 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     }
 
     Adopt(*lock);
-    names_.current_base = names_.next_base;
+    names_.current_base = next_base;
     // The game id is the key the game is stored under, so the head-coach records of one
     // career always name the saved game they came from.
     names_.game_number = GameKeyNumber(key);
     settings_.saved_game_counter += 1;
+    // A key taken past the counter moves the counter past it.
+    if (next_base != names_.next_base)
+        settings_.saved_game_counter = std::max(settings_.saved_game_counter, GameKeyNumber(key) + 1);
     if (settings_.saved_game_counter > kMaxSavedGameCounter) settings_.saved_game_counter = 1;
     settings_.saved_game_counter = FreeGameNumber(settings_.saved_game_counter);
     names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
@@ -210,50 +232,97 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
     return LoadResult::Loaded;
 }
 
-void SavedGameCommands::DeleteGameLogs(const fs::path& index, const char* tag, const char* log_extension) {
+namespace {
+
+// Removes `path`; true when it is gone (or was never there).
+bool RemoveGameFile(const fs::path& path) {
+    if (TestFaultFires("delete-file")) return false;  // as a refused unlink leaves it
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+}  // namespace
+
+std::string GameFileNotDeleted(const fs::path& file, bool game_kept) {
+    return "Unable to delete " + file.string() +
+           (game_kept ? ". The saved game is kept." : ". The saved game is deleted; the file is left.");
+}
+
+bool SavedGameCommands::DeleteGameLogs(const fs::path& index, const char* tag, const char* log_extension,
+                                       fs::path& failed) {
+    bool ok = true;
     if (auto entries = ReadIndexEntries(index, tag)) {
-        for (const auto& entry : *entries)
-            if (IsGameKey(entry.number)) RemoveIfThere(folders_.universe / (entry.number + log_extension));
+        for (const auto& entry : *entries) {
+            if (!IsGameKey(entry.number)) continue;
+            const fs::path log = folders_.universe / (entry.number + log_extension);
+            if (!RemoveGameFile(log) && ok) ok = false, failed = log;
+        }
     }
-    RemoveIfThere(index);
+    if (!RemoveGameFile(index) && ok) ok = false, failed = index;
+    return ok;
 }
 
 DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs) {
     const SaveInProgressMark saving;  // the list and a saved game's files change
+    output_.BeginSave();
     DeleteResult result;
+    // The list is held from its read to the last file: no other program lists the game again or
+    // takes its key meanwhile.
+    const SavedGameListLock list_lock(folders_.universe);
     const auto list = ReadSavedGameList(list_path());
-    const auto index = list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
+    const auto index =
+        list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
     if (!index) {
         prompt_.Message(kCannotAlterList, kDeleteGameErrorCaption);
         return result;
     }
+    const SavedGameEntry entry = list.entries[static_cast<std::size_t>(*index)];
     // Held for the deletion, and let go with the game (the open game's own too).
     auto lock = TakeLock(key, kDeleteGameErrorCaption);
     if (!lock) return result;
-    const auto removed = DeleteSavedGameEntry(list_path(), *index, output_);
+    // The entry goes first and the game file next: a program stopped between the two leaves a
+    // whole game that the next start lists again, and one stopped later no game at all (a record
+    // book without its game is never listed). A game file that cannot be removed puts the entry
+    // back, and the game stays as it was.
+    const auto removed = DeleteSavedGameEntry(list_path(), key, output_);
     if (!removed.ok) {
         if (!removed.message.empty()) prompt_.Message(removed.message, removed.caption);
         return result;
     }
-    result.ok = true;
-    result.list_now_empty = removed.list_now_empty;
-    result.deleted_open_game = state_.named && KeyOf(names_.current_base) == key;
-
+    CheckTestFault("delete-game");
+    const bool listed_open_game = state_.named && KeyOf(names_.current_base) == key;
     // Only a well-formed key names files of ours: anything else in the list is left on disk.
+    fs::path failed;
     if (IsGameKey(key)) {
         const fs::path base = BaseOf(key);
-        RemoveIfThere(SavedGamePath(base, ".fga"));
-        RemoveIfThere(SavedGamePath(base, ".frc"));
+        if (!RemoveGameFile(SavedGamePath(base, ".fga"))) {
+            PutBackSavedGameEntry(list_path(), *index, entry, output_);
+            prompt_.Message(GameFileNotDeleted(SavedGamePath(base, ".fga"), true), kDeleteGameErrorCaption);
+            return result;
+        }
+        CheckTestFault("delete-game");
+        std::vector<fs::path> files = {SavedGamePath(base, ".frc")};
         for (int i = 0; i <= 999; ++i) {
             char extension[8];
             std::snprintf(extension, sizeof extension, ".%03d", i);
-            RemoveIfThere(SavedGamePath(base, extension));
+            files.push_back(SavedGamePath(base, extension));
         }
+        for (const fs::path& file : files)
+            if (!RemoveGameFile(file) && failed.empty()) failed = file;
         if (with_logs) {
-            DeleteGameLogs(SavedGamePath(base, ".flo"), kGameLogIndexTag, ".flg");
-            DeleteGameLogs(SavedGamePath(base, ".fbo"), kBoxScoreIndexTag, ".fbx");
+            fs::path log_failed;
+            if (!DeleteGameLogs(SavedGamePath(base, ".flo"), kGameLogIndexTag, ".flg", log_failed) &&
+                failed.empty())
+                failed = log_failed;
+            if (!DeleteGameLogs(SavedGamePath(base, ".fbo"), kBoxScoreIndexTag, ".fbx", log_failed) &&
+                failed.empty())
+                failed = log_failed;
         }
     }
+    result.ok = failed.empty();
+    result.game_deleted = true;
+    result.list_now_empty = removed.list_now_empty;
+    result.deleted_open_game = listed_open_game;
+    if (!failed.empty()) prompt_.Message(GameFileNotDeleted(failed, false), kDeleteGameErrorCaption);
 
     if (result.list_now_empty) state_.saved_games_exist = false;
     if (result.deleted_open_game) {

@@ -50,8 +50,13 @@ struct GameFileNames {
 enum class SaveResult { Saved, NeedsName, Failed, NoGame };
 enum class LoadResult { Loaded, Cancelled, Failed };
 
+// A delete that could not remove `file`: the saved game is kept (its game file stayed, and its
+// list entry is put back) or is deleted with that file left.
+std::string GameFileNotDeleted(const std::filesystem::path& file, bool game_kept);
+
 struct DeleteResult {
-    bool ok = false;
+    bool ok = false;            // the game and all its files are gone
+    bool game_deleted = false;  // its entry and its game file are gone, even when a later file stays
     bool deleted_open_game = false;
     bool list_now_empty = false;
 };
@@ -79,9 +84,10 @@ public:
     ListChange FollowSchoolInList(const League& league, std::string_view key, const TeamNames& teams,
                                   const CityNames& cities);
 
-    // Game / Save As, after the player confirmed a description: carries the index files over
-    // to the next key, writes the game under it, records the list entry last, then moves the
-    // counter on and writes the settings. Failed (the player has been told) when the list
+    // Game / Save As, after the player confirmed a description: holding the saved-game list,
+    // takes the next key (or the first free one after it when another program has taken it since),
+    // carries the index files over to it, writes the game under it, records the list entry last,
+    // then moves the counter on and writes the settings. Failed (the player has been told) when the list
     // cannot take the entry or the game's files could not be written; the new key's files are
     // removed again then, and the game, the counter and the settings stay as they were. A key
     // another program holds is refused before anything is written.
@@ -98,7 +104,9 @@ public:
 
     // Game / Delete Game with the chosen key, after the player confirmed. Removes the list
     // entry and the game's files; with `with_logs` also its game logs and box scores. A game
-    // another program holds is refused and left whole.
+    // another program holds is refused and left whole. A file that cannot be removed is named
+    // to the player (GameFileNotDeleted): when it is the game file the entry is put back and the
+    // game stays; later ones leave the game deleted, the file in place and `ok` false.
     DeleteResult DeleteGame(std::string_view key, bool with_logs);
 
     // Writes the settings file (fatal when it cannot be created). When the system does not
@@ -120,13 +128,17 @@ private:
     std::optional<GameLock> TakeLock(std::string_view key, const char* caption);
     // The open game's lock from now on, when `lock` holds one.
     void Adopt(GameLock& lock);
-    bool CopyIndexFile(const char* extension);  // true when a copy was written
+    // Copies the open game's index file to `next_base`'s; true when a copy was written.
+    bool CopyIndexFile(const char* extension, const std::filesystem::path& next_base);
     // `counter`, or the first number after it (within the eight digits) that names no saved
     // game: neither the list nor the universe folder's files, which the next Save As would
     // write over.
     int32_t FreeGameNumber(int32_t counter) const;
     ListChange CanAddToList() const;
-    void DeleteGameLogs(const std::filesystem::path& index, const char* tag, const char* log_extension);
+    // Removes the game logs (or box scores) `index` lists and the index; false, with the first
+    // file that could not be removed in `failed`, when one stays.
+    bool DeleteGameLogs(const std::filesystem::path& index, const char* tag, const char* log_extension,
+                        std::filesystem::path& failed);
 
     RunFolders folders_;
     Settings& settings_;

@@ -1,6 +1,12 @@
 #include "files/saved_game_list.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -9,6 +15,7 @@
 #include "files/data_file.h"
 #include "files/settings_file.h"
 #include "platform/clock.h"
+#include "platform/test_fault.h"
 #include "platform/text_cut.h"
 
 namespace elm {
@@ -43,6 +50,11 @@ ImageWrite WriteImage(const std::filesystem::path& path, const Bytes& bytes, Che
 
 // The file's bytes when it is present and can be read; `status` says which it was.
 std::optional<Bytes> ReadImage(const std::filesystem::path& path, FileReadStatus* status = nullptr) {
+    // A test fails one read as a refused open would.
+    if (TestFaultFires("saved-game-list")) {
+        if (status) *status = FileReadStatus::Unreadable;
+        return std::nullopt;
+    }
     FileContents contents = ReadWholeFile(path);
     if (status) *status = contents.status;
     if (!contents.ok()) return std::nullopt;
@@ -75,7 +87,70 @@ std::optional<Bytes> WholeList(Bytes bytes, bool* cut_short = nullptr) {
     return bytes;
 }
 
+// The list locks this program holds: their files, each with its descriptor and how many holders
+// share it.
+struct HeldListLock {
+    std::string path;
+    int fd = -1;
+    int holders = 0;
+};
+std::vector<HeldListLock>& HeldListLocks() {
+    static std::vector<HeldListLock> held;
+    return held;
+}
+
 }  // namespace
+
+SavedGameListLock::SavedGameListLock(const std::filesystem::path& universe)
+    : path_((universe / kSavedGameListLockFileName).string()) {
+    auto& locks = HeldListLocks();
+    for (HeldListLock& lock : locks)
+        if (lock.path == path_) {
+            ++lock.holders;
+            held_ = true;
+            return;
+        }
+    // The file goes when its holder lets go, so a lock taken on a file removed meanwhile is taken
+    // again on the one now at its name.
+    int fd = -1;
+    for (;;) {
+        // Never through a link, and a pipe at its name never blocks the open.
+        fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0 && errno == EACCES)
+            fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) return;
+        struct stat st {};
+        struct stat named {};
+        int taken = -1;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            while ((taken = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+        if (taken != 0) {
+            close(fd);
+            return;
+        }
+        if (lstat(path_.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+            break;
+        close(fd);
+    }
+    locks.push_back({path_, fd, 1});
+    held_ = true;
+}
+
+SavedGameListLock::~SavedGameListLock() {
+    if (!held_) return;
+    auto& locks = HeldListLocks();
+    for (auto it = locks.begin(); it != locks.end(); ++it)
+        if (it->path == path_) {
+            if (--it->holders == 0) {
+                // Removed while still held: a program waiting for it takes the next one made.
+                unlink(it->path.c_str());
+                close(it->fd);
+                locks.erase(it);
+            }
+            return;
+        }
+}
 
 bool IsGameKey(std::string_view key) {
     return key.size() == kKeyLength &&
@@ -153,13 +228,28 @@ bool AppendEntry(Bytes& bytes, std::string_view key, std::string_view descriptio
     return true;
 }
 
+// The key of entry `i` of a whole list image, as stored.
+std::string_view EntryKey(const Bytes& bytes, int i) {
+    return {reinterpret_cast<const char*>(bytes.data() + EntryOffset(i)), kKeyLength};
+}
+
+// Whether the whole list image names `key`.
+bool ListNames(const Bytes& bytes, std::string_view key) {
+    const int n = ReadCount(bytes);
+    for (int i = 0; i < n; ++i)
+        if (EntryKey(bytes, i) == key) return true;
+    return false;
+}
+
 }  // namespace
 
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                              std::string_view description, CheckedOutput& output) {
     const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
+    const SavedGameListLock lock(path.parent_path());
+    if (!lock.held()) return cannot_create;
     auto bytes = ListToExtend(path);
-    if (!bytes || !AppendEntry(*bytes, key, description)) return cannot_create;
+    if (!bytes || ListNames(*bytes, key) || !AppendEntry(*bytes, key, description)) return cannot_create;
     switch (WriteImage(path, *bytes, output)) {
         case ImageWrite::Written:
             return {true, {}, {}};
@@ -173,33 +263,39 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
 }
 
 bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<SavedGameEntry>& entries) {
+    const SavedGameListLock lock(path.parent_path());
+    if (!lock.held()) return false;
     auto bytes = ListToExtend(path);
     if (!bytes) return false;
     for (const SavedGameEntry& entry : entries)
-        if (!AppendEntry(*bytes, entry.key, entry.description)) return false;
+        if (!ListNames(*bytes, entry.key) && !AppendEntry(*bytes, entry.key, entry.description)) return false;
     AtomicFile file(path);
     if (!file.is_open()) return false;
     return file.Commit(std::fwrite(bytes->data(), 1, bytes->size(), file.file()) == bytes->size());
 }
 
-ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CheckedOutput& output) {
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_view key,
+                                CheckedOutput& output) {
     ListDelete result;
     result.message = kCannotAlterList;
     result.caption = kDeleteGameErrorCaption;
+    const SavedGameListLock lock(path.parent_path());
+    if (!lock.held()) return result;
     const auto image = ReadImage(path);
     auto bytes = image ? WholeList(*image) : std::nullopt;
-    if (!bytes) return result;
+    if (!bytes || !ListNames(*bytes, key)) return result;
     const int n = ReadCount(*bytes);
-    if (index < 0 || index >= n) return result;
-    WriteCount(*bytes, n - 1);
     int write = 0;
     for (int i = 0; i < n; ++i) {
-        if (i == index) continue;
-        std::copy_n(bytes->begin() + static_cast<long>(EntryOffset(i)), kListEntryBytes,
-                    bytes->begin() + static_cast<long>(EntryOffset(write)));
+        if (EntryKey(*bytes, i) == key) continue;
+        if (write != i)
+            std::copy_n(bytes->begin() + static_cast<long>(EntryOffset(i)), kListEntryBytes,
+                        bytes->begin() + static_cast<long>(EntryOffset(write)));
         ++write;
     }
-    std::fill_n(bytes->begin() + static_cast<long>(EntryOffset(write)), kListEntryBytes, 0);
+    WriteCount(*bytes, write);
+    std::fill(bytes->begin() + static_cast<long>(EntryOffset(write)),
+              bytes->begin() + static_cast<long>(EntryOffset(n)), 0);
     const ImageWrite written = WriteImage(path, *bytes, output);
     if (written != ImageWrite::Written) {
         if (written == ImageWrite::DiskFull) result.message.clear(), result.caption.clear();
@@ -208,14 +304,42 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, Ch
     result.ok = true;
     result.message.clear();
     result.caption.clear();
-    result.list_now_empty = n == 1;
+    result.list_now_empty = write == 0;
     return result;
+}
+
+ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, const SavedGameEntry& entry,
+                                 CheckedOutput& output) {
+    const ListChange cannot_alter{false, kCannotAlterList, kDeleteGameErrorCaption};
+    const SavedGameListLock lock(path.parent_path());
+    if (!lock.held()) return cannot_alter;
+    auto bytes = ListToExtend(path);
+    if (!bytes) return cannot_alter;
+    if (ListNames(*bytes, entry.key)) return {true, {}, {}};
+    if (!AppendEntry(*bytes, entry.key, entry.description)) return cannot_alter;
+    // Moved up from the end to its place.
+    const int last = ReadCount(*bytes) - 1;
+    const int at = std::clamp(index, 0, last);
+    std::rotate(bytes->begin() + static_cast<long>(EntryOffset(at)),
+                bytes->begin() + static_cast<long>(EntryOffset(last)),
+                bytes->begin() + static_cast<long>(EntryOffset(last + 1)));
+    switch (WriteImage(path, *bytes, output)) {
+        case ImageWrite::Written:
+            return {true, {}, {}};
+        case ImageWrite::DiskFull:
+            return {false, {}, {}};  // the output has already said so
+        case ImageWrite::NotCreated:
+        case ImageWrite::NotReplaced:
+            break;
+    }
+    return cannot_alter;
 }
 
 ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
                                      const std::vector<std::string>& school_names, const std::string& school,
                                      CheckedOutput& output) {
     const ListChange cannot_alter{false, kCannotAlterList, kSaveGameErrorCaption};
+    const SavedGameListLock lock(path.parent_path());
     const SavedGameListRead list = ReadSavedGameList(path);
     const ListChange ok{true, {}, {}};
     // A game the list does not hold has no description to follow.
@@ -230,6 +354,7 @@ ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::str
         if (!name.empty() && name.size() > old_length && description.starts_with(name + " on "))
             old_length = name.size();
     if (old_length == 0 || description.compare(0, old_length, school) == 0) return ok;
+    if (!lock.held()) return cannot_alter;
     const auto image = ReadImage(path);
     auto bytes = image ? WholeList(*image) : std::nullopt;
     if (!bytes) return cannot_alter;

@@ -68,6 +68,29 @@ SavedGameListRead ReadSavedGameList(const std::filesystem::path& path);
 // day of today's date, ", " and the year ("Tarnwick on Tue Sep 14, 2004").
 std::string DefaultSaveDescription(std::string_view school_name, const Clock& clock);
 
+// Every program that changes the list holds it from its read to its write, with whatever must
+// happen with it (a new game's number, files and entry; a deleted game's entry and files), so that
+// no change is lost or doubled by another program's. The lock is the system's advisory lock on a
+// hidden file beside the list, ".zebrun.lck", which the holder removes as it lets go (one killed
+// leaves it, empty and harmless, for the next to take). Taken again by a program
+// that holds it, it is held already. A folder where no lock file can be made (read-only, or
+// something that is no file at its name) gives a lock that holds nothing: the list cannot be
+// changed there.
+inline constexpr const char* kSavedGameListLockFileName = ".zebrun.lck";
+class SavedGameListLock {
+public:
+    // Waits for another program that holds the list.
+    explicit SavedGameListLock(const std::filesystem::path& universe);
+    ~SavedGameListLock();
+    SavedGameListLock(const SavedGameListLock&) = delete;
+    SavedGameListLock& operator=(const SavedGameListLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    std::string path_;
+    bool held_ = false;
+};
+
 struct ListChange {
     bool ok = false;
     std::string message;  // the game's message when !ok
@@ -75,22 +98,32 @@ struct ListChange {
 };
 
 // Appends an entry (the description is cut to 48 bytes on a character boundary and padded with
-// zeros), creating the list when there is none. Keys are not checked for duplicates. A list that
-// cannot be read, is not ours, is full or cannot be replaced gives "Unable to create game file".
+// zeros), creating the list when there is none, under the list's lock. A list that cannot be
+// read, is not ours, already names `key`, is full or cannot be replaced (or locked) gives "Unable
+// to create game file".
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                              std::string_view description, CheckedOutput& output);
 
 // Appends `entries` as AddSavedGameEntry does each, for a program that has no game open to report
-// through: false, and the list as it was, when it could not take them all.
+// through, leaving out the keys the list already names: false, and the list as it was, when it
+// could not take them all (or could not be read).
 bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<SavedGameEntry>& entries);
 
 struct ListDelete : ListChange {
     bool list_now_empty = false;
 };
 
-// Removes entry `index`: the later entries move down, the freed record after the last one is
-// zeroed, and the file keeps its length.
-ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, int index, CheckedOutput& output);
+// Removes the entry of `key` (every one, in a list an earlier version left naming it twice), under
+// the list's lock: the later entries move down, the freed records after the last one are zeroed,
+// and the file keeps its length. A list that does not name `key` is left as it is and gives
+// kCannotAlterList.
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_view key,
+                                CheckedOutput& output);
+
+// Puts `entry` back at position `index` (or last, when the list is shorter now), under the list's
+// lock: a deletion taken back. Nothing is written when the list names its key already.
+ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, const SavedGameEntry& entry,
+                                 CheckedOutput& output);
 
 // The entry of `key`, when its description was made from a school's name ("Tarnwick on Tue Sep
 // 14, 2004": one of `school_names`, then " on "), is given the name `school` in its place: the

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 #include <string>
@@ -80,16 +81,18 @@ void ReadUniverse(const RunFolders& folders, StartupResult& r) {
     r.fixed.injuries = ReadInjuries(folders.install / kInjuriesFile);
 }
 
-// The keys of the saved games in `universe` that `listed` does not name: a game file and a record
-// book under an eight-digit key, and no commit of them left unfinished.
+// The keys of the saved games among `names` (the universe folder's) that `listed` does not name:
+// a game file and a record book under an eight-digit key, and no commit of them left unfinished.
 std::vector<std::string> UnlistedSavedGames(const std::filesystem::path& universe,
+                                            const std::vector<std::string>& names,
                                             const std::vector<SavedGameEntry>& listed) {
     std::vector<std::string> keys;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(universe, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : names) {
+        if (name.size() != kKeyLength + 4 || name.compare(kKeyLength, 4, ".fga") != 0) continue;
         const std::string key = name.substr(0, kKeyLength);
-        if (name != key + ".fga" || !IsGameKey(key) || FindSavedGame(listed, key)) continue;
+        if (!IsGameKey(key) || FindSavedGame(listed, key) ||
+            std::find(keys.begin(), keys.end(), key) != keys.end())
+            continue;
         const std::filesystem::path base = universe / key;
         std::error_code exists;
         if (std::filesystem::is_regular_file(SavedGamePath(base, ".frc"), exists) &&
@@ -103,10 +106,21 @@ std::vector<std::string> UnlistedSavedGames(const std::filesystem::path& univers
 // A saved game that loads whole but that the list does not name (a new game or a Save As killed
 // between its save and its list entry, or a list whose count was lowered) is listed again, as Save
 // As would describe it on the day it was saved: nothing else would ever offer it to the player.
-void RelistUnlistedSavedGames(const RunFolders& folders, StartupResult& r) {
-    const auto list = ReadSavedGameList(folders.universe / kSavedGameListFileName);
+// The list is held from its read to its write; one that cannot be read then is left as it is,
+// and the player is told.
+void RelistUnlistedSavedGames(const RunFolders& folders, const std::vector<std::string>& names,
+                              StartupResult& r) {
+    const std::filesystem::path list_path = folders.universe / kSavedGameListFileName;
+    // Most starts find every game listed, and take no lock (nor make its file) for that.
+    if (UnlistedSavedGames(folders.universe, names, ReadSavedGameList(list_path).entries).empty()) return;
+    const SavedGameListLock lock(folders.universe);
+    const auto list = ReadSavedGameList(list_path);
+    if (list.status == ListStatus::Corrupted) {
+        r.notices.emplace_back(kSavedGameListCorrupted);
+        return;
+    }
     std::vector<SavedGameEntry> found;
-    for (const std::string& key : UnlistedSavedGames(folders.universe, list.entries)) {
+    for (const std::string& key : UnlistedSavedGames(folders.universe, names, list.entries)) {
         NullProgress progress;
         const LoadedGame game = ReadSavedGame(folders.universe / key, folders.install, r.fixed, progress);
         struct stat st {};
@@ -115,7 +129,7 @@ void RelistUnlistedSavedGames(const RunFolders& folders, StartupResult& r) {
         const std::string school = SchoolName(*game.league, r.universe.schools, r.universe.cities, user);
         found.push_back({key, DefaultSaveDescription(school, FixedClock(st.st_mtime))});
     }
-    if (found.empty() || !AddSavedGameEntries(folders.universe / kSavedGameListFileName, found)) return;
+    if (found.empty() || !lock.held() || !AddSavedGameEntries(list_path, found)) return;
     r.notices.emplace_back(kSavedGamesRelisted);
     r.state.saved_games_exist = true;
 }
@@ -145,16 +159,23 @@ void UniverseLock::Share() {
 StartupResult StartupLoader::Load() const {
     StartupResult r;
     r.universe_lock = std::make_shared<UniverseLock>(folders_.universe);
-    // A copy of the game killed while saving left its temporary file behind; nothing else
-    // would ever remove it.
-    RemoveStaleTemporaries(folders_.universe);
-    // Nor would anything remove the game logs and box scores of games a killed run played, which
-    // no index lists; a program still running might yet list its own.
-    if (r.universe_lock->alone()) RemoveUnlistedGameFiles(folders_.universe);
+    // What killed runs left is cleared only by a start that holds the universe folder alone: a
+    // program still running might yet rename its temporary files or list its own game logs. The
+    // folder is read once for all of it.
+    std::vector<std::string> names;
+    if (r.universe_lock->alone()) {
+        names = FolderNames(folders_.universe);
+        // A copy of the game killed while saving left its temporary file behind; nothing else
+        // would ever remove it.
+        RemoveStaleTemporaries(folders_.universe, names);
+        // Nor would anything remove the game logs and box scores of games a killed run played,
+        // which no index lists.
+        RemoveUnlistedGameFiles(folders_.universe, names);
+    }
     ReadSettingsAndColours(folders_, r);
     ReadSavedGameListState(folders_, r);
     ReadUniverse(folders_, r);
-    if (r.universe_lock->alone()) RelistUnlistedSavedGames(folders_, r);
+    if (r.universe_lock->alone()) RelistUnlistedSavedGames(folders_, names, r);
     r.universe_lock->Share();
     r.name_libraries = NameLibraries(folders_.install);
     r.name_counts = ReadNameCounts(r.name_libraries);

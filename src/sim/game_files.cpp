@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "files/atomic_file.h"
 #include "sim/text_append.h"
@@ -687,15 +688,13 @@ std::filesystem::path GameFilePath(const std::filesystem::path& folder, int numb
 
 int NextGameFileNumber(const std::filesystem::path& folder, const char* extension) {
     int highest = 0;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::filesystem::path& p = it->path();
-        if (p.extension() != extension) continue;
-        const std::string stem = p.stem().string();
-        if (stem.size() != 8 ||
-            !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    const std::string_view ending(extension);
+    // The names alone: no path is built for each of the folder's files.
+    for (const std::string& name : FolderNames(folder)) {
+        if (name.size() != 8 + ending.size() || name.compare(8, std::string::npos, ending) != 0 ||
+            !std::all_of(name.begin(), name.begin() + 8, [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        highest = std::max(highest, std::atoi(stem.c_str()));
+        highest = std::max(highest, std::atoi(name.substr(0, 8).c_str()));
     }
     return highest + 1;
 }

@@ -162,12 +162,14 @@ void CDeleteGameDlg::accept() {
     if (!prompt_.YesNo(DeleteConfirmation(with_logs), kDeleteConfirmCaption, PromptIcon::Exclamation)) return;
     const std::string key = list_->GetItemText(row, 1).toStdString();
     const DeleteResult result = action_(key, with_logs);
+    if (result.game_deleted) {
+        deleted_open_game_ = deleted_open_game_ || result.deleted_open_game;
+        list_now_empty_ = result.list_now_empty;
+    }
     if (!result.ok) {
         reject();
         return;
     }
-    deleted_open_game_ = deleted_open_game_ || result.deleted_open_game;
-    list_now_empty_ = result.list_now_empty;
     ok_->setEnabled(false);
     Reload();
 }

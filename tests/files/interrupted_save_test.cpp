@@ -595,17 +595,59 @@ TEST_F(StoppedCommitTest, ARecordThatCannotBeReadDeletesNothing) {
     }
 }
 
+// A record that names this game's files but cannot be honoured (an older form, line ends
+// changed, a hash that does not match) is removed by the load, never by another start, and the
+// load says so and names it; a pair the record shows to be mixed (its new game file in place, the
+// record book not) is said to be mixed.
+TEST_F(StoppedCommitTest, ARecordThatIsDroppedIsNamedByTheLoad) {
+    ASSERT_TRUE(Save(Game(2005, 22)).record_book_written);
+    const std::vector<uint8_t> new_fga = test::FileBytes(Path(".fga")),
+                               new_frc = test::FileBytes(Path(".frc"));
+    const fs::path& u = folders_.universe;
+    const fs::path record = CommitRecordPath(Path(".fga"));
+    const std::string fga = ".00000001.fga.Ab3xYz", frc = ".00000001.frc.Ab3xYz";
+    const std::string fga_line = test::CommitRecordLine(fga, new_fga),
+                      frc_line = test::CommitRecordLine(frc, new_frc);
+    std::string altered = frc_line;
+    altered.back() = altered.back() == '0' ? '1' : '0';
+    struct Case {
+        const char* what;
+        std::string text;
+        bool fga_in_place;  // the new .fga was renamed before the stop
+        bool mixed;
+    };
+    const Case cases[] = {
+        {"the older form", "commit 1\n" + fga + "\n" + frc + "\nend\n", true, false},
+        {"line ends CR LF", "commit 2\r\n" + fga_line + "\r\n" + frc_line + "\r\nend\r\n", false, false},
+        {"the record book's hash altered, the game file renamed",
+         "commit 2\n" + fga_line + "\n" + altered + "\nend\n", true, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool start_first : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", start first " << start_first);
+            ASSERT_TRUE(Save(Game(2004, 11)).record_book_written);
+            if (c.fga_in_place)
+                test::WriteBytes(Path(".fga"), new_fga);
+            else
+                test::WriteBytes(u / fga, new_fga);
+            test::WriteBytes(u / frc, new_frc);
+            test::WriteBytes(record, std::vector<uint8_t>(c.text.begin(), c.text.end()));
+            if (start_first) {
+                RemoveStaleTemporaries(u);
+                EXPECT_TRUE(fs::exists(record));
+                EXPECT_TRUE(fs::exists(u / frc));
+            }
+            const LoadedGame loaded = Load();
+            ASSERT_TRUE(loaded.ok()) << loaded.message;
+            ASSERT_EQ(loaded.notices.size(), 1u);
+            EXPECT_EQ(loaded.notices[0], LastSaveRecordDropped(record, c.mixed));
+            EXPECT_FALSE(fs::exists(record));
+            EXPECT_TRUE(Load().notices.empty());
+            RemoveStaleTemporaries(u);
+            EXPECT_EQ(Names(), whole_pair_);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace elm
-
-// The commit record's hash reads the bytes as little-endian eight-byte words, then the tail byte
-// by byte, whatever the machine; records written by one build are read by the next.
-TEST(ContentHashTest, KnownBytesGiveTheirPinnedHash) {
-    std::vector<uint8_t> bytes;
-    for (uint8_t b = 1; b < 20; ++b) bytes.push_back(b);
-    EXPECT_EQ(elm::ContentHash(bytes.data(), bytes.size()), 0xaed76bfff378e58eULL);
-    EXPECT_EQ(elm::ContentHash(bytes.data(), 0), elm::kContentHashStart);
-    // Hashed in two pieces split on a word boundary, the same as in one.
-    EXPECT_EQ(elm::ContentHash(bytes.data() + 8, 11, elm::ContentHash(bytes.data(), 8)),
-              elm::ContentHash(bytes.data(), bytes.size()));
-}

@@ -127,6 +127,44 @@ TEST_F(SavedGameCommandsTest, SaveAsThatFailsLeavesNoEntryAndNoFiles) {
     EXPECT_EQ(commands_.LoadGame("00000001", open), LoadResult::Loaded);
 }
 
+// One output serves a whole session of the window: every save the full disk stops is said, not
+// only the first.
+TEST_F(SavedGameCommandsTest, EverySaveAFullDiskStopsIsSaid) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::size_t asked = prompt_.asked().size();
+        {
+            test::FileSizeLimit limit(50000);
+            EXPECT_EQ(commands_.SaveGame(&league_), SaveResult::Failed);
+        }
+        ASSERT_EQ(prompt_.asked().size(), asked + 1) << attempt;
+        EXPECT_EQ(prompt_.asked().back().caption, "Disk Full");
+    }
+}
+
+// A key another program took after this one chose it (a second `new`, the window's Save As) gives
+// way to the next free key: the other game's files and entry stay as they were.
+TEST_F(SavedGameCommandsTest, SaveAsPassesOverAKeyAnotherProgramTook) {
+    League other = league_;
+    other.header[CLeagueHeader::Year] = 2010;
+    GameFileNames their_names = names_;
+    Settings their_settings = settings_;
+    ViewState their_state = state_;
+    SavedGameCommands theirs{folders_, their_settings, their_state, their_names,
+                             fixed_,   output_,        prompt_,     progress_};
+    ASSERT_EQ(theirs.SaveGameAs(other, "theirs"), SaveResult::Saved);
+    ASSERT_EQ(their_names.current_base, Universe("00000001"));
+    const auto their_game = FileBytes(Universe("00000001.fga"));
+
+    ASSERT_EQ(commands_.SaveGameAs(league_, "ours"), SaveResult::Saved);
+    EXPECT_EQ(names_.current_base, Universe("00000002"));
+    EXPECT_EQ(names_.game_number, 2);
+    EXPECT_EQ(FileBytes(Universe("00000001.fga")), their_game);
+    EXPECT_EQ(ReadSavedGameList(commands_.list_path()).entries,
+              (std::vector<SavedGameEntry>{{"00000001", "theirs"}, {"00000002", "ours"}}));
+    EXPECT_GT(settings_.saved_game_counter, 2);
+}
+
 TEST_F(SavedGameCommandsTest, SaveAsCarriesTheIndexFilesToTheNewKey) {
     ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
     const std::vector<uint8_t> index = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',

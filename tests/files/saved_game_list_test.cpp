@@ -51,7 +51,7 @@ TEST_F(SavedGameListTest, DeletingEntryZeroOfThreeMovesTheOthersDown) {
     Add("00000003", "three");
     const auto before = test::FileBytes(Path());
     ASSERT_EQ(before.size(), 186u);
-    const auto result = DeleteSavedGameEntry(Path(), 0, output_);
+    const auto result = DeleteSavedGameEntry(Path(), "00000001", output_);
     ASSERT_TRUE(result.ok);
     EXPECT_FALSE(result.list_now_empty);
     const auto after = test::FileBytes(Path());
@@ -69,9 +69,44 @@ TEST_F(SavedGameListTest, DeletingEntryZeroOfThreeMovesTheOthersDown) {
     EXPECT_EQ(ReadSavedGameList(Path()).entries[2].key, "00000004");
 }
 
+// Entries are found by key: a key the list names is never added again, a delete takes every entry
+// of its key (an earlier version could list one twice) and none of another, and an entry put back
+// takes its old place.
+TEST_F(SavedGameListTest, EntriesGoByKey) {
+    Add("00000001", "one");
+    Add("00000002", "two");
+    const auto before = test::FileBytes(Path());
+    const auto again = AddSavedGameEntry(Path(), "00000001", "again", output_);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.message, kCannotCreateGameFile);
+    EXPECT_EQ(test::FileBytes(Path()), before);
+    EXPECT_TRUE(AddSavedGameEntries(Path(), {{"00000002", "twice"}, {"00000003", "three"}}));
+    EXPECT_EQ(ReadSavedGameList(Path()).entries,
+              (std::vector<SavedGameEntry>{{"00000001", "one"}, {"00000002", "two"}, {"00000003", "three"}}));
+
+    const auto missing = DeleteSavedGameEntry(Path(), "00000009", output_);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, kCannotAlterList);
+    ASSERT_TRUE(DeleteSavedGameEntry(Path(), "00000002", output_).ok);
+    EXPECT_EQ(ReadSavedGameList(Path()).entries,
+              (std::vector<SavedGameEntry>{{"00000001", "one"}, {"00000003", "three"}}));
+    ASSERT_TRUE(PutBackSavedGameEntry(Path(), 1, {"00000002", "two"}, output_).ok);
+    EXPECT_EQ(ReadSavedGameList(Path()).entries,
+              (std::vector<SavedGameEntry>{{"00000001", "one"}, {"00000002", "two"}, {"00000003", "three"}}));
+
+    // A list an earlier version left naming one key twice loses both entries.
+    auto doubled = test::FileBytes(Path());
+    doubled[16] = 4;
+    doubled.insert(doubled.end(), doubled.begin() + 18, doubled.begin() + 18 + 56);
+    test::WriteBytes(Path(), doubled);
+    ASSERT_TRUE(DeleteSavedGameEntry(Path(), "00000001", output_).ok);
+    EXPECT_EQ(ReadSavedGameList(Path()).entries,
+              (std::vector<SavedGameEntry>{{"00000002", "two"}, {"00000003", "three"}}));
+}
+
 TEST_F(SavedGameListTest, DeletingTheOnlyEntryLeavesAnEmptyList) {
     Add("00000001", "one");
-    const auto result = DeleteSavedGameEntry(Path(), 0, output_);
+    const auto result = DeleteSavedGameEntry(Path(), "00000001", output_);
     EXPECT_TRUE(result.list_now_empty);
     const auto bytes = test::FileBytes(Path());
     ASSERT_EQ(bytes.size(), 74u);
@@ -87,7 +122,7 @@ TEST_F(SavedGameListTest, DamagedListsAreRefused) {
     EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
     EXPECT_FALSE(AddSavedGameEntry(Path(), "00000001", "x", output_).ok);
     EXPECT_EQ(test::FileBytes(Path()).size(), 6u);  // not overwritten
-    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, output_).ok);
+    EXPECT_FALSE(DeleteSavedGameEntry(Path(), "00000001", output_).ok);
 
     // A negative count: no cut makes one.
     std::filesystem::remove(Path());
@@ -97,7 +132,7 @@ TEST_F(SavedGameListTest, DamagedListsAreRefused) {
     test::WriteBytes(Path(), bytes);
     EXPECT_EQ(ReadSavedGameList(Path()).status, ListStatus::Corrupted);
     EXPECT_FALSE(AddSavedGameEntry(Path(), "00000002", "x", output_).ok);
-    EXPECT_FALSE(DeleteSavedGameEntry(Path(), 0, output_).ok);
+    EXPECT_FALSE(DeleteSavedGameEntry(Path(), "00000001", output_).ok);
     EXPECT_EQ(test::FileBytes(Path()), bytes);
 }
 
@@ -110,7 +145,7 @@ TEST_F(SavedGameListTest, UnreadableListIsRefusedWithItsMessages) {
     EXPECT_FALSE(added.ok);
     EXPECT_EQ(added.message, kCannotCreateGameFile);
     EXPECT_EQ(added.caption, kSaveGameErrorCaption);
-    const auto removed = DeleteSavedGameEntry(Path(), 0, output_);
+    const auto removed = DeleteSavedGameEntry(Path(), "00000001", output_);
     EXPECT_FALSE(removed.ok);
     EXPECT_EQ(removed.message, kCannotAlterList);
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
@@ -168,7 +203,7 @@ TEST_F(SavedGameListTest, AListCutShortKeepsItsWholeEntries) {
         // A delete from a cut list works on its whole entries too.
         test::WriteBytes(Path(), c.bytes);
         if (c.kept > 0) {
-            ASSERT_TRUE(DeleteSavedGameEntry(Path(), 0, output_).ok) << c.what;
+            ASSERT_TRUE(DeleteSavedGameEntry(Path(), "00000001", output_).ok) << c.what;
             EXPECT_EQ(ReadSavedGameList(Path()).entries.size(), c.kept - 1) << c.what;
         }
     }

@@ -76,11 +76,12 @@ protected:
     // After a save the full disk stopped: reported once, neither file replaced, the pair saved
     // before byte for byte and no temporary file left.
     void ExpectPreviousPairKept(const SaveOutcome& outcome, const std::vector<uint8_t>& fga,
-                                const std::vector<uint8_t>& frc) const {
+                                const std::vector<uint8_t>& frc) {
         EXPECT_FALSE(outcome.game_written);
         EXPECT_FALSE(outcome.record_book_written);
-        ASSERT_EQ(prompt_.asked().size(), 1u);
-        EXPECT_EQ(prompt_.asked()[0].caption, "Disk Full");
+        // Each save the full disk stops says so once.
+        ASSERT_EQ(prompt_.asked().size(), ++full_disk_saves_);
+        EXPECT_EQ(prompt_.asked().back().caption, "Disk Full");
         EXPECT_EQ(FileBytes(Fga()), fga);
         EXPECT_EQ(FileBytes(SavedGamePath(Base(), ".frc")), frc);
         int files = 0;
@@ -92,6 +93,7 @@ protected:
     test::TempFolder folder_;
     LcgRandom rng_;
     ScriptedPrompt prompt_;
+    std::size_t full_disk_saves_ = 0;  // the saves a full disk stopped so far
     RecordingProgress progress_;
     CheckedOutput output_{prompt_};
 };
@@ -463,9 +465,9 @@ TEST_F(SavedGameTest, InterruptedSaveLeavesThePreviousGame) {
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     EXPECT_NE(loaded.league->header[CLeagueHeader::Year], 2010);
 
-    // The full disk is reported once per output.
+    // One output kept for a session reports every save the full disk stops.
     SaveWithin(50000, league);
-    EXPECT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked().size(), 2u);
 }
 
 // The whole game is written in one piece: wherever the disk fills, at each megabyte of a

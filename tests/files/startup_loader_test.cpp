@@ -177,6 +177,20 @@ TEST_F(StartupLoaderTest, GameFilesNoIndexListsGoWhenNoOtherProgramRuns) {
     EXPECT_FALSE(fs::exists(folders_.universe / "00000002.fbx"));
 }
 
+// A temporary file in the universe folder may be another running program's, about to be locked or
+// renamed: only a start that holds the folder alone clears them, and it reads the folder once.
+TEST_F(StartupLoaderTest, TemporaryFilesGoOnlyWhenNoOtherProgramRuns) {
+    const std::vector<std::string> temporaries = {".00000001.fga.Ab3xYz", ".00000004.flg.Qw12er",
+                                                  ".zebrun.fff.Zz9yY8"};
+    std::optional<StartupResult> running = Load();
+    for (const std::string& name : temporaries) test::WriteBytes(folders_.universe / name, {1});
+    Load();
+    for (const std::string& name : temporaries) EXPECT_TRUE(fs::exists(folders_.universe / name)) << name;
+    running.reset();
+    Load();
+    for (const std::string& name : temporaries) EXPECT_FALSE(fs::exists(folders_.universe / name)) << name;
+}
+
 // A whole saved game that the list does not name (a new game killed between its save and its list
 // entry, or a list whose count was lowered) is listed again at start, described as Save As offers
 // it on the day the game was saved, and the start says so; a game that is not whole is left as it
@@ -246,7 +260,7 @@ TEST_F(StartupLoaderTest, AWholeSavedGameTheListLeavesOutIsListedAgain) {
 
 TEST_F(StartupLoaderTest, EmptiedListMeansNoSavedGames) {
     AddGame("00000001");
-    DeleteSavedGameEntry(folders_.universe / "zebrun.fff", 0, output_);
+    DeleteSavedGameEntry(folders_.universe / "zebrun.fff", "00000001", output_);
     EXPECT_FALSE(Load().state.saved_games_exist);
 }
 

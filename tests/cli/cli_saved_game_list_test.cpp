@@ -1,0 +1,153 @@
+// The saved-game list shared by every program of one home: two programs that make games at once
+// make two games under two keys, a delete that cannot remove a file says so and leaves the game
+// whole or gone (never listed again after the player was told it is gone), and a list that cannot
+// be read at the start is never written over.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "files/saved_game_list.h"
+#include "support/cli_fixture.h"
+#include "support/kept_home.h"
+
+namespace elm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The failure planted in the elmsworth-cli runs started while it lives (ELMSWORTH_TEST_FAULT).
+class PlantedFault {
+public:
+    explicit PlantedFault(const std::string& place) { setenv("ELMSWORTH_TEST_FAULT", place.c_str(), 1); }
+    ~PlantedFault() { unsetenv("ELMSWORTH_TEST_FAULT"); }
+    PlantedFault(const PlantedFault&) = delete;
+    PlantedFault& operator=(const PlantedFault&) = delete;
+};
+
+std::vector<std::string> Keys(const fs::path& universe) {
+    std::vector<std::string> keys;
+    for (const SavedGameEntry& entry : ReadSavedGameList(universe / kSavedGameListFileName).entries)
+        keys.push_back(entry.key);
+    return keys;
+}
+
+class CliSavedGameListTest : public test::CliTest {};
+
+TEST_F(CliSavedGameListTest, TwoNewGamesStartedTogetherMakeTwoGames) {
+    for (int trial = 0; trial < 3; ++trial) {
+        SCOPED_TRACE(trial);
+        const std::string home = "h" + std::to_string(trial);
+        std::vector<test::StartedCli> started;
+        for (const char* seed : {"5", "6"})
+            started.push_back(test::StartCli("--home " + Home(home).string() + " --seed " + seed +
+                                                 " new --first Avery --last Quill --team 40",
+                                             folder_.path() / ("err" + std::string(seed)), 600));
+        std::set<std::string> printed;
+        for (const test::StartedCli& run : started) {
+            const test::CliRun done = test::FinishCli(run);
+            ASSERT_EQ(done.code, 0) << done.err;
+            ASSERT_EQ(done.out.size(), 9u) << done.out;
+            printed.insert(done.out.substr(0, 8));
+        }
+        ASSERT_EQ(printed.size(), 2u);
+        const std::vector<std::string> keys = Keys(Universe(home));
+        EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), printed);
+        EXPECT_EQ(keys.size(), 2u);
+        // Each game is whole: the two seeds made two leagues.
+        std::set<std::string> headers;
+        for (const std::string& key : printed) {
+            const test::CliRun shown = Cli(home, "show " + key + " header");
+            EXPECT_EQ(shown.code, 0) << shown.err;
+            headers.insert(shown.out);
+        }
+        EXPECT_EQ(headers.size(), 2u);
+        // Deleting one leaves the other listed and whole.
+        const std::string first = *printed.begin(), second = *printed.rbegin();
+        EXPECT_EQ(Cli(home, "delete " + first).code, 0) << Err();
+        EXPECT_EQ(Keys(Universe(home)), std::vector<std::string>{second});
+        EXPECT_EQ(Cli(home, "show " + second + " header").code, 0) << Err();
+    }
+}
+
+class CliDeleteGameTest : public test::CliGameTest {
+protected:
+    fs::path Universe() const { return folder_.path() / "home" / "universe"; }
+    fs::path File(const char* extension) const { return Universe() / (std::string(kGameKey) + extension); }
+};
+
+// A removal refused (the seam fails the n-th file the delete removes) or the program stopped
+// part-way (the seam throws after the n-th step): the game is either listed and whole or gone for
+// good, and a delete that did not remove everything exits 1 naming the file.
+TEST_F(CliDeleteGameTest, ADeleteStoppedPartWayLeavesTheWholeGameOrNone) {
+    struct Case {
+        const char* fault;
+        const char* named;  // the file the failure names, or nothing
+        bool listed_after;  // the game is listed, and whole, at the next start
+    };
+    const Case cases[] = {
+        {"delete-file@1", ".fga", true},
+        {"delete-file@2", ".frc", false},
+        {"delete-game@1", nullptr, true},
+        {"delete-game@2", nullptr, false},
+    };
+    const fs::path kept = folder_.path() / "kept";
+    fs::copy(folder_.path() / "home", kept, fs::copy_options::recursive);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        fs::remove_all(folder_.path() / "home");
+        fs::copy(kept, folder_.path() / "home", fs::copy_options::recursive);
+        test::CliRun run;
+        {
+            const PlantedFault fault(c.fault);
+            run = Cli("delete 00000001");
+        }
+        EXPECT_NE(run.code, 0);
+        if (c.named) {
+            EXPECT_EQ(run.code, 1);
+            EXPECT_NE(run.err.find("Unable to delete " + File(c.named).string()), std::string::npos)
+                << run.err;
+        }
+        const test::CliRun listed = Cli("list");
+        EXPECT_EQ(listed.code, 0) << listed.err;
+        if (c.listed_after) {
+            EXPECT_EQ(Keys(Universe()), std::vector<std::string>{kGameKey});
+            const test::CliRun shown = Cli("show 00000001 header");
+            EXPECT_EQ(shown.code, 0) << shown.err;
+        } else {
+            EXPECT_TRUE(Keys(Universe()).empty()) << listed.out;
+            EXPECT_FALSE(fs::exists(File(".fga")));
+        }
+    }
+}
+
+// A list that cannot be read when the start reads it again to list a game it left out stops the
+// relisting: the list is not written over, and never names a game twice.
+TEST_F(CliDeleteGameTest, AListThatCannotBeReadIsNotRewritten) {
+    // A second whole game that the list leaves out.
+    fs::copy_file(File(".fga"), Universe() / "00000002.fga");
+    fs::copy_file(File(".frc"), Universe() / "00000002.frc");
+    const fs::path kept = folder_.path() / "kept";
+    fs::copy(folder_.path() / "home", kept, fs::copy_options::recursive);
+    for (int read = 1; read <= 4; ++read) {
+        SCOPED_TRACE(read);
+        fs::remove_all(folder_.path() / "home");
+        fs::copy(kept, folder_.path() / "home", fs::copy_options::recursive);
+        {
+            const PlantedFault fault("saved-game-list@" + std::to_string(read));
+            Cli("list");
+        }
+        const std::vector<std::string> keys = Keys(Universe());
+        EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+        // The next start lists both, once each.
+        const test::CliRun listed = Cli("list");
+        EXPECT_EQ(listed.code, 0) << listed.err;
+        EXPECT_EQ(Keys(Universe()), (std::vector<std::string>{"00000001", "00000002"}));
+    }
+}
+
+}  // namespace
+}  // namespace elm
