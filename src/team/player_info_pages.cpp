@@ -927,10 +927,14 @@ InfoPage PlayerInfoPages::Academics() const {
     add(22, "Intelligence", WordWithNumber(r[PR::Intelligence]));
     add(20, "##Grade", "Class");
 
+    // The year end files a player's first season in the last block and each later one in the
+    // block before it, so the terms are numbered from block 4 towards block 1: a sophomore's
+    // first year is block 4, his term I. A block with no season on file takes no number.
+    std::array<int, CLeagueEngine::kCareerRows> numeral{};
     int earlier = 0;
-    for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
-        const int index = r.earlier_season(n);
-        if (index >= 0 && At(index) < league_.player_seasons.size()) ++earlier;
+    for (int b = PlayerRecord::kEarlierSeasons; b >= 1; --b) {
+        const int index = r.earlier_season(b - 1);
+        if (index >= 0 && At(index) < league_.player_seasons.size()) numeral[At(b)] = ++earlier;
     }
     constexpr std::array<const char*, 6> kNumerals = {"", " I", " II", " III", " IV", " V"};
     const bool grading = league_.header[CLeagueHeader::Week] <= 20;
@@ -948,7 +952,7 @@ InfoPage PlayerInfoPages::Academics() const {
     for (int b = 1; b <= 4; ++b) {
         const PlayerSeasonRecord& block = blocks_[At(b)];
         term([&block](int k) { return block.course(k); }, [&block](int k) { return block.course_grade(k); },
-             earlier + 1 - b, false);
+             numeral[At(b)], false);
     }
     return page;
 }
