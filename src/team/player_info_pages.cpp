@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/rated_attribute.h"
+#include "shell/list_rules.h"
 
 namespace elm {
 
@@ -602,6 +603,18 @@ constexpr int kTeamPlacesPerTeam = 24;
 
 std::string TenthsFigure(int64_t tenths) { return Figure(tenths, 10, 1); }
 std::string HundredthsFigure(int64_t hundredths) { return Figure(hundredths, 100, 2); }
+
+std::vector<ShownInfoRow> ShownRows(const InfoPage& page) {
+    std::vector<ShownInfoRow> shown;
+    shown.reserve(page.rows.size());
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+        const InfoRow& row = page.rows[i];
+        const bool bar = page.bar_cells && i > 0;
+        shown.push_back({std::string(SplitMarker(row.label).text),
+                         bar ? BarText(SplitBar(CellValue(row.value))) : row.value});
+    }
+    return shown;
+}
 
 // ---- the walk ----------------------------------------------------------------------------
 

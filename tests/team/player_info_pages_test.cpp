@@ -373,6 +373,35 @@ TEST(PlayerInfoViews, AcademicTermsCountFromHisFirstYearAsTheYearEndFilesThem) {
     }
 }
 
+// What the view list draws of a page's rows, which the command line prints: a marker colours
+// the row and is not drawn; a bar cell (after a report's first row) reads now/future.
+TEST(PlayerInfoViews, ShownRowsAreWhatTheListDraws) {
+    struct Case {
+        bool bar_cells;
+        std::vector<InfoRow> rows;
+        std::vector<ShownInfoRow> shown;
+    };
+    const Case cases[] = {
+        {false,
+         {{20, "##Grade", "Class"},
+          {22, "$$  B+", "Major3 II"},
+          {22, "  A-", "Major4 I"},
+          {23, "GPA", "3.05"}},
+         {{"Grade", "Class"}, {"  B+", "Major3 II"}, {"  A-", "Major4 I"}, {"GPA", "3.05"}}},
+        // Growth of 15 over a current 40; no growth; the first row's text is never a bar.
+        {true,
+         {{82, "Report From", "1500040"}, {1, "Short Passes (0-10)", "1500040"}, {1, "Endurance", "62"}},
+         {{"Report From", "1500040"}, {"Short Passes (0-10)", "40/55"}, {"Endurance", "62"}}},
+        {true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        InfoPage page;
+        page.bar_cells = c.bar_cells;
+        page.rows = c.rows;
+        EXPECT_EQ(ShownRows(page), c.shown) << (c.rows.empty() ? "" : c.rows.front().label);
+    }
+}
+
 TEST(PlayerInfoViews, HonoursOfTheCurrentSeason) {
     InfoWorld w;
     PlayerRecord& r = w.P();
