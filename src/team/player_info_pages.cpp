@@ -8,6 +8,7 @@
 
 #include "engine/rated_attribute.h"
 #include "platform/index.h"
+#include "shell/list_rules.h"
 
 namespace elm {
 
@@ -603,6 +604,18 @@ constexpr int kTeamPlacesPerTeam = 24;
 std::string TenthsFigure(int64_t tenths) { return Figure(tenths, 10, 1); }
 std::string HundredthsFigure(int64_t hundredths) { return Figure(hundredths, 100, 2); }
 
+std::vector<ShownInfoRow> ShownRows(const InfoPage& page) {
+    std::vector<ShownInfoRow> shown;
+    shown.reserve(page.rows.size());
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+        const InfoRow& row = page.rows[i];
+        const bool bar = page.bar_cells && i > 0;
+        shown.push_back({std::string(SplitMarker(row.label).text),
+                         bar ? BarText(SplitBar(CellValue(row.value))) : row.value});
+    }
+    return shown;
+}
+
 // ---- the walk ----------------------------------------------------------------------------
 
 PlayerInfoWalk::PlayerInfoWalk(std::vector<int> players, int position) : players_(std::move(players)) {
@@ -927,10 +940,14 @@ InfoPage PlayerInfoPages::Academics() const {
     add(22, "Intelligence", WordWithNumber(r[PR::Intelligence]));
     add(20, "##Grade", "Class");
 
+    // The year end files a player's first season in the last block and each later one in the
+    // block before it, so the terms are numbered from block 4 towards block 1: a sophomore's
+    // first year is block 4, his term I. A block with no season on file takes no number.
+    std::array<int, CLeagueEngine::kCareerRows> numeral{};
     int earlier = 0;
-    for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
-        const int index = r.earlier_season(n);
-        if (index >= 0 && At(index) < league_.player_seasons.size()) ++earlier;
+    for (int b = PlayerRecord::kEarlierSeasons; b >= 1; --b) {
+        const int index = r.earlier_season(b - 1);
+        if (index >= 0 && At(index) < league_.player_seasons.size()) numeral[At(b)] = ++earlier;
     }
     constexpr std::array<const char*, 6> kNumerals = {"", " I", " II", " III", " IV", " V"};
     const bool grading = league_.header[CLeagueHeader::Week] <= 20;
@@ -948,7 +965,7 @@ InfoPage PlayerInfoPages::Academics() const {
     for (int b = 1; b <= 4; ++b) {
         const PlayerSeasonRecord& block = blocks_[At(b)];
         term([&block](int k) { return block.course(k); }, [&block](int k) { return block.course_grade(k); },
-             earlier + 1 - b, false);
+             numeral[At(b)], false);
     }
     return page;
 }

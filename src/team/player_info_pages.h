@@ -29,6 +29,16 @@ struct InfoPage {
     std::vector<InfoRow> rows;
 };
 
+// A view row's two columns as the view list draws them: the label without its colour marker
+// ("##Grade" is drawn "Grade", in green) and the value, a bar cell's as the figures written
+// beside its bar ("55/70"). The first row of a page with bar cells is plain text.
+struct ShownInfoRow {
+    std::string label;
+    std::string value;
+    friend bool operator==(const ShownInfoRow&, const ShownInfoRow&) = default;
+};
+std::vector<ShownInfoRow> ShownRows(const InfoPage& page);
+
 enum class StatAlign { Left, Centre, Right };
 
 struct StatColumn {

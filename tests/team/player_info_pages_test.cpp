@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/record_codec.h"
+#include "season/player_table_rebuild.h"
 #include "support/fixture_league.h"
 #include "team/team_names.h"
 
@@ -27,6 +28,14 @@ struct InfoWorld : test::FixtureWorld {
         }
     }
     PlayerRecord& P() { return league.players[static_cast<std::size_t>(qb)]; }
+    // The year end of `year` for the quarterback, filed by the year end's own code: the season
+    // he has played becomes his newest earlier season and the next one opens empty. The other
+    // players' blocks stay where they are.
+    void YearEnd(int year) {
+        std::vector<PS> blocks = league.player_seasons;
+        FileSeasonBlocks(P(), league.player_seasons, blocks, year);
+        league.player_seasons = std::move(blocks);
+    }
     PlayerInfoPages Pages(int player) {
         pages_names = names.Book(league);
         PlayerInfoPages pages(league, engine, pages_names);
@@ -178,14 +187,13 @@ TEST(PlayerInfoStatistics, FreshmanWithoutGamesShowsOneRowOfThisYear) {
 
 TEST(PlayerInfoStatistics, TwoPlayedSeasonsGiveOlderCurrentAndCareer) {
     InfoWorld w;
-    PS earlier;
-    earlier[PS::Year] = 2003;
-    earlier[PS::School] = 1;
-    earlier[PS::GamesPlayed] = 10;
-    earlier[PS::Rushes] = 20;
-    earlier[PS::RushYards] = 100;
-    w.league.player_seasons.push_back(earlier);
-    w.P().earlier_season(0) = static_cast<int>(w.league.player_seasons.size()) - 1;
+    // His first season, at another school, filed as the year end files it.
+    w.P()[PR::School] = 1;
+    w.P().season(PS::GamesPlayed) = 10;
+    w.P().season(PS::Rushes) = 20;
+    w.P().season(PS::RushYards) = 100;
+    w.YearEnd(2003);
+    w.P()[PR::School] = 0;
     w.P().season(PS::Year) = 2004;
     w.P().season(PS::School) = 0;
     w.P().season(PS::GamesPlayed) = 4;
@@ -317,6 +325,81 @@ TEST(PlayerInfoViews, AcademicGradesAndTimeUse) {
     EXPECT_EQ(time.rows[4].label, "Practice");
     EXPECT_EQ(time.rows[4].value, "15%");
     EXPECT_EQ(time.rows.back().value, "1 Time Unit");
+}
+
+// The terms are numbered from his first year, whatever he has played since: the year end files
+// a first season in block 4 and each later one in the block before it. Course k is the course
+// of his k-th year, so every cell names the year it was taken in and the numeral it shows.
+TEST(PlayerInfoViews, AcademicTermsCountFromHisFirstYearAsTheYearEndFilesThem) {
+    struct Case {
+        const char* player;
+        std::array<const char*, 5> terms;  // the current term, then blocks 1 to 4 ("" none)
+    };
+    // clang-format off
+    const Case cases[] = {
+        //              current        block 1      block 2       block 3      block 4
+        {"freshman",   {"Major1 I",   "",          "",           "",          ""}},
+        {"sophomore",  {"Major2 II",  "",          "",           "",          "Major1 I"}},
+        {"junior",     {"Major3 III", "",          "",           "Major2 II", "Major1 I"}},
+        {"senior",     {"Major4 IV",  "",          "Major3 III", "Major2 II", "Major1 I"}},
+        {"fifth year", {"Major5 V",   "Major4 IV", "Major3 III", "Major2 II", "Major1 I"}},
+    };
+    // clang-format on
+    for (int earlier = 0; earlier < 5; ++earlier) {
+        const Case& c = cases[earlier];
+        InfoWorld w;
+        for (int year = 1; year <= earlier + 1; ++year) {
+            if (year > 1) w.YearEnd(2002 + year);
+            for (int k = 0; k < PR::kCourses; ++k) w.P().course(k) = 0;
+            w.P().course(0) = year;
+            w.P().course_grade(0) = 25;
+        }
+        // The blocks the year end filed his years in are the table's.
+        for (int b = 1; b <= 4; ++b) {
+            const int index = w.P().earlier_season(b - 1);
+            const std::string filed =
+                index < 0 ? "" : "Major" + std::to_string(w.league.player_season(index).course(0));
+            const std::string cell = c.terms[static_cast<std::size_t>(b)];
+            EXPECT_EQ(filed, cell.substr(0, cell.find(' '))) << c.player << ", block " << b;
+        }
+        const InfoPage page = w.Pages(w.qb).Academics();
+        ASSERT_EQ(page.rows[4].label, "##Grade");
+        std::vector<std::string> shown;
+        for (std::size_t i = 5; i < page.rows.size(); ++i) shown.push_back(page.rows[i].value);
+        std::vector<std::string> expected;
+        for (const char* cell : c.terms)
+            if (*cell != '\0') expected.emplace_back(cell);
+        EXPECT_EQ(shown, expected) << c.player;
+    }
+}
+
+// What the view list draws of a page's rows, which the command line prints: a marker colours
+// the row and is not drawn; a bar cell (after a report's first row) reads now/future.
+TEST(PlayerInfoViews, ShownRowsAreWhatTheListDraws) {
+    struct Case {
+        bool bar_cells;
+        std::vector<InfoRow> rows;
+        std::vector<ShownInfoRow> shown;
+    };
+    const Case cases[] = {
+        {false,
+         {{20, "##Grade", "Class"},
+          {22, "$$  B+", "Major3 II"},
+          {22, "  A-", "Major4 I"},
+          {23, "GPA", "3.05"}},
+         {{"Grade", "Class"}, {"  B+", "Major3 II"}, {"  A-", "Major4 I"}, {"GPA", "3.05"}}},
+        // Growth of 15 over a current 40; no growth; the first row's text is never a bar.
+        {true,
+         {{82, "Report From", "1500040"}, {1, "Short Passes (0-10)", "1500040"}, {1, "Endurance", "62"}},
+         {{"Report From", "1500040"}, {"Short Passes (0-10)", "40/55"}, {"Endurance", "62"}}},
+        {true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        InfoPage page;
+        page.bar_cells = c.bar_cells;
+        page.rows = c.rows;
+        EXPECT_EQ(ShownRows(page), c.shown) << (c.rows.empty() ? "" : c.rows.front().label);
+    }
 }
 
 TEST(PlayerInfoViews, HonoursOfTheCurrentSeason) {
