@@ -497,7 +497,9 @@ TEST_F(EveryDialog, ALongPromptNeverCoversTheStatusPanes) {
     const QRect between(message.geometry().right() + 1, message.geometry().top(),
                         stage.geometry().left() + stage.margin() - message.geometry().right() - 1,
                         message.geometry().height());
-    if (between.width() > 0) EXPECT_LT(test::InkOf(shown, between).contrast, 1.5) << what.toStdString();
+    if (between.width() > 0) {
+        EXPECT_LT(test::InkOf(shown, between).contrast, 1.5) << what.toStdString();
+    }
     QDir().mkpath(QStringLiteral("artifacts/fit_1024x768"));
     bar.grab().save(QStringLiteral("artifacts/fit_1024x768/status_bar.png"));
 }
