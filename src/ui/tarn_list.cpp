@@ -344,7 +344,8 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             const auto marked = SplitMarker(list_->GetItemText(row, 0).toStdString());
             if (marked.marker != RowMarker::None) {
                 cell_text =
-                    ReadableOn(back, highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)));
+                    ReadableOn(back, highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)),
+                               kMarkContrast);
             }
         }
         cut = PaintCell(p, option.rect, row, index.column(), cell_text);
@@ -381,7 +382,8 @@ bool CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row
     QColor color = text;
     if (marked.marker != RowMarker::None) {
         color = ReadableOn(
-            back, list_->RowHighlighted(row) ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)));
+            back, list_->RowHighlighted(row) ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)),
+            kMarkContrast);
     }
     p.setPen(color);
     const int label_width = cell.right() + 1 - x;

@@ -126,7 +126,8 @@ inline void ExpectTextReadsOnItsRows(CTarnList& list, const std::string& what, i
     for (int row = 0; row < std::min(rows, list.GetItemCount()); ++row) {
         for (int column = 0; column < list.list_model().columnCount(); ++column) {
             const std::string text = list.GetItemText(row, column).toStdString();
-            const bool blank = SplitMarker(text).text.find_first_not_of(' ') == std::string_view::npos;
+            // A cell of dashes only ("---": nothing to tell) has no stroke a font draws whole.
+            const bool blank = SplitMarker(text).text.find_first_not_of(" -") == std::string_view::npos;
             if (list.isColumnHidden(column) || blank) continue;
             if (column == 0 ? list.list_model().row(row).image >= 0 : list.KindOf(column) != 0) continue;
             const QRect cell = list.visualRect(list.list_model().index(row, column));
