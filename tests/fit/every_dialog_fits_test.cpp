@@ -467,7 +467,7 @@ TEST_F(EveryDialog, ALongPromptNeverCoversTheStatusPanes) {
     QStatusBar& bar = *frame().statusBar();
     QLabel& message = *frame().message_pane();
     QLabel& stage = *frame().stage_pane();
-    ASSERT_TRUE(stage.text().contains(QStringLiteral("Email: "))) << stage.text().toStdString();
+    ASSERT_TRUE(stage.text().startsWith(QStringLiteral("Year: "))) << stage.text().toStdString();
     QAction* longest = nullptr;
     for (const CommandInfo& c : Commands()) {
         QAction* action = frame().Action(c.id);
