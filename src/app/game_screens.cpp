@@ -1,5 +1,6 @@
 #include "app/game_screens.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -35,6 +36,13 @@ GameScreens::GameScreens(CMainFrame& frame)
         window->setWindowIcon(frame.windowIcon());
         // Placed here, once, and then where the player puts them: never by the dialog placement.
         LeaveToItsOwner(*window);
+        // The menu's keys work from either window as from the main window: each carries the
+        // main window's own actions, so a key runs the same command, only when it may run, and
+        // no second shortcut on the same key can make a key ambiguous.
+        for (const CommandInfo& c : Commands()) {
+            QAction* action = frame.Action(c.id);
+            if (action != nullptr && !action->shortcut().isEmpty()) window->addAction(action);
+        }
     }
     frame.SetHandler(cmd::kOptions, [this] { Options(); });
     frame.SetHandler(cmd::kViewEmail, [this] { ToggleEmail(); });

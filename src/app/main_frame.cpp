@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QThread>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -68,6 +70,30 @@ bool CheckedIn(CheckRule rule, const ShellState& s, const QToolBar* toolbar, con
     }
     return false;
 }
+
+// The status bar's message pane: as wide as kMessagePaneWidth where the window has the room,
+// narrower where it has not, a prompt longer than the pane cut with "...". It never takes the
+// stage pane's room, so the year, the stage and the e-mail always show whole beside it.
+class PromptPane final : public QLabel {
+public:
+    PromptPane(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return {kMessagePaneWidth, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("...")), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&painter, area,
+                              static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                              palette(), isEnabled(), shown, foregroundRole());
+    }
+};
 
 }  // namespace
 
@@ -169,11 +195,12 @@ void CMainFrame::BuildToolbar() {
 }
 
 void CMainFrame::BuildStatusBar() {
-    message_pane_ = new QLabel(Q(kIdleMessage), this);
+    message_pane_ = new PromptPane(Q(kIdleMessage), this);
     message_pane_->setObjectName(QStringLiteral("message_pane"));
-    message_pane_->setFixedWidth(kMessagePaneWidth);
     stage_pane_ = new QLabel(this);
     stage_pane_->setObjectName(QStringLiteral("stage_pane"));
+    // The stage pane keeps its text's width; the message pane gives up its room first.
+    stage_pane_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     statusBar()->addWidget(message_pane_);
     statusBar()->addWidget(stage_pane_, 1);
     progress_ = std::make_unique<StatusProgress>(statusBar(), message_pane_, stage_pane_);

@@ -1,5 +1,6 @@
 #include "app/progress_commands.h"
 
+#include <QStatusBar>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "shell/command_table.h"
 #include "sim/dialogs/game_dlg.h"
 #include "ui/conference_info_window.h"
+#include "ui/electronic_mail_window.h"
 
 namespace elm {
 
@@ -108,9 +110,15 @@ void RunSimulateGames(CMainFrame& frame) {
     dialog.play_game_day = [screen, scheme](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
         return PlayGameDay(l, e, p, in, *scheme, screen);
     };
+    // Each week played while the screen is up: both side windows, the menu and the status bar
+    // follow the league, as they do once it closes. A run of weeks gives the windows no time to
+    // paint until it ends, so what changed is painted at once.
     dialog.on_league_moved = [f] {
-        f->screens().conference_window()->Refresh();
-        f->UpdateCommandUI();
+        StageChanged(*f);
+        f->statusBar()->repaint();
+        for (QWidget* side : {static_cast<QWidget*>(f->screens().mail_window()),
+                              static_cast<QWidget*>(f->screens().conference_window())})
+            if (side->isVisible()) side->repaint();
     };
     if (frame.links().recruiting_board) dialog.on_recruit_players = frame.links().recruiting_board;
     std::unique_ptr<PlayerOfYearBallot> ballot;

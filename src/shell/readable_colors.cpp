@@ -28,7 +28,7 @@ double ContrastRatio(ColorRef a, ColorRef b) {
 
 namespace {
 
-ColorRef FindReadable(ColorRef back, ColorRef wanted) {
+ColorRef FindReadable(ColorRef back, ColorRef wanted, double contrast) {
     const ColorRef black = Rgb(0, 0, 0);
     const ColorRef white = Rgb(255, 255, 255);
     const int target = ContrastRatio(back, black) >= ContrastRatio(back, white) ? 0 : 255;
@@ -38,21 +38,23 @@ ColorRef FindReadable(ColorRef back, ColorRef wanted) {
         const ColorRef c =
             Rgb(Mix(RedOf(wanted), target, step, kSteps), Mix(GreenOf(wanted), target, step, kSteps),
                 Mix(BlueOf(wanted), target, step, kSteps));
-        if (ContrastRatio(back, c) >= kReadableContrast) return c;
+        if (ContrastRatio(back, c) >= contrast) return c;
     }
     return target == 0 ? black : white;
 }
 
 }  // namespace
 
-ColorRef ReadableOn(ColorRef back, ColorRef wanted) {
+ColorRef ReadableOn(ColorRef back, ColorRef wanted, double contrast) {
     // A list paints cell after cell with the same pair: the last answer is kept.
     struct Answer {
-        ColorRef back, wanted, readable;
+        ColorRef back, wanted;
+        double contrast;
+        ColorRef readable;
     };
     thread_local std::optional<Answer> last;
-    if (!last || last->back != back || last->wanted != wanted)
-        last = Answer{back, wanted, FindReadable(back, wanted)};
+    if (!last || last->back != back || last->wanted != wanted || last->contrast != contrast)
+        last = Answer{back, wanted, contrast, FindReadable(back, wanted, contrast)};
     return last->readable;
 }
 

@@ -19,6 +19,9 @@ double ContrastRatio(ColorRef a, ColorRef b);
 // `wanted` when it reads on `back`; otherwise `wanted` mixed towards black or white (whichever
 // reads better on `back`) just far enough to read. Black or white reads on any colour, so the
 // result always reaches kReadableContrast.
-ColorRef ReadableOn(ColorRef back, ColorRef wanted);
+ColorRef ReadableOn(ColorRef back, ColorRef wanted, double contrast = kReadableContrast);
+// A coloured mark's text (a red, blue or green row) keeps more than the least: its colour is
+// the one its strokes are drawn in, and the thin strokes' softened edges read fainter.
+inline constexpr double kMarkContrast = 5.5;
 
 }  // namespace elm

@@ -12,8 +12,9 @@ void ApplyDialogColors(QWidget& dialog, const CColorScheme& scheme) {
     QPalette pal = dialog.palette();
     const QColor text = SchemeColor(scheme, CColorScheme::ScreenText);
     const QColor inactive = SchemeColor(scheme, CColorScheme::InactiveText);
-    pal.setColor(QPalette::Button, SchemeColor(scheme, CColorScheme::ButtonBackground));
-    pal.setColor(QPalette::ButtonText, text);
+    const QColor button = SchemeColor(scheme, CColorScheme::ButtonBackground);
+    pal.setColor(QPalette::Button, button);
+    pal.setColor(QPalette::ButtonText, ReadableOn(button, text));
     for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         pal.setColor(QPalette::Disabled, role, inactive);
     dialog.setPalette(pal);

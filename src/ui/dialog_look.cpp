@@ -34,7 +34,9 @@ void ApplyDialogColors(QWidget& dialog, const CColorScheme* scheme) {
     if (scheme == nullptr) return;
     QPalette pal = dialog.palette();
     pal.setColor(QPalette::Window, SchemeColor(*scheme, CColorScheme::ScreenBackground));
-    pal.setColor(QPalette::WindowText, SchemeColor(*scheme, CColorScheme::ScreenText));
+    // Static texts, box titles and check boxes: the screen text, kept readable on the screen.
+    pal.setColor(QPalette::WindowText, ReadableOn(SchemeColor(*scheme, CColorScheme::ScreenBackground),
+                                                  SchemeColor(*scheme, CColorScheme::ScreenText)));
     pal.setColor(QPalette::Base, SchemeColor(*scheme, CColorScheme::ButtonBackground));
     // Edit fields, combo boxes and their drop-down lists draw on the button background: their
     // text is kept readable there whatever the scheme, and a chosen row's highlight under its

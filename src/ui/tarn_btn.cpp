@@ -103,7 +103,7 @@ void CTarnBtn::DrawItem(QPainter& p, bool selected) {
     } else {
         p.fillRect(face, face_);
         DrawBevel(p, face, bevel_);
-        DrawContent(p, face, text_);
+        DrawContent(p, face, Ink());
         // A disabled caption is drawn over again in the disabled colour.
         if (!isEnabled() && !hasFocus()) DrawContent(p, face, disabled_);
     }
@@ -111,7 +111,7 @@ void CTarnBtn::DrawItem(QPainter& p, bool selected) {
         // The keys' place shows on every button, lamps included: a dotted frame inside the
         // bevel, outside a lamp's rim.
         const int inset = IsLamp() ? 2 : 4;
-        p.setPen(QPen(text_, 1, Qt::DotLine));
+        p.setPen(QPen(Ink(), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(face.adjusted(inset, inset, -inset - 1, -inset - 1));
     }
@@ -120,7 +120,12 @@ void CTarnBtn::DrawItem(QPainter& p, bool selected) {
 void CTarnBtn::DrawPressed(QPainter& p, const QRect& face) {
     p.fillRect(face, face_);
     DrawBevel(p, face, -1);
-    DrawContent(p, face, isEnabled() ? text_ : disabled_);
+    DrawContent(p, face, isEnabled() ? Ink() : disabled_);
+}
+
+QColor CTarnBtn::Ink() const {
+    // The caption reads on the face whatever the scheme; a lamp's rim keeps its own colour.
+    return IsLamp() ? text_ : ReadableOn(face_, text_);
 }
 
 void CTarnBtn::DrawContent(QPainter& p, const QRect& face, const QColor& color) {

@@ -53,6 +53,8 @@ private:
     void DrawLamp(QPainter& p, const QRect& face, const QColor& rim);
     void DrawBall(QPainter& p, const QRect& face, bool pressed);
     void DrawPressed(QPainter& p, const QRect& face);
+    // The colour the caption is drawn in while the button is enabled.
+    QColor Ink() const;
 
     QColor face_{255, 255, 207};
     QColor text_{0, 0, 159};

@@ -1,11 +1,14 @@
 #include "ui/tarn_list.h"
 
 #include <QFocusEvent>
+#include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "ui/artwork.h"
@@ -227,9 +230,42 @@ void CTarnHeader::NoteHeadingDrawn(int section, bool cut) const {
 
 std::vector<int> CTarnHeader::CutHeadings() const { return {cut_headings_.begin(), cut_headings_.end()}; }
 
+void CTarnHeader::PaintStyledSection(QPainter* painter, const QRect& rect, int logical_index) const {
+    if (!rect.isValid()) return;
+    QStyleOptionHeaderV2 option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logical_index);
+    option.rect = rect;
+    // A style shades its headings from the button colour, often much lighter: the heading is
+    // drawn once without its text, and the text takes a colour that reads on every shade the
+    // style put behind it.
+    QImage shades(rect.size(), QImage::Format_RGB32);
+    shades.fill(option.palette.color(QPalette::Button));
+    {
+        QPainter bare_painter(&shades);
+        QStyleOptionHeaderV2 bare = option;
+        bare.rect = QRect(QPoint(0, 0), rect.size());
+        bare.text.clear();
+        bare.icon = QIcon();
+        bare.sortIndicator = QStyleOptionHeader::None;
+        style()->drawControl(QStyle::CE_Header, &bare, &bare_painter, this);
+    }
+    QColor ink = option.palette.color(QPalette::ButtonText);
+    const int inset = std::min(3, rect.width() / 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = inset; y < shades.height() - inset; ++y) {
+            const QColor shade = shades.pixelColor(shades.width() / 2, y);
+            if (ContrastRatio(ToColorRef(shade), ToColorRef(ink)) < kReadableContrast)
+                ink = ReadableOn(shade, ink);
+        }
+    }
+    option.palette.setColor(QPalette::ButtonText, ink);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+}
+
 void CTarnHeader::paintSection(QPainter* painter, const QRect& rect, int logical_index) const {
     if (!IsOwnerDraw(logical_index)) {
-        QHeaderView::paintSection(painter, rect, logical_index);
+        PaintStyledSection(painter, rect, logical_index);
         // The style draws the text inside its header margins.
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
         const QString text =
@@ -308,7 +344,8 @@ void CTarnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             const auto marked = SplitMarker(list_->GetItemText(row, 0).toStdString());
             if (marked.marker != RowMarker::None) {
                 cell_text =
-                    ReadableOn(back, highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)));
+                    ReadableOn(back, highlighted ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)),
+                               kMarkContrast);
             }
         }
         cut = PaintCell(p, option.rect, row, index.column(), cell_text);
@@ -345,7 +382,8 @@ bool CTarnListDelegate::PaintFirstColumn(QPainter& p, const QRect& cell, int row
     QColor color = text;
     if (marked.marker != RowMarker::None) {
         color = ReadableOn(
-            back, list_->RowHighlighted(row) ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)));
+            back, list_->RowHighlighted(row) ? QColor(Qt::white) : ToQColor(MarkerColor(marked.marker)),
+            kMarkContrast);
     }
     p.setPen(color);
     const int label_width = cell.right() + 1 - x;

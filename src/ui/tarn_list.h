@@ -97,6 +97,8 @@ protected:
 
 private:
     void NoteHeadingDrawn(int section, bool cut) const;
+    // A heading the style draws, its text in a colour that reads on the style's shades.
+    void PaintStyledSection(QPainter* painter, const QRect& rect, int logical_index) const;
 
     std::vector<bool> owner_draw_;
     int pressed_ = -1;

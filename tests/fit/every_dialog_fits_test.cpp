@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -452,6 +454,54 @@ TEST_F(EveryDialog, TheSideWindowsLeaveTheMainWindowsBarsClear) {
     Settle(20);
     EXPECT_FALSE(mail->isVisible());
     EXPECT_FALSE(conference->isVisible());
+}
+
+// At 1024 x 768 the main window makes room for the side windows after a load. The status bar's
+// longest prompt then never covers the year, stage and e-mail pane: that pane shows its text
+// whole inside the window, what is drawn there is its own text, and the prompt keeps left of it.
+TEST_F(EveryDialog, ALongPromptNeverCoversTheStatusPanes) {
+    Cli("new --first Ann --last Lee");
+    Cli("sim 00000001 --weeks 1");
+    LoadSavedGame();
+    Settle(50);
+    QStatusBar& bar = *frame().statusBar();
+    QLabel& message = *frame().message_pane();
+    QLabel& stage = *frame().stage_pane();
+    ASSERT_TRUE(stage.text().startsWith(QStringLiteral("Year: "))) << stage.text().toStdString();
+    QAction* longest = nullptr;
+    for (const CommandInfo& c : Commands()) {
+        QAction* action = frame().Action(c.id);
+        if (action != nullptr &&
+            (longest == nullptr || message.fontMetrics().horizontalAdvance(action->statusTip()) >
+                                       message.fontMetrics().horizontalAdvance(longest->statusTip())))
+            longest = action;
+    }
+    ASSERT_NE(longest, nullptr);
+    longest->showStatusText(&frame());
+    Settle(20);
+    EXPECT_EQ(message.text(), longest->statusTip());
+
+    const QString what = QStringLiteral("main window %1 px wide, prompt \"%2\"")
+                             .arg(frame().frameGeometry().width())
+                             .arg(longest->statusTip());
+    const QRect panes = bar.rect();
+    EXPECT_TRUE(panes.contains(stage.geometry())) << what.toStdString();
+    EXPECT_GE(stage.contentsRect().width(), stage.fontMetrics().horizontalAdvance(stage.text()))
+        << what.toStdString();
+    EXPECT_LE(message.geometry().right(), stage.geometry().left()) << what.toStdString();
+    EXPECT_LE(frame().mapToGlobal(bar.geometry().topRight()).x(), frame().geometry().right() + 1);
+    // The stage pane's text is drawn where it stands, and nothing of the prompt right of the
+    // message pane: the columns between the two panes show no ink.
+    const QImage shown = bar.grab().toImage();
+    EXPECT_GT(test::InkOf(shown, stage.geometry()).contrast, 3.0) << what.toStdString();
+    const QRect between(message.geometry().right() + 1, message.geometry().top(),
+                        stage.geometry().left() + stage.margin() - message.geometry().right() - 1,
+                        message.geometry().height());
+    if (between.width() > 0) {
+        EXPECT_LT(test::InkOf(shown, between).contrast, 1.5) << what.toStdString();
+    }
+    QDir().mkpath(QStringLiteral("artifacts/fit_1024x768"));
+    bar.grab().save(QStringLiteral("artifacts/fit_1024x768/status_bar.png"));
 }
 
 // The first game loaded after the program starts, its school of 25 characters: the conference

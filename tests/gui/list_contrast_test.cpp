@@ -6,8 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
+#include "platform/random.h"
 #include "records/dialogs/record_book_pages.h"
 #include "season/dialogs/week_dlg.h"
 #include "shell/command_table.h"
@@ -15,7 +21,11 @@
 #include "support/new_game_window.h"
 #include "support/readable_list.h"
 #include "support/scheme_number.h"
+#include "team/dialogs/roster_dlg.h"
 #include "ui/dialog_colors.h"
+#include "ui/dialog_look.h"
+#include "ui/electronic_mail_window.h"
+#include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/tarn_prop.h"
 
@@ -25,6 +35,17 @@ namespace {
 using test::ExpectTextReadsOnItsRows;
 using test::NewGameWindow;
 using test::SchemeNumber;
+using test::TextContrast;
+
+// How well the text of `widget` reads where it is drawn: in `area` of the widget (its whole
+// rectangle when empty), from a grab of its window.
+double ContrastOf(QWidget& widget, QRect area = {}) {
+    QApplication::processEvents();
+    QWidget& window = *widget.window();
+    const QImage shot = window.grab().toImage();
+    if (area.isEmpty()) area = widget.rect();
+    return TextContrast(shot, area.translated(widget.mapTo(&window, QPoint(0, 0))));
+}
 
 TEST(ListContrast, EveryRowReadsInEverySchemeSelectedAndMarkedRowsIncluded) {
     for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
@@ -70,6 +91,85 @@ TEST(ListContrast, FieldsAndDropDownListsReadInEveryScheme) {
         EXPECT_GE(contrast(QPalette::Text, QPalette::Base), kReadableContrast) << ColorSchemeName(choice);
         EXPECT_GE(contrast(QPalette::HighlightedText, QPalette::Highlight), kReadableContrast)
             << ColorSchemeName(choice);
+    }
+}
+
+// The e-mail list's heading, which the style shades from the button colour (much paler than it in
+// some dark schemes), reads on every shade behind it in every scheme.
+TEST(SchemeContrast, TheMailListsHeadingReadsInEveryScheme) {
+    for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
+        const CColorScheme scheme = SchemeNumber(choice);
+        LcgRandom rng(1);
+        CElectronicMailWindow mail(scheme, rng);
+        mail.show();
+        QHeaderView& header = *mail.list()->header();
+        QApplication::processEvents();
+        const QImage shot = header.viewport()->grab().toImage();
+        const QRect subject(header.sectionViewportPosition(0), 0, header.sectionSize(0), header.height());
+        EXPECT_GE(TextContrast(shot, subject.adjusted(3, 3, -3, -3)), kReadableContrast)
+            << ColorSchemeName(choice);
+    }
+}
+
+// What every game dialog is made of reads in every scheme: a button's caption on its face, a
+// static text and a box's title on the screen, a read-only field's figure on the field.
+TEST(SchemeContrast, ButtonsStaticTextsBoxTitlesAndFieldsReadInEveryScheme) {
+    for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
+        const std::string name(ColorSchemeName(choice));
+        const CColorScheme scheme = SchemeNumber(choice);
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        CTarnBtn* button = MakeSchemeButton(&dialog, QStringLiteral("Phon&e Recruit"), &scheme);
+        auto* label = new QLabel(QStringLiteral("Scholarships Remaining (60 maximum)"), &dialog);
+        auto* field = new QLineEdit(QStringLiteral("60"), &dialog);
+        field->setReadOnly(true);
+        auto* box = new QGroupBox(QStringLiteral("Choose Conference"), &dialog);
+        (new QVBoxLayout(box))->addWidget(new QWidget(box));
+        for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(label),
+                           static_cast<QWidget*>(field), static_cast<QWidget*>(box)})
+            layout->addWidget(w);
+        ApplyDialogColors(dialog, scheme);
+        dialog.show();
+        EXPECT_GE(ContrastOf(*button, button->rect().adjusted(6, 6, -6, -6)), kReadableContrast)
+            << name << ", button";
+        button->setFocus();
+        EXPECT_GE(ContrastOf(*button, button->rect().adjusted(6, 6, -6, -6)), kReadableContrast)
+            << name << ", button with the keys";
+        EXPECT_GE(ContrastOf(*label), kReadableContrast) << name << ", static text";
+        EXPECT_GE(ContrastOf(*field, field->rect().adjusted(3, 3, -3, -3)), kReadableContrast)
+            << name << ", read-only field";
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        EXPECT_GE(ContrastOf(*box, title), kReadableContrast) << name << ", box title";
+    }
+}
+
+// The roster's scholarships box and its caption, over a new game, in every scheme.
+TEST_F(NewGameWindow, TheRostersScholarshipsBoxReadsInEveryScheme) {
+    for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
+        const std::string name(ColorSchemeName(choice));
+        shell.view().settings().options[GameOptions::ColorSchemeChoice] = choice;
+        shell.view().ApplyColorScheme();
+        bool seen = false;
+        test::WhenOpen<CRosterDlg>([&](CRosterDlg& roster) {
+            seen = true;
+            auto* box = roster.findChild<QLineEdit*>(QStringLiteral("scholarships_edit"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->text().isEmpty());
+            EXPECT_GE(ContrastOf(*box, box->rect().adjusted(3, 3, -3, -3)), kReadableContrast)
+                << name << ", scholarships box";
+            for (QLabel* caption : roster.findChildren<QLabel*>()) {
+                if (!caption->text().startsWith(QStringLiteral("Scholarships Remaining"))) continue;
+                EXPECT_GE(ContrastOf(*caption), kReadableContrast) << name << ", its caption";
+            }
+            roster.accept();
+        });
+        shell.frame->RunCommand(cmd::kTeamRoster);
+        EXPECT_TRUE(seen) << name;
     }
 }
 

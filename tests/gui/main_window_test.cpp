@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -607,6 +609,61 @@ TEST(MainFrame, NewGameBuildsALeagueThatCanBeSaved) {
     ASSERT_EQ(shell.prompt.asked().size(), 1u);
     EXPECT_EQ(shell.prompt.asked()[0].caption, "Start New Game");
     EXPECT_EQ(frame.view()->league(), before);
+}
+
+// The saved game's bytes as they are on disk.
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The menu's keys work while the e-mail or the conference window has the keys, as from the main
+// window: Ctrl+S saves the game from any control of either window, and F1 opens the play guide.
+TEST(SideWindows, TheMenuKeysWorkWhileEitherWindowHasTheKeys) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    chooser->description = "Keys from the side";
+    frame.game_files().SetChooser(std::move(chooser));
+    frame.show();
+    OpenAt(frame, 2006, RegularSeason, 5, 3);
+    ASSERT_TRUE(frame.game_files().SaveAs());
+    const std::filesystem::path saved =
+        shell.folders.universe / (frame.view()->names().current_base.filename().string() + ".fga");
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    CElectronicMailWindow& mail = *frame.screens().mail_window();
+    CConferenceInfoWindow& conference = *frame.screens().conference_window();
+    ASSERT_TRUE(mail.isVisible());
+    ASSERT_TRUE(conference.isVisible());
+
+    const struct {
+        const char* what;
+        QWidget* focus;
+    } cases[] = {{"the e-mail list", mail.list()},
+                 {"the e-mail text", mail.body()},
+                 {"an e-mail button", mail.next_button()},
+                 {"the standings", conference.standings()},
+                 {"the coming games", conference.coming()}};
+    int week = 6;
+    for (const auto& c : cases) {
+        QWidget* window = c.focus->window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << c.what;
+        c.focus->setFocus();
+        frame.view()->league()->header[CLeagueHeader::Week] = week++;  // changed since the last save
+        const std::string before = FileBytes(saved);
+        QTest::keyClick(c.focus, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_NE(FileBytes(saved), before) << c.what << ": Ctrl+S saved nothing";
+        EXPECT_TRUE(window->isActiveWindow()) << c.what;
+
+        bool guide = false;
+        test::WhenOpen<HelpViewer>([&guide](HelpViewer& help) {
+            guide = true;
+            help.reject();
+        });
+        QTest::keyClick(c.focus, Qt::Key_F1);
+        EXPECT_TRUE(guide) << c.what << ": F1 opened nothing";
+    }
 }
 
 // Collects what Qt would print on standard error, except the offscreen test platform's notes

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include "support/main_window_shell.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
+#include "ui/electronic_mail_window.h"
 #include "ui/saved_game_dlgs.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -329,6 +331,56 @@ public:
 
 // A settings file the system will not replace at the year end: the player is told which file,
 // the year goes on, and the season's head-coach records stay in the program for the next write.
+// While the week screen is up, each week it plays shows at once in the status bar and in the
+// e-mail list: after a week played by a click, and at each new week of a run, before its first
+// game is played.
+TEST(ProgressScreens, TheStatusBarAndTheMailListFollowEachWeekWhileTheWeekScreenIsUp) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    StartNewGame(frame);
+    ASSERT_TRUE(shell.view().game_open());
+    const CLeagueHeader& header = shell.view().league()->header;
+    CElectronicMailWindow& mail = *frame.screens().mail_window();
+    ASSERT_TRUE(mail.isVisible());
+    std::vector<std::string> stale;
+    const auto check = [&](const std::string& when) {
+        QApplication::processEvents();
+        if (frame.stage_pane()->text() != shell.view().StatusPaneText())
+            stale.push_back(when + ": the status bar reads \"" + frame.stage_pane()->text().toStdString() +
+                            "\", not \"" + shell.view().StatusPaneText().toStdString() + "\"");
+        if (mail.list()->GetItemCount() != header[CLeagueHeader::MailCount])
+            stale.push_back(when + ": the e-mail list shows " + std::to_string(mail.list()->GetItemCount()) +
+                            " mails of " + std::to_string(header[CLeagueHeader::MailCount]));
+    };
+    int weeks_seen = 0;
+    OnWeekScreen(frame, [&](CWeekDlg& d) {
+        QTest::mouseClick(d.button(CWeekDlg::kSimulateWeek), Qt::LeftButton);
+        ASSERT_EQ(header[CLeagueHeader::Week], 2);
+        check("after the first week");
+        QTest::mouseClick(d.button(CWeekDlg::kNextWeek), Qt::LeftButton);
+        // A run to the bowls: each new week is looked at as its first game begins.
+        const CWeekDlg::GamePlayer play = d.play_game_day;
+        int last_week = header[CLeagueHeader::Week];
+        d.play_game_day = [&, play](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
+            if (l.header[CLeagueHeader::Week] != last_week) {
+                last_week = l.header[CLeagueHeader::Week];
+                ++weeks_seen;
+                check("week " + std::to_string(last_week) + " of the run");
+            }
+            return play ? play(l, e, p, in) : GameDayResult{};
+        };
+        // A ballot that comes up on the way is closed without a choice.
+        test::WhenOpen<CVotePlayerOfYearDlg>([](CVotePlayerOfYearDlg& ballot) { ballot.reject(); }, 120000);
+        QTest::mouseClick(d.button(CWeekDlg::kSimulateUntil), Qt::LeftButton);
+        check("after the run");
+    });
+    EXPECT_GT(weeks_seen, 5);
+    EXPECT_TRUE(stale.empty()) << stale.size()
+                               << " stale, the first: " << (stale.empty() ? "" : stale.front());
+}
+
 TEST(ProgressScreens, ASettingsFileNotWrittenAtTheYearEndIsToldAndItsRecordsKept) {
     Shell shell;
     CMainFrame& frame = *shell.frame;

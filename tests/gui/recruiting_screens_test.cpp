@@ -23,6 +23,7 @@
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/readable_list.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 
@@ -155,6 +156,35 @@ TEST(RecruitingBoardDlg, HeaderClickSortsAndKeepsTheSelectionInView) {
         EXPECT_LE(rank(r - 1), rank(r));
     }
     SaveArtifact(dlg, "recruiting_board.png");
+}
+
+// The board's marked rows (red, blue and green by the recruit's interest) and its figures read
+// in every scheme, the dark ones included.
+TEST(RecruitingBoardDlg, MarkedRowsAndFiguresReadInEveryScheme) {
+    RecruitingShell shell;
+    for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
+        const std::string name(ColorSchemeName(choice));
+        shell.view().settings().options[GameOptions::ColorSchemeChoice] = choice;
+        shell.view().ApplyColorScheme();
+        CRecruitingDlg dlg(*shell.context, RecruitingBoardSettings{});
+        dlg.resize(900, 500);
+        dlg.show();
+        CTarnList& list = *dlg.list();
+        for (const QString& marker : {QStringLiteral("**"), QStringLiteral("$$"), QStringLiteral("##")}) {
+            int row = 0;
+            while (row < list.GetItemCount() && !list.GetItemText(row, 0).startsWith(marker)) ++row;
+            if (row == list.GetItemCount()) continue;
+            list.scrollTo(list.list_model().index(row, 0), QAbstractItemView::PositionAtTop);
+            test::ExpectTextReadsOnItsRows(list, name + ", rows from " + marker.toStdString(),
+                                           list.GetItemCount());
+        }
+        const QImage shot = dlg.grab().toImage();
+        for (int i = 0; i < 5; ++i) {
+            QLineEdit& figure = *dlg.remaining(i);
+            const QRect area(figure.mapTo(&dlg, QPoint(3, 3)), figure.size() - QSize(6, 6));
+            EXPECT_GE(test::TextContrast(shot, area), kReadableContrast) << name << ", " << i;
+        }
+    }
 }
 
 TEST(RecruitingBoardDlg, PhoneCallShowsTheReplyAndReselectsTheRecruit) {

@@ -153,12 +153,14 @@ bool HeadingMarked(CTarnList& list, int column) {
     return marked > header.sectionSize(column) / 2;
 }
 
-// A click on a heading sorts by its column, and the heading shows it: only that one.
-TEST(TeamStatsWindow, TheSortedColumnsHeadingIsMarked) {
+// A click on a heading sorts by its column, and the heading shows it: only that one. The same on
+// each statistics screen `Dlg` that sorts on a heading click.
+template <typename Dlg>
+void ExpectTheSortedHeadingMarked() {
     const League lg = StatisticsLeague();
     CColorScheme scheme;
     scheme.colors = kColorPresetTable[0].colors;
-    CTeamStatsDlg dlg(lg, kSchools, kConferenceNames, &scheme);
+    Dlg dlg(lg, kSchools, kConferenceNames, &scheme);
     dlg.show();
     CTarnList& list = *dlg.list();
     const int first = dlg.rules().sort_column();
@@ -170,6 +172,10 @@ TEST(TeamStatsWindow, TheSortedColumnsHeadingIsMarked) {
             EXPECT_EQ(HeadingMarked(list, c), c == column) << "sorted by " << column << ", heading " << c;
     }
 }
+
+TEST(TeamStatsWindow, TheSortedColumnsHeadingIsMarked) { ExpectTheSortedHeadingMarked<CTeamStatsDlg>(); }
+
+TEST(TeamVsTeamWindow, TheSortedColumnsHeadingIsMarked) { ExpectTheSortedHeadingMarked<CTeamVsTeamDlg>(); }
 
 // Runs `command` from the main window; once its screen `Dlg` is up, notes whether `ranked` holds
 // and whether a double-click on its first row opens the schedule viewer on that row's school.

@@ -89,6 +89,31 @@ inline CellInk InkOf(const QImage& shot, const QRect& cell) {
     return ink;
 }
 
+// How well the text drawn in `area` of a grab reads on what is behind it, where a style may
+// shade the background from top to bottom: the ink is the pixel that stands out most from the
+// area's commonest colour, and the answer its contrast with the palest or darkest shade behind
+// it (the commonest colour of each pixel row the text does not fill). 1 where nothing stands out.
+inline double TextContrast(const QImage& shot, const QRect& area) {
+    const QRect inside = area.intersected(shot.rect());
+    const CellInk whole = InkOf(shot, inside);
+    if (whole.contrast <= 1.0) return 1.0;
+    QColor ink = whole.row;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            if (ContrastRatio(ToColorRef(whole.row), ToColorRef(c)) >=
+                ContrastRatio(ToColorRef(whole.row), ToColorRef(ink)))
+                ink = c;
+        }
+    double worst = whole.contrast;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const QColor shade = InkOf(shot, QRect(inside.left(), y, inside.width(), 1)).row;
+        if (shade == ink) continue;
+        worst = std::min(worst, ContrastRatio(ToColorRef(shade), ToColorRef(ink)));
+    }
+    return worst;
+}
+
 // Grabs the list and expects the text of every cell with text among its first `rows` rows (the
 // selected row among them) to stand out from its row by the readable contrast. Cells of picture
 // kinds and first columns with an icon are left out: their pictures are not text.
@@ -101,7 +126,8 @@ inline void ExpectTextReadsOnItsRows(CTarnList& list, const std::string& what, i
     for (int row = 0; row < std::min(rows, list.GetItemCount()); ++row) {
         for (int column = 0; column < list.list_model().columnCount(); ++column) {
             const std::string text = list.GetItemText(row, column).toStdString();
-            const bool blank = SplitMarker(text).text.find_first_not_of(' ') == std::string_view::npos;
+            // A cell of dashes only ("---": nothing to tell) has no stroke a font draws whole.
+            const bool blank = SplitMarker(text).text.find_first_not_of(" -") == std::string_view::npos;
             if (list.isColumnHidden(column) || blank) continue;
             if (column == 0 ? list.list_model().row(row).image >= 0 : list.KindOf(column) != 0) continue;
             const QRect cell = list.visualRect(list.list_model().index(row, column));

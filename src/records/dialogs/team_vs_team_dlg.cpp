@@ -118,6 +118,8 @@ void CTeamVsTeamDlg::FillList() {
     rows_ = rules_.FillList();
     list_->DeleteAllItems();
     InsertListRows(*list_, rows_);
+    // The heading of the column the rows are sorted by is marked, as on the other statistics.
+    list_->SetSortedColumn(rules_.sort_column());
     for (int c = 0; c < 5; ++c) list_->SetColumnShare(c, kColumns[c].share, 380, true);
     list_->UpdateStripeBackground();
 }
