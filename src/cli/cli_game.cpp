@@ -24,13 +24,13 @@ CliGame::CliGame(const CliContext& context)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
 }
 
-std::unique_ptr<League> CliGame::Load(const std::string& key) {
+std::unique_ptr<League> CliGame::Load(const std::string& key, LockUse use) {
     if (!IsGameKey(key)) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, kGameMissing);
         return nullptr;
     }
     // Held to the end of the command, past its last save; both files of the pair are read under it.
-    if (!commands_.HoldGame(key, kGameLoadErrorCaption)) return nullptr;
+    if (!commands_.HoldGame(key, kGameLoadErrorCaption, use)) return nullptr;
     auto loaded = ReadSavedGame(folders_.universe / key, folders_.install, startup_.fixed, progress_);
     if (!loaded.ok()) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, loaded.message.c_str());

@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "engine/league_engine.h"
 #include "files/checked_output.h"
+#include "files/game_lock.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
 #include "files/startup_loader.h"
@@ -41,9 +42,10 @@ public:
     const Clock& clock() const { return clock_; }
 
     // Loads the saved game `key` into a fresh league, holding it (SavedGameCommands::HoldGame)
-    // until the command ends; on failure (also when another program holds it) prints
-    // "Game Load Error: ..." and returns null.
-    std::unique_ptr<League> Load(const std::string& key);
+    // until the command ends; on failure (also when another program holds it, or when a command
+    // that will change the game finds its lock file unusable) prints "Game Load Error: ..." and
+    // returns null. `use` is Change for a command that will write the game.
+    std::unique_ptr<League> Load(const std::string& key, LockUse use = LockUse::Read);
     // Writes `settings` over the settings file; when the system does not replace it, names the
     // file on standard error and returns false (its old counters stay, and the next run passes
     // over the files this one wrote).

@@ -106,7 +106,7 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
     if (!known) return UsageError(kUsage);
 
     CliGame game(context);
-    auto league = game.Load(args[0]);
+    auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const int player = FindPlayerArg(*league, args[1]);
     if (player < 0) return kExitUsage;

@@ -178,7 +178,8 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     if (!request) return UsageError(kUsage, why);
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league =
+        game.Load(args[0], request->kind == Request::Kind::Show ? LockUse::Read : LockUse::Change);
     if (!league) return 1;
     const CLeagueHeader& h = league->header;
     if (h[CLeagueHeader::Stage] != Scheduling) {

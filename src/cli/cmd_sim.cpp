@@ -383,7 +383,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     if (!options) return UsageError(kUsage, why);
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     Settings& settings = game.startup().settings;
     CLeagueHeader& header = league->header;

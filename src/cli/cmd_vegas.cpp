@@ -131,7 +131,7 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
         ++i;
     }
     CliGame game(context);
-    auto league = game.Load(args[0]);
+    auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     CLeagueEngine engine = game.EngineFor(*league);
     // The table draws from its own engine, as the dialog's embedded one does.

@@ -39,6 +39,7 @@
 #include "files/game_lock.h"
 #include "files/new_league_files.h"
 #include "files/saved_game_list.h"
+#include "files/saved_game.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
@@ -546,6 +547,36 @@ TEST(MainFrame, TheOpenGameIsHeldAgainstOtherPrograms) {
 }
 
 // After a job change, Game / Save Game renames a listing that names the school (the list shows
+// A game whose lock file cannot be used (something else stands at its name) is not loaded by the
+// window, which can save it: the player is told which file it is, and the open game stays open.
+TEST(MainFrame, LoadingAGameWhoseLockFileCannotBeUsedIsRefused) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    ScriptedChooser& answers = *chooser;
+    frame.game_files().SetChooser(std::move(chooser));
+    OpenAt(frame, 2006, RegularSeason, 5, 3);
+    answers.description = "one";
+    ASSERT_TRUE(frame.game_files().SaveAs());
+    const std::string first = frame.view()->names().current_base.filename().string();
+    answers.description = "two";
+    ASSERT_TRUE(frame.game_files().SaveAs());  // lets go of the first
+    const auto open_base = frame.view()->names().current_base;
+    const std::filesystem::path lock = GameLockPath(shell.folders.universe, first);
+    std::filesystem::create_directory(lock);
+
+    answers.pick = first;
+    shell.prompt.Queue(PromptAnswer::Yes);  // give up the open game
+    shell.prompt.Clear();
+    frame.Action(cmd::kLoadGame)->trigger();
+    ASSERT_FALSE(shell.prompt.asked().empty());
+    EXPECT_EQ(shell.prompt.asked().back().text, GameLockUnusableText(first, lock));
+    EXPECT_EQ(shell.prompt.asked().back().caption, kGameLoadErrorCaption);
+    EXPECT_TRUE(frame.view()->game_open());
+    EXPECT_EQ(frame.view()->names().current_base, open_base);
+    EXPECT_TRUE(std::filesystem::is_directory(lock));
+}
+
 // the school the player coaches); a description of the player's own stays as he wrote it.
 TEST(MainFrame, SaveGameAfterAJobChangeListsTheNewSchool) {
     for (const bool own_words : {false, true}) {
