@@ -28,10 +28,7 @@ struct InjuryView {
     int threshold;  // at or below this percent he cannot play
 };
 
-int WeeksLeft(const PlayerRecord& p) {
-    const int w = p[PlayerRecord::InjuryWeeks];
-    return w >= kLastingInjuryMark ? w - kLastingInjuryMark : w;
-}
+int WeeksLeft(const PlayerRecord& p) { return InjuryWeeksLeft(p[PlayerRecord::InjuryWeeks]); }
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 

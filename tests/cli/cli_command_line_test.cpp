@@ -231,3 +231,40 @@ TEST_F(CliCommandLineTest, AGameTheDepthChartStopsIsToldOnceWithTheSlotAndPlayer
 
 }  // namespace
 }  // namespace elm
+// The stop gives an injury's weeks as Player Information and the Injury Report do: a lasting
+// injury's mark is not part of them.
+TEST_F(CliCommandLineTest, TheDepthChartStopGivesTheWeeksWithoutTheLastingInjuryMark) {
+    const std::string key = kGameKey;
+    ASSERT_EQ(Cli("options " + key + " depth-charts=no game-plan=no").code, 0);
+    auto league = Load();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const int starter = league->PlayerIndexById(league->team_plan(user).slot(0));
+    ASSERT_GE(starter, 0);
+    std::string name;
+    for (const auto& row : test::TabRows(Cli("show " + key + " plan " + std::to_string(user)).out))
+        if (row.size() == 6 && row[0] == "95") name = row[5].substr(row[5].find(' ') + 1);
+    ASSERT_FALSE(name.empty());
+    const std::string exhibition =
+        "play-game " + key + " " + std::to_string(user) + " " + std::to_string(user == 0 ? 1 : 0);
+
+    const struct {
+        int stored;
+        const char* shown;
+    } cases[] = {
+        {kLastingInjuryMark + 31, "out 31 weeks"},
+        {kLastingInjuryMark + 14, "out 14 weeks"},
+        {31, "out 31 weeks"},
+    };
+    for (const auto& c : cases) {
+        PlayerRecord& p = league->player(starter);
+        p[PlayerRecord::Injury] = 0;
+        p[PlayerRecord::InjuryWeeks] = p[PlayerRecord::InjuryLength] = c.stored;
+        Save(*league);
+        const CliRun run = Cli(exhibition);
+        EXPECT_EQ(run.code, 3) << c.stored << ": " << run.err;
+        EXPECT_NE(run.err.find("Quarterbacks 1: " + name + ", " + c.shown + "\n"), std::string::npos)
+            << c.stored << ": " << run.err;
+    }
+}
+
