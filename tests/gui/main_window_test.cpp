@@ -37,9 +37,10 @@
 #include "app/startup.h"
 #include "app/status_progress.h"
 #include "files/game_lock.h"
+#include "files/name_library.h"
 #include "files/new_league_files.h"
-#include "files/saved_game_list.h"
 #include "files/saved_game.h"
+#include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "shell/command_table.h"
@@ -546,7 +547,6 @@ TEST(MainFrame, TheOpenGameIsHeldAgainstOtherPrograms) {
     SetGameLockWait(std::chrono::milliseconds(2000));
 }
 
-// After a job change, Game / Save Game renames a listing that names the school (the list shows
 // A game whose lock file cannot be used (something else stands at its name) is not loaded by the
 // window, which can save it: the player is told which file it is, and the open game stays open.
 TEST(MainFrame, LoadingAGameWhoseLockFileCannotBeUsedIsRefused) {
@@ -577,6 +577,7 @@ TEST(MainFrame, LoadingAGameWhoseLockFileCannotBeUsedIsRefused) {
     EXPECT_TRUE(std::filesystem::is_directory(lock));
 }
 
+// After a job change, Game / Save Game renames a listing that names the school (the list shows
 // the school the player coaches); a description of the player's own stays as he wrote it.
 TEST(MainFrame, SaveGameAfterAJobChangeListsTheNewSchool) {
     for (const bool own_words : {false, true}) {
@@ -801,6 +802,23 @@ TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 
     EXPECT_FALSE(RunStartupLoader([] {}, prompt).has_value());
+}
+
+// A missing name library keeps the game's sentence and names the file to put back.
+TEST(Startup, AMissingNameLibraryIsNamed) {
+    QTemporaryDir dir;
+    const RunFolders folders{(dir.path() + "/install").toStdString(),
+                             (dir.path() + "/universe").toStdString()};
+    std::filesystem::create_directories(folders.universe);
+    test::CopyShippedFiles(folders.install, InstallFolder());
+    std::filesystem::remove(folders.install / kFirstNamesLibrary);
+    ScriptedPrompt prompt;
+    const auto code = RunStartupLoader([&] { StartupLoader(folders).Load(); }, prompt);
+    ASSERT_TRUE(code.has_value());
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].caption, fatal::kLibraryCaption);
+    EXPECT_EQ(prompt.asked()[0].text, std::string(fatal::kLibraryMessage) + " (" +
+                                          (folders.install / kFirstNamesLibrary).string() + ")");
 }
 
 TEST(Startup, ADamagedSettingsFileIsFatalToo) {
