@@ -96,9 +96,9 @@ bool CheckSchoolArg(const League& league, int school);
 // the command can stop with the usage exit code before it reads or writes anything.
 bool CheckGameKey(const std::string& key);
 
-// A whole decimal number within [low, high] as typed on the command line: plain digits, with a
-// minus in front for a negative one; nothing (or false) for any other word (" 1", "+1", "1x")
-// or a value outside the range.
+// A whole number within [low, high] as typed on the command line: plain digits and nothing else;
+// nothing (or false) for any other word (" 1", "+1", "-0", "1x") or a value outside the range.
+// Every number the command line takes is read with it.
 std::optional<int> ParseNumber(const std::string& text, long low, long high);
 bool ParseNumber(const std::string& text, long low, long high, int& out);
 
