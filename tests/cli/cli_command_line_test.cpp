@@ -111,7 +111,7 @@ TEST_F(CliCommandLineTest, RefusalsSayWhatIsWrong) {
                                                           std::to_string(PlayerOfYearVote::kSeeds - 1) +
                                                           ", in plain digits"},
         {"manage-player " + key + " 1 position 17",
-         "position takes a position, QB, RB, FB, WR, TE, OT, OG, C, DE, DT, ILB, OLB, CB, S, K or P, or its "
+         "position takes a position, QB, RB, FB, TE, WR, C, G, T, P, K, DE, DT, ILB, OLB, CB or S, or its "
          "number from 1 to 16, not '17'"},
         {"manage-player " + key + " 1 number +7", "number takes a number from 1 to 99, in plain digits"},
         {"manage-player " + key + " 1 promote",
