@@ -45,7 +45,7 @@ StaffNames StaffNamesOf(const CFootball& view, std::vector<std::string> schools)
 // A fatal error inside another screen's event loop cannot travel through Qt: it is shown here
 // and every event loop ends with the fatal exit code, as the command handlers' guard does.
 void EndOnFatal(CMainFrame& frame, const FatalError& e) {
-    frame.prompt().Message(e.message(), e.caption(), PromptIcon::Error);
+    frame.prompt().Message(e.shown(), e.caption(), PromptIcon::Error);
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(kFatalExitCode);
 }
 

@@ -240,7 +240,7 @@ void CMainFrame::RunCommand(int id) {
         it->second();
     } catch (const FatalError& e) {
         // A shipped file gone missing while the game runs ends the program as it would at start.
-        prompt_->Message(e.message(), e.caption(), PromptIcon::Error);
+        prompt_->Message(e.shown(), e.caption(), PromptIcon::Error);
         fatal_exit_code_ = kFatalExitCode;
         EndEventLoops(kFatalExitCode);
         return;

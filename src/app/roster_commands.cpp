@@ -61,7 +61,7 @@ void InstallRosterHandlers(CMainFrame& frame) {
         } catch (const FatalError& e) {
             // Opened from inside another screen: the error cannot leave through that screen's
             // event loop, so it is shown here and every loop ends with the fatal exit code.
-            QtPrompt(parent).Message(e.message(), e.caption(), PromptIcon::Error);
+            QtPrompt(parent).Message(e.shown(), e.caption(), PromptIcon::Error);
             if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(kFatalExitCode);
             return false;
         }

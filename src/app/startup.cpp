@@ -8,7 +8,7 @@ std::optional<int> RunStartupLoader(const std::function<void()>& load, Prompt& p
     try {
         load();
     } catch (const FatalError& e) {
-        prompt.Message(e.message(), e.caption(), PromptIcon::Error);
+        prompt.Message(e.shown(), e.caption(), PromptIcon::Error);
         return kFatalExitCode;
     } catch (const std::exception& e) {
         prompt.Message(fatal::UnexpectedErrorText(e.what()), fatal::kUnexpectedCaption, PromptIcon::Error);

@@ -24,13 +24,13 @@ CliGame::CliGame(const CliContext& context)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
 }
 
-std::unique_ptr<League> CliGame::Load(const std::string& key) {
+std::unique_ptr<League> CliGame::Load(const std::string& key, LockUse use) {
     if (!IsGameKey(key)) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, kGameMissing);
         return nullptr;
     }
     // Held to the end of the command, past its last save; both files of the pair are read under it.
-    if (!commands_.HoldGame(key, kGameLoadErrorCaption)) return nullptr;
+    if (!commands_.HoldGame(key, kGameLoadErrorCaption, use)) return nullptr;
     auto loaded = ReadSavedGame(folders_.universe / key, folders_.install, startup_.fixed, progress_);
     if (!loaded.ok()) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, loaded.message.c_str());
@@ -91,10 +91,8 @@ bool CheckGameKey(const std::string& key) {
 }
 
 std::optional<int> ParseNumber(const std::string& text, long low, long high) {
-    // Plain digits, with a minus in front only: strtol would also take leading blanks and a plus.
-    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (text.size() == first || text.find_first_not_of("0123456789", first) != std::string::npos)
-        return std::nullopt;
+    // Plain digits only: strtol would also take leading blanks, a plus and a minus ("-0").
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(text.c_str(), &end, 10);

@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "engine/league_engine.h"
 #include "files/checked_output.h"
+#include "files/game_lock.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
 #include "files/startup_loader.h"
@@ -41,9 +42,10 @@ public:
     const Clock& clock() const { return clock_; }
 
     // Loads the saved game `key` into a fresh league, holding it (SavedGameCommands::HoldGame)
-    // until the command ends; on failure (also when another program holds it) prints
-    // "Game Load Error: ..." and returns null.
-    std::unique_ptr<League> Load(const std::string& key);
+    // until the command ends; on failure (also when another program holds it, or when a command
+    // that will change the game finds its lock file unusable) prints "Game Load Error: ..." and
+    // returns null. `use` is Change for a command that will write the game.
+    std::unique_ptr<League> Load(const std::string& key, LockUse use = LockUse::Read);
     // Writes `settings` over the settings file; when the system does not replace it, names the
     // file on standard error and returns false (its old counters stay, and the next run passes
     // over the files this one wrote).
@@ -94,9 +96,9 @@ bool CheckSchoolArg(const League& league, int school);
 // the command can stop with the usage exit code before it reads or writes anything.
 bool CheckGameKey(const std::string& key);
 
-// A whole decimal number within [low, high] as typed on the command line: plain digits, with a
-// minus in front for a negative one; nothing (or false) for any other word (" 1", "+1", "1x")
-// or a value outside the range.
+// A whole number within [low, high] as typed on the command line: plain digits and nothing else;
+// nothing (or false) for any other word (" 1", "+1", "-0", "1x") or a value outside the range.
+// Every number the command line takes is read with it.
 std::optional<int> ParseNumber(const std::string& text, long low, long high);
 bool ParseNumber(const std::string& text, long low, long high, int& out);
 

@@ -16,7 +16,7 @@ std::string DepthChartStopLine(const League& league, const WeekSimulator& week) 
     const int player = week.stop_player();
     if (player < 0) return text + ": no player";
     const PlayerRecord& p = league.player(player);
-    const int weeks = p[PlayerRecord::InjuryWeeks];
+    const int weeks = InjuryWeeksLeft(p[PlayerRecord::InjuryWeeks]);
     const std::string name = week.names().last_name ? week.names().last_name(p[PlayerRecord::LastName]) : "";
     return text + ": " + name + ", out " +
            (weeks == kOpenEndedInjury ? std::string("with no return foreseen")

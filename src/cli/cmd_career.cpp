@@ -39,7 +39,7 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     }
 
     CliGame game(context);
-    auto league = game.Load(args[0]);
+    auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     if (!CheckSchoolArg(*league, chosen)) return kExitUsage;
     const int stage = league->header[CLeagueHeader::Stage];

@@ -310,7 +310,7 @@ int Run(const CliContext& context, const CliArgs& args) {
     }
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const int user = league->header[CLeagueHeader::UserSchool];
     if (user < 0 || static_cast<std::size_t>(user) >= league->team_plans.size()) {

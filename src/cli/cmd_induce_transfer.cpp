@@ -22,7 +22,7 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
         yes = args[2] == "--yes";
     }
     CliGame game(context);
-    auto league = game.Load(args[0]);
+    auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const int player = FindPlayerArg(*league, args[1]);
     if (player < 0) return kExitUsage;

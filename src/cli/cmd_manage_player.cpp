@@ -24,6 +24,32 @@ int PositionArg(const std::string& text) {
     return ParseNumber(text, 1, kPositionCount, p) ? p : 0;
 }
 
+std::string PositionArgText(const std::string& text) {
+    std::string labels;
+    for (int p = 1; p <= kPositionCount; ++p)
+        labels += std::string(p == 1                ? ""
+                              : p == kPositionCount ? " or "
+                                                    : ", ") +
+                  std::string(PositionLabel(p));
+    return "position takes a position, " + labels + ", or its number from 1 to " +
+           std::to_string(kPositionCount) + ", not '" + text + "'";
+}
+
+// What is wrong with the action's words, or nothing: the action known, with its operands.
+std::string ActionWordsWrong(const CliArgs& args) {
+    const std::string& action = args[2];
+    const bool bare =
+        action == "release" || action == "scholarship" || action == "time-block" || action == "redshirt";
+    if (!bare && action != "number" && action != "position" && action != "time")
+        return "there is no action '" + action +
+               "'; the actions are release, scholarship, time-block, redshirt, number, position and time";
+    if (bare && args.size() != 3) return action + " takes nothing after it";
+    if ((action == "number" || action == "position") && args.size() != 4)
+        return action + (action == "number" ? " takes the number N" : " takes the position P");
+    if (action == "time" && args.size() != 8) return "time takes the five shares S H W B R";
+    return {};
+}
+
 // Why Manage Player does not offer `action` for the player now, as a player would be told.
 std::string WhyNot(const League& league, const PlayerManagement& manage, const std::string& action,
                    int number) {
@@ -81,19 +107,21 @@ bool Save(CliGame& game, const League& league, const std::string& key) {
 }
 
 int RunManagePlayer(const CliContext& context, const CliArgs& args) {
-    if (args.size() < 3) return UsageError(kUsage);
+    if (args.size() < 3) return UsageError(kUsage, "manage-player takes KEY, ID and an action");
     if (!CheckGameKey(args[0])) return kExitUsage;
     const std::string& action = args[2];
-    const std::size_t operands = action == "number" || action == "position" ? 1 : action == "time" ? 5 : 0;
-    if (args.size() != 3 + operands) return UsageError(kUsage);
+    if (const std::string wrong = ActionWordsWrong(args); !wrong.empty()) return UsageError(kUsage, wrong);
     int number = 0, position = 0;
     std::array<int, PlayerManagement::kShares> shares{};
-    if (action == "number" && !ParseNumber(args[3], 1, 99, number)) return UsageError(kUsage);
-    if (action == "position" && (position = PositionArg(args[3])) == 0) return UsageError(kUsage);
+    if (action == "number" && !ParseNumber(args[3], 1, 99, number))
+        return UsageError(kUsage, TakesNumber("number", 1, 99));
+    if (action == "position" && (position = PositionArg(args[3])) == 0)
+        return UsageError(kUsage, PositionArgText(args[3]));
     if (action == "time") {
         int total = 0;
         for (std::size_t k = 0; k < shares.size(); ++k) {
-            if (!ParseNumber(args[3 + k], 0, 100, shares[k])) return UsageError(kUsage);
+            if (!ParseNumber(args[3 + k], 0, 100, shares[k]))
+                return UsageError(kUsage, TakesNumber("each share of time", 0, 100));
             total += shares[k];
         }
         if (total != 100) {
@@ -101,12 +129,9 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
             return kExitUsage;
         }
     }
-    const bool known = action == "release" || action == "scholarship" || action == "time-block" ||
-                       action == "redshirt" || operands > 0;
-    if (!known) return UsageError(kUsage);
 
     CliGame game(context);
-    auto league = game.Load(args[0]);
+    auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const int player = FindPlayerArg(*league, args[1]);
     if (player < 0) return kExitUsage;

@@ -44,13 +44,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::optional<int> Number(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < -1000000 || v > 1000000) return std::nullopt;
-    return static_cast<int>(v);
-}
+std::optional<int> Number(const std::string& text) { return ParseNumber(text, 0, 1000000); }
 
 // An index from 0 given as a number or as one of the names (case does not matter).
 std::optional<int> Pick(const std::string& text, const std::vector<std::string>& names) {
@@ -76,33 +70,41 @@ struct Request {
     bool first_given = false, last_given = false;
 };
 
-std::optional<Request> ParseArgs(const CliArgs& args) {
+// The choices the words make; nothing when they make none, with `why` saying what was wrong.
+std::optional<Request> ParseArgs(const CliArgs& args, std::string& why) {
     Request r;
+    const auto refuse = [&why](std::string text) {
+        why = std::move(text);
+        return std::nullopt;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (i + 1 >= args.size()) return std::nullopt;
+        const bool known = a == "--first" || a == "--last" || a == "--difficulty" || a == "--team" ||
+                           a == "--elite" || a == "--set";
+        if (!known) return refuse("there is no option '" + a + "'");
+        if (i + 1 >= args.size()) return refuse(a + " takes a value");
         const std::string& v = args[++i];
         if (a == "--first")
             r.first_name = v, r.first_given = true;
         else if (a == "--last")
             r.last_name = v, r.last_given = true;
         else if (a == "--difficulty") {
-            r.difficulty = Number(v);
-            if (!r.difficulty || *r.difficulty < 0 || *r.difficulty > 4) return std::nullopt;
+            r.difficulty = ParseNumber(v, 0, 4);
+            if (!r.difficulty) return refuse(TakesNumber("--difficulty", 0, 4));
         } else if (a == "--team")
             r.team = v;
         else if (a == "--elite")
             r.elite = v;
-        else if (a == "--set") {
+        else {
             const auto eq = v.find('=');
-            if (eq == std::string::npos) return std::nullopt;
+            if (eq == std::string::npos) return refuse("--set takes WORD=VALUE, not '" + v + "'");
             r.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
-        } else {
-            return std::nullopt;
         }
     }
-    if (!r.first_given || !r.last_given || r.first_name.empty() || r.last_name.empty()) return std::nullopt;
-    if (!r.team.empty() && !r.elite.empty()) return std::nullopt;
+    if (!r.first_given || !r.last_given) return refuse("the coach's name is given with --first and --last");
+    if (r.first_name.empty() || r.last_name.empty())
+        return refuse("--first and --last take a name that is not empty");
+    if (!r.team.empty() && !r.elite.empty()) return refuse("give --team or --elite, not both");
     return r;
 }
 
@@ -113,9 +115,7 @@ std::optional<std::string> ApplySet(GameOptions& options, const std::string& wor
         if (!(number ? *number == o.word : Lower(word) == o.name)) continue;
         const auto v = Number(value);
         const int hi = o.hi < 0 ? regular - 1 : o.hi;
-        if (!v || *v < o.lo || *v > hi)
-            return "option " + std::string(o.name) + " takes " + std::to_string(o.lo) + " to " +
-                   std::to_string(hi);
+        if (!v || *v < o.lo || *v > hi) return "--set " + TakesNumber(o.name, o.lo, hi);
         options.words[static_cast<std::size_t>(o.word)] = *v;
         return std::nullopt;
     }
@@ -145,8 +145,9 @@ std::optional<std::string> NameError(const std::string& name, const char* option
 }
 
 int RunNew(const CliContext& context, const CliArgs& args) {
-    auto request = ParseArgs(args);
-    if (!request) return UsageError(kUsage);
+    std::string why;
+    auto request = ParseArgs(args, why);
+    if (!request) return UsageError(kUsage, why);
     for (const auto& [name, option] :
          {std::pair{&request->first_name, "--first"}, std::pair{&request->last_name, "--last"}})
         if (const auto error = NameError(*name, option)) return Fail(*error);
@@ -166,13 +167,18 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     if (request->difficulty) choices.options[GameOptions::Difficulty] = *request->difficulty;
     if (!request->team.empty()) {
         const auto team = Pick(request->team, teams.names);
-        if (!team) return Fail("no regular school '" + request->team + "'");
+        if (!team)
+            return Fail("--team takes a regular school's name or its number from 0 to " +
+                        std::to_string(regular - 1) + " in plain digits, not '" + request->team + "'");
         choices.options[GameOptions::UserSchoolKind] = 1;
         choices.options[GameOptions::OutsideSchool] = *team;
     }
     if (!request->elite.empty()) {
         const auto state = Pick(request->elite, StateNames(game.name_libraries()));
-        if (!state) return Fail("no home state '" + request->elite + "'");
+        if (!state)
+            return Fail(
+                "--elite takes a home state's name or its number from 0 to 49 in plain digits, not '" +
+                request->elite + "'");
         choices.options[GameOptions::UserSchoolKind] = 0;
         choices.options[GameOptions::EliteHomeState] = *state;
     }

@@ -143,7 +143,7 @@ int RunOptions(const CliContext& context, const CliArgs& args) {
     }
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], choices.empty() ? LockUse::Read : LockUse::Change);
     if (!league) return 1;
     Settings& settings = game.startup().settings;
     if (choices.empty()) {

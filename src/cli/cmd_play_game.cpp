@@ -178,7 +178,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
         return UsageError(kUsage);
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const int school_count = league->num_schools();
     if (request.visitor >= school_count || request.home >= school_count || request.visitor == request.home) {

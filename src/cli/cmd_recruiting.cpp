@@ -111,7 +111,7 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     if (!act) return UsageError(kRecruitUsage);
 
     CliGame game(context);
-    auto league = game.Load(args[0]);
+    auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     if (recruit >= static_cast<int>(league->recruits.size())) {
         std::fprintf(stderr, "elmsworth-cli: the class has recruits 0 to %d\n",

@@ -10,7 +10,7 @@ int RunResave(const CliContext& context, const CliArgs& args) {
     if (args.size() != 1) return UsageError("resave KEY");
     if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const auto outcome = SaveGameFile(*league, game.folders().universe / args[0], game.output(),
                                       game.prompt(), game.progress());

@@ -31,16 +31,24 @@ struct Request {
     int site = -1;
 };
 
-// The request the words make; nothing when they make none, with `why` saying what was wrong
-// with a word of a request that was otherwise whole.
+// The request the words make; nothing when they make none, with `why` saying what was wrong.
 std::optional<Request> ParseRequest(const CliArgs& args, std::string& why) {
     Request r;
     if (args.size() == 1) return r;
-    if (args.size() == 2 && args[1] == "skip") {
+    if (args[1] == "skip") {
         r.kind = Request::Kind::Skip;
-        return r;
+        if (args.size() == 2) return r;
+        why = "skip takes nothing after it";
+        return std::nullopt;
     }
-    if (args.size() != 5 || args[1] != "ask") return std::nullopt;
+    if (args[1] != "ask") {
+        why = "the request is ask SCHOOL WEEK SITE or skip, not '" + args[1] + "'";
+        return std::nullopt;
+    }
+    if (args.size() != 5) {
+        why = "ask takes SCHOOL, WEEK and SITE (home, away, home-away or away-home)";
+        return std::nullopt;
+    }
     r.kind = Request::Kind::Ask;
     for (int t = 0; t < 4; ++t)
         if (args[4] == kSiteWords[t]) r.site = t;
@@ -178,7 +186,8 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     if (!request) return UsageError(kUsage, why);
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league =
+        game.Load(args[0], request->kind == Request::Kind::Show ? LockUse::Read : LockUse::Change);
     if (!league) return 1;
     const CLeagueHeader& h = league->header;
     if (h[CLeagueHeader::Stage] != Scheduling) {

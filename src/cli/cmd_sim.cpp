@@ -54,24 +54,31 @@ bool Refused(std::string& why, std::string text) {
     return false;
 }
 
+// One of --weeks, --to and --seasons is given, once, with its value.
+bool ModeFree(const CliArgs& args, std::size_t i, const SimOptions& options, std::string& why) {
+    if (options.has_mode()) return Refused(why, "give one of --weeks, --to and --seasons, once");
+    if (i + 1 >= args.size()) return Refused(why, args[i] + " takes a value");
+    return true;
+}
+
 bool ParseWeeks(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
-    if (i + 1 >= args.size() || options.has_mode()) return false;
+    if (!ModeFree(args, i, options, why)) return false;
     if (!ParseNumber(args[i + 1], 1, kSeasonOverWeek, options.weeks))
         return Refused(why, TakesNumber("--weeks", 1, kSeasonOverWeek));
     ++i;
     return true;
 }
 
-bool ParseTo(const CliArgs& args, std::size_t& i, SimOptions& options) {
-    if (i + 1 >= args.size() || options.has_mode()) return false;
+bool ParseTo(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
+    if (!ModeFree(args, i, options, why)) return false;
     options.to = ParseSimStop(args[i + 1]);
-    if (!options.to) return false;
+    if (!options.to) return Refused(why, "--to takes " + SimStopWords() + ", not '" + args[i + 1] + "'");
     ++i;
     return true;
 }
 
 bool ParseSeasons(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
-    if (i + 1 >= args.size() || options.has_mode()) return false;
+    if (!ModeFree(args, i, options, why)) return false;
     if (!ParseNumber(args[i + 1], 1, 1000, options.seasons))
         return Refused(why, TakesNumber("--seasons", 1, 1000));
     ++i;
@@ -79,7 +86,8 @@ bool ParseSeasons(const CliArgs& args, std::size_t& i, SimOptions& options, std:
 }
 
 bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
-    if (i + 1 >= args.size() || options.off_season.draft_version > 0) return false;
+    if (options.off_season.draft_version > 0) return Refused(why, "--draft is given once");
+    if (i + 1 >= args.size()) return Refused(why, "--draft takes a value");
     if (!ParseNumber(args[i + 1], 1, kDraftVersions, options.off_season.draft_version))
         return Refused(why, TakesNumber("--draft", 1, kDraftVersions));
     ++i;
@@ -87,7 +95,8 @@ bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options, std::s
 }
 
 bool ParseVote(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
-    if (i + 1 >= args.size() || options.vote >= 0) return false;
+    if (options.vote >= 0) return Refused(why, "--vote is given once");
+    if (i + 1 >= args.size()) return Refused(why, "--vote takes a value");
     if (!ParseNumber(args[i + 1], 0, PlayerOfYearVote::kSeeds - 1, options.vote))
         return Refused(why, TakesNumber("--vote", 0, PlayerOfYearVote::kSeeds - 1));
     ++i;
@@ -102,7 +111,7 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args, std::string& why)
         if (a == "--weeks")
             ok = ParseWeeks(args, i, options, why);
         else if (a == "--to")
-            ok = ParseTo(args, i, options);
+            ok = ParseTo(args, i, options, why);
         else if (a == "--seasons")
             ok = ParseSeasons(args, i, options, why);
         else if (a == "--draft")
@@ -116,10 +125,13 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args, std::string& why)
         else if (a == "--no-save")
             options.save = options.off_season.save = false;
         else
-            ok = false;
+            ok = Refused(why, "there is no option '" + a + "'");
         if (!ok) return std::nullopt;
     }
-    if (!options.has_mode()) return std::nullopt;
+    if (!options.has_mode()) {
+        why = "give one of --weeks, --to and --seasons";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -377,13 +389,13 @@ int EndStopped(const StoppedStep& stopped, bool save) {
 }
 
 int RunSim(const CliContext& context, const CliArgs& args) {
-    if (args.size() < 3) return UsageError(kUsage);
+    if (args.empty()) return UsageError(kUsage);
     std::string why;
     const std::optional<SimOptions> options = ParseSimOptions(args, why);
     if (!options) return UsageError(kUsage, why);
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     Settings& settings = game.startup().settings;
     CLeagueHeader& header = league->header;

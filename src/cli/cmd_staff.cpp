@@ -61,7 +61,7 @@ int RunHire(const CliContext& context, const CliArgs& args) {
     if (take_formation && args[3] != "--take-formation") return UsageError(kHireUsage);
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const StaffRef person{kind->kind, index};
     HirePrompt prompt(take_formation);
@@ -116,7 +116,7 @@ int RunSetPrices(const CliContext& context, const CliArgs& args) {
     }
 
     CliGame game(context);
-    const auto league = game.Load(args[0]);
+    const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     const int user = league->header[CLeagueHeader::UserSchool];
     const auto before =

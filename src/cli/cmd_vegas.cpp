@@ -115,7 +115,9 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
             options.count = true;
             continue;
         }
-        if (!has_value) return UsageError(kUsage);
+        const bool known = a == "--rounds" || a == "--bet" || a == "--decks";
+        if (!known) return UsageError(kUsage, "there is no option '" + a + "'");
+        if (!has_value) return UsageError(kUsage, a + " takes a value");
         if (a == "--rounds") {
             if (!ParseNumber(value, 1, kMostRounds, options.rounds))
                 return UsageError(kUsage, TakesNumber("--rounds", 1, kMostRounds));
@@ -125,13 +127,11 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
         } else if (a == "--decks") {
             if (!ParseNumber(value, 1, 4, options.decks) || (options.decks != 1 && options.decks != 4))
                 return UsageError(kUsage, "--decks takes 1 or 4 (one deck or a shoe of four)");
-        } else {
-            return UsageError(kUsage);
         }
         ++i;
     }
     CliGame game(context);
-    auto league = game.Load(args[0]);
+    auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
     CLeagueEngine engine = game.EngineFor(*league);
     // The table draws from its own engine, as the dialog's embedded one does.

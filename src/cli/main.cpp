@@ -65,7 +65,7 @@ std::string ErrorText(const std::exception& e) {
     if (const auto* missing = dynamic_cast<const MissingFileError*>(&e))
         return missing->caption() + ": " + missing->message() + " (" + missing->file() + ")";
     if (const auto* known = dynamic_cast<const FatalError*>(&e))
-        return known->caption() + ": " + known->message();
+        return known->caption() + ": " + known->shown();
     return std::string(fatal::kUnexpectedCaption) + ": " + fatal::UnexpectedErrorText(e.what());
 }
 

@@ -70,8 +70,8 @@ bool ParseBoardOptions(const CliArgs& args, std::size_t first, RecruitingBoardSe
                 s.hide[static_cast<std::size_t>(c - '0')] = 1;
             }
         } else if (a == "--test" && i + 2 < args.size()) {
-            if (!ParseNumber(args[i + 1], -99999999, 99999999, s.lowest_test) ||
-                !ParseNumber(args[i + 2], -99999999, 99999999, s.highest_test))
+            if (!ParseNumber(args[i + 1], 0, 99999999, s.lowest_test) ||
+                !ParseNumber(args[i + 2], 0, 99999999, s.highest_test))
                 return Bad("--test takes the lowest and the highest test score");
             i += 2;
         } else if (a == "--sort" && more) {

@@ -20,7 +20,7 @@ constexpr const char* kScheduleUsage = "report KEY schedule SCHOOL";
 constexpr const char* kStandingsUsage = "report KEY standings [--season S] [--conference C]";
 constexpr const char* kPowerUsage = "report KEY power [--mode overall|computer|polls]";
 
-std::optional<int> Number(const std::string& text) { return ParseNumber(text, -1000000, 1000000); }
+std::optional<int> Number(const std::string& text) { return ParseNumber(text, 0, 1000000); }
 
 // A loaded league with the standings and power ratings the screens are opened with.
 struct RankedLeague {

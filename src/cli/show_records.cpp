@@ -19,21 +19,22 @@ constexpr const char* kHistoryUsage = "show KEY history [ENTRY]";
 int RunRecords(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3) return UsageError(kRecordsUsage);
     const auto table = RecordTableNamed(args[2]);
-    if (!table) return UsageError(kRecordsUsage);
+    if (!table)
+        return UsageError(
+            kRecordsUsage,
+            "the tables are career, season, game, team-season and team-game, not '" + args[2] + "'");
     const RecordBookPage page(*table);
     int scope = RecordBook::kDivisionScope;
     int category = -1;
     for (std::size_t i = 3; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return UsageError(kRecordsUsage);
-        std::optional<int> value;
-        if (args[i] == "--scope") {
-            value = ParseNumber(args[i + 1], 0, RecordBook::kScopes - 1);
-            if (value) scope = *value;
-        } else if (args[i] == "--category") {
-            value = ParseNumber(args[i + 1], 0, page.CategoryCount() - 1);
-            if (value) category = *value;
-        }
-        if (!value) return UsageError(kRecordsUsage);
+        if (args[i] != "--scope" && args[i] != "--category")
+            return UsageError(kRecordsUsage, "there is no option '" + args[i] + "'");
+        if (i + 1 >= args.size()) return UsageError(kRecordsUsage, args[i] + " takes a value");
+        const bool scope_given = args[i] == "--scope";
+        const int highest = scope_given ? RecordBook::kScopes - 1 : page.CategoryCount() - 1;
+        const std::optional<int> value = ParseNumber(args[i + 1], 0, highest);
+        if (!value) return UsageError(kRecordsUsage, TakesNumber(args[i], 0, highest));
+        (scope_given ? scope : category) = *value;
     }
 
     CliGame game(context);
@@ -56,7 +57,7 @@ int RunHistory(const CliContext& context, const CliArgs& args) {
     int entry = 0;
     if (args.size() == 3) {
         const auto value = ParseNumber(args[2], 0, 32767);
-        if (!value) return UsageError(kHistoryUsage);
+        if (!value) return UsageError(kHistoryUsage, TakesNumber("ENTRY", 0, 32767));
         entry = *value;
     }
     CliGame game(context);

@@ -51,6 +51,14 @@ std::optional<SimStop> ParseSimStop(const std::string& word) {
     return std::nullopt;
 }
 
+std::string SimStopWords() {
+    std::string text;
+    const std::size_t count = std::size(kStopWords);
+    for (std::size_t k = 0; k < count; ++k)
+        text += std::string(k == 0 ? "" : k + 1 == count ? " or " : ", ") + kStopWords[k].word;
+    return text;
+}
+
 const char* StageWord(int stage) {
     switch (stage) {
         case SeasonBegins:

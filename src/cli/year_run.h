@@ -17,6 +17,8 @@ namespace elm::cli {
 // Where `sim --to STAGE` stops.
 enum class SimStop { EndSeason, CoachHiring, StaffHiring, Scheduling, NextSeason };
 std::optional<SimStop> ParseSimStop(const std::string& word);
+// The words ParseSimStop takes: "end-season, coach-hiring, ... or next-season".
+std::string SimStopWords();
 
 // The GameStage word a step line shows.
 const char* StageWord(int stage);

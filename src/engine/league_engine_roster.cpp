@@ -29,10 +29,7 @@ struct InjuryView {
     int threshold;  // at or below this percent he cannot play
 };
 
-int WeeksLeft(const PlayerRecord& p) {
-    const int w = p[PlayerRecord::InjuryWeeks];
-    return w >= kLastingInjuryMark ? w - kLastingInjuryMark : w;
-}
+int WeeksLeft(const PlayerRecord& p) { return InjuryWeeksLeft(p[PlayerRecord::InjuryWeeks]); }
 
 struct Ranked {
     int player;

@@ -54,6 +54,12 @@ enum InjuryStatusCode : int {
 inline constexpr int kOpenEndedInjury = 666;     // no return foreseen; it costs no ability
 inline constexpr int kLastingInjuryMark = 1000;  // carried on top of the weeks of a marked injury
 
+// The weeks an injury has left as the screens give them (Player Information, the Injury Report):
+// the stored InjuryWeeks without the lasting-injury mark.
+constexpr int InjuryWeeksLeft(int stored) {
+    return stored >= kLastingInjuryMark ? stored - kLastingInjuryMark : stored;
+}
+
 // Rated attributes are numbered 1..41; the first 40 have development and potential.
 constexpr int kRatedAttributes = 41;
 constexpr int kDevelopedAttributes = 40;

@@ -32,16 +32,33 @@ bool StillThere(int fd, const fs::path& path) {
            held.st_ino == named.st_ino;
 }
 
-enum class Attempt { Taken, HeldElsewhere, NoLockFile };
+enum class Attempt { Taken, HeldElsewhere, NoLockFile, Unusable };
+
+// Why an open of the lock's name failed: no file could be made there (a read-only folder, where
+// no program can save either), or something stands there that no program can lock.
+Attempt OpenFailure(const fs::path& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return Attempt::NoLockFile;
+    return Attempt::Unusable;
+}
 
 Attempt TryLock(const fs::path& path, int& fd) {
-    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0) return Attempt::NoLockFile;
+    // Never through a link (nothing outside the universe is made or locked), and never waiting
+    // on a FIFO's other end.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    fd = open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // A lock file left where this program may not write (a read-only folder, another
+        // user's file) still locks when it can be read.
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fd = open(path.c_str(), O_RDONLY | kFlags);
+    }
+    if (fd < 0) return OpenFailure(path);
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         fd = -1;
-        return Attempt::NoLockFile;
+        return Attempt::Unusable;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         if (StillThere(fd, path)) return Attempt::Taken;
@@ -61,6 +78,12 @@ std::string GameOpenElsewhereText(std::string_view key) {
     return "Saved game " + std::string(key) + " is open in another program.";
 }
 
+std::string GameLockUnusableText(std::string_view key, const fs::path& lock_file) {
+    return "Saved game " + std::string(key) +
+           " cannot be changed: its lock file is not an ordinary file this program may open (" +
+           lock_file.string() + ")";
+}
+
 fs::path GameLockPath(const fs::path& universe, std::string_view key) {
     return universe / ("." + std::string(key) + ".lck");
 }
@@ -78,7 +101,10 @@ std::chrono::milliseconds GameLockWait() {
 void SetGameLockWait(std::chrono::milliseconds wait) { SetWait() = wait; }
 
 GameLock::GameLock(GameLock&& other) noexcept
-    : path_(std::move(other.path_)), key_(std::exchange(other.key_, {})), fd_(std::exchange(other.fd_, -1)) {}
+    : path_(std::move(other.path_)),
+      key_(std::exchange(other.key_, {})),
+      fd_(std::exchange(other.fd_, -1)),
+      unusable_(std::exchange(other.unusable_, false)) {}
 
 GameLock& GameLock::operator=(GameLock&& other) noexcept {
     if (this != &other) {
@@ -86,6 +112,7 @@ GameLock& GameLock::operator=(GameLock&& other) noexcept {
         path_ = std::move(other.path_);
         key_ = std::exchange(other.key_, {});
         fd_ = std::exchange(other.fd_, -1);
+        unusable_ = std::exchange(other.unusable_, false);
     }
     return *this;
 }
@@ -97,7 +124,13 @@ std::optional<GameLock> GameLock::Take(const fs::path& universe, std::string_vie
     const auto give_up_at = std::chrono::steady_clock::now() + GameLockWait();
     for (;;) {
         const Attempt attempt = TryLock(lock.path_, lock.fd_);
-        if (attempt != Attempt::HeldElsewhere) return lock;
+        if (attempt == Attempt::Taken) return lock;
+        if (attempt != Attempt::HeldElsewhere) {
+            // Holds nothing: the key is what marks a lock that is held.
+            lock.key_.clear();
+            lock.unusable_ = attempt == Attempt::Unusable;
+            return lock;
+        }
         if (std::chrono::steady_clock::now() >= give_up_at) return std::nullopt;
         std::this_thread::sleep_for(kPollEvery);
     }

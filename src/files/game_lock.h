@@ -18,8 +18,16 @@ namespace elm {
 // in another program.").
 std::string GameOpenElsewhereText(std::string_view key);
 
+// What a command that will change saved game `key` is told when something that no program can lock
+// stands at the name of its lock file `lock_file` (a folder, a FIFO, a link, a socket, another
+// user's file it may not read).
+std::string GameLockUnusableText(std::string_view key, const std::filesystem::path& lock_file);
+
 // The hidden file whose lock stands for saved game `key` of `universe`.
 std::filesystem::path GameLockPath(const std::filesystem::path& universe, std::string_view key);
+
+// What a program takes a game's lock for: to read it only, or to change it (save it or delete it).
+enum class LockUse { Read, Change };
 
 class GameLock {
 public:
@@ -32,12 +40,18 @@ public:
 
     // Takes the lock of saved game `key`, waiting a short while (GameLockWait) for a program that
     // holds it to let go; nullopt when it still holds it. A folder where no lock file can be made
-    // (read-only, or something that is no file in its place) locks nothing and never refuses: no
-    // program can save there to begin with.
+    // (read-only) gives a lock that holds nothing and never refuses: no program can save there to
+    // begin with. Something at the lock's name that no program can lock (unusable) gives a lock
+    // that holds nothing too: a command that only reads may go on with it, one that will change
+    // the game must refuse (GameLockUnusableText). The lock file is never opened through a link
+    // and never waited on when it is a FIFO.
     static std::optional<GameLock> Take(const std::filesystem::path& universe, std::string_view key);
 
     const std::string& key() const { return key_; }
     bool held() const { return !key_.empty(); }
+    // Whether something at the lock's name kept it from holding anything (see Take).
+    bool unusable() const { return unusable_; }
+    const std::filesystem::path& path() const { return path_; }
     // Lets go of the lock now; a lock that holds nothing stays as it is.
     void Release();
 
@@ -45,6 +59,7 @@ private:
     std::filesystem::path path_;
     std::string key_;
     int fd_ = -1;
+    bool unusable_ = false;
 };
 
 // How long Take waits for another program before it refuses: two seconds, or the milliseconds

@@ -11,7 +11,10 @@ namespace elm {
 
 namespace {
 
-[[noreturn]] void LibraryFailure() { throw FatalError(fatal::kLibraryMessage, fatal::kLibraryCaption); }
+// The game's sentence, and the library's path for the player to know which file to put back.
+[[noreturn]] void LibraryFailure(const std::filesystem::path& path) {
+    throw FatalError(fatal::kLibraryMessage, fatal::kLibraryCaption, path.string());
+}
 
 // The C library's decimal conversion: optional blanks and sign, then digits; 0 when none.
 int DecimalValue(const std::string& text) { return std::atoi(text.c_str()); }
@@ -20,20 +23,20 @@ int DecimalValue(const std::string& text) { return std::atoi(text.c_str()); }
 
 NameLibrary NameLibrary::Load(const std::filesystem::path& path) {
     auto reader = DataFileReader::Open(path);
-    if (!reader) LibraryFailure();
+    if (!reader) LibraryFailure(path);
     NameLibrary lib;
     try {
-        if (!reader->MatchTag(kNameLibraryTag)) LibraryFailure();
+        if (!reader->MatchTag(kNameLibraryTag)) LibraryFailure(path);
         const int32_t count = reader->Long();
         // Every entry takes at least 6 bytes; a count the file cannot hold is damage.
         if (count < 0 || static_cast<std::size_t>(count) * 6 > reader->size() - reader->position())
-            LibraryFailure();
+            LibraryFailure(path);
         for (int32_t i = 0; i < count; ++i) {
             const int32_t id = reader->Long();
             lib.strings_[id] = reader->String(1 << 15);
         }
     } catch (const DataFileError&) {
-        LibraryFailure();
+        LibraryFailure(path);
     }
     return lib;
 }

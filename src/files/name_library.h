@@ -49,7 +49,8 @@ inline constexpr int kWideLibraryReadBuffer = 200;
 class NameLibrary {
 public:
     // Throws FatalError ("Check to ensure there is adequate hard disk space available.",
-    // caption "Unable to Load Library") when the file is missing or is not a name library.
+    // caption "Unable to Load Library", naming `path` as its file) when the file is missing or is
+    // not a name library.
     static NameLibrary Load(const std::filesystem::path& path);
 
     // The text of string `id`, cut to buffer - 1 characters; empty when the id is absent.

@@ -48,11 +48,16 @@ bool SavedGameCommands::WriteSettings() {
     return false;
 }
 
-std::optional<GameLock> SavedGameCommands::TakeLock(std::string_view key, const char* caption) {
+std::optional<GameLock> SavedGameCommands::TakeLock(std::string_view key, const char* caption, LockUse use) {
     // Anything but a game's eight digits (a damaged list entry) names no file of ours to hold.
     if (!IsGameKey(key) || (open_game_lock_.held() && open_game_lock_.key() == key)) return GameLock();
     auto lock = GameLock::Take(folders_.universe, key);
-    if (!lock) prompt_.Message(GameOpenElsewhereText(key), caption);
+    if (!lock) {
+        prompt_.Message(GameOpenElsewhereText(key), caption);
+    } else if (lock->unusable() && use == LockUse::Change) {
+        prompt_.Message(GameLockUnusableText(key, lock->path()), caption);
+        return std::nullopt;
+    }
     return lock;
 }
 
@@ -60,8 +65,8 @@ void SavedGameCommands::Adopt(GameLock& lock) {
     if (lock.held()) open_game_lock_ = std::move(lock);
 }
 
-bool SavedGameCommands::HoldGame(std::string_view key, const char* caption) {
-    auto lock = TakeLock(key, caption);
+bool SavedGameCommands::HoldGame(std::string_view key, const char* caption, LockUse use) {
+    auto lock = TakeLock(key, caption, use);
     if (lock) Adopt(*lock);
     return lock.has_value();
 }

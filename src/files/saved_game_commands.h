@@ -73,8 +73,9 @@ public:
     // The open game is held (GameLock) from its load or its Save As until another game is loaded,
     // a new one begun (ReleaseGame) or these commands end: no other program loads, saves or
     // deletes it meanwhile. HoldGame holds `key` from now on; false, after telling the player under
-    // `caption`, when another program has it (the game held before is then still held).
-    bool HoldGame(std::string_view key, const char* caption);
+    // `caption`, when another program has it (the game held before is then still held), or when
+    // it is held to be changed and its lock file cannot be used (GameLock::unusable).
+    bool HoldGame(std::string_view key, const char* caption, LockUse use = LockUse::Change);
     void ReleaseGame() { open_game_lock_.Release(); }
 
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
@@ -124,8 +125,10 @@ public:
 
 private:
     // The lock of `key` for a game about to be opened: an empty lock when it is the open game's
-    // own, nullopt (after telling the player under `caption`) when another program has it.
-    std::optional<GameLock> TakeLock(std::string_view key, const char* caption);
+    // own, nullopt (after telling the player under `caption`) when another program has it, or when
+    // the game is to be changed and its lock file cannot be used.
+    std::optional<GameLock> TakeLock(std::string_view key, const char* caption,
+                                     LockUse use = LockUse::Change);
     // The open game's lock from now on, when `lock` holds one.
     void Adopt(GameLock& lock);
     // Copies the open game's index file to `next_base`'s; true when a copy was written.

@@ -11,12 +11,22 @@ class FatalError : public std::runtime_error {
 public:
     FatalError(std::string message, std::string caption)
         : std::runtime_error(message), message_(std::move(message)), caption_(std::move(caption)) {}
+    // An error about one file, which the player is shown after the message.
+    FatalError(std::string message, std::string caption, std::string file)
+        : FatalError(std::move(message), std::move(caption)) {
+        file_ = std::move(file);
+    }
     const std::string& message() const { return message_; }
     const std::string& caption() const { return caption_; }
+    const std::string& file() const { return file_; }
+    // What the player is shown: the message, then the file when the error names one
+    // ("Check to ensure there is adequate hard disk space available. (/games/FNames.str)").
+    std::string shown() const { return file_.empty() ? message_ : message_ + " (" + file_ + ")"; }
 
 private:
     std::string message_;
     std::string caption_;
+    std::string file_;
 };
 
 // The game's standard fatal texts.

@@ -320,7 +320,7 @@ void RosterView::AddInjuryCells(RosterRow& row, const PlayerRecord& p, int index
     const int raw = p[PR::InjuryWeeks];
     row.text_key = raw >= 1 ? PlayerNameBook::Look(names_.injury_name, p[PR::Injury]) : "";
     row.cells.push_back(row.text_key);
-    const int w = raw >= 1000 ? raw - 1000 : raw;
+    const int w = InjuryWeeksLeft(raw);
     row.cells.push_back(WeeksText(w));
     row.keys[6] = w;
 }

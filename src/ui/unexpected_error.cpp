@@ -33,7 +33,7 @@ void EndOnUnexpectedError(std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
         } catch (const FatalError& e) {
-            text = e.message();
+            text = e.shown();
             caption = e.caption();
         } catch (const std::exception& e) {
             text = UnexpectedText(e.what());

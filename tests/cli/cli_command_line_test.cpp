@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/history_records.h"
 #include "engine/recruit_record.h"
 #include "files/checked_output.h"
 #include "files/startup_loader.h"
 #include "files/universe_files.h"
 #include "platform/prompt.h"
+#include "season/player_of_year_vote.h"
 #include "season/week_simulator.h"
 #include "shell/conference_caption.h"
 #include "support/cli_fixture.h"
@@ -74,11 +76,15 @@ TEST_F(CliCommandLineTest, RefusalsSayWhatIsWrong) {
     const std::string week =
         "WEEK takes a number from 1 to 15, in plain digits (a week of the regular season)";
     const std::string bet = "--bet takes 10, 20, 30, 40 or 50";
+    const std::string difficulty = "--difficulty takes a number from 0 to 4, in plain digits";
+    const std::string to = "--to takes end-season, coach-hiring, staff-hiring, scheduling or next-season";
     struct Case {
         std::string arguments;
         std::string why;
+        bool usage = true;  // the usage line follows
     };
     const std::string key = kGameKey;
+    const std::string named = " new --first A --last B";
     const Case cases[] = {
         {"sim " + key + " --weeks 22", weeks},
         {"sim " + key + " --weeks +1", weeks},
@@ -91,14 +97,55 @@ TEST_F(CliCommandLineTest, RefusalsSayWhatIsWrong) {
         {"vegas " + key + " --bet 60", bet},
         {"vegas " + key + " --decks 2", "--decks takes 1 or 4 (one deck or a shoe of four)"},
         {"vegas " + key + " --rounds 0", "--rounds takes a number from 1 to 100000, in plain digits"},
+        {"vegas " + key + " --count extra", "there is no option 'extra'"},
+        {"vegas " + key + " --bet", "--bet takes a value"},
+        {"schedule " + key + " ask 0 1",
+         "ask takes SCHOOL, WEEK and SITE (home, away, home-away or away-home)"},
+        {"schedule " + key + " skip 1", "skip takes nothing after it"},
+        {"schedule " + key + " tell 0 1 home", "the request is ask SCHOOL WEEK SITE or skip, not 'tell'"},
+        {"sim " + key + " --to nowhere", to + ", not 'nowhere'"},
+        {"sim " + key, "give one of --weeks, --to and --seasons"},
+        {"sim " + key + " --weeks 1 --to end-season", "give one of --weeks, --to and --seasons, once"},
+        {"sim " + key + " --weeks 1 --fast", "there is no option '--fast'"},
+        {"sim " + key + " --to end-season --vote -0", "--vote takes a number from 0 to " +
+                                                          std::to_string(PlayerOfYearVote::kSeeds - 1) +
+                                                          ", in plain digits"},
+        {"manage-player " + key + " 1 position 17",
+         "position takes a position, QB, RB, FB, TE, WR, C, G, T, P, K, DE, DT, ILB, OLB, CB or S, or its "
+         "number from 1 to 16, not '17'"},
+        {"manage-player " + key + " 1 number +7", "number takes a number from 1 to 99, in plain digits"},
+        {"manage-player " + key + " 1 promote",
+         "there is no action 'promote'; the actions are release, "
+         "scholarship, time-block, redshirt, number, position and time"},
+        {"manage-player " + key + " 1 release now", "release takes nothing after it"},
+        {"manage-player " + key + " 1 time 20 20 20 20", "time takes the five shares S H W B R"},
+        {"new --difficulty 9", difficulty},
+        {named + " --difficulty 9", difficulty},
+        {named + " --difficulty +1", difficulty},
+        {named + " --difficulty ' 2'", difficulty},
+        {named + " --difficulty", "--difficulty takes a value"},
+        {named + " --coach Dale", "there is no option '--coach'"},
+        {"new --first A", "the coach's name is given with --first and --last"},
+        {named + " --team 5 --elite 2", "give --team or --elite, not both"},
+        {named + " --team +5",
+         "--team takes a regular school's name or its number from 0 to 116 in plain digits, not '+5'", false},
+        {named + " --set difficulty=+1", "--set difficulty takes a number from 0 to 4, in plain digits",
+         false},
+        {"show " + key + " records career --scope -0",
+         "--scope takes a number from 0 to " + std::to_string(RecordBook::kScopes - 1) + ", in plain digits"},
+        {"show " + key + " records career --rank 1", "there is no option '--rank'"},
     };
     const std::vector<uint8_t> saved = SavedBytes();
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
         EXPECT_EQ(run.code, 2) << c.arguments;
         EXPECT_TRUE(run.out.empty()) << c.arguments;
-        EXPECT_EQ(run.err.rfind("elmsworth-cli: " + c.why + "\nusage: elmsworth-cli ", 0), 0u)
+        const std::string after = c.usage ? "usage: elmsworth-cli " : "";
+        EXPECT_EQ(run.err.rfind("elmsworth-cli: " + c.why + "\n" + after, 0), 0u)
             << c.arguments << ": " << run.err;
+        if (!c.usage) {
+            EXPECT_EQ(run.err, "elmsworth-cli: " + c.why + "\n") << c.arguments;
+        }
     }
     EXPECT_EQ(SavedBytes(), saved);
 }
@@ -227,6 +274,43 @@ TEST_F(CliCommandLineTest, AGameTheDepthChartStopsIsToldOnceWithTheSlotAndPlayer
         Cli("play-game " + key + " " + std::to_string(user) + " " + std::to_string(user == 0 ? 1 : 0));
     EXPECT_EQ(game.code, 3) << game.err;
     EXPECT_EQ(game.err, warning + slot);
+}
+
+// The stop gives an injury's weeks as Player Information and the Injury Report do: a lasting
+// injury's mark is not part of them.
+TEST_F(CliCommandLineTest, TheDepthChartStopGivesTheWeeksWithoutTheLastingInjuryMark) {
+    const std::string key = kGameKey;
+    ASSERT_EQ(Cli("options " + key + " depth-charts=no game-plan=no").code, 0);
+    auto league = Load();
+    ASSERT_TRUE(league);
+    const int user = league->header[CLeagueHeader::UserSchool];
+    const int starter = league->PlayerIndexById(league->team_plan(user).slot(0));
+    ASSERT_GE(starter, 0);
+    std::string name;
+    for (const auto& row : test::TabRows(Cli("show " + key + " plan " + std::to_string(user)).out))
+        if (row.size() == 6 && row[0] == "95") name = row[5].substr(row[5].find(' ') + 1);
+    ASSERT_FALSE(name.empty());
+    const std::string exhibition =
+        "play-game " + key + " " + std::to_string(user) + " " + std::to_string(user == 0 ? 1 : 0);
+
+    const struct {
+        int stored;
+        const char* shown;
+    } cases[] = {
+        {kLastingInjuryMark + 31, "out 31 weeks"},
+        {kLastingInjuryMark + 14, "out 14 weeks"},
+        {31, "out 31 weeks"},
+    };
+    for (const auto& c : cases) {
+        PlayerRecord& p = league->player(starter);
+        p[PlayerRecord::Injury] = 0;
+        p[PlayerRecord::InjuryWeeks] = p[PlayerRecord::InjuryLength] = c.stored;
+        Save(*league);
+        const CliRun run = Cli(exhibition);
+        EXPECT_EQ(run.code, 3) << c.stored << ": " << run.err;
+        EXPECT_NE(run.err.find("Quarterbacks 1: " + name + ", " + c.shown + "\n"), std::string::npos)
+            << c.stored << ": " << run.err;
+    }
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ TEST_F(CliFileFailuresTest, ADirectoryInPlaceOfAFileGivesItsMessage) {
         {Install() / "muchdata.fdt", "show 00000001 header",
          "Please Reinstall Game: The High School Information database has been corrupted"},
         {Install() / "FNames.str", "list",
-         "Unable to Load Library: Check to ensure there is adequate hard disk space available."},
+         "Unable to Load Library: Check to ensure there is adequate hard disk space available. (" +
+             (Install() / "FNames.str").string() + ")"},
         {Universe() / "zebrun.fgr", "list",
          "Please Reinstall Game: The General Manager Records database has been corrupted"},
         {Universe() / "zebrun.fni", "list",

@@ -2,8 +2,14 @@
 // waits a short while, then refuses and leaves it whole; two commands on one game take turns.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +92,50 @@ TEST_F(CliGameLockTest, TwoProgramsOnOneGameTakeTurns) {
     EXPECT_EQ(Bytes(Universe(), ".fga"), Bytes(one_by_one / "universe", ".fga"));
     EXPECT_EQ(Bytes(Universe(), ".frc"), Bytes(one_by_one / "universe", ".frc"));
     EXPECT_FALSE(fs::exists(GameLockPath(Universe(), kGameKey))) << "nothing left behind";
+}
+
+// Something at the game's lock name that no program can lock: a command that would change the game
+// refuses, naming the lock file, and leaves the game whole (two week's runs can no longer both
+// play the same week); a command that only reads goes on. Nothing waits on a FIFO.
+TEST_F(CliGameLockTest, AnUnusableLockFileRefusesEveryChangeAndNoLook) {
+    const fs::path lock = GameLockPath(Universe(), kGameKey);
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+        {"a dangling link", [&] { fs::create_symlink(folder_.path() / "gone.lck", lock); }},
+        {"a socket",
+         [&] {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(fd, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(lock.string().size(), sizeof(address.sun_path));
+             std::strcpy(address.sun_path, lock.c_str());
+             ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+             close(fd);
+         }},
+    };
+    const auto game = Bytes(Universe(), ".fga");
+    const auto book = Bytes(Universe(), ".frc");
+    const std::string refusal =
+        std::string(kGameLoadErrorCaption) + ": " + GameLockUnusableText(kGameKey, lock) + "\n";
+    for (const auto& [kind, make] : kinds) {
+        make();
+        for (const char* command : {"--seed 3 sim 00000001 --weeks 1 --no-logs", "resave 00000001",
+                                    "options 00000001 depth-charts=no", "delete 00000001"}) {
+            const test::CliRun run = Cli(command);
+            EXPECT_EQ(run.code, 1) << kind << ", " << command;
+            EXPECT_NE(run.err.find(refusal), std::string::npos) << kind << ", " << command << ": " << run.err;
+        }
+        EXPECT_EQ(Bytes(Universe(), ".fga"), game) << kind;
+        EXPECT_EQ(Bytes(Universe(), ".frc"), book) << kind;
+        EXPECT_EQ(ReadSavedGameList(Universe() / "zebrun.fff").entries.size(), 1u) << kind;
+        const test::CliRun look = Cli("show 00000001 header");
+        EXPECT_EQ(look.code, 0) << kind << ": " << look.err;
+        EXPECT_NE(fs::symlink_status(lock).type(), fs::file_type::regular) << kind << ": left as it was";
+        fs::remove(lock);
+    }
+    EXPECT_FALSE(fs::exists(folder_.path() / "gone.lck")) << "nothing made through the link";
 }
 
 }  // namespace

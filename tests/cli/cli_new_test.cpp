@@ -5,11 +5,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "files/name_library.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/universe_files.h"
+#include "platform/fatal_error.h"
 #include "support/cli_fixture.h"
 #include "support/shipped_files.h"
 #include "support/tab_rows.h"
@@ -124,6 +126,39 @@ TEST_F(CliNewTest, AMissingNewLeagueFileEndsTheCommandWithoutASave) {
                          (install / "schools.fdt").string() + ")\n");
     EXPECT_FALSE(fs::exists(Game("a", "00000001", ".fga")));
     EXPECT_FALSE(fs::exists(folder_.path() / "a" / "universe" / "zebrun.fff"));
+}
+
+// Each name library taken out of a copy of the install folder: whatever fails for it, the new
+// game or a view that needs it, keeps the game's sentence and names the library's file.
+TEST_F(CliNewTest, AMissingNameLibraryIsNamed) {
+    ASSERT_EQ(Cli("whole", "--seed 1 new --first A --last B").code, 0) << Err();
+    const auto players = test::TabRows(Cli("whole", "show 00000001 players 0").out);
+    ASSERT_GE(players.size(), 2u);
+    const std::string id = Cell(players, 1, "Id");
+    const std::vector<std::string> views = {"show 00000001 recruit 0", "show 00000001 player " + id,
+                                            "report 00000001 mail", "report 00000001 roster 0 --view 3"};
+    for (const char* library :
+         {kFirstNamesLibrary, kLastNamesLibrary, kStateNamesLibrary, kInjuryNamesLibrary, kMajorNamesLibrary,
+          kHighSchoolTownsLibrary, kHighSchoolNamesLibrary}) {
+        const fs::path install = folder_.path() / (std::string("install-") + library);
+        fs::create_directories(install);
+        test::CopyShippedFiles(install);
+        fs::remove(install / library);
+        const std::string named = std::string(fatal::kLibraryCaption) + ": " + fatal::kLibraryMessage + " (" +
+                                  (install / library).string() + ")\n";
+        const std::string data = "--data " + install.string() + " ";
+        std::vector<std::string> commands = {"--seed 1 new --first A --last B"};
+        int failed = 0;
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            const CliRun run = Cli(library, data + commands[k]);
+            if (k == 0 && run.code == 0) commands.insert(commands.end(), views.begin(), views.end());
+            if (run.code == 0) continue;
+            ++failed;
+            EXPECT_EQ(run.code, 1) << library << ", " << commands[k];
+            EXPECT_EQ(Err(), named) << library << ", " << commands[k];
+        }
+        EXPECT_GE(failed, 1) << library << ": nothing needed it";
+    }
 }
 
 TEST_F(CliNewTest, BadChoicesAreUsageErrors) {

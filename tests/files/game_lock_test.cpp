@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "files/patterned_league.h"
 #include "files/saved_game_commands.h"
+#include "files/saved_game_list.h"
 
 namespace elm {
 namespace {
@@ -54,16 +62,127 @@ TEST_F(GameLockTest, TheLockFileIsNeitherATemporaryFileNorASavedGame) {
     EXPECT_FALSE(SavedGameNumberInUse(Universe(), {}, 1));
 }
 
-// What a killed program or a hand leaves at the lock's name never keeps a game shut: a file left
-// behind is taken over, and something that is no file locks nothing.
-TEST_F(GameLockTest, WhatIsLeftAtTheLocksNameNeverRefuses) {
+// A file a killed program or a hand left at the lock's name never keeps a game shut: it is
+// taken over.
+TEST_F(GameLockTest, AFileLeftAtTheLocksNameIsTakenOver) {
     test::WriteBytes(GameLockPath(Universe(), "00000001"), {});
-    EXPECT_TRUE(GameLock::Take(Universe(), "00000001"));
-    fs::create_directory(GameLockPath(Universe(), "00000002"));
-    auto lock = GameLock::Take(Universe(), "00000002");
+    auto lock = GameLock::Take(Universe(), "00000001");
     ASSERT_TRUE(lock);
-    EXPECT_TRUE(GameLock::Take(Universe(), "00000002"));
-    EXPECT_TRUE(fs::is_directory(GameLockPath(Universe(), "00000002")));
+    EXPECT_TRUE(lock->held());
+    EXPECT_FALSE(lock->unusable());
+}
+
+// Where no lock file can be made at all (a read-only folder) the lock holds nothing and is not
+// unusable: commands go on as in any folder they cannot save in.
+TEST_F(GameLockTest, AFolderWithoutRoomForALockFileLocksNothing) {
+    const fs::path missing = Universe() / "not-there";
+    auto lock = GameLock::Take(missing, "00000001");
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->held());
+    EXPECT_FALSE(lock->unusable());
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+// The ordinary user's view of another user's lock file of mode 000: Take's answer run as someone
+// who may not read the file (for the superuser, in a child that has become "nobody"). 'u' when the
+// lock is unusable, 'h' held, 'n' nothing and usable, 'x' refused.
+char TakeAsAnotherUser(const fs::path& universe, const std::string& key) {
+    const auto answer = [&] {
+        const auto lock = GameLock::Take(universe, key);
+        if (!lock) return 'x';
+        return lock->unusable() ? 'u' : lock->held() ? 'h' : 'n';
+    };
+    if (geteuid() != 0) return answer();
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return '?';
+    const pid_t child = fork();
+    if (child == 0) {
+        char c = '?';
+        if (setgid(65534) == 0 && setuid(65534) == 0) c = answer();
+        (void)!write(pipe_ends[1], &c, 1);
+        _exit(0);
+    }
+    char c = '?';
+    close(pipe_ends[1]);
+    if (child < 0 || read(pipe_ends[0], &c, 1) != 1) c = '?';
+    close(pipe_ends[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return c;
+}
+
+// Something at the lock's name that no program can lock: the lock holds nothing and says it is
+// unusable (a command that will change the game refuses on it), nothing waits on a FIFO, nothing
+// is made or locked through a link, and what stands there is left as it was.
+TEST_F(GameLockTest, SomethingNoProgramCanLockMakesTheLockUnusable) {
+    const fs::path outside = folder_.path() / "outside";
+    fs::create_directory(outside);
+    const fs::path beside = outside / "file.txt";
+    test::WriteBytes(beside, {'x'});
+    struct OddKind {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    };
+    const std::vector<OddKind> kinds = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"a dangling link", [&](const fs::path& p) { fs::create_symlink(outside / "gone.lck", p); },
+         fs::file_type::symlink},
+        {"a link to a file outside", [&](const fs::path& p) { fs::create_symlink(beside, p); },
+         fs::file_type::symlink},
+        {"a socket",
+         [](const fs::path& p) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(fd, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(p.string().size(), sizeof(address.sun_path));
+             std::strcpy(address.sun_path, p.c_str());
+             ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+             close(fd);
+         },
+         fs::file_type::socket},
+    };
+    int number = 1;
+    for (const OddKind& kind : kinds) {
+        const std::string key = FormatGameKey(number++);
+        const fs::path path = GameLockPath(Universe(), key);
+        kind.make(path);
+        {
+            auto lock = GameLock::Take(Universe(), key);
+            ASSERT_TRUE(lock) << kind.name;
+            EXPECT_FALSE(lock->held()) << kind.name;
+            EXPECT_TRUE(lock->unusable()) << kind.name;
+            EXPECT_EQ(lock->path(), path) << kind.name;
+        }
+        EXPECT_EQ(fs::symlink_status(path).type(), kind.type) << kind.name << ": left as it was";
+        EXPECT_EQ(GameLockUnusableText(key, path),
+                  "Saved game " + key +
+                      " cannot be changed: its lock file is not an ordinary file this program may open (" +
+                      path.string() + ")");
+    }
+    EXPECT_FALSE(fs::exists(outside / "gone.lck")) << "nothing made through a link";
+    EXPECT_EQ(test::FileBytes(beside), std::vector<uint8_t>{'x'});
+
+    // Another user's file of mode 000.
+    const std::string key = FormatGameKey(number);
+    const fs::path path = GameLockPath(Universe(), key);
+    test::WriteBytes(path, {});
+    fs::permissions(path, fs::perms::none);
+    fs::permissions(Universe(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(TakeAsAnotherUser(Universe(), key), 'u');
+    EXPECT_TRUE(fs::exists(path));
+}
+
+// Another user's lock file that may be read still locks: it is no reason to refuse.
+TEST_F(GameLockTest, AnotherUsersReadableLockFileStillLocks) {
+    const fs::path path = GameLockPath(Universe(), "00000001");
+    test::WriteBytes(path, {});
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(Universe(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(TakeAsAnotherUser(Universe(), "00000001"), 'h');
 }
 
 // A program that holds the game and is killed lets go of it at once.

@@ -57,6 +57,10 @@ TEST_F(NameLibraryTest, MissingOrDamagedLibraryIsFatal) {
         } catch (const FatalError& e) {
             EXPECT_EQ(e.message(), "Check to ensure there is adequate hard disk space available.");
             EXPECT_EQ(e.caption(), "Unable to Load Library");
+            // The player is shown which library to put back.
+            EXPECT_EQ(e.file(), p.string());
+            EXPECT_EQ(e.shown(),
+                      "Check to ensure there is adequate hard disk space available. (" + p.string() + ")");
         }
     }
 }

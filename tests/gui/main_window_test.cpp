@@ -39,7 +39,9 @@
 #include "app/startup.h"
 #include "app/status_progress.h"
 #include "files/game_lock.h"
+#include "files/name_library.h"
 #include "files/new_league_files.h"
+#include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
@@ -547,6 +549,36 @@ TEST(MainFrame, TheOpenGameIsHeldAgainstOtherPrograms) {
     SetGameLockWait(std::chrono::milliseconds(2000));
 }
 
+// A game whose lock file cannot be used (something else stands at its name) is not loaded by the
+// window, which can save it: the player is told which file it is, and the open game stays open.
+TEST(MainFrame, LoadingAGameWhoseLockFileCannotBeUsedIsRefused) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    ScriptedChooser& answers = *chooser;
+    frame.game_files().SetChooser(std::move(chooser));
+    OpenAt(frame, 2006, RegularSeason, 5, 3);
+    answers.description = "one";
+    ASSERT_TRUE(frame.game_files().SaveAs());
+    const std::string first = frame.view()->names().current_base.filename().string();
+    answers.description = "two";
+    ASSERT_TRUE(frame.game_files().SaveAs());  // lets go of the first
+    const auto open_base = frame.view()->names().current_base;
+    const std::filesystem::path lock = GameLockPath(shell.folders.universe, first);
+    std::filesystem::create_directory(lock);
+
+    answers.pick = first;
+    shell.prompt.Queue(PromptAnswer::Yes);  // give up the open game
+    shell.prompt.Clear();
+    frame.Action(cmd::kLoadGame)->trigger();
+    ASSERT_FALSE(shell.prompt.asked().empty());
+    EXPECT_EQ(shell.prompt.asked().back().text, GameLockUnusableText(first, lock));
+    EXPECT_EQ(shell.prompt.asked().back().caption, kGameLoadErrorCaption);
+    EXPECT_TRUE(frame.view()->game_open());
+    EXPECT_EQ(frame.view()->names().current_base, open_base);
+    EXPECT_TRUE(std::filesystem::is_directory(lock));
+}
+
 // After a job change, Game / Save Game renames a listing that names the school (the list shows
 // the school the player coaches); a description of the player's own stays as he wrote it.
 TEST(MainFrame, SaveGameAfterAJobChangeListsTheNewSchool) {
@@ -827,6 +859,23 @@ TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 
     EXPECT_FALSE(RunStartupLoader([] {}, prompt).has_value());
+}
+
+// A missing name library keeps the game's sentence and names the file to put back.
+TEST(Startup, AMissingNameLibraryIsNamed) {
+    QTemporaryDir dir;
+    const RunFolders folders{(dir.path() + "/install").toStdString(),
+                             (dir.path() + "/universe").toStdString()};
+    std::filesystem::create_directories(folders.universe);
+    test::CopyShippedFiles(folders.install, InstallFolder());
+    std::filesystem::remove(folders.install / kFirstNamesLibrary);
+    ScriptedPrompt prompt;
+    const auto code = RunStartupLoader([&] { StartupLoader(folders).Load(); }, prompt);
+    ASSERT_TRUE(code.has_value());
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].caption, fatal::kLibraryCaption);
+    EXPECT_EQ(prompt.asked()[0].text, std::string(fatal::kLibraryMessage) + " (" +
+                                          (folders.install / kFirstNamesLibrary).string() + ")");
 }
 
 TEST(Startup, ADamagedSettingsFileIsFatalToo) {
