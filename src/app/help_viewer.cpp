@@ -1,7 +1,6 @@
 #include "app/help_viewer.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -12,15 +11,9 @@
 namespace elm {
 
 QString ReadmePath() {
-    // The README sits in the install folder of a packaged game, or at the top of the source tree
-    // two folders above build/bin.
-    QDir dir(QString::fromStdString(InstallFolder().string()));
-    for (int up = 0; up < 3; ++up) {
-        const QString candidate = dir.filePath(QStringLiteral("README.md"));
-        if (QFileInfo::exists(candidate)) return QFileInfo(candidate).absoluteFilePath();
-        if (!dir.cdUp()) break;
-    }
-    return {};
+    // The build puts the README beside the shipped data files in the install folder.
+    const QString candidate = QString::fromStdString((InstallFolder() / "README.md").string());
+    return QFileInfo::exists(candidate) ? QFileInfo(candidate).absoluteFilePath() : QString();
 }
 
 QString PlayGuideOf(const QString& readme) {
@@ -41,13 +34,18 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     setWindowTitle(QStringLiteral("Elmsworth Help"));
     resize(640, 520);
     browser_->setOpenExternalLinks(true);
-    QString text = QStringLiteral("The play guide is missing from the game's install folder.");
     const QString path = ReadmePath();
     QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        text = PlayGuideOf(QString::fromUtf8(file.readAll()));
+    QString guide;
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
+        guide = PlayGuideOf(QString::fromUtf8(file.readAll()));
+    if (!guide.trimmed().isEmpty()) {
+        browser_->setMarkdown(guide);
+    } else {
+        const QString expected = QString::fromStdString((InstallFolder() / "README.md").string());
+        browser_->setPlainText(
+            QStringLiteral("The play guide is missing from the game's install folder (%1).").arg(expected));
     }
-    browser_->setMarkdown(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -8,7 +8,7 @@ class QTextBrowser;
 
 namespace elm {
 
-// The README shipped with the game, or an empty path when it cannot be found.
+// The README the build puts in the install folder, or an empty path when it is not there.
 QString ReadmePath();
 
 // The play guide section of a README ("## Play guide" up to the next "## " heading), or the

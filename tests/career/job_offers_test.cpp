@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "career/career_rules.h"
 #include "career/career_world.h"
 
@@ -308,6 +310,55 @@ TEST(JobOffersToleranceTest, NormalMovementToleranceByExpectedPlace) {
         const int candidate = c.w + 1;
         for (int e = 1; e <= 3; ++e) {
             w.SetRanks(e, 0, c.academic, 20, 50, 50);
+            w.SetRanks(e, candidate, 1, 1, 1, 1);
+        }
+        w.School(candidate)[SchoolRecord::StudentGoodwill] = 1;
+        MakeJobOffers(w.league, w.engine);
+        EXPECT_EQ(Perf(w.league, 0).combined, c.combined);
+        EXPECT_EQ(w.league.job_offers.at(0, candidate), c.offered)
+            << "expected " << c.w << "th at " << c.combined;
+    }
+}
+
+// The same under high movement, where the tolerance is tighter: w + 3 up to the 24th, w + 5 up
+// to the 69th, w + (120 - w) / 15 up to the 120th and w - 2 beyond. School 0 is scored exactly
+// 265 x its tolerance (kept) and one above (let go), from per-season academic and performance
+// ranks (TV and recruiting 50): combined = 5, 3 and 2 x the newest, middle and oldest season's
+// 3 x (academic + 6 x performance + 100), less 800 and 600, less 1300 more for an oldest
+// performance under 9, or 2000 more for a newest one under 13.
+TEST(JobOffersToleranceTest, HighMovementToleranceByExpectedPlace) {
+    struct Case {
+        int w;
+        std::array<int, 3> academic;     // newest, middle, oldest season
+        std::array<int, 3> performance;  // newest, middle, oldest season
+        int combined;
+        int offered;
+    };
+    const Case cases[] = {
+        {24, {126, 127, 127}, {20, 20, 5}, 7155, 0},   {24, {65, 65, 66}, {20, 20, 20}, 7156, 1},
+        {25, {153, 153, 153}, {20, 20, 5}, 7950, 0},   {25, {92, 91, 92}, {20, 20, 20}, 7951, 1},
+        {69, {592, 592, 592}, {5, 20, 20}, 19610, 0},  {69, {542, 541, 542}, {20, 20, 5}, 19611, 1},
+        {70, {471, 472, 472}, {20, 20, 20}, 19345, 0}, {70, {583, 583, 584}, {5, 20, 20}, 19346, 1},
+        {120, {948, 948, 948}, {20, 20, 5}, 31800, 0}, {120, {887, 886, 887}, {20, 20, 20}, 31801, 1},
+        {121, {989, 990, 990}, {5, 20, 20}, 31535, 0}, {121, {939, 939, 940}, {20, 20, 5}, 31536, 1},
+    };
+    constexpr int kSchools = 124;
+    for (const Case& c : cases) {
+        CareerWorld w(kSchools);
+        w.league.header[CLeagueHeader::PriceLevel] = 1;
+        w.league.header.option(GameOptions::AutosaveAndMovement) = 2;
+        w.SetUser(kSchools - 1);
+        for (int s = 0; s < kSchools; ++s) {
+            const int value = s == 0 ? 2000 - 10 * c.w - 2 : 2000 - 10 * s;
+            w.School(s)[SchoolRecord::Prestige] = value;
+            w.School(s)[SchoolRecord::AcademicLevel] = value;
+            w.School(s)[SchoolRecord::StudentGoodwill] = 0;
+            w.School(s)[SchoolRecord::CommunityLoyalty] = 0;
+        }
+        const int candidate = c.w + 1;
+        for (int e = 1; e <= 3; ++e) {
+            const auto season = static_cast<std::size_t>(e - 1);
+            w.SetRanks(e, 0, c.academic[season], c.performance[season], 50, 50);
             w.SetRanks(e, candidate, 1, 1, 1, 1);
         }
         w.School(candidate)[SchoolRecord::StudentGoodwill] = 1;

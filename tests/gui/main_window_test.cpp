@@ -1106,6 +1106,36 @@ TEST(HelpViewer, ShowsThePlayGuideSection) {
     EXPECT_EQ(PlayGuideOf(QStringLiteral("# Only\ntext")), QStringLiteral("# Only\ntext"));
 }
 
+// The build puts the guide in the install folder, so Help reads it from there wherever the
+// build folder is; an install folder without it gets a message naming the file, not a blank page.
+TEST(HelpViewer, ReadsTheGuideFromTheInstallFolderAndNamesItWhenMissing) {
+    const std::string data = std::getenv("ELMSWORTH_DATA") ? std::getenv("ELMSWORTH_DATA") : "";
+    QTemporaryDir install;
+    ASSERT_TRUE(install.isValid());
+    setenv("ELMSWORTH_DATA", install.path().toUtf8().constData(), 1);
+    const QString expected = QDir(install.path()).filePath(QStringLiteral("README.md"));
+    EXPECT_EQ(ReadmePath(), QString());
+    {
+        HelpViewer help;
+        EXPECT_EQ(
+            help.browser()->toPlainText(),
+            QStringLiteral("The play guide is missing from the game's install folder (%1).").arg(expected));
+    }
+    QFile readme(expected);
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.write("# Elmsworth\n\n## Play guide\n\nStart a game.\n\n## Layout\n\nsrc\n");
+    readme.close();
+    EXPECT_EQ(ReadmePath(), QFileInfo(expected).absoluteFilePath());
+    {
+        HelpViewer help;
+        EXPECT_EQ(help.browser()->toPlainText(), QStringLiteral("Play guide\nStart a game."));
+    }
+    if (data.empty())
+        unsetenv("ELMSWORTH_DATA");
+    else
+        setenv("ELMSWORTH_DATA", data.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace elm
 

@@ -38,6 +38,24 @@ TEST(ChampionTrophy, EndSeasonShowsTheSeasonJustDecidedAndLaterStagesKeepIt) {
     EXPECT_EQ(EngraveChampionTrophy(next, kNames).school, "Zed");
 }
 
+// A saved game whose history has no row for the season shown (none at End Season, only one at
+// a later stage) engraves the year with a blank name instead of failing.
+TEST(ChampionTrophy, NoHistoryRowForTheSeasonShownLeavesTheNameBlank) {
+    struct Case {
+        League league;
+        int year;
+    };
+    const Case cases[] = {{WithChampions(2005, EndSeason, {}), 2005}, {WithChampions(2005, 0, {1}), 2004}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        ChampionTrophy t;
+        ASSERT_NO_THROW(t = EngraveChampionTrophy(c.league, kNames));
+        EXPECT_EQ(t.school, "");
+        EXPECT_EQ(t.year, c.year);
+        EXPECT_EQ(t.glyphs.size(), 4u);  // the year's digits only
+    }
+}
+
 TEST(ChampionTrophy, NamesAreCentredInTheirBandAndCutWhereTheyNoLongerFit) {
     // A, blank, B: 21 + 8 + 18 = 47 pixels from x 241.
     const ChampionTrophy ab = EngraveChampionTrophy(WithChampions(2005, EndSeason, {0}), kNames);

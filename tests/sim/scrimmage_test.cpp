@@ -645,6 +645,53 @@ TEST(PassingPlay, DeepInOwnEndTheQuarterbackThrowsItAway) {
     EXPECT_GT(thrown_away, 4 * sacks);
 }
 
+// The sack value is kept at 200 at most, whatever the calls and the duels add up to: a pass play
+// with every generator draw the same is a sack exactly when the draw over 0..999 falls under
+// 112 % of it. A long pass by a weak line against four blitzers from the 8-man front, every
+// loaded formation and a read pass (over 220 before it is kept) is a sack below a draw of 224.
+TEST(PassingPlay, SackValueIsKeptAtTwoHundred) {
+    for (const int draw : {223, 224}) {
+        SCOPED_TRACE(draw);
+        ScriptedGame h;
+        FillScrimmagePlan(h.league);
+        h.Start();
+        h.rng.SetFallback(RawFor(0, 999, draw));
+        Situation(h, 0, 50, 1, 10);
+        GameEngine& g = h.game;
+        GameState& s = g.state();
+        for (int slot = 0; slot < kGameSlots; ++slot) {
+            const int32_t index = s.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+            if (index < 0 || index >= static_cast<int32_t>(h.league.players.size())) continue;
+            PlayerRecord& p = h.league.players[static_cast<std::size_t>(index)];
+            const int rating = slot < kSlotsPerSide ? 0 : 100;  // the offence weak, the defence strong
+            for (int k = 1; k <= kDevelopedAttributes; ++k) p.development(k) = p.potential(k) = rating;
+        }
+        g.SetDepthUsage();
+        s.PlayType = ScrimmagePlay;
+        s.PassCalled = 1;
+        s.PlayKind = 4;
+        s.TrapPlay = 0;
+        s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
+        s.FormationFlags = {};
+        g.SelectOffensePersonnel();
+        g.CallDefense();
+        s.FormationFlags = {};
+        for (const std::size_t flag : {5u, 6u, 7u}) s.FormationFlags[flag - 1] = 1;
+        s.DefensiveAlignment = Align8Man;
+        s.DefensiveRead = 9;
+        s.CoverageScheme = 3;
+        s.DoubleCoverage = 0;
+        s.RunAggressive = 0;
+        s.PassAggressive = 0;
+        s.DefensiveKey = 2;
+        s.BlitzFlags = {1, 1, 1, 1, 0, 0, 0, 0};
+        s.BlitzCount = 4;
+        g.WritePlayHeader();
+        g.RunPassingPlay();
+        EXPECT_EQ(s.result.Sacked, draw < 224 ? 1 : 0);
+    }
+}
+
 TEST(PassingPlay, SacksStopAtTheOneOrAreSafeties) {
     int stopped = 0, safeties = 0;
     auto h = StartedGame(1);
