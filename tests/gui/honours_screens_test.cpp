@@ -70,7 +70,7 @@ TEST(HonoursScreens, TheBallotOfASeededSeasonNamesThePlayerOfTheYear) {
     yes.SetDefaultAnswer(PromptAnswer::Yes);
     WeekSetup setup;
     setup.options = view.settings().options;
-    WeekSimulator week(league, setup, names, view.rng(), yes, progress);
+    WeekSimulator week(view.engine(), setup, names, yes, progress);
     const auto ballot = shell.frame->links().player_of_year_ballot(shell.frame.get());
     ASSERT_NE(ballot, nullptr);
     week.SetBallot(ballot.get());
