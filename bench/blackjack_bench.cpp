@@ -20,8 +20,8 @@ void BM_TenThousandAdvisedRounds(benchmark::State& state) {
     for (auto _ : state) {
         LcgRandom rng(17);
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng);
-        BlackjackTable table(engine);
+        Draws draws(rng);
+        BlackjackTable table(draws);
         table.OnInitDialog();
         table.OnDeckCount(4);
         Run(table);

@@ -62,7 +62,7 @@ CareerBenchWorld& Bench() {
 void BM_MakeJobOffers(benchmark::State& state) {
     auto& w = Bench().world;
     League lg = w.league;
-    elm::CLeagueEngine engine(&lg, w.engine.rng());
+    elm::CLeagueEngine engine(lg, w.engine.rng());
     for (auto _ : state) {
         elm::MakeJobOffers(lg, engine);
         benchmark::DoNotOptimize(lg.job_offers.cells.data());
@@ -76,7 +76,7 @@ BENCHMARK(BM_MakeJobOffers)->Unit(benchmark::kMillisecond);
 void BM_CarouselHiringAndTransfers(benchmark::State& state) {
     auto& w = Bench().world;
     League lg;
-    elm::CLeagueEngine engine(&lg, w.engine.rng());
+    elm::CLeagueEngine engine(lg, w.engine.rng());
     for (auto _ : state) {
         state.PauseTiming();
         lg = w.league;  // the old copy goes while the clock is stopped
@@ -96,7 +96,7 @@ void BM_AgeAndRetireStaff(benchmark::State& state) {
     auto& w = Bench().world;
     elm::CountingNameSource names;
     League lg;
-    elm::CLeagueEngine engine(&lg, w.engine.rng());
+    elm::CLeagueEngine engine(lg, w.engine.rng());
     for (auto _ : state) {
         state.PauseTiming();
         lg = w.league;

@@ -25,7 +25,7 @@ void BM_ExportDraftFile(benchmark::State& state) {
     names.first_name = [](int) { return std::optional<std::string>("Abel"); };
     elm::LcgRandom rng(1);
     elm::ScriptedPrompt prompt;
-    elm::CLeagueEngine engine(&league, rng);
+    elm::CLeagueEngine engine(league, rng);
     elm::CheckedOutput output(prompt);
     const auto path =
         std::filesystem::temp_directory_path() / ("elm-bench-" + std::to_string(::getpid()) + ".faf");

@@ -7,7 +7,7 @@ namespace {
 void BM_RandInt(benchmark::State& state) {
     elm::LcgRandom rng(1);
     elm::ScriptedPrompt prompt;
-    elm::CLeagueEngine e(nullptr, rng);
+    elm::Draws e(rng);
     for (auto _ : state) benchmark::DoNotOptimize(e.RandInt(0, 99));
 }
 BENCHMARK(BM_RandInt);
@@ -15,7 +15,7 @@ BENCHMARK(BM_RandInt);
 void BM_RandPlayResult(benchmark::State& state) {
     elm::LcgRandom rng(1);
     elm::ScriptedPrompt prompt;
-    elm::CLeagueEngine e(nullptr, rng);
+    elm::Draws e(rng);
     for (auto _ : state) benchmark::DoNotOptimize(e.RandPlayResult(4, 3));
 }
 BENCHMARK(BM_RandPlayResult);
@@ -23,7 +23,7 @@ BENCHMARK(BM_RandPlayResult);
 void BM_RandYardsTenths(benchmark::State& state) {
     elm::LcgRandom rng(1);
     elm::ScriptedPrompt prompt;
-    elm::CLeagueEngine e(nullptr, rng);
+    elm::Draws e(rng);
     for (auto _ : state) benchmark::DoNotOptimize(e.RandYardsTenths(40, 30, 50, 50));
 }
 BENCHMARK(BM_RandYardsTenths);

@@ -28,7 +28,7 @@ void Build(const Inputs& in, League& league, uint32_t seed) {
     ScriptedPrompt prompt;
     NullProgress progress;
     CountingNameSource names;
-    CLeagueEngine engine(&league, rng);
+    CLeagueEngine engine(league, rng);
     BuildNewLeague(in.choices, in.files, in.fixed, engine, names, progress);
 }
 

@@ -15,7 +15,7 @@ struct Week16 {
         test::ScriptWeek(w.lg(), w.script, kChampionshipWeek);
         w.lg().header[CLeagueHeader::Week] = 16;
         start = w.lg();
-        sim = std::make_unique<WeekSimulator>(w.lg(), WeekSetup{}, WeekNames{}, w.world.rng, w.world.prompt,
+        sim = std::make_unique<WeekSimulator>(w.world.engine, WeekSetup{}, WeekNames{}, w.world.prompt,
                                               progress);
     }
     static test::FixtureOptions Options() {

@@ -65,7 +65,7 @@ void BM_ComputePowerRatings(benchmark::State& state) {
     League lg = PlayedLeague();
     LcgRandom rng(1);
     ScriptedPrompt prompt;
-    auto e = std::make_unique<CLeagueEngine>(&lg, rng);
+    auto e = std::make_unique<CLeagueEngine>(lg, rng);
     for (auto _ : state) {
         // A table that is not the one the last run left makes the engine work it out again,
         // as after a played week; an unchanged one would time only the cache's comparison.
@@ -82,7 +82,7 @@ void BM_ComputeStandings(benchmark::State& state) {
     League lg = PlayedLeague();
     LcgRandom rng(1);
     ScriptedPrompt prompt;
-    auto e = std::make_unique<CLeagueEngine>(&lg, rng);
+    auto e = std::make_unique<CLeagueEngine>(lg, rng);
     for (auto _ : state) {
         e->ComputeStandings();
         benchmark::DoNotOptimize(e->standings(1).data());

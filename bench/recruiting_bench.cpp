@@ -15,7 +15,7 @@ struct RecruitingWorld {
     League league = test::BuildFixtureLeague(test::BigLeague(5));
     LcgRandom rng{9};
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&league, rng);
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(league, rng);
     RecruitingWorld() {
         league.header.option(16) = 1;
         test::PrepareRecruitingClass(*engine, league);

@@ -20,7 +20,7 @@ struct BoardBenchWorld {
     League league = test::BuildFixtureLeague(test::BigLeague(5));
     LcgRandom rng{9};
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&league, rng);
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(league, rng);
     BoardBenchWorld() {
         test::PrepareRecruitingClass(*engine, league);
         for (int week = 1; week <= 7; ++week) {
@@ -57,7 +57,7 @@ void BM_OpenRecruitingBoard(benchmark::State& state) {
     BoardBenchWorld w;
     const RecruitingNames names = w.Names();
     for (auto _ : state) {
-        RecruitingBoard board(w.league, w.rng, w.prompt, names);
+        RecruitingBoard board(*w.engine, w.prompt, names);
         board.Open();
         benchmark::DoNotOptimize(board.row(0).desirability_order);
     }
@@ -72,7 +72,7 @@ void BM_RefillRecruitingBoard(benchmark::State& state) {
     settings.position_filter = 0;
     settings.column_view = static_cast<int>(state.range(0));
     settings.sort_column = 0;
-    RecruitingBoard board(w.league, w.rng, w.prompt, w.Names(), settings);
+    RecruitingBoard board(*w.engine, w.prompt, w.Names(), settings);
     board.Open();
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -87,7 +87,7 @@ BENCHMARK(BM_RefillRecruitingBoard)->Arg(WorksheetView)->Arg(StatisticsView)->Un
 // The usual refill: the board's starting settings, every quarterback of the class.
 void BM_RefillRecruitingBoardOnePosition(benchmark::State& state) {
     BoardBenchWorld w;
-    RecruitingBoard board(w.league, w.rng, w.prompt, w.Names());
+    RecruitingBoard board(*w.engine, w.prompt, w.Names());
     board.Open();
     for (auto _ : state) {
         const BoardList list = board.FillList();

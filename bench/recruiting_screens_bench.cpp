@@ -22,7 +22,7 @@ struct ScreensBenchWorld {
     League league = test::BuildFixtureLeague(test::BigLeague(5));
     LcgRandom rng{9};
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&league, rng);
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(league, rng);
     RecruitingNames names;
     ScreensBenchWorld() {
         test::PrepareRecruitingClass(*engine, league);

@@ -21,7 +21,7 @@ struct RosterBenchWorld {
     League league = test::BuildFixtureLeague(test::BigLeague(3));
     LcgRandom rng{9};
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&league, rng);
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(league, rng);
     PlayerNameBook names;
 
     RosterBenchWorld() {

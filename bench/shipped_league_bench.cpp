@@ -30,7 +30,7 @@ struct ShippedWorld {
         LcgRandom rng(seed);
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(&league, rng);
+        CLeagueEngine engine(league, rng);
         BuildNewLeague(choices, startup, folders.install, engine, progress);
     }
     test::TempFolder universe;
@@ -62,7 +62,9 @@ struct ShippedWeek {
     WeekSimulator& Fresh() {
         league = start;
         rng.Seed(7);
-        sim = std::make_unique<WeekSimulator>(league, setup, WeekNames{}, rng, prompt, progress);
+        sim.reset();
+        engine = std::make_unique<CLeagueEngine>(league, rng);
+        sim = std::make_unique<WeekSimulator>(*engine, setup, WeekNames{}, prompt, progress);
         sim->SetGameRunner(RunGameUnwatched);
         sim->OnInitDialog();
         return *sim;
@@ -74,6 +76,7 @@ struct ShippedWeek {
     LcgRandom rng{7};
     ScriptedPrompt prompt;
     NullProgress progress;
+    std::unique_ptr<CLeagueEngine> engine;
     std::unique_ptr<WeekSimulator> sim;
 };
 
@@ -133,7 +136,7 @@ void BM_ShippedWholeYear(benchmark::State& state) {
             if (league.header[CLeagueHeader::Week] <= kLastGameWeek) sim.OnNextWeek();
         }
         FinishSimulateGames(league, sim.engine(), true);
-        CLeagueEngine engine(&league, w.rng);
+        CLeagueEngine engine(league, w.rng);
         YearServices services{.engine = engine, .prompt = year_prompt, .progress = progress, .clock = clock};
         services.options = w.setup.options;
         services.data_folder = w.world.folders.install;

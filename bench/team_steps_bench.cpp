@@ -65,7 +65,7 @@ void BM_PreseasonTeamSteps(benchmark::State& state) {
         elm::League league = fresh;
         elm::LcgRandom rng(5);
         elm::ScriptedPrompt prompt;
-        elm::CLeagueEngine e(&league, rng);
+        elm::CLeagueEngine e(league, rng);
         state.ResumeTiming();
         elm::test::RunPreseasonTeamSteps(e, league.num_schools());
         benchmark::DoNotOptimize(league.players.data());

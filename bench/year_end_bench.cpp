@@ -33,7 +33,7 @@ void BM_EvaluateSeason(benchmark::State& state) {
     ScriptedPrompt prompt;
     NullProgress progress;
     League lg;
-    CLeagueEngine engine(&lg, rng);
+    CLeagueEngine engine(lg, rng);
     for (auto _ : state) {
         state.PauseTiming();
         lg = played;

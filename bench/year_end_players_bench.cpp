@@ -32,7 +32,7 @@ struct PlayedSeason {
         after_departures = after_season;
         LcgRandom rng(9);
         ScriptedPrompt prompt;
-        CLeagueEngine engine(&after_departures, rng);
+        CLeagueEngine engine(after_departures, rng);
         NullProgress progress;
         ProcessPlayerDepartures(after_departures, engine, progress);
     }
@@ -48,7 +48,7 @@ void BM_ProcessPlayerDepartures(benchmark::State& state) {
     League league;
     LcgRandom rng(9);
     ScriptedPrompt prompt;
-    CLeagueEngine engine(&league, rng);
+    CLeagueEngine engine(league, rng);
     NullProgress progress;
     for (auto _ : state) {
         state.PauseTiming();
@@ -65,7 +65,7 @@ void BM_RebuildPlayerTable(benchmark::State& state) {
     League league;
     LcgRandom rng(9);
     ScriptedPrompt prompt;
-    CLeagueEngine engine(&league, rng);
+    CLeagueEngine engine(league, rng);
     NullProgress progress;
     CountingNameSource names;
     for (auto _ : state) {

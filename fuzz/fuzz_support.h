@@ -28,7 +28,6 @@ struct QuietEngine {
     LcgRandom rng{1};
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{nullptr, rng};
     CheckedOutput output{prompt};
 };
 

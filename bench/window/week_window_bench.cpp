@@ -32,7 +32,7 @@ struct ShippedSeason {
         LcgRandom build_rng(2004);
         ScriptedPrompt build_prompt;
         NullProgress build_progress;
-        CLeagueEngine engine(&start, build_rng);
+        CLeagueEngine engine(start, build_rng);
         BuildNewLeague(choices, startup, folders.install, engine, build_progress);
         setup.options = startup.settings.options;
         // What sim gives the user's team: his assistants do everything.
@@ -65,7 +65,8 @@ void BM_EntireYearOnTheWeekScreen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         League& league = s.Fresh();
-        auto dialog = std::make_unique<CWeekDlg>(league, s.setup, WeekNames{}, s.rng, s.prompt, scheme);
+        CLeagueEngine engine(league, s.rng);
+        auto dialog = std::make_unique<CWeekDlg>(engine, s.setup, WeekNames{}, s.prompt, scheme);
         dialog->show();
         QApplication::processEvents();
         state.ResumeTiming();
@@ -87,7 +88,8 @@ void BM_TwentyWeeksAsTheCommandLinePlaysThem(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         League& league = s.Fresh();
-        auto week = std::make_unique<WeekSimulator>(league, s.setup, WeekNames{}, s.rng, s.prompt, progress);
+        auto engine = std::make_unique<CLeagueEngine>(league, s.rng);
+        auto week = std::make_unique<WeekSimulator>(*engine, s.setup, WeekNames{}, s.prompt, progress);
         state.ResumeTiming();
         week->OnInitDialog();
         for (int n = 0; n < 20; ++n) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QResizeEvent>
+#include <stdexcept>
 
 #include "files/saved_game_list.h"
 #include "files/status_text.h"
@@ -17,7 +18,7 @@ CFootball::CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, 
       startup_(std::move(startup)),
       clock_(clock),
       output_(prompt),
-      engine_(nullptr, rng) {
+      draws_(rng) {
     // The first Save As of this run files the game under the next free number.
     if (startup_.names.next_base.empty()) {
         startup_.names.next_base = folders_.universe / FormatGameKey(startup_.settings.saved_game_counter);
@@ -33,10 +34,10 @@ ShellState CFootball::State() const {
     ShellState s;
     s.game_open = game_open();
     s.saved_games_exist = v.saved_games_exist;
-    if (league_ != nullptr) {
-        s.stage = league_->header[CLeagueHeader::Stage];
-        s.week = league_->header[CLeagueHeader::Week];
-        s.seasons = static_cast<int>(league_->season_history.size());
+    if (const League* league = this->league()) {
+        s.stage = league->header[CLeagueHeader::Stage];
+        s.week = league->header[CLeagueHeader::Week];
+        s.seasons = static_cast<int>(league->season_history.size());
     }
     s.has_log_index = v.has_game_log_index();
     s.has_box_index = v.has_box_score_index();
@@ -46,19 +47,24 @@ ShellState CFootball::State() const {
 }
 
 QString CFootball::StatusPaneText() const {
-    return QString::fromStdString(StatusText(startup_.state, league_ ? &league_->header : nullptr));
+    return QString::fromStdString(StatusText(startup_.state, game_open() ? &league()->header : nullptr));
 }
 
-void CFootball::OpenGame(std::unique_ptr<League> league) {
-    league_ = std::move(league);
+GameSession& CFootball::OpenGame(std::unique_ptr<League> league) {
+    session_ = std::make_unique<GameSession>(std::move(league), draws_.rng());
+    ++session_number_;
     StateChanged();
+    return *session_;
+}
+
+CLeagueEngine& CFootball::engine() {
+    if (session_ == nullptr) throw std::logic_error("no game is open");
+    return session_->engine();
 }
 
 void CFootball::StateChanged() {
     ViewState& v = startup_.state;
-    v.game_open = league_ != nullptr;
-    // A league taken over, loaded or closed gets rules of its own, on the same stream of draws.
-    if (engine_.league() != league_.get()) engine_ = CLeagueEngine(league_.get(), engine_.rng());
+    v.game_open = game_open();
     v.background = v.game_open ? 1 : 0;
     if (v.background != shown_background_) {
         RebuildBackground();

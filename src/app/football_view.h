@@ -1,12 +1,14 @@
 #pragma once
-// The one view of the main window. It owns the game state (a League while a game is open) and
-// the settings read at start, draws the background picture and tells the frame where the league
-// stands. Every screen is opened by a command of the frame.
+// The one view of the main window. It owns the running game (a GameSession while a game is open)
+// and the settings read at start, draws the background picture and tells the frame where the
+// league stands. Every screen is opened by a command of the frame.
 
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
 
+#include "engine/draws.h"
+#include "engine/game_session.h"
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "files/checked_output.h"
@@ -22,7 +24,7 @@ namespace elm {
 class CFootball : public QWidget {
     Q_OBJECT
 public:
-    // Takes over what the start-up load read. The master engine draws from `rng`, the files are
+    // Takes over what the start-up load read. Every draw comes from `rng`, the files are
     // written through `prompt`'s full-disk report; `clock` dates the saved-game descriptions. All
     // three outlive the view.
     CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, RandomSource& rng,
@@ -34,12 +36,16 @@ public:
     // The text of the status bar's stage pane.
     QString StatusPaneText() const;
 
-    bool game_open() const { return league_ != nullptr; }
-    League* league() { return league_.get(); }
-    const League* league() const { return league_.get(); }
-    std::unique_ptr<League>& league_slot() { return league_; }
-    // Takes over a freshly built or loaded game and switches to the open-game picture.
-    void OpenGame(std::unique_ptr<League> league);
+    bool game_open() const { return session_ != nullptr; }
+    // The running game, null while none is open. Opening, loading or beginning a game makes a
+    // new session (and a new number), so what held the old one never reads the new league.
+    GameSession* session() { return session_.get(); }
+    int session_number() const { return session_number_; }
+    League* league() { return session_ ? &session_->league() : nullptr; }
+    const League* league() const { return session_ ? &session_->league() : nullptr; }
+    // Takes over a freshly built or loaded game as a new session and switches to the open-game
+    // picture.
+    GameSession& OpenGame(std::unique_ptr<League> league);
 
     // The view's state flags, the settings and the files of the open game. Commands change
     // them in place and then call StateChanged.
@@ -52,8 +58,11 @@ public:
     UniverseNames& universe() { return startup_.universe; }
     const NameLibraries& name_libraries() const { return startup_.name_libraries; }
     const RunFolders& folders() const { return folders_; }
-    CLeagueEngine& engine() { return engine_; }
-    RandomSource& rng() { return engine_.rng(); }
+    // The open game's engine; only a command that needs an open game asks for it.
+    CLeagueEngine& engine();
+    // The draws that belong to no game (the new-game offer), on the game's one stream.
+    Draws& draws() { return draws_; }
+    RandomSource& rng() { return draws_.rng(); }
     // Every file the view writes goes through this, so a full disk is reported once.
     CheckedOutput& output() { return output_; }
     const Clock& clock() const { return clock_; }
@@ -84,8 +93,9 @@ private:
     StartupResult startup_;
     const Clock& clock_;
     CheckedOutput output_;
-    CLeagueEngine engine_;  // the master engine: every game operation of the view draws through it
-    std::unique_ptr<League> league_;
+    Draws draws_;
+    std::unique_ptr<GameSession> session_;
+    int session_number_ = 0;
     int shown_background_ = -1;
     QPixmap background_;
 };

@@ -43,18 +43,15 @@ GameFileCommands::~GameFileCommands() = default;
 void GameFileCommands::NewGame() {
     CFootball& view = *frame_.view();
     StartupResult& startup = view.startup();
-    CLeagueEngine& engine = view.engine();
-    const auto choices = chooser_->NewGame(&frame_, OfferNewGame(startup.settings, engine));
+    const auto choices = chooser_->NewGame(&frame_, OfferNewGame(startup.settings, view.draws()));
     if (!choices) return;
     if (view.game_open() && !frame_.prompt().YesNo(kNewGameConfirmText, kNewGameConfirmCaption)) return;
 
     // The old game is given up, and another program may open it; the new one is open and unnamed
-    // while it is built.
+    // while it is built, in a session of its own.
     commands_.ReleaseGame();
-    auto league = std::make_unique<League>();
-    League& built = *league;
-    view.OpenGame(std::move(league));
-    StartNewGame(*choices, startup, view.folders(), built, engine, frame_.progress());
+    GameSession& session = view.OpenGame(std::make_unique<League>());
+    StartNewGame(*choices, startup, view.folders(), session.engine(), frame_.progress());
     // The window keeps the moved counter at once; the command line leaves that to its save.
     commands_.WriteSettings();
     view.StateChanged();
@@ -92,8 +89,13 @@ void GameFileCommands::Load() {
     if (!entries) return;
     const auto key = chooser_->PickGame(&frame_, QStringLiteral("Load Game"), *entries);
     if (!key) return;
-    if (commands_.LoadGame(*key, view.league_slot()) == LoadResult::Loaded && view.league() != nullptr)
-        RecomputeCoachPerformanceAfterLoad(*view.league());
+    // A loaded game replaces the open one whole: a new session, with an engine of its own.
+    std::unique_ptr<League> loaded;
+    if (commands_.LoadGame(*key, loaded) == LoadResult::Loaded && loaded != nullptr) {
+        RecomputeCoachPerformanceAfterLoad(*loaded);
+        view.OpenGame(std::move(loaded));
+        return;
+    }
     view.StateChanged();
 }
 

@@ -26,7 +26,7 @@ GameScreens::GameScreens(CMainFrame& frame)
       frame_(frame),
       // Windows of their own, not the main window's children: a click on the main window
       // brings it in front of them, as with any two windows of the desktop.
-      mail_(new CElectronicMailWindow(frame.view()->color_scheme(), frame.view()->rng(), nullptr)),
+      mail_(new CElectronicMailWindow(frame.view()->color_scheme(), nullptr)),
       conference_(new CConferenceInfoWindow(frame.view()->color_scheme(), nullptr)),
       run_options_([](CGameOptionsDlg& d) { d.exec(); }) {
     CFootball* view = frame.view();
@@ -253,20 +253,21 @@ void GameScreens::PlaceWindows() {
 
 void GameScreens::FollowGame() {
     CFootball& view = *frame_.view();
-    League* league = view.league();
-    const bool new_game = league != shown_game_;
-    shown_game_ = league;
-    if (league == nullptr) {
+    GameSession* session = view.session();
+    // Every game opened gets a new session number, whatever address its session is given.
+    const bool new_game = view.session_number() != shown_session_;
+    shown_session_ = view.session_number();
+    if (session == nullptr) {
         if (!new_game) return;
         mail_->SetGame(nullptr, {});
         conference_->SetGame(nullptr, QString());
         mail_->RefreshMessages();
         return;
     }
-    // Re-pointed on every change: a game loaded in place of another may sit at the same address.
+    League* league = &session->league();
     const NameLibraries libraries = view.name_libraries();
     const UniverseNames* names = &view.universe();
-    mail_->SetGame(league, [libraries, names](const League& game) -> std::shared_ptr<const MailNameLookup> {
+    mail_->SetGame(session, [libraries, names](const League& game) -> std::shared_ptr<const MailNameLookup> {
         auto holder = std::make_shared<LibraryMailNames>(libraries, game, names->schools, names->cities);
         return {holder, &holder->lookup()};
     });

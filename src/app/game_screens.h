@@ -80,7 +80,7 @@ private:
     CMainFrame& frame_;
     CElectronicMailWindow* mail_;  // owned: top-level windows without a parent
     CConferenceInfoWindow* conference_;
-    const League* shown_game_ = nullptr;
+    int shown_session_ = 0;  // the view's session number the windows show
     bool placed_ = false;
     std::optional<QPoint> mail_at_, conference_at_;
     OptionsRunner run_options_;

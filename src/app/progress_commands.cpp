@@ -102,8 +102,8 @@ void RunSimulateGames(CMainFrame& frame) {
     setup.watched = memory.scoreboard != 0;
     setup.game_speed = memory.game_speed;
 
-    CWeekDlg dialog(*league, setup, MakeWeekNames(*league, view.universe(), view.name_libraries()),
-                    view.rng(), frame.prompt(), view.color_scheme(), &frame);
+    CWeekDlg dialog(view.engine(), setup, MakeWeekNames(*league, view.universe(), view.name_libraries()),
+                    frame.prompt(), view.color_scheme(), &frame);
     CMainFrame* f = &frame;
     CWeekDlg* screen = &dialog;
     const CColorScheme* scheme = &view.color_scheme();

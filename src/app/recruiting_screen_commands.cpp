@@ -19,7 +19,7 @@ std::unique_ptr<RecruitingScreenContext> MakeRecruitingScreenContext(CMainFrame&
     if (league == nullptr) return nullptr;
     auto context = std::make_unique<RecruitingScreenContext>();
     context->league = league;
-    context->rng = &view.rng();
+    context->engine = &view.engine();
     context->prompt = &frame.prompt();
     context->scheme = &view.color_scheme();
     context->install = view.folders().install;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/league_engine.h"
+#include "engine/draws.h"
 
 namespace elm::blackjack {
 
@@ -78,12 +78,12 @@ void BlackjackTable::ShuffleShoe() {
     const int setting = std::clamp(static_cast<int>(ReshuffleSetting), 1, 3) - 1;
     const Window w = DeckCount == 4 ? kFourDeckWindows[static_cast<std::size_t>(setting)]
                                     : kOneDeckWindows[static_cast<std::size_t>(setting)];
-    ReshufflePoint = engine_.RandInt(w.low, w.high);
+    ReshufflePoint = draws_.RandInt(w.low, w.high);
     for (int b = 0; b < DeckCount; ++b)
         for (int j = 0; j < 52; ++j) {
             int c = 0;
             do {
-                c = engine_.RandInt(0, 51);
+                c = draws_.RandInt(0, 51);
             } while (used[static_cast<std::size_t>(c)] >= DeckCount);
             Shoe[static_cast<std::size_t>(b * 52 + j)] = c;
             ++used[static_cast<std::size_t>(c)];

@@ -9,7 +9,7 @@
 
 namespace elm {
 
-class CLeagueEngine;
+class Draws;
 
 namespace blackjack {
 
@@ -92,7 +92,7 @@ inline constexpr int kAlways = -999;
 
 class BlackjackTable {
 public:
-    explicit BlackjackTable(CLeagueEngine& engine) : engine_(engine) {}
+    explicit BlackjackTable(Draws& draws) : draws_(draws) {}
 
     // --- the rules -----------------------------------------------------------------------
     void ShuffleShoe();
@@ -176,7 +176,7 @@ private:
     bool EvaluateDealer();
     void Decide(int h, HandOutcome outcome);
 
-    CLeagueEngine& engine_;
+    Draws& draws_;
 };
 
 }  // namespace blackjack

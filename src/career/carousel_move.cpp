@@ -59,6 +59,7 @@ int ChooseCarouselCandidate(const League& lg, const CarouselPass& pass, int h) {
 }
 
 void HireHeadCoach(League& lg, CLeagueEngine& engine, int h, int k) {
+    AssertSameLeague(lg, engine);
     const int coach = HeadCoachOf(lg, k);
     const int former = HeadCoachOf(lg, h);
     HeadCoachRecord& c = lg.head_coach(coach);
@@ -75,6 +76,7 @@ void HireHeadCoach(League& lg, CLeagueEngine& engine, int h, int k) {
 }
 
 int MakeCarouselMove(League& lg, CLeagueEngine& engine, const CarouselPass& pass, int h) {
+    AssertSameLeague(lg, engine);
     const int k = ChooseCarouselCandidate(lg, pass, h);
     if (k >= 0) HireHeadCoach(lg, engine, h, k);
     return k;

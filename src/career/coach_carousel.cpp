@@ -29,6 +29,7 @@ int VacatedSchoolBar(int prestige) {
 // The school whose coach has just left looks at the coaches of the schools after it whose
 // prestige lies 6 to 15 below its own. Its offers wait for the second pass.
 void VacatedSchoolOffers(League& lg, CLeagueEngine& engine, int vacated) {
+    AssertSameLeague(lg, engine);
     const int p = Prestige(lg, vacated);
     const int bar = VacatedSchoolBar(p);
     for (int j = vacated + 1; j < lg.num_schools(); ++j) {
@@ -50,6 +51,7 @@ void OfferUserALastEightPost(League& lg) {
 // Every school still without a head coach takes the unemployed coach with the best draw. The
 // user's own record is never among them: he keeps to the post he has chosen.
 void FillVacantHeadCoachPosts(League& lg, CLeagueEngine& engine) {
+    AssertSameLeague(lg, engine);
     const int user_coach = UserHeadCoach(lg);
     for (int s = 0; s < lg.num_schools(); ++s) {
         int32_t& post = lg.team_staff(s)[TeamStaffSlots::HeadCoach];
@@ -75,6 +77,7 @@ void FillVacantHeadCoachPosts(League& lg, CLeagueEngine& engine) {
 }  // namespace
 
 void StartCoachCarousel(League& lg, CLeagueEngine& engine) {
+    AssertSameLeague(lg, engine);
     const int n = lg.num_schools();
     const int user = lg.header[CLeagueHeader::UserSchool];
     // A school that has offered its post to the user waits for his answer.
@@ -102,6 +105,7 @@ void StartCoachCarousel(League& lg, CLeagueEngine& engine) {
 }
 
 void FinishCoachCarousel(League& lg, CLeagueEngine& engine) {
+    AssertSameLeague(lg, engine);
     if (lg.header.option(GameOptions::JobSecurity) != 0) return;
     EnsureCoachPerformance(lg);
     const CarouselPass pass = MakeCarouselPass(lg, true);

@@ -177,10 +177,12 @@ private:
 }  // namespace
 
 void HireComputerStaff(League& lg, CLeagueEngine& engine, bool all) {
+    AssertSameLeague(lg, engine);
     ComputerStaffHiring(lg, engine, all).Run();
 }
 
 std::vector<OpenPostHire> HireForUserOpenPosts(League& lg, CLeagueEngine& engine) {
+    AssertSameLeague(lg, engine);
     const int user = lg.header[CLeagueHeader::UserSchool];
     if (user < 0 || user >= lg.num_schools()) return {};
     // Nobody is taken from the user's own staff: the pass runs as the one that completes

@@ -70,7 +70,9 @@ struct StaffKind {
 class Turnover {
 public:
     Turnover(League& lg, CLeagueEngine& engine, NameSource& names)
-        : lg_(lg), engine_(engine), names_(names), user_(lg.header[CLeagueHeader::UserSchool]) {}
+        : lg_(lg), engine_(engine), names_(names), user_(lg.header[CLeagueHeader::UserSchool]) {
+        AssertSameLeague(lg_, engine_);
+    }
 
     void Run() {
         using TS = TeamStaffSlots;
@@ -132,6 +134,7 @@ private:
 }  // namespace
 
 void AgeAndRetireStaff(League& lg, CLeagueEngine& engine, NameSource& names) {
+    AssertSameLeague(lg, engine);
     Turnover(lg, engine, names).Run();
 }
 

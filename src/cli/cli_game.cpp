@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "career/career_rules.h"
@@ -17,14 +18,24 @@ CliGame::CliGame(const CliContext& context)
       startup_(StartupLoader(folders_).Load()),
       clock_(*context.clock),
       output_(prompt_),
-      engine_(nullptr, *context.rng),
+      draws_(*context.rng),
       commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, output_, prompt_,
                 progress_) {
     for (const std::string& notice : startup_.notices)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
 }
 
-std::unique_ptr<League> CliGame::Load(const std::string& key, LockUse use) {
+CLeagueEngine& CliGame::engine() {
+    if (session_ == nullptr) throw std::logic_error("the command opened no game");
+    return session_->engine();
+}
+
+GameSession& CliGame::Open(std::unique_ptr<League> league) {
+    session_ = std::make_unique<GameSession>(std::move(league), draws_.rng());
+    return *session_;
+}
+
+League* CliGame::Load(const std::string& key, LockUse use) {
     if (!IsGameKey(key)) {
         std::fprintf(stderr, "%s: %s\n", kGameLoadErrorCaption, kGameMissing);
         return nullptr;
@@ -41,7 +52,7 @@ std::unique_ptr<League> CliGame::Load(const std::string& key, LockUse use) {
     game_log_count_ = loaded.game_log_count;
     box_score_count_ = loaded.box_score_count;
     RecomputeCoachPerformanceAfterLoad(*loaded.league);
-    return std::move(loaded.league);
+    return &Open(std::move(loaded.league)).league();
 }
 
 bool CliGame::WriteSettings(const Settings& settings) {

@@ -1,7 +1,7 @@
 #pragma once
 // What every game command of elmsworth-cli starts from: the run folders and the program's
-// start-up load, a league engine whose messages go to standard error, and the saved-game
-// operations.
+// start-up load, the draws of the run, the game the command works on (a GameSession) and the
+// saved-game operations.
 
 #include <cstdio>
 #include <memory>
@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "cli/command.h"
+#include "engine/draws.h"
+#include "engine/game_session.h"
 #include "engine/league_engine.h"
 #include "files/checked_output.h"
 #include "files/game_lock.h"
@@ -31,21 +33,26 @@ public:
     const RunFolders& folders() const { return folders_; }
     StartupResult& startup() { return startup_; }
     const NameLibraries& name_libraries() const { return startup_.name_libraries; }
-    // Draws that belong to no league: the new-game offer.
-    CLeagueEngine& engine() { return engine_; }
+    // Draws that belong to no game: the new-game offer. Every game of the run draws from the
+    // same stream.
+    Draws& draws() { return draws_; }
+    RandomSource& rng() { return draws_.rng(); }
+    // The engine of the game this command opened (Load or Open); there is no other.
+    CLeagueEngine& engine();
     // Every file the run writes goes through this, so a full disk is reported once.
     CheckedOutput& output() { return output_; }
-    // The rules for a league of this run, on the game's one stream of draws.
-    CLeagueEngine EngineFor(League& league) { return CLeagueEngine(&league, engine_.rng()); }
     Prompt& prompt() { return prompt_; }
     Progress& progress() { return progress_; }
     const Clock& clock() const { return clock_; }
 
-    // Loads the saved game `key` into a fresh league, holding it (SavedGameCommands::HoldGame)
-    // until the command ends; on failure (also when another program holds it, or when a command
-    // that will change the game finds its lock file unusable) prints "Game Load Error: ..." and
-    // returns null. `use` is Change for a command that will write the game.
-    std::unique_ptr<League> Load(const std::string& key, LockUse use = LockUse::Read);
+    // Loads the saved game `key` as the command's game, holding it (SavedGameCommands::HoldGame)
+    // until the command ends, and returns its league, which lives as long as this CliGame; on
+    // failure (also when another program holds it, or when a command that will change the game
+    // finds its lock file unusable) prints "Game Load Error: ..." and returns null. `use` is
+    // Change for a command that will write the game.
+    League* Load(const std::string& key, LockUse use = LockUse::Read);
+    // Makes `league` (a new game about to be built) the command's game.
+    GameSession& Open(std::unique_ptr<League> league);
     // Writes `settings` over the settings file; when the system does not replace it, names the
     // file on standard error and returns false (its old counters stay, and the next run passes
     // over the files this one wrote).
@@ -64,7 +71,8 @@ private:
     StderrPrompt prompt_;
     TerminalProgress progress_;
     CheckedOutput output_;
-    CLeagueEngine engine_;
+    Draws draws_;
+    std::unique_ptr<GameSession> session_;
     SavedGameCommands commands_;
     int32_t game_log_count_ = 0;
     int32_t box_score_count_ = 0;

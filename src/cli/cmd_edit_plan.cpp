@@ -321,7 +321,7 @@ int Run(const CliContext& context, const CliArgs& args) {
     if (const auto notice = TeamPlanEditing::Notice(game.startup().settings.options))
         std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kScoutsHandlingCaption.size()),
                      kScoutsHandlingCaption.data(), static_cast<int>(notice->size()), notice->data());
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     TeamPlanEditing editing(*league, engine);
     editing.OpenSelectScreen();
     const TeamPlanRecord before = editing.shared();

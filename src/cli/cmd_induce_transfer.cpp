@@ -34,7 +34,7 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
                      "another school\n");
         return 1;
     }
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     PrintingPrompt prompt(yes);
     const TransferOutcome out = InduceTransfer::OnInduceTransfer(*league, engine, player, prompt);
     if (out.violation_points > 0) std::printf("violation points\t+%d\n", out.violation_points);

@@ -140,7 +140,7 @@ int RunManagePlayer(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "elmsworth-cli: Manage Player is only for players of the user's school\n");
         return 1;
     }
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     PrintingPrompt prompt(true);
     PlayerManagement manage(*league, engine, player);
     const ManageControls controls = manage.Controls();

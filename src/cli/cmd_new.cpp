@@ -157,9 +157,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const TeamNames& teams = startup.universe.schools;
     const int regular = teams.count();
 
-    CLeagueEngine& engine = game.engine();
     // The screen's offer, drawn as the window draws it, then the player's choices over it.
-    NewGameChoices choices = OfferNewGame(startup.settings, engine);
+    NewGameChoices choices = OfferNewGame(startup.settings, game.draws());
     choices.first_name = request->first_name;
     choices.last_name = request->last_name;
     for (const auto& [word, value] : request->sets)
@@ -183,8 +182,9 @@ int RunNew(const CliContext& context, const CliArgs& args) {
         choices.options[GameOptions::EliteHomeState] = *state;
     }
 
-    League league;
-    StartNewGame(choices, startup, folders, league, engine, game.progress());
+    GameSession& session = game.Open(std::make_unique<League>());
+    League& league = session.league();
+    StartNewGame(choices, startup, folders, session.engine(), game.progress());
     // The settings are written by the save below once the game and its list entry are on disk,
     // so a save that fails leaves the counter in zebrun.fgr where it was. The key is the one the
     // save took: another program may have taken the counter's since this one started.

@@ -78,8 +78,8 @@ std::string SavedGameRefusal(League& league, const WeekNames& names, int visitor
 // --save: the game is the week's own, played as Simulate Selected Games plays one selected
 // game, with the week's recruiting pass before its first game, its result, statistics and
 // records, and the week's steps once it was the week's last game.
-int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, const std::string& key,
-                      const SingleGameRequest& request, int asked_week) {
+int PlayScheduledGame(CliGame& game, League& league, const std::string& key, const SingleGameRequest& request,
+                      int asked_week) {
     const WeekNames week_names = LoadWeekNames(game, league);
     const std::string refusal =
         SavedGameRefusal(league, week_names, request.visitor, request.home, request.neutral_site, asked_week);
@@ -99,7 +99,7 @@ int PlayScheduledGame(CliGame& game, League& league, const CliContext& context, 
     setup.box_score_count = game.box_score_count();
     setup.base = game.folders().universe / key;
     setup.folder = game.folders().universe;
-    WeekSimulator week(league, setup, week_names, *context.rng, game.prompt(), game.progress());
+    WeekSimulator week(game.engine(), setup, week_names, game.prompt(), game.progress());
     int periods = 4;
     week.SetGameRunner(
         [&periods](League& l, CLeagueEngine& engine, Prompt& prompt, const GameDayInputs& inputs) {
@@ -186,7 +186,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
                      school_count - 1);
         return kExitUsage;
     }
-    if (save) return PlayScheduledGame(game, *league, context, args[0], request, week);
+    if (save) return PlayScheduledGame(game, *league, args[0], request, week);
     request.week =
         week > 0 ? week : std::max(1, std::min(kWeeksPerSeason, league->header[CLeagueHeader::Week]));
 
@@ -194,7 +194,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     WeekSetup setup;
     setup.options = settings.options;
     const WeekNames week_names = LoadWeekNames(game, *league);
-    WeekSimulator week_rules(*league, setup, week_names, *context.rng, game.prompt(), game.progress());
+    WeekSimulator week_rules(game.engine(), setup, week_names, game.prompt(), game.progress());
     CLeagueEngine& engine = week_rules.engine();
     const int saved_week = league->header[CLeagueHeader::Week];
     league->header[CLeagueHeader::Week] = request.week;

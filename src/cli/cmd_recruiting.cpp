@@ -45,8 +45,7 @@ int RunBoard(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    RecruitingBoard board(*league, game.engine().rng(), game.prompt(), LoadRecruitingNames(game, *league),
-                          settings);
+    RecruitingBoard board(game.engine(), game.prompt(), LoadRecruitingNames(game, *league), settings);
     board.Open();
     const BoardList list = board.FillList();
     // Each row starts with the recruit's table index, which `recruit` takes.
@@ -83,8 +82,7 @@ int RunReport(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    RecruitingBoard board(*league, game.engine().rng(), game.prompt(), LoadRecruitingNames(game, *league),
-                          settings);
+    RecruitingBoard board(game.engine(), game.prompt(), LoadRecruitingNames(game, *league), settings);
     board.Open();
     PrintReportLines(board.PrintReport(board.FillList()));
     return 0;
@@ -125,7 +123,7 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     }
     // The bribe's question is answered as the command line said, and shown on standard error.
     PrintingPrompt prompt(yes, stderr);
-    RecruitingBoard board(*league, game.engine().rng(), prompt, LoadRecruitingNames(game, *league));
+    RecruitingBoard board(game.engine(), prompt, LoadRecruitingNames(game, *league));
     board.Open();
     // The board's own checks come first, as its buttons would have them.
     const RecruitReply reply = (board.*act)(recruit);

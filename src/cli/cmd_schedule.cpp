@@ -205,7 +205,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     CliSchedulingScreen screen(*league, *request, names, args[0]);
     if (request->kind == Request::Kind::Show) {
         // Looking changes nothing: the dialog is opened and closed without its closing steps.
-        CLeagueEngine engine = game.EngineFor(*league);
+        CLeagueEngine& engine = game.engine();
         SchedulingPhase phase(*league, engine, game.prompt(), names);
         screen.Run(phase);
         return 0;

@@ -227,10 +227,10 @@ std::string PlayToEndSeason(League& league, WeekSimulator& week, bool& advanced_
 // One opening of the week screen: the weeks asked for (every week left when `weeks` is 0), then
 // what the view takes back when the screen closes: the stage, mail 32 and the file counters.
 // `in_play` takes the displayed number of the week being played.
-std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
-                          int weeks, int vote, int& in_play) {
+std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, int weeks, int vote,
+                          int& in_play) {
     HeadlessWeekPrompt prompt(game.prompt(), vote >= 0);
-    WeekSimulator week(league, setup, LoadWeekNames(game, league), *context.rng, prompt, game.progress());
+    WeekSimulator week(game.engine(), setup, LoadWeekNames(game, league), prompt, game.progress());
     // The user's vote goes to seed `vote`, and the count runs to its end.
     CountedBallot ballot(week.engine(), vote);
     if (vote >= 0) week.SetBallot(&ballot);
@@ -315,9 +315,9 @@ std::string WeekInPlayName(int displayed, bool playoffs, int year) {
 // after the first the league is set aside in `snapshot`, and put back from it when the step
 // throws, so that the weeks and steps before it are saved as they stood; `stopped` then says
 // which step it was, and the error goes on to the caller. A step is named only when it stops.
-std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliContext& context,
-                    const SimOptions& options, OffSeasonRun& off_season, bool& advanced,
-                    std::optional<LeagueSnapshot>& snapshot, StoppedStep& stopped) {
+std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const SimOptions& options,
+                    OffSeasonRun& off_season, bool& advanced, std::optional<LeagueSnapshot>& snapshot,
+                    StoppedStep& stopped) {
     const CLeagueHeader& h = league.header;
     // A league year runs from its weeks to the next season's first week; in the stages after
     // End Season the calendar already shows the coming season.
@@ -341,7 +341,7 @@ std::string RunYear(CliGame& game, League& league, WeekSetup& setup, const CliCo
         }
         try {
             if (weeks) {
-                failure = RunWeekScreen(game, league, setup, context, 0, options.vote, week_in_play);
+                failure = RunWeekScreen(game, league, setup, 0, options.vote, week_in_play);
                 if (failure.empty() && h[CLeagueHeader::Stage] <= RegularSeason) failure = SeasonOver();
             } else {
                 failure = off_season.RunStep().failure;
@@ -425,9 +425,8 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     bool advanced = false;
     if (options->weeks > 0) {
         int in_play = -1;
-        failure = season_over
-                      ? NoWeekToPlay(*league, args[0])
-                      : RunWeekScreen(game, *league, setup, context, options->weeks, options->vote, in_play);
+        failure = season_over ? NoWeekToPlay(*league, args[0])
+                              : RunWeekScreen(game, *league, setup, options->weeks, options->vote, in_play);
     } else if (options->to_end_season() && season_over && stage <= EndSeason) {
         failure = SeasonOver();
     } else {
@@ -435,8 +434,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         OffSeasonRun off_season(game, *league, args[0], setup.options, schools, options->off_season);
         std::optional<LeagueSnapshot> snapshot;
         try {
-            failure =
-                RunYear(game, *league, setup, context, *options, off_season, advanced, snapshot, stopped);
+            failure = RunYear(game, *league, setup, *options, off_season, advanced, snapshot, stopped);
         } catch (const std::exception&) {
             // Not a step's error (the run had not begun one): main() shows it.
             if (stopped.step.empty()) throw;

@@ -57,7 +57,7 @@ const char* OutcomeText(HandOutcome o) {
 // Plays the visit headless: every question answered as the table advises.
 class AdvisedVisit final : public BlackjackScreen {
 public:
-    AdvisedVisit(CLeagueEngine& engine, const VegasOptions& options) : table_(engine), options_(options) {}
+    AdvisedVisit(Draws& draws, const VegasOptions& options) : table_(draws), options_(options) {}
 
     int Visit() override {
         table_.OnInitDialog();
@@ -133,10 +133,10 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
-    CLeagueEngine engine = game.EngineFor(*league);
-    // The table draws from its own engine, as the dialog's embedded one does.
-    CLeagueEngine table_engine(nullptr, *context.rng);
-    AdvisedVisit visit(table_engine, options);
+    CLeagueEngine& engine = game.engine();
+    // The table draws as the dialog's does: on draws of its own, which need no league.
+    Draws table_draws(*context.rng);
+    AdvisedVisit visit(table_draws, options);
     YearServices services{
         .engine = engine, .prompt = game.prompt(), .progress = game.progress(), .clock = game.clock()};
     OnDiversionInVegas(*league, services, visit);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,12 +30,14 @@ constexpr const char* kTeamWords[kAwardCategories] = {"major",    "first",    "s
 
 // Loads the game and its names; null (after the message) when the game does not load.
 struct Loaded {
-    std::unique_ptr<League> league;
+    std::unique_ptr<CliGame> game;  // holds the game's session
+    League* league = nullptr;
     HonoursNames names;
 };
 std::optional<Loaded> Load(const CliContext& context, const std::string& key, int libraries) {
-    CliGame game(context);
     Loaded loaded;
+    loaded.game = std::make_unique<CliGame>(context);
+    CliGame& game = *loaded.game;
     loaded.league = game.Load(key);
     if (!loaded.league) return std::nullopt;
     loaded.names =

@@ -32,7 +32,7 @@ int RunMail(const CliContext& context, const CliArgs& args) {
     const UniverseNames& universe = game.startup().universe;
     const LibraryMailNames names(game.name_libraries(), *league, universe.schools, universe.cities);
     const MailTextFormatter formatter(*league, names.lookup());
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     const MailWindowView view = BuildMailWindowView(*league, engine, formatter, true);
     std::printf("Electronic Mail Window\n");
     if (view.rows.empty()) std::printf("\nNo messages.\n");

@@ -52,7 +52,7 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
     if (!league) return 1;
     if (!CheckSchoolArg(*league, school)) return kExitUsage;
     const PlayerNameBook names = LoadTeamNames(game, *league);
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     const RosterView roster(*league, engine, names);
     RosterFill fill = roster.FillList(school, o.view, league->header[CLeagueHeader::UserSchool]);
     // The screen opens sorted by the player's name and keeps a column that the view has.
@@ -86,7 +86,7 @@ int RunStrength(const CliContext& context, const CliArgs& args) {
         return 1;
     }
     const PlayerNameBook names = LoadTeamNames(game, *league);
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     auto rows = RosterStrength::FillList(*league, engine, names.school_names, o.position);
     RosterStrength::Sort(rows, o.sort < 0 ? 1 : o.sort);
     PrintReportLines(RosterStrength::PrintReport(rows, o.position));

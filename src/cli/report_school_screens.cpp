@@ -40,7 +40,7 @@ int NoSchool(const std::string& text, int schools) {
 
 // What every view starts from: the loaded game and its school names.
 struct Loaded {
-    std::unique_ptr<League> league;
+    League* league = nullptr;  // the CliGame's
     std::vector<std::string> schools;
 };
 

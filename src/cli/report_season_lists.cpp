@@ -24,8 +24,8 @@ std::optional<int> Number(const std::string& text) { return ParseNumber(text, 0,
 
 // A loaded league with the standings and power ratings the screens are opened with.
 struct RankedLeague {
-    std::unique_ptr<League> league;
-    std::unique_ptr<CLeagueEngine> engine;  // works on `league`
+    League* league = nullptr;         // the CliGame's
+    CLeagueEngine* engine = nullptr;  // the game's own
     TeamNames schools;
 };
 
@@ -35,7 +35,7 @@ std::optional<RankedLeague> LoadRanked(CliGame& game, const std::string& key) {
     if (!ranked.league) return std::nullopt;
     const UniverseNames& universe = game.startup().universe;
     ranked.schools = SchoolNameTable(*ranked.league, universe.schools, universe.cities);
-    ranked.engine = std::make_unique<CLeagueEngine>(ranked.league.get(), game.engine().rng());
+    ranked.engine = &game.engine();
     ranked.engine->ComputeStandings();
     ranked.engine->ComputePowerRatings();
     return ranked;

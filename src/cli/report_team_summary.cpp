@@ -24,7 +24,7 @@ int RunTeamSummary(const CliContext& context, const CliArgs& args) {
     const UniverseNames& universe = game.startup().universe;
     const TeamNames schools = SchoolNameTable(*league, universe.schools, universe.cities);
     // The ranks are the power ratings as they stand, as the screen opens with them.
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     engine.ComputeStandings();
     engine.ComputePowerRatings();
     std::vector<int> ranks;

@@ -21,7 +21,7 @@ int RunShowEvaluation(const CliContext& context, const CliArgs& args) {
     // is never saved.
     const auto league = game.Load(args[0]);
     if (!league) return 1;
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     const SeasonEvaluation evaluation = EvaluateFinishedSeason(*league, engine);
     std::fputs(SeasonEvaluationText(*league, evaluation).c_str(), stdout);
     return 0;

@@ -51,7 +51,7 @@ int RunShowPlayer(const CliContext& context, const CliArgs& args) {
     const int player = FindPlayerArg(*league, args[2]);
     if (player < 0) return kExitUsage;
     const PlayerNameBook names = LoadTeamNames(game, *league);
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     PlayerInfoPages pages(*league, engine, names);
     pages.ShowPlayer(player);
     if (view) {

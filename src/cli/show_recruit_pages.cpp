@@ -47,7 +47,7 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     }
     const int id = static_cast<int>(recruit);
     const RecruitingNames names = LoadRecruitingNames(game, *league);
-    CLeagueEngine engine(league.get(), game.engine().rng());
+    CLeagueEngine& engine = game.engine();
     const RecruitInfo info(*league, engine, names);
 
     std::string out = info.NameBox(id) + '\n';
@@ -88,7 +88,7 @@ int RunHighSchool(const CliContext& context, const CliArgs& args) {
         return kExitUsage;
     }
     const RecruitingNames names = LoadRecruitingNames(game, *league);
-    CLeagueEngine engine(league.get(), game.engine().rng());
+    CLeagueEngine& engine = game.engine();
     const HighSchoolMap map(*league, engine, HighSchoolInputsOf(*league, static_cast<int>(number) - 1, names),
                             names.school_names);
     const MarkerPosition m = map.marker();

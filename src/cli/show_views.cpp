@@ -63,7 +63,7 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     auto league = game.Load(args[0]);
     if (!league) return 1;
     if (with_school && !CheckSchoolArg(*league, school)) return kExitUsage;
-    CLeagueEngine engine = game.EngineFor(*league);
+    CLeagueEngine& engine = game.engine();
     const auto text = LeagueViewText(engine, view, school);
     if (!text) return UsageError(kUsage);
     std::fputs(text->c_str(), stdout);

@@ -30,8 +30,9 @@ int RunShowWeek(const CliContext& context, const CliArgs& args) {
     WeekSetup setup;
     setup.options = game.startup().settings.options;
     NullProgress progress;
-    WeekSimulator week(*league, setup, MakeWeekNames(*league, game.startup().universe, game.name_libraries()),
-                       *context.rng, game.prompt(), progress);
+    WeekSimulator week(game.engine(), setup,
+                       MakeWeekNames(*league, game.startup().universe, game.name_libraries()), game.prompt(),
+                       progress);
     week.OnInitDialog();
     if (wanted > 0) {
         while (week.displayed_week() + 1 > wanted) week.OnPreviousWeek();

@@ -99,7 +99,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
                            const TeamNames& school_names, const OffSeasonOptions& run_options)
     : game_(game),
       league_(league),
-      engine_(game.EngineFor(league)),
+      engine_(game.engine()),
       school_names_(school_names),
       run_options_(run_options),
       grades_([this](const YearEndGrades& grades) {
@@ -118,6 +118,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
                 .school_names = &school_names_,
                 .grades = &grades_},
       people_names_(game.startup().name_counts) {
+    AssertSameLeague(league_, engine_);
     services_.people_names = &people_names_;
     services_.game_number = GameKeyNumber(key);
     game.startup().names.game_number = services_.game_number;

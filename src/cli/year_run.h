@@ -71,7 +71,7 @@ private:
 
     CliGame& game_;
     League& league_;
-    CLeagueEngine engine_;  // the rules of the run, on the game's stream
+    CLeagueEngine& engine_;  // the game's own
     const TeamNames& school_names_;
     OffSeasonOptions run_options_;
     HeadlessGrades grades_;

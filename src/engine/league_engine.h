@@ -1,9 +1,14 @@
 #pragma once
-// The rules object of the game. It owns no game state: it reads and changes the League it was
-// made for and draws from the generator it is given.
+// The rules object of the game. It is made with one League, which it reads and changes for its
+// whole life, and draws (as the Draws it is) from a generator it is given; neither is its own.
+// What it does own is what its rules work out from that league and keep for the next rule to
+// read: the conference standings, the power table, the schools' rankings and a recruit's
+// interest, the week's commitments, team strength, the career-totals scratch and the
+// recruiting pass's kept tables. A game has one engine, in its GameSession
+// (engine/game_session.h), so every screen and command of a game reads one set of tables.
 //
 // Where each area lives (all in src/engine):
-//   random draws                                         league_engine.cpp
+//   random draws (the Draws it is)                       draws.cpp
 //   staff estimates, overall rating, uniform numbers     league_engine_estimates.cpp
 //   e-mail ring                                          mail_ring.cpp
 //   home towns and distances                             league_engine_geography.cpp
@@ -23,64 +28,34 @@
 //   recruits' weekly answers, commitments, honours       league_engine_recruiting_week.cpp
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/draws.h"
 #include "engine/league.h"
 #include "engine/mail_types.h"
 #include "platform/prompt.h"
-#include "platform/random.h"
 
 namespace elm {
 
-class CLeagueEngine {
+class CLeagueEngine : public Draws {
 public:
-    // The engine works on `league` for its whole life; one made with none only draws. Every
-    // draw comes from `rng`; there is no process-wide fallback, so two engines share a stream
-    // only when they are handed the same generator: an engine for another league is made on
+    // The engine works on `league` for its whole life and cannot be pointed at another: a
+    // game opened in place of this one gets an engine of its own (GameSession). It draws as a
+    // Draws on `rng`; an engine for another league shares the stream only when it is made on
     // this one's rng().
-    CLeagueEngine(League* league, RandomSource& rng);
+    CLeagueEngine(League& league, RandomSource& rng) : Draws(rng), league_(league) {}
+    CLeagueEngine(const CLeagueEngine&) = delete;
+    CLeagueEngine& operator=(const CLeagueEngine&) = delete;
 
-    League* league() const { return league_; }
-    RandomSource& rng() const { return *rng_; }
-    void SetRandom(RandomSource& rng) {
-        rng_ = &rng;
-        lcg_ = dynamic_cast<LcgRandom*>(&rng);
-    }
+    League& league() const { return league_; }
 
     // Region (0..7) whose scout judges a player who has no school.
     int default_region = 0;
-
-    // --- Random draws -------------------------------------------------------------------
-    // A game makes hundreds of thousands of draws: the usual generator is called directly
-    // (its step inlined) rather than through the interface.
-    int Rand() { return lcg_ != nullptr ? lcg_->Rand() : rng_->Rand(); }
-    // lo + r x (hi - lo + 1) / 32767, cut to lo..hi. With a non-empty range the product is
-    // never negative, so the division is the cheaper unsigned one and only r = 32767 can land
-    // past hi; an empty range (hi < lo) always gives lo. Either way the draw is made.
-    int RandInt(int lo, int hi) {
-        const uint64_t r = static_cast<uint64_t>(Rand());
-        const int64_t span = static_cast<int64_t>(hi) - lo + 1;
-        if (span <= 0) return lo;
-        const uint64_t q = r * static_cast<uint64_t>(span) / 32767u;
-        return q >= static_cast<uint64_t>(span) ? hi : static_cast<int>(lo + static_cast<int64_t>(q));
-    }
-    // Moves the stream on by `n` draws, as n calls of Rand() would.
-    void SkipDraws(uint64_t n) { rng_->Discard(n); }
-    int RandCentred(int lo, int hi);
-    int RandLow(int lo, int hi);
-    int SkewHigh(int lo, int hi, int steepness, int spread = 2);
-    int SkewLow(int lo, int hi, int steepness, int spread = 2);
-    int RandYardsA(int mean, int width, int low_mode, int high_mode);
-    int RandPlayResult(int mean, int width);
-    int RandYardsTenths(int mean, int width, int low_shift, int high_shift);
-    int RandAroundPivot(int lo, int hi, int pivot, int percent_below, int steepness_below,
-                        int steepness_above);
-    // Percent chance: RandInt(0, 99) < percent.
-    bool Chance(int percent) { return RandInt(0, 99) < percent; }
 
     // ===================================================================================
     // Staff estimates, overall rating, uniform numbers, slot eligibility, career totals
@@ -293,10 +268,10 @@ public:
     }
 
     void ComputeStandings();
-    // Places the group (school indexes, any size from 2) 1..k in StPlace.
-    void OrderTie(std::vector<int> group);
-    // The school of the group that ranks first.
-    int TopOfTie(const std::vector<int>& group);
+    // The same standings worked out into `rows`, a school level with another on every criterion
+    // placed by a draw from `ties`: for a picture of the standings that leaves the engine's own
+    // table and the game's draws alone.
+    static void ComputeStandingsOf(League& league, Draws& ties, std::array<StandingsRow, kMaxSchools>& rows);
     // Raw winning percentage in hundred-thousandths with the ordering adjustments.
     static int RawPercentage(int wins, int losses, int ties);
 
@@ -517,30 +492,20 @@ private:
     std::array<int32_t, kMaxSchools> team_strength_{};
     const HeadCoachRecord* HeadCoachOf(int school) const;
 
-    int SkewDraw(int lo, int hi, int steepness, int spread, int& S);
-    // SkewDraw's fixed terms for one band width, steepness and spread, worked out on first use
-    // by the very same expressions: the draw's scale M, its power E and the smallest scaled
-    // draw whose power reaches the kept values (the power only grows with the draw, so every
-    // smaller one is turned down without working it out). One place per key in a small
-    // table; a key that lands on a taken place replaces it.
-    struct SkewTerms {
-        int64_t width = -1;
-        int32_t steepness = 0, spread = 0;
-        int64_t M = 0;
-        double E = 0;
-        int64_t lowest_kept = 0;
-    };
-    const SkewTerms& SkewTermsFor(int64_t width, int steepness, int spread, int S);
-    std::array<SkewTerms, 256> skew_terms_{};
     // RankSchoolsForRecruit's schools by prestige (higher first, then the lower index), kept
     // with the prestige figures they were ordered by and ordered again when one differs.
     std::array<int32_t, kMaxSchools> ranked_prestige_{};
     std::array<uint8_t, kMaxSchools> by_prestige_{};
     int ranked_schools_ = -1;
 
-    League* league_ = nullptr;
-    RandomSource* rng_;
-    LcgRandom* lcg_ = nullptr;  // rng_ when it is the usual generator
+    League& league_;
 };
+
+// For a rule handed both a league and an engine: a debug build stops at once when the engine
+// works on another league, which would have the rule write through two routes into two games.
+inline void AssertSameLeague([[maybe_unused]] const League& league,
+                             [[maybe_unused]] const CLeagueEngine& engine) {
+    assert(&engine.league() == &league && "the engine works on another league");
+}
 
 }  // namespace elm

@@ -27,7 +27,7 @@ constexpr std::array<std::array<int, kAptitudeGroups>, 5> kGroupOffsets = {{
 }  // namespace
 
 void CLeagueEngine::AssignCourses() {
-    League& lg = *league_;
+    League& lg = league_;
     const auto& courses = lg.fixed.courses;
     const int course_count = std::min(static_cast<int>(courses.size()), CourseRecord::kCourses);
     const int schools = std::clamp(lg.num_schools(), 0, static_cast<int>(lg.schools.size()));

@@ -236,7 +236,7 @@ int CLeagueEngine::UnitPlayingTime(int gap) {
 }
 
 void CLeagueEngine::AutoDepthChart(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
     Plan& plan = lg.team_plan(school);
 

@@ -199,14 +199,14 @@ int Misjudged(int value, const PlayerRecord& r, int seed, int error_share, const
 }  // namespace
 
 const PlayerRecord* CLeagueEngine::PlayerAt(int player) const {
-    if (player < 0 || static_cast<std::size_t>(player) >= league_->players.size()) return nullptr;
-    return &league_->player(player);
+    if (player < 0 || static_cast<std::size_t>(player) >= league_.players.size()) return nullptr;
+    return &league_.player(player);
 }
 
-int CLeagueEngine::FindPlayerById(int32_t id) const { return league_->PlayerIndexById(id); }
+int CLeagueEngine::FindPlayerById(int32_t id) const { return league_.PlayerIndexById(id); }
 
 const ScoutRecord* CLeagueEngine::ScoutJudging(int school, int players_school) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return nullptr;
     int region = default_region;
     const int own = players_school;
@@ -364,8 +364,8 @@ int CLeagueEngine::OverallRatingOfRecruit(const RecruitRecord& r) {
 }
 
 int CLeagueEngine::OverallRatingAlt(int recruit) const {
-    if (recruit < 0 || static_cast<std::size_t>(recruit) >= league_->recruits.size()) return 0;
-    return OverallRatingOfRecruit(league_->recruit(recruit));
+    if (recruit < 0 || static_cast<std::size_t>(recruit) >= league_.recruits.size()) return 0;
+    return OverallRatingOfRecruit(league_.recruit(recruit));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -373,8 +373,8 @@ int CLeagueEngine::OverallRatingAlt(int recruit) const {
 int CLeagueEngine::ChooseUniformNumber(int position, int school) {
     std::array<int, 100> worn{};
     worn[0] = 2;  // 0 only when every other number is taken twice over
-    for (const int32_t i : league_->RosterOf(school)) {
-        const int n = league_->player(i)[PlayerRecord::Uniform];
+    for (const int32_t i : league_.RosterOf(school)) {
+        const int n = league_.player(i)[PlayerRecord::Uniform];
         if (n >= 0 && n <= 99) ++worn[static_cast<std::size_t>(n)];
     }
     const UniformPlan& plan =
@@ -417,8 +417,8 @@ void CLeagueEngine::CareerStatTotals(int player) {
     for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
         PlayerSeasonRecord& row = career_totals_[static_cast<std::size_t>(n + 1)];
         const int index = p == nullptr ? -1 : p->earlier_season(n);
-        if (index >= 0 && static_cast<std::size_t>(index) < league_->player_seasons.size())
-            row = league_->player_season(index);
+        if (index >= 0 && static_cast<std::size_t>(index) < league_.player_seasons.size())
+            row = league_.player_season(index);
         else
             row.Clear();
     }
@@ -435,8 +435,8 @@ void CLeagueEngine::CareerLine(int player, PlayerSeasonRecord& line) const {
     bool missing = false;
     for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) {
         const int index = p->earlier_season(n);
-        if (index >= 0 && static_cast<std::size_t>(index) < league_->player_seasons.size())
-            earlier[static_cast<std::size_t>(rows++)] = &league_->player_season(index);
+        if (index >= 0 && static_cast<std::size_t>(index) < league_.player_seasons.size())
+            earlier[static_cast<std::size_t>(rows++)] = &league_.player_season(index);
         else
             missing = true;
     }

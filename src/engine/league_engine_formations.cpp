@@ -40,7 +40,7 @@ bool PowerRun(int formation) {
 }  // namespace
 
 void CLeagueEngine::SetOffenseTendencies(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
     int b = 0, a = 0, c = 0;
     const int coach = static_cast<std::size_t>(school) < lg.staff_slots.size()
@@ -59,7 +59,7 @@ void CLeagueEngine::SetOffenseTendencies(int school) {
 }
 
 int CLeagueEngine::NextOpponent(int school) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     for (int week = 1; week <= kWeeksPerSeason; ++week) {
         const std::size_t at = static_cast<std::size_t>(ScheduleIndex(school, week));
         if (at >= lg.schedule.size()) break;
@@ -73,7 +73,7 @@ int CLeagueEngine::NextOpponent(int school) const {
 }
 
 void CLeagueEngine::SetDefensePlan(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
     TeamPlanRecord& plan = lg.team_plan(school);
     int linebackers = 0, line = 0;

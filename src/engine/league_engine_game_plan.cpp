@@ -347,7 +347,7 @@ void PlanPassDefence(const StaffView& staff, const Plan& opp, Threat threat) {
 }  // namespace
 
 const HeadCoachRecord* CLeagueEngine::HeadCoachOf(int school) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.staff_slots.size()) return nullptr;
     const int coach = lg.team_staff(school)[TeamStaffSlots::HeadCoach];
     if (coach < 0 || static_cast<std::size_t>(coach) >= lg.head_coaches.size()) return nullptr;
@@ -355,7 +355,7 @@ const HeadCoachRecord* CLeagueEngine::HeadCoachOf(int school) const {
 }
 
 void CLeagueEngine::RecommendGamePlan(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.team_plans.size()) return;
     Plan& plan = lg.team_plan(school);
     const HeadCoachRecord* hc = HeadCoachOf(school);

@@ -11,9 +11,9 @@
 namespace elm {
 
 int CLeagueEngine::RandomCityInState(int state) {
-    const auto& states = league_->fixed.states;
+    const auto& states = league_.fixed.states;
     const bool known = state >= 1 && static_cast<std::size_t>(state) <= states.size();
-    const StateRecord st = known ? league_->fixed.state(state - 1) : StateRecord{};
+    const StateRecord st = known ? league_.fixed.state(state - 1) : StateRecord{};
     struct Band {
         int first, count;
     };
@@ -44,7 +44,7 @@ int CLeagueEngine::Distance(int a1, int o1, int a2, int o2) {
 }
 
 int CLeagueEngine::SchoolDistance(int school, int latitude, int longitude) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return 0;
     const int city = lg.school(school)[SchoolRecord::HomeCity];
     if (city < 1 || static_cast<std::size_t>(city) > lg.fixed.cities.size()) return 0;

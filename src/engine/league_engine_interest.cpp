@@ -201,7 +201,7 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
     RecruitingCache& c = engine_.recruiting_;
     if (c.depth++ > 0) return;
     c.class_ready = false;
-    const League& lg = *engine_.league_;
+    const League& lg = engine_.league_;
     c.schools = std::clamp(lg.num_schools(), 0, kMaxSchools);
     c.recruits = static_cast<int>(lg.recruits.size());
     const int high_schools = static_cast<int>(lg.high_schools.size());
@@ -288,7 +288,7 @@ CLeagueEngine::RecruitingPass::RecruitingPass(CLeagueEngine& engine) : engine_(e
 }
 
 bool CLeagueEngine::RecruitLikesAnySchool(int recruit) {
-    const League& lg = *league_;
+    const League& lg = league_;
     RecruitingCache& c = recruiting_;
     const bool cached = c.depth > 0 && recruit < c.recruits;
     if (cached && c.likes_any[static_cast<std::size_t>(recruit)] >= 0)
@@ -303,7 +303,7 @@ bool CLeagueEngine::RecruitLikesAnySchool(int recruit) {
 }
 
 void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
-    League& lg = *league_;
+    League& lg = league_;
     R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     for (int s = 0; s < n; ++s) SetStanding(recruit, s, RecruitStanding::kOut), r.preference(s) = 0;
@@ -314,7 +314,7 @@ void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
 CLeagueEngine::RecruitingPass::~RecruitingPass() { --engine_.recruiting_.depth; }
 
 int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
-    const League& lg = *league_;
+    const League& lg = league_;
     const HighSchoolRecord* hs = (high_school >= 1 && high_school <= static_cast<int>(lg.high_schools.size()))
                                      ? &lg.high_school(high_school - 1)
                                      : nullptr;
@@ -331,7 +331,7 @@ int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
 // ---------------------------------------------------------------------------------------
 
 void CLeagueEngine::RankSchools() {
-    const League& lg = *league_;
+    const League& lg = league_;
     // Interest kept by an open pass was built on the old ranks; a later pass compares them.
     if (recruiting_.depth > 0)
         std::fill(recruiting_.interest_ready.begin(), recruiting_.interest_ready.end(), 0);
@@ -363,7 +363,7 @@ const int16_t* CLeagueEngine::KeptInterest(int recruit) {
     RecruitingCache& c = recruiting_;
     const std::size_t at = static_cast<std::size_t>(recruit);
     const std::size_t base = at * 2 * kMaxSchools;
-    const RecruitingCache::RecruitInterestInputs inputs = InterestInputsOf(league_->recruits[at]);
+    const RecruitingCache::RecruitInterestInputs inputs = InterestInputsOf(league_.recruits[at]);
     RecruitingCache::RecruitInterestInputs& kept_inputs = c.interest_recruit_inputs[at];
     if (c.interest_ready[at] && kept_inputs == inputs) return c.interest.data() + base;
     ComputeInterest(recruit);
@@ -393,14 +393,14 @@ void CLeagueEngine::RecruitSchoolInterest(int recruit) {
 }
 
 int CLeagueEngine::RecruitStateOfSchool(int school) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     const int city = lg.school(school)[SchoolRecord::HomeCity];
     if (city < 1 || city > static_cast<int>(lg.fixed.cities.size())) return 0;
     return lg.fixed.city(city - 1)[CityRecord::State];
 }
 
 void CLeagueEngine::ComputeInterest(int recruit) {
-    League& lg = *league_;
+    League& lg = league_;
     const R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     m_Interest.fill(0);
@@ -484,7 +484,7 @@ void CLeagueEngine::ComputeInterest(int recruit) {
 }
 
 CLeagueEngine::RecruitingCache::SchoolTerms CLeagueEngine::SchoolTermsOf(int school) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     const TeamStaffSlots& slots = lg.team_staff(school);
     RecruitingCache::SchoolTerms t{};
     const int offense = slots[TeamStaffSlots::OffensiveCoord];
@@ -502,7 +502,7 @@ CLeagueEngine::RecruitingCache::SchoolTerms CLeagueEngine::SchoolTermsOf(int sch
 }
 
 void CLeagueEngine::InterestSchoolInputs(std::vector<int32_t>& out) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     const RecruitingCache& c = recruiting_;
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     out.clear();
@@ -586,7 +586,7 @@ int PreferenceFromBand(int d, int f) {
 }  // namespace
 
 void CLeagueEngine::RankSchoolsForRecruit(int recruit) {
-    League& lg = *league_;
+    League& lg = league_;
     recruiting_.class_ready = false;  // new preferences: a pass's copy of the class is stale
     R& r = lg.recruit(recruit);
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);

@@ -118,7 +118,7 @@ void CLeagueEngine::RankPowerValues(const PowerWork& w, const int32_t* values, i
 // Everything the table is computed from: the schools in use, the weeks counted, those weeks'
 // schedule entries, the two prestiges and the season statistics.
 void CLeagueEngine::PowerTableInputs(std::vector<int32_t>& out) const {
-    const League& lg = *league_;
+    const League& lg = league_;
     const int n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     const int weeks = std::clamp(lg.header[CLeagueHeader::Week] - 1, 0, kWeeksPerSeason);
     out.clear();
@@ -155,7 +155,7 @@ void CLeagueEngine::ComputePowerRatings() {
 }
 
 void CLeagueEngine::ComputePowerTable() {
-    League& lg = *league_;
+    League& lg = league_;
     PowerWork w;
     w.n = std::clamp(lg.num_schools(), 0, kMaxSchools);
     w.weeks = std::clamp(lg.header[CLeagueHeader::Week] - 1, 0, kWeeksPerSeason);
@@ -610,7 +610,7 @@ bool MatrixGameLists(Work& w, Power&& power) {
 // Computer ratings 1 to 3: a matrix of results linked through common opponents.
 void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
     const auto cell = [this](int school, int i) -> int32_t& { return power_cell(school, i); };
-    MatrixDirectResults(*league_, w, rating, cell);
+    MatrixDirectResults(league_, w, rating, cell);
     if (rating != 3) MatrixAgeResults(w, rating, cell);
     const bool game_scores_fixed = MatrixGameLists(w, cell);
     MatrixPasses passes(
@@ -627,7 +627,7 @@ void CLeagueEngine::PowerMatrixRating(PowerWork& w, int rating) {
 // Computer rating 4: ranks in fourteen season figures, wins and losses weighing most.
 void CLeagueEngine::PowerYardageRating(PowerWork& w) {
     using TH = TeamHistoryRecord;
-    League& lg = *league_;
+    League& lg = league_;
     const int n = w.n;
     constexpr int kFigures = 14;
     std::array<std::array<int32_t, kMaxSchools>, kFigures> figures{};
@@ -675,7 +675,7 @@ void CLeagueEngine::PowerYardageRating(PowerWork& w) {
 // Computer rating 5: wins over schools that win, losses to schools that lose, two levels deep.
 // Kept in the computer-average column until the ranks are taken.
 void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
-    League& lg = *league_;
+    League& lg = league_;
     const int n = w.n;
     std::array<int, kMaxSchools> level{}, next{};
     for (int s = 0; s < n; ++s) {
@@ -711,7 +711,7 @@ void CLeagueEngine::PowerStrengthRating(PowerWork& w) {
 
 // The two polls and the schedule strength, each with its rank.
 void CLeagueEngine::PowerPollsAndSchedule(PowerWork& w) {
-    League& lg = *league_;
+    League& lg = league_;
     const int n = w.n;
     const int total_games = std::accumulate(w.games.begin(), w.games.begin() + n, 0);
     const int A = total_games * 100 / n;

@@ -215,7 +215,7 @@ void KickingLine(RecruitGame& g) {
 }  // namespace
 
 void CLeagueEngine::SimulateRecruitGame(int recruit) {
-    League& lg = *league_;
+    League& lg = league_;
     R& r = lg.recruit(recruit);
     const int hs = r[R::HighSchool];
     const int level = (hs >= 1 && hs <= static_cast<int>(lg.high_schools.size()))

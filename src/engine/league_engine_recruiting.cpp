@@ -28,7 +28,7 @@ int ValidPosition(int position) { return (position >= 1 && position <= kPosition
 // Contacts.
 
 void CLeagueEngine::ContactRecruit(int school, int recruit, bool visit, int school_interest, int reason) {
-    League& lg = *league_;
+    League& lg = league_;
     const int I = school_interest;
     const int C = reason;
     R& r = lg.recruit(recruit);
@@ -59,7 +59,7 @@ void CLeagueEngine::VisitRecruit(int school, int recruit) {
 }
 
 int CLeagueEngine::VisitCost(int school, int recruit) {
-    const League& lg = *league_;
+    const League& lg = league_;
     const R& r = lg.recruit(recruit);
     const int D = CachedSchoolDistance(school, r[R::HighSchool]);
     const int home = r[R::HomeState];
@@ -115,7 +115,7 @@ int CLeagueEngine::VisitCost(int school, int recruit) {
 void CLeagueEngine::CopyClassForPass() {
     RecruitingCache& c = recruiting_;
     if (c.class_ready) return;
-    const League& lg = *league_;
+    const League& lg = league_;
     const auto recruits = static_cast<std::size_t>(c.recruits);
     c.class_rows.resize(recruits);
     c.standings.resize(static_cast<std::size_t>(c.schools) * recruits);
@@ -159,7 +159,7 @@ void CLeagueEngine::CopyClassForPass() {
 }
 
 void CLeagueEngine::SetStanding(int recruit, int school, int32_t value) {
-    league_->recruit(recruit).standing(school) = value;
+    league_.recruit(recruit).standing(school) = value;
     RecruitingCache& c = recruiting_;
     if (c.depth > 0 && c.class_ready && school < c.schools && recruit < c.recruits)
         c.standings[static_cast<std::size_t>(school) * static_cast<std::size_t>(c.recruits) +
@@ -224,7 +224,7 @@ class SchoolRecruitingWeek {
 public:
     SchoolRecruitingWeek(CLeagueEngine& engine, int school)
         : e_(engine),
-          lg_(*engine.league_),
+          lg_(engine.league_),
           school_(school),
           n_(std::clamp(lg_.num_schools(), 0, kMaxSchools)),
           week_(lg_.header[CLeagueHeader::Week]),
@@ -716,7 +716,7 @@ private:
 
 void CLeagueEngine::RecruitForSchool(int school) {
     RecruitingPass pass(*this);
-    const int n = std::clamp(league_->num_schools(), 0, kMaxSchools);
+    const int n = std::clamp(league_.num_schools(), 0, kMaxSchools);
     if (school < 0 || school >= n) return;
     SchoolRecruitingWeek(*this, school).Run();
 }

@@ -33,7 +33,7 @@ class RecruitingWeekAnswer {
 public:
     explicit RecruitingWeekAnswer(CLeagueEngine& engine)
         : e_(engine),
-          lg_(*engine.league_),
+          lg_(engine.league_),
           n_(std::clamp(lg_.num_schools(), 0, kMaxSchools)),
           week_(lg_.header[CLeagueHeader::Week]),
           user_(lg_.header[CLeagueHeader::UserSchool]),
@@ -266,7 +266,7 @@ private:
 void CLeagueEngine::ResolveRecruitingWeek() { RecruitingWeekAnswer(*this).Run(); }
 
 void CLeagueEngine::RateRecruits() {
-    League& lg = *league_;
+    League& lg = league_;
     const int recruits = static_cast<int>(lg.recruits.size());
     for (R& r : lg.recruits) {
         const int hs = r[R::HighSchool];

@@ -67,9 +67,9 @@ void RankByEstimate(const League& lg, const CLeagueEngine::RosterJudge& judge, s
 
 const InjuryRecord* CLeagueEngine::InjuryOf(const PlayerRecord& p) const {
     const int type = p[PlayerRecord::Injury];
-    const auto& injuries = league_->fixed.injuries;
+    const auto& injuries = league_.fixed.injuries;
     if (type < 1 || static_cast<std::size_t>(type) > injuries.size()) return nullptr;
-    return &league_->fixed.injury(type - 1);
+    return &league_.fixed.injury(type - 1);
 }
 
 namespace {
@@ -109,7 +109,7 @@ int CLeagueEngine::InjuryStatus(int player) const {
 // A player can join a school only when it teaches his major and every course he takes.
 // General courses (1..13) are taught everywhere; course n above them is department n + 16.
 bool CLeagueEngine::TakesCoursesOf(const PlayerRecord& p, int school) const {
-    const SchoolRecord& s = league_->school(school);
+    const SchoolRecord& s = league_.school(school);
     auto offered = [&](int course) {
         if (course <= CourseRecord::kGeneralCourses) return true;
         if (course > CourseRecord::kCourses) return false;
@@ -122,7 +122,7 @@ bool CLeagueEngine::TakesCoursesOf(const PlayerRecord& p, int school) const {
 }
 
 void CLeagueEngine::FillRosterNeeds(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || school >= lg.num_schools() || At(school) >= lg.schools.size()) return;
     std::array<int, kPositionCount + 1> count{};
     for (const int32_t i : lg.RosterOf(school)) {
@@ -179,7 +179,7 @@ void CLeagueEngine::FillRosterNeeds(int school) {
 }
 
 void CLeagueEngine::AutoRedshirt(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     PositionLists lists = GroupSchoolPlayers(lg, school, kMaxRankedPerPosition, [](const PlayerRecord& p) {
         const int status = p[PlayerRecord::Status];
         return (status == Active || status == Redshirted) && p[PlayerRecord::InjuryWeeks] < 4;
@@ -213,7 +213,7 @@ void CLeagueEngine::AutoRedshirt(int school) {
 }
 
 void CLeagueEngine::RecallRedshirts(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     const std::size_t all = lg.players.size();
     auto healthy = [](const PlayerRecord& p) { return p[PlayerRecord::InjuryWeeks] < 5; };
     PositionLists active = GroupSchoolPlayers(lg, school, all, [&](const PlayerRecord& p) {

@@ -24,13 +24,13 @@ int HeldBy(const League& lg, int school) {
 }  // namespace
 
 void CLeagueEngine::CountScholarships(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return;
     lg.school(school)[SchoolRecord::ScholarshipsLeft] = kScholarshipLimit - HeldBy(lg, school);
 }
 
 void CLeagueEngine::CountScholarshipsEx(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return;
     SchoolRecord& sc = lg.school(school);
     // A freshman with little promise may be let go; he is not counted against recruiting.
@@ -48,7 +48,7 @@ void CLeagueEngine::CountScholarshipsEx(int school) {
 }
 
 void CLeagueEngine::AwardScholarships(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || static_cast<std::size_t>(school) >= lg.schools.size()) return;
     int places = kScholarshipLimit - HeldBy(lg, school);
     if (school == lg.header[CLeagueHeader::UserSchool] && lg.header[CLeagueHeader::AssistantsDecide] != 1)

@@ -144,38 +144,48 @@ int CLeagueEngine::RawPercentage(int wins, int losses, int ties) {
     return raw;
 }
 
-void CLeagueEngine::ComputeStandings() {
-    League& lg = *league_;
+void CLeagueEngine::ComputeStandings() { ComputeStandingsOf(league_, *this, m_Standings); }
+
+namespace {
+
+int TopOfTie(League& lg, Draws& ties, Standings& rows, const std::vector<int>& group);
+
+// Places the group (school indexes, any size from 2) 1..k in StPlace.
+void OrderTie(League& lg, Draws& ties, Standings& rows, std::vector<int> group) {
+    int place = 1;
+    while (group.size() > 1) {
+        const int top = TopOfTie(lg, ties, rows, group);
+        E::StandingsRow& row = rows[static_cast<std::size_t>(top)];
+        row[E::StPlace] = place++;
+        row[E::StMaxConfPoints] = 1;  // placed mark while the conference is ordered
+        group.erase(std::find(group.begin(), group.end(), top));
+    }
+    if (!group.empty()) rows[static_cast<std::size_t>(group.front())][E::StPlace] = place;
+}
+
+}  // namespace
+
+void CLeagueEngine::ComputeStandingsOf(League& lg, Draws& ties, Standings& rows) {
     const int n = std::min(lg.num_schools(), kMaxSchools);
-    for (int s = 0; s < n; ++s) CountRecord(lg, s, m_Standings[static_cast<std::size_t>(s)]);
-    CountScheduleStrength(lg, m_Standings, n);
+    for (int s = 0; s < n; ++s) CountRecord(lg, s, rows[static_cast<std::size_t>(s)]);
+    CountScheduleStrength(lg, rows, n);
 
     // Places. Any conference of two or more is ordered by the same chain, whatever its size.
     for (int c = 0; c < kStandingsConferences; ++c) {
         std::vector<int> group;
         for (int s = 0; s < n; ++s)
-            if (m_Standings[static_cast<std::size_t>(s)][StConference] == c) group.push_back(s);
-        if (group.size() >= 2) OrderTie(std::move(group));
+            if (rows[static_cast<std::size_t>(s)][StConference] == c) group.push_back(s);
+        if (group.size() >= 2) OrderTie(lg, ties, rows, std::move(group));
     }
 
-    CountGamesLeft(lg, m_Standings, n);
-    MarkRace(m_Standings, n);
+    CountGamesLeft(lg, rows, n);
+    MarkRace(rows, n);
 }
 
-void CLeagueEngine::OrderTie(std::vector<int> group) {
-    int place = 1;
-    while (group.size() > 1) {
-        const int top = TopOfTie(group);
-        StandingsRow& row = m_Standings[static_cast<std::size_t>(top)];
-        row[StPlace] = place++;
-        row[StMaxConfPoints] = 1;  // placed mark while the conference is ordered
-        group.erase(std::find(group.begin(), group.end(), top));
-    }
-    if (!group.empty()) m_Standings[static_cast<std::size_t>(group.front())][StPlace] = place;
-}
+namespace {
 
-int CLeagueEngine::TopOfTie(const std::vector<int>& group) {
-    League& lg = *league_;
+// The school of the group that ranks first.
+int TopOfTie(League& lg, Draws& ties, Standings& rows, const std::vector<int>& group) {
     const int k = static_cast<int>(group.size());
     if (k == 1) return group.front();
 
@@ -201,23 +211,26 @@ int CLeagueEngine::TopOfTie(const std::vector<int>& group) {
             head_to_head = false;
             continue;
         }
-        m_Standings[static_cast<std::size_t>(s)][StConfGamesLeft] = (2 * w + t) * 500 / games;
+        rows[static_cast<std::size_t>(s)][E::StConfGamesLeft] = (2 * w + t) * 500 / games;
     }
 
-    static constexpr StandingField kCriteria[] = {StConfPct,       StConfGamesLeft,    StOverallPct,
-                                                  StHistoryMargin, StScheduleStrength, StTurnoverMargin};
-    for (const StandingField field : kCriteria) {
-        if (field == StConfGamesLeft && !head_to_head) continue;
-        int best = m_Standings[static_cast<std::size_t>(group.front())][field];
+    static constexpr E::StandingField kCriteria[] = {E::StConfPct,          E::StConfGamesLeft,
+                                                     E::StOverallPct,       E::StHistoryMargin,
+                                                     E::StScheduleStrength, E::StTurnoverMargin};
+    for (const E::StandingField field : kCriteria) {
+        if (field == E::StConfGamesLeft && !head_to_head) continue;
+        int best = rows[static_cast<std::size_t>(group.front())][field];
         for (const int s : group)
-            best = std::max(best, static_cast<int>(m_Standings[static_cast<std::size_t>(s)][field]));
+            best = std::max(best, static_cast<int>(rows[static_cast<std::size_t>(s)][field]));
         std::vector<int> holders;
         for (const int s : group)
-            if (m_Standings[static_cast<std::size_t>(s)][field] == best) holders.push_back(s);
+            if (rows[static_cast<std::size_t>(s)][field] == best) holders.push_back(s);
         if (holders.size() == 1) return holders.front();
-        if (static_cast<int>(holders.size()) < k) return TopOfTie(holders);
+        if (static_cast<int>(holders.size()) < k) return TopOfTie(lg, ties, rows, holders);
     }
-    return group[static_cast<std::size_t>(RandInt(0, k - 1))];
+    return group[static_cast<std::size_t>(ties.RandInt(0, k - 1))];
 }
+
+}  // namespace
 
 }  // namespace elm

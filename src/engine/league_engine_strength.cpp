@@ -29,7 +29,7 @@ constexpr WeightedSlot kStrengthSlots[] = {
 }  // namespace
 
 void CLeagueEngine::ComputeTeamStrength() {
-    const League& lg = *league_;
+    const League& lg = league_;
     const int schools = std::min({lg.num_schools(), kMaxSchools, static_cast<int>(lg.team_plans.size())});
     std::array<int64_t, kMaxSchools> sum{};
     std::array<int64_t, kMaxSchools> total{};
@@ -54,7 +54,7 @@ void CLeagueEngine::ComputeTeamStrength() {
 }
 
 int CLeagueEngine::WeekBlend(int current, int preseason) const {
-    const int week = league_->header[CLeagueHeader::Week];
+    const int week = league_.header[CLeagueHeader::Week];
     const int64_t a = current, b = preseason;
     if (week < 2) return preseason;
     if (week < 4) return static_cast<int>((a + b) / 2);

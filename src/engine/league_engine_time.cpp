@@ -154,7 +154,7 @@ void GiveTutoring(League& lg, SchoolRecord& sc, const std::vector<TutoringNeed>&
 }  // namespace
 
 void CLeagueEngine::SetComputerTeamSettings(int school) {
-    League& lg = *league_;
+    League& lg = league_;
     if (school < 0 || At(school) >= lg.team_plans.size() || At(school) >= lg.schools.size()) return;
     Plan& plan = lg.team_plan(school);
     SchoolRecord& sc = lg.school(school);

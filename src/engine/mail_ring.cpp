@@ -23,7 +23,7 @@ MailEntry Entry(const CLeagueHeader& h, int slot) { return h.mail(Wrap(slot)); }
 }  // namespace
 
 int CLeagueEngine::AddMail(int type, int arg1, int arg2, int arg3, int arg4) {
-    CLeagueHeader& h = league_->header;
+    CLeagueHeader& h = league_.header;
     int slot = -1;
     if (h[CLeagueHeader::MailCount] < 1) {
         h[CLeagueHeader::MailCursor] = 0;
@@ -45,7 +45,7 @@ int CLeagueEngine::AddMail(int type, int arg1, int arg2, int arg3, int arg4) {
 }
 
 int CLeagueEngine::NextMail() const {
-    const CLeagueHeader& h = league_->header;
+    const CLeagueHeader& h = league_.header;
     const int cursor = h[CLeagueHeader::MailCursor];
     for (int k = 1; k < kSlots; ++k)
         if (Entry(h, cursor + k)[MailEntry::Type] > 0) return Wrap(cursor + k);
@@ -53,7 +53,7 @@ int CLeagueEngine::NextMail() const {
 }
 
 int CLeagueEngine::PrevMail() const {
-    const CLeagueHeader& h = league_->header;
+    const CLeagueHeader& h = league_.header;
     const int cursor = h[CLeagueHeader::MailCursor];
     for (int k = 1; k < kSlots; ++k)
         if (Entry(h, cursor - k)[MailEntry::Type] > 0) return Wrap(cursor - k);
@@ -64,14 +64,14 @@ void CLeagueEngine::DeleteMail(int slot) {
     // Deleting nothing (a slot outside the ring, or one already empty) must not make the
     // count drift below the number of entries.
     if (slot < 0 || slot >= kSlots) return;
-    CLeagueHeader& h = league_->header;
+    CLeagueHeader& h = league_.header;
     if (h.mail(slot)[MailEntry::Type] == 0) return;
     h.mail(slot).Clear();
     --h[CLeagueHeader::MailCount];
 }
 
 void CLeagueEngine::PurgeMail() {
-    CLeagueHeader& h = league_->header;
+    CLeagueHeader& h = league_.header;
     const bool coach_hiring = h[CLeagueHeader::Stage] == CoachHiring;
     int count = 0;
     int first_kept = -1;
@@ -92,7 +92,7 @@ void CLeagueEngine::PurgeMail() {
 }
 
 void CLeagueEngine::ApplyTeammateMailEffects() {
-    League& lg = *league_;
+    League& lg = league_;
     for (int slot = 0; slot < kSlots; ++slot) {
         const MailSlot e = lg.header.mail(slot);
         if (e[MailEntry::Type] != kMailTeamViolation || e[MailEntry::Arg3] != kPending) continue;

@@ -86,6 +86,7 @@ int DrawAdjustment(CLeagueEngine& engine, const std::array<AdjustmentBand, N>& b
 constexpr int kShortCareerUntil = 2006;
 
 int RandomAdjustment(const League& league, CLeagueEngine& engine, const PlayerRecord& p) {
+    AssertSameLeague(league, engine);
     const int hidden = p[PlayerRecord::DraftDraw];
     const int games = p[PlayerRecord::CareerCount];
     const bool seasoned = games > 9 || (league.header[CLeagueHeader::Year] < kShortCareerUntil && games > 3);
@@ -126,17 +127,17 @@ constexpr std::array<int, 128> kCollegeTable = MakeCollegeTable();
 // The first version of the professional game reserved these codes.
 constexpr bool ReservedInVersion1(int code) { return code == 174 || code == 203 || code == 221; }
 
-int RandomCollegeCode(CLeagueEngine& engine, int version) {
-    const int b = engine.RandInt(0, 168);
+int RandomCollegeCode(Draws& draws, int version) {
+    const int b = draws.RandInt(0, 168);
     if (version == 1) {
-        int code = engine.RandInt(115, 235);
-        while (ReservedInVersion1(code)) code = engine.RandInt(115, 235);
+        int code = draws.RandInt(115, 235);
+        while (ReservedInVersion1(code)) code = draws.RandInt(115, 235);
         return code;
     }
-    if (b <= 105) return engine.RandInt(115, 235);
-    if (b <= 158) return engine.RandInt(252, 399);
-    if (b <= 167) return engine.RandInt(400, 615);
-    return engine.RandInt(616, 687);
+    if (b <= 105) return draws.RandInt(115, 235);
+    if (b <= 158) return draws.RandInt(252, 399);
+    if (b <= 167) return draws.RandInt(400, 615);
+    return draws.RandInt(616, 687);
 }
 
 // --- Layout -----------------------------------------------------------------------------
@@ -357,6 +358,7 @@ int DraftValueKind(int position, int n) {
 }
 
 int ConvertDraftRating(const League& league, CLeagueEngine& engine, int player, int n) {
+    AssertSameLeague(league, engine);
     if (player < 0 || player >= static_cast<int>(league.players.size())) return kScaleBase;
     const PlayerRecord& p = league.player(player);
     const int64_t v = (n >= 0 && n < PlayerRecord::kSize) ? p.raw(n, RecordCodec::kPass) : 0;
@@ -368,17 +370,18 @@ int ConvertDraftRating(const League& league, CLeagueEngine& engine, int player, 
     return std::clamp(BandedValue(e) + kScaleBase + adjustment, kScaleBase, kScaleTop);
 }
 
-int DraftCollegeId(CLeagueEngine& engine, int n, int version) {
+int DraftCollegeId(Draws& draws, int n, int version) {
     int code = (n >= 0 && n < static_cast<int>(kCollegeTable.size()))
                    ? kCollegeTable[static_cast<std::size_t>(n)]
                    : kDraftCollegeNone;
     if (version == 1 && code == 110) code = 174;
     if (code != kDraftCollegeNone) return code;
-    return RandomCollegeCode(engine, version);
+    return RandomCollegeCode(draws, version);
 }
 
 DraftExportResult ExportDraftFile(const League& league, CLeagueEngine& engine, CheckedOutput& output,
                                   const DraftRequest& request, const DraftNameLookup& names) {
+    AssertSameLeague(league, engine);
     using Outcome = DraftExportResult::Outcome;
     if (!request.requested()) return {};
     const DraftExportResult cannot_create{Outcome::CannotCreate, 0, kDraftCreateFailedMessage,

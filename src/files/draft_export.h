@@ -101,7 +101,7 @@ int ConvertDraftRating(const League& league, CLeagueEngine& engine, int player, 
 
 // College code of school number `n` (school index + 1) in file version `version`; a school
 // the professional game does not know gets a random code.
-int DraftCollegeId(CLeagueEngine& engine, int n, int version);
+int DraftCollegeId(Draws& draws, int n, int version);
 
 // Writes the draft file of `request`. The file appears whole or not at all; the players keep
 // their status. Draws from `engine` and reports a full disk through `output`.

@@ -21,7 +21,7 @@ std::string Standings(CLeagueEngine& e) {
     std::string out = "school";
     for (const char* n : kNames) out += std::string("\t") + n;
     out += '\n';
-    for (int s = 0; s < e.league()->num_schools(); ++s) {
+    for (int s = 0; s < e.league().num_schools(); ++s) {
         out += N(s);
         for (int k = 0; k < E::kStandingInts; ++k)
             out += '\t' + N(e.standing(s)[static_cast<std::size_t>(k)]);
@@ -62,7 +62,7 @@ std::string Power(CLeagueEngine& e) {
     std::string out = "school";
     for (const Col& c : kCols) out += std::string("\t") + c.name;
     out += '\n';
-    for (int s = 0; s < e.league()->num_schools(); ++s) {
+    for (int s = 0; s < e.league().num_schools(); ++s) {
         out += N(s);
         for (const Col& c : kCols) out += '\t' + N(e.power(s, c.field));
         out += '\n';
@@ -130,8 +130,7 @@ std::string Staff(const League& lg, int school) {
 bool ViewTakesSchool(std::string_view view) { return view == "staff"; }
 
 std::optional<std::string> LeagueViewText(CLeagueEngine& engine, std::string_view view, int school) {
-    League* lg = engine.league();
-    if (lg == nullptr) return std::nullopt;
+    League* lg = &engine.league();
     if (view == "standings") return Standings(engine);
     if (view == "power") return Power(engine);
     if (view == "recruits") return Recruits(*lg);

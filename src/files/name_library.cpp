@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/league_engine.h"
+#include "engine/draws.h"
 #include "files/atomic_file.h"
 #include "files/data_file.h"
 #include "platform/fatal_error.h"
@@ -73,23 +73,23 @@ NameCounts ReadNameCounts(const NameLibrary& first_names, const NameLibrary& las
     return counts;
 }
 
-int RandomLastNameId(CLeagueEngine& engine, const NameCounts& counts) {
-    if (engine.RandInt(0, 999) > 593) return engine.RandInt(1001, 1000 + counts.last[1]);
-    return engine.RandInt(1, counts.last[0]);
+int RandomLastNameId(Draws& draws, const NameCounts& counts) {
+    if (draws.RandInt(0, 999) > 593) return draws.RandInt(1001, 1000 + counts.last[1]);
+    return draws.RandInt(1, counts.last[0]);
 }
 
-int RandomFirstNameId(CLeagueEngine& engine, const NameCounts& counts, int kind, int year) {
-    const int b = engine.RandInt(0, 1999);
+int RandomFirstNameId(Draws& draws, const NameCounts& counts, int kind, int year) {
+    const int b = draws.RandInt(0, 1999);
     if ((kind == 17 && b < 40) || (kind == 10 && year > 2006 && b < 5))
-        return engine.RandInt(3001, 3000 + counts.first[3]);
-    if (b < 1997) return engine.RandInt(1, counts.first[0]);
-    if (b < 1999) return engine.RandInt(2001, 2000 + counts.first[2]);
-    return engine.RandInt(1001, 1000 + counts.first[1]);
+        return draws.RandInt(3001, 3000 + counts.first[3]);
+    if (b < 1997) return draws.RandInt(1, counts.first[0]);
+    if (b < 1999) return draws.RandInt(2001, 2000 + counts.first[2]);
+    return draws.RandInt(1001, 1000 + counts.first[1]);
 }
 
-int RandomNameIdInGroup(CLeagueEngine& engine, const NameCounts& counts, int flag) {
-    if (flag == 1) return RandomFirstNameId(engine, counts, 1, 2000);
-    return engine.RandInt(3001, 3000 + counts.first[3]);
+int RandomNameIdInGroup(Draws& draws, const NameCounts& counts, int flag) {
+    if (flag == 1) return RandomFirstNameId(draws, counts, 1, 2000);
+    return draws.RandInt(3001, 3000 + counts.first[3]);
 }
 
 }  // namespace elm

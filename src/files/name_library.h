@@ -20,7 +20,7 @@
 namespace elm {
 
 class CheckedOutput;
-class CLeagueEngine;
+class Draws;
 
 inline constexpr const char* kNameLibraryTag = "NamLibDataFile11";
 
@@ -82,10 +82,10 @@ NameCounts ReadNameCounts(const NameLibrary& first_names, const NameLibrary& las
 
 // Random name ids. `kind` is the player's position code (10 kicker, 17 the syndicate
 // coordinator, 1 other staff); `year` the league year (staff pass 2000).
-int RandomLastNameId(CLeagueEngine& engine, const NameCounts& counts);
-int RandomFirstNameId(CLeagueEngine& engine, const NameCounts& counts, int kind, int year);
+int RandomLastNameId(Draws& draws, const NameCounts& counts);
+int RandomFirstNameId(Draws& draws, const NameCounts& counts, int kind, int year);
 // A partner's first name: flag 1 draws from the men's groups, 0 from the women's group.
 // Callers pass 1 when the person's own first-name id is above 3000.
-int RandomNameIdInGroup(CLeagueEngine& engine, const NameCounts& counts, int flag);
+int RandomNameIdInGroup(Draws& draws, const NameCounts& counts, int flag);
 
 }  // namespace elm

@@ -7,24 +7,23 @@
 
 namespace elm {
 
-NewGameChoices OfferNewGame(const Settings& settings, CLeagueEngine& engine) {
+NewGameChoices OfferNewGame(const Settings& settings, Draws& draws) {
     NewGameChoices offered;
     offered.options = settings.options;
-    offered.elite_slot = engine.RandInt(0, 7);
+    offered.elite_slot = draws.RandInt(0, 7);
     return offered;
 }
 
 void StartNewGame(const NewGameChoices& choices, StartupResult& startup, const RunFolders& folders,
-                  League& league, CLeagueEngine& engine, Progress& progress) {
+                  CLeagueEngine& engine, Progress& progress) {
     // The words the screen sets belong to this league from now on; the settings file keeps them
     // as the next screen's starting point.
     for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
         startup.settings.options.words[static_cast<std::size_t>(w)] =
             choices.options.words[static_cast<std::size_t>(w)];
-    // The new league gets rules of its own, drawing on the same stream as the offer did.
-    CLeagueEngine rules(&league, engine.rng());
-    BuildNewLeague(choices, startup, folders.install, rules, progress);
-    startup.game_schools = SchoolNameTable(league, startup.universe.schools, startup.universe.cities);
+    BuildNewLeague(choices, startup, folders.install, engine, progress);
+    startup.game_schools =
+        SchoolNameTable(engine.league(), startup.universe.schools, startup.universe.cities);
 
     // Both bases take the counter's number, which the first Save As then stores the game under.
     const auto base = folders.universe / FormatGameKey(startup.settings.saved_game_counter);

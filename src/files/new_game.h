@@ -15,19 +15,20 @@
 namespace elm {
 
 class CLeagueEngine;
+class Draws;
 
 // The screen opens on the settings' option words and a random place among the elite eight,
 // drawn on every opening whichever kind of school the player goes on to choose.
-NewGameChoices OfferNewGame(const Settings& settings, CLeagueEngine& engine);
+NewGameChoices OfferNewGame(const Settings& settings, Draws& draws);
 
 // After the screen (and, with a game open, the player's Yes): stores option words 6 to 15 in the
-// settings, builds the league into `league` with the engine bound to it (and left bound), files
+// settings, builds the league into the engine's own (the new game's session's), files
 // the game, still unnamed, under the counter's number for its first Save As and moves the
 // counter on. Writing the settings is the caller's: the window writes them at once, the command
 // line only through its save, so a failed save leaves the counter on disk where it was. A missing
 // or damaged shipped file is fatal, before anything is written.
 void StartNewGame(const NewGameChoices& choices, StartupResult& startup, const RunFolders& folders,
-                  League& league, CLeagueEngine& engine, Progress& progress);
+                  CLeagueEngine& engine, Progress& progress);
 
 // What Save As offers for the open game: the user's school and today's date.
 std::string OpenGameDescription(const League& league, const UniverseNames& names, const Clock& clock);

@@ -31,7 +31,7 @@ public:
           f_(f),
           fixed_(fixed),
           e_(e),
-          lg_(*e.league()),
+          lg_(e.league()),
           names_(names),
           progress_(progress),
           regular_(static_cast<int>(f.schools.size())) {}

@@ -121,7 +121,7 @@ int ChooseMajor(CLeagueEngine& e, int a, int b) {
     }
     const int kind = choice.kind;
     const int level = choice.level;
-    const auto& courses = e.league()->fixed.courses;
+    const auto& courses = e.league().fixed.courses;
     auto fits = [&](const CourseRecord& c) {
         return c[CourseRecord::Kind] == kind && c[CourseRecord::AptitudeLevel] == level;
     };

@@ -53,7 +53,7 @@ class PlayerGenerator {
 public:
     PlayerGenerator(CLeagueEngine& e, NameSource& names, int first, int last, Progress* progress)
         : e_(e),
-          lg_(*e.league()),
+          lg_(e.league()),
           names_(names),
           first_(first),
           last_(last),
@@ -428,9 +428,9 @@ int LotteryWeight(int p, int s) {
 
 void GenerateCollegePlayers(CLeagueEngine& engine, NameSource& names, int first, int last,
                             Progress* progress) {
-    if (engine.league() == nullptr || first > last || first < 0) return;
-    if (static_cast<std::size_t>(last) >= engine.league()->players.size())
-        engine.league()->players.resize(static_cast<std::size_t>(last) + 1);
+    if (first > last || first < 0) return;
+    if (static_cast<std::size_t>(last) >= engine.league().players.size())
+        engine.league().players.resize(static_cast<std::size_t>(last) + 1);
     PlayerGenerator(engine, names, first, last, progress).Run();
 }
 

@@ -32,7 +32,7 @@ class ClassGenerator {
 public:
     ClassGenerator(CLeagueEngine& e, NameSource& names, Progress* progress)
         : e_(e),
-          lg_(*e.league()),
+          lg_(e.league()),
           names_(names),
           progress_(progress),
           year_(lg_.header[CLeagueHeader::Year]),
@@ -283,7 +283,7 @@ void RankRecruits(League& lg, Progress* progress, bool end_of_season) {
 }
 
 void GenerateHighSchoolClass(CLeagueEngine& engine, NameSource& names, Progress* progress) {
-    if (engine.league() == nullptr || engine.league()->recruits.empty()) return;
+    if (engine.league().recruits.empty()) return;
     ClassGenerator(engine, names, progress).Run();
 }
 

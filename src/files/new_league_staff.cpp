@@ -48,7 +48,7 @@ int UserCoachRating(int difficulty) {
 }
 
 void GenerateHeadCoach(CLeagueEngine& e, NameSource& names, int i) {
-    League& lg = *e.league();
+    League& lg = e.league();
     HeadCoachRecord& c = At(lg.head_coaches, i);
     using H = HeadCoachRecord;
     const std::array<int32_t, 3> style = {c[H::Style1], c[H::Style2], c[H::Style3]};
@@ -74,7 +74,7 @@ void GenerateHeadCoach(CLeagueEngine& e, NameSource& names, int i) {
 }
 
 void GenerateScout(CLeagueEngine& e, NameSource& names, int i) {
-    ScoutRecord& s = At(e.league()->scouts, i);
+    ScoutRecord& s = At(e.league().scouts, i);
     NewPersonHead(e, names, s, kStaffNameKind, 30, 75);
     s[ScoutRecord::SpareDraw] = e.RandInt(0, 199);
     s[ScoutRecord::RegionPost] = i % kRegions + 1;
@@ -85,7 +85,7 @@ void GenerateScout(CLeagueEngine& e, NameSource& names, int i) {
 }
 
 void GenerateOffensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
-    OffensiveCoordRecord& oc = At(e.league()->offensive_coords, i);
+    OffensiveCoordRecord& oc = At(e.league().offensive_coords, i);
     NewPersonHead(e, names, oc, kStaffNameKind, 26, 68);
     DrawRatings(
         e, [&oc](int n) -> int32_t& { return oc.rating(n); }, OffensiveCoordRecord::kRatings);
@@ -95,7 +95,7 @@ void GenerateOffensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
 }
 
 void GenerateDefensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
-    DefensiveCoordRecord& dc = At(e.league()->defensive_coords, i);
+    DefensiveCoordRecord& dc = At(e.league().defensive_coords, i);
     NewPersonHead(e, names, dc, kStaffNameKind, 26, 68);
     DrawRatings(
         e, [&dc](int n) -> int32_t& { return dc.rating(n); }, DefensiveCoordRecord::kRatings);
@@ -103,7 +103,7 @@ void GenerateDefensiveCoordinator(CLeagueEngine& e, NameSource& names, int i) {
 }
 
 void GenerateSyndicateCoordinator(CLeagueEngine& e, NameSource& names, int i) {
-    SyndicateCoordRecord& sc = At(e.league()->syndicate_coords, i);
+    SyndicateCoordRecord& sc = At(e.league().syndicate_coords, i);
     NewPersonHead(e, names, sc, kSyndicateNameKind, 28, 70);
     DrawRatings(
         e, [&sc](int n) -> int32_t& { return sc.rating(n); }, SyndicateCoordRecord::kRatings);

@@ -417,11 +417,11 @@ std::string EmphasisText(int code) {
 // ---------------------------------------------------------------------------------------
 // The board.
 
-RecruitingBoard::RecruitingBoard(League& league, RandomSource& rng, Prompt& prompt, RecruitingNames names,
+RecruitingBoard::RecruitingBoard(CLeagueEngine& engine, Prompt& prompt, RecruitingNames names,
                                  RecruitingBoardSettings settings)
-    : league_(league),
+    : league_(engine.league()),
       prompt_(prompt),
-      engine_(&league, rng),
+      engine_(engine),
       names_(std::move(names)),
       settings_(settings) {}
 

@@ -194,7 +194,8 @@ struct RecruitReply {
 
 class RecruitingBoard {
 public:
-    RecruitingBoard(League& league, RandomSource& rng, Prompt& prompt, RecruitingNames names,
+    // Works on the engine's league, with the game's own engine (its session's).
+    RecruitingBoard(CLeagueEngine& engine, Prompt& prompt, RecruitingNames names,
                     RecruitingBoardSettings settings = {});
 
     // Ranks the schools and builds every recruit's row, the visit costs and the desirability
@@ -293,7 +294,7 @@ private:
 
     League& league_;
     Prompt& prompt_;
-    CLeagueEngine engine_;
+    CLeagueEngine& engine_;
     RecruitingNames names_;
     RecruitingBoardSettings settings_;
     std::vector<RecruitViewRow> rows_;

@@ -93,10 +93,10 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
     const int n = league.num_schools();
     const int user = h[CLeagueHeader::UserSchool];
     if (user < 0 || user >= n || !TablesHold(league, n)) return c;
-    FirstOfTheLevel draws;
-    const auto engine_holder = std::make_unique<CLeagueEngine>(&league, draws);
-    CLeagueEngine& engine = *engine_holder;
-    engine.ComputeStandings();
+    FirstOfTheLevel first;
+    Draws ties(first);
+    const auto standings = std::make_unique<std::array<LE::StandingsRow, kMaxSchools>>();
+    LE::ComputeStandingsOf(league, ties, *standings);
     const int conference = ConferenceOf(league, user);
     const std::string year = std::to_string(h[CLeagueHeader::Year]);
     const int week = h[CLeagueHeader::Week];
@@ -105,7 +105,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
         const int members = league.conference(conference)[ConferenceRecord::Members];
         std::vector<int> by_place(static_cast<std::size_t>(std::max(members, 0) + 1), -1);
         for (int s = 0; s < n; ++s) {
-            const auto& row = engine.standing(s);
+            const auto& row = (*standings)[static_cast<std::size_t>(s)];
             const int place = row[LE::StPlace];
             if (row[LE::StConference] == conference && place >= 1 && place <= members)
                 by_place[static_cast<std::size_t>(place)] = s;
@@ -113,7 +113,7 @@ ConferenceWindowContent BuildConferenceWindow(League& league, const TeamNames& n
         for (int p = 1; p <= members; ++p) {
             const int s = by_place[static_cast<std::size_t>(p)];
             if (s < 0) continue;  // a place no school holds
-            const auto& row = engine.standing(s);
+            const auto& row = (*standings)[static_cast<std::size_t>(s)];
             ConferenceStandingRow r;
             r.school = s;
             r.icon = row[LE::StRaceMark];

@@ -141,6 +141,7 @@ void ShareNeutralSiteGate(League& league, std::array<int, 2> schools, const std:
 }  // namespace
 
 AttendanceBlock ComputeAttendance(League& league, CLeagueEngine& engine, int visitor, int home, int week) {
+    AssertSameLeague(league, engine);
     AttendanceBlock block;
     SchoolRecord& h = league.school(home);
     const auto capacity = SectionCapacities(h[SR::Capacity], h[SR::StudentSeats], h[SR::LuxuryBoxCount]);

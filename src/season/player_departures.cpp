@@ -148,6 +148,7 @@ std::vector<int> ScoreDepartingPlayers(League& league, int year) {
 // HallOfFameScore, which for a school-only member of school 0 stays 0: the table grows by exactly the
 // entries written.
 void EnterHallOfFame(League& league, CLeagueEngine& engine, const std::vector<int>& inductees, int year) {
+    AssertSameLeague(league, engine);
     league.hall_of_fame.reserve(league.hall_of_fame.size() + inductees.size());
     for (const int i : inductees) {
         const PlayerRecord& p = league.player(i);
@@ -321,6 +322,7 @@ std::array<int32_t, HallOfFameRecord::kFigures> HallOfFameFigures(int position,
 }
 
 void AnnounceHallOfFameEntries(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int coming = league.header[CLeagueHeader::Year] + 1;
     const int user = league.header[CLeagueHeader::UserSchool];
     for (const HallOfFameRecord& e : league.hall_of_fame) {
@@ -334,6 +336,7 @@ void AnnounceHallOfFameEntries(League& league, CLeagueEngine& engine) {
 }
 
 void ProcessPlayerDepartures(League& league, CLeagueEngine& engine, Progress& progress) {
+    AssertSameLeague(league, engine);
     const int user = league.header[CLeagueHeader::UserSchool];
     const int year = league.header[CLeagueHeader::Year];
     const int count = static_cast<int>(league.players.size());

@@ -81,6 +81,7 @@ int SchoolValue(const League& league, int school) {
 
 void StayingPlayer(PlayerRecord& p, const League& league, CLeagueEngine& engine, NameSource& names,
                    std::vector<PendingMail>& mail, std::vector<PlayerSeasonRecord>& blocks) {
+    AssertSameLeague(league, engine);
     const int school = p[PR::School];
     const bool users = school == league.header[CLeagueHeader::UserSchool];
     UpdateSocialLife(p, engine, names, SchoolValue(league, school), users, mail);
@@ -201,6 +202,7 @@ int RecruitSchool(const RecruitRecord& r, int schools) {
 }
 
 PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, const RecruitRecord& r, int id) {
+    AssertSameLeague(league, engine);
     const int year = league.header[CLeagueHeader::Year];
     PlayerRecord p{};
     p[PR::Id] = id;
@@ -287,6 +289,7 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
 }
 
 void RebuildPlayerTable(League& league, CLeagueEngine& engine, Progress& progress, NameSource& names) {
+    AssertSameLeague(league, engine);
     const int schools = league.num_schools();
 
     // The players who stay close up in place, and the new class joins them at the end; the

@@ -124,6 +124,7 @@ int ConferenceGroupOf(const League& league, int school) {
 }
 
 bool IsConferenceChampion(const League& league, const CLeagueEngine& engine, int school) {
+    AssertSameLeague(league, engine);
     const auto& row = engine.standing(school);
     if (row[LE::StPlace] != 1) return false;
     const int record = row[LE::StConference];
@@ -179,6 +180,7 @@ bool QualifiesAsSiteCity(const League& league, int city_index) {
 }
 
 int PickPostseasonSiteCity(const League& league, CLeagueEngine& engine, int region) {
+    AssertSameLeague(league, engine);
     const int count = static_cast<int>(league.fixed.cities.size());
     std::vector<int> in_region, anywhere;
     for (int k = 1; k <= count - 3; ++k) {
@@ -197,6 +199,7 @@ int PickPostseasonSiteCity(const League& league, CLeagueEngine& engine, int regi
 }
 
 PlayoffField SeedPlayoff(const League& league, const CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     PlayoffField field;
     field.bye.fill(-1);
     field.first_round.fill(-1);
@@ -229,6 +232,7 @@ PlayoffField SeedPlayoff(const League& league, const CLeagueEngine& engine) {
 }
 
 BowlField SelectBowlTeams(const League& league, const CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     BowlField field;
     const int n = league.num_schools();
     std::vector<int> marks(static_cast<std::size_t>(n), kFree);

@@ -70,6 +70,7 @@ int SeasonTicketDiscount(int season_tickets, int capacity) {
 }
 
 void UpdateSchoolEconomics(League& league, CLeagueEngine& engine, int school) {
+    AssertSameLeague(league, engine);
     SchoolRecord& sc = league.school(school);
     const int year = league.header[H::Year];
     if (sc[SR::NewStadiumUnderWay] == 1 && year == sc[SR::NewStadiumOpens] - 1) OpenNewStadium(sc, year);
@@ -88,6 +89,7 @@ int InvestigationBar(int counter, int shield) {
 }
 
 bool DrawInvestigation(League& league, CLeagueEngine& engine, int school) {
+    AssertSameLeague(league, engine);
     SchoolRecord& sc = league.school(school);
     int shield = 0;
     if (static_cast<std::size_t>(school) < league.staff_slots.size()) {

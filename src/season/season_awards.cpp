@@ -312,6 +312,7 @@ std::vector<SeasonResults> CountSeasonResults(const League& league) {
 }
 
 int SchoolAtConferencePlace(const League& league, const CLeagueEngine& engine, int conference, int place) {
+    AssertSameLeague(league, engine);
     for (int s = 0; s < league.num_schools(); ++s) {
         const auto& row = engine.standing(s);
         if (row[CLeagueEngine::StConference] == conference && row[CLeagueEngine::StPlace] == place) return s;
@@ -321,6 +322,7 @@ int SchoolAtConferencePlace(const League& league, const CLeagueEngine& engine, i
 
 void WriteConferenceStandings(League& league, const CLeagueEngine& engine,
                               const std::vector<SeasonResults>& results) {
+    AssertSameLeague(league, engine);
     SeasonHistory history(league.season_history[0]);
     int row = 0;
     for (int c = 0; c < kConferences; ++c) {
@@ -352,6 +354,7 @@ int NationalChampion(League& league) {
 }
 
 bool GiveSeasonAwards(League& league, CLeagueEngine& engine, bool vote, PlayerOfYearBallot& ballot) {
+    AssertSameLeague(league, engine);
     engine.ComputeStandings();
     engine.ComputePowerRatings();
     const std::vector<SeasonResults> results = CountSeasonResults(league);

@@ -33,6 +33,7 @@ constexpr TH::Field kAllTimeTotals[] = {TH::AllTimeWins, TH::Championships,  TH:
                                         TH::AllTimeTies, TH::PostSeasonWins, TH::PostSeasonLosses};
 
 void BuildNewStadium(League& lg, CLeagueEngine& eng, int school) {
+    AssertSameLeague(lg, eng);
     SchoolRecord& sc = lg.school(school);
     const int year = lg.header[H::Year];
     sc[SR::NewStadiumUnderWay] = 1;
@@ -50,6 +51,7 @@ void BuildNewStadium(League& lg, CLeagueEngine& eng, int school) {
 }
 
 void Renovate(League& lg, CLeagueEngine& eng, int school, int seats) {
+    AssertSameLeague(lg, eng);
     SchoolRecord& sc = lg.school(school);
     const int year = lg.header[H::Year];
     sc[SR::Capacity] += seats;
@@ -96,6 +98,7 @@ int StadiumProjectScore(const League& league, int school) {
 }
 
 void StartStadiumProjects(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     if (static_cast<int>(league.season_history.size()) < kSeasonsForProjects) return;
     const int n =
         std::clamp(std::min(league.num_schools(), static_cast<int>(league.schools.size())), 0, kMaxSchools);
@@ -119,6 +122,7 @@ void StartStadiumProjects(League& league, CLeagueEngine& engine) {
 }
 
 SeasonEvaluation EvaluateFinishedSeason(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     engine.ComputeStandings();
     engine.ComputePowerRatings();
     engine.RankSchools();
@@ -144,6 +148,7 @@ SeasonEvaluation EvaluateFinishedSeason(League& league, CLeagueEngine& engine) {
 }
 
 void EvaluateSeason(League& league, CLeagueEngine& engine, Progress&) {
+    AssertSameLeague(league, engine);
     EvaluateFinishedSeason(league, engine);
 }
 

@@ -337,6 +337,7 @@ int RecruitPositionWeight(int position) {
 int DifficultyDeduction(int difficulty) { return 10 - static_cast<int>(2.5 * difficulty); }
 
 SeasonEvaluation RankSeason(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     SeasonEvaluation result;
     const int n =
         std::clamp(std::min(league.num_schools(), static_cast<int>(league.schools.size())), 0, kMaxSchools);

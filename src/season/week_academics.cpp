@@ -141,6 +141,7 @@ namespace {
 
 // Grades one player's five courses; returns the term's sum of grades.
 int GradePlayer(League& league, CLeagueEngine& engine, PlayerRecord& p, int period) {
+    AssertSameLeague(league, engine);
     const SchoolRecord* school = SchoolOf(league, p);
     const int second = school ? (*school)[SR::GradingLevel] : kNoSchoolLevel;
     int sum = 0;
@@ -207,6 +208,7 @@ void HandOutTutoring(League& league, int school, const std::vector<int32_t>& ros
 }
 
 void CheckConduct(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int user = league.header[CLeagueHeader::UserSchool];
     for (std::size_t i = 0; i < league.players.size(); ++i) {
         PlayerRecord& p = league.players[i];
@@ -223,6 +225,7 @@ void CheckConduct(League& league, CLeagueEngine& engine) {
 }  // namespace
 
 void UpdateAcademics(League& league, CLeagueEngine& engine, bool assistants_decide) {
+    AssertSameLeague(league, engine);
     const int period = GradingPeriod(league.header[CLeagueHeader::Week]);
     if (period < 0) return;
     const int user = league.header[CLeagueHeader::UserSchool];

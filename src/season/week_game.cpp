@@ -215,6 +215,7 @@ int32_t CounterToKeep(int32_t counter, int32_t kept, bool renew) {
 
 GameRunResult RunGameUnwatched(League& league, CLeagueEngine& engine, Prompt& prompt,
                                const GameDayInputs& inputs) {
+    AssertSameLeague(league, engine);
     GameDay day(league, engine, prompt);
     return RunGameUnwatchedOn(day, inputs);
 }

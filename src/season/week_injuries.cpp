@@ -54,6 +54,7 @@ RecoveryHelp SchoolRecoveryHelp(const League& league, int school) {
 }
 
 void UpdateInjuries(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int n = league.num_schools();
     std::vector<RecoveryHelp> help(At(std::max(n, 0)));
     for (int s = 0; s < n; ++s) help[At(s)] = SchoolRecoveryHelp(league, s);

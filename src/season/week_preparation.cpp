@@ -48,6 +48,7 @@ int GameHostCity(const League& league, int listing, int week) {
 }
 
 GameWeather DrawGameWeather(const League& league, CLeagueEngine& engine, int city, int week) {
+    AssertSameLeague(league, engine);
     GameWeather weather;
     if (city < 1 || city > static_cast<int>(league.fixed.cities.size())) return weather;
     const CityRecord& c = league.fixed.city(city - 1);
@@ -75,6 +76,7 @@ GameWeather DrawGameWeather(const League& league, CLeagueEngine& engine, int cit
 
 TelevisionInterest TelevisionInterestOf(const League& league, const CLeagueEngine& engine, int visitor,
                                         int home, int week) {
+    AssertSameLeague(league, engine);
     const int i = visitor, e = home;
     const int m = 500 +
                   static_cast<int>((ConferenceValue(league, i, ConferenceRecord::Strength) +
@@ -99,6 +101,7 @@ TelevisionInterest TelevisionInterestOf(const League& league, const CLeagueEngin
 }
 
 void PrepareWeekGames(League& league, CLeagueEngine& engine, bool strengths_already_set) {
+    AssertSameLeague(league, engine);
     const int week = std::clamp(league.header[CLeagueHeader::Week], 1, kWeeksPerSeason);
     const int n = league.num_schools();
     if (!strengths_already_set) {

@@ -42,19 +42,19 @@ std::string WeekNames::Abbreviation(int school) const {
     return "S" + std::to_string(school);
 }
 
-WeekSimulator::WeekSimulator(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng,
-                             Prompt& prompt, Progress& progress)
-    : league_(league),
+WeekSimulator::WeekSimulator(CLeagueEngine& engine, const WeekSetup& setup, WeekNames names, Prompt& prompt,
+                             Progress& progress)
+    : league_(engine.league()),
       setup_(setup),
       names_(std::move(names)),
       prompt_(prompt),
       progress_(progress),
-      engine_(&league, rng),
+      engine_(engine),
       output_(prompt),
       runner_(RunGameUnwatched),
       rows_(kRows),
-      record_names_(static_cast<std::size_t>(std::max(league.num_schools(), 0))),
-      power_rank_(static_cast<std::size_t>(std::max(league.num_schools(), 0)), 0) {
+      record_names_(static_cast<std::size_t>(std::max(league_.num_schools(), 0))),
+      power_rank_(static_cast<std::size_t>(std::max(league_.num_schools(), 0)), 0) {
     for (WeekGameRow& row : rows_) row.sort_name = "ZZZ";
 }
 
@@ -409,6 +409,7 @@ bool RecruitingBoardOpen(const League& league) {
 }
 
 void FinishSimulateGames(League& league, CLeagueEngine& engine, bool game_played) {
+    AssertSameLeague(league, engine);
     if (!game_played) return;
     CLeagueHeader& h = league.header;
     if (h[CLeagueHeader::Stage] == SeasonBegins) h[CLeagueHeader::Stage] = RegularSeason;

@@ -128,9 +128,10 @@ class WeekSimulator {
 public:
     static constexpr int kRows = 200;
 
-    WeekSimulator(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng, Prompt& prompt,
+    // Plays the weeks of the engine's league with that engine, the game's own (its session's).
+    WeekSimulator(CLeagueEngine& engine, const WeekSetup& setup, WeekNames names, Prompt& prompt,
                   Progress& progress);
-    // The kept game day is bound to this simulator's engine.
+    // The kept game day is bound to the engine.
     WeekSimulator(const WeekSimulator&) = delete;
     WeekSimulator& operator=(const WeekSimulator&) = delete;
 
@@ -252,7 +253,7 @@ private:
     WeekNames names_;
     Prompt& prompt_;
     Progress& progress_;
-    CLeagueEngine engine_;
+    CLeagueEngine& engine_;
     CheckedOutput output_;  // the index files' entries
     GameRunner runner_;
     // While the runner is RunGameUnwatched itself, the games are played on this game day,

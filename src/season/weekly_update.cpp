@@ -89,6 +89,7 @@ void SetPlayingTimeFlags(League& league) {
 }
 
 void RunWeeklyUpdate(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     CheckTestFault("weekly-update");
     engine.ApplyTeammateMailEffects();
     engine.RankSchools();

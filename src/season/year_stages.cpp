@@ -136,6 +136,7 @@ std::string IncompleteStaffText(const League& league) {
 // --- commands ----------------------------------------------------------------------------
 
 void ReadOffersForTheUser(League& league, CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int user = UserSchool(league);
     if (!ValidSchool(league, user)) return;
     if (OffersItsPost(league, user)) {

@@ -26,6 +26,7 @@ int NamedOffender(const League& league, const MailEntry& entry) {
 }
 
 bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAnswer answer) {
+    AssertSameLeague(league, engine);
     if (!InRing(slot)) return false;
     const MailSlot mail = league.header.mail(slot);
     const MailEntry entry = mail;
@@ -42,6 +43,7 @@ bool AnswerTeamViolation(League& league, CLeagueEngine& engine, int slot, MailAn
 }
 
 bool SettleMailBeforeDelete(League& league, CLeagueEngine& engine, int slot) {
+    AssertSameLeague(league, engine);
     return AnswerTeamViolation(league, engine, slot, MailAnswer::No);
 }
 

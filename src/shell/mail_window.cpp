@@ -14,6 +14,7 @@ bool InRing(int slot) { return slot >= 0 && slot < CLeagueHeader::kMailSlots; }
 
 MailWindowView BuildMailWindowView(const League& league, const CLeagueEngine& engine,
                                    const MailTextFormatter& formatter, bool ready) {
+    AssertSameLeague(league, engine);
     MailWindowView view;
     if (!ready) return view;
     const int cursor = Cursor(league);
@@ -36,11 +37,13 @@ MailWindowView BuildMailWindowView(const League& league, const CLeagueEngine& en
 }
 
 void MailShowPrevious(League& league, const CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int previous = engine.PrevMail();
     if (previous >= 0) SetCursor(league, previous);
 }
 
 void MailShowNext(League& league, const CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int next = engine.NextMail();
     if (next >= 0) SetCursor(league, next);
 }
@@ -50,16 +53,19 @@ void MailSelect(League& league, int slot) {
 }
 
 void MailKeyUp(League& league, const CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int previous = engine.PrevMail();
     if (previous >= 0 && previous < Cursor(league)) SetCursor(league, previous);
 }
 
 void MailKeyDown(League& league, const CLeagueEngine& engine) {
+    AssertSameLeague(league, engine);
     const int next = engine.NextMail();
     if (next > Cursor(league)) SetCursor(league, next);
 }
 
 void MailDelete(League& league, CLeagueEngine& engine, int slot) {
+    AssertSameLeague(league, engine);
     if (!InRing(slot) || MailEntryAt(league.header, slot)[MailEntry::Type] <= 0) return;
     SettleMailBeforeDelete(league, engine, slot);
     engine.DeleteMail(slot);
@@ -67,6 +73,7 @@ void MailDelete(League& league, CLeagueEngine& engine, int slot) {
 }
 
 void MailAnswerSelected(League& league, CLeagueEngine& engine, int slot, MailAnswer answer) {
+    AssertSameLeague(league, engine);
     if (!InRing(slot)) return;
     SetCursor(league, slot);
     AnswerTeamViolation(league, engine, slot, answer);

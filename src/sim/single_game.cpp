@@ -17,6 +17,7 @@ std::string NameOr(const std::function<std::string(int)>& lookup, int id, const 
 }  // namespace
 
 void PrepareComputerSchool(CLeagueEngine& engine, League& league, int school) {
+    AssertSameLeague(league, engine);
     if (school < 0 || school >= league.num_schools()) return;
     // The school's own regional scout judges the free players it may sign.
     const int city = league.school(school)[SchoolRecord::HomeCity];
@@ -30,6 +31,7 @@ void PrepareComputerSchool(CLeagueEngine& engine, League& league, int school) {
 
 SingleGameResult PlaySingleGame(League& league, CLeagueEngine& engine, const SingleGameRequest& request,
                                 const GameNameLookup& names) {
+    AssertSameLeague(league, engine);
     GameSetup setup;
     setup.teams = {request.home, request.visitor};
     setup.week = request.week;

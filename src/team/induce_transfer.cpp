@@ -80,6 +80,7 @@ TransferDecision InduceTransfer::Evaluate(const League& league, int player, int 
 
 TransferOutcome InduceTransfer::OnInduceTransfer(League& league, CLeagueEngine& engine, int player,
                                                  Prompt& prompt) {
+    AssertSameLeague(league, engine);
     TransferOutcome out;
     if (player < 0 || At(player) >= league.players.size()) return out;
     const int user = league.header[CLeagueHeader::UserSchool];

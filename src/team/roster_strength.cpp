@@ -61,6 +61,7 @@ bool RosterStrength::NoScout(const League& league, int user_region) {
 
 std::pair<int, int> RosterStrength::SchoolValues(const League& league, const CLeagueEngine& engine,
                                                  int school, int position) {
+    AssertSameLeague(league, engine);
     const int user = league.header[CLeagueHeader::UserSchool];
     std::vector<int> estimates;
     for (const int32_t index : league.RosterOf(school)) {
@@ -96,6 +97,7 @@ void RosterStrength::Scale(std::vector<int>& values) {
 std::vector<StrengthRow> RosterStrength::FillList(const League& league, CLeagueEngine& engine,
                                                   const std::vector<std::string>& school_names,
                                                   int position) {
+    AssertSameLeague(league, engine);
     engine.default_region = UserRegion(league);
     const int schools = league.num_schools();
     const int user = league.header[CLeagueHeader::UserSchool];

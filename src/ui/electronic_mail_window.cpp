@@ -15,8 +15,8 @@
 #include "ui/tarn_list.h"
 
 namespace elm {
-CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, RandomSource& rng, QWidget* parent)
-    : QDialog(parent), scheme_(scheme), engine_(nullptr, rng) {
+CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, QWidget* parent)
+    : QDialog(parent), scheme_(scheme) {
     setWindowTitle(QStringLiteral("Electronic Mail Window"));
     setModal(false);
     // Shown beside the main window as a game opens; the keys stay with the main window.
@@ -69,9 +69,8 @@ CElectronicMailWindow::CElectronicMailWindow(const CColorScheme& scheme, RandomS
     RefreshMessages();
 }
 
-void CElectronicMailWindow::SetGame(League* league, NameSource names) {
-    league_ = league;
-    engine_ = CLeagueEngine(league, engine_.rng());
+void CElectronicMailWindow::SetGame(GameSession* game, NameSource names) {
+    game_ = game;
     names_ = std::move(names);
 }
 
@@ -83,10 +82,10 @@ void CElectronicMailWindow::ApplyColors() {
 }
 
 MailWindowView CElectronicMailWindow::BuildView() const {
-    if (league_ == nullptr || !names_) return {};
-    const auto names = names_(*league_);
-    const MailTextFormatter formatter(*league_, *names);
-    return BuildMailWindowView(*league_, engine_, formatter, true);
+    if (game_ == nullptr || !names_) return {};
+    const auto names = names_(game_->league());
+    const MailTextFormatter formatter(game_->league(), *names);
+    return BuildMailWindowView(game_->league(), game_->engine(), formatter, true);
 }
 
 void CElectronicMailWindow::ShowMessage(const MailWindowView& view) {
@@ -121,54 +120,54 @@ int CElectronicMailWindow::SelectedSlot() const {
 }
 
 void CElectronicMailWindow::OnPrevious() {
-    if (league_ == nullptr) return;
-    MailShowPrevious(*league_, engine_);
+    if (game_ == nullptr) return;
+    MailShowPrevious(game_->league(), game_->engine());
     RefreshMessages();
 }
 
 void CElectronicMailWindow::OnNext() {
-    if (league_ == nullptr) return;
-    MailShowNext(*league_, engine_);
+    if (game_ == nullptr) return;
+    MailShowNext(game_->league(), game_->engine());
     RefreshMessages();
 }
 
 void CElectronicMailWindow::OnDelete() {
-    if (league_ == nullptr) return;
-    MailDelete(*league_, engine_, SelectedSlot());
+    if (game_ == nullptr) return;
+    MailDelete(game_->league(), game_->engine(), SelectedSlot());
     RefreshMessages();
 }
 
 void CElectronicMailWindow::OnAnswer(bool yes) {
-    if (league_ == nullptr) return;
+    if (game_ == nullptr) return;
     const int slot = SelectedSlot();
     if (slot < 0) return;
-    MailAnswerSelected(*league_, engine_, slot, yes ? MailAnswer::Yes : MailAnswer::No);
+    MailAnswerSelected(game_->league(), game_->engine(), slot, yes ? MailAnswer::Yes : MailAnswer::No);
     RefreshMessages();
 }
 
 void CElectronicMailWindow::OnRowClicked(int row) {
-    if (league_ == nullptr || filling_ || row < 0) return;
-    MailSelect(*league_, static_cast<int>(list_->GetItemData(row)));
+    if (game_ == nullptr || filling_ || row < 0) return;
+    MailSelect(game_->league(), static_cast<int>(list_->GetItemData(row)));
     RefreshMessages();
 }
 
 void CElectronicMailWindow::OnCurrentRowChanged(int row) {
-    if (league_ == nullptr || filling_ || row < 0 || row >= list_->GetItemCount()) return;
+    if (game_ == nullptr || filling_ || row < 0 || row >= list_->GetItemCount()) return;
     const int slot = static_cast<int>(list_->GetItemData(row));
-    if (slot == league_->header[CLeagueHeader::MailCursor]) return;
-    MailSelect(*league_, slot);
+    if (slot == game_->league().header[CLeagueHeader::MailCursor]) return;
+    MailSelect(game_->league(), slot);
     ShowMessage(BuildView());
 }
 
 bool CElectronicMailWindow::eventFilter(QObject* watched, QEvent* event) {
     // Arrow keys walk the list but never around the end of the ring.
-    if (watched == list_ && event->type() == QEvent::KeyPress && league_ != nullptr) {
+    if (watched == list_ && event->type() == QEvent::KeyPress && game_ != nullptr) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             if (key == Qt::Key_Up)
-                MailKeyUp(*league_, engine_);
+                MailKeyUp(game_->league(), game_->engine());
             else
-                MailKeyDown(*league_, engine_);
+                MailKeyDown(game_->league(), game_->engine());
             RefreshMessages();
             return true;
         }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/game_session.h"
 #include "engine/league.h"
-#include "engine/league_engine.h"
 #include "files/game_options.h"
 #include "platform/prompt.h"
 #include "shell/mail_text.h"
@@ -27,11 +27,11 @@ public:
     // Names for the texts of the open game; the lookup lives as long as the returned pointer.
     using NameSource = std::function<std::shared_ptr<const MailNameLookup>(const League&)>;
 
-    // The window's engine answers mail with draws from `rng`, the game's own generator.
-    CElectronicMailWindow(const CColorScheme& scheme, RandomSource& rng, QWidget* parent = nullptr);
+    explicit CElectronicMailWindow(const CColorScheme& scheme, QWidget* parent = nullptr);
 
-    // Points the window at the open game (nullptr: none, and the window shows nothing).
-    void SetGame(League* league, NameSource names);
+    // Shows the mail of the running game (nullptr: none, and the window shows nothing), which
+    // it answers with that game's engine.
+    void SetGame(GameSession* game, NameSource names);
     // Rebuilds the list, the body and the buttons; every change to the ring calls it.
     void RefreshMessages();
     // Recolours from the scheme after the options change.
@@ -66,8 +66,7 @@ private:
     void OnRowClicked(int row);
 
     const CColorScheme& scheme_;
-    League* league_ = nullptr;
-    CLeagueEngine engine_;
+    GameSession* game_ = nullptr;
     NameSource names_;
     CTarnList* list_;
     QPlainTextEdit* body_;

@@ -63,8 +63,8 @@ protected:
 
     LcgRandom rng{11};
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng};
-    BlackjackTable table{engine};
+    Draws draws{rng};
+    BlackjackTable table{draws};
 };
 
 TEST_F(BlackjackTest, HandsCountAcesAsElevenOnlyWhileTheyFit) {

@@ -28,8 +28,8 @@ TEST(TableSprites, CardsCloseUpAsAHandGrows) {
 TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng);
-    BlackjackTable t(engine);
+    Draws draws(rng);
+    BlackjackTable t(draws);
     t.OnInitDialog();
     // Fresh shoe between rounds, winnings of -35: "($", 3, 5, ")".
     t.Winnings = -35;
@@ -59,8 +59,8 @@ TEST(TableSprites, SoftTotalsLossesAndTheFreshShoe) {
 // in both corners, with its suit's large pip in the middle: four of a rank, one per suit.
 TEST(TableSprites, ACardShowsItsRankAndSuit) {
     LcgRandom rng;
-    CLeagueEngine engine(nullptr, rng);
-    BlackjackTable t(engine);
+    Draws draws(rng);
+    BlackjackTable t(draws);
     t.OnInitDialog();
     t.TableState = TableStep::PlayerTurn;
     for (int suit = 0; suit < 4; ++suit) {

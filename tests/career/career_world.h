@@ -22,7 +22,7 @@ inline int RawFor(int lo, int hi, int value) {
 
 struct CareerWorld {
     explicit CareerWorld(int schools = 8, uint32_t seed = 1)
-        : league(BuildFixtureLeague(Options(schools, seed))), engine(&league, script) {
+        : league(BuildFixtureLeague(Options(schools, seed))), engine(league, script) {
         // Four entries: the season just begun and three finished ones, every coach in place
         // throughout, every rank middling.
         league.season_history.assign(4, {});

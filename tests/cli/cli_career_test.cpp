@@ -75,7 +75,7 @@ protected:
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
-        CLeagueEngine engine(&league_, rng);
+        CLeagueEngine engine(league_, rng);
         MakeJobOffers(league_, engine);
         league_.header[CLeagueHeader::Stage] = CoachHiring;
         Save("00000001");

@@ -54,7 +54,7 @@ TEST_F(CliEvaluationTest, PrintsTheEvaluationOfACopyAndLeavesTheGameAsItWas) {
     League league = Loaded();
     LcgRandom rng(9);
     ScriptedPrompt prompt;
-    CLeagueEngine engine(&league, rng);
+    CLeagueEngine engine(league, rng);
     const SeasonEvaluation evaluation = EvaluateFinishedSeason(league, engine);
     EXPECT_EQ(run.out, SeasonEvaluationText(league, evaluation));
 

@@ -19,7 +19,7 @@ int RawFor(int lo, int hi, int value) {
 struct ScriptedEngine {
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{nullptr, rng};
+    Draws engine{rng};
 };
 
 TEST(RandInt, BoundaryValues) {
@@ -82,7 +82,7 @@ TEST(SkewDraws, DegenerateBoundsAndStuckGeneratorsTerminate) {
 TEST(SkewDraws, StayInRangeAndLeanTheRightWay) {
     LcgRandom rng(7);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng);
+    Draws e(rng);
     long high_sum = 0, low_sum = 0;
     const int n = 20000;
     for (int i = 0; i < n; ++i) {
@@ -126,7 +126,7 @@ TEST(SkewDraws, KeptTermsGiveThePlainDraws) {
                           {0, 200, 12, 2}, {-80, 0, 16, 2}, {0, 999, 19, 2}, {3, 9, 17, 2}};
     LcgRandom rng(2004), plain(2004);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng);
+    Draws e(rng);
     for (int round = 0; round < 3; ++round) {
         for (const Case& c : cases) {
             for (int i = 0; i < 200; ++i) {
@@ -142,7 +142,7 @@ TEST(SkewDraws, KeptTermsGiveThePlainDraws) {
 TEST(ShapedDraws, StayInRangeOverWideRanges) {
     LcgRandom rng(99);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng);
+    Draws e(rng);
     for (int i = 0; i < 20000; ++i) {
         // Wide ranges would overflow a 32-bit product inside the formulas.
         const int c = e.RandCentred(0, 20000);
@@ -160,7 +160,7 @@ TEST(ShapedDraws, StayInRangeOverWideRanges) {
 TEST(PlayResults, ZeroWidthGivesTheMean) {
     LcgRandom rng(3);
     ScriptedPrompt prompt;
-    CLeagueEngine e(nullptr, rng);
+    Draws e(rng);
     for (int i = 0; i < 2000; ++i) {
         ASSERT_EQ(e.RandPlayResult(4, 0), 4);
         ASSERT_EQ(e.RandYardsTenths(-5, 0, 50, 50), -1);

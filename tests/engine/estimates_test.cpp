@@ -263,7 +263,7 @@ struct UniformWorld {
     League league;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     void Wear(int number, int times, int school = 0) {
         for (int i = 0; i < times; ++i) {
             PlayerRecord p{};

@@ -30,7 +30,7 @@ struct StateWorld {
     League league;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     StateWorld(int f1, int n1, int f2, int n2, int f3, int n3) {
         StateRecord st{};
         st[StateRecord::CityBand1First] = f1;
@@ -290,9 +290,9 @@ TEST(AssignCourses, SharedWeightsDrawAsEachPlayerAlone) {
     League alone = lg;
     LcgRandom together_rng(9), alone_rng(9);
     ScriptedPrompt prompt;
-    CLeagueEngine together(&lg, together_rng);
+    CLeagueEngine together(lg, together_rng);
     together.AssignCourses();
-    CLeagueEngine one_by_one(&alone, alone_rng);
+    CLeagueEngine one_by_one(alone, alone_rng);
     const std::vector<PlayerRecord> players = alone.players;
     for (std::size_t i = 0; i < players.size(); ++i) {
         alone.players = {players[i]};

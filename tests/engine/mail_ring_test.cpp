@@ -11,7 +11,7 @@ struct MailWorld {
     League league;
     LcgRandom rng{3};
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     CLeagueHeader& h() { return league.header; }
     int type(int slot) { return h().mail(slot)[MailEntry::Type]; }
     int count() { return h()[CLeagueHeader::MailCount]; }
@@ -125,7 +125,7 @@ TEST(MailRing, TeamViolationUnsettlesTeammatesOnce) {
 
     // Replay the draws: two per teammate in table order, then the offender's.
     LcgRandom replay(7);
-    CLeagueEngine shadow(&lg, replay);
+    CLeagueEngine shadow(lg, replay);
     int offender_raise = 0;
     for (std::size_t i = 0; i < lg.players.size(); ++i)
         if (lg.players[i][PlayerRecord::School] == user && static_cast<int>(i) != offender) {

@@ -24,7 +24,7 @@ struct Power {
     League lg;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(&lg, rng);
+    std::unique_ptr<CLeagueEngine> engine = std::make_unique<CLeagueEngine>(lg, rng);
     explicit Power(int schools) : lg(MakeRankingLeague(schools)) {}
     int at(int s, int i) const { return engine->power(s, i); }
 };

@@ -14,7 +14,7 @@ struct RecruitGame {
     League lg;
     LcgRandom rng{2024};
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&lg, rng};
+    CLeagueEngine engine{lg, rng};
     RecruitGame(int position, int input, int level = 50, int value = 180) {
         lg.high_schools.resize(1);
         lg.high_schools[0][HighSchoolRecord::PlayingLevel] = level;
@@ -147,7 +147,7 @@ TEST(SimulateRecruitGame, ScriptedKickerLine) {
     r[RecruitRecord::ValueBase] = 180;        // v = 60: field goals at 70 percent
     ScriptedRandom rng{32767, 32767, 0, 32767, 0, 0, 0, 0};
     ScriptedPrompt prompt;
-    CLeagueEngine engine(&lg, rng);
+    CLeagueEngine engine(lg, rng);
     engine.SimulateRecruitGame(0);
     EXPECT_EQ(r[RecruitRecord::HsGames], 1);
     EXPECT_EQ(r[RecruitRecord::HsFieldGoals], 4);  // five tries, the second missed

@@ -24,7 +24,7 @@ struct World {
     ScriptedPrompt prompt;
     std::unique_ptr<CLeagueEngine> engine;
     explicit World(int schools) : lg(MakeRecruitingLeague(schools)) {
-        engine = std::make_unique<CLeagueEngine>(&lg, rng);
+        engine = std::make_unique<CLeagueEngine>(lg, rng);
     }
     int interest(int s) const { return engine->m_Interest[static_cast<std::size_t>(s)]; }
     int reason(int s) const { return engine->m_Reason[static_cast<std::size_t>(s)]; }

@@ -23,7 +23,7 @@ struct Small {
     ScriptedPrompt prompt;
     std::unique_ptr<CLeagueEngine> engine;
     explicit Small(int schools) : lg(test::MakeRecruitingLeague(schools)) {
-        engine = std::make_unique<CLeagueEngine>(&lg, rng);
+        engine = std::make_unique<CLeagueEngine>(lg, rng);
     }
 };
 
@@ -105,7 +105,7 @@ struct Seeded {
     ScriptedPrompt prompt;
     std::unique_ptr<CLeagueEngine> engine;
     Seeded(int schools, uint32_t seed) : lg(test::MakeRecruitingLeague(schools)), rng(seed) {
-        engine = std::make_unique<CLeagueEngine>(&lg, rng);
+        engine = std::make_unique<CLeagueEngine>(lg, rng);
     }
 };
 
@@ -353,18 +353,19 @@ TEST(RecruitingSeason, OnePassForAllSchoolsRecruitsAsOnePassEach) {
     RecruitSideBySide(12, [](test::FixtureWorld& w, int s, int) { w.engine.RecruitForSchool(s); });
 }
 
-// One engine carries its kept interest and its scratch tables from school to school and from
-// week to week; an engine made afresh for a school's week starts from nothing. A fresh engine
-// sizes and fills every table of the class again, so one school in five takes one each week, in
-// turn (every school in three or four of the weeks); the others recruit through the world's
-// own engine, which must then notice what the fresh engines changed under its kept tables.
+// A game's one engine carries its kept interest and its scratch tables from school to school and
+// from week to week, for the whole game, while other rules change the records under it. Here the
+// other writer is a second engine that starts from nothing and recruits one school in five each
+// week, in turn (every school in three or four of the weeks); the others recruit through the
+// world's own engine, which must notice what was changed under its kept tables and recruit as if
+// it had done all of it itself.
 TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
     RecruitSideBySide(14, [](test::FixtureWorld& w, int s, int week) {
         if ((s + week) % 5 != 0) {
             w.engine.RecruitForSchool(s);
             return;
         }
-        CLeagueEngine own(&w.league, w.rng);
+        CLeagueEngine own(w.league, w.rng);
         own.RankSchools();
         own.RecruitForSchool(s);
     });

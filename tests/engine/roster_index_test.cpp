@@ -116,7 +116,7 @@ TEST(RosterIndex, AgreesAfterANewLeague) {
     ScriptedPrompt prompt;
     NullProgress progress;
     CountingNameSource names;
-    CLeagueEngine engine(&league, rng);
+    CLeagueEngine engine(league, rng);
     BuildNewLeague(choices, files, fixed, engine, names, progress);
     ExpectRostersMatchScan(league);
 }
@@ -184,8 +184,8 @@ TEST(RosterIndex, FillingRostersSkipsDrawsExactlyAsDrawingThem) {
     ScriptedPrompt prompt;
     LcgRandom fast(21);
     DrawingEveryValue slow(21);
-    CLeagueEngine a(&jumped, fast);
-    CLeagueEngine b(&drawn, slow);
+    CLeagueEngine a(jumped, fast);
+    CLeagueEngine b(drawn, slow);
     a.FillRosterNeeds(1);
     b.FillRosterNeeds(1);
     EXPECT_EQ(jumped.players, drawn.players);

@@ -14,7 +14,7 @@ struct Standings {
     League lg;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&lg, rng};
+    CLeagueEngine engine{lg, rng};
     explicit Standings(int schools) : lg(MakeRankingLeague(schools)) {}
     const E::StandingsRow& row(int s) const { return engine.standing(s); }
     void Conference(int s, int c) { lg.schools[static_cast<std::size_t>(s)][SchoolRecord::Conference] = c; }

@@ -137,7 +137,7 @@ protected:
     League league_;
     ScriptedRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{&league_, rng_};
+    CLeagueEngine engine_{league_, rng_};
     CheckedOutput output_{prompt_};
     DraftNameLookup names_;
 };
@@ -452,9 +452,9 @@ TEST_F(DraftExportTest, UnknownCollegesDrawACode) {
 TEST(DraftCollegeIdTest, VersionOneNeverDrawsAReservedCode) {
     LcgRandom rng(7);
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng);
+    Draws draws(rng);
     for (int i = 0; i < 20000; ++i) {
-        const int code = DraftCollegeId(engine, 120, 1);
+        const int code = DraftCollegeId(draws, 120, 1);
         ASSERT_TRUE(code >= 115 && code <= 235 && code != 174 && code != 203 && code != 221) << code;
     }
 }

@@ -29,7 +29,7 @@ protected:
     fs::path dir_;
     ScriptedRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{nullptr, rng_};
+    Draws engine_{rng_};
     CheckedOutput output_{prompt_};
 };
 

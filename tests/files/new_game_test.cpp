@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_session.h"
 #include "files/patterned_league.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
@@ -20,11 +21,11 @@ TEST(OfferNewGame, TheSettingsWordsAndOneDrawForTheElitePlace) {
     for (const Case c : {Case{0, 0}, Case{16384, 4}, Case{32767, 7}}) {
         ScriptedRandom rng{c.draw};
         ScriptedPrompt prompt;
-        CLeagueEngine engine(nullptr, rng);
+        Draws draws(rng);
         Settings settings;
         settings.options[GameOptions::UserSchoolKind] = 1;  // drawn even for a regular school
         settings.options[GameOptions::Difficulty] = 3;
-        const NewGameChoices offered = OfferNewGame(settings, engine);
+        const NewGameChoices offered = OfferNewGame(settings, draws);
         EXPECT_EQ(offered.elite_slot, c.slot) << c.draw;
         EXPECT_EQ(rng.calls(), 1);
         EXPECT_EQ(offered.options.words, settings.options.words);
@@ -45,8 +46,8 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
     LcgRandom rng(99);
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine(nullptr, rng);
-    NewGameChoices choices = OfferNewGame(startup.settings, engine);
+    Draws draws(rng);
+    NewGameChoices choices = OfferNewGame(startup.settings, draws);
     choices.first_name = "Ann";
     choices.last_name = "Lee";
     choices.options[GameOptions::Difficulty] = 2;
@@ -55,8 +56,9 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
     choices.options[GameOptions::ColorSchemeChoice] = before.options[GameOptions::ColorSchemeChoice] + 1;
     choices.options[GameOptions::AssistantsRecruit] = before.options[GameOptions::AssistantsRecruit] + 1;
 
-    League league;
-    StartNewGame(choices, startup, folders, league, engine, progress);
+    GameSession session(std::make_unique<League>(), rng);
+    const League& league = session.league();
+    StartNewGame(choices, startup, folders, session.engine(), progress);
 
     for (int w = 0; w < GameOptions::kWords; ++w) {
         const bool screens = w >= GameOptions::Difficulty && w <= GameOptions::PostSeason;
@@ -65,7 +67,7 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
                   screens ? choices.options.words[i] : before.options.words[i])
             << "word " << w;
     }
-    EXPECT_EQ(engine.league(), nullptr) << "the new league gets rules of its own";
+    EXPECT_EQ(&session.engine().league(), &league) << "built with the new game's own engine";
     EXPECT_EQ(league.header[CLeagueHeader::Difficulty], 2);
     EXPECT_EQ(league.header[CLeagueHeader::Year], 2004);
 

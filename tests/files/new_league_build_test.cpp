@@ -40,7 +40,7 @@ struct Built {
     League league;
     LcgRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     CountingNameSource names;
     RecordingProgress progress;
 };
@@ -272,7 +272,7 @@ TEST(NewLeague, SavedAndLoadedItPlaysTheComputersTeamStepsAgain) {
     ASSERT_TRUE(loaded.ok()) << loaded.message;
     League& lg = *loaded.league;
     EXPECT_EQ(lg.players, b.league.players);
-    CLeagueEngine engine(&lg, rng);
+    CLeagueEngine engine(lg, rng);
     for (int s = 0; s < lg.num_schools(); ++s) {
         engine.FillRosterNeeds(s);
         engine.SetOffenseTendencies(s);

@@ -44,7 +44,7 @@ TEST(TalentBudget, DrawnValuesTotalTheBudgetForEveryTalent) {
     LcgRandom rng(5);
     ScriptedPrompt prompt;
     League league;
-    CLeagueEngine engine(&league, rng);
+    CLeagueEngine engine(league, rng);
     for (int group = 1; group <= 6; ++group) {
         const int n = ValuesDrawn(group);
         std::vector<long long> by_place(static_cast<std::size_t>(n), 0);

@@ -179,7 +179,7 @@ TEST(CollegePlayers, HomeStatesAreDrawnByWeightFromOne) {
         ScriptedRandom rng{c.raw};
         ScriptedPrompt prompt;
         League league;
-        CLeagueEngine engine(&league, rng);
+        CLeagueEngine engine(league, rng);
         EXPECT_EQ(DrawStateByWeight(engine, states, c.inside, 1), c.state) << c.inside << " " << c.raw;
         EXPECT_EQ(rng.calls(), 1);
     }
@@ -187,7 +187,7 @@ TEST(CollegePlayers, HomeStatesAreDrawnByWeightFromOne) {
     ScriptedRandom rng;
     ScriptedPrompt prompt;
     League league;
-    CLeagueEngine engine(&league, rng);
+    CLeagueEngine engine(league, rng);
     EXPECT_EQ(DrawStateByWeight(engine, states, true, 3), 0);
     EXPECT_EQ(rng.calls(), 0);
 }

@@ -34,7 +34,7 @@ struct ShippedLeague {
     LcgRandom rng{2004};
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
 };
 
 const ShippedLeague& Shipped() {

@@ -475,7 +475,7 @@ TEST_F(ShippedData, FullNamesRarelyRepeat) {
     const NameCounts counts = ReadNameCounts(InstallDir());
     LcgRandom rng(12345);
     ScriptedPrompt prompt;
-    CLeagueEngine engine(nullptr, rng);
+    Draws engine(rng);
     std::map<std::pair<int, int>, int> seen;
     int repeats = 0;
     for (int i = 0; i < 10000; ++i) {

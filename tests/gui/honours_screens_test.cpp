@@ -70,7 +70,7 @@ TEST(HonoursScreens, TheBallotOfASeededSeasonNamesThePlayerOfTheYear) {
     yes.SetDefaultAnswer(PromptAnswer::Yes);
     WeekSetup setup;
     setup.options = view.settings().options;
-    WeekSimulator week(league, setup, names, view.rng(), yes, progress);
+    WeekSimulator week(view.engine(), setup, names, yes, progress);
     const auto ballot = shell.frame->links().player_of_year_ballot(shell.frame.get());
     ASSERT_NE(ballot, nullptr);
     week.SetBallot(ballot.get());
@@ -157,7 +157,7 @@ TEST(HonoursScreens, TheVoteQuestionComesWithItsWeekOnTheScreen) {
     WeekSetup setup;
     setup.options = view.settings().options;
     WeekWatchingPrompt prompt;
-    CWeekDlg dlg(league, setup, names, view.rng(), prompt, view.color_scheme());
+    CWeekDlg dlg(view.engine(), setup, names, prompt, view.color_scheme());
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const QString week19 = dlg.windowTitle();

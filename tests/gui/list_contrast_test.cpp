@@ -99,8 +99,7 @@ TEST(ListContrast, FieldsAndDropDownListsReadInEveryScheme) {
 TEST(SchemeContrast, TheMailListsHeadingReadsInEveryScheme) {
     for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
         const CColorScheme scheme = SchemeNumber(choice);
-        LcgRandom rng(1);
-        CElectronicMailWindow mail(scheme, rng);
+        CElectronicMailWindow mail(scheme);
         mail.show();
         QHeaderView& header = *mail.list()->header();
         QApplication::processEvents();

@@ -35,14 +35,13 @@ using R = RecruitRecord;
 // A main window with a freshly built game open, the recruiting week's budgets handed out.
 struct RecruitingShell : test::Shell {
     RecruitingShell() {
-        auto league = std::make_unique<League>();
-        CLeagueEngine engine(nullptr, rng);
         NullProgress progress;
-        NewGameChoices choices = OfferNewGame(view().settings(), engine);
+        NewGameChoices choices = OfferNewGame(view().settings(), view().draws());
         choices.first_name = "Ann";
         choices.last_name = "Lee";
-        StartNewGame(choices, view().startup(), folders, *league, engine, progress);
-        view().OpenGame(std::move(league));
+        GameSession& session = view().OpenGame(std::make_unique<League>());
+        StartNewGame(choices, view().startup(), folders, session.engine(), progress);
+        view().StateChanged();
         League& lg = *view().league();
         for (SchoolRecord& s : lg.schools) {
             s[SchoolRecord::PhoneCallsLeft] = 10;

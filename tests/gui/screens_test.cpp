@@ -241,14 +241,15 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
 TEST(MailWindow, EmptyRingAndAStadiumMessage) {
     const CColorScheme scheme = StartColorScheme();
     LcgRandom rng(1);
-    CElectronicMailWindow window(scheme, rng);
-    League league;
+    CElectronicMailWindow window(scheme);
+    GameSession game(std::make_unique<League>(), rng);
+    League& league = game.league();
     league.header[CLeagueHeader::NumSchools] = 1;
     league.schools.resize(1);
     MailNameLookup names;
     names.school_name = [](int) -> std::optional<std::string> { return "Ashford"; };
     window.SetGame(
-        &league, [&](const League&) { return std::shared_ptr<const MailNameLookup>(&names, [](auto*) {}); });
+        &game, [&](const League&) { return std::shared_ptr<const MailNameLookup>(&names, [](auto*) {}); });
     window.RefreshMessages();
     EXPECT_EQ(window.list()->GetItemCount(), 0);
     for (CTarnBtn* b : {window.previous_button(), window.next_button(), window.delete_button(),
@@ -277,14 +278,15 @@ TEST(MailWindow, EmptyRingAndAStadiumMessage) {
 TEST(MailWindow, EveryKeyThatMovesTheHighlightShowsThatMessage) {
     const CColorScheme scheme = StartColorScheme();
     LcgRandom rng(1);
-    CElectronicMailWindow window(scheme, rng);
-    League league;
+    CElectronicMailWindow window(scheme);
+    GameSession game(std::make_unique<League>(), rng);
+    League& league = game.league();
     league.header[CLeagueHeader::NumSchools] = 1;
     league.schools.resize(1);
     MailNameLookup names;
     names.school_name = [](int) -> std::optional<std::string> { return "Ashford"; };
     window.SetGame(
-        &league, [&](const League&) { return std::shared_ptr<const MailNameLookup>(&names, [](auto*) {}); });
+        &game, [&](const League&) { return std::shared_ptr<const MailNameLookup>(&names, [](auto*) {}); });
     // Five letters, told apart by the year their stadium opens.
     constexpr int kLetters = 5;
     for (int k = 0; k < kLetters; ++k) {

@@ -62,7 +62,7 @@ League SmallLeague() {
 
 // A small league with the engine's standings and power ratings computed over it.
 struct RankedWorld {
-    RankedWorld() : league(SmallLeague()), engine(&league, rng) {
+    RankedWorld() : league(SmallLeague()), engine(league, rng) {
         engine.ComputeStandings();
         engine.ComputePowerRatings();
     }

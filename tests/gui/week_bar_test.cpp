@@ -34,7 +34,7 @@ TEST(WeekBar, AWeekRepaintsTheBarOnlyWhenItsPercentMoves) {
     test::WeekWorld w(test::BigLeague(5));
     w.world.prompt.SetDefaultAnswer(PromptAnswer::Yes);
     const CColorScheme scheme = StartColorScheme();
-    CWeekDlg dialog(w.world.league, w.setup, WeekNames{}, w.world.rng, w.world.prompt, scheme);
+    CWeekDlg dialog(w.world.engine, w.setup, WeekNames{}, w.world.prompt, scheme);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ASSERT_GT(w.world.league.num_schools(), 101) << "more schools than the bar has steps";
@@ -76,7 +76,7 @@ TEST(WeekBar, ThePassFillsTheBarUnderTheWaitCursorAndEveryPaintShowsAChange) {
     test::WeekWorld w(test::BigLeague(5));
     w.world.prompt.SetDefaultAnswer(PromptAnswer::Yes);
     const CColorScheme scheme = StartColorScheme();
-    CWeekDlg dialog(w.world.league, w.setup, WeekNames{}, w.world.rng, w.world.prompt, scheme);
+    CWeekDlg dialog(w.world.engine, w.setup, WeekNames{}, w.world.prompt, scheme);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QWidget* bar = dialog.recruiting_progress();

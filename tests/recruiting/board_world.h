@@ -44,7 +44,7 @@ struct BoardWorld {
     }
 
     RecruitingBoard Board(const RecruitingBoardSettings& settings = {}) {
-        RecruitingBoard board(league, rng, prompt, BoardNames(league.num_schools()), settings);
+        RecruitingBoard board(engine, prompt, BoardNames(league.num_schools()), settings);
         board.Open();
         return board;
     }
@@ -52,6 +52,7 @@ struct BoardWorld {
     League league;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
+    CLeagueEngine engine{league, rng};  // the game's one engine, as the window's session holds it
 };
 
 }  // namespace elm::test

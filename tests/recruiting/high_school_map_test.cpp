@@ -98,7 +98,7 @@ TEST(StateMapFile, NamesByStateNumber) {
 
 TEST(MarkerAnimation, StartFoldsTheDrawOntoTheFramesThenCycles) {
     test::BoardWorld w;
-    CLeagueEngine engine(&w.league, w.rng);
+    CLeagueEngine engine(w.league, w.rng);
     MarkerAnimation marker;
     // RandInt(0, 311) of 32767 (the largest draw) is 311; 311 mod 8 = 7.
     w.rng.Push(32767);
@@ -120,7 +120,7 @@ TEST(MarkerAnimation, StartFoldsTheDrawOntoTheFramesThenCycles) {
 
 TEST(HighSchoolPage, CollegesNearestFirstAndSortedByNameWithoutTheMarker) {
     test::BoardWorld w(4);
-    CLeagueEngine engine(&w.league, w.rng);
+    CLeagueEngine engine(w.league, w.rng);
     const RecruitingNames names = test::BoardNames(4);
     HighSchoolInputs in = HighSchoolInputsOf(w.league, 2, names);
     EXPECT_EQ(in.state, 3);

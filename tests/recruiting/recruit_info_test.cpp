@@ -13,11 +13,8 @@ namespace {
 using R = RecruitRecord;
 
 struct InfoWorld : test::BoardWorld {
-    explicit InfoWorld(int schools = 4) : test::BoardWorld(schools), engine(&league, rng) {
-        names = test::BoardNames(schools);
-    }
+    explicit InfoWorld(int schools = 4) : test::BoardWorld(schools) { names = test::BoardNames(schools); }
     RecruitInfo Info() { return RecruitInfo(league, engine, names); }
-    CLeagueEngine engine;
     RecruitingNames names;
 };
 

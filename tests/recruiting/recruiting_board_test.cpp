@@ -440,7 +440,7 @@ TEST(RecruitingBoard, LongNamesAreShortenedForTheList) {
     RecruitingNames names = test::BoardNames(4);
     names.last_name = [](int) { return std::string("Abcdefghijklmnopqr"); };  // 18
     names.first_name = [](int) { return std::string("Bartholomewson"); };     // 14
-    RecruitingBoard board(w.league, w.rng, w.prompt, names);
+    RecruitingBoard board(w.engine, w.prompt, names);
     board.Open();
     // The first name keeps 10 characters, the last name (with " Jr.") the other 15.
     EXPECT_EQ(board.text(0).display_name, "Abcdefghijklmno, Bartholome");

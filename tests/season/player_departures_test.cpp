@@ -52,7 +52,7 @@ struct DepartureWorld {
     League league;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     NullProgress progress;
 
     DepartureWorld() {

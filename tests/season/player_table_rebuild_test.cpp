@@ -124,7 +124,7 @@ TEST(YearEndRebuild, SuspensionLengthBands) {
         ScriptedRandom rng;
         for (int d : c.draws) rng.Push(d);
         ScriptedPrompt prompt;
-        CLeagueEngine engine(&league, rng);
+        CLeagueEngine engine(league, rng);
         PlayerRecord p{};
         p[PR::ConductRisk] = c.discontent;
         EXPECT_EQ(DrawSuspension(p, engine), c.weeks);
@@ -136,7 +136,7 @@ struct SocialWorld {
     League league;
     ScriptedRandom rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     CountingNameSource names;
     std::vector<PendingMail> mail;
     PlayerRecord p{};

@@ -580,7 +580,7 @@ TEST(AppearanceStreak, WeekSeventeenCountsGamesOfWeeksSixteenToTwenty) {
 // Ten cities: index 0 and the last two are never drawn; of the rest only those without a
 // stadium and of size 1 to 8 qualify.
 struct SiteCities {
-    SiteCities() : engine(&lg, rng) {
+    SiteCities() : engine(lg, rng) {
         struct City {
             int region, tier, mark;
         };
@@ -617,7 +617,7 @@ TEST(PickPostseasonSiteCity, ARegionWithoutACityKeepsItsDrawThenDrawsFromEveryRe
     // The region's empty draw still takes a number from the generator.
     LcgRandom twin{77};
     c.rng.Seed(77);
-    CLeagueEngine e(&c.lg, twin);
+    CLeagueEngine e(c.lg, twin);
     for (int k = 0; k < 20; ++k) {
         e.RandInt(0, -1);
         const int expected = std::array<int, 4>{1, 5, 6, 7}[static_cast<std::size_t>(e.RandInt(0, 3))];

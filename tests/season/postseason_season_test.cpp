@@ -30,7 +30,7 @@ struct ShippedSeason {
         league.header.option(GameOptions::PostSeason) = playoff ? 1 : 0;
         setup.options[GameOptions::AssistantsRecruit] = 1;
         prompt.SetDefaultAnswer(PromptAnswer::No);
-        week = std::make_unique<WeekSimulator>(league, setup, WeekNames{}, rng, prompt, progress);
+        week = std::make_unique<WeekSimulator>(engine, setup, WeekNames{}, prompt, progress);
         // The game engine's overtime never leaves a game level; a scripted level game before
         // the post-season still happens, so a title game can crown nobody.
         week->SetGameRunner([this](League& lg, CLeagueEngine&, Prompt&, const GameDayInputs&) {
@@ -49,7 +49,7 @@ struct ShippedSeason {
     LcgRandom script;
     ScriptedPrompt prompt;
     NullProgress progress;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     WeekSetup setup;
     std::unique_ptr<WeekSimulator> week;
 };

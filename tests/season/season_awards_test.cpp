@@ -265,7 +265,7 @@ TEST_F(SeasonAwardsTest, TheVotesChoiceIsTheNationsPlayerOfTheYearAndNoChoiceFal
     FixedBallot third(9);
     ScriptedPrompt prompt;
     LcgRandom rng(7);
-    CLeagueEngine engine(&copy, rng);
+    CLeagueEngine engine(copy, rng);
     EXPECT_TRUE(GiveSeasonAwards(copy, engine, true, third));
     ASSERT_EQ(third.shown.size(), 10u);
     const PlayerRecord& chosen = copy.players[static_cast<std::size_t>(third.shown[9])];

@@ -136,7 +136,7 @@ TEST_F(SeasonEvaluationTest, TheSameSeedGivesTheSameYearEnd) {
     League copy = lg();
     LcgRandom rng_a(3), rng_b(3);
     ScriptedPrompt prompt;
-    CLeagueEngine a(&lg(), rng_a), b(&copy, rng_b);
+    CLeagueEngine a(lg(), rng_a), b(copy, rng_b);
     const SeasonEvaluation ea = EvaluateFinishedSeason(lg(), a);
     const SeasonEvaluation eb = EvaluateFinishedSeason(copy, b);
     EXPECT_EQ(lg().season_history, copy.season_history);

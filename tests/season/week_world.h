@@ -40,8 +40,7 @@ struct WeekWorld {
 
     // A simulator whose games end with the queued scores (visitor, home), 21-14 when none is left.
     WeekSimulator& Simulator() {
-        sim = std::make_unique<WeekSimulator>(world.league, setup, WeekNames{}, world.rng, world.prompt,
-                                              progress);
+        sim = std::make_unique<WeekSimulator>(world.engine, setup, WeekNames{}, world.prompt, progress);
         sim->SetGameRunner([this](League&, CLeagueEngine&, Prompt&, const GameDayInputs& inputs) {
             GameRunResult r;
             r.played = true;

@@ -45,7 +45,7 @@ protected:
     League league_;
     ScriptedRandom rng_;
     ScriptedPrompt prompt_;
-    CLeagueEngine engine_{&league_, rng_};
+    CLeagueEngine engine_{league_, rng_};
 };
 
 TEST_F(TeamViolationTest, YesSuspendsThePlayerAndDrawsNothing) {

@@ -55,7 +55,7 @@ struct GameHarness {
     League league;
     Rng rng;
     ScriptedPrompt prompt;
-    CLeagueEngine engine{&league, rng};
+    CLeagueEngine engine{league, rng};
     RecordingSink sink;
     GameSetup setup;
     GameEngine game{league, engine, sink};

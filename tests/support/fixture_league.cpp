@@ -23,7 +23,7 @@ constexpr int kScholarshipLimit = 60;
 
 class Builder {
 public:
-    Builder(const FixtureOptions& o, League& lg) : o_(o), lg_(lg), rng_(o.seed), eng_(&lg, rng_) {}
+    Builder(const FixtureOptions& o, League& lg) : o_(o), lg_(lg), rng_(o.seed), eng_(lg, rng_) {}
 
     void Build() {
         Header();

@@ -55,7 +55,7 @@ League BuildFixtureLeague(const FixtureOptions& options = {});
 // Not copyable: the engine points at the league inside.
 struct FixtureWorld {
     explicit FixtureWorld(const FixtureOptions& options = {}, uint32_t engine_seed = 7)
-        : league(BuildFixtureLeague(options)), rng(engine_seed), engine(&league, rng) {}
+        : league(BuildFixtureLeague(options)), rng(engine_seed), engine(league, rng) {}
     FixtureWorld(const FixtureWorld&) = delete;
     FixtureWorld& operator=(const FixtureWorld&) = delete;
 

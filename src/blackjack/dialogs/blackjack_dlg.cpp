@@ -73,7 +73,7 @@ private:
 }  // namespace
 
 CBlackjackDlg::CBlackjackDlg(uint32_t seed, const CColorScheme* scheme, QWidget* parent)
-    : QDialog(parent), rng_(seed), engine_(nullptr, rng_), table_(engine_) {
+    : QDialog(parent), rng_(seed), draws_(rng_), table_(draws_) {
     setWindowTitle(QStringLiteral("Tarnwick Blackjack"));
     setObjectName(QStringLiteral("blackjack_dialog"));
     // The text line below the table holds a visit's whole summary: four lines of the font,

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "blackjack/blackjack_table.h"
-#include "engine/league_engine.h"
+#include "engine/draws.h"
 #include "platform/prompt.h"
 #include "platform/random.h"
 
@@ -47,7 +47,7 @@ private:
     void Sync();
 
     LcgRandom rng_;
-    CLeagueEngine engine_;
+    Draws draws_;
     blackjack::BlackjackTable table_;
     std::map<int, CTarnBtn*> buttons_;
     QWidget* surface_ = nullptr;

@@ -47,8 +47,8 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
                                QWidget* parent)
     : QDialog(parent),
       context_(context),
-      engine_(std::make_unique<CLeagueEngine>(context.league, *context.rng)),
-      page_(*context.league, *engine_, std::move(inputs), context.names.school_names),
+      engine_(*context.engine),
+      page_(*context.league, engine_, std::move(inputs), context.names.school_names),
       map_view_(new CStateMapView(this)),
       colleges_(new CTarnList(this)),
       information_(new CTarnList(this)) {
@@ -95,7 +95,7 @@ CHighSchoolDlg::CHighSchoolDlg(const RecruitingScreenContext& context, HighSchoo
 
     // The marker: its place once, then the blinking.
     map_view_->SetMap(LoadStateMap(context_.install, page_.inputs().state));
-    marker_.Start(*engine_);
+    marker_.Start(engine_);
     map_view_->SetMarker(page_.marker(), marker_.frame());
     timer_.setObjectName(QStringLiteral("marker_timer"));
     connect(&timer_, &QTimer::timeout, this, &CHighSchoolDlg::OnTimer);
@@ -134,7 +134,7 @@ void CHighSchoolDlg::OnColumnClickColleges(int column) {
 }
 
 void CHighSchoolDlg::OnTimer() {
-    const MarkerAnimation::Tick tick = marker_.OnTimer(*engine_);
+    const MarkerAnimation::Tick tick = marker_.OnTimer(engine_);
     map_view_->SetMarker(page_.marker(), tick.frame);
     map_view_->update();
     timer_.start(tick.interval);

@@ -53,7 +53,7 @@ private:
     void OnColumnClickColleges(int column);
 
     const RecruitingScreenContext& context_;
-    std::unique_ptr<CLeagueEngine> engine_;
+    CLeagueEngine& engine_;  // the game's own
     HighSchoolMap page_;
     MarkerAnimation marker_;
     std::vector<CollegeRow> rows_;

@@ -67,8 +67,8 @@ CRecruitInfoDlg::CRecruitInfoDlg(const RecruitingScreenContext& context, std::ve
                                  int position, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      engine_(std::make_unique<CLeagueEngine>(context.league, *context.rng)),
-      info_(*context.league, *engine_, context.names),
+      engine_(*context.engine),
+      info_(*context.league, engine_, context.names),
       browser_(std::move(recruits), position),
       name_(new QLineEdit(this)),
       biography_(MakeList(this, "biography_list", context.scheme, false)) {

@@ -55,7 +55,7 @@ private:
     CTarnBtn* Button(const char* caption, const char* name);
 
     const RecruitingScreenContext& context_;
-    std::unique_ptr<CLeagueEngine> engine_;
+    CLeagueEngine& engine_;  // the game's own
     RecruitInfo info_;
     RecruitBrowser browser_;
     std::vector<RecruitSchoolRow> school_rows_;

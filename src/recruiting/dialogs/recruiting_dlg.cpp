@@ -59,8 +59,7 @@ CRecruitingDlg::CRecruitingDlg(const RecruitingScreenContext& context,
                                const RecruitingBoardSettings& settings, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      board_(std::make_unique<RecruitingBoard>(*context.league, *context.rng, *context.prompt, context.names,
-                                               settings)) {
+      board_(std::make_unique<RecruitingBoard>(*context.engine, *context.prompt, context.names, settings)) {
     setWindowTitle(QStringLiteral("Scoutline High School Recruiting"));
     if (context_.scheme) ApplyDialogColors(*this, context_.scheme);
     BuildFilters();

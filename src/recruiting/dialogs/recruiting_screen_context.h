@@ -1,5 +1,5 @@
 #pragma once
-// What every recruiting screen is opened with: the open game, the program's generator and
+// What every recruiting screen is opened with: the open game and its engine, the program's
 // prompt, the colour scheme, the names it shows and where the pictures are. The opener loads
 // the name libraries before the first screen opens, so a missing one ends the program before
 // any window is up, and the screens opened from it share them.
@@ -11,7 +11,6 @@
 
 #include "files/game_options.h"
 #include "platform/prompt.h"
-#include "platform/random.h"
 #include "recruiting/recruiting_board.h"
 
 class QWidget;
@@ -20,7 +19,7 @@ namespace elm {
 
 struct RecruitingScreenContext {
     League* league = nullptr;
-    RandomSource* rng = nullptr;
+    CLeagueEngine* engine = nullptr;  // the game's own, made with `league`
     Prompt* prompt = nullptr;
     const CColorScheme* scheme = nullptr;
     RecruitingNames names;

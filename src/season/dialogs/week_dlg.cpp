@@ -85,11 +85,11 @@ void WeekBarProgress::End() {
     waiting_ = false;
 }
 
-CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng, Prompt& prompt,
+CWeekDlg::CWeekDlg(CLeagueEngine& engine, const WeekSetup& setup, WeekNames names, Prompt& prompt,
                    const CColorScheme& scheme, QWidget* parent)
     : QDialog(parent),
       scheme_(scheme),
-      week_(league, setup, std::move(names), rng, prompt, progress_),
+      week_(engine, setup, std::move(names), prompt, progress_),
       game_speed_(setup.game_speed),
       buttons_(*this, scheme) {
     setWindowTitle(QStringLiteral("Week 1, 2000 Season"));
@@ -119,7 +119,8 @@ CWeekDlg::CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, Rand
     grid->addWidget(buttons_.Add(kSimulateSelected, "simulate_selected_button", "Simulate &Selected Games"),
                     0, 1);
     grid->addWidget(buttons_.Add(kSelectAll, "select_all_button", "Select &All"), 0, 2);
-    grid->addWidget(buttons_.Add(kSimulateUntil, "simulate_until_button", UntilButtonText(league)), 1, 0);
+    grid->addWidget(buttons_.Add(kSimulateUntil, "simulate_until_button", UntilButtonText(engine.league())),
+                    1, 0);
     grid->addWidget(buttons_.Add(kSimulateYear, "simulate_year_button", "Simulate Entire &Year"), 1, 1);
     grid->addWidget(buttons_.Add(kRemoveSelections, "remove_selections_button", "&Remove Selections"), 1, 2);
 

@@ -86,7 +86,7 @@ public:
     };
 
     // `watched` is the scoreboard flag and `game_speed` the timer interval of the last watched game.
-    CWeekDlg(League& league, const WeekSetup& setup, WeekNames names, RandomSource& rng, Prompt& prompt,
+    CWeekDlg(CLeagueEngine& engine, const WeekSetup& setup, WeekNames names, Prompt& prompt,
              const CColorScheme& scheme, QWidget* parent = nullptr);
     ~CWeekDlg() override;
 

@@ -1,4 +1,4 @@
-#include "engine/league_engine.h"
+#include "engine/draws.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,9 @@
 
 namespace elm {
 
-// The generator is seeded once per run, not here: reseeding from the clock on every engine
+// The generator is seeded once per run, not here: reseeding from the clock on every Draws
 // made two screens opened within one second replay the same random stream.
-CLeagueEngine::CLeagueEngine(League* league, RandomSource& rng)
-    : league_(league), rng_(&rng), lcg_(dynamic_cast<LcgRandom*>(&rng)) {}
+Draws::Draws(RandomSource& rng) : rng_(&rng), lcg_(dynamic_cast<LcgRandom*>(&rng)) {}
 
 // ---------------------------------------------------------------------------------------
 // Random draws. Products that could pass 32 bits are taken in 64 bits; where the 32-bit
@@ -49,7 +48,7 @@ int64_t SkewPower(int64_t q, int steepness, double E) {
 }
 }  // namespace
 
-int CLeagueEngine::RandCentred(int lo, int hi) {
+int Draws::RandCentred(int lo, int hi) {
     const int64_t e = (static_cast<int64_t>(hi) - lo + 1) / 2 + 1;
     const int64_t coin = (static_cast<int64_t>(Rand()) * 2) / 32767;
     const int64_t s = Trunc(std::sqrt(static_cast<double>((Rand() * e * e) / 32767)));
@@ -59,7 +58,7 @@ int CLeagueEngine::RandCentred(int lo, int hi) {
     return static_cast<int>(v);
 }
 
-int CLeagueEngine::RandLow(int lo, int hi) {
+int Draws::RandLow(int lo, int hi) {
     const int64_t n = static_cast<int64_t>(hi) - lo + 1;
     const int64_t s = Trunc(std::sqrt(static_cast<double>((Rand() * n * n) / 32767)));
     int64_t v = hi - s + 1;
@@ -72,7 +71,7 @@ int CLeagueEngine::RandLow(int lo, int hi) {
 // [0, S]. Returns x and hands back S. A degenerate call (empty range, no steepness) makes
 // no draw at all; the redraw is capped so that a stuck generator cannot hang the game
 // (with a working generator the cap is never reached).
-int CLeagueEngine::SkewDraw(int lo, int hi, int steepness, int spread, int& S) {
+int Draws::SkewDraw(int lo, int hi, int steepness, int spread, int& S) {
     const int64_t w = static_cast<int64_t>(hi) - lo + 1;
     S = static_cast<int>(w * spread);
     if (w <= 0 || spread <= 0 || steepness <= 0) return -1;
@@ -88,7 +87,7 @@ int CLeagueEngine::SkewDraw(int lo, int hi, int steepness, int spread, int& S) {
     return static_cast<int>(floor_x);
 }
 
-const CLeagueEngine::SkewTerms& CLeagueEngine::SkewTermsFor(int64_t width, int steepness, int spread, int S) {
+const Draws::SkewTerms& Draws::SkewTermsFor(int64_t width, int steepness, int spread, int S) {
     SkewTerms& t = skew_terms_[static_cast<std::size_t>((width * 31 + steepness * 7 + spread) & 255)];
     if (t.width == width && t.steepness == steepness && t.spread == spread) return t;
     t.width = width;
@@ -109,7 +108,7 @@ const CLeagueEngine::SkewTerms& CLeagueEngine::SkewTermsFor(int64_t width, int s
     return t;
 }
 
-int CLeagueEngine::SkewHigh(int lo, int hi, int steepness, int spread) {
+int Draws::SkewHigh(int lo, int hi, int steepness, int spread) {
     int S = 0;
     const int x = SkewDraw(lo, hi, steepness, spread, S);
     if (x < 0) return lo;
@@ -118,7 +117,7 @@ int CLeagueEngine::SkewHigh(int lo, int hi, int steepness, int spread) {
     return v;
 }
 
-int CLeagueEngine::SkewLow(int lo, int hi, int steepness, int spread) {
+int Draws::SkewLow(int lo, int hi, int steepness, int spread) {
     int S = 0;
     const int x = SkewDraw(lo, hi, steepness, spread, S);
     if (x < 0) return lo;
@@ -127,7 +126,7 @@ int CLeagueEngine::SkewLow(int lo, int hi, int steepness, int spread) {
     return v;
 }
 
-int CLeagueEngine::RandPlayResult(int a, int b) {
+int Draws::RandPlayResult(int a, int b) {
     const int c = RandInt(0, 999);
     if (c <= 90) return SkewHigh(a - 2 * b, a - b, 18);
     if (c <= 617) return SkewHigh(a - b, a, 16);
@@ -142,7 +141,7 @@ int CLeagueEngine::RandPlayResult(int a, int b) {
     return SkewLow(a + 8 * b, a + 9 * b, 12);
 }
 
-int CLeagueEngine::RandYardsA(int a, int b, int low_mode, int high_mode) {
+int Draws::RandYardsA(int a, int b, int low_mode, int high_mode) {
     const int c = RandInt(0, 999);
     const int t = RandInt(0, 99);
     const bool t_low = t <= 49;
@@ -168,7 +167,7 @@ int CLeagueEngine::RandYardsA(int a, int b, int low_mode, int high_mode) {
     return SkewLow(a + 4 * b, a + 5 * b, 14);
 }
 
-int CLeagueEngine::RandYardsTenths(int a, int b, int low_shift, int high_shift) {
+int Draws::RandYardsTenths(int a, int b, int low_shift, int high_shift) {
     int e = RandInt(0, 999);
     const int f = RandInt(0, 99);
     if (b > 100) b = 100;
@@ -245,7 +244,7 @@ int CLeagueEngine::RandYardsTenths(int a, int b, int low_shift, int high_shift) 
     return v < 0 ? (v - 9) / 10 : v / 10;
 }
 
-int CLeagueEngine::RandAroundPivot(int lo, int hi, int p, int q, int c1, int c2) {
+int Draws::RandAroundPivot(int lo, int hi, int p, int q, int c1, int c2) {
     const int roll = static_cast<int>((static_cast<int64_t>(Rand()) * 100) / 32767);
     const bool below = roll < q;
     const int64_t N = below ? static_cast<int64_t>(p) - lo : static_cast<int64_t>(hi) - p + 1;
