@@ -304,7 +304,8 @@ TEST_F(CliCommandLineTest, TheDepthChartStopGivesTheWeeksWithoutTheLastingInjury
     for (const auto& c : cases) {
         PlayerRecord& p = league->player(starter);
         p[PlayerRecord::Injury] = 0;
-        p[PlayerRecord::InjuryWeeks] = p[PlayerRecord::InjuryLength] = c.stored;
+        p[PlayerRecord::InjuryWeeks] = c.stored;
+        p[PlayerRecord::InjuryLength] = InjuryWeeksLeft(c.stored);
         Save(*league);
         const CliRun run = Cli(exhibition);
         EXPECT_EQ(run.code, 3) << c.stored << ": " << run.err;

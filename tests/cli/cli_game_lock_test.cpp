@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/game_lock.h"
+#include "files/saved_game_list.h"
 #include "support/cli_fixture.h"
 #include "support/kept_home.h"
 
@@ -125,7 +126,13 @@ TEST_F(CliGameLockTest, AnUnusableLockFileRefusesEveryChangeAndNoLook) {
                                     "options 00000001 depth-charts=no", "delete 00000001"}) {
             const test::CliRun run = Cli(command);
             EXPECT_EQ(run.code, 1) << kind << ", " << command;
-            EXPECT_NE(run.err.find(refusal), std::string::npos) << kind << ", " << command << ": " << run.err;
+            // The delete refuses under its own caption, with the same words.
+            const std::string expected = std::string_view(command).starts_with("delete")
+                                             ? std::string(kDeleteGameErrorCaption) + ": " +
+                                                   GameLockUnusableText(kGameKey, lock) + "\n"
+                                             : refusal;
+            EXPECT_NE(run.err.find(expected), std::string::npos)
+                << kind << ", " << command << ": " << run.err;
         }
         EXPECT_EQ(Bytes(Universe(), ".fga"), game) << kind;
         EXPECT_EQ(Bytes(Universe(), ".frc"), book) << kind;

@@ -193,7 +193,9 @@ TEST(HonoursScreens, LeavingBeforeTheCountEndsGivesNoWinner) {
         opened = index;
         return false;
     };
-    QtPlayerOfYearBallot ballot(in, shell.view().engine(), nullptr);
+    LcgRandom rng(1);
+    CLeagueEngine engine(league, rng);
+    QtPlayerOfYearBallot ballot(in, engine, nullptr);
     test::WhenOpen<CVotePlayerOfYearDlg>([&](CVotePlayerOfYearDlg& dlg) {
         EXPECT_EQ(dlg.list()->GetItemText(0, 1), QStringLiteral("---"));
         dlg.OnDblClkCandidate();  // nothing selected: nothing opens

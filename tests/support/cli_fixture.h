@@ -71,7 +71,10 @@ protected:
         CheckedOutput output(prompt);
         const bool saved =
             SaveGameFile(league, Universe(home) / key, output, prompt, progress).record_book_written;
-        return AddSavedGameEntry(Universe(home) / "zebrun.fff", key, description, output).ok && saved;
+        // A game saved again over its own key is listed already; the list never names a key twice.
+        const std::filesystem::path list = Universe(home) / "zebrun.fff";
+        if (FindSavedGame(ReadSavedGameList(list).entries, key)) return saved;
+        return AddSavedGameEntry(list, key, description, output).ok && saved;
     }
 
     // What the last run wrote to standard error.
