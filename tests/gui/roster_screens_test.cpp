@@ -20,6 +20,7 @@
 #include "app/game_file_commands.h"
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
+#include "season/player_table_rebuild.h"
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
@@ -109,6 +110,36 @@ TEST_F(NewGameWindow, RosterDoubleClickManagePlayerReleaseRefillsWithoutHim) {
     shell.frame->RunCommand(cmd::kTeamRoster);
     EXPECT_TRUE(reached_release);
     EXPECT_EQ(league().RosterOf(user).size(), before - 1);
+}
+
+// A sophomore's Academic view, after a year end filed his first season: his first year's course
+// is term I and this year's term II, as a player clicking Academic reads them.
+TEST_F(NewGameWindow, AcademicViewNumbersASophomoresTermsFromHisFirstYear) {
+    const int user = league().header[CLeagueHeader::UserSchool];
+    const int index = league().RosterOf(user).front();
+    PlayerRecord& p = league().players[static_cast<std::size_t>(index)];
+    for (int k = 0; k < PlayerRecord::kCourses; ++k) p.course(k) = 0;
+    for (int n = 0; n < PlayerRecord::kEarlierSeasons; ++n) p.earlier_season(n) = -1;
+    p.course(0) = 1;
+    std::vector<PlayerSeasonRecord> blocks = league().player_seasons;
+    FileSeasonBlocks(p, league().player_seasons, blocks, league().header[CLeagueHeader::Year] - 1);
+    league().player_seasons = std::move(blocks);
+    p.course(0) = 2;
+
+    std::vector<std::string> terms;
+    test::WhenOpen<CPlayerInfoDlg>([&](CPlayerInfoDlg& info) {
+        QTest::mouseClick(info.findChild<CTarnBtn*>(QStringLiteral("view_academic")), Qt::LeftButton);
+        const CTarnList& list = *info.view_list();
+        for (int r = 5; r < list.GetItemCount(); ++r) {
+            const std::string course = list.GetItemText(r, 1).toStdString();
+            terms.push_back(course.substr(course.rfind(' ') + 1));
+        }
+        EXPECT_EQ(list.GetItemText(4, 0), QStringLiteral("##Grade"));
+        info.accept();
+    });
+    ASSERT_TRUE(shell.frame->links().player_info);
+    shell.frame->links().player_info(shell.frame.get(), {index}, 0);
+    EXPECT_EQ(terms, (std::vector<std::string>{"II", "I"}));
 }
 
 TEST_F(NewGameWindow, RosterViewsKeepTheSortColumnWithinTheView) {
