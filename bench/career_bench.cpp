@@ -9,7 +9,7 @@
 #include "career/coach_carousel.h"
 #include "career/school_orders.h"
 #include "engine/league_engine.h"
-#include "files/new_league_names.h"
+#include "engine/new_league_names.h"
 #include "support/fixture_league.h"
 
 namespace {

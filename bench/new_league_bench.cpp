@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "files/checked_output.h"
-#include "files/new_league_build.h"
-#include "files/new_league_test_world.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "shell/new_league_build.h"
+#include "support/new_league_test_world.h"
 
 namespace elm {
 namespace {

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "files/new_league_files.h"
 #include "files/patterned_league.h"
 #include "files/startup_loader.h"
 #include "platform/clock.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
 #include "season/year_stages.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 namespace {

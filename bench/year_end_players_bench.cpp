@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "files/new_league_names.h"
+#include "engine/new_league_names.h"
 #include "season/week_world.h"
 #include "season/year_end.h"
 #include "support/recruiting_class.h"

@@ -39,7 +39,7 @@ codecs=(
   files/saved_game.cpp
   files/universe_files.cpp
   files/draft_export.cpp
-  files/league_views.cpp
+  shell/league_views.cpp
   files/league_tables.cpp
   cli/plan_ints.cpp
   files/record_layouts.h

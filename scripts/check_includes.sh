@@ -11,9 +11,9 @@ root="${root%/}"
 status=0
 
 qt_in_core=$(grep -rlE --include='*.h' --include='*.hpp' --include='*.cpp' '#[[:space:]]*include[[:space:]]*<Q[A-Za-z]' "$root" \
-             | grep -vE '(^|/)(dialogs|ui|app)/' || true)
+             | grep -vE '(^|/)(screens|ui|app)/' || true)
 if [ -n "$qt_in_core" ]; then
-  echo "Qt headers outside dialogs/, ui/ and app/:"
+  echo "Qt headers outside screens/, ui/ and app/:"
   echo "$qt_in_core"
   status=1
 fi

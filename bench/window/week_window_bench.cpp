@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "files/game_options.h"
-#include "files/new_league_files.h"
 #include "files/patterned_league.h"
 #include "files/startup_loader.h"
-#include "season/dialogs/week_dlg.h"
+#include "screens/season/week_dlg.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/football_view.h"
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
-#include "records/dialogs/national_champion_dlg.h"
+#include "screens/records/national_champion_dlg.h"
 #include "shell/command_table.h"
 #include "ui/artwork.h"
 #include "ui/artwork_honours.h"

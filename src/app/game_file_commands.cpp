@@ -5,10 +5,10 @@
 #include "app/saved_game_screens.h"
 #include "app/status_progress.h"
 #include "career/career_rules.h"
-#include "files/new_game.h"
-#include "files/new_league_files.h"
 #include "files/saved_game_list.h"
 #include "shell/command_rules.h"
+#include "shell/new_game.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 

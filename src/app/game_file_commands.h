@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/new_league_build.h"
 #include "files/saved_game_commands.h"
+#include "shell/new_league_build.h"
 #include "shell/saved_game_screens.h"
 
 class QWidget;

@@ -3,9 +3,9 @@
 #include "app/football_view.h"
 #include "app/main_frame.h"
 #include "files/saved_game.h"
+#include "screens/sim/choose_game_text_dlg.h"
+#include "screens/sim/instant_replay_dlg.h"
 #include "shell/command_table.h"
-#include "sim/dialogs/choose_game_text_dlg.h"
-#include "sim/dialogs/instant_replay_dlg.h"
 
 namespace elm {
 

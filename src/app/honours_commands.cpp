@@ -4,9 +4,9 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "season/dialogs/honours_dlgs.h"
-#include "season/dialogs/trophy_dlgs.h"
-#include "season/dialogs/vote_player_of_year_dlg.h"
+#include "screens/season/honours_dlgs.h"
+#include "screens/season/trophy_dlgs.h"
+#include "screens/season/vote_player_of_year_dlg.h"
 #include "shell/command_table.h"
 
 namespace elm {

@@ -3,7 +3,7 @@
 #include "app/football_view.h"
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
-#include "records/dialogs/record_book_pages.h"
+#include "screens/records/record_book_pages.h"
 #include "shell/command_table.h"
 #include "ui/tarn_prop.h"
 #include "ui/wait_cursor.h"

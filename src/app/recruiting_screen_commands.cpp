@@ -5,10 +5,10 @@
 #include "app/football_view.h"
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
-#include "recruiting/dialogs/high_school_dlg.h"
-#include "recruiting/dialogs/recruit_info_dlg.h"
-#include "recruiting/dialogs/recruiting_dlg.h"
-#include "recruiting/dialogs/recruiting_lists_dlg.h"
+#include "screens/recruiting/high_school_dlg.h"
+#include "screens/recruiting/recruit_info_dlg.h"
+#include "screens/recruiting/recruiting_dlg.h"
+#include "screens/recruiting/recruiting_lists_dlg.h"
 #include "shell/command_table.h"
 
 namespace elm {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "recruiting/dialogs/recruiting_screen_context.h"
+#include "screens/recruiting/recruiting_screen_context.h"
 
 namespace elm {
 

@@ -7,10 +7,10 @@
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
 #include "platform/fatal_error.h"
+#include "screens/team/player_info_dlg.h"
+#include "screens/team/roster_dlg.h"
+#include "screens/team/roster_strength_dlg.h"
 #include "shell/command_table.h"
-#include "team/dialogs/player_info_dlg.h"
-#include "team/dialogs/roster_dlg.h"
-#include "team/dialogs/roster_strength_dlg.h"
 #include "team/roster_strength.h"
 #include "ui/qt_prompt.h"
 

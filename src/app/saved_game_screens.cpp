@@ -2,10 +2,10 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "files/new_game.h"
-#include "files/new_league_files.h"
 #include "platform/clock.h"
+#include "shell/new_game.h"
 #include "shell/new_game_start.h"
+#include "shell/new_league_files.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/saved_game_dlgs.h"
 

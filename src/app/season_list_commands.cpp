@@ -2,11 +2,11 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "files/new_league_files.h"
-#include "season/dialogs/power_ratings_dlg.h"
-#include "season/dialogs/schedule_dlg.h"
-#include "season/dialogs/standings_dlg.h"
+#include "screens/season/power_ratings_dlg.h"
+#include "screens/season/schedule_dlg.h"
+#include "screens/season/standings_dlg.h"
 #include "shell/command_table.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 

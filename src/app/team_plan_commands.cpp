@@ -2,10 +2,10 @@
 
 #include "app/football_view.h"
 #include "app/main_frame.h"
-#include "files/new_league_files.h"
+#include "screens/team/select_screen_dlg.h"
 #include "shell/command_rules.h"
 #include "shell/command_table.h"
-#include "team/dialogs/select_screen_dlg.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 

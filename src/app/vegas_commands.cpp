@@ -3,7 +3,7 @@
 #include "app/football_view.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
-#include "blackjack/dialogs/blackjack_dlg.h"
+#include "screens/blackjack/blackjack_dlg.h"
 #include "season/year_stages.h"
 #include "shell/command_table.h"
 

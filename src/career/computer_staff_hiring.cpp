@@ -10,8 +10,8 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
+#include "engine/new_league_staff.h"
 #include "files/game_options.h"
-#include "files/new_league_staff.h"
 
 namespace elm {
 

@@ -8,7 +8,7 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
-#include "files/new_league_staff.h"
+#include "engine/new_league_staff.h"
 
 namespace elm {
 

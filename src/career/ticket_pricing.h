@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/league_fwd.h"
-#include "files/ticket_demand.h"
+#include "engine/ticket_demand.h"
 #include "shell/list_cell.h"
 
 namespace elm {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "career/career_rules.h"
-#include "files/new_league_files.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 

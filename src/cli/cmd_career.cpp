@@ -8,9 +8,9 @@
 
 #include "career/coaching_opportunities.h"
 #include "cli/cli_game.h"
-#include "files/new_league_files.h"
 #include "files/saved_game.h"
 #include "platform/prompt.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 namespace {

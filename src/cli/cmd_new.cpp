@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "cli/cli_game.h"
-#include "files/new_game.h"
-#include "files/new_league_files.h"
 #include "files/saved_game_list.h"
 #include "shell/begin_new_game.h"
+#include "shell/new_game.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 namespace {

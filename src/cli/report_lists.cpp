@@ -7,9 +7,9 @@
 #include "cli/cli_game.h"
 #include "cli/views.h"
 #include "files/name_libraries.h"
-#include "files/new_league_files.h"
 #include "season/list_text.h"
 #include "shell/conference_caption.h"
+#include "shell/new_league_files.h"
 #include "shell/report_cell.h"
 
 namespace elm::cli {

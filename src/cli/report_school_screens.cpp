@@ -14,11 +14,11 @@
 #include "cli/cli_game.h"
 #include "cli/views.h"
 #include "files/name_libraries.h"
-#include "files/new_league_files.h"
 #include "platform/fatal_error.h"
 #include "records/past_rankings.h"
 #include "records/team_history.h"
 #include "shell/list_rules.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "cli/cli_game.h"
 #include "cli/views.h"
-#include "files/new_league_files.h"
 #include "season/list_text.h"
 #include "season/power_ratings_view.h"
 #include "season/schedule_view.h"
 #include "season/standings_view.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 namespace {

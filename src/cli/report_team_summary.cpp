@@ -5,9 +5,9 @@
 #include "cli/team_views.h"
 #include "cli/views.h"
 #include "files/name_libraries.h"
-#include "files/new_league_files.h"
 #include "records/team_summary.h"
 #include "season/power_ratings_view.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 namespace {

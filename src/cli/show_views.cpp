@@ -7,8 +7,8 @@
 
 #include "career/career_rules.h"
 #include "cli/cli_game.h"
-#include "files/league_views.h"
-#include "files/new_league_files.h"
+#include "shell/league_views.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "cli/cli_game.h"
-#include "files/new_league_files.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 

@@ -8,10 +8,10 @@
 #include "career/coaching_opportunities.h"
 #include "career/staff_hiring.h"
 #include "cli/staff_kinds.h"
-#include "files/new_league_files.h"
 #include "files/settings_file.h"
 #include "platform/fatal_error.h"
 #include "season/scheduling_phase.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 namespace {

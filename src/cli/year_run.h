@@ -8,9 +8,9 @@
 #include <string>
 
 #include "cli/cli_game.h"
-#include "files/new_league_files.h"
 #include "files/universe_files.h"
 #include "season/year_stages.h"
+#include "shell/new_league_files.h"
 
 namespace elm::cli {
 

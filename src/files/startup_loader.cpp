@@ -12,9 +12,9 @@
 
 #include "files/atomic_file.h"
 #include "files/index_file.h"
-#include "files/new_league_files.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
+#include "files/school_names.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"

@@ -5,7 +5,7 @@
 #include "engine/league.h"
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
-#include "files/ticket_demand.h"
+#include "engine/ticket_demand.h"
 
 namespace elm {
 

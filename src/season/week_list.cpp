@@ -1,6 +1,6 @@
 #include "season/week_list.h"
 
-#include "files/new_league_files.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 

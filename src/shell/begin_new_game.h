@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/game_options.h"
-#include "files/new_league_build.h"
+#include "shell/new_league_build.h"
 
 namespace elm {
 

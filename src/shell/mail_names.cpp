@@ -1,6 +1,6 @@
 #include "shell/mail_names.h"
 
-#include "files/new_league_files.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 

@@ -9,7 +9,7 @@
 #include "career/career_world.h"
 #include "career/coach_carousel.h"
 #include "career/coaching_opportunities.h"
-#include "files/new_league_names.h"
+#include "engine/new_league_names.h"
 #include "files/record_codec.h"
 
 namespace elm {

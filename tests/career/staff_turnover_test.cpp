@@ -4,7 +4,7 @@
 
 #include "career/career_rules.h"
 #include "career/career_world.h"
-#include "files/new_league_names.h"
+#include "engine/new_league_names.h"
 #include "files/record_codec.h"
 #include "shell/mail_text.h"
 

@@ -5,12 +5,12 @@
 
 #include <sstream>
 
-#include "files/new_league_files.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/startup_loader.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "shell/new_league_files.h"
 #include "support/cli_run.h"
 #include "support/cli_suite.h"
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "files/new_league_files.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/startup_loader.h"
 #include "platform/paths.h"
+#include "shell/new_league_files.h"
 #include "support/cli_run.h"
 #include "support/kept_home.h"
 #include "support/tab_rows.h"

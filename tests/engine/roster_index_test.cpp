@@ -9,12 +9,12 @@
 
 #include "engine/league.h"
 #include "files/checked_output.h"
-#include "files/new_league_build.h"
-#include "files/new_league_test_world.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "season/week_world.h"
+#include "shell/new_league_build.h"
 #include "support/fixture_league.h"
+#include "support/new_league_test_world.h"
 
 namespace elm {
 namespace {

@@ -1,7 +1,7 @@
 // The blackjack table's window: its opening, a round dealt tick by tick, a picture of the table
 // mid-round, and Progress / Diversion in Vegas posting the letter.
 
-#include "blackjack/dialogs/blackjack_dlg.h"
+#include "screens/blackjack/blackjack_dlg.h"
 
 #include <gtest/gtest.h>
 

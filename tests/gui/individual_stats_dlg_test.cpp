@@ -1,7 +1,7 @@
 // Individual Statistics through its window: a double-click hands Player Information the players
 // in the order shown, and the scope buttons keep View All Players to one school.
 
-#include "records/dialogs/individual_stats_dlg.h"
+#include "screens/records/individual_stats_dlg.h"
 
 #include <gtest/gtest.h>
 

@@ -11,14 +11,14 @@
 #include <QPainter>
 #include <QTest>
 
-#include "records/dialogs/individual_stats_dlg.h"
-#include "records/dialogs/team_stats_dlg.h"
-#include "records/dialogs/team_vs_team_dlg.h"
+#include "screens/records/individual_stats_dlg.h"
+#include "screens/records/team_stats_dlg.h"
+#include "screens/records/team_vs_team_dlg.h"
+#include "screens/team/roster_dlg.h"
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/new_game_window.h"
 #include "support/readable_list.h"
-#include "team/dialogs/roster_dlg.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 

@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 
 #include "platform/random.h"
-#include "records/dialogs/record_book_pages.h"
-#include "season/dialogs/week_dlg.h"
+#include "screens/records/record_book_pages.h"
+#include "screens/season/week_dlg.h"
+#include "screens/team/roster_dlg.h"
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/new_game_window.h"
 #include "support/readable_list.h"
 #include "support/scheme_number.h"
-#include "team/dialogs/roster_dlg.h"
 #include "ui/dialog_colors.h"
 #include "ui/dialog_look.h"
 #include "ui/electronic_mail_window.h"

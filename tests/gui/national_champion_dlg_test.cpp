@@ -1,6 +1,6 @@
 // Records / Tarnwick Champions through the window: the trophy picture and the list it opens.
 
-#include "records/dialogs/national_champion_dlg.h"
+#include "screens/records/national_champion_dlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The record book sheet under offscreen Qt: on its own over a small book, and through the main
 // window's Records / Record Book command. Nothing here waits without a time limit.
 
-#include "records/dialogs/record_book_pages.h"
+#include "screens/records/record_book_pages.h"
 
 #include <gtest/gtest.h>
 

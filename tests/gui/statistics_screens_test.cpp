@@ -12,9 +12,9 @@
 
 #include "app/main_frame.h"
 #include "files/record_codec.h"
-#include "records/dialogs/team_stats_dlg.h"
-#include "records/dialogs/team_vs_team_dlg.h"
-#include "season/dialogs/schedule_dlg.h"
+#include "screens/records/team_stats_dlg.h"
+#include "screens/records/team_vs_team_dlg.h"
+#include "screens/season/schedule_dlg.h"
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"

@@ -2,7 +2,7 @@
 // hands Player Information the list's players in shown order, on a schedule row the opponent's
 // schedule; and opened by its command over a new game on the user's school.
 
-#include "records/dialogs/team_summary_dlg.h"
+#include "screens/records/team_summary_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "season/dialogs/schedule_dlg.h"
+#include "screens/season/schedule_dlg.h"
+#include "screens/team/player_info_dlg.h"
 #include "support/dialog_actions.h"
 #include "support/new_game_window.h"
 #include "support/summary_league.h"
-#include "team/dialogs/player_info_dlg.h"
 #include "ui/tarn_list.h"
 
 namespace elm {

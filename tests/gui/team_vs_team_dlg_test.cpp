@@ -1,7 +1,7 @@
 // Team vs Team Records through its window: the choices refill, a school's row opens its
 // schedule and the totals row opens nothing.
 
-#include "records/dialogs/team_vs_team_dlg.h"
+#include "screens/records/team_vs_team_dlg.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include "files/settings_file.h"
 #include "platform/fatal_error.h"
 #include "platform/test_fault.h"
-#include "season/dialogs/week_dlg.h"
+#include "screens/season/week_dlg.h"
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"

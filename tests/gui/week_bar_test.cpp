@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "files/game_options.h"
-#include "season/dialogs/week_dlg.h"
+#include "screens/season/week_dlg.h"
 #include "season/week_world.h"
 #include "ui/tarn_btn.h"
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "engine/new_league_names.h"
+#include "engine/new_league_recruits.h"
 #include "files/game_options.h"
-#include "files/new_league_names.h"
-#include "files/new_league_recruits.h"
-#include "files/new_league_test_world.h"
 #include "files/record_codec.h"
 #include "platform/progress.h"
 #include "season/year_end.h"
 #include "support/fixture_league.h"
+#include "support/new_league_test_world.h"
 
 namespace elm {
 namespace {

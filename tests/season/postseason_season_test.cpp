@@ -6,12 +6,12 @@
 
 #include <map>
 
-#include "files/new_league_files.h"
 #include "files/patterned_league.h"
 #include "files/startup_loader.h"
 #include "season/postseason_schedule.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
+#include "shell/new_league_files.h"
 
 namespace elm {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/league_engine.h"
-#include "files/ticket_demand.h"
+#include "engine/ticket_demand.h"
 #include "support/fixture_league.h"
 
 namespace elm {

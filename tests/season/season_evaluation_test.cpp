@@ -9,8 +9,8 @@
 
 #include "engine/league_engine.h"
 #include "engine/mail_types.h"
+#include "engine/ticket_demand.h"
 #include "files/record_codec.h"
-#include "files/ticket_demand.h"
 #include "platform/progress.h"
 #include "records/season_history.h"
 #include "season/year_end.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "files/ticket_demand.h"
+#include "engine/ticket_demand.h"
 #include "game_harness.h"
 #include "season/game_attendance.h"
 #include "sim/single_game.h"
