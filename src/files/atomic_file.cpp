@@ -427,6 +427,27 @@ bool ShowsMixedPair(const fs::path& folder, const std::string& key, const std::s
            DigestOfFile(folder / (key + kCommittedExtensions[1])) != book;
 }
 
+// Whether a record of `key`'s save that cannot be honoured names a file of that save that may be
+// the only copy of its data: a regular file still at its temporary name that is not shown to be
+// cut, by a size other than the record (`parsed`, when it is of the current form) gives it. A
+// hash that differs at the right size may be the record's own damage; an older or damaged record,
+// or a file that cannot be read, tells nothing.
+bool NamesAFileToKeep(const fs::path& folder, const std::string& key, const std::string& text,
+                      const std::optional<CommitRecord>& parsed) {
+    for (const std::string& name : NamedTemporaries(key, text)) {
+        struct stat st {};
+        if (lstat((folder / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (!parsed) return true;
+        const auto at = std::find(parsed->temps.begin(), parsed->temps.end(), name);
+        if (at == parsed->temps.end()) continue;
+        const auto digest = DigestOfFile(folder / name);
+        if (!digest ||
+            digest->size == parsed->digests[static_cast<std::size_t>(at - parsed->temps.begin())].size)
+            return true;
+    }
+    return false;
+}
+
 // A record that cannot be read may name the only copy of the last save: nothing is renamed or
 // removed, and every temporary file of its key's save stays beside it (their names' beginnings
 // go to `kept`).
@@ -490,9 +511,8 @@ CommitFinish RenameWaitingFiles(const fs::path& record_path, const CommitRecord&
     return {};
 }
 
-// Finishes the commit whose record `text` was read from `record_path`, or drops the record
-// when it cannot be honoured.
-// when it cannot be honoured. A start (`wait` false) leaves such a record that names files of its
+// Finishes the commit whose record `text` was read from `record_path`, or keeps or drops the
+// record when it cannot be honoured. A start (`wait` false) leaves such a record that names files of its
 // key's save, and those files, to the load of that game, which says so.
 CommitFinish FinishFromText(const fs::path& record_path, const std::string& key, const std::string& text,
                             bool wait, std::vector<std::string>& kept) {
@@ -507,8 +527,15 @@ CommitFinish FinishFromText(const fs::path& record_path, const std::string& key,
         }
     }
     const bool mixed = ShowsMixedPair(FolderOf(record_path), key, text);
+    // What the player last saved may stand only in these files: they and the record stay until
+    // the game is saved again, and the load says so each time.
+    if (NamesAFileToKeep(FolderOf(record_path), key, text, record)) {
+        const std::vector<std::string> named = NamedTemporaries(key, text);
+        kept.insert(kept.end(), named.begin(), named.end());
+        return {CommitFinish::Kind::Kept, record_path, mixed};
+    }
     if (!DropDamagedRecord(record_path, key, text)) return {};
-    return {mixed ? CommitFinish::Kind::DroppedMixed : CommitFinish::Kind::Dropped, record_path};
+    return {CommitFinish::Kind::Dropped, record_path, mixed};
 }
 
 // Finishes the commit whose record is `record_path` (see FinishInterruptedCommit). `wait`: wait
@@ -551,6 +578,37 @@ CommitFinish FinishCommitRecord(const fs::path& record_path, bool wait, std::vec
 CommitFinish FinishInterruptedCommit(const fs::path& first_target) {
     std::vector<std::string> kept;
     return FinishCommitRecord(CommitRecordPath(first_target), true, kept);
+}
+
+fs::path RemoveCommitLeftovers(const fs::path& first_target) {
+    const fs::path folder = FolderOf(first_target);
+    const fs::path record = CommitRecordPath(first_target);
+    const std::string key = first_target.stem().string();
+    std::vector<std::string> prefixes = {"." + record.filename().string() + "."};
+    for (const char* extension : kCommittedExtensions) prefixes.push_back("." + key + extension + ".");
+    std::vector<fs::path> files = {record};
+    for (const std::string& name : FolderNames(folder))
+        if (IsOurTemporaryName(name) &&
+            std::any_of(prefixes.begin(), prefixes.end(),
+                        [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
+            files.push_back(folder / name);
+    for (const fs::path& file : files) {
+        struct stat st {};
+        if (lstat(file.c_str(), &st) != 0) continue;
+        if (S_ISREG(st.st_mode)) {
+            const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            if (fd < 0 && errno == ENOENT) continue;
+            // A file no one can open is no writer's: it goes by its name alone.
+            if (fd < 0 && errno != EACCES) return file;
+            const bool gone = fd < 0 ? unlink(file.c_str()) == 0 || errno == ENOENT
+                                     : flock(fd, LOCK_EX | LOCK_NB) == 0 && UnlinkIfSame(file, fd);
+            if (fd >= 0) close(fd);
+            if (!gone) return file;
+        } else if (file == record) {
+            DropForeignRecord(record, st);
+        }
+    }
+    return {};
 }
 
 bool SyncWrittenFiles(const std::vector<fs::path>& files) {

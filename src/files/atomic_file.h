@@ -98,28 +98,37 @@ std::filesystem::path CommitRecordPath(const std::filesystem::path& first_target
 // of its own key's .fga and .frc, with the one ending they share (AtomicFile's partner), and
 // each file is, by its size and content hash, the one the record names: still at its temporary
 // name, or already at its target, in whatever order the commit stopped. Nothing goes by file
-// times. Any other record (an older one without sizes and hashes too) renames nothing and is
-// removed with the temporary files of its key that it names, which leaves the files in place
-// as they are (Dropped, DroppedMixed: the load says so; a start's sweep leaves such a record and
-// its files to the load of its game). A folder at the record's name goes when it is empty and is passed over
+// times. Any other record renames nothing. While a file of its own key's save that it names is
+// still there and may be the only copy of that save's data (whole as a record of the current form
+// gives it, or not to be told: an older record, one damaged, a file that cannot be read), the
+// record and those files stay until the game is saved again, and each load says so (Kept); a
+// record that names no such file is removed (Dropped). Either way the pair in place loads, and
+// `mixed` tells when the record shows it to be the game file of that save beside an older record
+// book. A start's sweep leaves a record that names files of its save, and those files, to the
+// load of its game. A folder at the record's name goes when it is empty and is passed over
 // otherwise; a link or a pipe there goes. Waits for a commit another copy of the game is making.
 struct CommitFinish {
     enum class Kind {
-        Done,        // no commit is left unfinished (none was, or its record could not be honoured)
+        Done,        // no commit is left unfinished (none was, or its record named no file of its save)
         Unfinished,  // a rename failed: the record and every file still waiting stay
         Unreadable,  // the record could not be read: nothing was renamed or removed
-        // A record that names files of its save could not be honoured and was removed with the
-        // temporary files it named: the pair in place stays, of the save before that one ...
-        Dropped,
-        // ... or, as the record shows it, mixed: the game file of that save beside an older
-        // record book.
-        DroppedMixed,
+        Kept,        // not honoured: the record and the files of its save it names stay
+        Dropped,     // not honoured and removed, with no file of its save left to keep
     };
     Kind kind = Kind::Done;
     // Unfinished: the target that did not take its new file; the others: the record.
     std::filesystem::path file;
+    // Kept, Dropped: the pair in place is, as the record shows it, the game file of that save
+    // beside the record book of the save before.
+    bool mixed = false;
 };
 CommitFinish FinishInterruptedCommit(const std::filesystem::path& first_target);
+
+// Removes what a saved game's commits (first target `first_target`, KEY.fga) may have left beside
+// it: the commit record, a record being written and the temporary files of the key's .fga and
+// .frc, each only when no writer holds it. For a game being deleted. Returns the first that could
+// not be removed, or an empty path.
+std::filesystem::path RemoveCommitLeftovers(const std::filesystem::path& first_target);
 
 // Every step of CommitTogether that reaches the disk, in order, for a test that stops a commit
 // at each or makes one fail: the sync of each file, the record's sync, its rename into place,

@@ -353,11 +353,25 @@ std::string LastSaveRecordUnreadable(const fs::path& record) {
            ", the record of the last save. The game is loaded as it was before that save.";
 }
 
+namespace {
+
+std::string PairInPlace(bool mixed) {
+    return mixed ? "The game file in place is from that save, but the record book is from the save before it."
+                 : "The game is loaded as it was before that save.";
+}
+
+}  // namespace
+
+std::string LastSaveRecordKept(const fs::path& record, bool mixed) {
+    return "The record of the last save, " + record.string() +
+           ", does not match its files, or they cannot be read. " +
+           (mixed ? PairInPlace(true) : "The game is loaded from the files in place.") +
+           " The record and the files of that save are kept beside the game until it is saved again.";
+}
+
 std::string LastSaveRecordDropped(const fs::path& record, bool mixed) {
     return "The record of the last save, " + record.string() + ", did not match its files and was removed. " +
-           (mixed
-                ? "The game file in place is from that save, but the record book is from the save before it."
-                : "The game is loaded as it was before that save.");
+           PairInPlace(mixed);
 }
 
 namespace {
@@ -503,9 +517,10 @@ LoadedGame ReadSavedGame(const fs::path& base, const fs::path& install, const Fi
     }
     if (finish.kind == CommitFinish::Kind::Unreadable)
         result.notices.push_back(LastSaveRecordUnreadable(finish.file));
-    if (finish.kind == CommitFinish::Kind::Dropped || finish.kind == CommitFinish::Kind::DroppedMixed)
-        result.notices.push_back(
-            LastSaveRecordDropped(finish.file, finish.kind == CommitFinish::Kind::DroppedMixed));
+    if (finish.kind == CommitFinish::Kind::Kept)
+        result.notices.push_back(LastSaveRecordKept(finish.file, finish.mixed));
+    if (finish.kind == CommitFinish::Kind::Dropped)
+        result.notices.push_back(LastSaveRecordDropped(finish.file, finish.mixed));
     FileReadStatus status = FileReadStatus::Ok;
     auto reader = DataFileReader::Open(SavedGamePath(base, ".fga"), &status);
     if (!reader) {

@@ -62,7 +62,14 @@ std::string LastSaveNotFinished(const std::filesystem::path& file);
 // The record of the last save, `record`, could not be read: the load goes on with the files in
 // place (caption kIndexDamagedCaption), and nothing the record may name is removed.
 std::string LastSaveRecordUnreadable(const std::filesystem::path& record);
-// The record of the last save, `record`, named files it did not match, and the load removed it:
+// The record of the last save, `record`, names files of that save it does not match (or that
+// cannot be read) that may be the only copy of what was saved: the load goes on with the pair in
+// place (`mixed`: the record shows it to be the game file of that save beside the record book of
+// the one before), and the record and those files stay until the game is saved again. Said by
+// each load until then (caption kIndexDamagedCaption).
+std::string LastSaveRecordKept(const std::filesystem::path& record, bool mixed);
+// The record of the last save, `record`, named files it did not match, none of them left to keep,
+// and the load removed it:
 // the pair in place is of the save before (or, `mixed`, the game file of that save beside the
 // record book of the one before). Said by the load (caption kIndexDamagedCaption).
 std::string LastSaveRecordDropped(const std::filesystem::path& record, bool mixed);

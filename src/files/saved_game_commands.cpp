@@ -313,6 +313,10 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
         }
         for (const fs::path& file : files)
             if (!RemoveGameFile(file) && failed.empty()) failed = file;
+        // A record kept from a save that could not be honoured, and its files, go with the game.
+        if (fs::path left = RemoveCommitLeftovers(SavedGamePath(base, ".fga"));
+            !left.empty() && failed.empty())
+            failed = left;
         if (with_logs) {
             fs::path log_failed;
             if (!DeleteGameLogs(SavedGamePath(base, ".flo"), kGameLogIndexTag, ".flg", log_failed) &&

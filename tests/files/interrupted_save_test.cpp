@@ -288,7 +288,8 @@ TEST_F(StoppedCommitTest, DamagedCommitRecordRenamesNothing) {
 // this game, another game's temporary files and those of the list and the settings. Only a
 // whole record of this game's own pair rolls the new pair forward; every other one loads the
 // save made before, whole, touches no file of another game, the list or the settings, and no
-// load waits on it.
+// load waits on it. One that names a file of this game's new save that may be its only copy
+// stays with that file.
 TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
     League old_game = league_;
     old_game.header[CLeagueHeader::Year] = 2004;
@@ -322,6 +323,7 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
         const char* what;
         std::function<void()> make;
         bool rolls_forward = false;
+        bool keeps = false;  // the record stays with the files it names, until the next save
     };
     const Case cases[] = {
         {"a whole record of its own pair", text_record(whole), true},
@@ -339,41 +341,52 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
          }},
         {"a name altered",
          text_record("commit 2\n" + test::CommitRecordLine(".00000001.fga.Ab3xYq", new_fga) + "\n" +
-                     frc_line + "\nend\n")},
+                     frc_line + "\nend\n"),
+         false, true},
         {"an extension altered",
          text_record("commit 2\n" + test::CommitRecordLine(".00000001.fgb.Ab3xYz", new_fga) + "\n" +
-                     frc_line + "\nend\n")},
-        {"the first line lost", text_record("commit 2\n" + frc_line + "\nend\n")},
-        {"the second line lost", text_record("commit 2\n" + fga_line + "\nend\n")},
+                     frc_line + "\nend\n"),
+         false, true},
+        {"the first line lost", text_record("commit 2\n" + frc_line + "\nend\n"), false, true},
+        {"the second line lost", text_record("commit 2\n" + fga_line + "\nend\n"), false, true},
         {"a key digit changed",
          text_record("commit 2\n" + fga_line + "\n" +
-                     test::CommitRecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
+                     test::CommitRecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n"),
+         false, true},
         {"another key's pair",
          text_record("commit 2\n" + test::CommitRecordLine(".00000002.fga.Ab3xYz", new_fga) + "\n" +
                      test::CommitRecordLine(".00000002.frc.Ab3xYz", new_frc) + "\nend\n")},
         {"the list and the settings",
          text_record("commit 2\n" + test::CommitRecordLine(".zebrun.fff.Ab3xYz", {3, 2}) + "\n" +
                      test::CommitRecordLine(".zebrun.fgr.Ab3xYz", {4, 2}) + "\nend\n")},
-        {"the pair named twice", text_record("commit 2\n" + fga_line + "\n" + frc_line + "\n" + fga_line +
-                                             "\n" + frc_line + "\nend\n")},
+        {"the pair named twice",
+         text_record("commit 2\n" + fga_line + "\n" + frc_line + "\n" + fga_line + "\n" + frc_line +
+                     "\nend\n"),
+         false, true},
         {"no sizes or hashes (an older record)",
-         text_record("commit 1\n" + own_fga + "\n" + own_frc + "\nend\n")},
-        {"a hash altered", text_record("commit 2\n" + fga_line.substr(0, fga_line.size() - 1) +
-                                       (fga_line.back() == '0' ? "1" : "0") + "\n" + frc_line + "\nend\n")},
-        {"a size altered", text_record("commit 2\n" + own_fga + " 1 " +
-                                       fga_line.substr(fga_line.size() - 16) + "\n" + frc_line + "\nend\n")},
+         text_record("commit 1\n" + own_fga + "\n" + own_frc + "\nend\n"), false, true},
+        {"a hash altered",
+         text_record("commit 2\n" + fga_line.substr(0, fga_line.size() - 1) +
+                     (fga_line.back() == '0' ? "1" : "0") + "\n" + frc_line + "\nend\n"),
+         false, true},
+        {"a size altered",
+         text_record("commit 2\n" + own_fga + " 1 " + fga_line.substr(fga_line.size() - 16) + "\n" +
+                     frc_line + "\nend\n"),
+         false, true},
         {"the new .frc missing",
          [&] {
              fs::remove(u / own_frc);
              text_record(whole)();
-         }},
+         },
+         false, true},
         {"the new .fga missing, its target the old one",
          [&] {
              fs::remove(u / own_fga);
              // The record comes after the old .fga was put in place, as a stopped commit's does.
              usleep(30000);
              text_record(whole)();
-         }},
+         },
+         false, true},
         // The folder copied in the middle of the commit: the new .fga had been renamed away from
         // its temporary name, but the copy took the target before that; every copied file is
         // newer than the record.
@@ -383,7 +396,8 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
              text_record(whole)();
              usleep(30000);
              test::WriteBytes(Base().string() + ".fga", old_fga);
-         }},
+         },
+         false, true},
         // The .fga renamed, then the clock set back (or the folder restored): its target is older
         // than the record, yet it is the new file.
         // Stopped after the .frc's rename and before the .fga's (a rename refused): every file is
@@ -407,7 +421,8 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
          [&] {
              test::WriteBytes(u / own_fga, std::vector<uint8_t>(new_fga.begin(), new_fga.begin() + 1000));
              text_record(whole)();
-         }},
+         },
+         false, true},
         {"both new files empty",
          [&] {
              test::WriteBytes(u / own_fga, {});
@@ -416,10 +431,12 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
          }},
         {"empty", text_record("")},
         {"garbage", text_record(std::string("\x01\xff\n\n\x7f garbage\0\n", 15))},
-        {"line ends CR LF", text_record("commit 2\r\n" + fga_line + "\r\n" + frc_line + "\r\nend\r\n")},
-        {"over-long", text_record(whole + std::string(100000, '\n'))},
+        {"line ends CR LF", text_record("commit 2\r\n" + fga_line + "\r\n" + frc_line + "\r\nend\r\n"), false,
+         true},
+        {"over-long", text_record(whole + std::string(100000, '\n')), false, true},
         {"over-long names",
-         text_record("commit 2\n" + std::string(5000, 'a') + fga_line + "\n" + frc_line + "\nend\n")},
+         text_record("commit 2\n" + std::string(5000, 'a') + fga_line + "\n" + frc_line + "\nend\n"), false,
+         true},
     };
     for (const bool start_first : {true, false}) {
         for (const Case& c : cases) {
@@ -457,9 +474,13 @@ TEST_F(StoppedCommitTest, OnlyAWholeRecordOfItsOwnPairIsHonoured) {
             }
             std::error_code ec;
             const bool kept_folder = fs::exists(record / "kept", ec);
-            EXPECT_EQ(fs::exists(fs::symlink_status(record, ec)), kept_folder);
-            // The temporary files of this game's new save are used or gone.
-            if (start_first || c.rolls_forward) {
+            EXPECT_EQ(fs::exists(fs::symlink_status(record, ec)), kept_folder || c.keeps);
+            if (c.keeps) {
+                // What may be the only copy of the new save stays with its record.
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record, ec)));
+                EXPECT_TRUE(fs::exists(u / own_fga) || fs::exists(u / own_frc));
+            } else if (start_first || c.rolls_forward) {
+                // The temporary files of this game's new save are used or gone.
                 EXPECT_FALSE(fs::exists(u / own_fga));
                 EXPECT_FALSE(fs::exists(u / own_frc));
             }
@@ -596,10 +617,12 @@ TEST_F(StoppedCommitTest, ARecordThatCannotBeReadDeletesNothing) {
 }
 
 // A record that names this game's files but cannot be honoured (an older form, line ends
-// changed, a hash that does not match) is removed by the load, never by another start, and the
-// load says so and names it; a pair the record shows to be mixed (its new game file in place, the
-// record book not) is said to be mixed.
-TEST_F(StoppedCommitTest, ARecordThatIsDroppedIsNamedByTheLoad) {
+// changed, a hash that does not match) renames nothing, and the load says so and names it; a pair
+// the record shows to be mixed (its new game file in place, the record book not) is said to be
+// mixed. While a file it names may be the only copy of that save, the record and its files stay,
+// each load says so again, and the next save of the game clears them; a record whose files are
+// all gone is removed. Never by another start.
+TEST_F(StoppedCommitTest, ARecordThatCannotBeHonouredKeepsTheLastSaveUntilTheNextSave) {
     ASSERT_TRUE(Save(Game(2005, 22)).record_book_written);
     const std::vector<uint8_t> new_fga = test::FileBytes(Path(".fga")),
                                new_frc = test::FileBytes(Path(".frc"));
@@ -614,13 +637,17 @@ TEST_F(StoppedCommitTest, ARecordThatIsDroppedIsNamedByTheLoad) {
         const char* what;
         std::string text;
         bool fga_in_place;  // the new .fga was renamed before the stop
+        bool frc_waiting;   // the new .frc is still at its temporary name
         bool mixed;
     };
     const Case cases[] = {
-        {"the older form", "commit 1\n" + fga + "\n" + frc + "\nend\n", true, false},
-        {"line ends CR LF", "commit 2\r\n" + fga_line + "\r\n" + frc_line + "\r\nend\r\n", false, false},
+        {"the older form", "commit 1\n" + fga + "\n" + frc + "\nend\n", true, true, false},
+        {"line ends CR LF", "commit 2\r\n" + fga_line + "\r\n" + frc_line + "\r\nend\r\n", false, true,
+         false},
         {"the record book's hash altered, the game file renamed",
-         "commit 2\n" + fga_line + "\n" + altered + "\nend\n", true, true},
+         "commit 2\n" + fga_line + "\n" + altered + "\nend\n", true, true, true},
+        {"the record book's hash altered, its file gone",
+         "commit 2\n" + fga_line + "\n" + altered + "\nend\n", true, false, true},
     };
     for (const Case& c : cases) {
         for (const bool start_first : {true, false}) {
@@ -630,23 +657,103 @@ TEST_F(StoppedCommitTest, ARecordThatIsDroppedIsNamedByTheLoad) {
                 test::WriteBytes(Path(".fga"), new_fga);
             else
                 test::WriteBytes(u / fga, new_fga);
-            test::WriteBytes(u / frc, new_frc);
+            if (c.frc_waiting) test::WriteBytes(u / frc, new_frc);
             test::WriteBytes(record, std::vector<uint8_t>(c.text.begin(), c.text.end()));
+            const std::set<std::string> before = Names();
             if (start_first) {
                 RemoveStaleTemporaries(u);
-                EXPECT_TRUE(fs::exists(record));
-                EXPECT_TRUE(fs::exists(u / frc));
+                EXPECT_EQ(Names(), before);
             }
-            const LoadedGame loaded = Load();
-            ASSERT_TRUE(loaded.ok()) << loaded.message;
-            ASSERT_EQ(loaded.notices.size(), 1u);
-            EXPECT_EQ(loaded.notices[0], LastSaveRecordDropped(record, c.mixed));
-            EXPECT_FALSE(fs::exists(record));
-            EXPECT_TRUE(Load().notices.empty());
+            const bool keeps = c.frc_waiting || !c.fga_in_place;
+            const std::string notice =
+                keeps ? LastSaveRecordKept(record, c.mixed) : LastSaveRecordDropped(record, c.mixed);
+            for (int load = 0; load < 2; ++load) {
+                const LoadedGame loaded = Load();
+                ASSERT_TRUE(loaded.ok()) << loaded.message;
+                EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], c.fga_in_place ? 2005 : 2004);
+                EXPECT_EQ(loaded.league->record_book.career[0], 11);
+                if (keeps || load == 0) {
+                    ASSERT_EQ(loaded.notices.size(), 1u);
+                    EXPECT_EQ(loaded.notices[0], notice);
+                } else {
+                    EXPECT_TRUE(loaded.notices.empty());
+                }
+                RemoveStaleTemporaries(u);
+                EXPECT_EQ(Names(), keeps ? before : whole_pair_);
+            }
+            // The player saves what was loaded: that is the last save now.
+            ASSERT_TRUE(Save(Game(2006, 33)).record_book_written);
             RemoveStaleTemporaries(u);
             EXPECT_EQ(Names(), whole_pair_);
+            const LoadedGame saved = Load();
+            ASSERT_TRUE(saved.ok()) << saved.message;
+            EXPECT_EQ(saved.league->header[CLeagueHeader::Year], 2006);
+            EXPECT_TRUE(saved.notices.empty());
         }
     }
+}
+
+// Runs `answer` as a user who may not read another user's file of mode 000: for the superuser, in
+// a child that has become "nobody", with the test's folder made his. '?' when that cannot be done.
+char AsAnotherUser(const fs::path& folder, const std::function<char()>& answer) {
+    if (geteuid() != 0) return answer();
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (lchown(entry.path().c_str(), 65534, 65534) != 0) return '?';
+    if (chown(folder.c_str(), 65534, 65534) != 0) return '?';
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return '?';
+    const pid_t child = fork();
+    if (child == 0) {
+        char c = '?';
+        if (setgid(65534) == 0 && setuid(65534) == 0) c = answer();
+        (void)!write(pipe_ends[1], &c, 1);
+        _exit(0);
+    }
+    char c = '?';
+    close(pipe_ends[1]);
+    if (child < 0 || read(pipe_ends[0], &c, 1) != 1) c = '?';
+    close(pipe_ends[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return c;
+}
+
+// A whole record one of whose files cannot be read (another user's file of mode 000, as an
+// ordinary user meets it): neither file is taken for cut, the record and both stay, the load says
+// so, and once the file can be read the save is finished.
+TEST_F(StoppedCommitTest, AFileOfAWholeRecordThatCannotBeReadIsKept) {
+    ASSERT_TRUE(Save(Game(2005, 22)).record_book_written);
+    const std::vector<uint8_t> new_fga = test::FileBytes(Path(".fga")),
+                               new_frc = test::FileBytes(Path(".frc"));
+    ASSERT_TRUE(Save(Game(2004, 11)).record_book_written);
+    const fs::path& u = folders_.universe;
+    const fs::path record = CommitRecordPath(Path(".fga"));
+    const std::string fga = ".00000001.fga.Ab3xYz", frc = ".00000001.frc.Ab3xYz";
+    const std::string whole = "commit 2\n" + test::CommitRecordLine(fga, new_fga) + "\n" +
+                              test::CommitRecordLine(frc, new_frc) + "\nend\n";
+    test::WriteBytes(u / fga, new_fga);
+    test::WriteBytes(u / frc, new_frc);
+    test::WriteBytes(record, std::vector<uint8_t>(whole.begin(), whole.end()));
+    fs::permissions(u / frc, fs::perms::none);
+    const std::set<std::string> before = Names();
+
+    const char kind = AsAnotherUser(folder_.path(), [&] {
+        RemoveStaleTemporaries(u);
+        const CommitFinish finish = FinishInterruptedCommit(Path(".fga"));
+        if (finish.file != record) return 'f';
+        return finish.kind == CommitFinish::Kind::Kept      ? 'k'
+               : finish.kind == CommitFinish::Kind::Dropped ? 'd'
+                                                            : 'o';
+    });
+    EXPECT_EQ(kind, 'k');
+    EXPECT_EQ(Names(), before);
+
+    fs::permissions(u / frc, fs::perms::owner_read | fs::perms::owner_write);
+    const LoadedGame loaded = Load();
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    EXPECT_EQ(loaded.league->header[CLeagueHeader::Year], 2005);
+    EXPECT_TRUE(loaded.notices.empty());
+    RemoveStaleTemporaries(u);
+    EXPECT_EQ(Names(), whole_pair_);
 }
 
 }  // namespace

@@ -279,6 +279,13 @@ TEST_F(SavedGameCommandsTest, DeleteRemovesTheGameAndItsNumberedFiles) {
     test::WriteBytes(Universe("00000001.007"), {1});
     test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
                                                 'F', 'i', 'l', 'e', '1', '1', 0,   0,   0,   0});
+    // A record kept from a save that could not be honoured, with its files, goes with the game;
+    // another game's record and files, and a log's temporary file, stay.
+    const std::vector<std::string> leftovers = {".00000001.cmt", ".00000001.fga.Ab3xYz",
+                                                ".00000001.frc.Ab3xYz", "..00000001.cmt.Zz9aaa"};
+    const std::vector<std::string> others = {".00000002.cmt", ".00000002.frc.Ab3xYz", ".00000001.flg.Ab3xYz"};
+    for (const auto& names : {leftovers, others})
+        for (const std::string& name : names) test::WriteBytes(Universe(name), {1});
     const auto result = commands_.DeleteGame("00000001", false);
     EXPECT_TRUE(result.ok);
     EXPECT_TRUE(result.deleted_open_game);
@@ -289,6 +296,8 @@ TEST_F(SavedGameCommandsTest, DeleteRemovesTheGameAndItsNumberedFiles) {
     EXPECT_FALSE(std::filesystem::exists(Universe("00000001.frc")));
     EXPECT_FALSE(std::filesystem::exists(Universe("00000001.007")));
     EXPECT_TRUE(std::filesystem::exists(Universe("00000001.flo")));  // kept without the check box
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(Universe(name))) << name;
+    for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(Universe(name))) << name;
 }
 
 // Game logs shared by two saved games (Save As copies the index) go for both.
