@@ -692,6 +692,52 @@ TEST(PassingPlay, SackValueIsKeptAtTwoHundred) {
     }
 }
 
+// ... and at 10 at least: a short pass by a strong line against a weak dime defence with no
+// blitzer and the tight end split out, the receiver beating his man, comes to 9 before it is
+// kept, so a draw of 10 is a sack only because the value is kept at 10 (a window of 11).
+TEST(PassingPlay, SackValueIsKeptAtTenAtLeast) {
+    for (const int draw : {10, 11}) {
+        SCOPED_TRACE(draw);
+        ScriptedGame h;
+        FillScrimmagePlan(h.league);
+        h.Start();
+        h.rng.SetFallback(RawFor(0, 999, draw));
+        Situation(h, 0, 50, 1, 10);
+        GameEngine& g = h.game;
+        GameState& s = g.state();
+        for (int slot = 0; slot < kGameSlots; ++slot) {
+            const int32_t index = s.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+            if (index < 0 || index >= static_cast<int32_t>(h.league.players.size())) continue;
+            PlayerRecord& p = h.league.players[static_cast<std::size_t>(index)];
+            const int rating = slot < kSlotsPerSide ? 100 : 0;  // the offence strong, the defence weak
+            for (int k = 1; k <= kDevelopedAttributes; ++k) p.development(k) = p.potential(k) = rating;
+        }
+        g.SetDepthUsage();
+        s.PlayType = ScrimmagePlay;
+        s.PassCalled = 1;
+        s.PlayKind = 1;
+        s.TrapPlay = 0;
+        s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
+        s.FormationFlags = {};
+        g.SelectOffensePersonnel();
+        g.CallDefense();
+        s.FormationFlags = {};
+        s.FormationFlags[2 - 1] = 1;
+        s.DefensiveAlignment = AlignDime;
+        s.DefensiveRead = 0;
+        s.CoverageScheme = 3;
+        s.DoubleCoverage = 0;
+        s.RunAggressive = 0;
+        s.PassAggressive = 0;
+        s.DefensiveKey = 2;
+        s.BlitzFlags = {};
+        s.BlitzCount = 0;
+        g.WritePlayHeader();
+        g.RunPassingPlay();
+        EXPECT_EQ(s.result.Sacked, draw < 11 ? 1 : 0);
+    }
+}
+
 TEST(PassingPlay, SacksStopAtTheOneOrAreSafeties) {
     int stopped = 0, safeties = 0;
     auto h = StartedGame(1);
