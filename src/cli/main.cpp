@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "files/missing_file_error.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/heap.h"
@@ -61,9 +60,7 @@ std::string Wrapped(const std::string& text, const std::string& indent) {
 }  // namespace
 
 std::string ErrorText(const std::exception& e) {
-    // A missing shipped file is named, so that the player knows which one to put back.
-    if (const auto* missing = dynamic_cast<const MissingFileError*>(&e))
-        return missing->caption() + ": " + missing->message() + " (" + missing->file() + ")";
+    // A missing shipped file is named (shown()), so that the player knows which one to put back.
     if (const auto* known = dynamic_cast<const FatalError*>(&e))
         return known->caption() + ": " + known->shown();
     return std::string(fatal::kUnexpectedCaption) + ": " + fatal::UnexpectedErrorText(e.what());

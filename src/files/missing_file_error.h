@@ -1,6 +1,6 @@
 #pragma once
-// A shipped file that is not there: the game's fatal error, which keeps the file's path for a
-// reader that can show more than the game's message box (the command line names it).
+// A shipped file that is not there: the game's fatal error, shown with the file's path after the
+// game's sentence, in the window's message box as on the command line.
 
 #include <filesystem>
 #include <string>
@@ -12,11 +12,7 @@ namespace elm {
 class MissingFileError final : public FatalError {
 public:
     explicit MissingFileError(const std::filesystem::path& file)
-        : FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption), file_(file.string()) {}
-    const std::string& file() const { return file_; }
-
-private:
-    std::string file_;
+        : FatalError(fatal::kMissingShippedFile, fatal::kReinstallCaption, file.string()) {}
 };
 
 }  // namespace elm

@@ -750,6 +750,8 @@ TEST(MainFrame, AShippedFileMissingDuringPlayEndsTheProgram) {
     EXPECT_EQ(frame.fatal_exit_code(), 1);
     ASSERT_FALSE(shell.prompt.asked().empty());
     EXPECT_EQ(shell.prompt.asked().back().caption, "Please Reinstall Game");
+    EXPECT_EQ(shell.prompt.asked().back().text, "A data file shipped with the game is missing (" +
+                                                    (shell.folders.install / "muchdata.fdt").string() + ")");
     EXPECT_EQ(shell.prompt.asked().back().icon, PromptIcon::Error);
 }
 
@@ -853,7 +855,9 @@ TEST(Startup, AMissingShippedFileEndsTheProgramBeforeAnyWindow) {
     EXPECT_EQ(frame, nullptr);  // no window was made
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].caption, "Please Reinstall Game");
-    EXPECT_EQ(prompt.asked()[0].text, "A data file shipped with the game is missing");
+    // The game's sentence, and the file to put back.
+    EXPECT_EQ(prompt.asked()[0].text, "A data file shipped with the game is missing (" +
+                                          (folders.install / "states.fdt").string() + ")");
     EXPECT_EQ(prompt.asked()[0].icon, PromptIcon::Error);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
