@@ -72,7 +72,8 @@ void CTarnProp::OnInitDialog() {
         ApplyDialogColors(*this, color_scheme);
         tab_bar_->background = SchemeColor(s, CColorScheme::ScreenBackground);
         tab_bar_->frame = SchemeColor(s, CColorScheme::InactiveText);
-        tab_bar_->text = SchemeColor(s, CColorScheme::ScreenText);
+        // The captions are read as the static texts are: kept readable on the tabs.
+        tab_bar_->text = ReadableOn(tab_bar_->background, SchemeColor(s, CColorScheme::ScreenText));
         tab_bar_->update();
     }
     buttons_->setVisible(!hide_buttons);

@@ -147,6 +147,24 @@ TEST(SchemeContrast, ButtonsStaticTextsBoxTitlesAndFieldsReadInEveryScheme) {
     }
 }
 
+// A tabbed sheet's tab captions (the Record Book's, Player Information's) read on the tabs in
+// every scheme, the chosen tab and the others.
+TEST(SchemeContrast, TabCaptionsReadInEveryScheme) {
+    for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
+        const std::string name(ColorSchemeName(choice));
+        const CColorScheme scheme = SchemeNumber(choice);
+        CTarnProp sheet(QStringLiteral("Record Book"));
+        sheet.color_scheme = &scheme;
+        sheet.AddPage(new QWidget, QStringLiteral("Individual Game"));
+        sheet.AddPage(new QWidget, QStringLiteral("Season"));
+        sheet.show();
+        QTabBar& bar = *sheet.tabs()->tabBar();
+        for (int tab = 0; tab < bar.count(); ++tab)
+            EXPECT_GE(ContrastOf(bar, bar.tabRect(tab).adjusted(3, 3, -3, -3)), kReadableContrast)
+                << name << ", tab " << tab << (tab == bar.currentIndex() ? " (chosen)" : "");
+    }
+}
+
 // The roster's scholarships box and its caption, over a new game, in every scheme.
 TEST_F(NewGameWindow, TheRostersScholarshipsBoxReadsInEveryScheme) {
     for (int choice = 0; choice <= kCustomColorScheme; ++choice) {
