@@ -30,16 +30,6 @@ constexpr const char* kCoachingRecordUsage = "report KEY coaching-record COACH";
 constexpr const char* kHallUsage = "report KEY hall-of-fame [--sort C]";
 constexpr const char* kCoachHallUsage = "report KEY coach-hall";
 
-// One "--name N" option after KEY and NAME; `value` keeps its default without it.
-bool OneOption(const CliArgs& args, const char* name, int lo, int hi, int& value) {
-    if (args.size() == 2) return true;
-    if (args.size() != 4 || args[2] != name) return false;
-    const auto n = ParseNumber(args[3], lo, hi);
-    if (!n) return false;
-    value = *n;
-    return true;
-}
-
 std::vector<std::string> SchoolNames(CliGame& game, const League& league) {
     TeamNames schools = game.startup().universe.schools;
     NameEliteSchoolsAfterCities(league, game.startup().universe.cities, schools);
@@ -95,8 +85,9 @@ int RunGrades(const CliContext& context, const CliArgs& args) {
 
 int RunStaffList(const CliContext& context, const CliArgs& args) {
     int job = 0;
-    if (!OneOption(args, "--job", 0, static_cast<int>(JobFilterNames().size()) - 1, job))
-        return UsageError(kStaffUsage);
+    std::string why;
+    if (!OptionalNumber(args, "--job", 0, static_cast<long>(JobFilterNames().size()) - 1, job, why))
+        return UsageError(kStaffUsage, why);
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
@@ -122,12 +113,10 @@ int RunStaffMember(const CliContext& context, const CliArgs& args) {
     if (args.size() != 4) return UsageError(kStaffMemberUsage);
     const StaffKindWord* kind = FindStaffKindWord(args[2]);
     const auto index = ParseNumber(args[3], 0, 999999999);
-    if (kind == nullptr || !index) {
-        std::fprintf(stderr,
-                     "elmsworth-cli: KIND is scout, offensive, defensive or syndicate and INDEX the "
-                     "person's place in that table, as 'report KEY staff-list' prints them\n");
-        return UsageError(kStaffMemberUsage);
-    }
+    if (kind == nullptr || !index)
+        return UsageError(kStaffMemberUsage,
+                          "KIND is scout, offensive, defensive or syndicate and INDEX the person's place in "
+                          "that table, as 'report KEY staff-list' prints them");
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
@@ -155,7 +144,9 @@ CoachNames CoachNamesOf(CliGame& game, const League& league, const People& peopl
 
 int RunCoachList(const CliContext& context, const CliArgs& args) {
     int sort = CoachList::kInitialSort;
-    if (!OneOption(args, "--sort", 0, CoachList::SinceColumn, sort)) return UsageError(kCoachListUsage);
+    std::string why;
+    if (!OptionalNumber(args, "--sort", 0, CoachList::SinceColumn, sort, why))
+        return UsageError(kCoachListUsage, why);
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
@@ -170,7 +161,7 @@ int RunCoachList(const CliContext& context, const CliArgs& args) {
 int RunCoachingRecord(const CliContext& context, const CliArgs& args) {
     if (args.size() != 3) return UsageError(kCoachingRecordUsage);
     const auto coach = ParseNumber(args[2], 0, 32767);
-    if (!coach) return UsageError(kCoachingRecordUsage);
+    if (!coach) return UsageError(kCoachingRecordUsage, TakesNumber("COACH", 0, 32767));
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;
@@ -192,7 +183,9 @@ int RunCoachingRecord(const CliContext& context, const CliArgs& args) {
 
 int RunHallOfFame(const CliContext& context, const CliArgs& args) {
     int sort = HallOfFame::kInitialSort;
-    if (!OneOption(args, "--sort", 0, HallOfFame::VoteColumn, sort)) return UsageError(kHallUsage);
+    std::string why;
+    if (!OptionalNumber(args, "--sort", 0, HallOfFame::VoteColumn, sort, why))
+        return UsageError(kHallUsage, why);
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;

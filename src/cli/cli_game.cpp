@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "career/career_rules.h"
 #include "files/saved_game_list.h"
@@ -127,5 +128,26 @@ std::string TakesNumber(const std::string& what, long low, long high) {
     return what + " takes a number from " + std::to_string(low) + " to " + std::to_string(high) +
            ", in plain digits";
 }
+
+std::string TakesSchool(const std::string& what) { return TakesNumber(what, 0, kMaxSchools - 1); }
+
+bool ReadNumber(const std::string& what, const std::string& text, long low, long high, int& out,
+                std::string& why) {
+    if (ParseNumber(text, low, high, out)) return true;
+    why = TakesNumber(what, low, high);
+    return false;
+}
+
+std::string TakesWords(const std::string& what, const std::vector<std::string>& words,
+                       const std::string& given) {
+    std::string text = what + " takes ";
+    for (std::size_t k = 0; k < words.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == words.size() ? " or " : ", ") + words[k];
+    return text + ", not '" + given + "'";
+}
+
+std::string NoOption(const std::string& word) { return "there is no option '" + word + "'"; }
+
+std::string TakesValue(const std::string& option) { return option + " takes a value"; }
 
 }  // namespace elm::cli

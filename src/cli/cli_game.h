@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command.h"
 #include "engine/draws.h"
@@ -117,5 +118,25 @@ std::optional<int> ParseSchoolNumber(const std::string& text);
 // What an option or argument that takes a number in [low, high] says of a word it refused:
 // "--weeks takes a number from 1 to 21, in plain digits".
 std::string TakesNumber(const std::string& what, long low, long high);
+
+// What a school's number says of a word it refused: "SCHOOL takes a number from 0 to 124, in
+// plain digits" (a league's own range is told once it is read, by CheckSchoolArg).
+std::string TakesSchool(const std::string& what = "SCHOOL");
+
+// ParseNumber for the option or argument `what`: false, with TakesNumber's words in `why`,
+// when `text` is refused.
+bool ReadNumber(const std::string& what, const std::string& text, long low, long high, int& out,
+                std::string& why);
+
+// What an option or argument that takes one of `words` says of another: "--mode takes overall,
+// computer or polls, not 'best'".
+std::string TakesWords(const std::string& what, const std::vector<std::string>& words,
+                       const std::string& given);
+
+// "there is no option '--fast'": a word the command does not take.
+std::string NoOption(const std::string& word);
+
+// "--bet takes a value": an option given last, without the value it takes.
+std::string TakesValue(const std::string& option);
 
 }  // namespace elm::cli

@@ -34,7 +34,7 @@ int RunAcceptJob(const CliContext& context, const CliArgs& args) {
     int chosen = -1;
     if (args.size() == 2) {
         const std::optional<int> number = ParseSchoolNumber(args[1]);  // past every league: told as its range
-        if (!number) return UsageError(kUsage);
+        if (!number) return UsageError(kUsage, TakesSchool());
         chosen = *number;
     }
 

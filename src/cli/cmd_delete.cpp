@@ -14,7 +14,7 @@ constexpr const char* kUsage = "delete KEY [--with-logs]";
 int RunDelete(const CliContext& context, const CliArgs& args) {
     if (args.empty() || args.size() > 2) return UsageError(kUsage);
     const bool with_logs = args.size() == 2;
-    if (with_logs && args[1] != "--with-logs") return UsageError(kUsage);
+    if (with_logs && args[1] != "--with-logs") return UsageError(kUsage, NoOption(args[1]));
     if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
     const auto list = ReadSavedGameList(game.commands().list_path());

@@ -18,7 +18,7 @@ int RunInduceTransfer(const CliContext& context, const CliArgs& args) {
     if (!CheckGameKey(args[0])) return kExitUsage;
     bool yes = false;
     if (args.size() == 3) {
-        if (args[2] != "--yes" && args[2] != "--no") return UsageError(kUsage);
+        if (args[2] != "--yes" && args[2] != "--no") return UsageError(kUsage, NoOption(args[2]));
         yes = args[2] == "--yes";
     }
     CliGame game(context);

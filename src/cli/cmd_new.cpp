@@ -81,8 +81,8 @@ std::optional<Request> ParseArgs(const CliArgs& args, std::string& why) {
         const std::string& a = args[i];
         const bool known = a == "--first" || a == "--last" || a == "--difficulty" || a == "--team" ||
                            a == "--elite" || a == "--set";
-        if (!known) return refuse("there is no option '" + a + "'");
-        if (i + 1 >= args.size()) return refuse(a + " takes a value");
+        if (!known) return refuse(NoOption(a));
+        if (i + 1 >= args.size()) return refuse(TakesValue(a));
         const std::string& v = args[++i];
         if (a == "--first")
             r.first_name = v, r.first_given = true;

@@ -158,24 +158,28 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     SingleGameRequest request;
     bool save = false;
     int week = -1;
+    std::string why;
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--neutral")
+        if (a == "--neutral") {
             request.neutral_site = true;
-        else if (a == "--log")
+        } else if (a == "--log") {
             request.game_log = true;
-        else if (a == "--box")
+        } else if (a == "--box") {
             request.box_score = true;
-        else if (a == "--save")
+        } else if (a == "--save") {
             save = true;
-        else if (a == "--week" && i + 1 < args.size() && ParseNumber(args[i + 1], 1, kWeeksPerSeason, week))
-            ++i;
-        else
-            return UsageError(kUsage);
+        } else if (a == "--week") {
+            if (i + 1 >= args.size()) return UsageError(kUsage, TakesValue(a));
+            if (!ReadNumber(a, args[++i], 1, kWeeksPerSeason, week, why)) return UsageError(kUsage, why);
+        } else {
+            return UsageError(kUsage, NoOption(a));
+        }
     }
-    if (!ParseNumber(args[1], 0, kMaxSchools - 1, request.visitor) ||
-        !ParseNumber(args[2], 0, kMaxSchools - 1, request.home))
-        return UsageError(kUsage);
+    if (!ParseNumber(args[1], 0, kMaxSchools - 1, request.visitor))
+        return UsageError(kUsage, TakesSchool("VISITOR"));
+    if (!ParseNumber(args[2], 0, kMaxSchools - 1, request.home))
+        return UsageError(kUsage, TakesSchool("HOME"));
 
     CliGame game(context);
     const auto league = game.Load(args[0], LockUse::Change);

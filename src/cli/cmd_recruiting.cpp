@@ -93,11 +93,12 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     const std::string& action = args[1];
     bool yes = false;
     if (args.size() == 4) {
-        if (args[3] != "--yes" && args[3] != "--no") return UsageError(kRecruitUsage);
+        if (args[3] != "--yes" && args[3] != "--no") return UsageError(kRecruitUsage, NoOption(args[3]));
         yes = args[3] == "--yes";
     }
     int recruit = 0;
-    if (!ParseNumber(args[2], 0, 1000000, recruit)) return UsageError(kRecruitUsage);
+    std::string why;
+    if (!ReadNumber("RECRUIT", args[2], 0, 1000000, recruit, why)) return UsageError(kRecruitUsage, why);
     using Action = RecruitReply (RecruitingBoard::*)(int);
     Action act = nullptr;
     if (action == "phone") act = &RecruitingBoard::OnPhoneRecruit;
@@ -106,7 +107,10 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
     if (action == "offer") act = &RecruitingBoard::OnOfferScholarship;
     if (action == "revoke") act = &RecruitingBoard::OnRevokeOffer;
     if (action == "bribe") act = &RecruitingBoard::OnOfferBribe;
-    if (!act) return UsageError(kRecruitUsage);
+    if (!act)
+        return UsageError(kRecruitUsage,
+                          "there is no action '" + action +
+                              "'; the actions are phone, visit, request, offer, revoke and bribe");
 
     CliGame game(context);
     auto league = game.Load(args[0], LockUse::Change);

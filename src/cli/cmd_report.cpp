@@ -51,6 +51,33 @@ const CliView* FindView(const std::vector<CliView>& views, const CliArgs& args) 
     return nullptr;
 }
 
+bool OptionalOption(const CliArgs& args, const std::string& name, const std::string*& value,
+                    std::string& why) {
+    value = nullptr;
+    if (args.size() <= 2) return true;
+    if (args[2] != name) {
+        why = NoOption(args[2]);
+        return false;
+    }
+    if (args.size() == 3) {
+        why = TakesValue(name);
+        return false;
+    }
+    if (args.size() > 4) {
+        why = args[4] == name ? name + " is given once" : NoOption(args[4]);
+        return false;
+    }
+    value = &args[3];
+    return true;
+}
+
+bool OptionalNumber(const CliArgs& args, const std::string& name, long low, long high, int& number,
+                    std::string& why) {
+    const std::string* value = nullptr;
+    if (!OptionalOption(args, name, value, why)) return false;
+    return value == nullptr || ReadNumber(name, *value, low, high, number, why);
+}
+
 namespace {
 
 constexpr const char* kUsage = "report KEY NAME [OPTIONS]";

@@ -33,7 +33,7 @@ int RunTable(const CliContext& context, const CliArgs& args) {
     bool past_the_schools = false;  // a school number no league has: said once the league is read
     if (args.size() == 3u) {
         const std::optional<int> value = ParseSchoolNumber(args[2]);
-        if (!value) return UsageError(usage.c_str());
+        if (!value) return UsageError(usage.c_str(), TakesSchool());
         past_the_schools = *value >= kMaxSchools;
         school = past_the_schools ? 0 : *value;
     }

@@ -57,7 +57,7 @@ bool Refused(std::string& why, std::string text) {
 // One of --weeks, --to and --seasons is given, once, with its value.
 bool ModeFree(const CliArgs& args, std::size_t i, const SimOptions& options, std::string& why) {
     if (options.has_mode()) return Refused(why, "give one of --weeks, --to and --seasons, once");
-    if (i + 1 >= args.size()) return Refused(why, args[i] + " takes a value");
+    if (i + 1 >= args.size()) return Refused(why, TakesValue(args[i]));
     return true;
 }
 
@@ -87,7 +87,7 @@ bool ParseSeasons(const CliArgs& args, std::size_t& i, SimOptions& options, std:
 
 bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
     if (options.off_season.draft_version > 0) return Refused(why, "--draft is given once");
-    if (i + 1 >= args.size()) return Refused(why, "--draft takes a value");
+    if (i + 1 >= args.size()) return Refused(why, TakesValue("--draft"));
     if (!ParseNumber(args[i + 1], 1, kDraftVersions, options.off_season.draft_version))
         return Refused(why, TakesNumber("--draft", 1, kDraftVersions));
     ++i;
@@ -96,7 +96,7 @@ bool ParseDraft(const CliArgs& args, std::size_t& i, SimOptions& options, std::s
 
 bool ParseVote(const CliArgs& args, std::size_t& i, SimOptions& options, std::string& why) {
     if (options.vote >= 0) return Refused(why, "--vote is given once");
-    if (i + 1 >= args.size()) return Refused(why, "--vote takes a value");
+    if (i + 1 >= args.size()) return Refused(why, TakesValue("--vote"));
     if (!ParseNumber(args[i + 1], 0, PlayerOfYearVote::kSeeds - 1, options.vote))
         return Refused(why, TakesNumber("--vote", 0, PlayerOfYearVote::kSeeds - 1));
     ++i;
@@ -125,7 +125,7 @@ std::optional<SimOptions> ParseSimOptions(const CliArgs& args, std::string& why)
         else if (a == "--no-save")
             options.save = options.off_season.save = false;
         else
-            ok = Refused(why, "there is no option '" + a + "'");
+            ok = Refused(why, NoOption(a));
         if (!ok) return std::nullopt;
     }
     if (!options.has_mode()) {

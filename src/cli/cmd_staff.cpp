@@ -56,9 +56,13 @@ int RunHire(const CliContext& context, const CliArgs& args) {
     if (!CheckGameKey(args[0])) return kExitUsage;
     const StaffKindWord* kind = FindStaffKindWord(args[1]);
     int index = 0;
-    if (!kind || !ParseIndex(args[2], index)) return UsageError(kHireUsage);
+    if (!kind) return UsageError(kHireUsage, TakesWords("KIND", StaffKindWordList(), args[1]));
+    if (!ParseIndex(args[2], index))
+        return UsageError(kHireUsage,
+                          "INDEX takes the person's place in the KIND's table, as 'report KEY staff-list' "
+                          "prints it, in plain digits");
     const bool take_formation = args.size() == 4;
-    if (take_formation && args[3] != "--take-formation") return UsageError(kHireUsage);
+    if (take_formation && args[3] != "--take-formation") return UsageError(kHireUsage, NoOption(args[3]));
 
     CliGame game(context);
     const auto league = game.Load(args[0], LockUse::Change);

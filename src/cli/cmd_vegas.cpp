@@ -116,8 +116,8 @@ int RunVegas(const CliContext& context, const CliArgs& args) {
             continue;
         }
         const bool known = a == "--rounds" || a == "--bet" || a == "--decks";
-        if (!known) return UsageError(kUsage, "there is no option '" + a + "'");
-        if (!has_value) return UsageError(kUsage, a + " takes a value");
+        if (!known) return UsageError(kUsage, NoOption(a));
+        if (!has_value) return UsageError(kUsage, TakesValue(a));
         if (a == "--rounds") {
             if (!ParseNumber(value, 1, kMostRounds, options.rounds))
                 return UsageError(kUsage, TakesNumber("--rounds", 1, kMostRounds));

@@ -11,8 +11,8 @@ namespace elm::cli {
 
 namespace {
 
-bool Bad(const char* why) {
-    std::fprintf(stderr, "elmsworth-cli: %s\n", why);
+bool Bad(const std::string& why) {
+    std::fprintf(stderr, "elmsworth-cli: %s\n", why.c_str());
     return false;
 }
 
@@ -45,6 +45,11 @@ bool ParseBoardOptions(const CliArgs& args, std::size_t first, RecruitingBoardSe
     for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool more = i + 1 < args.size();
+        const bool takes_value = a == "--view" || a == "--mode" || a == "--state" || a == "--position" ||
+                                 a == "--hide" || a == "--sort";
+        if (takes_value && !more) return Bad(TakesValue(a));
+        if (a == "--test" && i + 2 >= args.size())
+            return Bad("--test takes the lowest and the highest test score");
         if (a == "--view" && more) {
             int view = 0;
             if (!ParseNumber(args[++i], 0, kBoardViews - 1, view))
@@ -78,7 +83,7 @@ bool ParseBoardOptions(const CliArgs& args, std::size_t first, RecruitingBoardSe
             if (!ParseNumber(args[++i], 0, 99, s.sort_column))
                 return Bad("--sort takes a column number from 0");
         } else {
-            return Bad(("unknown board option '" + a + "'").c_str());
+            return Bad("unknown board option '" + a + "'");
         }
     }
     if (s.sort_column >= RecruitingBoard::ColumnCount(s.column_view))

@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/cli_game.h"
 #include "cli/views.h"
@@ -56,20 +58,24 @@ int RunBowls(const CliContext& context, const CliArgs& args) {
 int RunAwards(const CliContext& context, const CliArgs& args) {
     std::optional<int> season, team, conference;
     for (std::size_t i = 2; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return UsageError(kAwardsUsage);
+        const std::string& name = args[i];
+        std::optional<int>* option = name == "--season"       ? &season
+                                     : name == "--team"       ? &team
+                                     : name == "--conference" ? &conference
+                                                              : nullptr;
+        if (option == nullptr) return UsageError(kAwardsUsage, NoOption(name));
+        if (option->has_value()) return UsageError(kAwardsUsage, name + " is given once");
+        if (i + 1 >= args.size()) return UsageError(kAwardsUsage, TakesValue(name));
         const std::string& value = args[i + 1];
-        if (args[i] == "--season" && !season) {
-            season = ParseNumber(value, 0, 32767);
-            if (!season) return UsageError(kAwardsUsage);
-        } else if (args[i] == "--team" && !team) {
+        if (option == &team) {
             for (int t = 0; t < kAwardCategories; ++t)
                 if (value == kTeamWords[t]) team = t;
-            if (!team) return UsageError(kAwardsUsage);
-        } else if (args[i] == "--conference" && !conference) {
-            conference = ParseNumber(value, 0, 32767);
-            if (!conference) return UsageError(kAwardsUsage);
+            if (!team)
+                return UsageError(kAwardsUsage,
+                                  TakesWords(name, {std::begin(kTeamWords), std::end(kTeamWords)}, value));
         } else {
-            return UsageError(kAwardsUsage);
+            *option = ParseNumber(value, 0, 32767);
+            if (!*option) return UsageError(kAwardsUsage, TakesNumber(name, 0, 32767));
         }
     }
     const auto loaded = Load(context, args[0], kPeopleNames);
@@ -111,13 +117,9 @@ int RunPlayerOfYear(const CliContext& context, const CliArgs& args) {
 
 int RunPlayersOfWeek(const CliContext& context, const CliArgs& args) {
     int column = kPlayersOfWeekFirstSort;
-    if (args.size() == 4 && args[2] == "--sort") {
-        const auto value = ParseNumber(args[3], 0, kPlayersOfWeekColumns - 1);
-        if (!value) return UsageError(kWeekUsage);
-        column = *value;
-    } else if (args.size() != 2) {
-        return UsageError(kWeekUsage);
-    }
+    std::string why;
+    if (!OptionalNumber(args, "--sort", 0, kPlayersOfWeekColumns - 1, column, why))
+        return UsageError(kWeekUsage, why);
     const auto loaded = Load(context, args[0], kPeopleNames);
     if (!loaded) return 1;
     auto lines = BuildPlayersOfWeek(*loaded->league, loaded->names);

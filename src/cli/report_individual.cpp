@@ -24,17 +24,30 @@ struct Choices {
     bool all = false;
 };
 
-bool ParseChoices(const CliArgs& args, Choices& c) {
-    if (args.size() < 3u || !ParseNumber(args[2], 1, kIndStatCategories, c.category)) return false;
+// False when the words are not understood, with `why` saying what (empty for too few of them).
+bool ParseChoices(const CliArgs& args, Choices& c, std::string& why) {
+    if (args.size() < 3u) return false;
+    if (!ReadNumber("CATEGORY", args[2], 1, kIndStatCategories, c.category, why)) return false;
     for (std::size_t i = 3; i < args.size(); ++i) {
+        const std::string& a = args[i];
         const bool has_value = i + 1 < args.size();
-        if (args[i] == "--conference" && has_value && c.conference < 0 && !c.team) {
-            if (!ParseNumber(args[++i], 0, 12, c.conference)) return false;
-        } else if (args[i] == "--team" && has_value && c.conference < 0 && !c.team) {
-            c.team = args[++i];
-        } else if (args[i] == "--all" && !c.all) {
+        if (a == "--conference" || a == "--team") {
+            if (c.conference >= 0 || c.team) {
+                why = "give --conference or --team, once";
+                return false;
+            }
+            if (!has_value) {
+                why = TakesValue(a);
+                return false;
+            }
+            if (a == "--team")
+                c.team = args[++i];
+            else if (!ReadNumber(a, args[++i], 0, 12, c.conference, why))
+                return false;
+        } else if (a == "--all" && !c.all) {
             c.all = true;
         } else {
+            why = a == "--all" ? "--all is given once" : NoOption(a);
             return false;
         }
     }
@@ -43,7 +56,8 @@ bool ParseChoices(const CliArgs& args, Choices& c) {
 
 int RunIndividual(const CliContext& context, const CliArgs& args) {
     Choices c;
-    if (!ParseChoices(args, c)) return UsageError(kUsage);
+    std::string why;
+    if (!ParseChoices(args, c, why)) return UsageError(kUsage, why);
     if (c.all && !c.team) {
         std::fprintf(stderr, "elmsworth-cli: --all lists every player of one school; give it with --team\n");
         return kExitUsage;

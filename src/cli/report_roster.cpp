@@ -16,27 +16,31 @@ namespace {
 constexpr const char* kRosterUsage = "report KEY roster SCHOOL [--view V] [--sort C]";
 constexpr const char* kStrengthUsage = "report KEY roster-strength [--position P] [--sort C]";
 
-// Reads "--NAME VALUE" pairs from args[first] on; false on anything it does not know.
+// Reads "--NAME VALUE" pairs from args[first] on; false on anything it does not know, with `why`
+// saying what.
 struct Options {
     int view = 0;
     int sort = -1;
     int position = 1;
 };
 
-bool ParseOptions(const CliArgs& args, std::size_t first, bool roster, Options& o) {
+bool ParseOptions(const CliArgs& args, std::size_t first, bool roster, Options& o, std::string& why) {
     for (std::size_t i = first; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return false;
         const std::string& name = args[i];
-        const std::string& value = args[i + 1];
-        if (roster && name == "--view") {
-            if (!ParseNumber(value, 0, RosterView::kViews - 1, o.view)) return false;
-        } else if (name == "--sort") {
-            if (!ParseNumber(value, 0, 9, o.sort)) return false;
-        } else if (!roster && name == "--position") {
-            if (!ParseNumber(value, 1, kPositionCount, o.position)) return false;
-        } else {
+        const bool known = name == "--sort" || (roster ? name == "--view" : name == "--position");
+        if (!known) {
+            why = NoOption(name);
             return false;
         }
+        if (i + 1 >= args.size()) {
+            why = TakesValue(name);
+            return false;
+        }
+        const std::string& value = args[i + 1];
+        const bool read = name == "--view"   ? ReadNumber(name, value, 0, RosterView::kViews - 1, o.view, why)
+                          : name == "--sort" ? ReadNumber(name, value, 0, roster ? 9 : 2, o.sort, why)
+                                             : ReadNumber(name, value, 1, kPositionCount, o.position, why);
+        if (!read) return false;
     }
     return true;
 }
@@ -44,9 +48,10 @@ bool ParseOptions(const CliArgs& args, std::size_t first, bool roster, Options& 
 int RunRoster(const CliContext& context, const CliArgs& args) {
     Options o;
     int school = 0;
-    if (args.size() < 3 || !ParseNumber(args[2], 0, kMaxSchools - 1, school) ||
-        !ParseOptions(args, 3, true, o))
-        return UsageError(kRosterUsage);
+    if (args.size() < 3) return UsageError(kRosterUsage);
+    if (!ParseNumber(args[2], 0, kMaxSchools - 1, school)) return UsageError(kRosterUsage, TakesSchool());
+    std::string why;
+    if (!ParseOptions(args, 3, true, o, why)) return UsageError(kRosterUsage, why);
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
@@ -77,7 +82,8 @@ int RunRoster(const CliContext& context, const CliArgs& args) {
 
 int RunStrength(const CliContext& context, const CliArgs& args) {
     Options o;
-    if (args.size() < 2 || !ParseOptions(args, 2, false, o) || o.sort > 2) return UsageError(kStrengthUsage);
+    std::string why;
+    if (!ParseOptions(args, 2, false, o, why)) return UsageError(kStrengthUsage, why);
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;

@@ -64,11 +64,8 @@ bool UncountedSeasonSaid(const League& league) {
 constexpr const char* kRevenueSummaryUsage = "report KEY revenue-summary [--sort C]";
 int RunRevenueSummary(const CliContext& context, const CliArgs& args) {
     int column = 2;
-    if (args.size() == 4 && args[2] == "--sort") {
-        if (!ParseNumber(args[3], 0, 2, column)) return UsageError(kRevenueSummaryUsage);
-    } else if (args.size() != 2) {
-        return UsageError(kRevenueSummaryUsage);
-    }
+    std::string why;
+    if (!OptionalNumber(args, "--sort", 0, 2, column, why)) return UsageError(kRevenueSummaryUsage, why);
     CliGame game(context);
     Loaded g;
     if (!Load(game, args[0], g)) return 1;
@@ -97,20 +94,25 @@ constexpr const char* kAcademicUsage = "report KEY academic [--subject N | --sch
 int RunAcademic(const CliContext& context, const CliArgs& args) {
     std::string subject_arg, school_arg;
     int sort = -1;
+    std::string why;
     for (std::size_t i = 2; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return UsageError(kAcademicUsage);
-        if (args[i] == "--subject" && school_arg.empty())
+        const std::string& name = args[i];
+        if (name != "--subject" && name != "--school" && name != "--sort")
+            return UsageError(kAcademicUsage, NoOption(name));
+        if (i + 1 >= args.size()) return UsageError(kAcademicUsage, TakesValue(name));
+        if ((name == "--subject" && !school_arg.empty()) || (name == "--school" && !subject_arg.empty()))
+            return UsageError(kAcademicUsage, "give --subject or --school, not both");
+        if (name == "--subject")
             subject_arg = args[i + 1];
-        else if (args[i] == "--school" && subject_arg.empty())
+        else if (name == "--school")
             school_arg = args[i + 1];
-        else if (args[i] == "--sort" && ParseNumber(args[i + 1], 0, 3, sort))
-            continue;
-        else
-            return UsageError(kAcademicUsage);
+        else if (!ReadNumber(name, args[i + 1], 0, 3, sort, why))
+            return UsageError(kAcademicUsage, why);
     }
     int subject = AcademicReputations::kUndergraduate;
-    if (!subject_arg.empty() && !ParseNumber(subject_arg, 0, AcademicReputations::kUndergraduate, subject))
-        return UsageError(kAcademicUsage);
+    if (!subject_arg.empty() &&
+        !ReadNumber("--subject", subject_arg, 0, AcademicReputations::kUndergraduate, subject, why))
+        return UsageError(kAcademicUsage, why);
     CliGame game(context);
     Loaded g;
     if (!Load(game, args[0], g)) return 1;
@@ -147,9 +149,11 @@ int RunYourRecord(const CliContext& context, const CliArgs& args) {
 constexpr const char* kPastRankingsUsage = "report KEY past-rankings MEASURE SEASON";
 int RunPastRankings(const CliContext& context, const CliArgs& args) {
     int measure = 0, season = 0;
-    if (args.size() != 4 || !ParseNumber(args[2], 0, PastRankings::kMeasures - 1, measure) ||
-        !ParseNumber(args[3], 0, 32767, season))
-        return UsageError(kPastRankingsUsage);
+    if (args.size() != 4) return UsageError(kPastRankingsUsage);
+    std::string why;
+    if (!ReadNumber("MEASURE", args[2], 0, PastRankings::kMeasures - 1, measure, why) ||
+        !ReadNumber("SEASON", args[3], 0, 32767, season, why))
+        return UsageError(kPastRankingsUsage, why);
     CliGame game(context);
     Loaded g;
     if (!Load(game, args[0], g)) return 1;
@@ -166,12 +170,9 @@ int RunPastRankings(const CliContext& context, const CliArgs& args) {
 constexpr const char* kTeamHistoryUsage = "report KEY team-history [--sort C]";
 int RunTeamHistory(const CliContext& context, const CliArgs& args) {
     int column = 1;
-    if (args.size() == 4 && args[2] == "--sort") {
-        if (!ParseNumber(args[3], 0, TeamHistory::kPrestigeColumn, column))
-            return UsageError(kTeamHistoryUsage);
-    } else if (args.size() != 2) {
-        return UsageError(kTeamHistoryUsage);
-    }
+    std::string why;
+    if (!OptionalNumber(args, "--sort", 0, TeamHistory::kPrestigeColumn, column, why))
+        return UsageError(kTeamHistoryUsage, why);
     CliGame game(context);
     Loaded g;
     if (!Load(game, args[0], g)) return 1;

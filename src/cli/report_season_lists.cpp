@@ -20,7 +20,8 @@ constexpr const char* kScheduleUsage = "report KEY schedule SCHOOL";
 constexpr const char* kStandingsUsage = "report KEY standings [--season S] [--conference C]";
 constexpr const char* kPowerUsage = "report KEY power [--mode overall|computer|polls]";
 
-std::optional<int> Number(const std::string& text) { return ParseNumber(text, 0, 1000000); }
+constexpr long kHighestNumber = 1000000;
+std::optional<int> Number(const std::string& text) { return ParseNumber(text, 0, kHighestNumber); }
 
 // A loaded league with the standings and power ratings the screens are opened with.
 struct RankedLeague {
@@ -81,15 +82,12 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
 int RunStandings(const CliContext& context, const CliArgs& args) {
     std::optional<int> season, conference;
     for (std::size_t i = 2; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return UsageError(kStandingsUsage);
+        const std::string& name = args[i];
+        if (name != "--season" && name != "--conference") return UsageError(kStandingsUsage, NoOption(name));
+        if (i + 1 >= args.size()) return UsageError(kStandingsUsage, TakesValue(name));
         const std::optional<int> value = Number(args[i + 1]);
-        if (!value) return UsageError(kStandingsUsage);
-        if (args[i] == "--season")
-            season = value;
-        else if (args[i] == "--conference")
-            conference = value;
-        else
-            return UsageError(kStandingsUsage);
+        if (!value) return UsageError(kStandingsUsage, TakesNumber(name, 0, kHighestNumber));
+        (name == "--season" ? season : conference) = value;
     }
     if (conference && (*conference < 0 || *conference >= kConferences)) {
         std::fprintf(stderr, "elmsworth-cli: conferences are 0 to %d\n", kConferences - 1);
@@ -117,18 +115,17 @@ int RunStandings(const CliContext& context, const CliArgs& args) {
 
 int RunPower(const CliContext& context, const CliArgs& args) {
     PowerMode mode = PowerMode::Overall;
-    if (args.size() == 4 && args[2] == "--mode") {
-        if (args[3] == "overall")
-            mode = PowerMode::Overall;
-        else if (args[3] == "computer")
-            mode = PowerMode::Computer;
-        else if (args[3] == "polls")
-            mode = PowerMode::Polls;
-        else
-            return UsageError(kPowerUsage);
-    } else if (args.size() != 2) {
-        return UsageError(kPowerUsage);
-    }
+    const std::string* word = nullptr;
+    std::string why;
+    if (!OptionalOption(args, "--mode", word, why)) return UsageError(kPowerUsage, why);
+    if (word == nullptr || *word == "overall")
+        mode = PowerMode::Overall;
+    else if (*word == "computer")
+        mode = PowerMode::Computer;
+    else if (*word == "polls")
+        mode = PowerMode::Polls;
+    else
+        return UsageError(kPowerUsage, TakesWords("--mode", {"overall", "computer", "polls"}, *word));
     CliGame game(context);
     auto ranked = LoadRanked(game, args[0]);
     if (!ranked) return 1;

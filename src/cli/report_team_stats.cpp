@@ -16,10 +16,14 @@ constexpr const char* kUsage = "report KEY team-stats CATEGORY [--conference N]"
 
 int RunTeamStats(const CliContext& context, const CliArgs& args) {
     int category = 1, conference = -1;
-    if (args.size() != 3u && args.size() != 5u) return UsageError(kUsage);
-    if (!ParseNumber(args[2], 1, kTeamStatCategories, category)) return UsageError(kUsage);
-    if (args.size() == 5u && (args[3] != "--conference" || !ParseNumber(args[4], 0, 12, conference)))
-        return UsageError(kUsage);
+    if (args.size() < 3u || args.size() > 5u) return UsageError(kUsage);
+    std::string why;
+    if (!ReadNumber("CATEGORY", args[2], 1, kTeamStatCategories, category, why))
+        return UsageError(kUsage, why);
+    if (args.size() >= 4u && args[3] != "--conference") return UsageError(kUsage, NoOption(args[3]));
+    if (args.size() == 4u) return UsageError(kUsage, TakesValue(args[3]));
+    if (args.size() == 5u && !ReadNumber("--conference", args[4], 0, 12, conference, why))
+        return UsageError(kUsage, why);
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;

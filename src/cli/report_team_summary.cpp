@@ -16,7 +16,8 @@ constexpr const char* kUsage = "report KEY team-summary SCHOOL";
 
 int RunTeamSummary(const CliContext& context, const CliArgs& args) {
     int school = 0;
-    if (args.size() != 3u || !ParseNumber(args[2], 0, kMaxSchools - 1, school)) return UsageError(kUsage);
+    if (args.size() != 3u) return UsageError(kUsage);
+    if (!ParseNumber(args[2], 0, kMaxSchools - 1, school)) return UsageError(kUsage, TakesSchool());
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;

@@ -16,10 +16,13 @@ constexpr const char* kUsage = "report KEY team-vs-team SCHOOL [--conference N]"
 
 int RunTeamVsTeam(const CliContext& context, const CliArgs& args) {
     int school = 0, conference = -1;
-    if (args.size() != 3u && args.size() != 5u) return UsageError(kUsage);
-    if (!ParseNumber(args[2], 0, kMaxSchools - 1, school)) return UsageError(kUsage);
-    if (args.size() == 5u && (args[3] != "--conference" || !ParseNumber(args[4], 0, 12, conference)))
-        return UsageError(kUsage);
+    if (args.size() < 3u || args.size() > 5u) return UsageError(kUsage);
+    if (!ParseNumber(args[2], 0, kMaxSchools - 1, school)) return UsageError(kUsage, TakesSchool());
+    std::string why;
+    if (args.size() >= 4u && args[3] != "--conference") return UsageError(kUsage, NoOption(args[3]));
+    if (args.size() == 4u) return UsageError(kUsage, TakesValue(args[3]));
+    if (args.size() == 5u && !ReadNumber("--conference", args[4], 0, 12, conference, why))
+        return UsageError(kUsage, why);
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;

@@ -85,7 +85,7 @@ int Run(const CliContext& context, const CliArgs& args) {
     if (args.size() != 3) return UsageError(kUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
     const std::optional<int> number = ParseSchoolNumber(args[2]);
-    if (!number) return UsageError(kUsage);
+    if (!number) return UsageError(kUsage, TakesSchool());
     const int school = *number;
 
     CliGame game(context);

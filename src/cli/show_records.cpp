@@ -28,8 +28,8 @@ int RunRecords(const CliContext& context, const CliArgs& args) {
     int category = -1;
     for (std::size_t i = 3; i < args.size(); i += 2) {
         if (args[i] != "--scope" && args[i] != "--category")
-            return UsageError(kRecordsUsage, "there is no option '" + args[i] + "'");
-        if (i + 1 >= args.size()) return UsageError(kRecordsUsage, args[i] + " takes a value");
+            return UsageError(kRecordsUsage, NoOption(args[i]));
+        if (i + 1 >= args.size()) return UsageError(kRecordsUsage, TakesValue(args[i]));
         const bool scope_given = args[i] == "--scope";
         const int highest = scope_given ? RecordBook::kScopes - 1 : page.CategoryCount() - 1;
         const std::optional<int> value = ParseNumber(args[i + 1], 0, highest);

@@ -18,11 +18,7 @@ constexpr const char* kRecruitUsage = "show KEY recruit ID";
 constexpr const char* kHighSchoolUsage = "show KEY high-school H";
 constexpr const char* kAllCountryUsage = "report KEY all-country";
 
-bool ParseIndex(const std::string& text, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0' && out >= 0 && out <= 1000000;
-}
+constexpr long kHighestIndex = 1000000;
 
 void AppendRows(std::string& out, const std::vector<InfoRow>& rows) {
     for (const InfoRow& row : rows) out += row.label + (row.value.empty() ? "" : "\t" + row.value) + '\n';
@@ -35,17 +31,19 @@ std::string Joined(const std::vector<std::string>& cells) {
 }
 
 int RunRecruit(const CliContext& context, const CliArgs& args) {
-    long recruit = 0;
-    if (args.size() != 3 || !ParseIndex(args[2], recruit)) return UsageError(kRecruitUsage);
+    if (args.size() != 3) return UsageError(kRecruitUsage);
+    int recruit = 0;
+    std::string why;
+    if (!ReadNumber("ID", args[2], 0, kHighestIndex, recruit, why)) return UsageError(kRecruitUsage, why);
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (recruit >= static_cast<long>(league->recruits.size())) {
+    if (recruit >= static_cast<int>(league->recruits.size())) {
         std::fprintf(stderr, "elmsworth-cli: the class has recruits 0 to %d\n",
                      static_cast<int>(league->recruits.size()) - 1);
         return kExitUsage;
     }
-    const int id = static_cast<int>(recruit);
+    const int id = recruit;
     const RecruitingNames names = LoadRecruitingNames(game, *league);
     CLeagueEngine& engine = game.engine();
     const RecruitInfo info(*league, engine, names);
@@ -77,19 +75,21 @@ int RunRecruit(const CliContext& context, const CliArgs& args) {
 }
 
 int RunHighSchool(const CliContext& context, const CliArgs& args) {
-    long number = 0;
-    if (args.size() != 3 || !ParseIndex(args[2], number)) return UsageError(kHighSchoolUsage);
+    if (args.size() != 3) return UsageError(kHighSchoolUsage);
+    int number = 0;
+    std::string why;
+    if (!ReadNumber("H", args[2], 0, kHighestIndex, number, why)) return UsageError(kHighSchoolUsage, why);
     CliGame game(context);
     auto league = game.Load(args[0]);
     if (!league) return 1;
-    if (number < 1 || number > static_cast<long>(league->high_schools.size())) {
+    if (number < 1 || number > static_cast<int>(league->high_schools.size())) {
         std::fprintf(stderr, "elmsworth-cli: the high schools are numbered 1 to %d\n",
                      static_cast<int>(league->high_schools.size()));
         return kExitUsage;
     }
     const RecruitingNames names = LoadRecruitingNames(game, *league);
     CLeagueEngine& engine = game.engine();
-    const HighSchoolMap map(*league, engine, HighSchoolInputsOf(*league, static_cast<int>(number) - 1, names),
+    const HighSchoolMap map(*league, engine, HighSchoolInputsOf(*league, number - 1, names),
                             names.school_names);
     const MarkerPosition m = map.marker();
     std::string out = map.Caption() + '\n' + map.inputs().home_town + '\n';

@@ -22,7 +22,8 @@ int RunAwards(const CliContext& context, const CliArgs& args) {
     if (args.size() > 3) return UsageError(kAwardsUsage);
     int season = 0;
     if (args.size() == 3) {
-        if (!ParseNumber(args[2], 0, 32767, season)) return UsageError(kAwardsUsage);
+        if (!ParseNumber(args[2], 0, 32767, season))
+            return UsageError(kAwardsUsage, TakesNumber("SEASON", 0, 32767));
     }
     if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
@@ -56,7 +57,7 @@ int RunShowView(const CliContext& context, const CliArgs& args) {
     if (with_school) {
         // A number past every league's schools is told as the league's range once it is read.
         const std::optional<int> number = ParseSchoolNumber(args[2]);
-        if (!number) return UsageError(kUsage);
+        if (!number) return UsageError(kUsage, TakesSchool());
         school = *number;
     }
     CliGame game(context);

@@ -12,16 +12,11 @@ namespace {
 
 constexpr const char* kUsage = "show KEY week [--week W]";
 
-// The week asked for, 1..20; 0 when none was given; -1 when the options are not understood.
-int ParseWeek(const CliArgs& args) {
-    if (args.size() == 2u) return 0;
-    if (args.size() != 4u || args[2] != "--week") return -1;
-    return ParseNumber(args[3], 1, kWeeksPerSeason).value_or(-1);
-}
-
 int RunShowWeek(const CliContext& context, const CliArgs& args) {
-    const int wanted = ParseWeek(args);
-    if (wanted < 0) return UsageError(kUsage);
+    // The week asked for, 1..20; 0 when none was given.
+    int wanted = 0;
+    std::string why;
+    if (!OptionalNumber(args, "--week", 1, kWeeksPerSeason, wanted, why)) return UsageError(kUsage, why);
     CliGame game(context);
     const auto league = game.Load(args[0]);
     if (!league) return 1;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "career/staff_hiring.h"
 
@@ -24,6 +25,13 @@ inline const StaffKindWord* FindStaffKindWord(const std::string& word) {
     for (const StaffKindWord& k : kStaffKindWords)
         if (word == k.word) return &k;
     return nullptr;
+}
+
+// The four words, in order, for a refusal to list.
+inline std::vector<std::string> StaffKindWordList() {
+    std::vector<std::string> words;
+    for (const StaffKindWord& k : kStaffKindWords) words.emplace_back(k.word);
+    return words;
 }
 
 inline const char* StaffKindWordOf(StaffKind kind) {

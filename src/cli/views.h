@@ -40,4 +40,13 @@ void PrintReportLines(const std::vector<std::string>& lines);
 // The view registered under args[1], or null.
 const CliView* FindView(const std::vector<CliView>& views, const CliArgs& args);
 
+// A view's one optional "--NAME VALUE" after KEY and the view's name. False when the words are
+// not that, with `why` saying what is wrong; otherwise `value` points at the value given, or is
+// null without the option.
+bool OptionalOption(const CliArgs& args, const std::string& name, const std::string*& value,
+                    std::string& why);
+// The same for a number in [low, high]; `number` keeps its default without the option.
+bool OptionalNumber(const CliArgs& args, const std::string& name, long low, long high, int& number,
+                    std::string& why);
+
 }  // namespace elm::cli

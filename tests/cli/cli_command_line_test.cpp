@@ -70,7 +70,8 @@ TEST_F(CliCommandLineTest, TheSchoolsListGivesEachSchoolItsConference) {
     EXPECT_NE(lines[3 + static_cast<std::size_t>(user)].find(" ##"), std::string::npos);
 }
 
-// Each refusal says what was wrong before the usage line, and changes nothing.
+// Each refusal of a value or an option word says what was wrong before the usage line, and
+// changes nothing.
 TEST_F(CliCommandLineTest, RefusalsSayWhatIsWrong) {
     const std::string weeks = "--weeks takes a number from 1 to 21, in plain digits";
     const std::string week =
@@ -78,6 +79,7 @@ TEST_F(CliCommandLineTest, RefusalsSayWhatIsWrong) {
     const std::string bet = "--bet takes 10, 20, 30, 40 or 50";
     const std::string difficulty = "--difficulty takes a number from 0 to 4, in plain digits";
     const std::string to = "--to takes end-season, coach-hiring, staff-hiring, scheduling or next-season";
+    const std::string school = "a number from 0 to 124, in plain digits";
     struct Case {
         std::string arguments;
         std::string why;
@@ -134,6 +136,74 @@ TEST_F(CliCommandLineTest, RefusalsSayWhatIsWrong) {
         {"show " + key + " records career --scope -0",
          "--scope takes a number from 0 to " + std::to_string(RecordBook::kScopes - 1) + ", in plain digits"},
         {"show " + key + " records career --rank 1", "there is no option '--rank'"},
+        // A value or an option word of every other command that takes one.
+        {"report " + key + " staff-list --job 12", "--job takes a number from 0 to 11, in plain digits"},
+        {"report " + key + " staff-list --jobs 1", "there is no option '--jobs'"},
+        {"report " + key + " staff-list --job", "--job takes a value"},
+        {"report " + key + " staff-list --job 1 --sort 2", "there is no option '--sort'"},
+        {"report " + key + " coach-list --sort 7", "--sort takes a number from 0 to 6, in plain digits"},
+        {"report " + key + " hall-of-fame --sort x", "--sort takes a number from 0 to 4, in plain digits"},
+        {"report " + key + " coaching-record abc", "COACH takes a number from 0 to 32767, in plain digits"},
+        {"delete " + key + " --with-log", "there is no option '--with-log'"},
+        {"induce-transfer " + key + " 1 --maybe", "there is no option '--maybe'"},
+        {"options " + key + " nonsense=1",
+         "there is no option 'nonsense'; the options are game-logs, box-scores, autosave, depth-charts, "
+         "minor-decisions, recruiting, game-plan, hire-staff, movement, color-scheme"},
+        {"play-game " + key + " x 1", "VISITOR takes " + school},
+        {"play-game " + key + " 1 x", "HOME takes " + school},
+        {"play-game " + key + " 1 2 --week 21", "--week takes a number from 1 to 20, in plain digits"},
+        {"play-game " + key + " 1 2 --week", "--week takes a value"},
+        {"play-game " + key + " 1 2 --home", "there is no option '--home'"},
+        {"board " + key + " --view 9", "--view takes a view from 0 to 5"},
+        {"board " + key + " --sort", "--sort takes a value"},
+        {"report " + key + " recruiting --test 1", "--test takes the lowest and the highest test score"},
+        {"accept-job " + key + " x", "SCHOOL takes " + school},
+        {"hire " + key + " coach 1", "KIND takes scout, offensive, defensive or syndicate, not 'coach'"},
+        {"hire " + key + " scout x",
+         "INDEX takes the person's place in the KIND's table, as 'report KEY staff-list' prints it, in plain "
+         "digits"},
+        {"hire " + key + " scout 1 --take", "there is no option '--take'"},
+        {"recruit " + key + " call 1",
+         "there is no action 'call'; the actions are phone, visit, request, offer, revoke and bribe"},
+        {"recruit " + key + " phone x", "RECRUIT takes a number from 0 to 1000000, in plain digits"},
+        {"recruit " + key + " phone 1 --maybe", "there is no option '--maybe'"},
+        {"show " + key + " plan x", "SCHOOL takes " + school},
+        {"show " + key + " players +1", "SCHOOL takes " + school},
+        {"show " + key + " staff x", "SCHOOL takes " + school},
+        {"show " + key + " awards x", "SEASON takes a number from 0 to 32767, in plain digits"},
+        {"show " + key + " week --week 21", "--week takes a number from 1 to 20, in plain digits"},
+        {"show " + key + " week --day 2", "there is no option '--day'"},
+        {"show " + key + " recruit +5", "ID takes a number from 0 to 1000000, in plain digits"},
+        {"show " + key + " high-school x", "H takes a number from 0 to 1000000, in plain digits"},
+        {"report " + key + " team-summary x", "SCHOOL takes " + school},
+        {"report " + key + " team-vs-team 1 --conference 13",
+         "--conference takes a number from 0 to 12, in plain digits"},
+        {"report " + key + " team-vs-team 1 --league 2", "there is no option '--league'"},
+        {"report " + key + " team-stats 0", "CATEGORY takes a number from 1 to 7, in plain digits"},
+        {"report " + key + " team-stats 1 --conference", "--conference takes a value"},
+        {"report " + key + " roster x", "SCHOOL takes " + school},
+        {"report " + key + " roster 1 --view 6", "--view takes a number from 0 to 5, in plain digits"},
+        {"report " + key + " roster 1 --position 1", "there is no option '--position'"},
+        {"report " + key + " roster-strength --sort 3", "--sort takes a number from 0 to 2, in plain digits"},
+        {"report " + key + " roster-strength --position", "--position takes a value"},
+        {"report " + key + " individual 10", "CATEGORY takes a number from 1 to 9, in plain digits"},
+        {"report " + key + " individual 1 --team 3 --conference 2", "give --conference or --team, once"},
+        {"report " + key + " individual 1 --every", "there is no option '--every'"},
+        {"report " + key + " standings --season x",
+         "--season takes a number from 0 to 1000000, in plain digits"},
+        {"report " + key + " standings --week 1", "there is no option '--week'"},
+        {"report " + key + " power --mode best", "--mode takes overall, computer or polls, not 'best'"},
+        {"report " + key + " awards --team best",
+         "--team takes major, first, second, academic, freshman or senior, not 'best'"},
+        {"report " + key + " awards --season 1 --season 2", "--season is given once"},
+        {"report " + key + " players-of-week --sort 5", "--sort takes a number from 0 to 4, in plain digits"},
+        {"report " + key + " revenue-summary --sort 3", "--sort takes a number from 0 to 2, in plain digits"},
+        {"report " + key + " academic --subject 49",
+         "--subject takes a number from 0 to 48, in plain digits"},
+        {"report " + key + " academic --subject 1 --school 2", "give --subject or --school, not both"},
+        {"report " + key + " past-rankings 9 1", "MEASURE takes a number from 0 to 8, in plain digits"},
+        {"report " + key + " past-rankings 1 x", "SEASON takes a number from 0 to 32767, in plain digits"},
+        {"report " + key + " team-history --sort 9", "--sort takes a number from 0 to 8, in plain digits"},
     };
     const std::vector<uint8_t> saved = SavedBytes();
     for (const Case& c : cases) {

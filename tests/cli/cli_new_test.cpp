@@ -204,7 +204,9 @@ TEST_F(CliNewTest, ASchoolPastTheLeagueNamesTheRange) {
         EXPECT_EQ(Err(), "elmsworth-cli: the league has schools 0 to 124\n") << arguments;
     }
     EXPECT_EQ(Cli("a", "show 00000001 players -1").code, 2);
-    EXPECT_EQ(Err().rfind("usage: ", 0), 0u) << Err();
+    EXPECT_EQ(Err().rfind("elmsworth-cli: SCHOOL takes a number from 0 to 124, in plain digits\nusage: ", 0),
+              0u)
+        << Err();
     EXPECT_EQ(Cli("a", "show 00000001 players 124").code, 0) << Err();
 }
 
