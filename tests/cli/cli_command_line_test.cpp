@@ -9,6 +9,7 @@
 
 #include "engine/history_records.h"
 #include "engine/recruit_record.h"
+#include "engine/schedule_record.h"
 #include "files/checked_output.h"
 #include "files/startup_loader.h"
 #include "files/universe_files.h"
@@ -344,6 +345,20 @@ TEST_F(CliCommandLineTest, AGameTheDepthChartStopsIsToldOnceWithTheSlotAndPlayer
         Cli("play-game " + key + " " + std::to_string(user) + " " + std::to_string(user == 0 ? 1 : 0));
     EXPECT_EQ(game.code, 3) << game.err;
     EXPECT_EQ(game.err, warning + slot);
+
+    // So is his school's own game of the week played on its own with --save.
+    const auto now = Load();
+    ASSERT_TRUE(now);
+    const ScheduleEntry& e = now->schedule_entry(user, now->header[CLeagueHeader::Week]);
+    const int opponent = e[ScheduleEntry::Opponent] - 1;
+    ASSERT_TRUE(opponent >= 0 && opponent < now->num_schools());
+    const int site = e[ScheduleEntry::Site];
+    const bool visits = IsNeutralSite(site) ? user < opponent : site != kGameAtHome;
+    const CliRun saved =
+        Cli("play-game " + key + " " + std::to_string(visits ? user : opponent) + " " +
+            std::to_string(visits ? opponent : user) + (IsNeutralSite(site) ? " --neutral" : "") + " --save");
+    EXPECT_EQ(saved.code, 3) << saved.err;
+    EXPECT_EQ(saved.err, warning + slot);
 }
 
 // The stop gives an injury's weeks as Player Information and the Injury Report do: a lasting

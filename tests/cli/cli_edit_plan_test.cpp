@@ -162,6 +162,8 @@ TEST_F(CliEditPlanTest, RefusalsNameTheReason) {
         {"formations 94=1", "int 94 is not a field of this editor; its fields are 185-186"},
         {"formations 186=4", "int 186: fronts run from 0 to 3"},
         {"dl-lb 95=1", "int 95 is not a field of this editor; its fields are "},
+        // The line and kicking unit has no settings: a field it lacks is still only refused.
+        {"line-kicking 95=1", "int 95 is not a field of this editor; its fields are "},
         {"qb-rb-rcv 95=" + std::to_string(stranger[PlayerRecord::Id]), "is not on the user's team"},
         {"qb-rb-rcv 95=" + std::to_string(lineman),
          "int 95: player " + std::to_string(lineman) +

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/league_engine.h"
@@ -191,6 +192,16 @@ TEST_F(CliRosterTest, ManagePlayerRefusalsNameTheReason) {
             << action << ": " << run.err;
     }
     EXPECT_EQ(test::FileBytes(Folders().universe / (std::string(kKey) + ".fga")), before);
+
+    // In the season itself a time block is refused only for want of blocks.
+    league->header[CLeagueHeader::Stage] = RegularSeason;
+    league->schools[static_cast<std::size_t>(user)][SchoolRecord::TutoringBudget] = 0;
+    Save(*league);
+    const CliRun in_season = Cli(base + "time-block");
+    EXPECT_EQ(in_season.code, 1);
+    EXPECT_NE(in_season.err.find("Manage Player refuses 'time-block': the school has no time blocks left"),
+              std::string::npos)
+        << in_season.err;
 }
 
 TEST_F(CliRosterTest, InduceTransferOnlyDuringStaffHiring) {
@@ -199,7 +210,11 @@ TEST_F(CliRosterTest, InduceTransferOnlyDuringStaffHiring) {
     const int other = (user + 1) % league->num_schools();
     const int index = league->RosterOf(other).front();
     const std::string id = std::to_string(league->players[static_cast<std::size_t>(index)][PR::Id]);
-    EXPECT_EQ(Cli("induce-transfer " + std::string(kKey) + " " + id).code, 1);
+    // Outside staff hiring it is refused, whether No is given or taken; an answer that is
+    // neither --yes nor --no is a usage error.
+    const std::pair<const char*, int> answers[] = {{"", 1}, {" --no", 1}, {" --maybe", 2}};
+    for (const auto& [answer, code] : answers)
+        EXPECT_EQ(Cli("induce-transfer " + std::string(kKey) + " " + id + answer).code, code) << answer;
 
     league->header[CLeagueHeader::Stage] = StaffHiring;
     league->players[static_cast<std::size_t>(index)][PR::EligibilityLeft] = 1;

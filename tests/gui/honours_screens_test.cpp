@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSlider>
 #include <QTest>
 #include <functional>
@@ -52,6 +54,31 @@ TEST(HonoursScreens, TheDrawnPicturesHaveTheirSizes) {
     const QSize letters = art::Picture(art::kLetters).size();
     EXPECT_GE(letters.width(), 231);
     EXPECT_GE(letters.height(), 214);
+}
+
+// Each trophy stands whole over its plate: the cup's gold rim reaches both sides of the bowl,
+// and the wooden base shows on both sides of the brass plate.
+TEST(HonoursScreens, EachTrophysRimAndBaseSpanBothSides) {
+    const QColor rim(160, 118, 30), wood(96, 56, 28);
+    struct Trophy {
+        int id;
+        int band_x;  // where the plate's name band starts
+    };
+    for (const Trophy& t : {Trophy{art::kTrophy2, 251}, Trophy{art::kTrophy4, 129}}) {
+        const QImage picture = art::Picture(t.id).toImage();
+        const int cx = t.band_x + 74;
+        struct Spot {
+            const char* what;
+            QPoint at;
+            QColor color;
+        };
+        const Spot spots[] = {{"the rim's left", {cx - 60, 24}, rim},
+                              {"the rim's right", {cx + 60, 24}, rim},
+                              {"the base left of the plate", {t.band_x - 19, 230}, wood},
+                              {"the base right of the plate", {t.band_x + 168, 230}, wood}};
+        for (const Spot& s : spots)
+            EXPECT_EQ(picture.pixelColor(s.at).rgb(), s.color.rgb()) << t.id << ": " << s.what;
+    }
 }
 
 // A season of the shipped league played to week 20 by the command line, then the last week in

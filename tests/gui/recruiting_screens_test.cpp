@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -367,6 +369,27 @@ TEST(HighSchoolDlg, MissingPictureStillDrawsTheMarker) {
     for (int dy = -3; dy <= 3; ++dy)
         for (int dx = -3; dx <= 3; ++dx) marked = marked || shown.pixelColor(m.x + dx, m.y + dy).red() > 150;
     EXPECT_TRUE(marked);
+}
+
+// The town's red dot shows whole in every frame of the blink: the turning cross hairs stay
+// outside it.
+TEST(HighSchoolDlg, TheTownsRedDotShowsWholeInEveryFrame) {
+    RecruitingShell shell;
+    std::filesystem::remove_all(shell.context->install / "pictures");
+    CHighSchoolDlg dlg(*shell.context, HighSchoolInputsOf(shell.league(), 0, shell.context->names));
+    const MarkerPosition m = dlg.page().marker();
+    for (int frame = 0; frame < 8; ++frame) {
+        const QImage shown = dlg.map_view()->grab().toImage();
+        const int drawn = dlg.marker().frame();
+        // The pixels inside the dot's white rim, around the town's point.
+        for (int dy = -2; dy <= 1; ++dy)
+            for (int dx = -2; dx <= 1; ++dx) {
+                if ((dx == -2 || dx == 1) && (dy == -2 || dy == 1)) continue;
+                EXPECT_EQ(shown.pixelColor(m.x + dx, m.y + dy).rgb(), QColor(200, 20, 20).rgb())
+                    << "frame " << drawn << " at " << dx << "," << dy;
+            }
+        dlg.OnTimer();
+    }
 }
 
 TEST(RecruitingLists, RankingIconsAndTopHundredOpensTheHighSchool) {

@@ -273,9 +273,9 @@ TEST(MailWindow, EmptyRingAndAStadiumMessage) {
     EXPECT_EQ(window.list()->GetItemCount(), 0);
 }
 
-// Every key that moves the list's highlight shows that message, with Previous and Next set for
-// where it stands; Up and Down still stop at the ends of the list.
-TEST(MailWindow, EveryKeyThatMovesTheHighlightShowsThatMessage) {
+// Every key that moves the list's highlight, and Previous and Next, show that message, with
+// Previous and Next set for where it stands; Up and Down still stop at the ends of the list.
+TEST(MailWindow, EveryKeyOrButtonThatMovesTheHighlightShowsThatMessage) {
     const CColorScheme scheme = StartColorScheme();
     LcgRandom rng(1);
     CElectronicMailWindow window(scheme);
@@ -324,6 +324,20 @@ TEST(MailWindow, EveryKeyThatMovesTheHighlightShowsThatMessage) {
         EXPECT_EQ(league.header[CLeagueHeader::MailCursor], step.letter) << what;
         EXPECT_EQ(window.previous_button()->isEnabled(), step.letter > 0) << what;
         EXPECT_EQ(window.next_button()->isEnabled(), step.letter < kLetters - 1) << what;
+    }
+    // From the last letter: Previous twice, then Next.
+    struct Click {
+        CTarnBtn* button;
+        int letter;
+    };
+    const Click clicks[] = {
+        {window.previous_button(), 3}, {window.previous_button(), 2}, {window.next_button(), 3}};
+    for (const Click& click : clicks) {
+        const std::string what = click.button->text().toStdString();
+        QTest::mouseClick(click.button, Qt::LeftButton);
+        EXPECT_EQ(window.list()->GetSelectedRow(), click.letter) << what;
+        EXPECT_TRUE(shows(click.letter)) << what << ": " << window.body()->toPlainText().toStdString();
+        EXPECT_EQ(league.header[CLeagueHeader::MailCursor], click.letter) << what;
     }
 }
 

@@ -261,6 +261,40 @@ TEST(SeasonListCells, UntelevisedGamesShowNoSetAndBadgesOnlyForRankedRows) {
     EXPECT_TRUE(CellHasDrawing(list, 1, 2));
 }
 
+// The badge before an opponent's name is his own rank's, the picture a grid cell shows for that
+// number: the first, a middle and the last rank.
+TEST(SeasonListCells, TheBadgeBeforeAnOpponentIsHisOwnRank) {
+    CColorScheme scheme;
+    CTarnList list;
+    list.SetColorScheme(&scheme);
+    list.resize(400, 120);
+    list.InsertColumn(0, QStringLiteral("Week"));
+    list.InsertColumn(1, QStringLiteral("Opponent"), Qt::AlignLeft, 160);
+    list.InsertColumn(2, QStringLiteral("Rank"), Qt::AlignLeft, 160);
+    list.column_kinds[1] = kRankedText;
+    list.column_kinds[2] = kGridPicture;
+    const int ranks[] = {1, 12, 50};
+    for (int r = 0; r < 3; ++r) {
+        list.InsertItem(r, QStringLiteral("1"));
+        list.SetItemText(r, 1, QStringLiteral("Ashford"));
+        list.SetItemText(r, 2, QString::number(ranks[r]));
+        list.SetItemData(r, ranks[r]);
+    }
+    list.show();
+    const QImage shown = list.viewport()->grab().toImage();
+    const auto badge = [&](int row, int column) {
+        const QRect cell = list.visualRect(list.list_model().index(row, column));
+        return shown.copy(cell.left() + 2, cell.top() + (cell.height() - 11) / 2, 23, 11);
+    };
+    for (int r = 0; r < 3; ++r) {
+        const QImage drawn = badge(r, 1);
+        QImage plain(drawn.size(), drawn.format());
+        plain.fill(drawn.pixel(0, 0));
+        EXPECT_FALSE(drawn == plain) << "rank " << ranks[r] << " has a badge";
+        EXPECT_TRUE(drawn == badge(r, 2)) << "rank " << ranks[r];
+    }
+}
+
 // Checks the list at the size its screen opens at, made wider, and back at the opening size.
 // `cut_at_opening` names columns whose cells may be cut at the opening size only. The columns
 // fill the list's width without running past it, so no sideways scroll bar shows.
