@@ -9,6 +9,8 @@
 //
 // Without Xvfb or openbox on the machine the tests are skipped with a message.
 
+#include "ui/dialog_placement.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -393,6 +395,35 @@ protected:
         return false;
     }
 };
+
+// A dialog is placed as it is shown, before the window manager frames it: its inside goes where
+// the borders it is about to be given (its owner's, until it has its own) leave it, so that its
+// frame, title bar included, comes centred on the owner from the first. Read at once, before the
+// looks a moment later that would put a wrong first place right.
+TEST(DialogPlacement, ADialogsFirstPlaceLeavesRoomForTheBordersItIsAboutToGet) {
+    if (!g_skip.empty()) GTEST_SKIP() << g_skip;
+    InstallDialogPlacement();
+    QWidget owner;
+    owner.resize(640, 480);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QElapsedTimer t;
+    t.start();
+    while (!Framed(owner) && t.elapsed() < 5000) Settle(20);
+    ASSERT_TRUE(Framed(owner));
+    Settle(300);
+    const QRect outer = owner.frameGeometry(), inner = owner.geometry();
+    const QMargins borders(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    ASSERT_GT(borders.top(), 0) << "the window manager gave no title bar";
+    QDialog dialog(&owner);
+    dialog.resize(300, 200);
+    dialog.show();
+    const QPoint corner =
+        CentredFramePosition(dialog.size().grownBy(borders), outer, owner.screen()->availableGeometry());
+    EXPECT_EQ(dialog.geometry().topLeft(), corner + QPoint(borders.left(), borders.top()));
+    dialog.reject();
+}
 
 // The first game opened in a run brings the e-mail and conference windows up: each is placed
 // once and then left alone, and the program takes the player's keys at once. Ctrl+G, pressed
