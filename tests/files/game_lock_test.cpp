@@ -18,6 +18,7 @@
 #include "files/patterned_league.h"
 #include "files/saved_game_commands.h"
 #include "files/saved_game_list.h"
+#include "support/another_user.h"
 
 namespace elm {
 namespace {
@@ -92,22 +93,7 @@ char TakeAsAnotherUser(const fs::path& universe, const std::string& key) {
         if (!lock) return 'x';
         return lock->unusable() ? 'u' : lock->held() ? 'h' : 'n';
     };
-    if (geteuid() != 0) return answer();
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return '?';
-    const pid_t child = fork();
-    if (child == 0) {
-        char c = '?';
-        if (setgid(65534) == 0 && setuid(65534) == 0) c = answer();
-        (void)!write(pipe_ends[1], &c, 1);
-        _exit(0);
-    }
-    char c = '?';
-    close(pipe_ends[1]);
-    if (child < 0 || read(pipe_ends[0], &c, 1) != 1) c = '?';
-    close(pipe_ends[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    return c;
+    return test::AsAnotherUser(answer);
 }
 
 // Something at the lock's name that no program can lock: the lock holds nothing and says it is

@@ -25,6 +25,7 @@
 #include "files/settings_file.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
+#include "support/another_user.h"
 
 namespace elm {
 namespace {
@@ -693,28 +694,15 @@ TEST_F(StoppedCommitTest, ARecordThatCannotBeHonouredKeepsTheLastSaveUntilTheNex
     }
 }
 
-// Runs `answer` as a user who may not read another user's file of mode 000: for the superuser, in
-// a child that has become "nobody", with the test's folder made his. '?' when that cannot be done.
-char AsAnotherUser(const fs::path& folder, const std::function<char()>& answer) {
-    if (geteuid() != 0) return answer();
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (lchown(entry.path().c_str(), 65534, 65534) != 0) return '?';
-    if (chown(folder.c_str(), 65534, 65534) != 0) return '?';
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return '?';
-    const pid_t child = fork();
-    if (child == 0) {
-        char c = '?';
-        if (setgid(65534) == 0 && setuid(65534) == 0) c = answer();
-        (void)!write(pipe_ends[1], &c, 1);
-        _exit(0);
+// Runs `answer` as a user who may not read another user's file of mode 000, with the test's
+// folder made his when that user is "nobody" (see AsAnotherUser). '?' when that cannot be done.
+char AsAnotherUserOf(const fs::path& folder, const std::function<char()>& answer) {
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (lchown(entry.path().c_str(), 65534, 65534) != 0) return '?';
+        if (chown(folder.c_str(), 65534, 65534) != 0) return '?';
     }
-    char c = '?';
-    close(pipe_ends[1]);
-    if (child < 0 || read(pipe_ends[0], &c, 1) != 1) c = '?';
-    close(pipe_ends[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    return c;
+    return test::AsAnotherUser(answer);
 }
 
 // A whole record one of whose files cannot be read (another user's file of mode 000, as an
@@ -736,7 +724,7 @@ TEST_F(StoppedCommitTest, AFileOfAWholeRecordThatCannotBeReadIsKept) {
     fs::permissions(u / frc, fs::perms::none);
     const std::set<std::string> before = Names();
 
-    const char kind = AsAnotherUser(folder_.path(), [&] {
+    const char kind = AsAnotherUserOf(folder_.path(), [&] {
         RemoveStaleTemporaries(u);
         const CommitFinish finish = FinishInterruptedCommit(Path(".fga"));
         if (finish.file != record) return 'f';

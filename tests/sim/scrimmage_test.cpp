@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "game_harness.h"
 #include "sim/penalty_table.h"
@@ -645,96 +646,69 @@ TEST(PassingPlay, DeepInOwnEndTheQuarterbackThrowsItAway) {
     EXPECT_GT(thrown_away, 4 * sacks);
 }
 
-// The sack value is kept at 200 at most, whatever the calls and the duels add up to: a pass play
-// with every generator draw the same is a sack exactly when the draw over 0..999 falls under
-// 112 % of it. A long pass by a weak line against four blitzers from the 8-man front, every
-// loaded formation and a read pass (over 220 before it is kept) is a sack below a draw of 224.
-TEST(PassingPlay, SackValueIsKeptAtTwoHundred) {
-    for (const int draw : {223, 224}) {
-        SCOPED_TRACE(draw);
-        ScriptedGame h;
-        FillScrimmagePlan(h.league);
-        h.Start();
-        h.rng.SetFallback(RawFor(0, 999, draw));
-        Situation(h, 0, 50, 1, 10);
-        GameEngine& g = h.game;
-        GameState& s = g.state();
-        for (int slot = 0; slot < kGameSlots; ++slot) {
-            const int32_t index = s.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-            if (index < 0 || index >= static_cast<int32_t>(h.league.players.size())) continue;
-            PlayerRecord& p = h.league.players[static_cast<std::size_t>(index)];
-            const int rating = slot < kSlotsPerSide ? 0 : 100;  // the offence weak, the defence strong
-            for (int k = 1; k <= kDevelopedAttributes; ++k) p.development(k) = p.potential(k) = rating;
+// The sack value is kept between 10 and 200, whatever the calls and the duels add up to: a pass
+// play with every generator draw the same is a sack exactly when the draw over 0..999 falls under
+// 112 % of it.
+// - A long pass by a weak line against four blitzers from the 8-man front, every loaded formation
+//   and a read pass comes to over 220 before it is kept: a sack below a draw of 224.
+// - A short pass by a strong line against a weak dime defence with no blitzer and the tight end
+//   split out, the receiver beating his man, comes to 9: a draw of 10 is a sack only because the
+//   value is kept at 10 (a window of 11).
+TEST(PassingPlay, SackValueIsKeptBetweenTenAndTwoHundred) {
+    struct Case {
+        const char* what;
+        int offence_rating, defence_rating;
+        int play_kind;
+        std::vector<std::size_t> formation_flags;
+        int alignment, read, blitzers;
+        int first_draw_without_sack;
+    };
+    const Case cases[] = {
+        {"kept at 200", 0, 100, 4, {5, 6, 7}, Align8Man, 9, 4, 224},
+        {"kept at 10", 100, 0, 1, {2}, AlignDime, 0, 0, 11},
+    };
+    for (const Case& c : cases) {
+        for (const int draw : {c.first_draw_without_sack - 1, c.first_draw_without_sack}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", draw " << draw);
+            ScriptedGame h;
+            FillScrimmagePlan(h.league);
+            h.Start();
+            h.rng.SetFallback(RawFor(0, 999, draw));
+            Situation(h, 0, 50, 1, 10);
+            GameEngine& g = h.game;
+            GameState& s = g.state();
+            for (int slot = 0; slot < kGameSlots; ++slot) {
+                const int32_t index = s.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
+                if (index < 0 || index >= static_cast<int32_t>(h.league.players.size())) continue;
+                PlayerRecord& p = h.league.players[static_cast<std::size_t>(index)];
+                const int rating = slot < kSlotsPerSide ? c.offence_rating : c.defence_rating;
+                for (int k = 1; k <= kDevelopedAttributes; ++k) p.development(k) = p.potential(k) = rating;
+            }
+            g.SetDepthUsage();
+            s.PlayType = ScrimmagePlay;
+            s.PassCalled = 1;
+            s.PlayKind = c.play_kind;
+            s.TrapPlay = 0;
+            s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
+            s.FormationFlags = {};
+            g.SelectOffensePersonnel();
+            g.CallDefense();
+            s.FormationFlags = {};
+            for (const std::size_t flag : c.formation_flags) s.FormationFlags[flag - 1] = 1;
+            s.DefensiveAlignment = c.alignment;
+            s.DefensiveRead = c.read;
+            s.CoverageScheme = 3;
+            s.DoubleCoverage = 0;
+            s.RunAggressive = 0;
+            s.PassAggressive = 0;
+            s.DefensiveKey = 2;
+            s.BlitzFlags = {};
+            for (int b = 0; b < c.blitzers; ++b) s.BlitzFlags[static_cast<std::size_t>(b)] = 1;
+            s.BlitzCount = c.blitzers;
+            g.WritePlayHeader();
+            g.RunPassingPlay();
+            EXPECT_EQ(s.result.Sacked, draw < c.first_draw_without_sack ? 1 : 0);
         }
-        g.SetDepthUsage();
-        s.PlayType = ScrimmagePlay;
-        s.PassCalled = 1;
-        s.PlayKind = 4;
-        s.TrapPlay = 0;
-        s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
-        s.FormationFlags = {};
-        g.SelectOffensePersonnel();
-        g.CallDefense();
-        s.FormationFlags = {};
-        for (const std::size_t flag : {5u, 6u, 7u}) s.FormationFlags[flag - 1] = 1;
-        s.DefensiveAlignment = Align8Man;
-        s.DefensiveRead = 9;
-        s.CoverageScheme = 3;
-        s.DoubleCoverage = 0;
-        s.RunAggressive = 0;
-        s.PassAggressive = 0;
-        s.DefensiveKey = 2;
-        s.BlitzFlags = {1, 1, 1, 1, 0, 0, 0, 0};
-        s.BlitzCount = 4;
-        g.WritePlayHeader();
-        g.RunPassingPlay();
-        EXPECT_EQ(s.result.Sacked, draw < 224 ? 1 : 0);
-    }
-}
-
-// ... and at 10 at least: a short pass by a strong line against a weak dime defence with no
-// blitzer and the tight end split out, the receiver beating his man, comes to 9 before it is
-// kept, so a draw of 10 is a sack only because the value is kept at 10 (a window of 11).
-TEST(PassingPlay, SackValueIsKeptAtTenAtLeast) {
-    for (const int draw : {10, 11}) {
-        SCOPED_TRACE(draw);
-        ScriptedGame h;
-        FillScrimmagePlan(h.league);
-        h.Start();
-        h.rng.SetFallback(RawFor(0, 999, draw));
-        Situation(h, 0, 50, 1, 10);
-        GameEngine& g = h.game;
-        GameState& s = g.state();
-        for (int slot = 0; slot < kGameSlots; ++slot) {
-            const int32_t index = s.players[static_cast<std::size_t>(slot)][GamePlayer::PlayerIndex];
-            if (index < 0 || index >= static_cast<int32_t>(h.league.players.size())) continue;
-            PlayerRecord& p = h.league.players[static_cast<std::size_t>(index)];
-            const int rating = slot < kSlotsPerSide ? 100 : 0;  // the offence strong, the defence weak
-            for (int k = 1; k <= kDevelopedAttributes; ++k) p.development(k) = p.potential(k) = rating;
-        }
-        g.SetDepthUsage();
-        s.PlayType = ScrimmagePlay;
-        s.PassCalled = 1;
-        s.PlayKind = 1;
-        s.TrapPlay = 0;
-        s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
-        s.FormationFlags = {};
-        g.SelectOffensePersonnel();
-        g.CallDefense();
-        s.FormationFlags = {};
-        s.FormationFlags[2 - 1] = 1;
-        s.DefensiveAlignment = AlignDime;
-        s.DefensiveRead = 0;
-        s.CoverageScheme = 3;
-        s.DoubleCoverage = 0;
-        s.RunAggressive = 0;
-        s.PassAggressive = 0;
-        s.DefensiveKey = 2;
-        s.BlitzFlags = {};
-        s.BlitzCount = 0;
-        g.WritePlayHeader();
-        g.RunPassingPlay();
-        EXPECT_EQ(s.result.Sacked, draw < 11 ? 1 : 0);
     }
 }
 
