@@ -358,6 +358,30 @@ bool UnlinkIfSame(const fs::path& path, int fd) {
     return unlink(path.c_str()) == 0;
 }
 
+// What became of a file RemoveUnlessHeld was asked to remove.
+enum class Removal { Removed, NotThere, Kept };
+
+// Removes the regular file at `path` when no writer holds its lock and the name is still the file
+// that was locked: never through a link, and a pipe never blocks the open. NotThere when nothing,
+// or nothing but a regular file, stands at the name. With `by_name_if_unreadable`, a file no one
+// may open (another user's file of mode 000) holds no writer's lock and goes by its name alone.
+Removal RemoveUnlessHeld(const fs::path& path, bool by_name_if_unreadable = false) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return Removal::NotThere;
+        if (errno == EACCES && by_name_if_unreadable)
+            return unlink(path.c_str()) == 0 || errno == ENOENT ? Removal::Removed : Removal::Kept;
+        return Removal::Kept;
+    }
+    struct stat st {};
+    Removal result = Removal::NotThere;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        result =
+            flock(fd, LOCK_EX | LOCK_NB) == 0 && UnlinkIfSame(path, fd) ? Removal::Removed : Removal::Kept;
+    close(fd);
+    return result;
+}
+
 // Something that is no file at the record's name (a folder, a link, a pipe): it names nothing,
 // and it goes so that the next save can put its record there. A folder goes only when it is
 // empty; one that holds anything is left, and the game loads all the same.
@@ -386,20 +410,11 @@ std::vector<std::string> NamedTemporaries(const std::string& key, const std::str
 }
 
 // A record that cannot be honoured renames nothing: it goes, and so do the temporary files of
-// its own key's save that it names and no writer holds. The previous save stays whole. True when
-// it named any file of its key's save.
-bool DropDamagedRecord(const fs::path& record_path, const std::string& key, const std::string& text) {
+// its own key's save that it names (`named`) and no writer holds. The previous save stays whole.
+// True when it named any file of its key's save.
+bool DropDamagedRecord(const fs::path& record_path, const std::vector<std::string>& named) {
     const fs::path folder = FolderOf(record_path);
-    const std::vector<std::string> named = NamedTemporaries(key, text);
-    for (const std::string& name : named) {
-        const fs::path temp = folder / name;
-        const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
-            UnlinkIfSame(temp, fd);
-        close(fd);
-    }
+    for (const std::string& name : named) RemoveUnlessHeld(folder / name);
     unlink(record_path.c_str());
     return !named.empty();
 }
@@ -427,14 +442,14 @@ bool ShowsMixedPair(const fs::path& folder, const std::string& key, const std::s
            DigestOfFile(folder / (key + kCommittedExtensions[1])) != book;
 }
 
-// Whether a record of `key`'s save that cannot be honoured names a file of that save that may be
+// Whether a record of a save that cannot be honoured names (`named`) a file of that save that may be
 // the only copy of its data: a regular file still at its temporary name that is not shown to be
 // cut, by a size other than the record (`parsed`, when it is of the current form) gives it. A
 // hash that differs at the right size may be the record's own damage; an older or damaged record,
 // or a file that cannot be read, tells nothing.
-bool NamesAFileToKeep(const fs::path& folder, const std::string& key, const std::string& text,
+bool NamesAFileToKeep(const fs::path& folder, const std::vector<std::string>& named,
                       const std::optional<CommitRecord>& parsed) {
-    for (const std::string& name : NamedTemporaries(key, text)) {
+    for (const std::string& name : named) {
         struct stat st {};
         if (lstat((folder / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (!parsed) return true;
@@ -519,22 +534,19 @@ CommitFinish FinishFromText(const fs::path& record_path, const std::string& key,
     const auto record = text.size() <= kCommitRecordMostBytes ? ParseCommitRecord(text, key) : std::nullopt;
     if (record && EveryFileWhole(*record, FolderOf(record_path)))
         return RenameWaitingFiles(record_path, *record, kept);
-    if (!wait) {
-        const std::vector<std::string> named = NamedTemporaries(key, text);
-        if (!named.empty()) {
-            kept.insert(kept.end(), named.begin(), named.end());
-            return {};
-        }
+    const std::vector<std::string> named = NamedTemporaries(key, text);
+    if (!wait && !named.empty()) {
+        kept.insert(kept.end(), named.begin(), named.end());
+        return {};
     }
     const bool mixed = ShowsMixedPair(FolderOf(record_path), key, text);
     // What the player last saved may stand only in these files: they and the record stay until
     // the game is saved again, and the load says so each time.
-    if (NamesAFileToKeep(FolderOf(record_path), key, text, record)) {
-        const std::vector<std::string> named = NamedTemporaries(key, text);
+    if (NamesAFileToKeep(FolderOf(record_path), named, record)) {
         kept.insert(kept.end(), named.begin(), named.end());
         return {CommitFinish::Kind::Kept, record_path, mixed};
     }
-    if (!DropDamagedRecord(record_path, key, text)) return {};
+    if (!DropDamagedRecord(record_path, named)) return {};
     return {CommitFinish::Kind::Dropped, record_path, mixed};
 }
 
@@ -595,17 +607,10 @@ fs::path RemoveCommitLeftovers(const fs::path& first_target) {
     for (const fs::path& file : files) {
         struct stat st {};
         if (lstat(file.c_str(), &st) != 0) continue;
-        if (S_ISREG(st.st_mode)) {
-            const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            if (fd < 0 && errno == ENOENT) continue;
-            // A file no one can open is no writer's: it goes by its name alone.
-            if (fd < 0 && errno != EACCES) return file;
-            const bool gone = fd < 0 ? unlink(file.c_str()) == 0 || errno == ENOENT
-                                     : flock(fd, LOCK_EX | LOCK_NB) == 0 && UnlinkIfSame(file, fd);
-            if (fd >= 0) close(fd);
-            if (!gone) return file;
-        } else if (file == record) {
-            DropForeignRecord(record, st);
+        if (!S_ISREG(st.st_mode)) {
+            if (file == record) DropForeignRecord(record, st);
+        } else if (RemoveUnlessHeld(file, true) == Removal::Kept) {
+            return file;
         }
     }
     return {};
@@ -686,18 +691,11 @@ int RemoveStaleTemporaries(const fs::path& folder, std::vector<std::string>& nam
         if (std::any_of(kept.begin(), kept.end(),
                         [&](const std::string& k) { return name.rfind(k, 0) == 0; }))
             continue;
-        const fs::path path = folder / name;
-        // Only a regular file, never through a link, and a pipe never blocks the open.
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        struct stat st {};
         // A lock we cannot take belongs to a writer that is still running.
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            UnlinkIfSame(path, fd)) {
+        if (RemoveUnlessHeld(folder / name) == Removal::Removed) {
             ++removed;
             name.clear();
         }
-        close(fd);
     }
     std::erase(names, std::string());
     return removed;
