@@ -71,8 +71,9 @@ int RunShow(const CliContext& context, const CliArgs& args) {
 const ShowViewRegistration kHeader(
     "header",
     "header\n"
-    "  the league's global record: int 0 the year, int 1 the stage (0-5, explained under 'show --help'),\n"
-    "  int 2 the week, int 3 the scheduling stage, int 5 the user's school",
+    "  the league's global record, one row under named columns: Year, Stage (0-5, explained under\n"
+    "  'show --help'), Week, SchedulingStage, UserSchool (the user's school) and the other named\n"
+    "  fields, then every other int under its number (int 10, int 12, ...)",
     &RunTable);
 const ShowViewRegistration kSchools("schools", "schools\n  one row per school", &RunTable);
 const ShowViewRegistration kConferences("conferences", "conferences\n  one row per conference", &RunTable);
@@ -139,9 +140,10 @@ std::string ShowUsage() {
 
 const CliHelp kShowHelp = {
     "  TABLE [ARGS]   the view and what it takes (listed above)", "nothing.", "show 00000001 standings",
-    "The stage (int 1 of 'show KEY header') is 0 season begins (before week 1), 1 regular season "
-    "(the weeks and the post-season), 2 end of season (the games over, End Season next), 3 coach "
-    "hiring, 4 staff hiring, 5 scheduling (int 3 then counts the scheduling stages, 11 done)."};
+    "The stage (the Stage column of 'show KEY header') is 0 season begins (before week 1), 1 regular "
+    "season (the weeks and the post-season), 2 end of season (the games over, End Season next), 3 "
+    "coach hiring, 4 staff hiring, 5 scheduling (SchedulingStage then counts the scheduling stages, "
+    "11 done)."};
 
 const CliRegistration kRegistration("show", "", &RunShow, kShowHelp, &ShowUsage);
 

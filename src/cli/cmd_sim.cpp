@@ -508,9 +508,10 @@ const CliHelp kSimHelp = {
     "take a step back, the run sets the league aside before each step after the first in a scratch "
     "file in the universe folder, taken off the folder's list the moment it is made (it holds no "
     "name, and the space goes back when the run ends).\n"
-    "The stage (int 1 of 'show KEY header') is 0 season begins (before week 1), 1 regular season "
-    "(the weeks and the post-season), 2 end of season (the games over, End Season next), 3 coach "
-    "hiring, 4 staff hiring, 5 scheduling (int 3 then counts the scheduling stages, 11 done)."};
+    "The stage (the Stage column of 'show KEY header') is 0 season begins (before week 1), 1 regular "
+    "season (the weeks and the post-season), 2 end of season (the games over, End Season next), 3 "
+    "coach hiring, 4 staff hiring, 5 scheduling (SchedulingStage then counts the scheduling stages, "
+    "11 done)."};
 
 const CliRegistration kRegistration(
     "sim",

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -117,6 +119,31 @@ TEST_F(CliHelpTest, SimSaysWhatItDoesToTheUsersSchool) {
                              "Scheduling done: N games", "fewer than 9", "0 season begins", "3 coach hiring",
                              "4 staff hiring", "5 scheduling", "written only when the options ask for them"})
         EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << run.out;
+}
+
+// What the help and the README say of `show KEY header` are the columns it prints: each name
+// they give heads a column, and none speaks of the ints by number where a name is printed.
+TEST_F(CliHelpTest, HeaderColumnsAreTheOnesTheHelpAndReadmeName) {
+    const CliRun header = Cli(std::string("show ") + kKey + " header");
+    ASSERT_EQ(header.code, 0) << header.err;
+    std::vector<std::string> columns;
+    std::istringstream heading(header.out.substr(0, header.out.find('\n')));
+    for (std::string column; std::getline(heading, column, '\t');) columns.push_back(column);
+    const auto heads = [&](const std::string& name) {
+        return std::find(columns.begin(), columns.end(), name) != columns.end();
+    };
+    for (const char* name : {"Year", "Stage", "Week", "SchedulingStage", "UserSchool", "int 10", "int 12"})
+        EXPECT_TRUE(heads(name)) << name << "\n" << header.out.substr(0, 300);
+
+    std::ifstream in(fs::path(ELMSWORTH_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string texts[] = {Cli("show --help").out, Cli("sim --help").out, readme};
+    for (const std::string& text : texts) {
+        for (const char* named : {"Stage column", "SchedulingStage"})
+            EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text.substr(0, 300);
+        for (const char* by_number : {"int 0 the year", "int 1 the stage", "int 1 of", "as int 1", "int 3 then"})
+            EXPECT_EQ(text.find(by_number), std::string::npos) << by_number;
+    }
 }
 
 }  // namespace
