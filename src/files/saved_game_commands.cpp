@@ -189,10 +189,15 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     return SaveResult::Saved;
 }
 
-std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {
-    auto list = ReadSavedGameList(list_path());
+SavedGameListRead SavedGameCommands::ReadList() const {
+    SavedGameListRead list = ReadSavedGameList(list_path());
     if (list.status == ListStatus::Corrupted)
         throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
+    return list;
+}
+
+std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {
+    auto list = ReadList();
     if (list.status == ListStatus::Missing || list.entries.empty()) {
         prompt_.Message(kNoSavedGames, kNoSavedGamesCaption);
         return std::nullopt;

@@ -94,6 +94,10 @@ public:
     // another program holds is refused before anything is written.
     SaveResult SaveGameAs(const League& league, std::string_view description);
 
+    // The list as a screen or a command shows it. A list that is damaged or cannot be read is
+    // fatal, as at start-up, and never passes for a list of fewer games.
+    SavedGameListRead ReadList() const;
+
     // The list the Load and Delete screens offer. nullopt (after telling the player) when there
     // are no saved games; a damaged list is fatal, as at start-up.
     std::optional<std::vector<SavedGameEntry>> ListForLoad();
