@@ -128,8 +128,13 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     std::optional<SavedGameListLock> list_lock;
     if (can_add.ok) {
         list_lock.emplace(folders_.universe);
-        can_add = list_lock->held() ? CanAddToList()
-                                    : ListChange{false, kCannotCreateGameFile, kSaveGameErrorCaption};
+        if (list_lock->held())
+            can_add = CanAddToList();
+        else
+            can_add = {
+                false,
+                list_lock->held_elsewhere() ? SavedGameListHeldText(list_path()) : kCannotCreateGameFile,
+                kSaveGameErrorCaption};
     }
     if (!can_add.ok) {
         prompt_.Message(can_add.message, can_add.caption);
@@ -278,6 +283,10 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     // The list is held from its read to the last file: no other program lists the game again or
     // takes its key meanwhile.
     const SavedGameListLock list_lock(folders_.universe);
+    if (list_lock.held_elsewhere()) {
+        prompt_.Message(SavedGameListHeldText(list_path()), kDeleteGameErrorCaption);
+        return result;
+    }
     const auto list = ReadSavedGameList(list_path());
     const auto index =
         list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;

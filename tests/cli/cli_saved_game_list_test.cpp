@@ -3,9 +3,14 @@
 // whole or gone (never listed again after the player was told it is gone), and a list that cannot
 // be read at the start is never written over.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +33,15 @@ public:
     PlantedFault& operator=(const PlantedFault&) = delete;
 };
 
+// How long the elmsworth-cli runs started while it lives wait for a lock another program holds.
+class LockWait {
+public:
+    explicit LockWait(const char* milliseconds) { setenv("ELMSWORTH_GAME_LOCK_WAIT_MS", milliseconds, 1); }
+    ~LockWait() { unsetenv("ELMSWORTH_GAME_LOCK_WAIT_MS"); }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+};
+
 std::vector<std::string> Keys(const fs::path& universe) {
     std::vector<std::string> keys;
     for (const SavedGameEntry& entry : ReadSavedGameList(universe / kSavedGameListFileName).entries)
@@ -38,6 +52,8 @@ std::vector<std::string> Keys(const fs::path& universe) {
 class CliSavedGameListTest : public test::CliTest {};
 
 TEST_F(CliSavedGameListTest, TwoNewGamesStartedTogetherMakeTwoGames) {
+    // Each waits for the other's hold on the list however long it takes here.
+    const LockWait as_long_as_it_takes("600000");
     for (int trial = 0; trial < 3; ++trial) {
         SCOPED_TRACE(trial);
         const std::string home = "h" + std::to_string(trial);
@@ -122,6 +138,48 @@ TEST_F(CliDeleteGameTest, ADeleteStoppedPartWayLeavesTheWholeGameOrNone) {
             EXPECT_FALSE(fs::exists(File(".fga")));
         }
     }
+}
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[fs::relative(entry.path(), folder).string()] =
+            entry.is_regular_file() ? test::FileBytes(entry.path()) : std::vector<uint8_t>{};
+    return files;
+}
+
+// The list held by another program (the test holds its lock file) past the short wait a game's
+// lock waits too: a command that would change the list refuses, naming it, and nothing changes.
+TEST_F(CliDeleteGameTest, AListHeldByAnotherProgramIsRefusedByName) {
+    const fs::path lock_file = Universe() / kSavedGameListLockFileName;
+    const int held = open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::optional<LockWait> no_wait(std::in_place, "0");
+    const std::string said = SavedGameListHeldText(Universe() / kSavedGameListFileName);
+    struct Case {
+        const char* command;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"delete 00000001", kDeleteGameErrorCaption},
+                          Case{"delete 00000001 --with-logs", kDeleteGameErrorCaption},
+                          Case{"--seed 4 new --first Alder --last Quince", kSaveGameErrorCaption}}) {
+        SCOPED_TRACE(c.command);
+        const auto before = Snapshot(folder_.path() / "home");
+        // Stopped after a while, should it wait for ever.
+        const test::CliRun run =
+            test::RunCli("--home " + (folder_.path() / "home").string() + " " + c.command,
+                         folder_.path() / "stderr.txt", 120);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, std::string(c.caption) + ": " + said + "\n");
+        EXPECT_TRUE(Snapshot(folder_.path() / "home") == before);
+    }
+    no_wait.reset();
+    close(held);
+    const test::CliRun deleted = Cli("delete 00000001");
+    EXPECT_EQ(deleted.code, 0) << deleted.err;
+    EXPECT_TRUE(Keys(Universe()).empty());
 }
 
 // A list that cannot be read when the start reads it again to list a game it left out stops the
