@@ -171,6 +171,11 @@ StartupResult StartupLoader::Load() const {
     std::vector<std::string> names;
     if (r.universe_lock->alone()) {
         names = FolderNames(folders_.universe);
+        // A delete stopped part-way is finished first: what it had still to remove (the record
+        // book, what its commits left, its game logs when they went with it) is said to the
+        // player only when it stays.
+        for (const std::filesystem::path& left : FinishInterruptedDeletes(folders_.universe, names))
+            r.notices.push_back(GameFileNotDeleted(left, false));
         // A copy of the game killed while saving left its temporary file behind; nothing else
         // would ever remove it.
         RemoveStaleTemporaries(folders_.universe, names);

@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "files/checked_output.h"
 #include "files/saved_game_list.h"
+#include "files/settings_file.h"
+#include "platform/prompt.h"
 #include "support/cli_fixture.h"
 #include "support/kept_home.h"
 
@@ -180,6 +183,100 @@ TEST_F(CliDeleteGameTest, AListHeldByAnotherProgramIsRefusedByName) {
     const test::CliRun deleted = Cli("delete 00000001");
     EXPECT_EQ(deleted.code, 0) << deleted.err;
     EXPECT_TRUE(Keys(Universe()).empty());
+}
+
+// Two games whose settings keep the game logs and box scores of the user's games, each with two
+// weeks played: 00000001 is deleted, 00000003 must come through untouched.
+class CliDeleteKilledTest : public ::testing::Test {
+protected:
+    fs::path Home() const { return folder_.path() / "home"; }
+    fs::path Universe() const { return Home() / "universe"; }
+    test::CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--home " + Home().string() + " " + arguments, folder_.path() / "stderr.txt");
+    }
+    static bool LogsOn(const fs::path& home) {
+        const fs::path path = home / "universe" / kSettingsFileName;
+        SettingsRead read = ReadSettingsFile(path);
+        read.settings.options[GameOptions::SaveGameLogs] = 1;
+        read.settings.options[GameOptions::SaveBoxScores] = 1;
+        ScriptedPrompt prompt;
+        CheckedOutput output(prompt);
+        return WriteSettingsFile(read.settings, path, output);
+    }
+    // The universe folder without the lock files, which a program killed leaves and the next
+    // takes.
+    std::map<std::string, std::vector<uint8_t>> Files() const {
+        auto files = Snapshot(Universe());
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".lck"); });
+        return files;
+    }
+
+    test::TempFolder folder_;
+};
+
+// A delete stopped after each of its steps (the seam throws after the entry went and after each
+// file it removes or renames): the next start, which holds the universe alone, leaves either the
+// whole game listed again (stopped before its game file went) or exactly what the whole delete
+// leaves, with and without the game logs; the other game's files are never touched.
+TEST_F(CliDeleteKilledTest, TheNextStartFinishesADeleteStoppedAtAnyStep) {
+    const test::KeptHome kept = test::CopyKeptHome({"--seed 5 new --first A --last B",
+                                                    {"save game logs and box scores", LogsOn},
+                                                    "--seed 5 sim 00000001 --weeks 2",
+                                                    "--seed 6 new --first C --last D",
+                                                    "--seed 6 sim 00000003 --weeks 2"},
+                                                   folder_.path() / "kept");
+    ASSERT_TRUE(kept.error.empty()) << kept.error;
+    for (const test::CliRun& made : kept.runs) ASSERT_EQ(made.code, 0) << made.err;
+    const auto restore = [&] {
+        fs::remove_all(Home());
+        fs::copy(folder_.path() / "kept", Home(), fs::copy_options::recursive);
+    };
+    restore();
+    const auto before = Files();
+    for (const char* logs : {"1.flo", "1.fbo", "3.flo", "3.fbo"})
+        ASSERT_TRUE(before.count(std::string("0000000") + logs)) << logs;
+    for (const bool with_logs : {false, true}) {
+        const std::string command = std::string("delete 00000001") + (with_logs ? " --with-logs" : "");
+        restore();
+        const test::CliRun whole = Cli(command);
+        ASSERT_EQ(whole.code, 0) << whole.err;
+        ASSERT_EQ(Cli("list").code, 0);
+        const auto deleted = Files();
+        ASSERT_EQ(deleted.count("00000001.frc"), 0u);
+        EXPECT_EQ(deleted.count("00000001.flo"), with_logs ? 0u : 1u);
+        int steps = 0;
+        for (int step = 1; step <= 40; ++step) {
+            SCOPED_TRACE(command + " stopped at step " + std::to_string(step));
+            restore();
+            test::CliRun run;
+            {
+                const PlantedFault fault("delete-game@" + std::to_string(step));
+                run = Cli(command);
+            }
+            if (run.code == 0) break;  // past its last step
+            ++steps;
+            const test::CliRun listed = Cli("list");
+            EXPECT_EQ(listed.code, 0) << listed.err;
+            auto after = Files(), expected = step == 1 ? before : deleted;
+            if (step == 1) {
+                // Stopped before the game file went: the game is whole and listed again.
+                after.erase(kSavedGameListFileName);
+                expected.erase(kSavedGameListFileName);
+                const std::vector<std::string> keys = Keys(Universe());
+                EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
+                          (std::set<std::string>{"00000001", "00000003"}));
+            }
+            for (const auto& [name, bytes] : expected)
+                if (!after.count(name))
+                    ADD_FAILURE() << "gone: " << name;
+                else if (after.at(name) != bytes)
+                    ADD_FAILURE() << "changed: " << name;
+            for (const auto& [name, bytes] : after)
+                if (!expected.count(name)) ADD_FAILURE() << "left: " << name;
+        }
+        // The entry, the game file, the record book and each index file and text file at least.
+        EXPECT_GE(steps, with_logs ? 7 : 3);
+    }
 }
 
 // A list that cannot be read when the start reads it again to list a game it left out stops the
