@@ -17,7 +17,7 @@ int RunDelete(const CliContext& context, const CliArgs& args) {
     if (with_logs && args[1] != "--with-logs") return UsageError(kUsage, NoOption(args[1]));
     if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
-    const auto list = ReadSavedGameList(game.commands().list_path());
+    const auto list = game.commands().ReadList();
     if (!FindSavedGame(list.entries, args[0])) {
         std::fprintf(stderr, "%s: There is no saved game %s\n", kDeleteGameErrorCaption, args[0].c_str());
         return 1;

@@ -100,6 +100,15 @@ std::chrono::milliseconds GameLockWait() {
 
 void SetGameLockWait(std::chrono::milliseconds wait) { SetWait() = wait; }
 
+bool TryWithinLockWait(const std::function<bool()>& try_once) {
+    const auto give_up_at = std::chrono::steady_clock::now() + GameLockWait();
+    for (;;) {
+        if (try_once()) return true;
+        if (std::chrono::steady_clock::now() >= give_up_at) return false;
+        std::this_thread::sleep_for(kPollEvery);
+    }
+}
+
 GameLock::GameLock(GameLock&& other) noexcept
     : path_(std::move(other.path_)),
       key_(std::exchange(other.key_, {})),
@@ -121,19 +130,18 @@ std::optional<GameLock> GameLock::Take(const fs::path& universe, std::string_vie
     GameLock lock;
     lock.path_ = GameLockPath(universe, key);
     lock.key_ = std::string(key);
-    const auto give_up_at = std::chrono::steady_clock::now() + GameLockWait();
-    for (;;) {
-        const Attempt attempt = TryLock(lock.path_, lock.fd_);
-        if (attempt == Attempt::Taken) return lock;
-        if (attempt != Attempt::HeldElsewhere) {
-            // Holds nothing: the key is what marks a lock that is held.
-            lock.key_.clear();
-            lock.unusable_ = attempt == Attempt::Unusable;
-            return lock;
-        }
-        if (std::chrono::steady_clock::now() >= give_up_at) return std::nullopt;
-        std::this_thread::sleep_for(kPollEvery);
+    Attempt attempt = Attempt::HeldElsewhere;
+    if (!TryWithinLockWait([&] {
+            attempt = TryLock(lock.path_, lock.fd_);
+            return attempt != Attempt::HeldElsewhere;
+        }))
+        return std::nullopt;
+    if (attempt != Attempt::Taken) {
+        // Holds nothing: the key is what marks a lock that is held.
+        lock.key_.clear();
+        lock.unusable_ = attempt == Attempt::Unusable;
     }
+    return lock;
 }
 
 void GameLock::Release() {

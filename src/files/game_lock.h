@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,10 +63,17 @@ private:
     bool unusable_ = false;
 };
 
-// How long Take waits for another program before it refuses: two seconds, or the milliseconds
-// in ELMSWORTH_GAME_LOCK_WAIT_MS (for a test, which makes it short to see a refusal or long to
-// see two programs take turns), or what SetGameLockWait set.
+// How long a program waits for another that holds a lock it wants (a game's, or the saved-game
+// list's) before it refuses: two seconds, or the milliseconds in ELMSWORTH_GAME_LOCK_WAIT_MS (for
+// a test, which makes it short to see a refusal or long to see two programs take turns), or what
+// SetGameLockWait set.
 std::chrono::milliseconds GameLockWait();
 void SetGameLockWait(std::chrono::milliseconds wait);
+
+// The one rule by which every lock of the universe folder is waited for: `try_once` (a try that
+// never waits, true when it is done with the lock: taken, or found to hold nothing) is tried again
+// every little while for as long as another program holds the lock, for GameLockWait() in all.
+// False when another program still held it then.
+bool TryWithinLockWait(const std::function<bool()>& try_once);
 
 }  // namespace elm

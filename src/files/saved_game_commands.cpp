@@ -1,10 +1,15 @@
 #include "files/saved_game_commands.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "files/atomic_file.h"
 #include "files/data_file.h"
@@ -128,8 +133,13 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     std::optional<SavedGameListLock> list_lock;
     if (can_add.ok) {
         list_lock.emplace(folders_.universe);
-        can_add = list_lock->held() ? CanAddToList()
-                                    : ListChange{false, kCannotCreateGameFile, kSaveGameErrorCaption};
+        if (list_lock->held())
+            can_add = CanAddToList();
+        else
+            can_add = {
+                false,
+                list_lock->held_elsewhere() ? SavedGameListHeldText(list_path()) : kCannotCreateGameFile,
+                kSaveGameErrorCaption};
     }
     if (!can_add.ok) {
         prompt_.Message(can_add.message, can_add.caption);
@@ -189,10 +199,15 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     return SaveResult::Saved;
 }
 
-std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {
-    auto list = ReadSavedGameList(list_path());
+SavedGameListRead SavedGameCommands::ReadList() const {
+    SavedGameListRead list = ReadSavedGameList(list_path());
     if (list.status == ListStatus::Corrupted)
         throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
+    return list;
+}
+
+std::optional<std::vector<SavedGameEntry>> SavedGameCommands::ListForLoad() {
+    auto list = ReadList();
     if (list.status == ListStatus::Missing || list.entries.empty()) {
         prompt_.Message(kNoSavedGames, kNoSavedGamesCaption);
         return std::nullopt;
@@ -239,10 +254,75 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
 
 namespace {
 
-// Removes `path`; true when it is gone (or was never there).
+// Removes `path`; true when it is gone (or was never there). A test stops the delete after each
+// file it removes.
 bool RemoveGameFile(const fs::path& path) {
     if (TestFaultFires("delete-file")) return false;  // as a refused unlink leaves it
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (unlink(path.c_str()) != 0) return errno == ENOENT;
+    CheckTestFault("delete-game");
+    return true;
+}
+
+// Removes the game logs (or box scores) `index` lists and the index; false, with the first file
+// that could not be removed in `failed`, when one stays.
+bool DeleteGameLogs(const fs::path& universe, const fs::path& index, const char* tag,
+                    const char* log_extension, fs::path& failed) {
+    bool ok = true;
+    if (auto entries = ReadIndexEntries(index, tag)) {
+        for (const auto& entry : *entries) {
+            if (!IsGameKey(entry.number)) continue;
+            const fs::path log = universe / (entry.number + log_extension);
+            if (!RemoveGameFile(log) && ok) ok = false, failed = log;
+        }
+    }
+    if (!RemoveGameFile(index) && ok) ok = false, failed = index;
+    return ok;
+}
+
+// What a delete removes once the game file of `key` is under its deletion name: the record book,
+// the numbered files, what its commits left and, `with_logs`, its game logs and box scores, then
+// the game file last. The first file that could not be removed, or an empty path.
+fs::path RemoveDeletedGame(const fs::path& universe, const std::string& key, bool with_logs) {
+    const fs::path base = universe / key;
+    fs::path failed;
+    std::vector<fs::path> files = {SavedGamePath(base, ".frc")};
+    for (int i = 0; i <= 999; ++i) {
+        char extension[8];
+        std::snprintf(extension, sizeof extension, ".%03d", i);
+        files.push_back(SavedGamePath(base, extension));
+    }
+    for (const fs::path& file : files)
+        if (!RemoveGameFile(file) && failed.empty()) failed = file;
+    // A record kept from a save that could not be honoured, and its files, go with the game.
+    if (fs::path left = RemoveCommitLeftovers(SavedGamePath(base, ".fga")); !left.empty() && failed.empty())
+        failed = left;
+    if (with_logs) {
+        fs::path log_failed;
+        if (!DeleteGameLogs(universe, SavedGamePath(base, ".flo"), kGameLogIndexTag, ".flg", log_failed) &&
+            failed.empty())
+            failed = log_failed;
+        if (!DeleteGameLogs(universe, SavedGamePath(base, ".fbo"), kBoxScoreIndexTag, ".fbx", log_failed) &&
+            failed.empty())
+            failed = log_failed;
+    }
+    // Gone whatever stayed, which the player is told: the delete is over.
+    const fs::path deleting = DeletingGamePath(universe, key, with_logs);
+    if (!RemoveGameFile(deleting) && failed.empty()) failed = deleting;
+    return failed;
+}
+
+// The endings of a game file's deletion names: the game alone, and the game with its game logs
+// and box scores.
+constexpr std::string_view kDeletedEnding = ".fga.deleted";
+constexpr std::string_view kDeletedWithLogsEnding = ".fga.deleted-with-logs";
+
+// The key and the choice of a deletion name (DeletingGamePath), or nullopt for any other name.
+std::optional<std::pair<std::string, bool>> DeletionOf(const std::string& name) {
+    if (name.size() < 1 + kKeyLength || name[0] != '.' || !IsGameKey(name.substr(1, kKeyLength)))
+        return std::nullopt;
+    const std::string_view ending = std::string_view(name).substr(1 + kKeyLength);
+    if (ending != kDeletedEnding && ending != kDeletedWithLogsEnding) return std::nullopt;
+    return std::pair{name.substr(1, kKeyLength), ending == kDeletedWithLogsEnding};
 }
 
 }  // namespace
@@ -252,18 +332,34 @@ std::string GameFileNotDeleted(const fs::path& file, bool game_kept) {
            (game_kept ? ". The saved game is kept." : ". The saved game is deleted; the file is left.");
 }
 
-bool SavedGameCommands::DeleteGameLogs(const fs::path& index, const char* tag, const char* log_extension,
-                                       fs::path& failed) {
-    bool ok = true;
-    if (auto entries = ReadIndexEntries(index, tag)) {
-        for (const auto& entry : *entries) {
-            if (!IsGameKey(entry.number)) continue;
-            const fs::path log = folders_.universe / (entry.number + log_extension);
-            if (!RemoveGameFile(log) && ok) ok = false, failed = log;
+fs::path DeletingGamePath(const fs::path& universe, std::string_view key, bool with_logs) {
+    return universe /
+           ("." + std::string(key) + std::string(with_logs ? kDeletedWithLogsEnding : kDeletedEnding));
+}
+
+std::vector<fs::path> FinishInterruptedDeletes(const fs::path& universe, std::vector<std::string>& names) {
+    std::vector<fs::path> left;
+    std::optional<SavedGameListRead> list;
+    for (const std::string& name : std::vector<std::string>(names)) {
+        const auto deletion = DeletionOf(name);
+        if (!deletion) continue;
+        const auto& [key, with_logs] = *deletion;
+        // The list is read only when there is a delete to finish; one that cannot be read says
+        // nothing of which games are still there, and every file stays.
+        if (!list) list = ReadSavedGameList(universe / kSavedGameListFileName);
+        if (list->status == ListStatus::Corrupted || list->cut_short) break;
+        std::error_code ec;
+        // The key is a game's again (a new game took it since): only the old game file goes.
+        if (FindSavedGame(list->entries, key) ||
+            fs::exists(fs::symlink_status(SavedGamePath(universe / key, ".fga"), ec))) {
+            if (!RemoveGameFile(universe / name)) left.push_back(universe / name);
+            continue;
         }
+        if (fs::path failed = RemoveDeletedGame(universe, key, with_logs); !failed.empty())
+            left.push_back(failed);
     }
-    if (!RemoveGameFile(index) && ok) ok = false, failed = index;
-    return ok;
+    if (list) names = FolderNames(universe);
+    return left;
 }
 
 DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs) {
@@ -273,6 +369,10 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     // The list is held from its read to the last file: no other program lists the game again or
     // takes its key meanwhile.
     const SavedGameListLock list_lock(folders_.universe);
+    if (list_lock.held_elsewhere()) {
+        prompt_.Message(SavedGameListHeldText(list_path()), kDeleteGameErrorCaption);
+        return result;
+    }
     const auto list = ReadSavedGameList(list_path());
     const auto index =
         list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
@@ -285,9 +385,10 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     auto lock = TakeLock(key, kDeleteGameErrorCaption);
     if (!lock) return result;
     // The entry goes first and the game file next: a program stopped between the two leaves a
-    // whole game that the next start lists again, and one stopped later no game at all (a record
-    // book without its game is never listed). A game file that cannot be removed puts the entry
-    // back, and the game stays as it was.
+    // whole game that the next start lists again. The game file is not removed but renamed to
+    // its deletion name (DeletingGamePath), which says what the delete takes with it, and goes
+    // last: a program stopped after it leaves a delete that the next start finishes. A game
+    // file that cannot be renamed puts the entry back, and the game stays as it was.
     const auto removed = DeleteSavedGameEntry(list_path(), key, output_);
     if (!removed.ok) {
         if (!removed.message.empty()) prompt_.Message(removed.message, removed.caption);
@@ -298,34 +399,29 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     // Only a well-formed key names files of ours: anything else in the list is left on disk.
     fs::path failed;
     if (IsGameKey(key)) {
-        const fs::path base = BaseOf(key);
-        if (!RemoveGameFile(SavedGamePath(base, ".fga"))) {
+        const fs::path game_file = SavedGamePath(BaseOf(key), ".fga");
+        const fs::path deleting = DeletingGamePath(folders_.universe, key, with_logs);
+        bool marked = false, missing = false;
+        struct stat st {};
+        // A folder at its name stays, as an unlink refuses it; a refused rename leaves the file.
+        const bool folder = lstat(game_file.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (!folder && !TestFaultFires("delete-file")) {
+            marked = rename(game_file.c_str(), deleting.c_str()) == 0;
+            missing = !marked && errno == ENOENT;
+        }
+        if (missing) {
+            // A listed game whose game file is gone: the deletion name is made empty.
+            const int fd = open(deleting.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            marked = fd >= 0;
+            if (fd >= 0) close(fd);
+        }
+        if (!marked) {
             PutBackSavedGameEntry(list_path(), *index, entry, output_);
-            prompt_.Message(GameFileNotDeleted(SavedGamePath(base, ".fga"), true), kDeleteGameErrorCaption);
+            prompt_.Message(GameFileNotDeleted(game_file, true), kDeleteGameErrorCaption);
             return result;
         }
         CheckTestFault("delete-game");
-        std::vector<fs::path> files = {SavedGamePath(base, ".frc")};
-        for (int i = 0; i <= 999; ++i) {
-            char extension[8];
-            std::snprintf(extension, sizeof extension, ".%03d", i);
-            files.push_back(SavedGamePath(base, extension));
-        }
-        for (const fs::path& file : files)
-            if (!RemoveGameFile(file) && failed.empty()) failed = file;
-        // A record kept from a save that could not be honoured, and its files, go with the game.
-        if (fs::path left = RemoveCommitLeftovers(SavedGamePath(base, ".fga"));
-            !left.empty() && failed.empty())
-            failed = left;
-        if (with_logs) {
-            fs::path log_failed;
-            if (!DeleteGameLogs(SavedGamePath(base, ".flo"), kGameLogIndexTag, ".flg", log_failed) &&
-                failed.empty())
-                failed = log_failed;
-            if (!DeleteGameLogs(SavedGamePath(base, ".fbo"), kBoxScoreIndexTag, ".fbx", log_failed) &&
-                failed.empty())
-                failed = log_failed;
-        }
+        failed = RemoveDeletedGame(folders_.universe, std::string(key), with_logs);
     }
     result.ok = failed.empty();
     result.game_deleted = true;

@@ -54,6 +54,21 @@ enum class LoadResult { Loaded, Cancelled, Failed };
 // list entry is put back) or is deleted with that file left.
 std::string GameFileNotDeleted(const std::filesystem::path& file, bool game_kept);
 
+// The name a game's file takes while the game is deleted, once its list entry is gone: a hidden
+// name beside it that says whether the game logs and box scores go too (".00000001.fga.deleted",
+// ".00000001.fga.deleted-with-logs"). It is removed last, so a delete stopped part-way leaves it.
+std::filesystem::path DeletingGamePath(const std::filesystem::path& universe, std::string_view key,
+                                       bool with_logs);
+
+// Finishes the deletes of `universe` that were stopped part-way: for every game file left under
+// its deletion name among `names` (the folder's names as FolderNames read them, read again when a
+// delete was finished), the files the delete would still have removed, then that file. When the
+// list names its key again, or a game file stands at its key (a new game took it since), only the
+// old game file goes; nothing at all when the list cannot be read or is cut short. For a start
+// that holds the universe folder alone (UniverseLock). Returns the files that could not be removed.
+std::vector<std::filesystem::path> FinishInterruptedDeletes(const std::filesystem::path& universe,
+                                                            std::vector<std::string>& names);
+
 struct DeleteResult {
     bool ok = false;            // the game and all its files are gone
     bool game_deleted = false;  // its entry and its game file are gone, even when a later file stays
@@ -94,6 +109,10 @@ public:
     // another program holds is refused before anything is written.
     SaveResult SaveGameAs(const League& league, std::string_view description);
 
+    // The list as a screen or a command shows it. A list that is damaged or cannot be read is
+    // fatal, as at start-up, and never passes for a list of fewer games.
+    SavedGameListRead ReadList() const;
+
     // The list the Load and Delete screens offer. nullopt (after telling the player) when there
     // are no saved games; a damaged list is fatal, as at start-up.
     std::optional<std::vector<SavedGameEntry>> ListForLoad();
@@ -105,9 +124,11 @@ public:
 
     // Game / Delete Game with the chosen key, after the player confirmed. Removes the list
     // entry and the game's files; with `with_logs` also its game logs and box scores. A game
-    // another program holds is refused and left whole. A file that cannot be removed is named
-    // to the player (GameFileNotDeleted): when it is the game file the entry is put back and the
-    // game stays; later ones leave the game deleted, the file in place and `ok` false.
+    // another program holds, or a list another program holds, is refused and left whole. A file
+    // that cannot be removed is named to the player (GameFileNotDeleted): when it is the game file
+    // the entry is put back and the game stays; later ones leave the game deleted, the file in
+    // place and `ok` false. A delete stopped once the game file went is finished by the next
+    // start (FinishInterruptedDeletes).
     DeleteResult DeleteGame(std::string_view key, bool with_logs);
 
     // Writes the settings file (fatal when it cannot be created). When the system does not
@@ -138,10 +159,6 @@ private:
     // write over.
     int32_t FreeGameNumber(int32_t counter) const;
     ListChange CanAddToList() const;
-    // Removes the game logs (or box scores) `index` lists and the index; false, with the first
-    // file that could not be removed in `failed`, when one stays.
-    bool DeleteGameLogs(const std::filesystem::path& index, const char* tag, const char* log_extension,
-                        std::filesystem::path& failed);
 
     RunFolders folders_;
     Settings& settings_;

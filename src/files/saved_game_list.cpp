@@ -13,6 +13,7 @@
 #include "files/atomic_file.h"
 #include "files/checked_output.h"
 #include "files/data_file.h"
+#include "files/game_lock.h"
 #include "files/settings_file.h"
 #include "platform/clock.h"
 #include "platform/test_fault.h"
@@ -35,6 +36,13 @@ void WriteCount(Bytes& bytes, int count) {
 std::size_t EntryOffset(int i) { return kListHeaderBytes + static_cast<std::size_t>(i) * kListEntryBytes; }
 
 enum class ImageWrite { Written, NotCreated, DiskFull, NotReplaced };
+
+// What a change of the list whose lock `lock` holds nothing gives: SavedGameListHeldText when
+// another program holds the list, else `otherwise`.
+ListChange NotLocked(const SavedGameListLock& lock, const std::filesystem::path& path, ListChange otherwise) {
+    if (lock.held_elsewhere()) otherwise.message = SavedGameListHeldText(path);
+    return otherwise;
+}
 
 // Writes the whole list image through a temporary file so an interrupted write leaves the old
 // list in place. A full disk has been reported by the output; the other failures have not.
@@ -101,6 +109,10 @@ std::vector<HeldListLock>& HeldListLocks() {
 
 }  // namespace
 
+std::string SavedGameListHeldText(const std::filesystem::path& list) {
+    return "The list of saved games is in use by another program (" + list.string() + ").";
+}
+
 SavedGameListLock::SavedGameListLock(const std::filesystem::path& universe)
     : path_((universe / kSavedGameListLockFileName).string()) {
     auto& locks = HeldListLocks();
@@ -110,29 +122,41 @@ SavedGameListLock::SavedGameListLock(const std::filesystem::path& universe)
             held_ = true;
             return;
         }
-    // The file goes when its holder lets go, so a lock taken on a file removed meanwhile is taken
-    // again on the one now at its name.
+    // One try, which never waits: true with `fd` holding the lock, or -1 when there is no lock
+    // file to be had; false while another program holds it. The file goes when its holder lets
+    // go, so a lock taken on a file removed meanwhile is taken again on the one now at its name.
     int fd = -1;
-    for (;;) {
-        // Never through a link, and a pipe at its name never blocks the open.
-        fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-        if (fd < 0 && errno == EACCES)
-            fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) return;
-        struct stat st {};
-        struct stat named {};
-        int taken = -1;
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-            while ((taken = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    const auto try_once = [&] {
+        for (;;) {
+            // Never through a link, and a pipe at its name never blocks the open.
+            fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+            if (fd < 0 && errno == EACCES)
+                fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            if (fd < 0) return true;
+            struct stat st {};
+            struct stat named {};
+            int taken = -1;
+            int why = 0;
+            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                while ((taken = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+                }
+                why = errno;
             }
-        if (taken != 0) {
+            if (taken != 0) {
+                close(fd);
+                fd = -1;
+                return why != EWOULDBLOCK;
+            }
+            if (lstat(path_.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+                return true;
             close(fd);
-            return;
         }
-        if (lstat(path_.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
-            break;
-        close(fd);
+    };
+    if (!TryWithinLockWait(try_once)) {
+        held_elsewhere_ = true;
+        return;
     }
+    if (fd < 0) return;
     locks.push_back({path_, fd, 1});
     held_ = true;
 }
@@ -247,7 +271,7 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
                              std::string_view description, CheckedOutput& output) {
     const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
     const SavedGameListLock lock(path.parent_path());
-    if (!lock.held()) return cannot_create;
+    if (!lock.held()) return NotLocked(lock, path, cannot_create);
     auto bytes = ListToExtend(path);
     if (!bytes || ListNames(*bytes, key) || !AppendEntry(*bytes, key, description)) return cannot_create;
     switch (WriteImage(path, *bytes, output)) {
@@ -280,7 +304,10 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_v
     result.message = kCannotAlterList;
     result.caption = kDeleteGameErrorCaption;
     const SavedGameListLock lock(path.parent_path());
-    if (!lock.held()) return result;
+    if (!lock.held()) {
+        if (lock.held_elsewhere()) result.message = SavedGameListHeldText(path);
+        return result;
+    }
     const auto image = ReadImage(path);
     auto bytes = image ? WholeList(*image) : std::nullopt;
     if (!bytes || !ListNames(*bytes, key)) return result;
@@ -312,7 +339,7 @@ ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, c
                                  CheckedOutput& output) {
     const ListChange cannot_alter{false, kCannotAlterList, kDeleteGameErrorCaption};
     const SavedGameListLock lock(path.parent_path());
-    if (!lock.held()) return cannot_alter;
+    if (!lock.held()) return NotLocked(lock, path, cannot_alter);
     auto bytes = ListToExtend(path);
     if (!bytes) return cannot_alter;
     if (ListNames(*bytes, entry.key)) return {true, {}, {}};
@@ -354,7 +381,7 @@ ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::str
         if (!name.empty() && name.size() > old_length && description.starts_with(name + " on "))
             old_length = name.size();
     if (old_length == 0 || description.compare(0, old_length, school) == 0) return ok;
-    if (!lock.held()) return cannot_alter;
+    if (!lock.held()) return NotLocked(lock, path, cannot_alter);
     const auto image = ReadImage(path);
     auto bytes = image ? WholeList(*image) : std::nullopt;
     if (!bytes) return cannot_alter;

@@ -73,22 +73,32 @@ std::string DefaultSaveDescription(std::string_view school_name, const Clock& cl
 // no change is lost or doubled by another program's. The lock is the system's advisory lock on a
 // hidden file beside the list, ".zebrun.lck", which the holder removes as it lets go (one killed
 // leaves it, empty and harmless, for the next to take). Taken again by a program
-// that holds it, it is held already. A folder where no lock file can be made (read-only, or
-// something that is no file at its name) gives a lock that holds nothing: the list cannot be
-// changed there.
+// that holds it, it is held already. It is waited for as a game's lock is (TryWithinLockWait):
+// one that another program still holds then holds nothing and is `held_elsewhere`, and what would
+// have changed the list refuses with SavedGameListHeldText, having changed nothing. A folder where
+// no lock file can be made (read-only, or something that is no file at its name) gives a lock
+// that holds nothing too: the list cannot be changed there.
 inline constexpr const char* kSavedGameListLockFileName = ".zebrun.lck";
+
+// What a program that would change the list `list` is told when another program still holds it
+// after the wait ("The list of saved games is in use by another program (.../zebrun.fff).").
+std::string SavedGameListHeldText(const std::filesystem::path& list);
+
 class SavedGameListLock {
 public:
-    // Waits for another program that holds the list.
+    // Waits a short while for another program that holds the list.
     explicit SavedGameListLock(const std::filesystem::path& universe);
     ~SavedGameListLock();
     SavedGameListLock(const SavedGameListLock&) = delete;
     SavedGameListLock& operator=(const SavedGameListLock&) = delete;
     bool held() const { return held_; }
+    // Another program still held the list when the wait ran out.
+    bool held_elsewhere() const { return held_elsewhere_; }
 
 private:
     std::string path_;
     bool held_ = false;
+    bool held_elsewhere_ = false;
 };
 
 struct ListChange {
@@ -100,7 +110,8 @@ struct ListChange {
 // Appends an entry (the description is cut to 48 bytes on a character boundary and padded with
 // zeros), creating the list when there is none, under the list's lock. A list that cannot be
 // read, is not ours, already names `key`, is full or cannot be replaced (or locked) gives "Unable
-// to create game file".
+// to create game file"; one another program holds, SavedGameListHeldText. So do the changes below
+// (with their own message otherwise).
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                              std::string_view description, CheckedOutput& output);
 

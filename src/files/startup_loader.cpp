@@ -114,6 +114,12 @@ void RelistUnlistedSavedGames(const RunFolders& folders, const std::vector<std::
     // Most starts find every game listed, and take no lock (nor make its file) for that.
     if (UnlistedSavedGames(folders.universe, names, ReadSavedGameList(list_path).entries).empty()) return;
     const SavedGameListLock lock(folders.universe);
+    // Only a program that is no copy of the game can hold the list now (every copy waits for this
+    // start): the games are left to the next start, and the player is told.
+    if (lock.held_elsewhere()) {
+        r.notices.push_back(SavedGameListHeldText(list_path));
+        return;
+    }
     const auto list = ReadSavedGameList(list_path);
     if (list.status == ListStatus::Corrupted) {
         r.notices.emplace_back(kSavedGameListCorrupted);
@@ -165,6 +171,11 @@ StartupResult StartupLoader::Load() const {
     std::vector<std::string> names;
     if (r.universe_lock->alone()) {
         names = FolderNames(folders_.universe);
+        // A delete stopped part-way is finished first: what it had still to remove (the record
+        // book, what its commits left, its game logs when they went with it) is said to the
+        // player only when it stays.
+        for (const std::filesystem::path& left : FinishInterruptedDeletes(folders_.universe, names))
+            r.notices.push_back(GameFileNotDeleted(left, false));
         // A copy of the game killed while saving left its temporary file behind; nothing else
         // would ever remove it.
         RemoveStaleTemporaries(folders_.universe, names);

@@ -176,8 +176,13 @@ void CDeleteGameDlg::accept() {
 
 void CDeleteGameDlg::Reload() {
     const SavedGameListRead read = ReadSavedGameList(list_path_);
-    FillSavedGameList(*list_, read.status == ListStatus::Ok ? read.entries : std::vector<SavedGameEntry>{},
-                      kDeleteIcon);
+    // A list that cannot be read again is said and closes the screen: it is no list of no games.
+    if (read.status == ListStatus::Corrupted) {
+        prompt_.Message(kSavedGameListCorrupted, kDeleteGameErrorCaption);
+        reject();
+        return;
+    }
+    FillSavedGameList(*list_, read.entries, kDeleteIcon);
     ok_->setEnabled(list_->GetSelectedRow() >= 0);
 }
 

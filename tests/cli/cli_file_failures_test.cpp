@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/league_engine.h"
@@ -157,6 +158,33 @@ TEST_F(CliFileFailuresTest, ADirectoryInPlaceOfAFileGivesItsMessage) {
         fs::remove(c.path);
         if (fs::exists(aside)) fs::rename(aside, c.path);
     }
+}
+
+// A read of the saved-game list that fails (the seam fails the n-th read of a run, as an I/O
+// error would) never passes for a list of fewer games: wherever in the run it comes, the run
+// either lists every game or stops with the list's message and exit 1, as at the start.
+TEST_F(CliFileFailuresTest, AFailedReadOfTheListIsNeverAShorterList) {
+    SaveLeague(test::PatternedLeague(), "00000001");
+    SaveLeague(test::PatternedLeague(), "00000002");
+    const test::CliRun whole = Cli("list");
+    ASSERT_EQ(whole.code, 0) << whole.err;
+    ASSERT_EQ(whole.out, "00000001\tgame\n00000002\tgame\n");
+    int stopped = 0;
+    for (int read = 1; read <= 6; ++read) {
+        SCOPED_TRACE(read);
+        setenv("ELMSWORTH_TEST_FAULT", ("saved-game-list@" + std::to_string(read)).c_str(), 1);
+        const test::CliRun run = Cli("list");
+        unsetenv("ELMSWORTH_TEST_FAULT");
+        if (run.code == 0) {
+            EXPECT_EQ(run.out, whole.out);
+            continue;
+        }
+        ++stopped;
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, std::string("Please Reinstall Game: ") + kSavedGameListCorrupted + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_GE(stopped, 2) << "the start's read and the command's own";
 }
 
 // An index file that cannot be read is only a damaged list of game logs or box scores: the game

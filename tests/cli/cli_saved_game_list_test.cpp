@@ -3,14 +3,22 @@
 // whole or gone (never listed again after the player was told it is gone), and a list that cannot
 // be read at the start is never written over.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "files/checked_output.h"
 #include "files/saved_game_list.h"
+#include "files/settings_file.h"
+#include "platform/prompt.h"
 #include "support/cli_fixture.h"
 #include "support/kept_home.h"
 
@@ -28,6 +36,15 @@ public:
     PlantedFault& operator=(const PlantedFault&) = delete;
 };
 
+// How long the elmsworth-cli runs started while it lives wait for a lock another program holds.
+class LockWait {
+public:
+    explicit LockWait(const char* milliseconds) { setenv("ELMSWORTH_GAME_LOCK_WAIT_MS", milliseconds, 1); }
+    ~LockWait() { unsetenv("ELMSWORTH_GAME_LOCK_WAIT_MS"); }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+};
+
 std::vector<std::string> Keys(const fs::path& universe) {
     std::vector<std::string> keys;
     for (const SavedGameEntry& entry : ReadSavedGameList(universe / kSavedGameListFileName).entries)
@@ -38,6 +55,8 @@ std::vector<std::string> Keys(const fs::path& universe) {
 class CliSavedGameListTest : public test::CliTest {};
 
 TEST_F(CliSavedGameListTest, TwoNewGamesStartedTogetherMakeTwoGames) {
+    // Each waits for the other's hold on the list however long it takes here.
+    const LockWait as_long_as_it_takes("600000");
     for (int trial = 0; trial < 3; ++trial) {
         SCOPED_TRACE(trial);
         const std::string home = "h" + std::to_string(trial);
@@ -121,6 +140,142 @@ TEST_F(CliDeleteGameTest, ADeleteStoppedPartWayLeavesTheWholeGameOrNone) {
             EXPECT_TRUE(Keys(Universe()).empty()) << listed.out;
             EXPECT_FALSE(fs::exists(File(".fga")));
         }
+    }
+}
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[fs::relative(entry.path(), folder).string()] =
+            entry.is_regular_file() ? test::FileBytes(entry.path()) : std::vector<uint8_t>{};
+    return files;
+}
+
+// The list held by another program (the test holds its lock file) past the short wait a game's
+// lock waits too: a command that would change the list refuses, naming it, and nothing changes.
+TEST_F(CliDeleteGameTest, AListHeldByAnotherProgramIsRefusedByName) {
+    const fs::path lock_file = Universe() / kSavedGameListLockFileName;
+    const int held = open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::optional<LockWait> no_wait(std::in_place, "0");
+    const std::string said = SavedGameListHeldText(Universe() / kSavedGameListFileName);
+    struct Case {
+        const char* command;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"delete 00000001", kDeleteGameErrorCaption},
+                          Case{"delete 00000001 --with-logs", kDeleteGameErrorCaption},
+                          Case{"--seed 4 new --first Alder --last Quince", kSaveGameErrorCaption}}) {
+        SCOPED_TRACE(c.command);
+        const auto before = Snapshot(folder_.path() / "home");
+        // Stopped after a while, should it wait for ever.
+        const test::CliRun run =
+            test::RunCli("--home " + (folder_.path() / "home").string() + " " + c.command,
+                         folder_.path() / "stderr.txt", 120);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, std::string(c.caption) + ": " + said + "\n");
+        EXPECT_TRUE(Snapshot(folder_.path() / "home") == before);
+    }
+    no_wait.reset();
+    close(held);
+    const test::CliRun deleted = Cli("delete 00000001");
+    EXPECT_EQ(deleted.code, 0) << deleted.err;
+    EXPECT_TRUE(Keys(Universe()).empty());
+}
+
+// Two games whose settings keep the game logs and box scores of the user's games, each with two
+// weeks played: 00000001 is deleted, 00000003 must come through untouched.
+class CliDeleteKilledTest : public ::testing::Test {
+protected:
+    fs::path Home() const { return folder_.path() / "home"; }
+    fs::path Universe() const { return Home() / "universe"; }
+    test::CliRun Cli(const std::string& arguments) const {
+        return test::RunCli("--home " + Home().string() + " " + arguments, folder_.path() / "stderr.txt");
+    }
+    static bool LogsOn(const fs::path& home) {
+        const fs::path path = home / "universe" / kSettingsFileName;
+        SettingsRead read = ReadSettingsFile(path);
+        read.settings.options[GameOptions::SaveGameLogs] = 1;
+        read.settings.options[GameOptions::SaveBoxScores] = 1;
+        ScriptedPrompt prompt;
+        CheckedOutput output(prompt);
+        return WriteSettingsFile(read.settings, path, output);
+    }
+    // The universe folder without the lock files, which a program killed leaves and the next
+    // takes.
+    std::map<std::string, std::vector<uint8_t>> Files() const {
+        auto files = Snapshot(Universe());
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".lck"); });
+        return files;
+    }
+
+    test::TempFolder folder_;
+};
+
+// A delete stopped after each of its steps (the seam throws after the entry went and after each
+// file it removes or renames): the next start, which holds the universe alone, leaves either the
+// whole game listed again (stopped before its game file went) or exactly what the whole delete
+// leaves, with and without the game logs; the other game's files are never touched.
+TEST_F(CliDeleteKilledTest, TheNextStartFinishesADeleteStoppedAtAnyStep) {
+    const test::KeptHome kept = test::CopyKeptHome({"--seed 5 new --first A --last B",
+                                                    {"save game logs and box scores", LogsOn},
+                                                    "--seed 5 sim 00000001 --weeks 2",
+                                                    "--seed 6 new --first C --last D",
+                                                    "--seed 6 sim 00000003 --weeks 2"},
+                                                   folder_.path() / "kept");
+    ASSERT_TRUE(kept.error.empty()) << kept.error;
+    for (const test::CliRun& made : kept.runs) ASSERT_EQ(made.code, 0) << made.err;
+    const auto restore = [&] {
+        fs::remove_all(Home());
+        fs::copy(folder_.path() / "kept", Home(), fs::copy_options::recursive);
+    };
+    restore();
+    const auto before = Files();
+    for (const char* logs : {"1.flo", "1.fbo", "3.flo", "3.fbo"})
+        ASSERT_TRUE(before.count(std::string("0000000") + logs)) << logs;
+    for (const bool with_logs : {false, true}) {
+        const std::string command = std::string("delete 00000001") + (with_logs ? " --with-logs" : "");
+        restore();
+        const test::CliRun whole = Cli(command);
+        ASSERT_EQ(whole.code, 0) << whole.err;
+        ASSERT_EQ(Cli("list").code, 0);
+        const auto deleted = Files();
+        ASSERT_EQ(deleted.count("00000001.frc"), 0u);
+        EXPECT_EQ(deleted.count("00000001.flo"), with_logs ? 0u : 1u);
+        int steps = 0;
+        for (int step = 1; step <= 40; ++step) {
+            SCOPED_TRACE(command + " stopped at step " + std::to_string(step));
+            restore();
+            test::CliRun run;
+            {
+                const PlantedFault fault("delete-game@" + std::to_string(step));
+                run = Cli(command);
+            }
+            if (run.code == 0) break;  // past its last step
+            ++steps;
+            const test::CliRun listed = Cli("list");
+            EXPECT_EQ(listed.code, 0) << listed.err;
+            auto after = Files(), expected = step == 1 ? before : deleted;
+            if (step == 1) {
+                // Stopped before the game file went: the game is whole and listed again.
+                after.erase(kSavedGameListFileName);
+                expected.erase(kSavedGameListFileName);
+                const std::vector<std::string> keys = Keys(Universe());
+                EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
+                          (std::set<std::string>{"00000001", "00000003"}));
+            }
+            for (const auto& [name, bytes] : expected)
+                if (!after.count(name))
+                    ADD_FAILURE() << "gone: " << name;
+                else if (after.at(name) != bytes)
+                    ADD_FAILURE() << "changed: " << name;
+            for (const auto& [name, bytes] : after)
+                if (!expected.count(name)) ADD_FAILURE() << "left: " << name;
+        }
+        // The entry, the game file, the record book and each index file and text file at least.
+        EXPECT_GE(steps, with_logs ? 7 : 3);
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/league_engine.h"
+#include "files/atomic_file.h"
 #include "files/checked_output.h"
 #include "files/file_size_limit.h"
 #include "files/patterned_league.h"
@@ -325,6 +328,54 @@ TEST_F(SavedGameCommandsTest, DeleteWithLogsRemovesTheListedLogs) {
     EXPECT_TRUE(std::filesystem::exists(Universe("00000009.flg")));
     EXPECT_FALSE(std::filesystem::exists(Universe("00000001.flo")));
     EXPECT_TRUE(std::filesystem::exists(Universe("00000003.flo")));
+}
+
+// A delete stopped part-way is finished only for a game that is gone: a key the list names again,
+// or one a game file stands at (a new game took it since), keeps its files and loses only the old
+// game file; a list that is cut short (it may have lost the key's entry) stops every finish.
+TEST_F(SavedGameCommandsTest, AStoppedDeleteIsFinishedOnlyForAGameThatIsGone) {
+    struct Case {
+        const char* what;
+        bool listed;
+        bool game_file;
+        bool cut_list;
+        bool finished;  // the record book and, with the logs, the index go; else every file stays
+    };
+    const Case cases[] = {
+        {"gone", false, false, false, true},
+        {"listed again", true, false, false, false},
+        {"a new game file", false, true, false, false},
+        {"a list cut short", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folders_.universe);
+        std::filesystem::create_directories(folders_.universe);
+        const std::filesystem::path deleting = DeletingGamePath(folders_.universe, "00000004", true);
+        test::WriteBytes(deleting, {1});
+        for (const char* name : {"00000004.frc", "00000004.flo", "00000002.fga", "00000002.frc"})
+            test::WriteBytes(Universe(name), {2});
+        if (c.game_file) test::WriteBytes(Universe("00000004.fga"), {3});
+        ASSERT_TRUE(AddSavedGameEntry(commands_.list_path(), "00000002", "two", output_).ok);
+        if (c.listed) {
+            ASSERT_TRUE(AddSavedGameEntry(commands_.list_path(), "00000004", "four", output_).ok);
+        }
+        if (c.cut_list) {
+            std::vector<uint8_t> list = FileBytes(commands_.list_path());
+            list.pop_back();
+            test::WriteBytes(commands_.list_path(), list);
+        }
+        std::vector<std::string> names = FolderNames(folders_.universe);
+        EXPECT_TRUE(FinishInterruptedDeletes(folders_.universe, names).empty());
+        EXPECT_EQ(std::filesystem::exists(deleting), c.cut_list);
+        for (const char* name : {"00000004.frc", "00000004.flo"})
+            EXPECT_EQ(std::filesystem::exists(Universe(name)), !c.finished) << name;
+        EXPECT_EQ(std::filesystem::exists(Universe("00000004.fga")), c.game_file);
+        for (const char* name : {"00000002.fga", "00000002.frc"})
+            EXPECT_TRUE(std::filesystem::exists(Universe(name))) << name;
+        EXPECT_EQ(std::find(names.begin(), names.end(), deleting.filename().string()) != names.end(),
+                  c.cut_list);
+    }
 }
 
 TEST_F(SavedGameCommandsTest, DeleteOfAnUnknownKeyChangesNothing) {

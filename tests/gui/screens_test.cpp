@@ -33,11 +33,13 @@
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/startup.h"
+#include "files/checked_output.h"
 #include "files/name_library.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/test_fault.h"
 #include "shell/command_table.h"
 #include "shell/new_game_start.h"
 #include "shell/new_league_files.h"
@@ -339,6 +341,34 @@ TEST(MailWindow, EveryKeyOrButtonThatMovesTheHighlightShowsThatMessage) {
         EXPECT_TRUE(shows(click.letter)) << what << ": " << window.body()->toPlainText().toStdString();
         EXPECT_EQ(league.header[CLeagueHeader::MailCursor], click.letter) << what;
     }
+}
+
+// The Delete screen reads the list again after each delete: a read that fails is said and closes
+// the screen, never shown as a list of no games.
+TEST(SavedGameScreens, DeleteSaysAListItCannotReadAgain) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path list =
+        std::filesystem::path(folder.path().toStdString()) / kSavedGameListFileName;
+    ScriptedPrompt prompt;
+    prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    CheckedOutput output(prompt);
+    ASSERT_TRUE(AddSavedGameEntry(list, "00000001", "One", output).ok);
+    ASSERT_TRUE(AddSavedGameEntry(list, "00000002", "Two", output).ok);
+    CDeleteGameDlg dialog(
+        ReadSavedGameList(list).entries, list,
+        [&](const std::string&, bool) {
+            ArmTestFault("saved-game-list");  // the screen's next read fails
+            return DeleteResult{true, true, false, false};
+        },
+        prompt, StartColorScheme());
+    dialog.list()->SelectRow(1);
+    QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
+    ArmTestFault("");
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(prompt.asked()[1].text, kSavedGameListCorrupted);
+    EXPECT_EQ(prompt.asked()[1].caption, kDeleteGameErrorCaption);
+    EXPECT_NE(dialog.list()->GetItemCount(), 0);
 }
 
 TEST(SavedGameScreens, DeleteAsksByTheCheckBoxAndExitTakesTheScheme) {
