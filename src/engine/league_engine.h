@@ -28,9 +28,9 @@
 //   recruits' weekly answers, commitments, honours       league_engine_recruiting_week.cpp
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <utility>
 #include <vector>
@@ -501,11 +501,18 @@ private:
     League& league_;
 };
 
-// For a rule handed both a league and an engine: a debug build stops at once when the engine
+// Says so on stderr and ends the program: a rule was handed an engine of another league.
+[[noreturn]] inline void StopOnOtherLeague() {
+    std::fputs("Elmsworth: the engine works on another league\n", stderr);
+    std::abort();
+}
+
+// For a rule handed both a league and an engine: every build stops at once when the engine
 // works on another league, which would have the rule write through two routes into two games.
-inline void AssertSameLeague([[maybe_unused]] const League& league,
-                             [[maybe_unused]] const CLeagueEngine& engine) {
-    assert(&engine.league() == &league && "the engine works on another league");
+// One compare of two addresses; nothing is written before it.
+inline void AssertSameLeague(const League& league, const CLeagueEngine& engine) {
+    if (&engine.league() != &league) [[unlikely]]
+        StopOnOtherLeague();
 }
 
 }  // namespace elm

@@ -24,6 +24,9 @@ class CBeginNewGameDlg : public QDialog {
 public:
     CBeginNewGameDlg(BeginNewGameModel model, const std::vector<std::string>& state_names,
                      const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CBeginNewGameDlg(BeginNewGameModel model, const std::vector<std::string>& state_names,
+                     const CColorScheme&& scheme, QWidget* parent = nullptr) = delete;
 
     bool accepted() const { return accepted_; }
     const BeginNewGameModel& model() const { return model_; }

@@ -15,6 +15,8 @@ class CTarnBtn;
 class CCommandButtons {
 public:
     CCommandButtons(QWidget& dialog, const CColorScheme& scheme) : dialog_(dialog), scheme_(scheme) {}
+    // The scheme is kept by address: a temporary one is refused.
+    CCommandButtons(QWidget& dialog, const CColorScheme&& scheme) = delete;
 
     // A new button of the dialog under `id`, named `name`, in the scheme's colours; Enter does
     // not press it.

@@ -21,6 +21,8 @@ class CConferenceInfoWindow : public QDialog {
     Q_OBJECT
 public:
     explicit CConferenceInfoWindow(const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    explicit CConferenceInfoWindow(const CColorScheme&& scheme, QWidget* parent = nullptr) = delete;
     ~CConferenceInfoWindow() override;
 
     // Points the window at the open game (nullptr: none) and names it.

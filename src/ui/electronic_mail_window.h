@@ -28,6 +28,8 @@ public:
     using NameSource = std::function<std::shared_ptr<const MailNameLookup>(const League&)>;
 
     explicit CElectronicMailWindow(const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    explicit CElectronicMailWindow(const CColorScheme&& scheme, QWidget* parent = nullptr) = delete;
 
     // Shows the mail of the running game (nullptr: none, and the window shows nothing), which
     // it answers with that game's engine.

@@ -27,6 +27,9 @@ public:
     using ColorPicker = std::function<QColor(QColor start, QWidget* parent)>;
 
     CGameOptionsDlg(const OptionsDialogValues& values, const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CGameOptionsDlg(const OptionsDialogValues& values, const CColorScheme&& scheme,
+                    QWidget* parent = nullptr) = delete;
 
     bool accepted() const { return accepted_; }
     const OptionsDialogValues& values() const { return values_; }

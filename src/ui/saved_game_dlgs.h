@@ -32,6 +32,9 @@ class CLoadGameDlg : public QDialog {
 public:
     CLoadGameDlg(const std::vector<SavedGameEntry>& entries, const CColorScheme& scheme,
                  QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CLoadGameDlg(const std::vector<SavedGameEntry>& entries, const CColorScheme&& scheme,
+                 QWidget* parent = nullptr) = delete;
     bool chosen() const { return chosen_; }
     const std::string& key() const { return key_; }
     CTarnList* list() const { return list_; }
@@ -74,6 +77,10 @@ public:
     CDeleteGameDlg(const std::vector<SavedGameEntry>& entries, std::filesystem::path list_path,
                    DeleteAction action, Prompt& prompt, const CColorScheme& scheme,
                    QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CDeleteGameDlg(const std::vector<SavedGameEntry>& entries, std::filesystem::path list_path,
+                   DeleteAction action, Prompt& prompt, const CColorScheme&& scheme,
+                   QWidget* parent = nullptr) = delete;
     bool deleted_open_game() const { return deleted_open_game_; }
     bool list_now_empty() const { return list_now_empty_; }
     CTarnList* list() const { return list_; }

@@ -302,7 +302,8 @@ TEST(HistoryScreens, PastRankingsOpenOnTheChosenMeasure) {
         SeasonHistory(league.season_history[1]).SetSchool(SchoolBlock::PerformanceRank, s, s + 1);
         SeasonHistory(league.season_history[1]).SetSchool(SchoolBlock::AcademicRank, s, 2 * kSchools - s);
     }
-    CPastRankingsDlg rankings(league, Scheme(), Names());
+    const CColorScheme scheme = Scheme();
+    CPastRankingsDlg rankings(league, scheme, Names());
     const int shown = rankings.measure_combo()->currentIndex();
     ASSERT_EQ(rankings.measure_combo()->currentText(), QString::fromLatin1(PastRankings::MeasureName(shown)));
     EXPECT_EQ(rankings.list()->list_model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),

@@ -42,9 +42,10 @@ League SmallLeague() {
 
 TEST(TeamSummaryWindow, DoubleClicksOpenPlayersInShownOrderAndTheOpponentsSchedule) {
     const League lg = SmallLeague();
+    const CColorScheme scheme = Scheme();  // the window's lists draw in it while it is open
     CTeamSummaryDlg dlg(
         lg, {"Cobalt", "Amber", "Beryl", "Dune"}, {"COB", "AMB", "BER", "DUN"}, {2, 1, 3, 4},
-        [](int) { return std::string("Lee"); }, Scheme());
+        [](int) { return std::string("Lee"); }, scheme);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Team Summary"));
     EXPECT_EQ(dlg.team_combo()->currentText(), QStringLiteral("Amber"));
     EXPECT_EQ(dlg.formation_label()->text(), QStringLiteral("Primary Formation: Wishbone Formation"));

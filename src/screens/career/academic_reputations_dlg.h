@@ -26,6 +26,10 @@ public:
     CAcademicReputationsDlg(const League& league, const CColorScheme& scheme,
                             std::vector<std::string> school_names, std::vector<std::string> subject_names,
                             QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CAcademicReputationsDlg(const League& league, const CColorScheme&& scheme,
+                            std::vector<std::string> school_names, std::vector<std::string> subject_names,
+                            QWidget* parent = nullptr) = delete;
     CTarnList* list() const { return list_; }
     QComboBox* subject_combo() const { return subjects_; }
     QComboBox* school_combo() const { return schools_; }

@@ -23,6 +23,9 @@ class CSchoolRevenueDlg : public QDialog {
 public:
     CSchoolRevenueDlg(const League& league, const CColorScheme& scheme, std::vector<std::string> school_names,
                       int school, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CSchoolRevenueDlg(const League& league, const CColorScheme&& scheme,
+                      std::vector<std::string> school_names, int school, QWidget* parent = nullptr) = delete;
     CTarnList* list() const { return list_; }
     QComboBox* school_combo() const { return combo_; }
     int school() const { return school_; }
@@ -49,6 +52,9 @@ class CRevenueSummaryDlg : public QDialog {
 public:
     CRevenueSummaryDlg(const League& league, const CColorScheme& scheme,
                        std::vector<std::string> school_names, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CRevenueSummaryDlg(const League& league, const CColorScheme&& scheme,
+                       std::vector<std::string> school_names, QWidget* parent = nullptr) = delete;
     CTarnList* list() const { return list_; }
     int sort_column() const { return sort_column_; }
     void SortBy(int column);

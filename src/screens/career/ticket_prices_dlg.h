@@ -27,6 +27,10 @@ public:
     CTicketPricesDlg(League& league, const CColorScheme& scheme, std::vector<std::string> school_names,
                      std::function<std::string(int school)> home_town, Prompt& prompt,
                      QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CTicketPricesDlg(League& league, const CColorScheme&& scheme, std::vector<std::string> school_names,
+                     std::function<std::string(int school)> home_town, Prompt& prompt,
+                     QWidget* parent = nullptr) = delete;
 
     int school() const { return school_; }
     QComboBox* school_combo() const { return combo_; }

@@ -19,6 +19,10 @@ public:
     CYourRecordDlg(const League& league, const CColorScheme& scheme,
                    const std::vector<std::string>& school_names, std::string coach_name,
                    QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CYourRecordDlg(const League& league, const CColorScheme&& scheme,
+                   const std::vector<std::string>& school_names, std::string coach_name,
+                   QWidget* parent = nullptr) = delete;
     CTarnList* list() const { return list_; }
     std::vector<std::string> PrintLines() const;
     ReportPrinter printer = DefaultReportPrinter();

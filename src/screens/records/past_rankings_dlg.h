@@ -22,6 +22,9 @@ class CPastRankingsDlg : public QDialog {
 public:
     CPastRankingsDlg(const League& league, const CColorScheme& scheme, std::vector<std::string> school_names,
                      QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CPastRankingsDlg(const League& league, const CColorScheme&& scheme, std::vector<std::string> school_names,
+                     QWidget* parent = nullptr) = delete;
     CTarnList* list() const { return list_; }
     QComboBox* measure_combo() const { return measures_; }
     QComboBox* season_combo() const { return seasons_; }

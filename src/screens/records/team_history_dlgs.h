@@ -24,6 +24,9 @@ class CBowlHistoryDlg : public QDialog {
 public:
     CBowlHistoryDlg(const League& league, const CColorScheme& scheme, std::vector<std::string> school_names,
                     std::vector<std::string> bowl_names, int school, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CBowlHistoryDlg(const League& league, const CColorScheme&& scheme, std::vector<std::string> school_names,
+                    std::vector<std::string> bowl_names, int school, QWidget* parent = nullptr) = delete;
     CTarnList* list() const { return list_; }
     QComboBox* school_combo() const { return combo_; }
     QLabel* overall() const { return overall_; }
@@ -53,6 +56,9 @@ class CTeamHistoryDlg : public QDialog {
 public:
     CTeamHistoryDlg(const League& league, const CColorScheme& scheme, std::vector<std::string> school_names,
                     std::vector<std::string> bowl_names, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CTeamHistoryDlg(const League& league, const CColorScheme&& scheme, std::vector<std::string> school_names,
+                    std::vector<std::string> bowl_names, QWidget* parent = nullptr) = delete;
     CTarnList* list() const { return list_; }
     int sort_column() const { return sort_column_; }
     void SortBy(int column);

@@ -25,6 +25,11 @@ public:
     CTeamSummaryDlg(const League& league, std::vector<std::string> school_names,
                     std::vector<std::string> school_abbrevs, std::vector<int> ranks,
                     TeamSummary::NameLookup last_name, const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CTeamSummaryDlg(const League& league, std::vector<std::string> school_names,
+                    std::vector<std::string> school_abbrevs, std::vector<int> ranks,
+                    TeamSummary::NameLookup last_name, const CColorScheme&& scheme,
+                    QWidget* parent = nullptr) = delete;
 
     TeamSummary& rules() { return rules_; }
     QComboBox* team_combo() const { return team_; }

@@ -25,6 +25,10 @@ public:
     CPowerRatingsDlg(const League& league, std::vector<PowerRatingRow> rows, std::vector<std::string> names,
                      std::vector<std::string> conference_abbrevs, const CColorScheme& scheme,
                      QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CPowerRatingsDlg(const League& league, std::vector<PowerRatingRow> rows, std::vector<std::string> names,
+                     std::vector<std::string> conference_abbrevs, const CColorScheme&& scheme,
+                     QWidget* parent = nullptr) = delete;
 
     const PowerRatingsView& rules() const { return view_; }
     CTarnList* list() const { return list_; }

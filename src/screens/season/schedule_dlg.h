@@ -24,6 +24,9 @@ public:
     // `names` every school's name and `poll_rank` each school's poll place, by school index.
     CScheduleDlg(const League& league, std::vector<std::string> names, std::vector<int> poll_rank,
                  const CColorScheme& scheme, int initial_team, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CScheduleDlg(const League& league, std::vector<std::string> names, std::vector<int> poll_rank,
+                 const CColorScheme&& scheme, int initial_team, QWidget* parent = nullptr) = delete;
 
     const ScheduleView& rules() const { return view_; }
     CTarnList* list() const { return list_; }

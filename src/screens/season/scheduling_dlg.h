@@ -37,6 +37,9 @@ public:
 
     CSchedulingDlg(SchedulingPhase& phase, const League& league, const TeamNames& names, Prompt& prompt,
                    const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CSchedulingDlg(SchedulingPhase& phase, const League& league, const TeamNames& names, Prompt& prompt,
+                   const CColorScheme&& scheme, QWidget* parent = nullptr) = delete;
 
     // View Schedule: the schedule viewer on the chosen school.
     std::function<void(QWidget* parent, int school)> on_view_schedule;
@@ -92,6 +95,9 @@ public:
     using Runner = std::function<void(CSchedulingDlg&)>;
     QtSchedulingScreen(const League& league, const TeamNames& names, Prompt& prompt,
                        const CColorScheme& scheme, QWidget* parent, Runner runner = {});
+    // The scheme is kept by address: a temporary one is refused.
+    QtSchedulingScreen(const League& league, const TeamNames& names, Prompt& prompt,
+                       const CColorScheme&& scheme, QWidget* parent, Runner runner = {}) = delete;
     void Run(SchedulingPhase& phase) override;
     std::function<void(QWidget* parent, int school)> on_view_schedule;
     std::function<void()> on_league_moved;

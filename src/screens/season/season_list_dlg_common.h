@@ -19,6 +19,8 @@ class CTarnList;
 CTarnBtn* MakeListScreenButton(const QString& text, const CColorScheme& scheme, QWidget* parent);
 // A report list in the scheme with the shared 12 x 12 icon strip as its small images.
 CTarnList* MakeListScreenList(const CColorScheme& scheme, bool highlight, QWidget* parent);
+// The scheme is kept by address: a temporary one is refused.
+CTarnList* MakeListScreenList(const CColorScheme&& scheme, bool highlight, QWidget* parent) = delete;
 // Shows the print dialog and prints the lines; a printer that fails ends the printout quietly,
 // as the screens' printing never takes the screen down.
 void PrintListReport(QWidget* parent, const std::vector<std::string>& lines);

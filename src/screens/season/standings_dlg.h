@@ -28,6 +28,10 @@ public:
     CStandingsDlg(const League& league, std::vector<StandingsInts> current, std::vector<std::string> names,
                   const ConferenceNames& conference_names, std::vector<int> poll_rank,
                   const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CStandingsDlg(const League& league, std::vector<StandingsInts> current, std::vector<std::string> names,
+                  const ConferenceNames& conference_names, std::vector<int> poll_rank,
+                  const CColorScheme&& scheme, QWidget* parent = nullptr) = delete;
 
     const StandingsView& rules() const { return view_; }
     CTarnList* list() const { return list_; }

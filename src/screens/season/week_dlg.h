@@ -88,6 +88,9 @@ public:
     // `watched` is the scoreboard flag and `game_speed` the timer interval of the last watched game.
     CWeekDlg(CLeagueEngine& engine, const WeekSetup& setup, WeekNames names, Prompt& prompt,
              const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CWeekDlg(CLeagueEngine& engine, const WeekSetup& setup, WeekNames names, Prompt& prompt,
+             const CColorScheme&& scheme, QWidget* parent = nullptr) = delete;
     ~CWeekDlg() override;
 
     WeekSimulator& week() { return week_; }

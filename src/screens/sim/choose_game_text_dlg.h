@@ -18,6 +18,9 @@ class CChooseGameTextDlg : public QDialog {
 public:
     CChooseGameTextDlg(GameTextKind kind, std::filesystem::path index_path, std::filesystem::path folder,
                        const CColorScheme& scheme, Prompt& prompt, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CChooseGameTextDlg(GameTextKind kind, std::filesystem::path index_path, std::filesystem::path folder,
+                       const CColorScheme&& scheme, Prompt& prompt, QWidget* parent = nullptr) = delete;
 
     // Reads the index into the list; false (after the message) when it is missing or damaged.
     bool OnInitDialog();
@@ -51,6 +54,8 @@ public:
                        const CColorScheme& scheme, Prompt& prompt, QWidget* parent = nullptr)
         : CChooseGameTextDlg(GameTextKind::BoxScore, std::move(index_path), std::move(folder), scheme, prompt,
                              parent) {}
+    CChooseBoxScoreDlg(std::filesystem::path index_path, std::filesystem::path folder,
+                       const CColorScheme&& scheme, Prompt& prompt, QWidget* parent = nullptr) = delete;
 };
 
 class CChooseLogFileDlg : public CChooseGameTextDlg {
@@ -60,6 +65,8 @@ public:
                       const CColorScheme& scheme, Prompt& prompt, QWidget* parent = nullptr)
         : CChooseGameTextDlg(GameTextKind::GameLog, std::move(index_path), std::move(folder), scheme, prompt,
                              parent) {}
+    CChooseLogFileDlg(std::filesystem::path index_path, std::filesystem::path folder,
+                      const CColorScheme&& scheme, Prompt& prompt, QWidget* parent = nullptr) = delete;
 };
 
 }  // namespace elm

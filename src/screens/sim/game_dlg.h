@@ -45,6 +45,9 @@ public:
 
     CGameDlg(League& league, CLeagueEngine& engine, Prompt& prompt, const GameDayInputs& inputs,
              const CColorScheme& scheme, QWidget* parent = nullptr);
+    // The scheme is kept by address: a temporary one is refused.
+    CGameDlg(League& league, CLeagueEngine& engine, Prompt& prompt, const GameDayInputs& inputs,
+             const CColorScheme&& scheme, QWidget* parent = nullptr) = delete;
 
     GameDay& game_day() { return day_; }
     GameEngine& game() { return day_.game(); }
