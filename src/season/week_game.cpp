@@ -230,8 +230,8 @@ GameRunResult RunGameUnwatchedOn(GameDay& day, const GameDayInputs& inputs) {
     result.score = {s.Score[0], s.Score[1]};
     result.stop_requested = s.StopRequested;
     result.timer_interval = s.TimerInterval;
-    result.game_log_written = day.game().setup().game_log_on;
-    result.box_score_written = day.game().setup().box_score_on;
+    result.game_log_written = day.game_log_written();
+    result.box_score_written = day.box_score_written();
     return result;
 }
 
