@@ -482,10 +482,12 @@ void WeekSimulator::KeepCountersAhead(bool log, bool box) {
     kept_log_counter_ = CounterToKeep(setup_.game_log_counter, kept_log_counter_, log_short);
     kept_box_counter_ = CounterToKeep(setup_.box_score_counter, kept_box_counter_, box_short);
     counters_kept_ = true;
-    // A settings file that cannot be written has shown its message; the game goes on, and the
-    // next game tries again.
-    if (!setup_.keep_counters(kept_log_counter_, kept_box_counter_))
+    // A settings file that cannot be written has shown its message, once: the games go on
+    // without counters kept ahead, and the take-back when the screen closes writes them again.
+    if (!setup_.keep_counters(kept_log_counter_, kept_box_counter_)) {
         kept_log_counter_ = kept_box_counter_ = 0;
+        setup_.keep_counters = nullptr;
+    }
 }
 
 void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points,

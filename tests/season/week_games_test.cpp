@@ -298,7 +298,8 @@ TEST_F(WeekIndexTest, TheCountersAreSetUpFromTheSettingsAndTakenBackWhenTheyMove
     w.setup.base = folder.path() / "00000003";
     w.setup.game_log_counter = w.setup.box_score_counter = 1;  // the settings' counters take over
     // No index file yet: the open game knows of no entries.
-    SetUpWeekCounters(w.setup, settings, 0, 0, settings_path, w.world.output);
+    SetUpWeekCounters(w.setup, settings, 0, 0,
+                      [&](const Settings& s) { return WriteSettingsFile(s, settings_path, w.world.output); });
     EXPECT_EQ(w.setup.game_log_counter, 40);
     EXPECT_EQ(w.setup.box_score_counter, 70);
     EXPECT_EQ(w.setup.game_log_count, 0);
@@ -330,7 +331,8 @@ TEST_F(WeekIndexTest, AWeekThatTookNoNumberGivesNothingBack) {
     settings.game_log_counter = 40;
     settings.box_score_counter = 70;
     const std::filesystem::path settings_path = folder.path() / kSettingsFileName;
-    SetUpWeekCounters(w.setup, settings, 5, 6, settings_path, w.world.output);
+    SetUpWeekCounters(w.setup, settings, 5, 6,
+                      [&](const Settings& s) { return WriteSettingsFile(s, settings_path, w.world.output); });
     EXPECT_EQ(w.setup.game_log_count, 5);
     EXPECT_EQ(w.setup.box_score_count, 6);
     WeekSimulator& idle = w.Simulator();
