@@ -94,8 +94,14 @@ void RunSimulateGames(CMainFrame& frame) {
     WeekSetup setup;
     setup.options = settings.options;
     // The settings file holds the counters ahead of every game's files while the screen is up.
-    SetUpWeekCounters(setup, settings, state.game_log_count, state.box_score_count,
-                      view.folders().universe / kSettingsFileName, view.output());
+    CMainFrame* f = &frame;
+    SetUpWeekCounters(setup, settings, state.game_log_count, state.box_score_count, [f](const Settings& s) {
+        CFootball& v = *f->view();
+        Settings kept = s;
+        SavedGameCommands commands(v.folders(), kept, v.view_state(), v.names(), v.fixed(), v.output(),
+                                   f->prompt(), f->progress());
+        return commands.WriteSettings();
+    });
     // A game never saved has no index files yet: its game logs are written but not indexed.
     if (state.named) setup.base = view.names().current_base;
     setup.folder = view.folders().universe;
@@ -104,7 +110,6 @@ void RunSimulateGames(CMainFrame& frame) {
 
     CWeekDlg dialog(view.engine(), setup, MakeWeekNames(*league, view.universe(), view.name_libraries()),
                     frame.prompt(), view.color_scheme(), &frame);
-    CMainFrame* f = &frame;
     CWeekDlg* screen = &dialog;
     const CColorScheme* scheme = &view.color_scheme();
     dialog.play_game_day = [screen, scheme](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {

@@ -57,10 +57,15 @@ League* CliGame::Load(const std::string& key, LockUse use) {
 }
 
 bool CliGame::WriteSettings(const Settings& settings) {
-    const auto path = commands_.settings_path();
-    if (WriteSettingsFile(settings, path, output_)) return true;
-    std::fprintf(stderr, "%s: %s\n", kSettingsNotWrittenCaption, SettingsNotWrittenText(path).c_str());
+    if (WriteSettingsQuietly(settings)) return true;
+    std::fprintf(stderr, "%s: %s\n", kSettingsNotWrittenCaption,
+                 SettingsNotWrittenText(commands_.settings_path()).c_str());
     return false;
+}
+
+bool CliGame::WriteSettingsQuietly(const Settings& settings) {
+    settings_written_ = WriteSettingsFile(settings, commands_.settings_path(), output_);
+    return settings_written_;
 }
 
 PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {

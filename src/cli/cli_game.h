@@ -58,6 +58,10 @@ public:
     // file on standard error and returns false (its old counters stay, and the next run passes
     // over the files this one wrote).
     bool WriteSettings(const Settings& settings);
+    // The same without a word when it fails, for a caller that says so itself.
+    bool WriteSettingsQuietly(const Settings& settings);
+    // False when the command's last write of the settings file failed: it ends with exit code 1.
+    bool settings_written() const { return settings_written_; }
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches; a list that cannot be changed says so.
     void FollowSchoolInList(const League& league, const std::string& key);
@@ -77,6 +81,7 @@ private:
     SavedGameCommands commands_;
     int32_t game_log_count_ = 0;
     int32_t box_score_count_ = 0;
+    bool settings_written_ = true;
 };
 
 // The command line's answer, made up before the command ran, to every question the rules ask:

@@ -411,7 +411,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     if (!options->logs)
         setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
     SetUpWeekCounters(setup, settings, game.game_log_count(), game.box_score_count(),
-                      game.commands().settings_path(), game.output());
+                      [&game](const Settings& s) { return game.WriteSettings(s); });
     setup.base = game.folders().universe / args[0];
     setup.folder = game.folders().universe;
 
@@ -464,7 +464,8 @@ int RunSim(const CliContext& context, const CliArgs& args) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return IsDepthChartStop(failure.substr(0, failure.find(':'))) ? kExitDepthChart : 1;
     }
-    return saved ? 0 : 1;
+    // A settings file left without the run's last counters or records fails the run too.
+    return saved && game.settings_written() ? 0 : 1;
 }
 
 // What a player is told before handing his school to the assistants.

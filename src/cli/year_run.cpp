@@ -131,9 +131,9 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     // A year end whose head-coach records cannot be kept fails as a year end does: the run takes
     // the step back.
     services_.write_settings = [&game](const Settings& settings) {
-        const auto path = game.commands().settings_path();
-        if (!WriteSettingsFile(settings, path, game.output()))
-            throw FatalError(SettingsNotWrittenText(path), kSettingsNotWrittenCaption);
+        if (!game.WriteSettingsQuietly(settings))
+            throw FatalError(SettingsNotWrittenText(game.commands().settings_path()),
+                             kSettingsNotWrittenCaption);
     };
 }
 

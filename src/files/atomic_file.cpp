@@ -291,7 +291,7 @@ fs::path CommitRecordPath(const fs::path& first_target) {
 bool AtomicFile::Commit(bool write_ok, Sync sync) {
     const bool ok = write_ok && Close(sync) && Rename();
     // The new name lasts once the folder is synced; Sync::Later leaves that to the caller too.
-    if (ok && sync == Sync::Now) SyncFolder(target_);
+    synced_ = ok && sync == Sync::Now && Step(CommitStep::SyncRenames) && SyncFolder(target_);
     Discard();
     return ok;
 }
@@ -340,7 +340,13 @@ AtomicFile::Committed AtomicFile::CommitTogether(std::initializer_list<Pending> 
         for (const Pending& q : files) q.file.Keep();
         return {false, p.file.target_};
     }
-    if (Step(CommitStep::SyncRenames)) SyncFolder(record->target_);
+    // The renames last once the folder is synced. Until then a crash may bring back old names:
+    // the record stays, and the next start or load finishes the commit again, with each file it
+    // names already at its target.
+    if (!(Step(CommitStep::SyncRenames) && SyncFolder(record->target_))) {
+        for (const Pending& p : files) p.file.Discard();
+        return {false, {}, true};
+    }
     if (Step(CommitStep::RemoveRecord)) unlink(record->target_.c_str());
     for (const Pending& p : files) p.file.Discard();
     return {true, {}};

@@ -34,6 +34,10 @@ public:
     // the rename unless the caller syncs it later itself (SyncWrittenFiles).
     enum class Sync { Now, Later };
     bool Commit(bool write_ok, Sync sync = Sync::Now);
+    // After a Commit with Sync::Now that put the new data in place: whether the folder was synced
+    // after the rename, so that the new name is known to be on the disk. When not, a crash may
+    // still bring back the old file.
+    bool synced() const { return synced_; }
     void Discard();
 
     // Replaces the targets of files that belong together (a saved game and its record book)
@@ -55,8 +59,12 @@ public:
         // its new file. The commit stopped there, so no later file stands beside an older one,
         // and the record and the files still waiting stay for the next start to finish.
         std::filesystem::path unfinished;
+        // Set when every target took its new file but the folder's sync after the renames failed:
+        // the new names are not known to be on the disk, and a crash may still bring back old
+        // ones. The record stays, so the next start or load finishes the commit again.
+        bool unsynced = false;
     };
-    // When neither is set, the old targets are untouched and every temporary file is removed.
+    // When none is set, the old targets are untouched and every temporary file is removed.
     static Committed CommitTogether(std::initializer_list<Pending> files);
 
 private:
@@ -78,6 +86,7 @@ private:
     // renamed or removed, so that no other copy of the game takes it for a stale one while it
     // waits, closed, for its rename.
     int lock_fd_ = -1;
+    bool synced_ = false;
 };
 
 // The 64-bit content hash a commit record gives for each file: an FNV-style multiply and xor
@@ -132,9 +141,9 @@ std::filesystem::path RemoveCommitLeftovers(const std::filesystem::path& first_t
 
 // Every step of CommitTogether that reaches the disk, in order, for a test that stops a commit
 // at each or makes one fail: the sync of each file, the record's sync, its rename into place,
-// the folder's sync that makes it last, each file's rename, the folder's sync after them and
-// the record's removal; then the steps of a finish at the next start or load: the record's read
-// and the rename of each file it names that is still waiting.
+// the folder's sync that makes it last, each file's rename, the folder's sync after them (also
+// the one after a single file's rename by Commit) and the record's removal; then the steps of a finish at the
+// next start or load: the record's read and the rename of each file it names that is still waiting.
 enum class CommitStep {
     SyncFile,
     SyncRecord,

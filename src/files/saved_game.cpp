@@ -348,6 +348,11 @@ std::string LastSaveNotFinished(const fs::path& file) {
            ".";
 }
 
+std::string LastSaveNotOnDisk(const fs::path& folder) {
+    return "The last save could not be finished: unable to sync the folder " + folder.string() +
+           " after putting its new files in place.";
+}
+
 std::string LastSaveRecordUnreadable(const fs::path& record) {
     return "Unable to read " + record.string() +
            ", the record of the last save. The game is loaded as it was before that save.";
@@ -450,6 +455,9 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CheckedOutp
             // did not happen must never pass in silence.
             if (!both.unfinished.empty())
                 prompt.Message(LastSaveNotFinished(both.unfinished), fatal::kCreationCaption,
+                               PromptIcon::Error);
+            else if (both.unsynced)
+                prompt.Message(LastSaveNotOnDisk(base.parent_path()), fatal::kCreationCaption,
                                PromptIcon::Error);
             else if (!both.done && bw.ok())
                 cannot_save();

@@ -59,6 +59,9 @@ inline constexpr const char* kCannotSaveGame = "Unable to save game data file. P
 // refused rename, a folder at its name): its new files wait beside it, and the next start or
 // load finishes the save. Said by the save and, while it stays unfinished, by each load.
 std::string LastSaveNotFinished(const std::filesystem::path& file);
+// A save whose new pair took its names in `folder`, whose sync then failed: the names are not known
+// to be on the disk, and the next start or load finishes the save again. Said by the save.
+std::string LastSaveNotOnDisk(const std::filesystem::path& folder);
 // The record of the last save, `record`, could not be read: the load goes on with the files in
 // place (caption kIndexDamagedCaption), and nothing the record may name is removed.
 std::string LastSaveRecordUnreadable(const std::filesystem::path& record);
@@ -125,8 +128,9 @@ bool TablesFitSavedGame(const League& league);
 // and only when all of both was written: a failed save leaves both old files as they were, and
 // a save killed between its renames is finished by the next start or load (AtomicFile). A
 // file that cannot be created shows "Unable to save game data file. Please restart system.";
-// a failed write shows "Disk Full" once per save. When the game file fails the record book
-// is not attempted.
+// a failed write shows "Disk Full" once per save. A pair put in place whose names are not known
+// to be on the disk shows LastSaveNotOnDisk, and neither file counts as written. When the game
+// file fails the record book is not attempted.
 SaveOutcome SaveGameFile(const League& league, const std::filesystem::path& base, CheckedOutput& output,
                          Prompt& prompt, Progress& progress);
 

@@ -132,8 +132,9 @@ bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& pa
     for (const auto c : settings.custom_colors.components) w.Word(c);
     for (const auto t : settings.time_management) w.Word(t);
     w.Flush();
-    // A test stops the file taking its name here, as a refused sync or rename would.
-    return file.Commit(w.ok() && !TestFaultFires("settings-file"));
+    // A test stops the file taking its name here, as a refused sync or rename would. A new name
+    // not known to be on the disk (the folder's sync refused) is no write either.
+    return file.Commit(w.ok() && !TestFaultFires("settings-file")) && file.synced();
 }
 
 }  // namespace elm

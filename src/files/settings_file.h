@@ -93,8 +93,9 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& path);
 
 // Rewrites the settings file whole, always as the current version. The new file replaces the
 // old one only when every byte was written; a full disk shows "Disk Full" through the output
-// (once per output) and leaves the old file as it was. Returns whether the file was replaced; the
-// caller tells the player when it was not (SettingsNotWrittenText). A file that cannot be created
+// (once per output) and leaves the old file as it was. Returns whether the file was replaced and
+// its new name is known to be on the disk; the caller tells the player when it was not
+// (SettingsNotWrittenText). A file that cannot be created
 // at all is fatal.
 bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& path, CheckedOutput& output);
 

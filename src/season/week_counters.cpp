@@ -5,19 +5,18 @@
 namespace elm {
 
 void SetUpWeekCounters(WeekSetup& setup, const Settings& settings, int32_t game_log_count,
-                       int32_t box_score_count, std::filesystem::path settings_path, CheckedOutput& output) {
+                       int32_t box_score_count, SettingsWriter write) {
     setup.game_log_counter = settings.game_log_counter;
     setup.box_score_counter = settings.box_score_counter;
     setup.game_log_count = game_log_count;
     setup.box_score_count = box_score_count;
     const Settings* current = &settings;
-    CheckedOutput* writer = &output;
-    setup.keep_counters = [current, writer, path = std::move(settings_path)](int32_t game_log_counter,
-                                                                             int32_t box_score_counter) {
+    setup.keep_counters = [current, write = std::move(write)](int32_t game_log_counter,
+                                                              int32_t box_score_counter) {
         Settings kept = *current;
         kept.game_log_counter = game_log_counter;
         kept.box_score_counter = box_score_counter;
-        return WriteSettingsFile(kept, path, *writer);
+        return write(kept);
     };
 }
 

@@ -230,8 +230,8 @@ GameRunResult RunGameUnwatchedOn(GameDay& day, const GameDayInputs& inputs) {
     result.score = {s.Score[0], s.Score[1]};
     result.stop_requested = s.StopRequested;
     result.timer_interval = s.TimerInterval;
-    result.game_log_written = day.game().setup().game_log_on;
-    result.box_score_written = day.game().setup().box_score_on;
+    result.game_log_written = day.game_log_written();
+    result.box_score_written = day.box_score_written();
     return result;
 }
 
@@ -482,10 +482,12 @@ void WeekSimulator::KeepCountersAhead(bool log, bool box) {
     kept_log_counter_ = CounterToKeep(setup_.game_log_counter, kept_log_counter_, log_short);
     kept_box_counter_ = CounterToKeep(setup_.box_score_counter, kept_box_counter_, box_short);
     counters_kept_ = true;
-    // A settings file that cannot be written has shown its message; the game goes on, and the
-    // next game tries again.
-    if (!setup_.keep_counters(kept_log_counter_, kept_box_counter_))
+    // A settings file that cannot be written has shown its message, once: the games go on
+    // without counters kept ahead, and the take-back when the screen closes writes them again.
+    if (!setup_.keep_counters(kept_log_counter_, kept_box_counter_)) {
         kept_log_counter_ = kept_box_counter_ = 0;
+        setup_.keep_counters = nullptr;
+    }
 }
 
 void WeekSimulator::AddIndexEntries(const GameRunResult& run, int visitor, int home, int v_points,

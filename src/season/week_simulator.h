@@ -116,7 +116,8 @@ struct WeekSetup {
     bool watched = false;
     int game_speed = 1000;
     // Writes the game-log and box-score counters given to the settings file (the view's other
-    // settings as they are); true when they reached the disk. The week calls it before a game
+    // settings as they are); true when they reached the disk, else it has told the player. The
+    // week calls it before a game
     // takes a number the settings file does not cover yet, a run of numbers ahead, so that a
     // program killed after the game's files and index entries were written never hands one
     // of their numbers out again. Unset: the counters reach the disk only when the view takes

@@ -1,6 +1,7 @@
 #include "sim/game_day.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace elm {
 
@@ -33,6 +34,8 @@ void GameDay::SetUp(const GameDayInputs& inputs) {
         prompt_.Message(kBoxScoreNotSaved, kFileCreationCaption, PromptIcon::Error);
         setup.box_score_on = false;
     }
+    game_log_written_ = setup.game_log_on;
+    box_score_written_ = setup.box_score_on;
     game_.SetUp(setup);
     NameSlots();
 
@@ -81,10 +84,27 @@ void GameDay::WriteFiles() {
     files_written_ = true;
     const GameSetup& setup = game_.setup();
     if (setup.box_score_on) AppendBoxScoreBody(sink_.box, game_);
-    if (setup.game_log_on && !WriteGameTextFile(log_path(), sink_.log, inputs_.sync))
+    if (setup.game_log_on && !WriteGameTextFile(log_path(), sink_.log, inputs_.sync)) {
         prompt_.Message(kGameLogNotSaved, kFileCreationCaption, PromptIcon::Error);
-    if (setup.box_score_on && !WriteGameTextFile(box_path(), sink_.box, inputs_.sync))
+        game_log_written_ = false;
+        RemoveEmptyFile(log_path());
+    }
+    if (setup.box_score_on && !WriteGameTextFile(box_path(), sink_.box, inputs_.sync)) {
         prompt_.Message(kBoxScoreNotSaved, kFileCreationCaption, PromptIcon::Error);
+        box_score_written_ = false;
+        RemoveEmptyFile(box_path());
+    }
+}
+
+void GameDay::RemoveEmptyFile(const std::filesystem::path& path) {
+    // The file made before kick-off is still in place, empty: no index is to list it, and its
+    // number goes to the next game. One that cannot be removed is passed over by the next game
+    // and goes at the next start, which removes the game files no index lists.
+    if (inputs_.sync) inputs_.sync->Forget(path);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+        std::filesystem::file_size(path, ec) == 0 && !ec)
+        std::filesystem::remove(path, ec);
 }
 
 }  // namespace elm

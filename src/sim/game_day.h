@@ -70,10 +70,17 @@ public:
         return GameFilePath(inputs_.folder, inputs_.box_number, kBoxScoreExtension);
     }
     bool files_written() const { return files_written_; }
+    // Whether the game log (the box score) is on the disk whole once the game is over: it was to
+    // be kept, and neither its write before kick-off nor the one after the game failed. An index
+    // lists only such a file.
+    bool game_log_written() const { return game_log_written_; }
+    bool box_score_written() const { return box_score_written_; }
 
 private:
     void NameSlots();
     void WriteFiles();
+    // Removes the file a game made empty before kick-off and could not fill after it.
+    void RemoveEmptyFile(const std::filesystem::path& path);
 
     League& league_;
     Prompt& prompt_;
@@ -83,6 +90,8 @@ private:
     std::string preamble_;
     std::string screen_;
     bool files_written_ = false;
+    bool game_log_written_ = false;
+    bool box_score_written_ = false;
 };
 
 }  // namespace elm

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "files/atomic_file.h"
+#include "platform/test_fault.h"
 #include "sim/text_append.h"
 
 namespace elm {
@@ -704,7 +705,10 @@ bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text,
     if (!file.is_open()) return false;
     // An empty text may come with no buffer at all, which fwrite must not be handed.
     const bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
-    if (!file.Commit(ok, later ? AtomicFile::Sync::Later : AtomicFile::Sync::Now)) return false;
+    // A test stops the file taking its name here, as a refused write or rename would.
+    if (!file.Commit(ok && !TestFaultFires("game-file"),
+                     later ? AtomicFile::Sync::Later : AtomicFile::Sync::Now))
+        return false;
     if (later) later->Add(path);
     return true;
 }

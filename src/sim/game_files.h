@@ -73,6 +73,8 @@ public:
         // A game's file is written twice (made empty before kick-off, filled after).
         if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
     }
+    // Takes back a file added that is no longer to be synced (removed since).
+    void Forget(const std::filesystem::path& path) { std::erase(files_, path); }
     // Syncs every file added since the last call; false when one of them failed.
     bool Sync();
     std::size_t pending() const { return files_.size(); }

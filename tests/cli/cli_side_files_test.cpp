@@ -1,9 +1,12 @@
 // elmsworth-cli with the universe's side files at their edges: something other than a file at an
-// index's name, counters at and past the ends of their eight digits, and a settings file or a
-// saved-game list cut short.
+// index's name, counters at and past the ends of their eight digits, a settings file or a
+// saved-game list cut short, and a settings file the system will not replace.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "engine/league_engine.h"
 #include "files/checked_output.h"
@@ -218,6 +221,48 @@ TEST_F(CliSideFilesTest, ASettingsFileOrListCutShortIsReadAsFarAsItIsWhole) {
         if (c.listed > 0) {
             EXPECT_NE(run.out.find("00000001"), std::string::npos) << run.out;
             EXPECT_EQ(run.out.find("00000003") != std::string::npos, c.listed == entries) << run.out;
+        }
+    }
+}
+
+// A sim writes the settings file when its first logged game takes a number the file does not
+// cover yet (the counters kept ahead), and again when the week's counters are taken back. Either
+// write refused (as a refused write, sync or rename refuses it) is said; a run whose last write
+// of the settings failed ends with exit code 1, and one that wrote them again after a failure
+// ends as it would have.
+TEST_F(CliSideFilesTest, EveryRefusedSettingsWriteOfASimIsSaidAndTheLastOneSetsTheExitCode) {
+    struct Case {
+        const char* what;
+        int pass;  // of the settings-file seam
+        int code;
+    };
+    const Case cases[] = {
+        {"the counters kept ahead", 1, 0},
+        {"the counters taken back", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Home());
+        NewLeague();
+        const fs::path settings = Universe() / kSettingsFileName;
+        const std::string said =
+            std::string(kSettingsNotWrittenCaption) + ": " + SettingsNotWrittenText(settings) + "\n";
+        setenv("ELMSWORTH_TEST_FAULT", ("settings-file@" + std::to_string(c.pass)).c_str(), 1);
+        const auto run = Cli("--seed 5 sim 00000001 --weeks 2");
+        unsetenv("ELMSWORTH_TEST_FAULT");
+        EXPECT_EQ(run.code, c.code) << run.err;
+        const std::size_t at = run.err.find(said);
+        EXPECT_NE(at, std::string::npos) << run.err;
+        if (at != std::string::npos) {
+            EXPECT_EQ(run.err.find(said, at + 1), std::string::npos) << run.err;
+        }
+        // The week was played and saved either way.
+        const auto entries = ReadIndexEntries(Universe() / "00000001.flo", kGameLogIndexTag);
+        ASSERT_TRUE(entries.has_value());
+        ASSERT_FALSE(entries->empty());
+        const Settings after = ReadSettingsFile(settings).settings;
+        if (c.code == 0) {
+            EXPECT_GT(after.game_log_counter, std::stoi(entries->back().number));
         }
     }
 }

@@ -517,6 +517,32 @@ TEST_F(StoppedCommitTest, ARefusedRenameStopsTheCommitAndTheNextStartFinishesIt)
     }
 }
 
+// The folder's sync after both renames refused (a failing disk): the new pair is in place, but its
+// names are not known to be on the disk. The save says so and is not called done, and its record
+// stays, so that the next start or load finishes the commit, with each file already at its target.
+TEST_F(StoppedCommitTest, RenamesNotKnownToBeOnTheDiskKeepTheRecordForTheNextStart) {
+    const League old_game = Game(2004, 11), new_game = Game(2005, 22);
+    for (const bool start_first : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "start first " << start_first);
+        ASSERT_TRUE(Save(old_game).record_book_written);
+        failing_steps = {{CommitStep::SyncRenames, 0}};
+        SetCommitStepHook(&FailChosenSteps);
+        prompt_.Clear();
+        const SaveOutcome outcome = Save(new_game);
+        SetCommitStepHook(nullptr);
+        EXPECT_FALSE(outcome.game_written);
+        EXPECT_FALSE(outcome.record_book_written);
+        ASSERT_EQ(prompt_.asked().size(), 1u);
+        EXPECT_EQ(prompt_.asked()[0].text, LastSaveNotOnDisk(folders_.universe));
+        const std::set<std::string> with_record = {"00000001.fga", "00000001.frc",
+                                                   CommitRecordPath(Path(".fga")).filename().string()};
+        EXPECT_EQ(Names(), with_record);
+
+        if (start_first) RemoveStaleTemporaries(folders_.universe);
+        ExpectTheNewGameLoadsWhole();
+    }
+}
+
 // A rename that is refused again at the next start (a failing disk, a folder at the target's
 // name) leaves the record and every file still waiting where they are, for the new file may be
 // the only copy of the save: the load refuses, names the file, and loads the new pair once the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/league_engine.h"
+#include "files/atomic_file.h"
 #include "files/checked_output.h"
 #include "files/patterned_league.h"
 #include "platform/clock.h"
@@ -265,6 +266,21 @@ TEST_F(SettingsFileTest, DamagedOptionsAndColoursTakeTheirDefaults) {
     zeros.custom_colors.components.fill(0);
     ASSERT_TRUE(WriteSettingsFile(zeros, Path(), output_));
     EXPECT_EQ(ReadSettingsFile(Path()).settings, zeros);
+}
+
+// The folder's sync after the rename refused (a failing disk): the new file is in place, but not
+// known to be on the disk, and a crash may still bring back the old one. The write is not called
+// done, so that the player is told.
+TEST_F(SettingsFileTest, ARenameNotKnownToBeOnTheDiskIsNoWrite) {
+    Settings s;
+    s.game_log_counter = 77;
+    SetCommitStepHook([](CommitStep step, int) { return step != CommitStep::SyncRenames; });
+    const bool written = WriteSettingsFile(s, Path(), output_);
+    SetCommitStepHook(nullptr);
+    EXPECT_FALSE(written);
+    // The next write that reaches the disk is one.
+    EXPECT_TRUE(WriteSettingsFile(s, Path(), output_));
+    EXPECT_EQ(ReadSettingsFile(Path()).settings, s);
 }
 
 TEST_F(SettingsFileTest, UncreatableFileIsFatal) {

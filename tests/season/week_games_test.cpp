@@ -10,8 +10,10 @@
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/settings_file.h"
+#include "platform/test_fault.h"
 #include "season/week_counters.h"
 #include "season/week_world.h"
+#include "sim/game_files.h"
 
 namespace elm {
 namespace {
@@ -146,6 +148,69 @@ TEST_F(WeekIndexTest, LoggedGamesAreIndexedAndNumberedByTheCounters) {
     EXPECT_EQ(boxes->front().number, "00000070");
 }
 
+// A game's log or box score that cannot be written (a write or rename of its temporary file
+// refused), before kick-off or after the game, is said and listed by no index: every entry names
+// a file that holds its game whole, and no empty file is left at the number, which the next game
+// takes.
+TEST_F(WeekIndexTest, AGameFileThatCannotBeWrittenIsSaidAndNeverListed) {
+    struct Case {
+        const char* what;
+        int pass;  // of the game-file seam: each game writes its log, then its box score, empty
+                   // before kick-off and whole after it
+    };
+    const Case cases[] = {
+        {"the first log before kick-off", 1}, {"the first box score before kick-off", 2},
+        {"the first log after the game", 3},  {"the first box score after the game", 4},
+        {"the second log after the game", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path universe = folder.path() / std::to_string(c.pass);
+        std::filesystem::create_directories(universe);
+        test::WeekWorld world;
+        world.setup.options[GameOptions::SaveGameLogs] = 2;
+        world.setup.options[GameOptions::SaveBoxScores] = 2;
+        world.setup.folder = universe;
+        world.setup.base = universe / "00000003";
+        WeekSimulator& sim = world.Simulator();
+        sim.SetGameRunner(RunGameUnwatched);
+        sim.OnInitDialog();
+        ArmTestFault("game-file", c.pass);
+        sim.OnSimulateEntireWeek();
+        ArmTestFault("");
+
+        int said = 0;
+        for (const PromptRequest& asked : world.world.prompt.asked())
+            said += asked.caption == kFileCreationCaption;
+        EXPECT_EQ(said, 1);
+        struct Index {
+            const char* name;
+            const char* tag;
+            const char* extension;
+            const char* head;
+        };
+        std::size_t listed = 0;
+        for (const Index& index :
+             {Index{"00000003.flo", kGameLogIndexTag, kGameLogExtension, "Game Log: "},
+              Index{"00000003.fbo", kBoxScoreIndexTag, kBoxScoreExtension, "Box Score: "}}) {
+            const auto entries = ReadIndexEntries(universe / index.name, index.tag);
+            ASSERT_TRUE(entries.has_value()) << index.name;
+            listed += entries->size();
+            for (const IndexEntry& e : *entries) {
+                const std::vector<uint8_t> bytes = test::FileBytes(universe / (e.number + index.extension));
+                const std::string head(index.head);
+                EXPECT_TRUE(bytes.size() > head.size() && std::equal(head.begin(), head.end(), bytes.begin()))
+                    << e.number << index.extension << " is not its game's whole file";
+            }
+        }
+        // Every game's two files but the one refused.
+        const int games = world.world.league.num_schools() / 2;
+        EXPECT_EQ(static_cast<int>(listed), 2 * games - 1);
+        for (const auto& entry : std::filesystem::directory_iterator(universe))
+            EXPECT_NE(entry.file_size(), 0u) << entry.path();
+    }
+}
+
 // Before a game takes a number, the settings file has been told counters past it, so a
 // program killed after the game's files and index entries never hands the number out again.
 TEST_F(WeekIndexTest, EveryNumberTakenIsCoveredByTheKeptCountersFirst) {
@@ -233,7 +298,8 @@ TEST_F(WeekIndexTest, TheCountersAreSetUpFromTheSettingsAndTakenBackWhenTheyMove
     w.setup.base = folder.path() / "00000003";
     w.setup.game_log_counter = w.setup.box_score_counter = 1;  // the settings' counters take over
     // No index file yet: the open game knows of no entries.
-    SetUpWeekCounters(w.setup, settings, 0, 0, settings_path, w.world.output);
+    SetUpWeekCounters(w.setup, settings, 0, 0,
+                      [&](const Settings& s) { return WriteSettingsFile(s, settings_path, w.world.output); });
     EXPECT_EQ(w.setup.game_log_counter, 40);
     EXPECT_EQ(w.setup.box_score_counter, 70);
     EXPECT_EQ(w.setup.game_log_count, 0);
@@ -265,7 +331,8 @@ TEST_F(WeekIndexTest, AWeekThatTookNoNumberGivesNothingBack) {
     settings.game_log_counter = 40;
     settings.box_score_counter = 70;
     const std::filesystem::path settings_path = folder.path() / kSettingsFileName;
-    SetUpWeekCounters(w.setup, settings, 5, 6, settings_path, w.world.output);
+    SetUpWeekCounters(w.setup, settings, 5, 6,
+                      [&](const Settings& s) { return WriteSettingsFile(s, settings_path, w.world.output); });
     EXPECT_EQ(w.setup.game_log_count, 5);
     EXPECT_EQ(w.setup.box_score_count, 6);
     WeekSimulator& idle = w.Simulator();

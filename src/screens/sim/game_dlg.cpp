@@ -305,20 +305,20 @@ void CGameDlg::OnEmergency() { EndDialog(); }
 
 GameDayResult PlayGameDay(League& league, CLeagueEngine& engine, Prompt& prompt, const GameDayInputs& inputs,
                           const CColorScheme& scheme, QWidget* parent) {
-    auto read = [](const GameEngine& game) {
-        const GameState& s = game.state();
+    auto read = [](GameDay& day) {
+        const GameState& s = day.game().state();
         return GameDayResult{
-            {s.Score[0], s.Score[1]}, s.StopRequested,          s.TimerInterval,          s.MvpPlayer,
-            s.GameFinished != 0,      game.setup().game_log_on, game.setup().box_score_on};
+            {s.Score[0], s.Score[1]}, s.StopRequested,        s.TimerInterval,        s.MvpPlayer,
+            s.GameFinished != 0,      day.game_log_written(), day.box_score_written()};
     };
     if (!inputs.setup.watched) {
         GameDay day(league, engine, prompt);
         day.SetUp(inputs);
-        return read(day.game());
+        return read(day);
     }
     CGameDlg dlg(league, engine, prompt, inputs, scheme, parent);
     dlg.exec();
-    return read(dlg.game());
+    return read(dlg.game_day());
 }
 
 }  // namespace elm
