@@ -526,8 +526,9 @@ CommitFinish RenameWaitingFiles(const fs::path& record_path, const CommitRecord&
         kept.insert(kept.end(), record.temps.begin(), record.temps.end());
         return {CommitFinish::Kind::Unfinished, target};
     }
-    SyncFolder(record_path);
-    // A record that stays names the files now in place: the next start removes it.
+    // The record goes only once the renames are known to be on the disk. One that stays (the
+    // sync refused, or the unlink) names the files now in place: the next finish removes it.
+    if (!(Step(CommitStep::SyncRenames) && SyncFolder(record_path))) return {};
     unlink(record_path.c_str());
     return {};
 }

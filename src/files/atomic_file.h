@@ -142,8 +142,9 @@ std::filesystem::path RemoveCommitLeftovers(const std::filesystem::path& first_t
 // Every step of CommitTogether that reaches the disk, in order, for a test that stops a commit
 // at each or makes one fail: the sync of each file, the record's sync, its rename into place,
 // the folder's sync that makes it last, each file's rename, the folder's sync after them (also
-// the one after a single file's rename by Commit) and the record's removal; then the steps of a finish at the
-// next start or load: the record's read and the rename of each file it names that is still waiting.
+// the one after a single file's rename by Commit, and a finish's) and the record's removal; then
+// the steps of a finish at the next start or load: the record's read and the rename of each file
+// it names that is still waiting.
 enum class CommitStep {
     SyncFile,
     SyncRecord,

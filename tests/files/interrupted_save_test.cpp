@@ -537,6 +537,11 @@ TEST_F(StoppedCommitTest, RenamesNotKnownToBeOnTheDiskKeepTheRecordForTheNextSta
         const std::set<std::string> with_record = {"00000001.fga", "00000001.frc",
                                                    CommitRecordPath(Path(".fga")).filename().string()};
         EXPECT_EQ(Names(), with_record);
+        // A finish whose own sync of the folder is refused keeps the record as well.
+        SetCommitStepHook(&FailChosenSteps);
+        RemoveStaleTemporaries(folders_.universe);
+        SetCommitStepHook(nullptr);
+        EXPECT_EQ(Names(), with_record);
 
         if (start_first) RemoveStaleTemporaries(folders_.universe);
         ExpectTheNewGameLoadsWhole();

@@ -355,13 +355,14 @@ TEST(SavedGameScreens, DeleteSaysAListItCannotReadAgain) {
     CheckedOutput output(prompt);
     ASSERT_TRUE(AddSavedGameEntry(list, "00000001", "One", output).ok);
     ASSERT_TRUE(AddSavedGameEntry(list, "00000002", "Two", output).ok);
+    const CColorScheme scheme = StartColorScheme();
     CDeleteGameDlg dialog(
         ReadSavedGameList(list).entries, list,
         [&](const std::string&, bool) {
             ArmTestFault("saved-game-list");  // the screen's next read fails
             return DeleteResult{true, true, false, false};
         },
-        prompt, StartColorScheme());
+        prompt, scheme);
     dialog.list()->SelectRow(1);
     QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
     ArmTestFault("");
