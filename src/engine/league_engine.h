@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -387,6 +388,10 @@ public:
     private:
         CLeagueEngine& engine_;
     };
+    // Frees the interest kept from pass to pass and the former classmates it rests on, once
+    // no later pass can use them (the season's class has signed): the next pass works them
+    // out again. The distances stay. Nothing is freed while a pass is open.
+    void ForgetKeptInterest();
 
 private:
     struct RecruitingCache {
@@ -437,7 +442,9 @@ private:
         };
         bool class_ready = false;
         std::vector<ClassRow> class_rows;
-        std::vector<int32_t> standings;
+        // Made for the pass's schools and class when first copied, and written whole by every
+        // copy: it is never cleared first.
+        std::unique_ptr<int32_t[]> standings;
         // Per school, the recruits who gave it a preference of 200 when the copy was made, in
         // table order. A preference only drops to 0 in a pass, so a reader checks the record.
         std::vector<std::vector<int>> favoured_by;
@@ -449,6 +456,9 @@ private:
         std::vector<int> week_views;        // per recruit: the school's view, -1 until worked out
         std::vector<uint8_t> week_touched;  // per recruit: worked on this week
         std::vector<int> week_places;       // per place of the random-call order: -1 or a candidate
+        // Frees what the pass rebuilds when it opens (all but the distances and the kept
+        // interest with its classmates), when the outermost pass closes.
+        void ReleasePassTables();
     };
     RecruitingCache recruiting_;
     // One school's week (league_engine_recruiting.cpp) and the recruits' weekly answer

@@ -311,7 +311,47 @@ void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
         recruiting_.likes_any[static_cast<std::size_t>(recruit)] = 0;
 }
 
-CLeagueEngine::RecruitingPass::~RecruitingPass() { --engine_.recruiting_.depth; }
+CLeagueEngine::RecruitingPass::~RecruitingPass() {
+    if (--engine_.recruiting_.depth == 0) engine_.recruiting_.ReleasePassTables();
+}
+
+namespace {
+
+template <typename Table>
+void Release(Table& table) {
+    Table().swap(table);
+}
+
+}  // namespace
+
+// The engine lives as long as its game: what a pass builds for itself alone goes with it,
+// so that the steps after the week's recruiting (the year end's save above all) do not
+// carry it.
+void CLeagueEngine::RecruitingCache::ReleasePassTables() {
+    Release(classmates_spare);
+    Release(likes_any);
+    Release(by_state);
+    Release(school_terms);
+    class_ready = false;
+    Release(class_rows);
+    standings.reset();
+    Release(favoured_by);
+    for (std::vector<int>& list : by_position_rank) Release(list);
+    Release(week_views);
+    Release(week_touched);
+    Release(week_places);
+}
+
+void CLeagueEngine::ForgetKeptInterest() {
+    RecruitingCache& c = recruiting_;
+    if (c.depth > 0) return;  // an open pass still reads them
+    Release(c.interest);
+    Release(c.interest_ready);
+    Release(c.interest_recruit_inputs);
+    Release(c.interest_school_inputs);
+    Release(c.classmates);
+    c.classmate_keys = 0;
+}
 
 int CLeagueEngine::CachedSchoolDistance(int school, int high_school) {
     const League& lg = league_;

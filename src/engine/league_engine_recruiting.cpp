@@ -2,6 +2,7 @@
 // invitations, scholarship offers and now and then an improper inducement.
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "engine/league_engine.h"
@@ -118,11 +119,13 @@ void CLeagueEngine::CopyClassForPass() {
     const League& lg = league_;
     const auto recruits = static_cast<std::size_t>(c.recruits);
     c.class_rows.resize(recruits);
-    c.standings.resize(static_cast<std::size_t>(c.schools) * recruits);
+    if (!c.standings)
+        c.standings =
+            std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(c.schools) * recruits);
     c.favoured_by.assign(static_cast<std::size_t>(c.schools), {});
     // Held in locals: the compiler cannot tell that the int stores below leave them alone.
     const int schools = c.schools;
-    int32_t* const standings = c.standings.data();
+    int32_t* const standings = c.standings.get();
     for (std::size_t i = 0; i < recruits; ++i) {
         const R& r = lg.recruits[i];
         c.class_rows[i] = {r[R::NationalRank], r[R::FieldOfStudy], ValidPosition(r[R::Position]),
@@ -242,7 +245,7 @@ public:
         // The walks over the whole class read the pass's copy rather than the records.
         e_.CopyClassForPass();
         rows_ = &e_.recruiting_.class_rows;
-        standings_ = e_.recruiting_.standings.data() +
+        standings_ = e_.recruiting_.standings.get() +
                      static_cast<std::size_t>(school) * static_cast<std::size_t>(recruits_);
         const int eye =
             has_head_ ? lg_.head_coach(head_)[HeadCoachRecord::RecruitingEye] : kVacantHeadCoachEye;

@@ -363,5 +363,23 @@ TEST(RecruitingPass, KeptInterestFollowsWhatItRestsOn) {
     }
 }
 
+// The year end lets the kept interest go: a later pass works it all out again, and a pass
+// still open when it is asked keeps the interest it is reading.
+TEST(RecruitingPass, ForgottenKeptInterestIsWorkedOutAgainAndAnOpenPassKeepsIt) {
+    World w(12);
+    AddVariedClass(w);
+    w.engine->RankSchools();
+    const auto fresh = FreshInterest(w);
+    {
+        CLeagueEngine::RecruitingPass pass(*w.engine);
+        EXPECT_TRUE(FreshInterest(w) == fresh);
+        w.engine->ForgetKeptInterest();
+        EXPECT_TRUE(FreshInterest(w) == fresh) << "asked again in the open pass";
+    }
+    w.engine->ForgetKeptInterest();
+    EXPECT_TRUE(InterestInAPass(w) == fresh);
+    EXPECT_TRUE(InterestInAPass(w) == fresh) << "kept by the pass before";
+}
+
 }  // namespace
 }  // namespace elm
