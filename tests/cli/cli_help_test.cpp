@@ -141,7 +141,8 @@ TEST_F(CliHelpTest, HeaderColumnsAreTheOnesTheHelpAndReadmeName) {
     for (const std::string& text : texts) {
         for (const char* named : {"Stage column", "SchedulingStage"})
             EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text.substr(0, 300);
-        for (const char* by_number : {"int 0 the year", "int 1 the stage", "int 1 of", "as int 1", "int 3 then"})
+        for (const char* by_number :
+             {"int 0 the year", "int 1 the stage", "int 1 of", "as int 1", "int 3 then"})
             EXPECT_EQ(text.find(by_number), std::string::npos) << by_number;
     }
 }
