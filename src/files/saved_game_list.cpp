@@ -39,7 +39,8 @@ enum class ImageWrite { Written, NotCreated, DiskFull, NotReplaced };
 
 // What a change of the list whose lock `lock` holds nothing gives: SavedGameListHeldText when
 // another program holds the list, else `otherwise`.
-ListChange NotLocked(const SavedGameListLock& lock, const std::filesystem::path& path, ListChange otherwise) {
+template <typename Change>
+Change NotLocked(const SavedGameListLock& lock, const std::filesystem::path& path, Change otherwise) {
     if (lock.held_elsewhere()) otherwise.message = SavedGameListHeldText(path);
     return otherwise;
 }
@@ -304,10 +305,7 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_v
     result.message = kCannotAlterList;
     result.caption = kDeleteGameErrorCaption;
     const SavedGameListLock lock(path.parent_path());
-    if (!lock.held()) {
-        if (lock.held_elsewhere()) result.message = SavedGameListHeldText(path);
-        return result;
-    }
+    if (!lock.held()) return NotLocked(lock, path, result);
     const auto image = ReadImage(path);
     auto bytes = image ? WholeList(*image) : std::nullopt;
     if (!bytes || !ListNames(*bytes, key)) return result;

@@ -16,21 +16,13 @@
 #include "files/game_lock.h"
 #include "files/saved_game_list.h"
 #include "support/cli_fixture.h"
+#include "support/cli_settings.h"
 #include "support/kept_home.h"
 
 namespace elm {
 namespace {
 
 namespace fs = std::filesystem;
-
-// How long the elmsworth-cli runs started while it lives wait for a held game.
-class LockWait {
-public:
-    explicit LockWait(const char* milliseconds) { setenv("ELMSWORTH_GAME_LOCK_WAIT_MS", milliseconds, 1); }
-    ~LockWait() { unsetenv("ELMSWORTH_GAME_LOCK_WAIT_MS"); }
-    LockWait(const LockWait&) = delete;
-    LockWait& operator=(const LockWait&) = delete;
-};
 
 class CliGameLockTest : public test::CliGameTest {
 protected:
@@ -47,7 +39,7 @@ TEST_F(CliGameLockTest, AGameOpenInAnotherProgramIsRefusedAndLeftWhole) {
     const auto book = Bytes(Universe(), ".frc");
     const auto list = test::FileBytes(Universe() / "zebrun.fff");
     {
-        const LockWait no_wait("0");
+        const test::LockWait no_wait("0");
         for (const char* command : {"--seed 3 sim 00000001 --weeks 1 --no-logs", "show 00000001 header",
                                     "resave 00000001", "delete 00000001"}) {
             const test::CliRun run = Cli(command);
@@ -82,7 +74,7 @@ TEST_F(CliGameLockTest, TwoProgramsOnOneGameTakeTurns) {
     ASSERT_TRUE(held);
     std::vector<test::CliRun> runs;
     {
-        const LockWait long_wait("600000");
+        const test::LockWait long_wait("600000");
         const std::string home = "--home " + (folder_.path() / "home").string();
         const test::StartedCli a = test::StartCli(home + week, folder_.path() / "a.txt", 900);
         const test::StartedCli b = test::StartCli(home + week, folder_.path() / "b.txt", 900);

@@ -20,6 +20,7 @@
 #include "files/settings_file.h"
 #include "platform/prompt.h"
 #include "support/cli_fixture.h"
+#include "support/cli_settings.h"
 #include "support/kept_home.h"
 
 namespace elm {
@@ -36,15 +37,6 @@ public:
     PlantedFault& operator=(const PlantedFault&) = delete;
 };
 
-// How long the elmsworth-cli runs started while it lives wait for a lock another program holds.
-class LockWait {
-public:
-    explicit LockWait(const char* milliseconds) { setenv("ELMSWORTH_GAME_LOCK_WAIT_MS", milliseconds, 1); }
-    ~LockWait() { unsetenv("ELMSWORTH_GAME_LOCK_WAIT_MS"); }
-    LockWait(const LockWait&) = delete;
-    LockWait& operator=(const LockWait&) = delete;
-};
-
 std::vector<std::string> Keys(const fs::path& universe) {
     std::vector<std::string> keys;
     for (const SavedGameEntry& entry : ReadSavedGameList(universe / kSavedGameListFileName).entries)
@@ -56,7 +48,7 @@ class CliSavedGameListTest : public test::CliTest {};
 
 TEST_F(CliSavedGameListTest, TwoNewGamesStartedTogetherMakeTwoGames) {
     // Each waits for the other's hold on the list however long it takes here.
-    const LockWait as_long_as_it_takes("600000");
+    const test::LockWait as_long_as_it_takes("600000");
     for (int trial = 0; trial < 3; ++trial) {
         SCOPED_TRACE(trial);
         const std::string home = "h" + std::to_string(trial);
@@ -159,7 +151,7 @@ TEST_F(CliDeleteGameTest, AListHeldByAnotherProgramIsRefusedByName) {
     const int held = open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
-    std::optional<LockWait> no_wait(std::in_place, "0");
+    std::optional<test::LockWait> no_wait(std::in_place, "0");
     const std::string said = SavedGameListHeldText(Universe() / kSavedGameListFileName);
     struct Case {
         const char* command;
@@ -194,15 +186,6 @@ protected:
     test::CliRun Cli(const std::string& arguments) const {
         return test::RunCli("--home " + Home().string() + " " + arguments, folder_.path() / "stderr.txt");
     }
-    static bool LogsOn(const fs::path& home) {
-        const fs::path path = home / "universe" / kSettingsFileName;
-        SettingsRead read = ReadSettingsFile(path);
-        read.settings.options[GameOptions::SaveGameLogs] = 1;
-        read.settings.options[GameOptions::SaveBoxScores] = 1;
-        ScriptedPrompt prompt;
-        CheckedOutput output(prompt);
-        return WriteSettingsFile(read.settings, path, output);
-    }
     // The universe folder without the lock files, which a program killed leaves and the next
     // takes.
     std::map<std::string, std::vector<uint8_t>> Files() const {
@@ -219,12 +202,13 @@ protected:
 // whole game listed again (stopped before its game file went) or exactly what the whole delete
 // leaves, with and without the game logs; the other game's files are never touched.
 TEST_F(CliDeleteKilledTest, TheNextStartFinishesADeleteStoppedAtAnyStep) {
-    const test::KeptHome kept = test::CopyKeptHome({"--seed 5 new --first A --last B",
-                                                    {"save game logs and box scores", LogsOn},
-                                                    "--seed 5 sim 00000001 --weeks 2",
-                                                    "--seed 6 new --first C --last D",
-                                                    "--seed 6 sim 00000003 --weeks 2"},
-                                                   folder_.path() / "kept");
+    const test::KeptHome kept =
+        test::CopyKeptHome({"--seed 5 new --first A --last B",
+                            {"save game logs and box scores", test::SaveLogsAndBoxScores},
+                            "--seed 5 sim 00000001 --weeks 2",
+                            "--seed 6 new --first C --last D",
+                            "--seed 6 sim 00000003 --weeks 2"},
+                           folder_.path() / "kept");
     ASSERT_TRUE(kept.error.empty()) << kept.error;
     for (const test::CliRun& made : kept.runs) ASSERT_EQ(made.code, 0) << made.err;
     const auto restore = [&] {

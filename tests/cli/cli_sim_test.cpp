@@ -11,6 +11,7 @@
 #include "files/settings_file.h"
 #include "season/week_simulator.h"
 #include "support/cli_run.h"
+#include "support/cli_settings.h"
 #include "support/kept_home.h"
 #include "support/tab_rows.h"
 
@@ -28,21 +29,11 @@ protected:
                             folder_.path() / "stderr.txt");
     }
     fs::path Universe(const std::string& home) const { return folder_.path() / home / "universe"; }
-    // Has the settings of the home `home` save the logs and box scores of the user's games.
-    static bool SaveLogsAndBoxScores(const fs::path& home) {
-        const fs::path settings = home / "universe" / kSettingsFileName;
-        SettingsRead read = ReadSettingsFile(settings);
-        read.settings.options[GameOptions::SaveGameLogs] = 1;
-        read.settings.options[GameOptions::SaveBoxScores] = 1;
-        LcgRandom rng;
-        ScriptedPrompt prompt;
-        CheckedOutput output(prompt);
-        return WriteSettingsFile(read.settings, settings, output);
-    }
     // The steps of a new league whose settings save the logs and box scores of the user's games,
     // then `runs`.
     static std::vector<test::KeptStep> NewLeagueSteps(const std::vector<std::string>& runs = {}) {
-        std::vector<test::KeptStep> steps{kNew, {"save game logs and box scores", SaveLogsAndBoxScores}};
+        std::vector<test::KeptStep> steps{kNew,
+                                          {"save game logs and box scores", test::SaveLogsAndBoxScores}};
         steps.insert(steps.end(), runs.begin(), runs.end());
         return steps;
     }
@@ -62,7 +53,7 @@ protected:
             const auto made = Cli(home, kNew);
             EXPECT_EQ(made.code, 0) << made.err;
             if (made.code != 0) return failed;
-            EXPECT_TRUE(SaveLogsAndBoxScores(folder_.path() / home));
+            EXPECT_TRUE(test::SaveLogsAndBoxScores(folder_.path() / home));
             return Cli(home, arguments);
         }
         test::KeptHome kept = test::CopyKeptHome(NewLeagueSteps({arguments}), folder_.path() / home);
