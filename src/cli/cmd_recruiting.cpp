@@ -40,6 +40,7 @@ std::string BoardClosedText(const League& league, const std::string& key) {
 
 int RunBoard(const CliContext& context, const CliArgs& args) {
     if (args.empty()) return UsageError(kBoardUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     RecruitingBoardSettings settings;
     if (!ParseBoardOptions(args, 1, settings)) return UsageError(kBoardUsage);
     CliGame game(context);
@@ -90,6 +91,7 @@ int RunReport(const CliContext& context, const CliArgs& args) {
 
 int RunRecruit(const CliContext& context, const CliArgs& args) {
     if (args.size() < 3 || args.size() > 4) return UsageError(kRecruitUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     const std::string& action = args[1];
     bool yes = false;
     if (args.size() == 4) {

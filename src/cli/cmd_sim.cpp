@@ -390,6 +390,7 @@ int EndStopped(const StoppedStep& stopped, bool save) {
 
 int RunSim(const CliContext& context, const CliArgs& args) {
     if (args.empty()) return UsageError(kUsage);
+    if (!CheckGameKey(args[0])) return kExitUsage;
     std::string why;
     const std::optional<SimOptions> options = ParseSimOptions(args, why);
     if (!options) return UsageError(kUsage, why);

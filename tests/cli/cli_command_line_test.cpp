@@ -231,6 +231,25 @@ TEST_F(CliCommandLineTest, NumbersArePlainDigits) {
     EXPECT_EQ(Report("roster 040").code, 0);
 }
 
+// A KEY that is not eight digits is refused by one rule, whichever command takes it: the key's
+// form is said, the exit is a usage error, and no file is read or written.
+TEST_F(CliCommandLineTest, EveryCommandRefusesAMalformedKeyByTheKeysRule) {
+    const std::string rule = "elmsworth-cli: a KEY is the eight digits of a saved game (see 'list')\n";
+    const std::vector<uint8_t> saved = SavedBytes();
+    for (const std::string& key :
+         {std::string("../00000001"), std::string("''"), std::string("0000001"), std::string("00000001/")}) {
+        for (const std::string& command :
+             {"sim " + key + " --weeks 1", "board " + key, "recruit " + key + " phone 5", "delete " + key,
+              "options " + key, "show " + key + " header", "report " + key + " schools", "resave " + key,
+              "play-game " + key + " 0 1", "vegas " + key, "accept-job " + key}) {
+            const CliRun run = Cli(command);
+            EXPECT_EQ(run.code, 2) << command;
+            EXPECT_EQ(run.err, rule) << command;
+        }
+    }
+    EXPECT_EQ(SavedBytes(), saved);
+}
+
 // Outside staff hiring the user's prices cannot be changed: each row says when they can, and
 // the range its list will then offer; another school's are not his to set.
 TEST_F(CliCommandLineTest, TicketPricesSayWhenTheyCanBeSet) {
