@@ -127,15 +127,23 @@ GameLock& GameLock::operator=(GameLock&& other) noexcept {
 }
 
 std::optional<GameLock> GameLock::Take(const fs::path& universe, std::string_view key) {
+    return Take(universe, key, true);
+}
+
+std::optional<GameLock> GameLock::TryTake(const fs::path& universe, std::string_view key) {
+    return Take(universe, key, false);
+}
+
+std::optional<GameLock> GameLock::Take(const fs::path& universe, std::string_view key, bool wait) {
     GameLock lock;
     lock.path_ = GameLockPath(universe, key);
     lock.key_ = std::string(key);
     Attempt attempt = Attempt::HeldElsewhere;
-    if (!TryWithinLockWait([&] {
-            attempt = TryLock(lock.path_, lock.fd_);
-            return attempt != Attempt::HeldElsewhere;
-        }))
-        return std::nullopt;
+    const auto try_once = [&] {
+        attempt = TryLock(lock.path_, lock.fd_);
+        return attempt != Attempt::HeldElsewhere;
+    };
+    if (!(wait ? TryWithinLockWait(try_once) : try_once())) return std::nullopt;
     if (attempt != Attempt::Taken) {
         // Holds nothing: the key is what marks a lock that is held.
         lock.key_.clear();

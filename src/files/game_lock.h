@@ -47,6 +47,8 @@ public:
     // the game must refuse (GameLockUnusableText). The lock file is never opened through a link
     // and never waited on when it is a FIFO.
     static std::optional<GameLock> Take(const std::filesystem::path& universe, std::string_view key);
+    // Take's one try, which never waits: nullopt while another program holds the lock.
+    static std::optional<GameLock> TryTake(const std::filesystem::path& universe, std::string_view key);
 
     const std::string& key() const { return key_; }
     bool held() const { return !key_.empty(); }
@@ -57,6 +59,9 @@ public:
     void Release();
 
 private:
+    static std::optional<GameLock> Take(const std::filesystem::path& universe, std::string_view key,
+                                        bool wait);
+
     std::filesystem::path path_;
     std::string key_;
     int fd_ = -1;

@@ -127,38 +127,66 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     // game's files are complete: a save killed or stopped by a full disk half-way leaves no
     // entry that names missing files. A list that cannot take the entry is found first, so
     // that nothing at all changes then (and again under the lock).
-    auto can_add = CanAddToList();
-    // The list is held from the choice of the key to the entry, so that two programs saving new
-    // games at once never take one key: the second finds the first's files and entry.
-    std::optional<SavedGameListLock> list_lock;
-    if (can_add.ok) {
-        list_lock.emplace(folders_.universe);
-        if (list_lock->held())
-            can_add = CanAddToList();
-        else
-            can_add = {
-                false,
-                list_lock->held_elsewhere() ? SavedGameListHeldText(list_path()) : kCannotCreateGameFile,
-                kSaveGameErrorCaption};
-    }
-    if (!can_add.ok) {
+    if (const auto can_add = CanAddToList(); !can_add.ok) {
         prompt_.Message(can_add.message, can_add.caption);
         return SaveResult::Failed;
     }
-    const auto before = ReadSavedGameList(list_path());
-    // A key another program has taken since this one chose it (its entry, or a game file of its
-    // own) gives way to the next free one: a new game never writes over files it did not make.
-    // The open game's own index files under it are carried over as they are.
+    // Every change of the universe takes a game's lock before the list's, so that a program that
+    // holds its open game while it waits for the list is never waited for by one that holds the
+    // list. The new key's lock is taken first, by a try that never waits: a key whose lock another
+    // program holds is one it is saving a new game under, and this one takes the next. The list is
+    // then held from the check of the key to the entry, so that two programs saving new games at
+    // once never take one key: the second finds the first's files and entry, and tries again.
+    // A key taken in the meantime (its entry, or a game file of its own) gives way to the next
+    // free one: a new game never writes over files it did not make. The open game's own index
+    // files under it are carried over as they are.
     fs::path next_base = names_.next_base;
-    {
-        const std::string chosen = KeyOf(next_base);
-        if (!IsGameKey(chosen) || FindSavedGame(before.entries, chosen) ||
-            FileNumberInUse(folders_.universe, GameKeyNumber(chosen), {".fga", ".frc"}))
+    std::optional<GameLock> lock;
+    std::optional<SavedGameListLock> list_lock;
+    const auto key_taken = [this](const std::string& chosen, const std::vector<SavedGameEntry>& entries) {
+        return !IsGameKey(chosen) || FindSavedGame(entries, chosen) ||
+               FileNumberInUse(folders_.universe, GameKeyNumber(chosen), {".fga", ".frc"});
+    };
+    for (int tries = 0;; ++tries) {
+        // Only keys that other programs take one after another, without end, could keep it
+        // looking: it gives up as it would on a list that cannot take the entry.
+        if (tries == kMaxListEntries) {
+            prompt_.Message(kCannotCreateGameFile, kSaveGameErrorCaption);
+            return SaveResult::Failed;
+        }
+        if (const std::string chosen = KeyOf(next_base);
+            key_taken(chosen, ReadSavedGameList(list_path()).entries))
             next_base = BaseOf(FormatGameKey(FreeGameNumber(IsGameKey(chosen) ? GameKeyNumber(chosen) : 1)));
+        const std::string key = KeyOf(next_base);
+        const auto next_key = [&] {
+            next_base = BaseOf(FormatGameKey(FreeGameNumber(GameKeyNumber(key) + 1)));
+        };
+        lock = GameLock::TryTake(folders_.universe, key);
+        if (!lock) {
+            next_key();
+            continue;
+        }
+        if (lock->unusable()) {
+            prompt_.Message(GameLockUnusableText(key, lock->path()), kSaveGameErrorCaption);
+            return SaveResult::Failed;
+        }
+        list_lock.emplace(folders_.universe);
+        if (!list_lock->held()) {
+            prompt_.Message(
+                list_lock->held_elsewhere() ? SavedGameListHeldText(list_path()) : kCannotCreateGameFile,
+                kSaveGameErrorCaption);
+            return SaveResult::Failed;
+        }
+        if (const auto can_add = CanAddToList(); !can_add.ok) {
+            prompt_.Message(can_add.message, can_add.caption);
+            return SaveResult::Failed;
+        }
+        if (!key_taken(key, ReadSavedGameList(list_path()).entries)) break;
+        list_lock.reset();
+        lock.reset();
+        next_key();
     }
     const std::string key = KeyOf(next_base);
-    auto lock = TakeLock(key, kSaveGameErrorCaption);
-    if (!lock) return SaveResult::Failed;
     // Takes the files of the new key away again when the save does not complete: unlisted,
     // they would only take up space.
     bool copied_logs = false, copied_boxes = false;
@@ -366,6 +394,10 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     const SaveInProgressMark saving;  // the list and a saved game's files change
     output_.BeginSave();
     DeleteResult result;
+    // The game's lock first and the list's next, the order every change of the universe takes
+    // them in. The game is held for the deletion, and let go with it (the open game's own too).
+    auto lock = TakeLock(key, kDeleteGameErrorCaption);
+    if (!lock) return result;
     // The list is held from its read to the last file: no other program lists the game again or
     // takes its key meanwhile.
     const SavedGameListLock list_lock(folders_.universe);
@@ -381,9 +413,6 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
         return result;
     }
     const SavedGameEntry entry = list.entries[static_cast<std::size_t>(*index)];
-    // Held for the deletion, and let go with the game (the open game's own too).
-    auto lock = TakeLock(key, kDeleteGameErrorCaption);
-    if (!lock) return result;
     // The entry goes first and the game file next: a program stopped between the two leaves a
     // whole game that the next start lists again. The game file is not removed but renamed to
     // its deletion name (DeletingGamePath), which says what the delete takes with it, and goes

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "files/checked_output.h"
+#include "files/game_lock.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
 #include "platform/prompt.h"
@@ -175,6 +177,74 @@ TEST_F(CliDeleteGameTest, AListHeldByAnotherProgramIsRefusedByName) {
     const test::CliRun deleted = Cli("delete 00000001");
     EXPECT_EQ(deleted.code, 0) << deleted.err;
     EXPECT_TRUE(Keys(Universe()).empty());
+}
+
+// The lock of `file` taken from the test, as another program holds it: the descriptor, or -1
+// when that program already had it.
+int HoldLockFile(const fs::path& file, bool wait) {
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+// A game's lock before the list's, in every program: a delete of a game another program has open
+// waits for the game alone and never holds the list meanwhile, so that the program with the game
+// open can change the list (its Save renames the game's listing) while the delete waits, and the
+// delete is refused by name.
+TEST_F(CliDeleteGameTest, ADeleteWaitingForAnOpenGameNeverHoldsTheList) {
+    const int game = HoldLockFile(GameLockPath(Universe(), kGameKey), true);
+    ASSERT_GE(game, 0);
+    const auto before = Snapshot(folder_.path() / "home");
+    std::optional<test::LockWait> long_wait(std::in_place, "3000");
+    const test::StartedCli started =
+        test::StartCli("--home " + (folder_.path() / "home").string() + " delete 00000001",
+                       folder_.path() / "stderr.txt", 120);
+    long_wait.reset();
+    // The list is tried, as the program with the game open would take it, for as long as the
+    // delete runs: its end closes the pipe of its output.
+    int list_held = 0;
+    for (;;) {
+        const int list = HoldLockFile(Universe() / kSavedGameListLockFileName, false);
+        if (list < 0)
+            ++list_held;
+        else
+            close(list);
+        pollfd output{fileno(started.pipe), POLLIN, 0};
+        if (poll(&output, 1, 10) > 0) break;
+    }
+    const test::CliRun run = test::FinishCli(started);
+    close(game);
+    EXPECT_EQ(list_held, 0);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, std::string(kDeleteGameErrorCaption) + ": " + GameOpenElsewhereText(kGameKey) + "\n");
+    auto after = Snapshot(folder_.path() / "home");
+    std::erase_if(after, [](const auto& file) { return file.first.ends_with(".lck"); });
+    auto kept = before;
+    std::erase_if(kept, [](const auto& file) { return file.first.ends_with(".lck"); });
+    EXPECT_TRUE(after == kept);
+}
+
+// A new game takes its key's lock before the list's, by a try that never waits: a key whose lock
+// another program holds (it is saving a game under it) is passed over for the next, at once.
+TEST_F(CliDeleteGameTest, ANewGameGivesAKeyAnotherProgramIsSavingUnderToItAndTakesTheNext) {
+    // The key the settings' counter names next.
+    const int32_t next = ReadSettingsFile(Universe() / kSettingsFileName).settings.saved_game_counter;
+    ASSERT_GE(next, 2);
+    const int taking = HoldLockFile(GameLockPath(Universe(), FormatGameKey(next)), true);
+    ASSERT_GE(taking, 0);
+    // A wait for the held key would outlast the run's stop.
+    std::optional<test::LockWait> long_wait(std::in_place, "600000");
+    const test::CliRun run = test::RunCli(
+        "--home " + (folder_.path() / "home").string() + " --seed 4 new --first Alder --last Quince",
+        folder_.path() / "stderr.txt", 120);
+    long_wait.reset();
+    close(taking);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, FormatGameKey(next + 1) + "\n");
+    EXPECT_EQ(Keys(Universe()), (std::vector<std::string>{kGameKey, FormatGameKey(next + 1)}));
+    EXPECT_FALSE(fs::exists(Universe() / (FormatGameKey(next) + ".fga")));
 }
 
 // Two games whose settings keep the game logs and box scores of the user's games, each with two
