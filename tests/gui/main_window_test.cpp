@@ -38,12 +38,14 @@
 #include "app/main_frame.h"
 #include "app/startup.h"
 #include "app/status_progress.h"
+#include "files/atomic_file.h"
 #include "files/game_lock.h"
 #include "files/name_library.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "shell/command_table.h"
 #include "shell/new_league_files.h"
 #include "support/cli_run.h"
@@ -793,10 +795,71 @@ TEST(MainFrame, ExitCanSaveFirst) {
     OpenAt(frame, 2004, RegularSeason, 1, 0);
     shell.prompt.Queue(PromptAnswer::Yes);  // save before exiting, then cancel the description
     EXPECT_FALSE(frame.close());
+    // Cancelled knowingly: back to the game without a word after the question.
+    EXPECT_EQ(shell.prompt.asked().size(), 1u);
     answers.description = "before exit";
     shell.prompt.Queue(PromptAnswer::Yes);
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(frame.view()->view_state().named);
+}
+
+// Save and exit with a save the disk refuses (the sync of the new game file fails, as on a full
+// disk): after the failure itself the player is told that the game was not saved and the program
+// stays open, and the game saved before is whole. Once the save goes through, Exit closes the
+// program without that word. The same for a game never saved, whose save needs a name.
+TEST(MainFrame, ExitSaysAFailedSaveAndStaysOpen) {
+    const struct {
+        const char* what;
+        bool saved_before;
+    } cases[] = {{"a saved game", true}, {"a game never saved", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        auto chooser = std::make_unique<ScriptedChooser>();
+        chooser->description = "Before the full disk";
+        frame.game_files().SetChooser(std::move(chooser));
+        frame.show();
+        OpenAt(frame, 2004, RegularSeason, 1, 0);
+        if (c.saved_before) {
+            ASSERT_TRUE(frame.game_files().SaveAs());
+        }
+        const std::filesystem::path base = frame.view()->names().current_base;
+        const std::string game = FileBytes(SavedGamePath(base, ".fga"));
+        const std::string book = FileBytes(SavedGamePath(base, ".frc"));
+        frame.view()->league()->header[CLeagueHeader::Week] = 5;  // played on since
+        shell.prompt.Clear();
+
+        SetCommitStepHook([](CommitStep step, int) { return step != CommitStep::SyncFile; });
+        shell.prompt.Queue(PromptAnswer::Yes);  // save game before exiting
+        frame.Action(cmd::kExit)->trigger();
+        SetCommitStepHook(nullptr);
+        EXPECT_TRUE(frame.isVisible());
+        const auto& asked = shell.prompt.asked();
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_EQ(asked[0].text, "Save game before exiting?");
+        EXPECT_EQ(asked[1].text, kCannotSaveGame);  // the failure itself
+        EXPECT_EQ(asked[2].text, kExitNotSavedText);
+        EXPECT_EQ(asked[2].caption, kExitProgramCaption);
+        EXPECT_EQ(asked[2].buttons, PromptButtons::Ok);
+        EXPECT_EQ(asked[2].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(FileBytes(SavedGamePath(base, ".fga")), game);
+        EXPECT_EQ(FileBytes(SavedGamePath(base, ".frc")), book);
+        EXPECT_EQ(frame.view()->view_state().named, c.saved_before);
+        EXPECT_EQ(ReadSavedGameList(shell.folders.universe / kSavedGameListFileName).entries.size(),
+                  c.saved_before ? 1u : 0u);
+
+        shell.prompt.Clear();
+        shell.prompt.Queue(PromptAnswer::Yes);
+        frame.Action(cmd::kExit)->trigger();
+        EXPECT_FALSE(frame.isVisible());
+        ASSERT_EQ(shell.prompt.asked().size(), 1u);  // only the question
+        NullProgress progress;
+        const auto saved = ReadSavedGame(frame.view()->names().current_base, shell.folders.install,
+                                         frame.view()->fixed(), progress);
+        ASSERT_NE(saved.league, nullptr) << saved.message;
+        EXPECT_EQ(saved.league->header[CLeagueHeader::Week], 5);
+    }
 }
 
 TEST(MainFrame, ChangingTheSchemeRecoloursOpenLists) {
