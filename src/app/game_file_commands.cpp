@@ -57,10 +57,14 @@ void GameFileCommands::NewGame() {
     view.StateChanged();
 }
 
-bool GameFileCommands::Save() {
+bool GameFileCommands::Save() { return SaveOpenGame() == SaveEnd::Saved; }
+
+bool GameFileCommands::SaveAs() { return SaveOpenGameAs() == SaveEnd::Saved; }
+
+GameFileCommands::SaveEnd GameFileCommands::SaveOpenGame() {
     CFootball& view = *frame_.view();
     const SaveResult result = commands_.SaveGame(view.league());
-    if (result == SaveResult::NeedsName) return SaveAs();
+    if (result == SaveResult::NeedsName) return SaveOpenGameAs();
     if (result == SaveResult::Saved) {
         // A job change renames the listing of a game whose description names its school.
         const ListChange changed =
@@ -70,17 +74,17 @@ bool GameFileCommands::Save() {
             frame_.prompt().Message(changed.message, changed.caption);
     }
     view.StateChanged();
-    return result == SaveResult::Saved;
+    return result == SaveResult::Saved ? SaveEnd::Saved : SaveEnd::Failed;
 }
 
-bool GameFileCommands::SaveAs() {
+GameFileCommands::SaveEnd GameFileCommands::SaveOpenGameAs() {
     CFootball& view = *frame_.view();
-    if (view.league() == nullptr) return false;
+    if (view.league() == nullptr) return SaveEnd::Failed;
     const auto description = chooser_->Description(&frame_);
-    if (!description) return false;
+    if (!description) return SaveEnd::Cancelled;
     const bool saved = commands_.SaveGameAs(*view.league(), *description) == SaveResult::Saved;
     view.StateChanged();
-    return saved;
+    return saved ? SaveEnd::Saved : SaveEnd::Failed;
 }
 
 void GameFileCommands::Load() {
@@ -113,7 +117,13 @@ void GameFileCommands::Delete() {
 bool GameFileCommands::ConfirmExit() {
     if (!frame_.view()->game_open()) return true;
     const ExitChoice choice = chooser_->AskExit(&frame_, frame_.prompt());
-    return ExitAllowed(choice, choice == ExitChoice::SaveAndExit && Save());
+    if (choice != ExitChoice::SaveAndExit) return ExitAllowed(choice, false);
+    // A save that failed has said why; the player is told too that the game is still open, so
+    // that he neither takes the program for closed nor the game for saved. One he cancelled
+    // (the Save As description) simply returns to the game.
+    const SaveEnd saved = SaveOpenGame();
+    if (saved == SaveEnd::Failed) frame_.prompt().Message(kExitNotSavedText, kExitProgramCaption);
+    return ExitAllowed(choice, saved == SaveEnd::Saved);
 }
 
 }  // namespace elm

@@ -64,10 +64,15 @@ public:
     // holds it again once it loads it.
     void ReleaseGame() { commands_.ReleaseGame(); }
     // The question on closing the window with a game open; true when the program may close. A
-    // save that was cancelled or failed keeps it running.
+    // save that was cancelled or failed keeps it running; a failed one says so (kExitNotSavedText).
     bool ConfirmExit();
 
 private:
+    // How a save the player asked for ended: a Save As whose description he cancelled is no failure.
+    enum class SaveEnd { Saved, Failed, Cancelled };
+    SaveEnd SaveOpenGame();
+    SaveEnd SaveOpenGameAs();
+
     CMainFrame& frame_;
     SavedGameCommands commands_;
     std::unique_ptr<GameFileChooser> chooser_;

@@ -42,6 +42,7 @@
 #include "ui/electronic_mail_window.h"
 #include "ui/qt_text.h"
 #include "ui/unexpected_error.h"
+#include "ui/wait_cursor.h"
 
 namespace elm {
 namespace {
@@ -106,6 +107,8 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
     setWindowTitle(Q(kAppTitle));
     // Every screen the program opens comes up centred on its opener, its title bar on the screen.
     InstallDialogPlacement();
+    // A wait for a game or the list another program holds shows the wait cursor.
+    lock_wait_before_ = SetLockWaitObserver(&ShowLockWait);
     setCentralWidget(view_);
     BuildActions();
     BuildMenus();
@@ -134,6 +137,7 @@ CMainFrame::CMainFrame(RunFolders folders, StartupResult startup, Prompt& prompt
 }
 
 CMainFrame::~CMainFrame() {
+    SetLockWaitObserver(lock_wait_before_);
     // The side windows go first, while the view whose colours they use still stands.
     delete screens_;
     screens_ = nullptr;

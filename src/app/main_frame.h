@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/screen_links.h"
+#include "files/game_lock.h"
 #include "files/startup_loader.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -89,6 +90,8 @@ private:
     std::map<int, std::function<void()>> handlers_;
     int fatal_exit_code_ = 0;
     bool quitting_ = false;
+    // Who heard the waits for locks before this window (ShowLockWait) did: again once it is gone.
+    LockWaitObserver lock_wait_before_ = nullptr;
 };
 
 }  // namespace elm

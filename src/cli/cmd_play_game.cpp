@@ -149,7 +149,8 @@ int PlayScheduledGame(CliGame& game, League& league, const std::string& key, con
                                        week_names.SchoolName(request.home))
                             .c_str());
     const auto outcome = SaveGameFile(league, setup.base, game.output(), game.prompt(), game.progress());
-    return outcome.game_written && outcome.record_book_written ? 0 : 1;
+    // A settings file left without the game's counters fails the run too, as it fails a sim.
+    return outcome.game_written && outcome.record_book_written && game.settings_written() ? 0 : 1;
 }
 
 int RunPlayGame(const CliContext& context, const CliArgs& args) {
@@ -236,7 +237,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
                   kBoxScoreNotSaved);
     if (!(settings == before)) game.WriteSettings(settings);
     std::printf("%s\n", FinalScoreLine(result, visitor, home).c_str());
-    return 0;
+    return game.settings_written() ? 0 : 1;
 }
 
 const CliHelp kPlayGameHelp = {

@@ -32,6 +32,27 @@ bool StillThere(int fd, const fs::path& path) {
            held.st_ino == named.st_ino;
 }
 
+LockWaitObserver& Observer() {
+    static LockWaitObserver observer = nullptr;
+    return observer;
+}
+
+// Tells the observer of a wait that it begins, and that it ends on the way out, however the
+// wait ends; the observer of its beginning hears all of it.
+class WaitTold {
+public:
+    WaitTold() : observer_(Observer()) { Tell(LockWaitStep::Begins); }
+    ~WaitTold() { Tell(LockWaitStep::Ends); }
+    WaitTold(const WaitTold&) = delete;
+    WaitTold& operator=(const WaitTold&) = delete;
+    void Tell(LockWaitStep step) const {
+        if (observer_ != nullptr) observer_(step);
+    }
+
+private:
+    LockWaitObserver observer_;
+};
+
 enum class Attempt { Taken, HeldElsewhere, NoLockFile, Unusable };
 
 // Why an open of the lock's name failed: no file could be made there (a read-only folder, where
@@ -100,12 +121,19 @@ std::chrono::milliseconds GameLockWait() {
 
 void SetGameLockWait(std::chrono::milliseconds wait) { SetWait() = wait; }
 
+LockWaitObserver SetLockWaitObserver(LockWaitObserver observer) {
+    return std::exchange(Observer(), observer);
+}
+
 bool TryWithinLockWait(const std::function<bool()>& try_once) {
     const auto give_up_at = std::chrono::steady_clock::now() + GameLockWait();
+    if (try_once()) return true;
+    const WaitTold told;
     for (;;) {
-        if (try_once()) return true;
         if (std::chrono::steady_clock::now() >= give_up_at) return false;
+        told.Tell(LockWaitStep::GoesOn);
         std::this_thread::sleep_for(kPollEvery);
+        if (try_once()) return true;
     }
 }
 

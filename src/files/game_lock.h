@@ -78,7 +78,17 @@ void SetGameLockWait(std::chrono::milliseconds wait);
 // The one rule by which every lock of the universe folder is waited for: `try_once` (a try that
 // never waits, true when it is done with the lock: taken, or found to hold nothing) is tried again
 // every little while for as long as another program holds the lock, for GameLockWait() in all.
-// False when another program still held it then.
+// False when another program still held it then. A wait (a first try that found the lock held)
+// is told to the lock-wait observer.
 bool TryWithinLockWait(const std::function<bool()>& try_once);
+
+// What the program hears of a wait for a lock another program holds: that it begins (the first
+// try found the lock held), that it goes on (before each pause between tries), and that it ends
+// (the lock taken, or the wait given up). The window shows the wait cursor meanwhile and keeps
+// itself painted; nothing else hears of it.
+enum class LockWaitStep { Begins, GoesOn, Ends };
+using LockWaitObserver = void (*)(LockWaitStep step);
+// Sets the observer of the waits from now on (null, the default: none) and returns the one before.
+LockWaitObserver SetLockWaitObserver(LockWaitObserver observer);
 
 }  // namespace elm

@@ -22,6 +22,12 @@ inline std::string DeleteConfirmation(bool with_logs) {
     return with_logs ? kDeleteWithLogsConfirmText : kDeleteConfirmText;
 }
 
+// Said after the exit screen's save failed (the failure itself has been told): the program does not
+// close, so that the player can save again or choose to exit without saving.
+inline constexpr const char* kExitNotSavedText =
+    "The game was not saved, so Elmsworth stays open. Save again once the trouble is put right, or "
+    "exit without saving game.";
+
 // Whether the program may close after the exit screen: a save that was cancelled or failed keeps
 // it running.
 inline bool ExitAllowed(ExitChoice choice, bool saved) {

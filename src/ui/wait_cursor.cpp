@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QThread>
 #include <QWidget>
 
 namespace elm {
@@ -31,6 +32,23 @@ void WaitCursor::Release() {
 bool WaitCursor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Show) Release();
     return false;
+}
+
+void ShowLockWait(LockWaitStep step) {
+    // Only the window's own thread draws and has a cursor to show.
+    if (QCoreApplication::instance() == nullptr || QThread::currentThread() != qApp->thread()) return;
+    switch (step) {
+        case LockWaitStep::Begins:
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            break;
+        case LockWaitStep::GoesOn:
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            break;
+        case LockWaitStep::Ends:
+            QApplication::restoreOverrideCursor();
+            break;
+    }
 }
 
 }  // namespace elm

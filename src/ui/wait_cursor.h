@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "files/game_lock.h"
+
 class QWidget;
 
 namespace elm {
@@ -32,5 +34,10 @@ private:
     bool active_ = true;
     QPointer<QWidget> window_;
 };
+
+// The window's observer of the waits for a lock another program holds (SetLockWaitObserver): the
+// wait cursor from a wait's beginning to its end, and the window painted meanwhile (the screen
+// closed before the wait is painted over); no input reaches it.
+void ShowLockWait(LockWaitStep step);
 
 }  // namespace elm

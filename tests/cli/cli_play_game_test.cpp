@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/league_engine.h"
 #include "files/checked_output.h"
@@ -87,15 +88,17 @@ TEST_F(CliPlayGameTest, AGameFileNumberInUseIsPassedOver) {
         EXPECT_EQ(test::FileBytes(Universe() / name), std::vector<uint8_t>({'o', 'l', 'd'})) << name;
 }
 
-// A settings file that cannot be written keeps its old counters: the run names it, and the next
-// run passes over the files it wrote that an index keeps.
+// A settings file that cannot be written keeps its old counters: the run names it and ends with
+// exit code 1, as a sim whose last settings write failed does, and the next run passes over the
+// files it wrote that an index keeps.
 TEST_F(CliPlayGameTest, ASettingsFileThatCannotBeWrittenIsNamedAndNoFileIsWrittenOver) {
     const fs::path settings = Universe() / kSettingsFileName;
     const auto settings_before = test::FileBytes(settings);
     setenv("ELMSWORTH_TEST_FAULT", "settings-file@1", 1);
     const auto run = Cli("play-game 00000001 3 2 --log --week 2");
     unsetenv("ELMSWORTH_TEST_FAULT");
-    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.out.find(visitor_ + " "), std::string::npos) << run.out;  // the game was played
     EXPECT_NE(run.err.find(std::string(kSettingsNotWrittenCaption) + ": " + SettingsNotWrittenText(settings)),
               std::string::npos)
         << run.err;
@@ -152,22 +155,27 @@ TEST_F(CliPlayGameTest, UsageErrors) {
 class CliPlayScheduledGameTest : public test::CliGameTest {
 protected:
     std::vector<uint8_t> SavedBytes() const { return test::FileBytes(Folders().universe / "00000001.fga"); }
+    // A week-1 game of two computer schools played away by its visitor, as (visitor, home);
+    // (-1, -1) when there is none.
+    static std::pair<int, int> ComputerGameOfWeekOne(const League& league) {
+        const int user = league.header[CLeagueHeader::UserSchool];
+        for (int s = 0; s < league.num_schools(); ++s) {
+            const ScheduleEntry& e = league.schedule_entry(s, 1);
+            const int opponent = e[ScheduleEntry::Opponent] - 1;
+            if (e[ScheduleEntry::Site] == 0 && opponent >= 0 && opponent < league.num_schools() &&
+                s != user && opponent != user)
+                return {s, opponent};
+        }
+        return {-1, -1};
+    }
 };
 
 TEST_F(CliPlayScheduledGameTest, SaveRecordsTheWeeksGameAndRefusesAnyOther) {
     const auto before = Load();
     ASSERT_TRUE(before);
     ASSERT_EQ(before->header[CLeagueHeader::Week], 1);
-    const int user = before->header[CLeagueHeader::UserSchool];
     // A week-1 game of two computer schools, and a school the visitor does not meet that week.
-    int visitor = -1, home = -1;
-    for (int s = 0; s < before->num_schools() && visitor < 0; ++s) {
-        const ScheduleEntry& e = before->schedule_entry(s, 1);
-        const int opponent = e[ScheduleEntry::Opponent] - 1;
-        if (e[ScheduleEntry::Site] == 0 && opponent >= 0 && opponent < before->num_schools() && s != user &&
-            opponent != user)
-            visitor = s, home = opponent;
-    }
+    const auto [visitor, home] = ComputerGameOfWeekOne(*before);
     ASSERT_GE(visitor, 0);
     int stranger = 0;
     while (stranger == visitor || stranger == home) ++stranger;
@@ -211,6 +219,30 @@ TEST_F(CliPlayScheduledGameTest, SaveRecordsTheWeeksGameAndRefusesAnyOther) {
             before->team_histories[static_cast<std::size_t>(s)][TeamHistoryRecord::GamesPlayed];
         EXPECT_EQ(counted, games) << "school " << s;
     }
+}
+
+// A saved game whose log moved the counters on, with the settings file refused: the game stays
+// recorded and saved, the refusal is said, and the run ends with exit code 1.
+TEST_F(CliPlayScheduledGameTest, ARefusedSettingsWriteAfterTheSaveEndsWithExitCodeOne) {
+    const auto before = Load();
+    ASSERT_TRUE(before);
+    const auto [visitor, home] = ComputerGameOfWeekOne(*before);
+    ASSERT_GE(visitor, 0);
+    const fs::path settings = Folders().universe / kSettingsFileName;
+    const auto settings_before = test::FileBytes(settings);
+    setenv("ELMSWORTH_TEST_FAULT", "settings-file@1", 1);
+    const test::CliRun played = Cli("--seed 3 play-game 00000001 " + std::to_string(visitor) + " " +
+                                    std::to_string(home) + " --log --save");
+    unsetenv("ELMSWORTH_TEST_FAULT");
+    EXPECT_EQ(played.code, 1) << played.err;
+    EXPECT_NE(
+        played.err.find(std::string(kSettingsNotWrittenCaption) + ": " + SettingsNotWrittenText(settings)),
+        std::string::npos)
+        << played.err;
+    EXPECT_EQ(test::FileBytes(settings), settings_before);
+    const auto after = Load();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->schedule_entry(visitor, 1).played());
 }
 
 // The user's own game played on its own with --save: the week line of the sim that finishes the

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,55 @@ TEST_F(GameLockTest, AKilledHolderLetsGo) {
     waitpid(child, nullptr, 0);
     EXPECT_TRUE(fs::exists(GameLockPath(Universe(), "00000001"))) << "left by the kill";
     EXPECT_TRUE(GameLock::Take(Universe(), "00000001"));
+}
+
+// The observer of lock waits hears a wait only when the first try found the lock held: its
+// beginning, each pause while it goes on, and its end, whether the holder let go or the wait ran out.
+std::vector<LockWaitStep> g_steps;
+std::optional<GameLock>* g_let_go = nullptr;  // released at the wait's first pause
+void HearWait(LockWaitStep step) {
+    g_steps.push_back(step);
+    if (step == LockWaitStep::GoesOn && g_let_go != nullptr) g_let_go->reset();
+}
+
+TEST_F(GameLockTest, TheWaitObserverHearsOnlyAWaitAndItsEnd) {
+    const LockWaitObserver before = SetLockWaitObserver(&HearWait);
+    const auto told = [] {
+        std::vector<LockWaitStep> steps;
+        steps.swap(g_steps);
+        return steps;
+    };
+    EXPECT_TRUE(GameLock::Take(Universe(), "00000001"));
+    {
+        SavedGameListLock list(Universe());
+        EXPECT_TRUE(list.held());
+    }
+    EXPECT_TRUE(told().empty()) << "a lock taken at once is no wait";
+
+    const struct {
+        const char* what;
+        bool let_go;
+        int wait_ms;
+    } cases[] = {{"the holder lets go", true, 600000}, {"the wait runs out", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetGameLockWait(std::chrono::milliseconds(c.wait_ms));
+        std::optional<GameLock> holder = GameLock::Take(Universe(), "00000001");
+        ASSERT_TRUE(holder.has_value());
+        g_let_go = c.let_go ? &holder : nullptr;
+        const auto taken = GameLock::Take(Universe(), "00000001");
+        g_let_go = nullptr;
+        EXPECT_EQ(taken.has_value(), c.let_go);
+        const auto steps = told();
+        ASSERT_GE(steps.size(), 2u);
+        EXPECT_EQ(steps.front(), LockWaitStep::Begins);
+        EXPECT_EQ(steps.back(), LockWaitStep::Ends);
+        for (std::size_t i = 1; i + 1 < steps.size(); ++i) EXPECT_EQ(steps[i], LockWaitStep::GoesOn) << i;
+        if (c.let_go) {
+            EXPECT_EQ(steps.size(), 3u) << "taken at the try after the first pause";
+        }
+    }
+    EXPECT_EQ(SetLockWaitObserver(before), &HearWait);
 }
 
 }  // namespace

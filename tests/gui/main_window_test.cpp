@@ -1,9 +1,13 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
 #include <filesystem>
@@ -38,12 +43,14 @@
 #include "app/main_frame.h"
 #include "app/startup.h"
 #include "app/status_progress.h"
+#include "files/atomic_file.h"
 #include "files/game_lock.h"
 #include "files/name_library.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "shell/command_table.h"
 #include "shell/new_league_files.h"
 #include "support/cli_run.h"
@@ -549,6 +556,99 @@ TEST(MainFrame, TheOpenGameIsHeldAgainstOtherPrograms) {
     SetGameLockWait(std::chrono::milliseconds(2000));
 }
 
+// What the test saw of the window's wait for the saved-game list: the cursor over the window at the
+// wait's beginning, at a timer that ran inside the wait and after its end (-1: none set), and
+// whether the window was painted while it waited.
+struct ListWaitSeen {
+    int at_beginning = -1, inside = -1, after_end = -2;
+    int pauses = 0;
+    bool painted = false;
+    bool waiting = false;
+};
+ListWaitSeen g_wait_seen;
+LockWaitObserver g_window_observer = nullptr;
+int g_list_holder = -1;  // the other program's hold on the list's lock file
+QWidget* g_painted_widget = nullptr;
+
+int OverrideShape() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor == nullptr ? -1 : cursor->shape();
+}
+
+// Hears the wait after the window has; inside the wait a timer samples the cursor and the other
+// program lets go of the list.
+void WatchListWait(LockWaitStep step) {
+    if (step == LockWaitStep::Begins) {
+        g_wait_seen.waiting = true;
+        g_painted_widget->update();  // painted again while the window waits
+    }
+    if (g_window_observer != nullptr) g_window_observer(step);
+    if (step == LockWaitStep::Begins) {
+        g_wait_seen.at_beginning = OverrideShape();
+        QTimer::singleShot(0, [] {
+            g_wait_seen.inside = OverrideShape();
+            close(g_list_holder);
+            g_list_holder = -1;
+        });
+    } else if (step == LockWaitStep::GoesOn && ++g_wait_seen.pauses == 100 && g_list_holder >= 0) {
+        // A window that lets no timer run would wait its whole wait: the other program lets go here.
+        close(g_list_holder);
+        g_list_holder = -1;
+    } else if (step == LockWaitStep::Ends) {
+        g_wait_seen.waiting = false;
+        g_wait_seen.after_end = OverrideShape();
+    }
+}
+
+class PaintSeen final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && g_wait_seen.waiting) g_wait_seen.painted = true;
+        return false;
+    }
+};
+
+// While Save As waits for the list another program holds, the window shows the wait cursor and
+// stays painted; the arrow is back once the other program lets go and the game is saved.
+TEST(MainFrame, AWaitForTheListShowsTheWaitCursor) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    auto chooser = std::make_unique<ScriptedChooser>();
+    chooser->description = "After the wait";
+    frame.game_files().SetChooser(std::move(chooser));
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    OpenAt(frame, 2004, RegularSeason, 1, 0);
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const std::filesystem::path lock_file = shell.folders.universe / kSavedGameListLockFileName;
+    g_list_holder = open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(g_list_holder, 0);
+    ASSERT_EQ(flock(g_list_holder, LOCK_EX | LOCK_NB), 0);
+    // Long enough that only the other program's letting go ends the wait.
+    SetGameLockWait(std::chrono::minutes(10));
+    g_wait_seen = {};
+    g_painted_widget = frame.view();
+    PaintSeen paints;
+    frame.view()->installEventFilter(&paints);
+    g_window_observer = SetLockWaitObserver(&WatchListWait);
+
+    frame.Action(cmd::kSaveAs)->trigger();
+
+    SetLockWaitObserver(g_window_observer);
+    frame.view()->removeEventFilter(&paints);
+    SetGameLockWait(std::chrono::milliseconds(2000));
+    if (g_list_holder >= 0) close(g_list_holder);
+    EXPECT_EQ(g_wait_seen.at_beginning, Qt::WaitCursor);
+    EXPECT_EQ(g_wait_seen.inside, Qt::WaitCursor) << "no timer ran inside the wait";
+    EXPECT_EQ(g_wait_seen.after_end, -1);
+    EXPECT_TRUE(g_wait_seen.painted);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(shell.prompt.asked().empty());
+    EXPECT_TRUE(frame.view()->view_state().named);
+    EXPECT_EQ(ReadSavedGameList(shell.folders.universe / kSavedGameListFileName).entries.size(), 1u);
+}
+
 // A game whose lock file cannot be used (something else stands at its name) is not loaded by the
 // window, which can save it: the player is told which file it is, and the open game stays open.
 TEST(MainFrame, LoadingAGameWhoseLockFileCannotBeUsedIsRefused) {
@@ -793,10 +893,71 @@ TEST(MainFrame, ExitCanSaveFirst) {
     OpenAt(frame, 2004, RegularSeason, 1, 0);
     shell.prompt.Queue(PromptAnswer::Yes);  // save before exiting, then cancel the description
     EXPECT_FALSE(frame.close());
+    // Cancelled knowingly: back to the game without a word after the question.
+    EXPECT_EQ(shell.prompt.asked().size(), 1u);
     answers.description = "before exit";
     shell.prompt.Queue(PromptAnswer::Yes);
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(frame.view()->view_state().named);
+}
+
+// Save and exit with a save the disk refuses (the sync of the new game file fails, as on a full
+// disk): after the failure itself the player is told that the game was not saved and the program
+// stays open, and the game saved before is whole. Once the save goes through, Exit closes the
+// program without that word. The same for a game never saved, whose save needs a name.
+TEST(MainFrame, ExitSaysAFailedSaveAndStaysOpen) {
+    const struct {
+        const char* what;
+        bool saved_before;
+    } cases[] = {{"a saved game", true}, {"a game never saved", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        auto chooser = std::make_unique<ScriptedChooser>();
+        chooser->description = "Before the full disk";
+        frame.game_files().SetChooser(std::move(chooser));
+        frame.show();
+        OpenAt(frame, 2004, RegularSeason, 1, 0);
+        if (c.saved_before) {
+            ASSERT_TRUE(frame.game_files().SaveAs());
+        }
+        const std::filesystem::path base = frame.view()->names().current_base;
+        const std::string game = FileBytes(SavedGamePath(base, ".fga"));
+        const std::string book = FileBytes(SavedGamePath(base, ".frc"));
+        frame.view()->league()->header[CLeagueHeader::Week] = 5;  // played on since
+        shell.prompt.Clear();
+
+        SetCommitStepHook([](CommitStep step, int) { return step != CommitStep::SyncFile; });
+        shell.prompt.Queue(PromptAnswer::Yes);  // save game before exiting
+        frame.Action(cmd::kExit)->trigger();
+        SetCommitStepHook(nullptr);
+        EXPECT_TRUE(frame.isVisible());
+        const auto& asked = shell.prompt.asked();
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_EQ(asked[0].text, "Save game before exiting?");
+        EXPECT_EQ(asked[1].text, kCannotSaveGame);  // the failure itself
+        EXPECT_EQ(asked[2].text, kExitNotSavedText);
+        EXPECT_EQ(asked[2].caption, kExitProgramCaption);
+        EXPECT_EQ(asked[2].buttons, PromptButtons::Ok);
+        EXPECT_EQ(asked[2].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(FileBytes(SavedGamePath(base, ".fga")), game);
+        EXPECT_EQ(FileBytes(SavedGamePath(base, ".frc")), book);
+        EXPECT_EQ(frame.view()->view_state().named, c.saved_before);
+        EXPECT_EQ(ReadSavedGameList(shell.folders.universe / kSavedGameListFileName).entries.size(),
+                  c.saved_before ? 1u : 0u);
+
+        shell.prompt.Clear();
+        shell.prompt.Queue(PromptAnswer::Yes);
+        frame.Action(cmd::kExit)->trigger();
+        EXPECT_FALSE(frame.isVisible());
+        ASSERT_EQ(shell.prompt.asked().size(), 1u);  // only the question
+        NullProgress progress;
+        const auto saved = ReadSavedGame(frame.view()->names().current_base, shell.folders.install,
+                                         frame.view()->fixed(), progress);
+        ASSERT_NE(saved.league, nullptr) << saved.message;
+        EXPECT_EQ(saved.league->header[CLeagueHeader::Week], 5);
+    }
 }
 
 TEST(MainFrame, ChangingTheSchemeRecoloursOpenLists) {
