@@ -28,20 +28,22 @@ constexpr const char* kUsage = "play-game KEY VISITOR HOME [--neutral] [--week N
 void WriteText(const std::filesystem::path& folder, const char* extension, int32_t& counter,
                const std::string& text, const char* failure) {
     // A number whose file is there belongs to another game, and after the last eight-digit
-    // number the numbers go on from 1, as the week's games number theirs.
-    counter = NextFreeFileNumber(counter, [&](int32_t number) {
-        std::error_code ec;
-        return std::filesystem::exists(
-            std::filesystem::symlink_status(GameFilePath(folder, number, extension), ec));
-    });
-    const auto path = GameFilePath(folder, counter, extension);
-    if (WriteGameTextFile(path, text)) {
+    // number the numbers go on from 1, as the week's games number theirs. The number is taken by
+    // making its file where none is, so that another program's game never gets it as well.
+    GameFileReservation file;
+    const bool made = file.Take(folder, counter, extension);
+    counter = file.number();
+    if (made && file.Fill(text)) {
         counter = counter == kMaxFileNumber ? 1 : counter + 1;
-        std::printf("%s\n", path.string().c_str());
+        std::printf("%s\n", file.path().string().c_str());
     } else {
+        file.Release();
         std::fprintf(stderr, "%s: %s\n", kFileCreationCaption, failure);
     }
 }
+
+// The number before `counter`, from 1 back to the last of the eight digits.
+int32_t NumberBefore(int32_t counter) { return counter <= 1 ? kMaxFileNumber : counter - 1; }
 
 // What stands in the way of recording VISITOR at HOME as the current week's game: empty when
 // the week lists that very game, not yet played.
@@ -127,13 +129,19 @@ int PlayScheduledGame(CliGame& game, League& league, const std::string& key, con
     }
     FinishSimulateGames(league, week.engine(), week.game_played());
 
+    // A counter moved on past the number its file took, which may lie past the one asked for
+    // when another program's game took that one first.
     const WeekSetup& after = week.setup();
     if (after.game_log_counter != setup.game_log_counter)
         std::printf("%s\n",
-                    GameFilePath(setup.folder, setup.game_log_counter, kGameLogExtension).string().c_str());
+                    GameFilePath(setup.folder, NumberBefore(after.game_log_counter), kGameLogExtension)
+                        .string()
+                        .c_str());
     if (after.box_score_counter != setup.box_score_counter)
         std::printf("%s\n",
-                    GameFilePath(setup.folder, setup.box_score_counter, kBoxScoreExtension).string().c_str());
+                    GameFilePath(setup.folder, NumberBefore(after.box_score_counter), kBoxScoreExtension)
+                        .string()
+                        .c_str());
     if (after.game_log_counter != settings.game_log_counter ||
         after.box_score_counter != settings.box_score_counter) {
         settings.game_log_counter = after.game_log_counter;

@@ -232,6 +232,8 @@ GameRunResult RunGameUnwatchedOn(GameDay& day, const GameDayInputs& inputs) {
     result.timer_interval = s.TimerInterval;
     result.game_log_written = day.game_log_written();
     result.box_score_written = day.box_score_written();
+    result.log_number = day.log_number();
+    result.box_number = day.box_number();
     return result;
 }
 
@@ -446,6 +448,11 @@ void WeekSimulator::PlayGame(int row_number) {
     }
     game_played_ = true;
     ++games_this_command_;
+    // A file whose number another program took between the look for a free number and the
+    // game's kick-off took the next free one: the index lists that one, and the count goes on
+    // from it.
+    if (run.game_log_written && run.log_number > 0) setup_.game_log_counter = run.log_number;
+    if (run.box_score_written && run.box_number > 0) setup_.box_score_counter = run.box_number;
     RecordResult(row, visitor, home, run.score[1], run.score[0], run);
 }
 
@@ -465,7 +472,9 @@ void WeekSimulator::SkipNumbersInUse(bool log, bool box) {
         return std::filesystem::exists(
             std::filesystem::symlink_status(GameFilePath(setup_.folder, number, extension), ec));
     };
-    // A counter at the end of the eight digits goes on from 1 the same way.
+    // A counter at the end of the eight digits goes on from 1 the same way. This is a look
+    // alone: the game takes its number by making the file where none is (GameDay::SetUp), and a
+    // number another program takes in between goes to that program.
     if (log)
         setup_.game_log_counter = NextFreeFileNumber(
             setup_.game_log_counter, [&](int32_t number) { return taken(number, kGameLogExtension); });

@@ -83,6 +83,10 @@ struct GameRunResult {
     int timer_interval = 1000;
     bool game_log_written = false;
     bool box_score_written = false;
+    // The numbers the files took, when another program had taken the ones asked for since; 0
+    // for the numbers asked (GameDayInputs).
+    int log_number = 0;
+    int box_number = 0;
 };
 using GameRunner = std::function<GameRunResult(League&, CLeagueEngine&, Prompt&, const GameDayInputs&)>;
 // Headless: a GameDay set up unwatched plays the game to its end and writes its files.

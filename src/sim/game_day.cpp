@@ -1,7 +1,6 @@
 #include "sim/game_day.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace elm {
 
@@ -25,14 +24,25 @@ void GameDay::SetUp(const GameDayInputs& inputs) {
     sink_.box.clear();
     screen_.clear();
     files_written_ = false;
-    // A file that cannot be made is turned off for this game; the game itself goes on.
-    if (setup.game_log_on && !WriteGameTextFile(log_path(), {}, inputs_.sync)) {
-        prompt_.Message(kGameLogNotSaved, kFileCreationCaption, PromptIcon::Error);
-        setup.game_log_on = false;
+    // Each file takes its number before kick-off, made empty where no other file is: a number
+    // another program took since the week looked goes to it, and this game takes the next. A file
+    // that cannot be made is turned off for this game; the game itself goes on.
+    if (setup.game_log_on) {
+        const bool made = log_file_.Take(inputs_.folder, inputs_.log_number, kGameLogExtension, inputs_.sync);
+        inputs_.log_number = log_file_.number();
+        if (!made) {
+            prompt_.Message(kGameLogNotSaved, kFileCreationCaption, PromptIcon::Error);
+            setup.game_log_on = false;
+        }
     }
-    if (setup.box_score_on && !WriteGameTextFile(box_path(), {}, inputs_.sync)) {
-        prompt_.Message(kBoxScoreNotSaved, kFileCreationCaption, PromptIcon::Error);
-        setup.box_score_on = false;
+    if (setup.box_score_on) {
+        const bool made =
+            box_file_.Take(inputs_.folder, inputs_.box_number, kBoxScoreExtension, inputs_.sync);
+        inputs_.box_number = box_file_.number();
+        if (!made) {
+            prompt_.Message(kBoxScoreNotSaved, kFileCreationCaption, PromptIcon::Error);
+            setup.box_score_on = false;
+        }
     }
     game_log_written_ = setup.game_log_on;
     box_score_written_ = setup.box_score_on;
@@ -84,27 +94,23 @@ void GameDay::WriteFiles() {
     files_written_ = true;
     const GameSetup& setup = game_.setup();
     if (setup.box_score_on) AppendBoxScoreBody(sink_.box, game_);
-    if (setup.game_log_on && !WriteGameTextFile(log_path(), sink_.log, inputs_.sync)) {
+    if (setup.game_log_on && !log_file_.Fill(sink_.log, inputs_.sync)) {
         prompt_.Message(kGameLogNotSaved, kFileCreationCaption, PromptIcon::Error);
         game_log_written_ = false;
-        RemoveEmptyFile(log_path());
+        RemoveEmptyFile(log_file_);
     }
-    if (setup.box_score_on && !WriteGameTextFile(box_path(), sink_.box, inputs_.sync)) {
+    if (setup.box_score_on && !box_file_.Fill(sink_.box, inputs_.sync)) {
         prompt_.Message(kBoxScoreNotSaved, kFileCreationCaption, PromptIcon::Error);
         box_score_written_ = false;
-        RemoveEmptyFile(box_path());
+        RemoveEmptyFile(box_file_);
     }
 }
 
-void GameDay::RemoveEmptyFile(const std::filesystem::path& path) {
+void GameDay::RemoveEmptyFile(GameFileReservation& file) {
     // The file made before kick-off is still in place, empty: no index is to list it, and its
-    // number goes to the next game. One that cannot be removed is passed over by the next game
-    // and goes at the next start, which removes the game files no index lists.
-    if (inputs_.sync) inputs_.sync->Forget(path);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
-        std::filesystem::file_size(path, ec) == 0 && !ec)
-        std::filesystem::remove(path, ec);
+    // number goes to the next game. Only that very file goes, never one another program put at
+    // the name; one that cannot be removed is passed over by the next game.
+    file.Release(inputs_.sync);
 }
 
 }  // namespace elm

@@ -41,14 +41,18 @@ struct GameDayResult {
     bool finished = false;
     bool game_log_written = false;
     bool box_score_written = false;
+    // The numbers the files took (see GameDay::log_number).
+    int log_number = 0;
+    int box_number = 0;
 };
 
 class GameDay {
 public:
     GameDay(League& league, CLeagueEngine& engine, Prompt& prompt);
 
-    // Dresses the teams, checks that the files can be made (turning off one that cannot, with
-    // its message), resets the game and writes the heads. A watched game then waits for its
+    // Dresses the teams, takes the files' numbers by making each file empty (the next free
+    // number when another program took the one asked for; a file that cannot be made is turned
+    // off, with its message), resets the game and writes the heads. A watched game then waits for its
     // ticks; an unwatched one is played to the end here and its files are written. A game day
     // may be set up again for the next game: it then plays as a new one would.
     void SetUp(const GameDayInputs& inputs);
@@ -69,6 +73,10 @@ public:
     std::filesystem::path box_path() const {
         return GameFilePath(inputs_.folder, inputs_.box_number, kBoxScoreExtension);
     }
+    // The numbers the files took at kick-off: the ones asked for, or the next free ones when
+    // another program had taken those.
+    int log_number() const { return inputs_.log_number; }
+    int box_number() const { return inputs_.box_number; }
     bool files_written() const { return files_written_; }
     // Whether the game log (the box score) is on the disk whole once the game is over: it was to
     // be kept, and neither its write before kick-off nor the one after the game failed. An index
@@ -80,13 +88,16 @@ private:
     void NameSlots();
     void WriteFiles();
     // Removes the file a game made empty before kick-off and could not fill after it.
-    void RemoveEmptyFile(const std::filesystem::path& path);
+    void RemoveEmptyFile(GameFileReservation& file);
 
     League& league_;
     Prompt& prompt_;
     GameFileSink sink_;
     GameEngine game_;
     GameDayInputs inputs_;
+    // The numbers the game log and the box score hold from kick-off until they are written.
+    GameFileReservation log_file_;
+    GameFileReservation box_file_;
     std::string preamble_;
     std::string screen_;
     bool files_written_ = false;

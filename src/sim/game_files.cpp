@@ -2,13 +2,20 @@
 
 #include "sim/game_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "files/atomic_file.h"
+#include "files/saved_game.h"
 #include "platform/test_fault.h"
 #include "sim/text_append.h"
 
@@ -711,6 +718,84 @@ bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text,
         return false;
     if (later) later->Add(path);
     return true;
+}
+
+GameFileReservation::GameFileReservation(GameFileReservation&& other) noexcept
+    : path_(std::move(other.path_)), number_(other.number_), fd_(std::exchange(other.fd_, -1)) {}
+
+GameFileReservation& GameFileReservation::operator=(GameFileReservation&& other) noexcept {
+    if (this != &other) {
+        LetGo();
+        path_ = std::move(other.path_);
+        number_ = other.number_;
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+void GameFileReservation::LetGo() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+}
+
+bool GameFileReservation::Take(const std::filesystem::path& folder, int32_t number, const char* extension,
+                               GameFileSync* later) {
+    LetGo();
+    number_ = number;
+    path_ = GameFilePath(folder, number, extension);
+    // A test refuses the creation here, as a folder that cannot be written to would.
+    if (TestFaultFires("game-file")) return false;
+    // The name is taken by creating the file only where none is: a check of the name followed by
+    // a write would let another program make the same number's file in between, and the game
+    // finished later would replace it. O_EXCL also refuses a link at the name, never following it.
+    number_ = NextFreeFileNumber(number, [&](int32_t candidate) {
+        path_ = GameFilePath(folder, candidate, extension);
+        fd_ = open(path_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // Another file's number; any other refusal ends the search.
+        return fd_ < 0 && errno == EEXIST;
+    });
+    path_ = GameFilePath(folder, number_, extension);
+    if (fd_ < 0) return false;
+    if (later) {
+        later->Add(path_);
+    } else if (!SyncWrittenFiles({path_})) {
+        Release();
+        return false;
+    }
+    return true;
+}
+
+bool GameFileReservation::NameHoldsMadeFile(bool empty_only) const {
+    struct stat made {};
+    struct stat named {};
+    return fd_ >= 0 && fstat(fd_, &made) == 0 && lstat(path_.c_str(), &named) == 0 &&
+           S_ISREG(named.st_mode) && named.st_dev == made.st_dev && named.st_ino == made.st_ino &&
+           (!empty_only || named.st_size == 0);
+}
+
+bool GameFileReservation::Fill(std::string_view text, GameFileSync* later) {
+    if (fd_ < 0) return false;
+    AtomicFile file(path_);
+    if (!file.is_open()) return false;
+    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
+    // Only the file made for this game is replaced: no other program makes a file where one is,
+    // so the name changes hands only when that file was removed, and what stands there then is
+    // another game's.
+    ok = ok && NameHoldsMadeFile(false);
+    // A test stops the file taking its name here, as a refused write or rename would.
+    if (!file.Commit(ok && !TestFaultFires("game-file"),
+                     later ? AtomicFile::Sync::Later : AtomicFile::Sync::Now))
+        return false;
+    LetGo();
+    if (later) later->Add(path_);
+    return true;
+}
+
+void GameFileReservation::Release(GameFileSync* later) {
+    if (fd_ < 0) return;
+    if (later) later->Forget(path_);
+    if (NameHoldsMadeFile(true)) unlink(path_.c_str());
+    LetGo();
 }
 
 bool GameFileSync::Sync() {

@@ -5,6 +5,7 @@
 // with CR LF line ends exactly as the texts carry them.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -88,6 +89,54 @@ private:
 // write returns.
 bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text,
                        GameFileSync* later = nullptr);
+
+// A game file's number this program holds alone. The file at it is made empty here, and only
+// where nothing at all stood at its name: two programs playing two saved games of one universe
+// write into the same folder, and a number whose file the other program made first (or a link,
+// a folder, anything at the name) is passed over for the next. The finished game's text then
+// replaces that very file, never one another program has put at the name.
+class GameFileReservation {
+public:
+    GameFileReservation() = default;
+    GameFileReservation(const GameFileReservation&) = delete;
+    GameFileReservation& operator=(const GameFileReservation&) = delete;
+    GameFileReservation(GameFileReservation&& other) noexcept;
+    GameFileReservation& operator=(GameFileReservation&& other) noexcept;
+    // Lets the held file go as it is (a game left unfinished leaves its empty file).
+    ~GameFileReservation() { LetGo(); }
+
+    // Makes the file of the first number from `number` on (after the last of the eight digits,
+    // from 1) whose name is free, and holds it; the folder's entry reaches the disk with
+    // `later`'s batch, or before this returns. False when a file could not be made for a reason
+    // other than its name being taken, or a test fails the creation at the "game-file" seam:
+    // nothing is held then, and number() is the number the search stopped at.
+    bool Take(const std::filesystem::path& folder, int32_t number, const char* extension,
+              GameFileSync* later = nullptr);
+    // Replaces the held file with the whole text through a temporary file, as WriteGameTextFile
+    // writes one, while the name still holds the very file Take made. False when the text could
+    // not be written or the name no longer holds that file (whatever is there stays); the held
+    // file stays held then.
+    bool Fill(std::string_view text, GameFileSync* later = nullptr);
+    // Removes the held file while the name holds it and it is still empty (a 0-byte regular
+    // file), and lets it go; one that cannot be removed stays, passed over by the next game.
+    void Release(GameFileSync* later = nullptr);
+
+    bool held() const { return fd_ >= 0; }
+    int32_t number() const { return number_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    // Whether the name still holds the file Take made, read without following a link.
+    bool NameHoldsMadeFile(bool empty_only) const;
+    void LetGo();
+
+    std::filesystem::path path_;
+    int32_t number_ = 0;
+    // The file made stays open while it is held: a file removed meanwhile keeps its identity
+    // (device and inode) taken while the descriptor is open, so a new file at the name never
+    // passes for it.
+    int fd_ = -1;
+};
 
 inline constexpr const char* kFileCreationCaption = "File Creation Error";
 inline constexpr const char* kGameLogNotSaved = "Unable to save game log file. Game log will not be saved.";

@@ -14,12 +14,15 @@
 #include <QProgressBar>
 #include <QTest>
 #include <fstream>
+#include <iterator>
 
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
+#include "files/index_file.h"
+#include "files/saved_game.h"
 #include "files/settings_file.h"
 #include "platform/test_fault.h"
 #include "screens/career/grades_dlg.h"
@@ -28,6 +31,7 @@
 #include "screens/season/week_dlg.h"
 #include "screens/sim/game_dlg.h"
 #include "shell/command_table.h"
+#include "sim/game_files.h"
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
 #include "support/main_window_shell.h"
@@ -379,6 +383,55 @@ TEST(ProgressScreens, TheStatusBarAndTheMailListFollowEachWeekWhileTheWeekScreen
     EXPECT_GT(weeks_seen, 5);
     EXPECT_TRUE(stale.empty()) << stale.size()
                                << " stale, the first: " << (stale.empty() ? "" : stale.front());
+}
+
+// The week played in the window takes its game logs' numbers as the command line's week does: a
+// number another program made a file at between the week's look and the game's kick-off stays
+// that program's, and the game's log takes the next one, which the index lists.
+TEST(ProgressScreens, AWeekInTheWindowPassesOverALogNumberAnotherProgramTookAtKickOff) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    StartNewGame(frame);
+    ASSERT_TRUE(shell.view().game_open());
+    // Saved once, the game has its index files.
+    frame.game_files().SetChooser(std::make_unique<DescribingChooser>());
+    frame.Action(cmd::kSaveGame)->trigger();
+    ASSERT_TRUE(shell.view().view_state().named);
+    shell.view().settings().options[GameOptions::SaveGameLogs] = 2;
+    const std::string other = "Game Log: another program's game\r\n";
+    std::filesystem::path taken;
+    int asked = 0;
+    OnWeekScreen(frame, [&](CWeekDlg& d) {
+        const CWeekDlg::GamePlayer play = d.play_game_day;
+        d.play_game_day = [&, play](League& l, CLeagueEngine& e, Prompt& p, const GameDayInputs& in) {
+            if (taken.empty() && in.setup.game_log_on) {
+                asked = in.log_number;
+                taken = GameFilePath(in.folder, in.log_number, kGameLogExtension);
+                std::ofstream(taken, std::ios::binary) << other;
+            }
+            return play(l, e, p, in);
+        };
+        QTest::mouseClick(d.button(CWeekDlg::kSimulateWeek), Qt::LeftButton);
+    });
+    ASSERT_FALSE(taken.empty());
+    auto text = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(text(taken), other);
+    const auto entries =
+        ReadIndexEntries(SavedGamePath(shell.view().names().current_base, ".flo"), kGameLogIndexTag);
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_FALSE(entries->empty());
+    EXPECT_EQ(std::stoi(entries->front().number), asked + 1);
+    for (const IndexEntry& e : *entries) {
+        const std::filesystem::path file = shell.folders.universe / (e.number + kGameLogExtension);
+        EXPECT_NE(file, taken);
+        EXPECT_EQ(text(file).rfind("Game Log: ", 0), 0u) << e.number;
+        EXPECT_NE(text(file), other) << e.number;
+    }
 }
 
 TEST(ProgressScreens, ASettingsFileNotWrittenAtTheYearEndIsToldAndItsRecordsKept) {

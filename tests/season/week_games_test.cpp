@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <tuple>
 
 #include "engine/mail_types.h"
@@ -209,6 +211,83 @@ TEST_F(WeekIndexTest, AGameFileThatCannotBeWrittenIsSaidAndNeverListed) {
         for (const auto& entry : std::filesystem::directory_iterator(universe))
             EXPECT_NE(entry.file_size(), 0u) << entry.path();
     }
+}
+
+// Another program playing another saved game of the universe may put something at the number a
+// game looked up before the game takes it: its own game's file, a link, a folder. The game takes
+// the next free number, its index lists that one, and what the other program put there stays.
+TEST_F(WeekIndexTest, ANumberTakenBeforeKickOffGoesToTheNextFreeOne) {
+    namespace fs = std::filesystem;
+    w.setup.base = folder.path() / "00000003";
+    const fs::path outside = folder.path() / "outside.flg";
+    const std::string other_log = "Game Log: another program's game\r\n";
+    const std::string other_box = "Box Score: another program's game\r\n";
+    enum class Put { File, Link, Folder };
+    const Put puts[] = {Put::File, Put::Link, Put::Folder};  // at the log numbers of the first games
+    std::vector<fs::path> put_logs;
+    fs::path put_box;
+    std::size_t game = 0;
+    WeekSimulator& sim = w.Simulator();
+    sim.SetGameRunner([&](League& lg, CLeagueEngine& engine, Prompt& prompt, const GameDayInputs& in) {
+        if (game < std::size(puts) && in.setup.game_log_on) {
+            const fs::path at = GameFilePath(in.folder, in.log_number, kGameLogExtension);
+            if (puts[game] == Put::File) test::WriteBytes(at, {other_log.begin(), other_log.end()});
+            if (puts[game] == Put::Link) fs::create_symlink(outside, at);
+            if (puts[game] == Put::Folder) fs::create_directory(at);
+            put_logs.push_back(at);
+        }
+        if (put_box.empty() && in.setup.box_score_on) {
+            put_box = GameFilePath(in.folder, in.box_number, kBoxScoreExtension);
+            test::WriteBytes(put_box, {other_box.begin(), other_box.end()});
+        }
+        ++game;
+        return RunGameUnwatched(lg, engine, prompt, in);
+    });
+    sim.OnInitDialog();
+    sim.OnSimulateEntireWeek();
+
+    for (const PromptRequest& asked : w.world.prompt.asked()) EXPECT_NE(asked.caption, kFileCreationCaption);
+    const int games = w.world.league.num_schools() / 2;
+    ASSERT_EQ(put_logs.size(), std::size(puts));
+    ASSERT_FALSE(put_box.empty());
+    // What the other program put at the names is as it put it, and nothing was made through the link.
+    EXPECT_EQ(test::FileBytes(put_logs[0]), std::vector<uint8_t>(other_log.begin(), other_log.end()));
+    EXPECT_TRUE(fs::is_symlink(put_logs[1]));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(put_logs[2])));
+    EXPECT_EQ(test::FileBytes(put_box), std::vector<uint8_t>(other_box.begin(), other_box.end()));
+
+    struct Index {
+        const char* name;
+        const char* tag;
+        const char* extension;
+        const char* head;
+        std::vector<fs::path> others;
+        int entries;
+    };
+    const Index indexes[] = {
+        {"00000003.flo", kGameLogIndexTag, kGameLogExtension, "Game Log: ", put_logs, games},
+        {"00000003.fbo", kBoxScoreIndexTag, kBoxScoreExtension, "Box Score: ", {put_box}, 1}};
+    for (const Index& index : indexes) {
+        SCOPED_TRACE(index.name);
+        const auto entries = ReadIndexEntries(folder.path() / index.name, index.tag);
+        ASSERT_TRUE(entries.has_value());
+        EXPECT_EQ(static_cast<int>(entries->size()), index.entries);
+        std::set<std::string> numbers;
+        for (const IndexEntry& e : *entries) {
+            const fs::path file = folder.path() / (e.number + index.extension);
+            EXPECT_TRUE(numbers.insert(e.number).second) << e.number << " is listed twice";
+            EXPECT_EQ(std::count(index.others.begin(), index.others.end(), file), 0)
+                << e.number << " was the other program's";
+            const std::vector<uint8_t> bytes = test::FileBytes(file);
+            const std::string head(index.head);
+            EXPECT_TRUE(bytes.size() > 100 && std::equal(head.begin(), head.end(), bytes.begin()))
+                << e.number << index.extension << " is not its game's whole file";
+        }
+    }
+    // Each number the other program took was passed over once.
+    EXPECT_EQ(sim.setup().game_log_counter, 40 + games + static_cast<int>(std::size(puts)));
+    EXPECT_EQ(sim.setup().box_score_counter, 72);
 }
 
 // Before a game takes a number, the settings file has been told counters past it, so a

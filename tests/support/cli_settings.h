@@ -4,6 +4,7 @@
 //
 //   const test::LockWait short_wait("200");   // the runs started meanwhile wait 0.2 s
 //   ASSERT_TRUE(test::SaveLogsAndBoxScores(folder / "home"));
+//   ASSERT_TRUE(test::SaveLogsAndBoxScoresOf(folder / "home", 2));   // of every game
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,15 +26,21 @@ public:
     LockWait& operator=(const LockWait&) = delete;
 };
 
-// Has the settings of the home `home` save the logs and box scores of the user's games.
-inline bool SaveLogsAndBoxScores(const std::filesystem::path& home) {
+// Has the settings of the home `home` save the logs and box scores of `games`: 1 the user's
+// games, 2 every game.
+inline bool SaveLogsAndBoxScoresOf(const std::filesystem::path& home, int games) {
     const std::filesystem::path settings = home / "universe" / kSettingsFileName;
     SettingsRead read = ReadSettingsFile(settings);
-    read.settings.options[GameOptions::SaveGameLogs] = 1;
-    read.settings.options[GameOptions::SaveBoxScores] = 1;
+    read.settings.options[GameOptions::SaveGameLogs] = games;
+    read.settings.options[GameOptions::SaveBoxScores] = games;
     ScriptedPrompt prompt;
     CheckedOutput output(prompt);
     return WriteSettingsFile(read.settings, settings, output);
+}
+
+// Has the settings of the home `home` save the logs and box scores of the user's games.
+inline bool SaveLogsAndBoxScores(const std::filesystem::path& home) {
+    return SaveLogsAndBoxScoresOf(home, 1);
 }
 
 }  // namespace elm::test

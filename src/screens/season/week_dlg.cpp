@@ -194,6 +194,8 @@ GameRunResult CWeekDlg::PlayWatchedOrNot(League& league, CLeagueEngine& engine, 
     run.timer_interval = r.timer_interval;
     run.game_log_written = r.game_log_written;
     run.box_score_written = r.box_score_written;
+    run.log_number = r.log_number;
+    run.box_number = r.box_number;
     return run;
 }
 

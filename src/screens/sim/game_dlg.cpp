@@ -308,8 +308,9 @@ GameDayResult PlayGameDay(League& league, CLeagueEngine& engine, Prompt& prompt,
     auto read = [](GameDay& day) {
         const GameState& s = day.game().state();
         return GameDayResult{
-            {s.Score[0], s.Score[1]}, s.StopRequested,        s.TimerInterval,        s.MvpPlayer,
-            s.GameFinished != 0,      day.game_log_written(), day.box_score_written()};
+            {s.Score[0], s.Score[1]}, s.StopRequested,        s.TimerInterval,         s.MvpPlayer,
+            s.GameFinished != 0,      day.game_log_written(), day.box_score_written(), day.log_number(),
+            day.box_number()};
     };
     if (!inputs.setup.watched) {
         GameDay day(league, engine, prompt);
