@@ -163,7 +163,7 @@ TEST_F(CliSharedSettingsTest, ASettingsFileHeldElsewhereIsNotWrittenOver) {
                   std::string::npos)
             << run.err;
     }
-    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(bytes() == before);  // byte for byte as it was
     close(fd);
     // Let go, the next change is made.
     EXPECT_EQ(
