@@ -136,8 +136,8 @@ void OpenHeadCoachHall(CMainFrame& frame) {
     dlg.exec();
     if (!dlg.erase_requested()) return;
     HeadCoachHallOfFame::EraseAll(view.settings());
-    SavedGameCommands commands(view.folders(), view.settings(), view.view_state(), view.names(), view.fixed(),
-                               view.output(), frame.prompt(), frame.progress());
+    SavedGameCommands commands(view.folders(), view.settings(), view.settings_on_disk(), view.view_state(),
+                               view.names(), view.fixed(), view.output(), frame.prompt(), frame.progress());
     commands.WriteSettings();
 }
 

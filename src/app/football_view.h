@@ -53,6 +53,8 @@ public:
     const ViewState& view_state() const { return startup_.state; }
     StartupResult& startup() { return startup_; }
     Settings& settings() { return startup_.settings; }
+    // The settings file as this program last read or wrote it (StoreSettings).
+    Settings& settings_on_disk() { return startup_.settings_on_disk; }
     GameFileNames& names() { return startup_.names; }
     FixedTables& fixed() { return startup_.fixed; }
     UniverseNames& universe() { return startup_.universe; }

@@ -30,9 +30,9 @@ ExitChoice GameFileChooser::AskExit(QWidget*, Prompt& prompt) {
 
 GameFileCommands::GameFileCommands(CMainFrame& frame)
     : frame_(frame),
-      commands_(frame.view()->folders(), frame.view()->settings(), frame.view()->view_state(),
-                frame.view()->names(), frame.view()->fixed(), frame.view()->output(), frame.prompt(),
-                frame.progress()),
+      commands_(frame.view()->folders(), frame.view()->settings(), frame.view()->settings_on_disk(),
+                frame.view()->view_state(), frame.view()->names(), frame.view()->fixed(),
+                frame.view()->output(), frame.prompt(), frame.progress()),
       chooser_(std::make_unique<SavedGameScreens>(frame)) {
     StartupResult& startup = frame.view()->startup();
     commands_.SetNameTables(&startup.universe.schools, &startup.universe.cities, &startup.game_schools);

@@ -60,8 +60,9 @@ public:
 
     static void WriteSettings(CMainFrame& frame) {
         CFootball& view = *frame.view();
-        SavedGameCommands commands(view.folders(), view.settings(), view.view_state(), view.names(),
-                                   view.fixed(), view.output(), frame.prompt(), frame.progress());
+        SavedGameCommands commands(view.folders(), view.settings(), view.settings_on_disk(),
+                                   view.view_state(), view.names(), view.fixed(), view.output(),
+                                   frame.prompt(), frame.progress());
         commands.WriteSettings();
     }
 
@@ -95,12 +96,12 @@ void RunSimulateGames(CMainFrame& frame) {
     setup.options = settings.options;
     // The settings file holds the counters ahead of every game's files while the screen is up.
     CMainFrame* f = &frame;
+    // Once written they are the window's settings, with what other programs wrote meanwhile.
     SetUpWeekCounters(setup, settings, state.game_log_count, state.box_score_count, [f](const Settings& s) {
         CFootball& v = *f->view();
-        Settings kept = s;
-        SavedGameCommands commands(v.folders(), kept, v.view_state(), v.names(), v.fixed(), v.output(),
-                                   f->prompt(), f->progress());
-        return commands.WriteSettings();
+        SavedGameCommands commands(v.folders(), v.settings(), v.settings_on_disk(), v.view_state(), v.names(),
+                                   v.fixed(), v.output(), f->prompt(), f->progress());
+        return commands.WriteSettings(s);
     });
     // A game never saved has no index files yet: its game logs are written but not indexed.
     if (state.named) setup.base = view.names().current_base;

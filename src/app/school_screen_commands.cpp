@@ -70,8 +70,8 @@ void OpenTimeManagement(CMainFrame* f) {
     if (!dialog.changed()) return;
     // The values typed become the defaults the screen shows next time.
     settings.time_management = dialog.values();
-    SavedGameCommands commands(view.folders(), settings, view.view_state(), view.names(), view.fixed(),
-                               view.output(), f->prompt(), f->progress());
+    SavedGameCommands commands(view.folders(), settings, view.settings_on_disk(), view.view_state(),
+                               view.names(), view.fixed(), view.output(), f->prompt(), f->progress());
     commands.WriteSettings();
 }
 

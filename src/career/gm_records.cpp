@@ -1,10 +1,9 @@
 // The user's best seasons and careers as head coach, kept across games in the settings file.
 
-#include <algorithm>
-
 #include "career/career_rules.h"
 #include "engine/league.h"
 #include "files/settings_file.h"
+#include "files/settings_store.h"
 #include "platform/clock.h"
 
 namespace elm {
@@ -13,26 +12,11 @@ namespace {
 
 using H = SeasonHistoryRecord;
 
-constexpr int kSeasonRecords = 8;  // entries 0-7 seasons, 8-15 careers
-constexpr int kNoLowest = 999;
-
 // The overall grade of a season, as the year-end grades show it.
 int SeasonScoreOf(const SeasonHistoryRecord& e) {
     return (8 * e[H::UserPerformanceGrade] + 6 * e[H::UserAcademicGrade] + 2 * e[H::UserRecruitingGrade] +
             3 * e[H::UserTvGrade] + 5 * e[H::UserDonationsGrade] + 4 * e[H::UserTicketGrade]) /
            28;
-}
-
-// The entry with the lowest score of one half; the first of equals.
-int LowestOf(const Settings& settings, int first) {
-    int lowest = kNoLowest, at = first;
-    for (int k = first; k < first + kSeasonRecords; ++k) {
-        if (settings.gm_records[static_cast<std::size_t>(k)].score < lowest) {
-            lowest = settings.gm_records[static_cast<std::size_t>(k)].score;
-            at = k;
-        }
-    }
-    return at;
 }
 
 }  // namespace
@@ -65,41 +49,11 @@ bool UpdateGMRecords(League& lg, Settings& settings, const Clock& clock, const G
     }
     career.score = total / (n - 1);
 
-    bool changed = false;
-    // The settings file is written before the game is saved: a year end run again (after a run
-    // that did not save, or one stopped between the two files) finds its season already there
-    // and rewrites that entry in its place instead of taking a second one.
-    int same_season = -1;
-    for (int k = 0; k < kSeasonRecords; ++k) {
-        const GMRecord& r = settings.gm_records[static_cast<std::size_t>(k)];
-        if (r.game_id == season.game_id && r.year == season.year && r.coach_name == season.coach_name)
-            same_season = k;
-    }
-    if (same_season >= 0) {
-        settings.gm_records[static_cast<std::size_t>(same_season)] = season;
-        changed = true;
-    } else {
-        const int lowest_season = LowestOf(settings, 0);
-        if (settings.gm_records[static_cast<std::size_t>(lowest_season)].score < season.score) {
-            settings.gm_records[static_cast<std::size_t>(lowest_season)] = season;
-            changed = true;
-        }
-    }
-    // This game's career has one entry, rewritten every year; a new career competes for a
-    // place like a season does.
-    int own = -1;
-    for (int k = kSeasonRecords; k < 2 * kSeasonRecords; ++k)
-        if (settings.gm_records[static_cast<std::size_t>(k)].game_id == career.game_id) own = k;
-    if (own < 0) {
-        const int lowest_career = LowestOf(settings, kSeasonRecords);
-        if (settings.gm_records[static_cast<std::size_t>(lowest_career)].score < career.score)
-            own = lowest_career;
-    }
-    if (own >= 0) {
-        settings.gm_records[static_cast<std::size_t>(own)] = career;
-        changed = true;
-    }
-    return changed;
+    // Both are placed by the hall's own rules, which a program that shares the settings file
+    // also replays this season by when another wrote the file meanwhile.
+    const bool season_placed = PlaceSeasonRecord(settings.gm_records, season);
+    const bool career_placed = PlaceCareerRecord(settings.gm_records, career);
+    return season_placed || career_placed;
 }
 
 }  // namespace elm

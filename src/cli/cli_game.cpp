@@ -20,8 +20,8 @@ CliGame::CliGame(const CliContext& context)
       clock_(*context.clock),
       output_(prompt_),
       draws_(*context.rng),
-      commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, output_, prompt_,
-                progress_) {
+      commands_(folders_, startup_.settings, startup_.settings_on_disk, startup_.state, startup_.names,
+                startup_.fixed, output_, prompt_, progress_) {
     for (const std::string& notice : startup_.notices)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
 }
@@ -58,14 +58,19 @@ League* CliGame::Load(const std::string& key, LockUse use) {
 
 bool CliGame::WriteSettings(const Settings& settings) {
     if (WriteSettingsQuietly(settings)) return true;
-    std::fprintf(stderr, "%s: %s\n", kSettingsNotWrittenCaption,
-                 SettingsNotWrittenText(commands_.settings_path()).c_str());
+    std::fprintf(stderr, "%s: %s\n", kSettingsNotWrittenCaption, SettingsNotWrittenMessage().c_str());
     return false;
 }
 
 bool CliGame::WriteSettingsQuietly(const Settings& settings) {
-    settings_written_ = WriteSettingsFile(settings, commands_.settings_path(), output_);
+    settings_outcome_ = commands_.StoreSettings(settings);
+    settings_written_ = settings_outcome_ == SettingsStored::Written;
     return settings_written_;
+}
+
+std::string CliGame::SettingsNotWrittenMessage() const {
+    return settings_outcome_ == SettingsStored::InUse ? SettingsInUseText(commands_.settings_path())
+                                                      : SettingsNotWrittenText(commands_.settings_path());
 }
 
 PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {

@@ -54,12 +54,17 @@ public:
     League* Load(const std::string& key, LockUse use = LockUse::Read);
     // Makes `league` (a new game about to be built) the command's game.
     GameSession& Open(std::unique_ptr<League> league);
-    // Writes `settings` over the settings file; when the system does not replace it, names the
-    // file on standard error and returns false (its old counters stay, and the next run passes
-    // over the files this one wrote).
+    // Writes `settings` (the command's settings, or a copy with a change of their own) to the
+    // settings file, under its lock and on the file as it stands then
+    // (SavedGameCommands::WriteSettings): once written they are the command's settings, with what
+    // other programs wrote meanwhile. When the system does not replace the file, or another
+    // program holds it past the wait, says why on standard error (SettingsNotWrittenMessage) and
+    // returns false (its old counters stay, and the next run passes over the files this one wrote).
     bool WriteSettings(const Settings& settings);
     // The same without a word when it fails, for a caller that says so itself.
     bool WriteSettingsQuietly(const Settings& settings);
+    // Why the last write of the settings file failed: the file not replaced, or held elsewhere.
+    std::string SettingsNotWrittenMessage() const;
     // False when the command's last write of the settings file failed: it ends with exit code 1.
     bool settings_written() const { return settings_written_; }
     // After `league` was saved as `key`: a description the list made from a school's name
@@ -82,6 +87,7 @@ private:
     int32_t game_log_count_ = 0;
     int32_t box_score_count_ = 0;
     bool settings_written_ = true;
+    SettingsStored settings_outcome_ = SettingsStored::Written;
 };
 
 // The command line's answer, made up before the command ran, to every question the rules ask:

@@ -242,7 +242,13 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, int w
                                           : PlayToEndSeason(league, week, advanced_any, in_play);
     FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
     Settings& settings = game.startup().settings;
-    if (TakeBackWeekCounters(week, setup, settings)) game.WriteSettings(settings);
+    if (TakeBackWeekCounters(week, setup, settings)) {
+        game.WriteSettings(settings);
+        // The universe's counters, which another program's games may have moved on meanwhile:
+        // the next weeks number their files from there, and the run never sets them back.
+        setup.game_log_counter = settings.game_log_counter;
+        setup.box_score_counter = settings.box_score_counter;
+    }
     return failure;
 }
 

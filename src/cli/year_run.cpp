@@ -132,8 +132,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
     // the step back.
     services_.write_settings = [&game](const Settings& settings) {
         if (!game.WriteSettingsQuietly(settings))
-            throw FatalError(SettingsNotWrittenText(game.commands().settings_path()),
-                             kSettingsNotWrittenCaption);
+            throw FatalError(game.SettingsNotWrittenMessage(), kSettingsNotWrittenCaption);
     };
 }
 

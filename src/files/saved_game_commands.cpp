@@ -34,11 +34,12 @@ void RemoveIfThere(const fs::path& path) {
 
 }  // namespace
 
-SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, ViewState& state,
-                                     GameFileNames& names, const FixedTables& fixed, CheckedOutput& output,
-                                     Prompt& prompt, Progress& progress)
+SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, Settings& settings_on_disk,
+                                     ViewState& state, GameFileNames& names, const FixedTables& fixed,
+                                     CheckedOutput& output, Prompt& prompt, Progress& progress)
     : folders_(std::move(folders)),
       settings_(settings),
+      settings_on_disk_(settings_on_disk),
       state_(state),
       names_(names),
       fixed_(fixed),
@@ -46,10 +47,18 @@ SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, Vie
       prompt_(prompt),
       progress_(progress) {}
 
-bool SavedGameCommands::WriteSettings() {
-    if (WriteSettingsFile(settings_, settings_path(), output_)) return true;
-    prompt_.Message(SettingsNotWrittenText(settings_path()) + " " + kSettingsKeptText,
-                    kSettingsNotWrittenCaption, PromptIcon::Error);
+SettingsStored SavedGameCommands::StoreSettings(const Settings& settings) {
+    SettingsStore stored = elm::StoreSettings(settings, settings_on_disk_, settings_path(), output_);
+    if (stored.outcome == SettingsStored::Written) settings_ = std::move(stored.settings);
+    return stored.outcome;
+}
+
+bool SavedGameCommands::WriteSettings(const Settings& settings) {
+    const SettingsStored outcome = StoreSettings(settings);
+    if (outcome == SettingsStored::Written) return true;
+    const std::string why = outcome == SettingsStored::InUse ? SettingsInUseText(settings_path())
+                                                             : SettingsNotWrittenText(settings_path());
+    prompt_.Message(why + " " + kSettingsKeptText, kSettingsNotWrittenCaption, PromptIcon::Error);
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "files/game_lock.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
+#include "files/settings_store.h"
 #include "files/universe_files.h"
 #include "files/view_state.h"
 #include "platform/paths.h"
@@ -78,8 +79,11 @@ struct DeleteResult {
 
 class SavedGameCommands {
 public:
-    SavedGameCommands(RunFolders folders, Settings& settings, ViewState& state, GameFileNames& names,
-                      const FixedTables& fixed, CheckedOutput& output, Prompt& prompt, Progress& progress);
+    // `settings_on_disk` is the program's record of the settings file as it last read or wrote it
+    // (StartupResult::settings_on_disk), kept with `settings` for as long as the program runs.
+    SavedGameCommands(RunFolders folders, Settings& settings, Settings& settings_on_disk, ViewState& state,
+                      GameFileNames& names, const FixedTables& fixed, CheckedOutput& output, Prompt& prompt,
+                      Progress& progress);
 
     std::filesystem::path list_path() const { return folders_.universe / kSavedGameListFileName; }
     std::filesystem::path settings_path() const { return folders_.universe / kSettingsFileName; }
@@ -131,9 +135,17 @@ public:
     // start (FinishInterruptedDeletes).
     DeleteResult DeleteGame(std::string_view key, bool with_logs);
 
-    // Writes the settings file (fatal when it cannot be created). When the system does not
-    // replace it the player is told, and the settings kept in the program go with the next write.
-    bool WriteSettings();
+    // Writes the settings file (fatal when it cannot be created), under its lock and on the file
+    // as it stands then (StoreSettings): what the program changed goes over what other programs
+    // wrote meanwhile, and the program's settings become what was written. When the system does
+    // not replace it, or another program holds it past the wait, the player is told, and the
+    // settings kept in the program go with the next write.
+    bool WriteSettings() { return WriteSettings(settings_); }
+    // The same for `settings`, the program's settings with a change the program's own do not hold
+    // yet (the counters a week keeps ahead): they become the program's settings once written.
+    bool WriteSettings(const Settings& settings);
+    // WriteSettings(settings) without a word to the player: what became of the write.
+    SettingsStored StoreSettings(const Settings& settings);
 
     // The program's name tables: a loaded game makes its table of every school's name from the
     // regular schools' names and, for its elite schools, the names of their home cities.
@@ -162,6 +174,7 @@ private:
 
     RunFolders folders_;
     Settings& settings_;
+    Settings& settings_on_disk_;
     ViewState& state_;
     GameFileNames& names_;
     const FixedTables& fixed_;

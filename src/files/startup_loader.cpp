@@ -49,6 +49,7 @@ void ReadSettingsAndColours(const RunFolders& folders, StartupResult& r) {
     r.color_scheme = StartColorScheme();
     auto settings = ReadSettingsFile(folders.universe / kSettingsFileName);
     r.settings = settings.settings;
+    r.settings_on_disk = settings.settings;
     r.settings_existed = settings.existed;
     if (settings.cut_short) r.notices.emplace_back(kSettingsCutShort);
     r.names.game_number = settings.existed ? r.settings.saved_game_counter : 0;

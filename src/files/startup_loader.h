@@ -66,6 +66,9 @@ private:
 
 struct StartupResult {
     Settings settings;
+    // The settings file as read, before start-up moved its counters or applied the colours: what
+    // this program last saw on the disk, which its next write of the file changes (StoreSettings).
+    Settings settings_on_disk;
     bool settings_existed = false;
     CColorScheme color_scheme;
     ViewState state;

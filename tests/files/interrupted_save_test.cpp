@@ -46,6 +46,7 @@ protected:
     void StartAndSaveAs(const std::string& description) {
         RemoveStaleTemporaries(folders_.universe);
         Settings settings = ReadSettingsFile(folders_.universe / kSettingsFileName).settings;
+        Settings settings_on_disk = settings;
         const auto list = ReadSavedGameList(folders_.universe / kSavedGameListFileName);
         settings.saved_game_counter = CounterPastSavedGames(settings.saved_game_counter, list.entries);
         ViewState state;
@@ -58,7 +59,8 @@ protected:
         ScriptedPrompt prompt;
         NullProgress progress;
         CheckedOutput output(prompt);
-        SavedGameCommands commands(folders_, settings, state, names, fixed_, output, prompt, progress);
+        SavedGameCommands commands(folders_, settings, settings_on_disk, state, names, fixed_, output, prompt,
+                                   progress);
         commands.SaveGameAs(league_, description);
     }
 

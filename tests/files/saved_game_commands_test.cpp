@@ -40,13 +40,15 @@ protected:
     League league_ = test::PatternedLeague();
     FixedTables fixed_;
     Settings settings_;
+    Settings settings_on_disk_;
     ViewState state_;
     GameFileNames names_;
     LcgRandom rng_;
     ScriptedPrompt prompt_;
     NullProgress progress_;
     CheckedOutput output_{prompt_};
-    SavedGameCommands commands_{folders_, settings_, state_, names_, fixed_, output_, prompt_, progress_};
+    SavedGameCommands commands_{folders_, settings_, settings_on_disk_, state_,   names_,
+                                fixed_,   output_,   prompt_,           progress_};
 };
 
 TEST_F(SavedGameCommandsTest, SaveOfAnUnnamedGameNeedsSaveAs) {
@@ -152,9 +154,11 @@ TEST_F(SavedGameCommandsTest, SaveAsPassesOverAKeyAnotherProgramTook) {
     other.header[CLeagueHeader::Year] = 2010;
     GameFileNames their_names = names_;
     Settings their_settings = settings_;
+    Settings their_settings_on_disk = settings_on_disk_;
     ViewState their_state = state_;
-    SavedGameCommands theirs{folders_, their_settings, their_state, their_names,
-                             fixed_,   output_,        prompt_,     progress_};
+    SavedGameCommands theirs{folders_,    their_settings, their_settings_on_disk,
+                             their_state, their_names,    fixed_,
+                             output_,     prompt_,        progress_};
     ASSERT_EQ(theirs.SaveGameAs(other, "theirs"), SaveResult::Saved);
     ASSERT_EQ(their_names.current_base, Universe("00000001"));
     const auto their_game = FileBytes(Universe("00000001.fga"));

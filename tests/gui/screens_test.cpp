@@ -240,6 +240,48 @@ TEST(OptionsScreen, ColourButtonsAndCancel) {
     EXPECT_EQ(read.settings.options[GameOptions::ColorSchemeChoice], 13);
 }
 
+// Another program of the universe changed the settings file while the window was up (a season
+// in the hall, the counters its weeks moved on, a time-management value): the Options screen's
+// OK stores the options chosen over that file, keeps what the other wrote, and the window takes
+// it from then on.
+TEST(OptionsScreen, OkKeepsWhatAnotherProgramWroteMeanwhile) {
+    Shell shell;
+    CFootball& view = shell.view();
+    const auto settings_file = shell.folders.universe / kSettingsFileName;
+    Settings other = ReadSettingsFile(settings_file).settings;
+    GMRecord season;
+    season.coach_name = "Blair Rowe";
+    season.score = 61;
+    season.year = 2004;
+    season.game_id = 2;
+    season.school_name = "Elsewhere";
+    season.date = "Tue Sep 14, 2004";
+    other.gm_records[0] = season;
+    other.game_log_counter = 500;
+    other.box_score_counter = 600;
+    other.time_management[3] = 44;
+    ScriptedPrompt prompt;
+    CheckedOutput output(prompt);
+    ASSERT_TRUE(WriteSettingsFile(other, settings_file, output));
+
+    shell.frame->screens().SetOptionsRunner([&](CGameOptionsDlg& d) {
+        d.scheme_list()->setCurrentIndex(13);
+        QTest::mouseClick(d.Button(OptionButton::Autosave, 0), Qt::LeftButton);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK")) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    shell.frame->Action(cmd::kOptions)->trigger();
+    const Settings written = ReadSettingsFile(settings_file).settings;
+    EXPECT_EQ(written.options[GameOptions::ColorSchemeChoice], 13);
+    EXPECT_EQ(written.options[GameOptions::AutosaveAndMovement] & 1, 0);
+    EXPECT_EQ(written.gm_records[0], season);
+    EXPECT_EQ(written.game_log_counter, 500);
+    EXPECT_EQ(written.box_score_counter, 600);
+    EXPECT_EQ(written.time_management[3], 44);
+    EXPECT_EQ(view.settings(), written);
+    EXPECT_TRUE(shell.prompt.asked().empty());
+}
+
 TEST(MailWindow, EmptyRingAndAStadiumMessage) {
     const CColorScheme scheme = StartColorScheme();
     LcgRandom rng(1);
