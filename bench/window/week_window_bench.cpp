@@ -14,6 +14,7 @@
 #include "files/game_options.h"
 #include "files/patterned_league.h"
 #include "files/startup_loader.h"
+#include "platform/heap.h"
 #include "screens/season/week_dlg.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
@@ -113,6 +114,7 @@ BENCHMARK(BM_TwentyWeeksAsTheCommandLinePlaysThem)
 }  // namespace elm
 
 int main(int argc, char** argv) {
+    elm::KeepLargeBlocksMapped();  // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

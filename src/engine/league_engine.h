@@ -392,6 +392,11 @@ public:
     // no later pass can use them (the season's class has signed): the next pass works them
     // out again. The distances stay. Nothing is freed while a pass is open.
     void ForgetKeptInterest();
+    // Frees the tables every pass rebuilds when it opens (the copy of the class, its orders
+    // and the week's scratch), which a closed pass leaves standing for the next week's to
+    // fill again in place. Called where no pass is near (the year end, before its save); the
+    // next pass makes them afresh. Nothing is freed while a pass is open.
+    void ReleasePassTables();
 
 private:
     struct RecruitingCache {
@@ -442,9 +447,10 @@ private:
         };
         bool class_ready = false;
         std::vector<ClassRow> class_rows;
-        // Made for the pass's schools and class when first copied, and written whole by every
-        // copy: it is never cleared first.
+        // Made for the pass's schools and class (standings_size entries) when first copied, and
+        // written whole by every copy: it is never cleared first.
         std::unique_ptr<int32_t[]> standings;
+        std::size_t standings_size = 0;
         // Per school, the recruits who gave it a preference of 200 when the copy was made, in
         // table order. A preference only drops to 0 in a pass, so a reader checks the record.
         std::vector<std::vector<int>> favoured_by;
@@ -456,10 +462,13 @@ private:
         std::vector<int> week_views;        // per recruit: the school's view, -1 until worked out
         std::vector<uint8_t> week_touched;  // per recruit: worked on this week
         std::vector<int> week_places;       // per place of the random-call order: -1 or a candidate
-        // Frees what the pass rebuilds when it opens (all but the distances and the kept
-        // interest with its classmates), when the outermost pass closes.
+        // Frees what a pass rebuilds when it opens (all but the distances and the kept
+        // interest with its classmates). A closed pass keeps them for the next one: the
+        // tables run to megabytes, and made afresh every week each would be mapped and
+        // faulted in anew.
         void ReleasePassTables();
     };
+    friend struct RecruitingTablesForTests;
     RecruitingCache recruiting_;
     // One school's week (league_engine_recruiting.cpp) and the recruits' weekly answer
     // (league_engine_recruiting_week.cpp) run their steps over the engine's own state.

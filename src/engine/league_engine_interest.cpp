@@ -311,9 +311,7 @@ void CLeagueEngine::ForgetRecruitPreferences(int recruit) {
         recruiting_.likes_any[static_cast<std::size_t>(recruit)] = 0;
 }
 
-CLeagueEngine::RecruitingPass::~RecruitingPass() {
-    if (--engine_.recruiting_.depth == 0) engine_.recruiting_.ReleasePassTables();
-}
+CLeagueEngine::RecruitingPass::~RecruitingPass() { --engine_.recruiting_.depth; }
 
 namespace {
 
@@ -324,9 +322,8 @@ void Release(Table& table) {
 
 }  // namespace
 
-// The engine lives as long as its game: what a pass builds for itself alone goes with it,
-// so that the steps after the week's recruiting (the year end's save above all) do not
-// carry it.
+// The engine lives as long as its game: what the passes build for themselves alone goes at
+// the year end, so that its save does not carry it.
 void CLeagueEngine::RecruitingCache::ReleasePassTables() {
     Release(classmates_spare);
     Release(likes_any);
@@ -335,11 +332,17 @@ void CLeagueEngine::RecruitingCache::ReleasePassTables() {
     class_ready = false;
     Release(class_rows);
     standings.reset();
+    standings_size = 0;
     Release(favoured_by);
     for (std::vector<int>& list : by_position_rank) Release(list);
     Release(week_views);
     Release(week_touched);
     Release(week_places);
+}
+
+void CLeagueEngine::ReleasePassTables() {
+    if (recruiting_.depth > 0) return;  // an open pass still reads them
+    recruiting_.ReleasePassTables();
 }
 
 void CLeagueEngine::ForgetKeptInterest() {

@@ -119,9 +119,12 @@ void CLeagueEngine::CopyClassForPass() {
     const League& lg = league_;
     const auto recruits = static_cast<std::size_t>(c.recruits);
     c.class_rows.resize(recruits);
-    if (!c.standings)
-        c.standings =
-            std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(c.schools) * recruits);
+    // An earlier pass's table serves while the league has as many schools and recruits.
+    const std::size_t cells = static_cast<std::size_t>(c.schools) * recruits;
+    if (c.standings_size != cells) {
+        c.standings = std::make_unique_for_overwrite<int32_t[]>(cells);
+        c.standings_size = cells;
+    }
     c.favoured_by.assign(static_cast<std::size_t>(c.schools), {});
     // Held in locals: the compiler cannot tell that the int stores below leave them alone.
     const int schools = c.schools;

@@ -161,8 +161,10 @@ void YearEndProcessing(League& league, YearServices& s) {
     // The shipped template is checked before anything changes: a year end that cannot finish
     // leaves the league and the settings file as they were, and can simply be run again.
     const ScheduleTemplate next_schedule = ReadNextScheduleTemplate(league, s.data_folder);
-    // The season's class has signed: the interest the engine kept for it serves no later pass.
+    // The season's class has signed: the interest the engine kept for it serves no later pass,
+    // and the tables the weeks' passes filled in place need not be carried into the save.
     engine.ForgetKeptInterest();
+    engine.ReleasePassTables();
     engine.PurgeMail();
     EvaluateSeason(league, engine, s.progress);
 

@@ -7,6 +7,7 @@
 #include "recruiting_league.h"
 #include "support/fixture_league.h"
 #include "support/recruiting_class.h"
+#include "support/recruiting_tables.h"
 
 namespace elm {
 namespace {
@@ -369,6 +370,63 @@ TEST(RecruitingSeason, AFreshEngineForEachSchoolRecruitsAsOneLongLivedEngine) {
         own.RankSchools();
         own.RecruitForSchool(s);
     });
+}
+
+// Tables a closed pass left standing, filled again in place by the next week's pass, recruit
+// as tables made afresh for every school's own pass.
+TEST(RecruitingSeason, TablesKeptFromWeekToWeekRecruitAsTablesMadeAfresh) {
+    RecruitSideBySide(12, [](test::FixtureWorld& w, int s, int) {
+        w.engine.ReleasePassTables();
+        w.engine.RecruitForSchool(s);
+        ASSERT_FALSE(RecruitingTablesForTests::Of(w.engine).none());
+    });
+}
+
+// The week's pass leaves its copy of the class and its scratch standing when it closes, and the
+// next week's pass fills the same storage again; they go only when the engine is told to let
+// them go outside a pass (the year end). A class of another size gets a copy of its own size.
+TEST(RecruitingPass, KeepsItsTablesFromWeekToWeekUntilTheyAreLetGo) {
+    using Tables = RecruitingTablesForTests;
+    test::FixtureWorld w(test::BigLeague(3), 21);
+    League& lg = w.league;
+    test::PrepareRecruitingClass(w.engine, lg);
+    const int n = lg.num_schools();
+    auto week = [&](int number) {
+        lg.header[CLeagueHeader::Week] = number;
+        test::ResetRecruitingBudgets(lg);
+        {
+            CLeagueEngine::RecruitingPass pass(w.engine);
+            for (int s = 0; s < n; ++s) w.engine.RecruitForSchool(s);
+        }
+        w.engine.RankSchools();
+        w.engine.ResolveRecruitingWeek();
+        return Tables::Of(w.engine);
+    };
+    week(1);
+    const Tables::Held kept = week(2);  // from the second pass on, the spare classmates too
+    EXPECT_NE(kept.standings, nullptr);
+    EXPECT_EQ(kept.standings_size, static_cast<std::size_t>(n) * lg.recruits.size());
+    EXPECT_NE(kept.class_rows, nullptr);
+    EXPECT_NE(kept.week_views, nullptr);
+    EXPECT_NE(kept.classmate_tables[0], nullptr);
+    for (int number = 3; number <= 5; ++number)
+        EXPECT_TRUE(week(number) == kept) << "week " << number << " made its tables afresh";
+
+    {
+        CLeagueEngine::RecruitingPass pass(w.engine);
+        w.engine.ReleasePassTables();
+        EXPECT_TRUE(Tables::Of(w.engine) == kept) << "an open pass reads them";
+    }
+    w.engine.ReleasePassTables();
+    EXPECT_TRUE(Tables::Of(w.engine).none());
+
+    // Made afresh by the next pass, for the class as it now is.
+    lg.recruits.resize(lg.recruits.size() + 40, lg.recruits.front());
+    const Tables::Held grown = week(6);
+    EXPECT_NE(grown.standings, nullptr);
+    EXPECT_EQ(grown.standings_size, static_cast<std::size_t>(n) * lg.recruits.size());
+    lg.recruits.resize(lg.recruits.size() - 60);
+    EXPECT_EQ(week(7).standings_size, static_cast<std::size_t>(n) * lg.recruits.size());
 }
 
 // A recruit every school has dropped starts over with the schools of his field until the week

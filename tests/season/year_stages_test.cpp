@@ -8,12 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "career/coaching_opportunities.h"
 #include "engine/mail_types.h"
 #include "files/record_codec.h"
 #include "season/scheduling_phase.h"
 #include "support/fixture_league.h"
+#include "support/recruiting_class.h"
+#include "support/recruiting_tables.h"
 
 namespace elm {
 namespace {
@@ -334,6 +337,32 @@ TEST_F(YearStagesTest, YearEndAutosavesByOptionWordTwo) {
         YearEndProcessing(world.league, s);
         EXPECT_EQ(saves, word == 1 || word == 3 ? 1 : 0) << word;
     }
+}
+
+// The tables the season's recruiting passes filled week after week are let go before the year
+// end's save, which is the largest thing a run holds.
+TEST_F(YearStagesTest, YearEndLetsThePassTablesGoBeforeItsSave) {
+    test::FixtureOptions options;
+    options.recruits = 120;
+    test::FixtureWorld world(options);
+    League& lg = world.league;
+    test::PrepareRecruitingClass(world.engine, lg);
+    {
+        CLeagueEngine::RecruitingPass pass(world.engine);
+        for (int s = 0; s < lg.num_schools(); ++s) world.engine.RecruitForSchool(s);
+    }
+    ASSERT_FALSE(RecruitingTablesForTests::Of(world.engine).none()) << "the week's pass keeps them";
+    lg.header[CLeagueHeader::Stage] = EndSeason;
+    RecordingProgress progress;
+    YearServices s{.engine = world.engine, .prompt = world.prompt, .progress = progress, .clock = clock_};
+    s.data_folder = services_.data_folder;
+    s.options[GameOptions::AutosaveAndMovement] = 1;
+    std::vector<bool> held_at_save;
+    s.save_game = [&](const League&) {
+        held_at_save.push_back(!RecruitingTablesForTests::Of(world.engine).none());
+    };
+    YearEndProcessing(lg, s);
+    EXPECT_EQ(held_at_save, std::vector<bool>{false});
 }
 
 // Hands the grades a draft request and remembers what it was shown.
