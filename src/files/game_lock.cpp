@@ -137,6 +137,33 @@ bool TryWithinLockWait(const std::function<bool()>& try_once) {
     }
 }
 
+bool TryLockFileOnce(const fs::path& path, int& fd) {
+    for (;;) {
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0 && errno == EACCES)
+            fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) return true;
+        struct stat st {};
+        struct stat named {};
+        int taken = -1;
+        int why = 0;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            while ((taken = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+            }
+            why = errno;
+        }
+        if (taken != 0) {
+            close(fd);
+            fd = -1;
+            return why != EWOULDBLOCK;
+        }
+        if (lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+            return true;
+        close(fd);
+        fd = -1;
+    }
+}
+
 GameLock::GameLock(GameLock&& other) noexcept
     : path_(std::move(other.path_)),
       key_(std::exchange(other.key_, {})),

@@ -82,6 +82,14 @@ void SetGameLockWait(std::chrono::milliseconds wait);
 // is told to the lock-wait observer.
 bool TryWithinLockWait(const std::function<bool()>& try_once);
 
+// One try at the lock on the hidden file `path` (the saved-game list's, the settings file's),
+// which never waits: true with `fd` holding the lock, or -1 when there is no lock to be had there
+// (no file can be made, or what stands at the name is no ordinary file); false while another
+// program holds it. The file is never opened through a link, and a pipe at its name never blocks
+// the open. Its holder removes it as it lets go, so a lock taken on a file removed meanwhile is
+// taken again on the one now at its name.
+bool TryLockFileOnce(const std::filesystem::path& path, int& fd);
+
 // What the program hears of a wait for a lock another program holds: that it begins (the first
 // try found the lock held), that it goes on (before each pause between tries), and that it ends
 // (the lock taken, or the wait given up). The window shows the wait cursor meanwhile and keeps

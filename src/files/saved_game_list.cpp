@@ -1,8 +1,5 @@
 #include "files/saved_game_list.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,37 +120,8 @@ SavedGameListLock::SavedGameListLock(const std::filesystem::path& universe)
             held_ = true;
             return;
         }
-    // One try, which never waits: true with `fd` holding the lock, or -1 when there is no lock
-    // file to be had; false while another program holds it. The file goes when its holder lets
-    // go, so a lock taken on a file removed meanwhile is taken again on the one now at its name.
     int fd = -1;
-    const auto try_once = [&] {
-        for (;;) {
-            // Never through a link, and a pipe at its name never blocks the open.
-            fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-            if (fd < 0 && errno == EACCES)
-                fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            if (fd < 0) return true;
-            struct stat st {};
-            struct stat named {};
-            int taken = -1;
-            int why = 0;
-            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-                while ((taken = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-                }
-                why = errno;
-            }
-            if (taken != 0) {
-                close(fd);
-                fd = -1;
-                return why != EWOULDBLOCK;
-            }
-            if (lstat(path_.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
-                return true;
-            close(fd);
-        }
-    };
-    if (!TryWithinLockWait(try_once)) {
+    if (!TryWithinLockWait([&] { return TryLockFileOnce(path_, fd); })) {
         held_elsewhere_ = true;
         return;
     }

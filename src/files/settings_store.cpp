@@ -1,8 +1,5 @@
 #include "files/settings_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,36 +39,7 @@ int LowestOf(const GMRecords& records, int first) {
 class SettingsLock {
 public:
     explicit SettingsLock(const fs::path& settings_file) : path_(SettingsLockPath(settings_file)) {
-        const auto try_once = [&] {
-            for (;;) {
-                // Never through a link, and a pipe at its name never blocks the open.
-                fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-                if (fd_ < 0 && errno == EACCES)
-                    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-                if (fd_ < 0) return true;
-                struct stat st {};
-                struct stat named {};
-                int taken = -1;
-                int why = 0;
-                if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
-                    while ((taken = flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-                    }
-                    why = errno;
-                }
-                if (taken != 0) {
-                    close(fd_);
-                    fd_ = -1;
-                    return why != EWOULDBLOCK;
-                }
-                // A holder that let go removed the file it held: the lock goes to the one now there.
-                if (lstat(path_.c_str(), &named) == 0 && named.st_dev == st.st_dev &&
-                    named.st_ino == st.st_ino)
-                    return true;
-                close(fd_);
-                fd_ = -1;
-            }
-        };
-        in_use_ = !TryWithinLockWait(try_once);
+        in_use_ = !TryWithinLockWait([this] { return TryLockFileOnce(path_, fd_); });
     }
     ~SettingsLock() {
         if (fd_ < 0) return;
