@@ -707,17 +707,29 @@ int NextGameFileNumber(const std::filesystem::path& folder, const char* extensio
     return highest + 1;
 }
 
-bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text, GameFileSync* later) {
+namespace {
+
+// Writes `text` whole to a temporary file beside `path` and puts it in place there when the write
+// held and `still_ours()` says the name may still be replaced.
+template <class StillOurs>
+bool ReplaceGameTextFile(const std::filesystem::path& path, std::string_view text, GameFileSync* later,
+                         StillOurs still_ours) {
     AtomicFile file(path);
     if (!file.is_open()) return false;
     // An empty text may come with no buffer at all, which fwrite must not be handed.
     const bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
     // A test stops the file taking its name here, as a refused write or rename would.
-    if (!file.Commit(ok && !TestFaultFires("game-file"),
+    if (!file.Commit(ok && still_ours() && !TestFaultFires("game-file"),
                      later ? AtomicFile::Sync::Later : AtomicFile::Sync::Now))
         return false;
     if (later) later->Add(path);
     return true;
+}
+
+}  // namespace
+
+bool WriteGameTextFile(const std::filesystem::path& path, std::string_view text, GameFileSync* later) {
+    return ReplaceGameTextFile(path, text, later, [] { return true; });
 }
 
 GameFileReservation::GameFileReservation(GameFileReservation&& other) noexcept
@@ -775,19 +787,11 @@ bool GameFileReservation::NameHoldsMadeFile(bool empty_only) const {
 
 bool GameFileReservation::Fill(std::string_view text, GameFileSync* later) {
     if (fd_ < 0) return false;
-    AtomicFile file(path_);
-    if (!file.is_open()) return false;
-    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file.file()) == text.size();
     // Only the file made for this game is replaced: no other program makes a file where one is,
     // so the name changes hands only when that file was removed, and what stands there then is
     // another game's.
-    ok = ok && NameHoldsMadeFile(false);
-    // A test stops the file taking its name here, as a refused write or rename would.
-    if (!file.Commit(ok && !TestFaultFires("game-file"),
-                     later ? AtomicFile::Sync::Later : AtomicFile::Sync::Now))
-        return false;
+    if (!ReplaceGameTextFile(path_, text, later, [this] { return NameHoldsMadeFile(false); })) return false;
     LetGo();
-    if (later) later->Add(path_);
     return true;
 }
 
