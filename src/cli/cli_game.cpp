@@ -69,8 +69,7 @@ bool CliGame::WriteSettingsQuietly(const Settings& settings) {
 }
 
 std::string CliGame::SettingsNotWrittenMessage() const {
-    return settings_outcome_ == SettingsStored::InUse ? SettingsInUseText(commands_.settings_path())
-                                                      : SettingsNotWrittenText(commands_.settings_path());
+    return SettingsNotStoredText(settings_outcome_, commands_.settings_path());
 }
 
 PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {

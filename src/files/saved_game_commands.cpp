@@ -56,9 +56,8 @@ SettingsStored SavedGameCommands::StoreSettings(const Settings& settings) {
 bool SavedGameCommands::WriteSettings(const Settings& settings) {
     const SettingsStored outcome = StoreSettings(settings);
     if (outcome == SettingsStored::Written) return true;
-    const std::string why = outcome == SettingsStored::InUse ? SettingsInUseText(settings_path())
-                                                             : SettingsNotWrittenText(settings_path());
-    prompt_.Message(why + " " + kSettingsKeptText, kSettingsNotWrittenCaption, PromptIcon::Error);
+    prompt_.Message(SettingsNotStoredText(outcome, settings_path()) + " " + kSettingsKeptText,
+                    kSettingsNotWrittenCaption, PromptIcon::Error);
     return false;
 }
 

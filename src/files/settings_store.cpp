@@ -154,6 +154,11 @@ bool PlaceCareerRecord(GMRecords& records, const GMRecord& career) {
     return true;
 }
 
+std::string SettingsNotStoredText(SettingsStored outcome, const fs::path& settings_file) {
+    return outcome == SettingsStored::InUse ? SettingsInUseText(settings_file)
+                                            : SettingsNotWrittenText(settings_file);
+}
+
 int64_t CounterDistance(int32_t from, int32_t to) {
     constexpr int64_t kRound = kMaxFileNumber;
     const int64_t ahead = ((static_cast<int64_t>(to) - from) % kRound + kRound) % kRound;

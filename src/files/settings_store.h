@@ -58,6 +58,10 @@ enum class SettingsStored {
     InUse,       // another program still held the settings file after the wait (SettingsInUseText)
 };
 
+// What the player is told of a settings write that did not reach the file: SettingsInUseText
+// for a file another program held, else SettingsNotWrittenText.
+std::string SettingsNotStoredText(SettingsStored outcome, const std::filesystem::path& settings_file);
+
 struct SettingsStore {
     SettingsStored outcome = SettingsStored::NotWritten;
     Settings settings;  // what was written: this program's settings from now on
