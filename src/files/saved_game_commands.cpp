@@ -25,6 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How many keys a new game tries before it gives up. A key is passed over only when another
+// program takes it between the look and the lock, so a few programs saving at once need a few
+// tries; this many means keys taken one after another without end.
+constexpr int kMaxNewKeyTries = 100;
+
 std::string KeyOf(const fs::path& base) { return base.filename().string(); }
 
 void RemoveIfThere(const fs::path& path) {
@@ -129,16 +134,8 @@ ListChange SavedGameCommands::CanAddToList() const {
     return {true, {}, {}};
 }
 
-SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
-    const SaveInProgressMark saving;
-    // The list is the index of the games that exist, so its entry is written last, once the
-    // game's files are complete: a save killed or stopped by a full disk half-way leaves no
-    // entry that names missing files. A list that cannot take the entry is found first, so
-    // that nothing at all changes then (and again under the lock).
-    if (const auto can_add = CanAddToList(); !can_add.ok) {
-        prompt_.Message(can_add.message, can_add.caption);
-        return SaveResult::Failed;
-    }
+bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLock>& lock,
+                                      std::optional<SavedGameListLock>& list_lock) {
     // Every change of the universe takes a game's lock before the list's, so that a program that
     // holds its open game while it waits for the list is never waited for by one that holds the
     // list. The new key's lock is taken first, by a try that never waits: a key whose lock another
@@ -146,21 +143,17 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     // then held from the check of the key to the entry, so that two programs saving new games at
     // once never take one key: the second finds the first's files and entry, and tries again.
     // A key taken in the meantime (its entry, or a game file of its own) gives way to the next
-    // free one: a new game never writes over files it did not make. The open game's own index
-    // files under it are carried over as they are.
-    fs::path next_base = names_.next_base;
-    std::optional<GameLock> lock;
-    std::optional<SavedGameListLock> list_lock;
+    // free one: a new game never writes over files it did not make.
     const auto key_taken = [this](const std::string& chosen, const std::vector<SavedGameEntry>& entries) {
         return !IsGameKey(chosen) || FindSavedGame(entries, chosen) ||
                FileNumberInUse(folders_.universe, GameKeyNumber(chosen), {".fga", ".frc"});
     };
     for (int tries = 0;; ++tries) {
         // Only keys that other programs take one after another, without end, could keep it
-        // looking: it gives up as it would on a list that cannot take the entry.
-        if (tries == kMaxListEntries) {
+        // looking: it gives up then as it would on a list that cannot take the entry.
+        if (tries == kMaxNewKeyTries) {
             prompt_.Message(kCannotCreateGameFile, kSaveGameErrorCaption);
-            return SaveResult::Failed;
+            return false;
         }
         if (const std::string chosen = KeyOf(next_base);
             key_taken(chosen, ReadSavedGameList(list_path()).entries))
@@ -176,24 +169,41 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
         }
         if (lock->unusable()) {
             prompt_.Message(GameLockUnusableText(key, lock->path()), kSaveGameErrorCaption);
-            return SaveResult::Failed;
+            return false;
         }
         list_lock.emplace(folders_.universe);
         if (!list_lock->held()) {
             prompt_.Message(
                 list_lock->held_elsewhere() ? SavedGameListHeldText(list_path()) : kCannotCreateGameFile,
                 kSaveGameErrorCaption);
-            return SaveResult::Failed;
+            return false;
         }
         if (const auto can_add = CanAddToList(); !can_add.ok) {
             prompt_.Message(can_add.message, can_add.caption);
-            return SaveResult::Failed;
+            return false;
         }
-        if (!key_taken(key, ReadSavedGameList(list_path()).entries)) break;
+        if (!key_taken(key, ReadSavedGameList(list_path()).entries)) return true;
         list_lock.reset();
         lock.reset();
         next_key();
     }
+}
+
+SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
+    const SaveInProgressMark saving;
+    // The list is the index of the games that exist, so its entry is written last, once the
+    // game's files are complete: a save killed or stopped by a full disk half-way leaves no
+    // entry that names missing files. A list that cannot take the entry is found first, so
+    // that nothing at all changes then (and again under the lock).
+    if (const auto can_add = CanAddToList(); !can_add.ok) {
+        prompt_.Message(can_add.message, can_add.caption);
+        return SaveResult::Failed;
+    }
+    // The open game's own index files are carried over to the new key as they are.
+    fs::path next_base = names_.next_base;
+    std::optional<GameLock> lock;
+    std::optional<SavedGameListLock> list_lock;
+    if (!ReserveNewKey(next_base, lock, list_lock)) return SaveResult::Failed;
     const std::string key = KeyOf(next_base);
     // Takes the files of the new key away again when the save does not complete: unlisted,
     // they would only take up space.

@@ -171,6 +171,11 @@ private:
     // write over.
     int32_t FreeGameNumber(int32_t counter) const;
     ListChange CanAddToList() const;
+    // Takes the key a new game is saved under, from `next_base`'s on: its lock and then the
+    // list's, with the key free under both (`next_base` becomes the key taken). False, after
+    // telling the player, when no key could be taken.
+    bool ReserveNewKey(std::filesystem::path& next_base, std::optional<GameLock>& lock,
+                       std::optional<SavedGameListLock>& list_lock);
 
     RunFolders folders_;
     Settings& settings_;

@@ -83,8 +83,8 @@ struct GameRunResult {
     int timer_interval = 1000;
     bool game_log_written = false;
     bool box_score_written = false;
-    // The numbers the files took, when another program had taken the ones asked for since; 0
-    // for the numbers asked (GameDayInputs).
+    // The numbers the files took at kick-off: the ones asked for (GameDayInputs), or the next
+    // free ones when another program had taken those since. 0 when no game was played.
     int log_number = 0;
     int box_number = 0;
 };

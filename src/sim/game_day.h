@@ -41,7 +41,8 @@ struct GameDayResult {
     bool finished = false;
     bool game_log_written = false;
     bool box_score_written = false;
-    // The numbers the files took (see GameDay::log_number).
+    // The numbers the files took at kick-off, whether or not the game was finished (see
+    // GameDay::log_number); 0 only in a result no game day filled in.
     int log_number = 0;
     int box_number = 0;
 };
