@@ -312,11 +312,15 @@ void DepthChartEditor::ScoutRecommendations() {
     editing_.engine().AutoDepthChart(editing_.school());
     for (std::size_t k = 0; k < unit_.depth_slots.size(); ++k) {
         const int32_t id = shared[unit_.depth_slots[k].plan_int];
-        if (IsEmptyId(id)) {
+        // A 0 would match a filler: it is read as blank, so that OK still finds the slot
+        // unfilled.
+        if (id == 0) {
             states_[k] = kBlankEntry;
             continue;
         }
-        // A player the slot's kind would not offer still shows: the checks judge him like any other.
+        // A slot the scouts could not fill (-1) matches no listed player and keeps what it
+        // shows. A player the slot's kind would not offer still shows: the checks judge him
+        // like any other.
         for (int e = 0; e < kBlankEntry; ++e)
             if (entries_[static_cast<std::size_t>(e)].id == id) states_[k] = e;
     }

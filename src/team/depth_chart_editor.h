@@ -69,6 +69,12 @@ struct DepthUnitSpec {
     std::vector<DepthSlotSpec> depth_slots;
     std::vector<PlayingTimeSpec> playing_time;
     std::vector<DepthSettingSpec> settings;
+    // The box the unit's two-digit settings stand in, and the note under its title: none when
+    // null.
+    const char* number_box = nullptr;
+    const char* number_box_note = nullptr;
+    // A note the screen shows under the chart; none when null.
+    const char* note = nullptr;
     int orientation_setting = -1;  // index into settings whose value relabels the captions
     std::vector<OrientationCaption> orientation_captions;
     std::vector<DepthCheck> checks;

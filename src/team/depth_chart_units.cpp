@@ -69,6 +69,9 @@ DepthUnitSpec MakeQbRbRcv() {
         {"Willingness to Use Starters on Special Teams", Plan::StartersOnSpecialTeams,
          DepthSettingKind::Number},
     };
+    // The two willingness values are the team's, whichever unit the scouts fill.
+    u.number_box = "Global tendencies, apply to all depth chart screens";
+    u.number_box_note = "(50 = Average, 99 = Most Willing)";
     u.checks = {
         Conflict(Against(0, {3, 6, 9, 12, 13}),
                  "Your starting Quarterback is also listed as starting elsewhere. "
@@ -302,6 +305,10 @@ DepthUnitSpec MakeDlLb() {
                       {"RILB", Plan::PlayingTimeRILB}, {"ROLB", Plan::PlayingTimeROLB}};
     u.settings = {{"Orient LB by Weak/Strong sides of offensive formations", Plan::DefensiveOption,
                    DepthSettingKind::Check}};
+    // The 4-3 front has one tackle more and the 3-4 one inside linebacker more than the other.
+    u.note =
+        "The RT serves as the backup NT in a 3-4 defense and the SILB or RILB serves as the backup MLB in "
+        "a 4-3 defense.";
     u.orientation_setting = 0;
     u.orientation_captions = {
         {{"LOLB", "WOLB"}, "LOLB", 12, -1},
@@ -344,6 +351,7 @@ DepthUnitSpec MakeSecondary() {
         {"Double-Cover 2nd-best opposing WR with 2nd CB and FS", Plan::DoubleCoverSecond,
          DepthSettingKind::Number},
     };
+    u.number_box = "Double Coverage (50 = Average, 99 = Most Often)";
     u.orientation_setting = 0;
     u.orientation_captions = {
         {{"Left Cornerback", "Top Cornerback"}, "Weak Cornerback", 0, -1},

@@ -21,9 +21,11 @@ QLineEdit* ReadOnlyField(const char* text, QWidget* parent) {
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     field->setMaximumWidth(48);
-    // Read-only fields sit on the screen background like static text.
+    // Read-only fields are drawn like static text: the screen text on the screen background,
+    // not the edit fields' text, which is chosen to read on the button colour.
     QPalette pal = field->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    pal.setColor(QPalette::Text, pal.color(QPalette::WindowText));
     field->setPalette(pal);
     return field;
 }

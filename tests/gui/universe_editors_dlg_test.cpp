@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "platform/prompt.h"
 #include "platform/random.h"
 #include "support/dialog_actions.h"
+#include "support/readable_list.h"
 #include "support/scratch_universe.h"
 #include "ui/conference_names_dlg.h"
 #include "ui/edit_bowl_dlg.h"
@@ -123,6 +126,50 @@ TEST_F(EditorDialogsTest, ConferenceAbbreviationOfTwoLettersDisablesOk) {
     const auto read = ReadConferenceNames(ChooseUniverseFile(folders_, UniverseFile::ConferenceNames));
     EXPECT_EQ(read.names[12], "Summit League");
     EXPECT_EQ(read.abbrevs[3], "ABC");
+}
+
+// The "No. Tms." and "Champ." fields are read only and drawn like the static texts around
+// them: the screen text on the screen background, in every scheme. The grab is read where the
+// field's text is painted: its commonest colour is the background, and the pixel that stands out
+// most from it (the most covered pixel of a stroke) is the text colour, but for the smoothing of
+// the font's edges.
+TEST_F(EditorDialogsTest, ConferenceFixedColumnsArePaintedInTheScreenText) {
+    for (const ColorPreset& preset : kColorPresetTable) {
+        const std::string name(preset.name);
+        CColorScheme scheme;
+        scheme.colors = preset.colors;
+        const QColor screen = SchemeColor(scheme, CColorScheme::ScreenBackground);
+        const QColor text = ReadableOn(screen, SchemeColor(scheme, CColorScheme::ScreenText));
+        CConferenceNamesDlg dlg(conferences_, &scheme);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg)) << name;
+        QApplication::processEvents();
+        const QImage shot = dlg.grab().toImage();
+        if (preset.name == kColorPresetTable[1].name) {
+            QDir().mkpath(QStringLiteral("artifacts"));
+            shot.save(QStringLiteral("artifacts/conference_names_dark.png"));
+        }
+        for (QLineEdit* field : {dlg.teams_field(9), dlg.champ_field(2)}) {
+            // Inside the field's frame.
+            const QRect area = QRect(field->mapTo(&dlg, QPoint(0, 0)), field->size()).adjusted(3, 3, -3, -3);
+            const test::CellInk ink = test::InkOf(shot, area);
+            EXPECT_EQ(ink.row, screen) << name << ", " << field->text().toStdString();
+            QColor strongest = ink.row;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (ContrastRatio(ToColorRef(ink.row), ToColorRef(c)) >
+                        ContrastRatio(ToColorRef(ink.row), ToColorRef(strongest)))
+                        strongest = c;
+                }
+            const int off = std::abs(strongest.red() - text.red()) +
+                            std::abs(strongest.green() - text.green()) +
+                            std::abs(strongest.blue() - text.blue());
+            EXPECT_LE(off, 24) << name << ", " << field->text().toStdString() << ": ink "
+                               << strongest.name().toStdString() << ", screen text "
+                               << text.name().toStdString();
+        }
+    }
 }
 
 TEST_F(EditorDialogsTest, ConferenceCancelLeavesEverythingAlone) {

@@ -293,6 +293,45 @@ TEST_F(DepthChartTest, AnEmptyMarkFromTheScoutsStaysBlankAndStopsOk) {
               "Use the scout recommendations button to fill the chart quickly.");
 }
 
+// A thin secondary (four cornerbacks, two safeties) whose record holds `mark` in its first
+// backup safety: the scouts find no fifth cornerback and copy that mark into the third backup
+// cornerback slot, which the player had filled.
+class ThinSecondaryTest : public ::testing::Test {
+protected:
+    static test::FixtureOptions Options() {
+        test::FixtureOptions options;
+        options.roster[CB] = 4;
+        options.roster[S] = 2;
+        return options;
+    }
+    ThinSecondaryTest() : world(Options()), editing(world.league, world.engine) {}
+    int user() const { return world.league.header[CLeagueHeader::UserSchool]; }
+    Plan& shared() { return world.league.team_plans[static_cast<std::size_t>(user())]; }
+
+    test::FixtureWorld world;
+    TeamPlanEditing editing;
+    TestNames names;
+};
+
+TEST_F(ThinSecondaryTest, ASlotTheScoutsMarkEmptyKeepsItsPlayerAZeroIsBlank) {
+    struct Case {
+        int32_t mark;
+        bool keeps;
+    };
+    for (const Case c : {Case{-1, true}, Case{0, false}}) {
+        shared()[Plan::SSBackup] = c.mark;
+        shared()[Plan::FSBackup] = -1;
+        DepthChartEditor e(SecondaryUnit(), editing, editing.WorkingCopy(), names.names());
+        const int slot = test::SlotOf(e, FieldNumber(Plan::CB5));
+        const int safety = test::PlayersOf(world.league, user(), S)[0];
+        ASSERT_TRUE(e.ChoosePlayer(slot, world.league.player(safety)[PlayerRecord::Id]));
+        const int chosen = e.slot_state(slot);
+        e.ScoutRecommendations();
+        EXPECT_EQ(e.slot_state(slot), c.keeps ? chosen : kBlankEntry) << "mark " << c.mark;
+        EXPECT_EQ(e.slot_items(slot)[0], e.slot_state(slot)) << "mark " << c.mark;
+    }
+}
+
 TEST_F(DepthChartTest, AZeroInTheWorkingCopyIsBlankNotAFiller) {
     shared()[Plan::Punter] = 0;
     DepthChartEditor e = Open(OlKickingUnit());

@@ -31,7 +31,9 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
     : QDialog(parent), editor_(unit, editing, working, names), working_(working), prompt_(prompt) {
     setObjectName(SnakeName(unit.caption) + QStringLiteral("_dialog"));
     ApplyDialogColors(*this, scheme);
-    auto* top = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
     auto* chart = new QGridLayout;
     top->addLayout(chart, 3);
     BuildSlots(unit, *chart);
@@ -43,6 +45,12 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
     BuildButtons(unit, scheme, *side);
 
     setWindowTitle(QString::fromLatin1(unit.caption));
+    if (unit.note != nullptr) {
+        // Across the foot of the screen, on one line.
+        auto* note = new QLabel(QString::fromLatin1(unit.note), this);
+        note->setObjectName(QStringLiteral("depth_chart_note_label"));
+        outer->addWidget(note);
+    }
     ApplyOrientation();
     // A thin roster is named before the editor is used; it opens all the same.
     if (editor_.roster_warning())
@@ -102,11 +110,24 @@ void CDepthChartDlg::BuildPlayingTime(const DepthUnitSpec& unit, QVBoxLayout& si
 
 void CDepthChartDlg::BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side) {
     auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
+    // The two-digit settings stand together in their box when the unit gives one.
+    QVBoxLayout* numbers = &side;
+    if (unit.number_box != nullptr) {
+        auto* box = new QGroupBox(QString::fromLatin1(unit.number_box), this);
+        box->setObjectName(SnakeName(unit.number_box) + QStringLiteral("_box"));
+        numbers = new QVBoxLayout(box);
+        if (unit.number_box_note != nullptr) {
+            auto* note = new QLabel(QString::fromLatin1(unit.number_box_note), box);
+            note->setObjectName(QStringLiteral("number_box_note_label"));
+            numbers->addWidget(note);
+        }
+        side.addWidget(box);
+    }
     for (std::size_t k = 0; k < unit.settings.size(); ++k) {
         const DepthSettingSpec& s = unit.settings[k];
         const int index = static_cast<int>(k);
         if (s.kind == DepthSettingKind::Number)
-            AddNumberSetting(s, index, validator, side);
+            AddNumberSetting(s, index, validator, *numbers);
         else if (s.kind == DepthSettingKind::Check)
             AddCheckSetting(s, index, side);
         else
