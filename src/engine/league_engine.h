@@ -202,6 +202,10 @@ public:
     // Writes plan ints 0-72, 74-94, 183 and 184 from the formation, the head coach's style,
     // the staff's view of the depth chart and the next opponent.
     void RecommendGamePlan(int school);
+    // Blitz shares of the eight defenders (LOLB, LILB, RILB, ROLB, CB1, CB2, SS, FS) for a front,
+    // the linebackers' pass rushing as the staff sees it (LOLB, LILB, RILB, ROLB) and how far
+    // our defensive line falls short of theirs (below 0: outmatched).
+    static std::array<int, 8> LinebackerBlitzShares(int front, const std::array<int, 4>& rushers, int h);
 
     // ===================================================================================
     // Player time allocation and tutoring (league_engine_time.cpp)

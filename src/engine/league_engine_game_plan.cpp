@@ -248,46 +248,15 @@ FrontMatchUp PlanFront(const StaffView& staff, const Plan& opp, Threat threat) {
 // Our linebackers: the pass rushers among them blitz more; then how many come at once.
 void PlanBlitzes(const StaffView& staff, const FrontMatchUp& m, Threat threat) {
     Plan& plan = staff.plan;
-    const int front = m.front, h = m.h;
-    std::array<int, 4> lb{};
+    std::array<int, 4> rushers{};
     constexpr std::array<Plan::Field, 4> kLinebackers = {Plan::LOLB, Plan::LILB, Plan::RILB, Plan::ROLB};
     for (std::size_t k = 0; k < kLinebackers.size(); ++k)
-        lb[k] = staff.Attribute(kLinebackers[k], kRushingPasser);
-    std::array<int, 8> v = {19, 16, 16, 19, 8, 8, 8, 6};
-    if (front == Defense50) v = {23, 14, 14, 23, 6, 6, 8, 6};
-    if (front == Defense43 || front == Defense46) {
-        v[0] += 5;
-        v[1] += 4;
-        v[2] = 0;
-        v[3] += 5;
-        v[4] += 1;
-        v[5] += 1;
-    }
-    const int avg = (lb[0] + lb[1] + lb[2] + lb[3]) / 4;
-    for (std::size_t r = 0; r < 4; ++r) {
-        auto favour = [&] {
-            v[r] += 3;
-            for (std::size_t o = 0; o < 4; ++o)
-                if (o != r) v[o] -= 1;
-        };
-        if (avg + 20 < lb[r]) favour();
-        if (avg < lb[r]) favour();
-        if (v[r] < 0) {
-            v[r + 1] += v[r];
-            v[r] = 0;
-        }
-    }
-    if (h < 0) {
-        v[0] += 4;
-        v[3] += 5;
-        v[4] -= 3;
-        v[5] -= 3;
-        v[6] -= 1;
-        v[7] -= 2;
-    }
+        rushers[k] = staff.Attribute(kLinebackers[k], kRushingPasser);
+    const std::array<int, 8> v = CLeagueEngine::LinebackerBlitzShares(m.front, rushers, m.h);
     for (int i = 0; i < Plan::kBlitzShares; ++i) plan.blitz_share(i) = v[static_cast<std::size_t>(i)];
 
     // How many come at once.
+    const int avg = (rushers[0] + rushers[1] + rushers[2] + rushers[3]) / 4;
     const int n = (200 - Ratio(m.their_line, avg)) / 10 - 10;
     plan[Plan::BlitzMultiple] = n + (threat == Threat::Power ? 15 : threat == Threat::Balanced ? 52 : 72);
 }
@@ -345,6 +314,46 @@ void PlanPassDefence(const StaffView& staff, const Plan& opp, Threat threat) {
 }
 
 }  // namespace
+
+std::array<int, 8> CLeagueEngine::LinebackerBlitzShares(int front, const std::array<int, 4>& rushers, int h) {
+    std::array<int, 8> v = {19, 16, 16, 19, 8, 8, 8, 6};
+    if (front == Defense50) v = {23, 14, 14, 23, 6, 6, 8, 6};
+    if (front == Defense43 || front == Defense46) {
+        v[0] += 5;
+        v[1] += 4;
+        v[2] = 0;
+        v[3] += 5;
+        v[4] += 1;
+        v[5] += 1;
+    }
+    const int avg = (rushers[0] + rushers[1] + rushers[2] + rushers[3]) / 4;
+    for (std::size_t r = 0; r < 4; ++r) {
+        // A linebacker who rushes the passer better than the rest takes blitzes from them.
+        auto favour = [&] {
+            v[r] += 3;
+            for (std::size_t o = 0; o < 4; ++o)
+                if (o != r) v[o] -= 1;
+        };
+        if (avg + 20 < rushers[r]) favour();
+        if (avg < rushers[r]) favour();
+        // A share driven below nothing is set to nothing, and the next man takes the deficit on
+        // top of his own share (the coverage mix, by CarryNegatives, passes it on as a loss).
+        if (v[r] < 0) {
+            v[r + 1] -= v[r];
+            v[r] = 0;
+        }
+    }
+    if (h < 0) {
+        // Outmatched up front: the outside linebackers come more, the secondary less.
+        v[0] += 4;
+        v[3] += 5;
+        v[4] -= 3;
+        v[5] -= 3;
+        v[6] -= 1;
+        v[7] -= 2;
+    }
+    return v;
+}
 
 const HeadCoachRecord* CLeagueEngine::HeadCoachOf(int school) const {
     const League& lg = league_;

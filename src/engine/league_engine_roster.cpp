@@ -182,7 +182,7 @@ void CLeagueEngine::AutoRedshirt(int school) {
     League& lg = league_;
     PositionLists lists = GroupSchoolPlayers(lg, school, kMaxRankedPerPosition, [](const PlayerRecord& p) {
         const int status = p[PlayerRecord::Status];
-        return (status == Active || status == Redshirted) && p[PlayerRecord::InjuryWeeks] < 4;
+        return (status == Active || status == Redshirted) && WeeksLeft(p) < 4;
     });
     // Only an underclassman who has neither used his red-shirt year nor played this season
     // can sit it out: a position without one is left unranked.
@@ -215,7 +215,7 @@ void CLeagueEngine::AutoRedshirt(int school) {
 void CLeagueEngine::RecallRedshirts(int school) {
     League& lg = league_;
     const std::size_t all = lg.players.size();
-    auto healthy = [](const PlayerRecord& p) { return p[PlayerRecord::InjuryWeeks] < 5; };
+    auto healthy = [](const PlayerRecord& p) { return WeeksLeft(p) < 5; };
     PositionLists active = GroupSchoolPlayers(lg, school, all, [&](const PlayerRecord& p) {
         return healthy(p) && p[PlayerRecord::Status] == Active;
     });

@@ -9,6 +9,9 @@ namespace elm {
 namespace {
 
 constexpr int kStandingsConferences = 16;
+// The sizes of conference the tie-breaking chain places.
+constexpr std::size_t kSmallestOrderedConference = 2;
+constexpr std::size_t kLargestOrderedConference = 11;
 
 bool IsWin(const ScheduleEntry& e) { return e[ScheduleEntry::PointsFor] > e[ScheduleEntry::PointsAgainst]; }
 bool IsLoss(const ScheduleEntry& e) { return e[ScheduleEntry::PointsFor] < e[ScheduleEntry::PointsAgainst]; }
@@ -150,7 +153,7 @@ namespace {
 
 int TopOfTie(League& lg, Draws& ties, Standings& rows, const std::vector<int>& group);
 
-// Places the group (school indexes, any size from 2) 1..k in StPlace.
+// Places the group (school indexes, 2 to 11 of them) 1..k in StPlace.
 void OrderTie(League& lg, Draws& ties, Standings& rows, std::vector<int> group) {
     int place = 1;
     while (group.size() > 1) {
@@ -170,12 +173,14 @@ void CLeagueEngine::ComputeStandingsOf(League& lg, Draws& ties, Standings& rows)
     for (int s = 0; s < n; ++s) CountRecord(lg, s, rows[static_cast<std::size_t>(s)]);
     CountScheduleStrength(lg, rows, n);
 
-    // Places. Any conference of two or more is ordered by the same chain, whatever its size.
+    // Places. A conference of 2 to 11 schools is ordered by the chain; a school alone, or a
+    // conference larger than that, gets no places (and so no leader and no race marks).
     for (int c = 0; c < kStandingsConferences; ++c) {
         std::vector<int> group;
         for (int s = 0; s < n; ++s)
             if (rows[static_cast<std::size_t>(s)][StConference] == c) group.push_back(s);
-        if (group.size() >= 2) OrderTie(lg, ties, rows, std::move(group));
+        if (group.size() >= kSmallestOrderedConference && group.size() <= kLargestOrderedConference)
+            OrderTie(lg, ties, rows, std::move(group));
     }
 
     CountGamesLeft(lg, rows, n);

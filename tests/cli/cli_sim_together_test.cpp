@@ -22,17 +22,36 @@ namespace fs = std::filesystem;
 class CliSimTogetherTest : public test::CliTest {};
 
 // What an index entry's description says of its game: "Week 02, 2004 -- ORRI 03, at ALDE 28".
+// The index keeps 36 characters of a description, which four-letter abbreviations and two-digit
+// scores fill exactly: in a description of that length a three-digit score can have cut the home
+// points short, and only their first digits are known.
 struct DescribedGame {
     std::string visitor, home;
     std::string visitor_points, home_points;
+    bool home_points_may_be_cut = false;
 };
+
+constexpr std::size_t kKeptDescription = 36;
 
 bool ReadDescription(const std::string& description, DescribedGame& game) {
     static const std::regex kGame(R"(-- (\S+) (\d+), (?:at|vs) (\S+) (\d+)$)");
     std::smatch m;
     if (!std::regex_search(description, m, kGame)) return false;
-    game = {m[1], m[3], std::to_string(std::stoi(m[2])), std::to_string(std::stoi(m[4]))};
+    const bool cut = description.size() == kKeptDescription;
+    game = {m[1], m[3], std::to_string(std::stoi(m[2])), cut ? m[4].str() : std::to_string(std::stoi(m[4])),
+            cut};
     return true;
+}
+
+// A line-score total against the described points: whole, or, for points that may be cut short,
+// as the first digits of the total written with at least two digits.
+bool SamePoints(const std::string& text, std::size_t at, const std::string& points, bool cut) {
+    if (!cut) return text.compare(at, points.size() + 2, points + "\r\n") == 0;
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) return false;
+    std::string total = text.substr(at, end - at);
+    if (total.size() < 2) total.insert(0, 2 - total.size(), '0');
+    return total.size() >= points.size() && total.compare(0, points.size(), points) == 0;
 }
 
 // Whether the text of a box score is the one of the described game: its team statistics head
@@ -44,9 +63,8 @@ bool BoxScoreOf(const std::string& text, const DescribedGame& game) {
     if (visitor_total == std::string::npos) return false;
     const std::size_t home_total = text.find("\t-\t", visitor_total + 3);
     return home_total != std::string::npos &&
-           text.compare(visitor_total + 3, game.visitor_points.size() + 2, game.visitor_points + "\r\n") ==
-               0 &&
-           text.compare(home_total + 3, game.home_points.size() + 2, game.home_points + "\r\n") == 0;
+           SamePoints(text, visitor_total + 3, game.visitor_points, false) &&
+           SamePoints(text, home_total + 3, game.home_points, game.home_points_may_be_cut);
 }
 
 // The "Game MVP: " line of a game's text; empty when it has none.

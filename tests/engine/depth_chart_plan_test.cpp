@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/league_engine.h"
@@ -260,6 +261,33 @@ TEST(RecommendGamePlan, EqualLinemenAllCountAsNothing) {
     w.engine.RecommendGamePlan(0);
     const int expected[] = {14, 13, 9, 31, 9, 12, 12};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(plan.run_direction(i), expected[i]) << i;
+}
+
+// The linebackers' blitz shares, worked out by hand: a share driven below nothing is set to
+// nothing and its deficit is handed to the next linebacker as extra share; a later turn can
+// still take a point off it.
+TEST(LinebackerBlitzShares, FavouredRushersAndTheCarryOfANegativeShare) {
+    using Shares = std::array<int, 8>;
+    struct Case {
+        const char* what;
+        int front;
+        std::array<int, 4> rushers;  // the four linebackers' pass rushing, LOLB to ROLB
+        int h;                       // how far our line falls short of theirs
+        Shares shares;
+    };
+    const Case cases[] = {
+        {"3-4, all level", Defense34, {50, 50, 50, 50}, 0, {19, 16, 16, 19, 8, 8, 8, 6}},
+        {"3-4, 20 above the average only once", Defense34, {80, 60, 60, 40}, 0, {22, 15, 15, 18, 8, 8, 8, 6}},
+        {"5-2, one far above", Defense50, {90, 0, 0, 0}, 0, {29, 12, 12, 21, 6, 6, 8, 6}},
+        {"4-3, inside man at -4 carried", Defense43, {80, 80, 20, 20}, 0, {28, 24, 0, 24, 9, 9, 8, 6}},
+        {"4-3, carried then lowered again", Defense43, {60, 90, 0, 70}, 0, {24, 24, -1, 27, 9, 9, 8, 6}},
+        {"4-6, carried then lowered again", Defense46, {60, 90, 0, 70}, 0, {24, 24, -1, 27, 9, 9, 8, 6}},
+        {"4-3, own favour first, -1 carried", Defense43, {90, 90, 61, 0}, 0, {27, 23, 0, 20, 9, 9, 8, 6}},
+        {"4-3, outmatched line", Defense43, {80, 80, 20, 20}, -1, {32, 24, 0, 29, 6, 6, 7, 4}},
+        {"3-4, outmatched line", Defense34, {50, 50, 50, 50}, -20, {23, 16, 16, 24, 5, 5, 7, 4}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CLeagueEngine::LinebackerBlitzShares(c.front, c.rushers, c.h), c.shares) << c.what;
 }
 
 TEST(RecommendGamePlan, OverpoweredDefensiveLineByOpponentFactor) {

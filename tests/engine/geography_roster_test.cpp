@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/league_engine.h"
@@ -214,6 +215,80 @@ TEST(RecallRedshirts, BringsBackTheBestRedshirtWhereShort) {
         recalled += lg.players[static_cast<std::size_t>(rbs[k])][PlayerRecord::Status] == Active;
     EXPECT_EQ(recalled, 1);
     EXPECT_EQ(lg.players[static_cast<std::size_t>(best)][PlayerRecord::Status], Active);
+}
+
+// A marked injury (1000 on top of the weeks) counts by its weeks: a red-shirt candidate has
+// fewer than 4 left. The receivers' worst freshman, injured, is red-shirted exactly when he is
+// still a candidate; left out, the surplus falls by one and he stays.
+TEST(AutoRedshirt, InjuryWeeksCountWithoutTheMarker) {
+    struct Case {
+        int stored;
+        bool candidate;
+    };
+    const Case cases[] = {{0, true},    {3, true},     {4, false},    {1000, true}, {1001, true},
+                          {1003, true}, {1004, false}, {1010, false}, {998, false}, {666, false}};
+    for (const auto& c : cases) {
+        FixtureWorld w;
+        League& lg = w.league;
+        const auto wrs = PlayersOf(lg, 0, WR);  // 7 receivers, quota 4
+        for (int i : wrs) MakeRedshirtable(lg.players[static_cast<std::size_t>(i)], 1);
+        int worst = wrs.front();
+        for (int i : wrs)
+            if (w.engine.EstimatedRating(0, i) <= w.engine.EstimatedRating(0, worst)) worst = i;
+        PlayerRecord& injured = lg.players[static_cast<std::size_t>(worst)];
+        injured[PlayerRecord::InjuryWeeks] = c.stored;
+        w.engine.AutoRedshirt(0);
+        EXPECT_EQ(injured[PlayerRecord::Status], c.candidate ? Redshirted : Active) << c.stored;
+        int redshirted = 0;
+        for (int i : wrs)
+            redshirted += lg.players[static_cast<std::size_t>(i)][PlayerRecord::Status] == Redshirted;
+        EXPECT_EQ(redshirted, c.candidate ? 3 : 2) << c.stored;
+    }
+}
+
+// A marked injury counts by its weeks when red-shirts are recalled too: fewer than 5 left and a
+// player still counts, as an active player who fills the quota or as the red-shirt to recall.
+TEST(RecallRedshirts, InjuryWeeksCountWithoutTheMarker) {
+    struct Case {
+        int stored;
+        bool counted;
+    };
+    const Case cases[] = {{0, true},    {4, true},     {5, false},   {1000, true},
+                          {1004, true}, {1005, false}, {998, false}, {666, false}};
+    for (const bool injure_active : {true, false}) {
+        for (const auto& c : cases) {
+            FixtureWorld w;
+            League& lg = w.league;
+            const auto rbs = PlayersOf(lg, 0, RB);  // 5, quota 3
+            // Three active backs fill the quota when the injured one counts; otherwise two.
+            const std::size_t active = injure_active ? 3 : 2;
+            for (std::size_t k = 0; k < rbs.size(); ++k) {
+                PlayerRecord& p = lg.players[static_cast<std::size_t>(rbs[k])];
+                p[PlayerRecord::InjuryWeeks] = 0;
+                p[PlayerRecord::Class] = 3;
+                p[PlayerRecord::Status] = k < active ? Active : Redshirted;
+            }
+            int best = -1;
+            for (std::size_t k = active; k < rbs.size(); ++k)
+                if (best < 0 || w.engine.EstimatedRating(0, rbs[k]) > w.engine.EstimatedRating(0, best))
+                    best = rbs[k];
+            const int injured = injure_active ? rbs[0] : best;
+            lg.players[static_cast<std::size_t>(injured)][PlayerRecord::InjuryWeeks] = c.stored;
+            w.engine.RecallRedshirts(0);
+            int recalled = 0;
+            for (std::size_t k = active; k < rbs.size(); ++k)
+                recalled += lg.players[static_cast<std::size_t>(rbs[k])][PlayerRecord::Status] == Active;
+            const std::string what = (injure_active ? "active " : "red-shirt ") + std::to_string(c.stored);
+            if (injure_active) {
+                EXPECT_EQ(recalled, c.counted ? 0 : 1) << what;
+            } else {
+                EXPECT_EQ(recalled, 1) << what;
+                EXPECT_EQ(lg.players[static_cast<std::size_t>(best)][PlayerRecord::Status],
+                          c.counted ? Active : Redshirted)
+                    << what;
+            }
+        }
+    }
 }
 
 }  // namespace

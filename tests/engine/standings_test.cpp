@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
 #include "engine/league_engine.h"
 #include "ranking_league.h"
+#include "support/fixture_league.h"
 
 namespace elm {
 namespace {
@@ -152,16 +158,67 @@ void RoundRobin(League& lg, int count) {
     }
 }
 
-TEST(ComputeStandings, ConferencesOfAnySizeAreOrdered) {
-    for (const int size : {2, 5, 11, 12, 14}) {
+// A conference of 2 to 11 schools is ordered by the chain (here the round robin's record); one
+// school alone, or more than 11, is not ordered at all: no places, and every school stays in
+// the race.
+TEST(ComputeStandings, OnlyConferencesOfTwoToElevenAreOrdered) {
+    for (const int size : {1, 2, 5, 11, 12, 14}) {
         Standings st(size);
         RoundRobin(st.lg, size);
         st.engine.ComputeStandings();
+        const bool ordered = size >= 2 && size <= 11;
         for (int s = 0; s < size; ++s) {
             EXPECT_EQ(st.row(s)[E::StWins], s) << "size " << size;
-            EXPECT_EQ(st.row(s)[E::StPlace], size - s) << "size " << size << " school " << s;
+            EXPECT_EQ(st.row(s)[E::StPlace], ordered ? size - s : 0) << "size " << size << " school " << s;
+            if (!ordered) {
+                EXPECT_EQ(st.row(s)[E::StRaceMark], E::kRaceInRace) << "size " << size;
+            }
         }
-        EXPECT_EQ(st.row(size - 1)[E::StRaceMark], E::kRaceClinched);
+        if (ordered) {
+            EXPECT_EQ(st.row(size - 1)[E::StRaceMark], E::kRaceClinched);
+        }
+    }
+}
+
+// Schools dealt round two conferences (one when all share it), every game still to play: each
+// conference of 2 to 11 gets the places 1 to its size and one leader; any other conference gets
+// no places and no race marks, whatever its neighbour gets.
+TEST(ComputeStandings, ConferenceSizesInAFixtureLeague) {
+    struct Case {
+        int schools, conferences;
+    };
+    const Case cases[] = {{2, 2}, {3, 2}, {4, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 1}, {11, 1}};
+    for (const auto& c : cases) {
+        test::FixtureOptions options;
+        options.schools = c.schools;
+        options.conferences = c.conferences;
+        test::FixtureWorld w(options);
+        w.engine.ComputeStandings();
+        for (int conf = 0; conf < c.conferences; ++conf) {
+            std::vector<int> members;
+            for (int s = 0; s < c.schools; ++s)
+                if (w.engine.standing(s)[E::StConference] == conf) members.push_back(s);
+            const int size = static_cast<int>(members.size());
+            const std::string what = std::to_string(c.schools) + " schools, conference " +
+                                     std::to_string(conf) + " of " + std::to_string(size);
+            std::vector<int> places, leaders;
+            for (const int s : members) {
+                const E::StandingsRow& row = w.engine.standing(s);
+                places.push_back(row[E::StPlace]);
+                if (row[E::StRaceMark] == E::kRaceLeads || row[E::StRaceMark] == E::kRaceClinched)
+                    leaders.push_back(s);
+                if (size < 2 || size > 11) {
+                    EXPECT_EQ(row[E::StPlace], 0) << what;
+                    EXPECT_EQ(row[E::StRaceMark], E::kRaceInRace) << what;
+                }
+            }
+            if (size < 2 || size > 11) continue;
+            std::sort(places.begin(), places.end());
+            std::vector<int> expected(static_cast<std::size_t>(size));
+            std::iota(expected.begin(), expected.end(), 1);
+            EXPECT_EQ(places, expected) << what;
+            EXPECT_EQ(leaders.size(), 1u) << what;
+        }
     }
 }
 

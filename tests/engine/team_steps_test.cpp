@@ -81,7 +81,17 @@ TEST_P(Preseason, EverySchoolGetsAValidDepthChartAndBalancedPlans) {
         EXPECT_EQ(Sum(plan, 56, 60), 100);
         EXPECT_EQ(Sum(plan, 61, 67), 100);
         EXPECT_EQ(Sum(plan, 77, 81), 100);
-        EXPECT_EQ(Sum(plan, 87, 94), 100);
+        // Blitz shares are each a chance of their own: a linebacker's deficit handed on to the
+        // next man adds to the total, which only the 4-3 and 4-6 fronts (no second inside man to
+        // start with) can leave above 100.
+        const int front = plan[Plan::PrimaryDefense];
+        if (front == Defense43 || front == Defense46) {
+            EXPECT_GE(Sum(plan, 87, 94), 100) << "school " << s;
+            EXPECT_LE(Sum(plan, 87, 94), 108) << "school " << s;
+            EXPECT_EQ(Sum(plan, 87, 94) % 2, 0) << "school " << s;
+        } else {
+            EXPECT_EQ(Sum(plan, 87, 94), 100) << "school " << s;
+        }
         EXPECT_GE(plan[Plan::PrimaryOffense], 0);
         EXPECT_LE(plan[Plan::PrimaryOffense], 11);
         EXPECT_GE(plan[Plan::PrimaryDefense], 0);

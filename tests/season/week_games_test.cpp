@@ -92,7 +92,9 @@ TEST(WeekGames, AKeptGameDayPlaysTheSeasonAsNewGameDaysDo) {
 }
 
 TEST(WeekGames, PlayerNewsNamesTheLastNameFirst) {
-    test::WeekWorld w;
+    // News comes by chance (1 in 11 for each walk-on who only scrimmaged): an engine seed whose
+    // season brings the user's school two of them.
+    test::WeekWorld w({}, 12);
     League& lg = w.world.league;
     WeekSimulator& sim = w.Simulator();
     sim.SetGameRunner(RunGameUnwatched);
