@@ -115,15 +115,30 @@ void GameFileCommands::Delete() {
 }
 
 bool GameFileCommands::ConfirmExit() {
-    if (!frame_.view()->game_open()) return true;
-    const ExitChoice choice = chooser_->AskExit(&frame_, frame_.prompt());
-    if (choice != ExitChoice::SaveAndExit) return ExitAllowed(choice, false);
-    // A save that failed has said why; the player is told too that the game is still open, so
-    // that he neither takes the program for closed nor the game for saved. One he cancelled
-    // (the Save As description) simply returns to the game.
-    const SaveEnd saved = SaveOpenGame();
-    if (saved == SaveEnd::Failed) frame_.prompt().Message(kExitNotSavedText, kExitProgramCaption);
-    return ExitAllowed(choice, saved == SaveEnd::Saved);
+    if (frame_.view()->game_open()) {
+        const ExitChoice choice = chooser_->AskExit(&frame_, frame_.prompt());
+        bool saved = false;
+        if (choice == ExitChoice::SaveAndExit) {
+            // A save that failed has said why; the player is told too that the game is still
+            // open, so that he neither takes the program for closed nor the game for saved. One he
+            // cancelled (the Save As description) simply returns to the game.
+            const SaveEnd end = SaveOpenGame();
+            if (end == SaveEnd::Failed) frame_.prompt().Message(kExitNotSavedText, kExitProgramCaption);
+            saved = end == SaveEnd::Saved;
+        }
+        if (!ExitAllowed(choice, saved)) return false;
+    }
+    return ExitWithSettings();
+}
+
+bool GameFileCommands::ExitWithSettings() {
+    // The settings belong to the universe, not to the game: they are written whether or not the
+    // game is saved, and one refused again is lost only when the player says so.
+    const SettingsStored outcome = commands_.StorePendingSettings();
+    if (outcome == SettingsStored::Written) return true;
+    return frame_.prompt().YesNo(
+        SettingsNotStoredText(outcome, commands_.settings_path()) + " " + kExitSettingsNotWrittenText,
+        kExitProgramCaption, PromptIcon::Exclamation);
 }
 
 }  // namespace elm

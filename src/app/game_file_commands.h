@@ -65,9 +65,14 @@ public:
     void ReleaseGame() { commands_.ReleaseGame(); }
     // The question on closing the window with a game open; true when the program may close. A
     // save that was cancelled or failed keeps it running; a failed one says so (kExitNotSavedText).
+    // Settings a write refused are written before it closes, game or no game; refused again, the
+    // player chooses whether to exit without them (kExitSettingsNotWrittenText).
     bool ConfirmExit();
 
 private:
+    // Writes the settings a write refused; false when they were refused again and the player
+    // chose to stay.
+    bool ExitWithSettings();
     // How a save the player asked for ended: a Save As whose description he cancelled is no failure.
     enum class SaveEnd { Saved, Failed, Cancelled };
     SaveEnd SaveOpenGame();

@@ -64,8 +64,7 @@ bool CliGame::WriteSettings(const Settings& settings) {
 
 bool CliGame::WriteSettingsQuietly(const Settings& settings) {
     settings_outcome_ = commands_.StoreSettings(settings);
-    settings_written_ = settings_outcome_ == SettingsStored::Written;
-    return settings_written_;
+    return settings_outcome_ == SettingsStored::Written;
 }
 
 std::string CliGame::SettingsNotWrittenMessage() const {

@@ -66,7 +66,8 @@ public:
     // Why the last write of the settings file failed: the file not replaced, or held elsewhere.
     std::string SettingsNotWrittenMessage() const;
     // False when the command's last write of the settings file failed: it ends with exit code 1.
-    bool settings_written() const { return settings_written_; }
+    // A write the command's save made again counts too (SavedGameCommands::settings_pending).
+    bool settings_written() const { return !commands_.settings_pending(); }
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches; a list that cannot be changed says so.
     void FollowSchoolInList(const League& league, const std::string& key);
@@ -86,7 +87,6 @@ private:
     SavedGameCommands commands_;
     int32_t game_log_count_ = 0;
     int32_t box_score_count_ = 0;
-    bool settings_written_ = true;
     SettingsStored settings_outcome_ = SettingsStored::Written;
 };
 

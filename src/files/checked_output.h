@@ -29,9 +29,11 @@ public:
     // A new save (or any change of the saved games) reports its own full disk: one output kept
     // for a whole session says every save that fails, each once.
     void BeginSave() { disk_full_ = false; }
+    // A write that failed through another output, said through this one (as its own first
+    // failure would be): a write made under a lock says its full disk once the lock is let go.
+    void ReportWriteFailure();
 
 private:
-    void ReportWriteFailure();
     Prompt* prompt_;
     bool disk_full_ = false;
 };

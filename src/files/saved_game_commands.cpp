@@ -54,9 +54,17 @@ SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, Set
 
 SettingsStored SavedGameCommands::StoreSettings(const Settings& settings) {
     SettingsStore stored = elm::StoreSettings(settings, settings_on_disk_, settings_path(), output_);
+    // A refused change stays in the program's settings until a later write takes it.
+    state_.settings_pending = stored.outcome != SettingsStored::Written;
     if (stored.outcome == SettingsStored::Written) settings_ = std::move(stored.settings);
     return stored.outcome;
 }
+
+SettingsStored SavedGameCommands::StorePendingSettings() {
+    return state_.settings_pending ? StoreSettings(settings_) : SettingsStored::Written;
+}
+
+bool SavedGameCommands::WritePendingSettings() { return !state_.settings_pending || WriteSettings(); }
 
 bool SavedGameCommands::WriteSettings(const Settings& settings) {
     const SettingsStored outcome = StoreSettings(settings);
@@ -92,6 +100,9 @@ bool SavedGameCommands::HoldGame(std::string_view key, const char* caption, Lock
 SaveResult SavedGameCommands::SaveGame(const League* league) {
     if (!state_.game_open || !league) return SaveResult::NoGame;
     if (!state_.named) return SaveResult::NeedsName;
+    // The settings go first, as at the year end: the hall's season is on the disk before the
+    // game that is past it.
+    WritePendingSettings();
     const auto outcome = SaveGameFile(*league, names_.current_base, output_, prompt_, progress_);
     return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
 }

@@ -98,6 +98,7 @@ public:
     void ReleaseGame() { open_game_lock_.Release(); }
 
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
+    // Settings a write refused before are written first (WritePendingSettings).
     SaveResult SaveGame(const League* league);
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches (a job change), as FollowSchoolInDescription.
@@ -138,14 +139,21 @@ public:
     // Writes the settings file (fatal when it cannot be created), under its lock and on the file
     // as it stands then (StoreSettings): what the program changed goes over what other programs
     // wrote meanwhile, and the program's settings become what was written. When the system does
-    // not replace it, or another program holds it past the wait, the player is told, and the
-    // settings kept in the program go with the next write.
+    // not replace it, another program holds it past the wait, or it cannot be read again, the
+    // player is told, and the settings kept in the program wait (settings_pending) for the next
+    // write, Save, Save As, Load, new game or Exit.
     bool WriteSettings() { return WriteSettings(settings_); }
     // The same for `settings`, the program's settings with a change the program's own do not hold
     // yet (the counters a week keeps ahead): they become the program's settings once written.
     bool WriteSettings(const Settings& settings);
     // WriteSettings(settings) without a word to the player: what became of the write.
     SettingsStored StoreSettings(const Settings& settings);
+    // Whether the program's settings hold a change a write refused and no write took since.
+    bool settings_pending() const { return state_.settings_pending; }
+    // Writes the program's settings again when a write refused them (Written when nothing
+    // waits), without a word to the player; WritePendingSettings tells him as WriteSettings does.
+    SettingsStored StorePendingSettings();
+    bool WritePendingSettings();
 
     // The program's name tables: a loaded game makes its table of every school's name from the
     // regular schools' names and, for its elite schools, the names of their home cities.

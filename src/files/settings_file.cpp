@@ -90,7 +90,10 @@ std::string RecordDateText(const Clock& clock) {
 }
 
 SettingsRead ReadSettingsFile(const std::filesystem::path& path) {
-    FileContents contents = ReadWholeFile(path);
+    return ReadSettingsContents(ReadWholeFile(path));
+}
+
+SettingsRead ReadSettingsContents(FileContents contents) {
     if (contents.status == FileReadStatus::Unreadable)
         throw FatalError(kSettingsCorrupted, fatal::kReinstallCaption);
     if (!contents.ok()) return {};

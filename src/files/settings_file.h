@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/game_options.h"
+#include "platform/file_read.h"
 
 namespace elm {
 
@@ -90,6 +91,9 @@ struct SettingsRead {
 // cut inside its tag) keeps every setting it holds whole and gives the others their defaults;
 // a wrong tag, or damage that is no cut (a negative text length), throws FatalError.
 SettingsRead ReadSettingsFile(const std::filesystem::path& path);
+// The same for the file's contents as ReadWholeFile gave them (a file that could not be read
+// throws FatalError, as a damaged one does).
+SettingsRead ReadSettingsContents(FileContents contents);
 
 // Rewrites the settings file whole, always as the current version. The new file replaces the
 // old one only when every byte was written; a full disk shows "Disk Full" through the output

@@ -8,9 +8,13 @@
 #include <span>
 #include <vector>
 
+#include "files/checked_output.h"
 #include "files/game_lock.h"
 #include "files/saved_game.h"
 #include "platform/fatal_error.h"
+#include "platform/file_read.h"
+#include "platform/prompt.h"
+#include "platform/test_fault.h"
 
 namespace elm {
 namespace fs = std::filesystem;
@@ -154,9 +158,21 @@ bool PlaceCareerRecord(GMRecords& records, const GMRecord& career) {
     return true;
 }
 
+std::string SettingsUnreadableText(const fs::path& settings_file) {
+    return "The settings file " + settings_file.string() + " could not be read, so it was not written.";
+}
+
 std::string SettingsNotStoredText(SettingsStored outcome, const fs::path& settings_file) {
-    return outcome == SettingsStored::InUse ? SettingsInUseText(settings_file)
-                                            : SettingsNotWrittenText(settings_file);
+    switch (outcome) {
+        case SettingsStored::InUse:
+            return SettingsInUseText(settings_file);
+        case SettingsStored::Unreadable:
+            return SettingsUnreadableText(settings_file);
+        case SettingsStored::Written:
+        case SettingsStored::NotWritten:
+            break;
+    }
+    return SettingsNotWrittenText(settings_file);
 }
 
 int64_t CounterDistance(int32_t from, int32_t to) {
@@ -182,20 +198,32 @@ Settings MergeSettings(const Settings& base, const Settings& mine, const Setting
     return merged;
 }
 
-SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::path& path,
-                            CheckedOutput& output) {
+namespace {
+
+// Says nothing while the lock is held: the write's full disk is said through the caller's output
+// once the lock is let go, so no other program's settings write waits on the player.
+class HeldBackPrompt final : public Prompt {
+public:
+    PromptAnswer Ask(const PromptRequest&) override { return PromptAnswer::Ok; }
+};
+
+// The read, merge and write of StoreSettings, with the lock held.
+SettingsStore StoreUnderLock(const Settings& mine, Settings& on_disk, const fs::path& path,
+                             CheckedOutput& output) {
     SettingsStore store;
-    const SettingsLock lock(path);
-    if (lock.in_use()) {
-        store.outcome = SettingsStored::InUse;
-        store.settings = mine;
+    store.settings = mine;
+    // A test fails the read here as the system's I/O error would.
+    FileContents contents = ReadWholeFile(path);
+    if (TestFaultFires("settings-read")) contents.status = FileReadStatus::Unreadable;
+    if (contents.status == FileReadStatus::Unreadable) {
+        store.outcome = SettingsStored::Unreadable;
         return store;
     }
     // The file as it stands now. One that is missing, cut short or damaged holds nothing to keep:
     // this program's settings replace it whole, as they always did.
     std::optional<Settings> disk;
     try {
-        SettingsRead read = ReadSettingsFile(path);
+        SettingsRead read = ReadSettingsContents(std::move(contents));
         if (read.existed && !read.cut_short) disk = std::move(read.settings);
     } catch (const FatalError&) {
     }
@@ -207,6 +235,26 @@ SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::p
     }
     store.outcome = SettingsStored::Written;
     on_disk = store.settings;
+    return store;
+}
+
+}  // namespace
+
+SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::path& path,
+                            CheckedOutput& output) {
+    HeldBackPrompt held_back;
+    CheckedOutput under_lock(held_back);
+    SettingsStore store;
+    {
+        const SettingsLock lock(path);
+        if (lock.in_use()) {
+            store.outcome = SettingsStored::InUse;
+            store.settings = mine;
+            return store;
+        }
+        store = StoreUnderLock(mine, on_disk, path, under_lock);
+    }
+    if (under_lock.disk_full()) output.ReportWriteFailure();
     return store;
 }
 

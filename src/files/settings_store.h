@@ -56,10 +56,16 @@ enum class SettingsStored {
     Written,     // the merged settings replaced the file and are on the disk
     NotWritten,  // the system did not replace the file (a full disk has been said by the output)
     InUse,       // another program still held the settings file after the wait (SettingsInUseText)
+    Unreadable,  // the file could not be read again under the lock (SettingsUnreadableText)
 };
 
+// What a program is told when the system refused to read the settings file again before writing
+// it: what other programs wrote there cannot be kept, so it is not written over.
+std::string SettingsUnreadableText(const std::filesystem::path& settings_file);
+
 // What the player is told of a settings write that did not reach the file: SettingsInUseText
-// for a file another program held, else SettingsNotWrittenText.
+// for a file another program held, SettingsUnreadableText for one that could not be read, else
+// SettingsNotWrittenText.
 std::string SettingsNotStoredText(SettingsStored outcome, const std::filesystem::path& settings_file);
 
 struct SettingsStore {
@@ -71,7 +77,10 @@ struct SettingsStore {
 // over it (WriteSettingsFile, fatal when no file can be created). When it was written, `on_disk`
 // becomes the merged settings, which the caller takes as its own. A file that is missing, cut short
 // or damaged at that moment has nothing to merge: `mine` is written whole, as it was before any
-// other program shared the file. A folder where no lock file can be made is written without one.
+// other program shared the file. A file the system would not read (an I/O error) may hold what
+// another program wrote: nothing is written (Unreadable). A folder where no lock file can be made
+// is written without one. A full disk is said through `output` once the lock is let go, so no
+// other program's write waits while the player reads it.
 SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const std::filesystem::path& path,
                             CheckedOutput& output);
 

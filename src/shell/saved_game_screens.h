@@ -28,6 +28,12 @@ inline constexpr const char* kExitNotSavedText =
     "The game was not saved, so Elmsworth stays open. Save again once the trouble is put right, or "
     "exit without saving game.";
 
+// Asked after the settings a write refused were refused again at Exit (SettingsNotStoredText said
+// why, before this): Yes closes the program without them, No keeps it open to exit again once the
+// trouble is put right.
+inline constexpr const char* kExitSettingsNotWrittenText =
+    "If Elmsworth exits now, the settings it kept to write again are lost. Exit anyway?";
+
 // Whether the program may close after the exit screen: a save that was cancelled or failed keeps
 // it running.
 inline bool ExitAllowed(ExitChoice choice, bool saved) {

@@ -15,6 +15,7 @@
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
+#include "files/settings_store.h"
 #include "platform/prompt.h"
 #include "season/week_simulator.h"
 #include "support/cli_run.h"
@@ -227,27 +228,33 @@ TEST_F(CliSideFilesTest, ASettingsFileOrListCutShortIsReadAsFarAsItIsWhole) {
 
 // A sim writes the settings file when its first logged game takes a number the file does not
 // cover yet (the counters kept ahead), and again when the week's counters are taken back. Either
-// write refused (as a refused write, sync or rename refuses it) is said; a run whose last write
-// of the settings failed ends with exit code 1, and one that wrote them again after a failure
-// ends as it would have.
+// write refused (as a refused write, sync or rename refuses it), or kept from the file because the
+// file could not be read again under its lock (an I/O error: what another program wrote there
+// would be lost), is said; a run whose last write of the settings failed ends with exit code 1,
+// and one that wrote them again after a failure ends as it would have.
 TEST_F(CliSideFilesTest, EveryRefusedSettingsWriteOfASimIsSaidAndTheLastOneSetsTheExitCode) {
     struct Case {
         const char* what;
-        int pass;  // of the settings-file seam
+        const char* place;  // of the seam
+        int pass;
         int code;
     };
     const Case cases[] = {
-        {"the counters kept ahead", 1, 0},
-        {"the counters taken back", 2, 1},
+        {"the counters kept ahead", "settings-file", 1, 0},
+        {"the counters taken back", "settings-file", 2, 1},
+        {"the counters kept ahead, the file unread", "settings-read", 1, 0},
+        {"the counters taken back, the file unread", "settings-read", 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(Home());
         NewLeague();
         const fs::path settings = Universe() / kSettingsFileName;
+        const bool unread = std::string(c.place) == "settings-read";
         const std::string said =
-            std::string(kSettingsNotWrittenCaption) + ": " + SettingsNotWrittenText(settings) + "\n";
-        setenv("ELMSWORTH_TEST_FAULT", ("settings-file@" + std::to_string(c.pass)).c_str(), 1);
+            std::string(kSettingsNotWrittenCaption) + ": " +
+            (unread ? SettingsUnreadableText(settings) : SettingsNotWrittenText(settings)) + "\n";
+        setenv("ELMSWORTH_TEST_FAULT", (std::string(c.place) + "@" + std::to_string(c.pass)).c_str(), 1);
         const auto run = Cli("--seed 5 sim 00000001 --weeks 2");
         unsetenv("ELMSWORTH_TEST_FAULT");
         EXPECT_EQ(run.code, c.code) << run.err;

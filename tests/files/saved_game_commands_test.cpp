@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
@@ -448,6 +449,78 @@ TEST_F(SavedGameCommandsTest, ASettingsFileNotReplacedIsTold) {
     EXPECT_EQ(prompt_.asked()[0].caption, kSettingsNotWrittenCaption);
     EXPECT_FALSE(std::filesystem::exists(commands_.settings_path()));
     EXPECT_TRUE(commands_.WriteSettings());
+}
+
+// A settings write refused (the year end's hall season on a full disk) stays waiting: the next
+// Save, Save As and Load write it, not only the next change of the settings.
+TEST_F(SavedGameCommandsTest, ARefusedSettingsWriteIsWrittenAgainByTheNextSaveSaveAsOrLoad) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
+    struct Case {
+        const char* what;
+        std::function<bool()> command;
+    };
+    auto open = std::make_unique<League>(test::PatternedLeague());
+    const Case cases[] = {
+        {"Save", [&] { return commands_.SaveGame(&league_) == SaveResult::Saved; }},
+        {"Save As", [&] { return commands_.SaveGameAs(league_, "again") == SaveResult::Saved; }},
+        {"Load", [&] { return commands_.LoadGame("00000001", open) == LoadResult::Loaded; }},
+    };
+    int32_t year = 2001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GMRecord season;
+        season.coach_name = "Ada Pell";
+        season.score = 90;
+        season.year = ++year;
+        season.game_id = 1;
+        PlaceSeasonRecord(settings_.gm_records, season);
+        ArmTestFault("settings-file");
+        EXPECT_FALSE(commands_.WriteSettings());
+        ArmTestFault("");
+        EXPECT_TRUE(commands_.settings_pending());
+        const auto on_file = [&] { return ReadSettingsFile(commands_.settings_path()).settings.gm_records; };
+        const GMRecords refused = on_file();
+        EXPECT_EQ(std::count(refused.begin(), refused.end(), season), 0);
+        prompt_.Clear();
+        ASSERT_TRUE(c.command());
+        EXPECT_FALSE(commands_.settings_pending());
+        const GMRecords hall = on_file();
+        EXPECT_EQ(std::count(hall.begin(), hall.end(), season), 1);
+        for (const PromptRequest& asked : prompt_.asked())
+            EXPECT_NE(asked.caption, kSettingsNotWrittenCaption);
+        state_.named = true;
+    }
+}
+
+// Refused again at the Save, the settings are said to be kept once more and still wait; the game
+// itself is saved all the same.
+TEST_F(SavedGameCommandsTest, ASaveWhoseSettingsAreRefusedAgainSavesTheGameAndSaysIt) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
+    settings_.options.words[GameOptions::ColorSchemeChoice] = 4;
+    ArmTestFault("settings-file");
+    EXPECT_FALSE(commands_.WriteSettings());
+    ArmTestFault("settings-read");
+    prompt_.Clear();
+    EXPECT_EQ(commands_.SaveGame(&league_), SaveResult::Saved);
+    ArmTestFault("");
+    EXPECT_TRUE(commands_.settings_pending());
+    ASSERT_EQ(prompt_.asked().size(), 1u);
+    EXPECT_EQ(prompt_.asked()[0].text,
+              SettingsUnreadableText(commands_.settings_path()) + " " + kSettingsKeptText);
+    EXPECT_NE(
+        ReadSettingsFile(commands_.settings_path()).settings.options.words[GameOptions::ColorSchemeChoice],
+        4);
+    EXPECT_EQ(commands_.StorePendingSettings(), SettingsStored::Written);
+    EXPECT_FALSE(commands_.settings_pending());
+    EXPECT_EQ(
+        ReadSettingsFile(commands_.settings_path()).settings.options.words[GameOptions::ColorSchemeChoice],
+        4);
+    // Nothing waits: nothing is written.
+    const auto bytes = FileBytes(commands_.settings_path());
+    ArmTestFault("settings-file");
+    EXPECT_EQ(commands_.StorePendingSettings(), SettingsStored::Written);
+    ArmTestFault("");
+    EXPECT_EQ(FileBytes(commands_.settings_path()), bytes);
 }
 
 }  // namespace

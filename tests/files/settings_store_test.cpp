@@ -11,6 +11,7 @@
 #include <string>
 
 #include "files/checked_output.h"
+#include "files/file_size_limit.h"
 #include "files/game_lock.h"
 #include "files/patterned_league.h"
 #include "platform/prompt.h"
@@ -292,6 +293,81 @@ TEST_F(StoreSettingsTest, AWriteRefusedOrAFileHeldElsewhereChangesNothing) {
     EXPECT_EQ(on_disk, known);
     EXPECT_EQ(SettingsInUseText(Path()),
               "The settings file " + Path().string() + " is in use by another program.");
+}
+
+// A read of the file that fails under the lock (an I/O error, planted here by the seam) is no
+// damaged file: what another program wrote may be there, so nothing is written over it, and the
+// player is told why.
+TEST_F(StoreSettingsTest, AReadThatFailsWritesNothing) {
+    Settings on_disk;
+    Write(on_disk);
+    Settings other = on_disk;
+    other.options.words[GameOptions::ColorSchemeChoice] = 3;  // set by another program meanwhile
+    Write(other);
+    const std::string before = Bytes();
+    const Settings known = on_disk;
+    Settings mine = on_disk;
+    mine.game_log_counter = 8;
+
+    ArmTestFault("settings-read");
+    const SettingsStore stored = StoreSettings(mine, on_disk, Path(), output_);
+    ArmTestFault("");
+    EXPECT_EQ(stored.outcome, SettingsStored::Unreadable);
+    EXPECT_EQ(stored.settings, mine);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(on_disk, known);
+    EXPECT_FALSE(fs::exists(SettingsLockPath(Path())));
+    EXPECT_EQ(SettingsNotStoredText(SettingsStored::Unreadable, Path()),
+              "The settings file " + Path().string() + " could not be read, so it was not written.");
+
+    // The next write, with the read back, keeps both changes.
+    ASSERT_EQ(StoreSettings(mine, on_disk, Path(), output_).outcome, SettingsStored::Written);
+    const Settings now = ReadSettingsFile(Path()).settings;
+    EXPECT_EQ(now.options.words[GameOptions::ColorSchemeChoice], 3);
+    EXPECT_EQ(now.game_log_counter, 8);
+}
+
+// Says "Disk Full" and tries, while it is said, to take the settings lock as another program would.
+class LockProbingPrompt final : public Prompt {
+public:
+    explicit LockProbingPrompt(fs::path lock) : lock_(std::move(lock)) {}
+    PromptAnswer Ask(const PromptRequest& request) override {
+        asked.push_back(request.caption);
+        int fd = -1;
+        lock_free.push_back(TryLockFileOnce(lock_, fd) && fd >= 0);
+        if (fd >= 0) {
+            unlink(lock_.c_str());
+            close(fd);
+        }
+        return PromptAnswer::Ok;
+    }
+    std::vector<std::string> asked;
+    std::vector<bool> lock_free;
+
+private:
+    fs::path lock_;
+};
+
+// A full disk is said once the settings lock is let go: another program's settings write does not
+// wait on the player reading the box.
+TEST_F(StoreSettingsTest, AFullDiskIsSaidOnceTheLockIsLetGo) {
+    Settings on_disk;
+    Write(on_disk);
+    const std::string before = Bytes();
+    LockProbingPrompt prompt(SettingsLockPath(Path()));
+    CheckedOutput output(prompt);
+    Settings mine = on_disk;
+    mine.game_log_counter = 8;
+    SettingsStore stored;
+    {
+        test::FileSizeLimit limit(100);
+        stored = StoreSettings(mine, on_disk, Path(), output);
+    }
+    EXPECT_EQ(stored.outcome, SettingsStored::NotWritten);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_TRUE(output.disk_full());
+    ASSERT_EQ(prompt.asked, std::vector<std::string>{kDiskFullCaption});
+    EXPECT_TRUE(prompt.lock_free[0]);
 }
 
 }  // namespace

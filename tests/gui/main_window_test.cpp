@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
@@ -28,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,9 +51,11 @@
 #include "files/name_library.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
+#include "files/settings_store.h"
 #include "platform/fatal_error.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "platform/test_fault.h"
 #include "shell/command_table.h"
 #include "shell/new_league_files.h"
 #include "support/cli_run.h"
@@ -60,6 +65,7 @@
 #include "support/virtual_keyboard.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
+#include "ui/game_options_dlg.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
 #include "ui/unexpected_error.h"
@@ -905,6 +911,112 @@ TEST(MainFrame, ExitCanSaveFirst) {
 // disk): after the failure itself the player is told that the game was not saved and the program
 // stays open, and the game saved before is whole. Once the save goes through, Exit closes the
 // program without that word. The same for a game never saved, whose save needs a name.
+// Holds the settings lock as another program does while it is alive.
+class SettingsHeldElsewhere {
+public:
+    explicit SettingsHeldElsewhere(const std::filesystem::path& settings_file)
+        : fd_(open(SettingsLockPath(settings_file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_EQ(flock(fd_, LOCK_EX | LOCK_NB), 0);
+        SetGameLockWait(std::chrono::milliseconds(100));
+    }
+    ~SettingsHeldElsewhere() { Release(); }
+    void Release() {
+        if (fd_ < 0) return;
+        close(fd_);
+        fd_ = -1;
+        SetGameLockWait(std::chrono::milliseconds(2000));
+    }
+
+private:
+    int fd_;
+};
+
+// Options > OK while another program holds the settings file keeps the scheme waiting; Exit
+// writes it, with or without a game and whether the game is saved or not. Refused again there,
+// the player is asked whether to exit without it: No keeps the window open.
+TEST(MainFrame, ExitWritesSettingsARefusedWriteKept) {
+    const struct {
+        const char* what;
+        bool game_open;
+        bool held_at_exit;
+    } cases[] = {{"no game", false, false},
+                 {"a game exited without saving", true, false},
+                 {"refused again at Exit", false, true},
+                 {"refused again at Exit with a game", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        frame.game_files().SetChooser(std::make_unique<ScriptedChooser>());  // asks through the prompt
+        frame.show();
+        if (c.game_open) OpenAt(frame, 2004, RegularSeason, 1, 0);
+        const auto settings_file = shell.folders.universe / kSettingsFileName;
+        const int scheme_before =
+            ReadSettingsFile(settings_file).settings.options[GameOptions::ColorSchemeChoice];
+        ASSERT_NE(scheme_before, 13);
+        frame.screens().SetOptionsRunner([](CGameOptionsDlg& d) {
+            d.scheme_list()->setCurrentIndex(13);
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK")) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        SettingsHeldElsewhere other(settings_file);
+        frame.Action(cmd::kOptions)->trigger();
+        ASSERT_EQ(shell.prompt.asked().size(), 1u);
+        EXPECT_EQ(shell.prompt.asked()[0].caption, kSettingsNotWrittenCaption);
+        EXPECT_EQ(ReadSettingsFile(settings_file).settings.options[GameOptions::ColorSchemeChoice],
+                  scheme_before);
+        if (!c.held_at_exit) other.Release();
+        shell.prompt.Clear();
+
+        if (c.game_open) shell.prompt.Queue(PromptAnswer::No);     // exit without saving game
+        if (c.held_at_exit) shell.prompt.Queue(PromptAnswer::No);  // stay
+        frame.Action(cmd::kExit)->trigger();
+        if (c.held_at_exit) {
+            EXPECT_TRUE(frame.isVisible());
+            const PromptRequest& asked = shell.prompt.asked().back();
+            EXPECT_EQ(asked.text, SettingsInUseText(settings_file) + " " + kExitSettingsNotWrittenText);
+            EXPECT_EQ(asked.caption, kExitProgramCaption);
+            EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
+            EXPECT_EQ(ReadSettingsFile(settings_file).settings.options[GameOptions::ColorSchemeChoice],
+                      scheme_before);
+            // Put right, the next Exit writes them.
+            other.Release();
+            shell.prompt.Clear();
+            if (c.game_open) shell.prompt.Queue(PromptAnswer::No);
+            frame.Action(cmd::kExit)->trigger();
+        }
+        EXPECT_FALSE(frame.isVisible());
+        EXPECT_EQ(shell.prompt.asked().size(), c.game_open ? 1u : 0u);  // only the exit question
+        EXPECT_EQ(ReadSettingsFile(settings_file).settings.options[GameOptions::ColorSchemeChoice], 13);
+    }
+}
+
+// Said no, the settings refused again at Exit stay; said yes, the window closes without them.
+TEST(MainFrame, ExitWithoutSettingsRefusedAgainWhenThePlayerSaysSo) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    const auto settings_file = shell.folders.universe / kSettingsFileName;
+    const std::string before = FileBytes(settings_file);
+    frame.screens().SetOptionsRunner([](CGameOptionsDlg& d) {
+        d.scheme_list()->setCurrentIndex(13);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK")) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    ArmTestFault("settings-file");
+    frame.Action(cmd::kOptions)->trigger();
+    ArmTestFault("settings-read");
+    shell.prompt.Clear();
+    shell.prompt.Queue(PromptAnswer::Yes);  // exit anyway
+    frame.Action(cmd::kExit)->trigger();
+    ArmTestFault("");
+    EXPECT_FALSE(frame.isVisible());
+    ASSERT_EQ(shell.prompt.asked().size(), 1u);
+    EXPECT_EQ(shell.prompt.asked()[0].text,
+              SettingsUnreadableText(settings_file) + " " + kExitSettingsNotWrittenText);
+    EXPECT_EQ(FileBytes(settings_file), before);
+}
+
 TEST(MainFrame, ExitSaysAFailedSaveAndStaysOpen) {
     const struct {
         const char* what;

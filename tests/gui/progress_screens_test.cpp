@@ -434,10 +434,14 @@ TEST(ProgressScreens, AWeekInTheWindowPassesOverALogNumberAnotherProgramTookAtKi
     }
 }
 
-TEST(ProgressScreens, ASettingsFileNotWrittenAtTheYearEndIsToldAndItsRecordsKept) {
-    Shell shell;
-    CMainFrame& frame = *shell.frame;
-    frame.game_files().SetChooser(std::make_unique<DescribingChooser>());
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Opens the fixture league at its year end (no autosave), with schedule templates for its next
+// year; returns the year.
+int OpenAtYearEnd(Shell& shell) {
     auto league = std::make_unique<League>(test::BuildFixtureLeague());
     league->header[CLeagueHeader::Year] = 2006;
     league->header[CLeagueHeader::UserSchool] = 2;
@@ -454,6 +458,14 @@ TEST(ProgressScreens, ASettingsFileNotWrittenAtTheYearEndIsToldAndItsRecordsKept
     const int year = league->header[CLeagueHeader::Year];
     shell.view().settings().options[GameOptions::AutosaveAndMovement] = 0;
     shell.view().OpenGame(std::move(league));
+    return year;
+}
+
+TEST(ProgressScreens, ASettingsFileNotWrittenAtTheYearEndIsToldAndItsRecordsKept) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.game_files().SetChooser(std::make_unique<DescribingChooser>());
+    const int year = OpenAtYearEnd(shell);
     const std::filesystem::path settings_path = shell.folders.universe / kSettingsFileName;
     const auto records_before = shell.view().settings().gm_records;
     shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
@@ -475,6 +487,34 @@ TEST(ProgressScreens, ASettingsFileNotWrittenAtTheYearEndIsToldAndItsRecordsKept
     // The next write of the settings (Save As moves the saved-game counter) takes them along.
     ASSERT_TRUE(frame.game_files().SaveAs());
     EXPECT_EQ(ReadSettingsFile(settings_path).settings.gm_records, records);
+}
+
+// The season of a year end whose settings write was refused reaches the hall on the disk with the
+// next Save (Ctrl+S), though no settings change came between.
+TEST(ProgressScreens, AYearEndSettingsWriteRefusedReachesTheHallAtTheNextSave) {
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.game_files().SetChooser(std::make_unique<DescribingChooser>());
+    frame.show();
+    OpenAtYearEnd(shell);
+    ASSERT_TRUE(frame.game_files().SaveAs());  // a named game: Save needs no screen
+    const std::filesystem::path settings_path = shell.folders.universe / kSettingsFileName;
+    const std::string settings_before = FileText(settings_path);
+    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    test::WhenOpen<CGradesDlg>([](CGradesDlg& grades) { grades.continue_button()->click(); }, 60000);
+    ArmTestFault("settings-file");
+    frame.RunCommand(cmd::kEndSeason);
+    ArmTestFault("");
+    const auto records = shell.view().settings().gm_records;
+    ASSERT_EQ(FileText(settings_path), settings_before);
+    ASSERT_NE(ReadSettingsFile(settings_path).settings.gm_records, records);
+    shell.prompt.Clear();
+
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadSettingsFile(settings_path).settings.gm_records, records);
+    EXPECT_TRUE(shell.prompt.asked().empty());
 }
 
 }  // namespace
