@@ -207,18 +207,14 @@ public:
     PromptAnswer Ask(const PromptRequest&) override { return PromptAnswer::Ok; }
 };
 
-// The read, merge and write of StoreSettings, with the lock held.
-SettingsStore StoreUnderLock(const Settings& mine, Settings& on_disk, const fs::path& path,
-                             CheckedOutput& output) {
-    SettingsStore store;
-    store.settings = mine;
+// The read, merge and write of StoreSettings, with the lock held. When written, `on_disk`
+// becomes what was written.
+SettingsStored StoreUnderLock(const Settings& mine, Settings& on_disk, const fs::path& path,
+                              CheckedOutput& output) {
     // A test fails the read here as the system's I/O error would.
     FileContents contents = ReadWholeFile(path);
     if (TestFaultFires("settings-read")) contents.status = FileReadStatus::Unreadable;
-    if (contents.status == FileReadStatus::Unreadable) {
-        store.outcome = SettingsStored::Unreadable;
-        return store;
-    }
+    if (contents.status == FileReadStatus::Unreadable) return SettingsStored::Unreadable;
     // The file as it stands now. One that is missing, cut short or damaged holds nothing to keep:
     // this program's settings replace it whole, as they always did.
     std::optional<Settings> disk;
@@ -227,15 +223,10 @@ SettingsStore StoreUnderLock(const Settings& mine, Settings& on_disk, const fs::
         if (read.existed && !read.cut_short) disk = std::move(read.settings);
     } catch (const FatalError&) {
     }
-    store.settings = disk ? MergeSettings(on_disk, mine, *disk) : mine;
-    if (!WriteSettingsFile(store.settings, path, output)) {
-        store.outcome = SettingsStored::NotWritten;
-        store.settings = mine;
-        return store;
-    }
-    store.outcome = SettingsStored::Written;
-    on_disk = store.settings;
-    return store;
+    Settings merged = disk ? MergeSettings(on_disk, mine, *disk) : mine;
+    if (!WriteSettingsFile(merged, path, output)) return SettingsStored::NotWritten;
+    on_disk = std::move(merged);
+    return SettingsStored::Written;
 }
 
 }  // namespace
@@ -247,14 +238,12 @@ SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::p
     SettingsStore store;
     {
         const SettingsLock lock(path);
-        if (lock.in_use()) {
-            store.outcome = SettingsStored::InUse;
-            store.settings = mine;
-            return store;
-        }
-        store = StoreUnderLock(mine, on_disk, path, under_lock);
+        store.outcome =
+            lock.in_use() ? SettingsStored::InUse : StoreUnderLock(mine, on_disk, path, under_lock);
     }
     if (under_lock.disk_full()) output.ReportWriteFailure();
+    // What was written is this program's settings from now on; a refused write keeps its own.
+    store.settings = store.outcome == SettingsStored::Written ? on_disk : mine;
     return store;
 }
 
