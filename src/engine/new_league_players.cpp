@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/new_league_people.h"
+#include "engine/rated_attribute.h"
 
 namespace elm {
 
@@ -41,12 +42,7 @@ constexpr std::array<std::array<Range, 5>, 7> kDevelopmentRates = {{
     {{{}, {80, 150}, {60, 120}, {30, 80}, {0, 50}}},
 }};
 
-// Attributes whose development (PlayerRecord::development(k)) starts complete, and the one that
-// starts at none.
-constexpr std::array<int, 12> kFullyDeveloped = {ThirdDownPassing,    QuarterbackRunning, PassingSpread,
-                                                 ThirdDownRunning,    RunningSpread,      ThirdDownReceiving,
-                                                 CatchingInTraffic,   BigPlayReceiving,   AvoidingFumbles,
-                                                 CoffinCornerPunting, KickoffHangTime,    InterceptingPasses};
+// The attribute whose development starts at none; the fully developed ones start complete.
 constexpr int kUndeveloped = LateHeroics;
 
 class PlayerGenerator {
@@ -193,7 +189,7 @@ private:
 
         const int d = p[PR::DevelopmentRate1];
         for (int k = 1; k <= kDevelopedAttributes; ++k) {
-            if (std::find(kFullyDeveloped.begin(), kFullyDeveloped.end(), k) != kFullyDeveloped.end())
+            if (IsFullyDeveloped(k))
                 p.development(k) = 100;
             else if (k == kUndeveloped)
                 p.development(k) = 0;

@@ -4,6 +4,9 @@
 // RecruitRecord::attribute(k). Names are those the ratings pages show; the few the pages leave
 // unnamed are named after what the rules use them for.
 
+#include <algorithm>
+#include <array>
+
 namespace elm {
 
 enum RatedAttribute : int {
@@ -53,5 +56,25 @@ enum RatedAttribute : int {
 // The estimate field of an attribute: the player int that holds its development (20 + k; the
 // 41st attribute, which has none, sits at 61 all the same).
 constexpr int AttributeField(int attribute) { return 20 + attribute; }
+
+// The attributes whose development counts as complete at every stage of a career: a new
+// player starts with them whole, every later player table keeps them whole, and a position
+// change sets them whole again.
+inline constexpr std::array<int, 12> kFullyDevelopedAttributes = {
+    ThirdDownPassing, QuarterbackRunning,  PassingSpread,     ThirdDownRunning,
+    RunningSpread,    ThirdDownReceiving,  CatchingInTraffic, BigPlayReceiving,
+    AvoidingFumbles,  CoffinCornerPunting, KickoffHangTime,   InterceptingPasses};
+// Their development fields, by the player record's int numbers.
+static_assert(AttributeField(ThirdDownPassing) == 26 && AttributeField(QuarterbackRunning) == 27 &&
+              AttributeField(PassingSpread) == 30 && AttributeField(ThirdDownRunning) == 34 &&
+              AttributeField(RunningSpread) == 36 && AttributeField(ThirdDownReceiving) == 40 &&
+              AttributeField(CatchingInTraffic) == 41 && AttributeField(BigPlayReceiving) == 42 &&
+              AttributeField(AvoidingFumbles) == 45 && AttributeField(CoffinCornerPunting) == 48 &&
+              AttributeField(KickoffHangTime) == 50 && AttributeField(InterceptingPasses) == 59);
+
+constexpr bool IsFullyDeveloped(int attribute) {
+    return std::find(kFullyDevelopedAttributes.begin(), kFullyDevelopedAttributes.end(), attribute) !=
+           kFullyDevelopedAttributes.end();
+}
 
 }  // namespace elm

@@ -27,9 +27,7 @@ constexpr int kDepartureProgress = 120;
 constexpr int kHallOfFameDelay = 6;             // entries take effect six years after he leaves
 constexpr int kFirstFullHallOfFameYear = 2008;  // earlier seasons score four fifths
 
-// Attributes that count as fully developed at every stage of a career. A quarterback's late
-// heroics is a gift rather than a skill: it keeps whatever value it has.
-constexpr std::array<int, 12> kFullyDeveloped = {6, 7, 10, 14, 16, 20, 21, 22, 25, 28, 30, 39};
+// A quarterback's late heroics is a gift rather than a skill: it keeps whatever value it has.
 constexpr int kUntouchedAttribute = LateHeroics;
 
 bool ValidPosition(int position) { return position >= 1 && position <= kPositionCount; }
@@ -292,7 +290,7 @@ void DevelopPlayer(PlayerRecord& p, CLeagueEngine& engine, bool redshirted) {
     p[PR::DevelopmentRate2] = std::min(engine.RandInt(low, high), 100);
 
     for (int k = 1; k <= kDevelopedAttributes; ++k) {
-        if (std::find(kFullyDeveloped.begin(), kFullyDeveloped.end(), k) != kFullyDeveloped.end())
+        if (IsFullyDeveloped(k))
             p.development(k) = 100;
         else if (k != kUntouchedAttribute)
             p.development(k) = std::clamp(engine.RandInt(level - 8, level + 20), 0, 100);

@@ -47,9 +47,6 @@ bool In(AttributeSet set, int attribute) {
     return attribute >= 0 && attribute < 64 && ((set >> attribute) & 1) != 0;
 }
 
-// Attributes whose development is complete from the start; a freshman has yet to show any
-// late heroics.
-constexpr AttributeSet kFullyDeveloped = SetOf({6, 7, 10, 14, 16, 20, 21, 22, 25, 28, 30, 39});
 // A player nobody signed is a walk-on: a quarter of every potential but these.
 constexpr AttributeSet kWalkOnKeeps = SetOf({7, 10, 11, 16});
 
@@ -237,8 +234,8 @@ PlayerRecord PlayerFromRecruit(const League& league, CLeagueEngine& engine, cons
     p[PR::DevelopmentRate2] = engine.RandInt(low, high);
     const int dev = p[PR::DevelopmentRate1];
     for (int k = 1; k <= kDevelopedAttributes; ++k)
-        p.development(k) =
-            In(kFullyDeveloped, k) ? 100 : std::clamp(engine.RandInt(dev - 15, dev + 25), 0, 100);
+        p.development(k) = IsFullyDeveloped(k) ? 100 : std::clamp(engine.RandInt(dev - 15, dev + 25), 0, 100);
+    // A freshman has yet to show any late heroics.
     p.development(LateHeroics) = 0;
 
     // Now and then a recruit turns out far better, or worse, than his ratings said.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/rated_attribute.h"
 #include "platform/index.h"
 #include "team/player_names.h"
 
@@ -90,10 +91,9 @@ const std::vector<int>& KeyAttributes(int group) {
     return keys[At(std::clamp(group, 0, 6))];
 }
 
-// Attributes whose development a position change sets to full rather than scaling, and the
-// one it leaves alone.
-constexpr std::array<int, 12> kFullyDeveloped = {5, 6, 9, 13, 15, 19, 20, 21, 24, 27, 29, 38};
-constexpr int kUntouchedDevelopment = 10;
+// A position change sets the fully developed attributes whole again and scales the others, but
+// for a quarterback's late heroics, which it leaves as they are.
+constexpr int kUntouchedDevelopment = LateHeroics;
 
 bool ValidPosition(int position) { return position >= 1 && position <= kPositionCount; }
 
@@ -334,7 +334,7 @@ bool PlayerManagement::OnChangePosition(int position, Prompt& prompt) {
         }
     for (int k = 1; k <= kDevelopedAttributes; ++k) {
         int& developed = r.development(k);
-        if (std::find(kFullyDeveloped.begin(), kFullyDeveloped.end(), k) != kFullyDeveloped.end())
+        if (IsFullyDeveloped(k))
             developed = 100;
         else if (k != kUntouchedDevelopment)
             developed = developed * (same_group ? engine_.RandInt(75, 100) : engine_.RandInt(35, 90)) / 100;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/fixture_league.h"
 
 namespace elm {
@@ -187,9 +189,9 @@ TEST(ManagePlayerPosition, LevelsOfTheDrawAcrossAndWithinGroups) {
         EXPECT_GE(v, 98) << a;
         EXPECT_LE(v, 158) << a;
     }
-    EXPECT_EQ(r.potential(2), 200);  // not a key attribute of group 3
-    EXPECT_EQ(r.development(5), 100);
-    EXPECT_EQ(r.development(10), 55);
+    EXPECT_EQ(r.potential(2), 200);     // not a key attribute of group 3
+    EXPECT_EQ(r.development(6), 100);   // int 26
+    EXPECT_EQ(r.development(10), 100);  // int 30, set whole
     EXPECT_EQ(r[PR::CurrentOverall], CLeagueEngine::OverallRatingOf(r, 0));
     EXPECT_EQ(r[PR::PotentialOverall], CLeagueEngine::OverallRatingOf(r, 1));
 
@@ -206,6 +208,33 @@ TEST(ManagePlayerPosition, LevelsOfTheDrawAcrossAndWithinGroups) {
     EXPECT_EQ(s.potential(1), 200);
     EXPECT_GE(s.development(1), 35);
     EXPECT_LE(s.development(1), 90);
+}
+
+// Which development ints (21..60, attribute k at int 20 + k) a position change sets whole,
+// leaves alone or scales, worked out by the int numbers. The draws all come out at their
+// lowest, so a scaled int keeps 75 % within a group and 35 % across groups.
+TEST(ManagePlayerPosition, DevelopmentIntsSetWholeKeptOrScaled) {
+    const std::set<int> whole = {26, 27, 30, 34, 36, 40, 41, 42, 45, 48, 50, 59};
+    constexpr int kLeftAlone = 31;
+    struct Case {
+        int from, to;
+        int scaled;  // what 80 becomes
+    };
+    for (const Case c : {Case{QB, P, 80 * 35 / 100}, Case{RB, WR, 80 * 75 / 100}}) {
+        ManageWorld w;
+        ScriptedRandom lowest;  // every draw 0: RandInt gives its lower bound
+        CLeagueEngine engine(w.league, lowest);
+        PlayerRecord& r = w.P(w.player);
+        r[PR::Position] = c.from;
+        for (int k = 1; k <= kDevelopedAttributes; ++k) r.development(k) = 80;
+        PM m(w.league, engine, w.player);
+        ASSERT_TRUE(m.OnChangePosition(c.to, w.prompt));
+        for (int n = 21; n <= 60; ++n) {
+            const int expected = whole.count(n) != 0 ? 100 : n == kLeftAlone ? 80 : c.scaled;
+            EXPECT_EQ(r.development(n - PlayerRecord::kDevelopmentBase), expected)
+                << "int " << n << ", " << c.from << " to " << c.to;
+        }
+    }
 }
 
 TEST(ManagePlayerActions, ScholarshipBlocksNumberAndRedshirt) {
