@@ -1,6 +1,7 @@
 #include "ui/game_style.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOption>
 #include <algorithm>
@@ -54,10 +55,22 @@ void DrawArrow(QPainter& p, const QRect& room, Qt::ArrowType arrow, const QColor
     }
 }
 
+// `r` in the pixels of a picture drawn at `ratio` device pixels a point.
+QRect InPixels(const QRect& r, qreal ratio) {
+    return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+}
+
 // A control's mark colour: `wanted` kept readable on `face` while the control is enabled; a
 // disabled control's mark keeps the palette's disabled colour, as a disabled caption does.
 QColor MarkInk(const QStyleOption& option, const QColor& face, const QColor& wanted) {
     return (option.state & QStyle::State_Enabled) ? ReadableOn(face, wanted) : wanted;
+}
+
+// The same over a face the platform's style painted into `picture`: readable on every shade of it
+// under `area` (in points).
+QColor MarkInk(const QStyleOption& option, const QImage& picture, const QRect& area, const QColor& wanted) {
+    if (!(option.state & QStyle::State_Enabled)) return wanted;
+    return ReadableOnShades(picture, InPixels(area, picture.devicePixelRatio()), wanted);
 }
 
 // An arrow button drawn as the game's buttons are (CTarnBtn): a flat face in the button colour,
@@ -86,6 +99,16 @@ bool ShowsArrowOnly(const QStyleOptionToolButton& button) {
            (button.toolButtonStyle == Qt::ToolButtonIconOnly || button.text.isEmpty());
 }
 
+// A blank picture for what a control's face looks like, the size of `rect` on `painter`'s device.
+QImage FacePicture(const QPainter& painter, const QRect& rect) {
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage picture(InPixels(QRect(QPoint(0, 0), rect.size()), ratio).size(),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 }  // namespace
 
 CGameStyle::CGameStyle(const QString& base) : QProxyStyle(base) {}
@@ -99,8 +122,89 @@ void CGameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
                             button->state & (State_Sunken | State_On));
             return;
         }
+    } else if (control == CC_ScrollBar && qstyleoption_cast<const QStyleOptionSlider*>(option) != nullptr) {
+        DrawScrollBar(*option, *painter, widget);
+        return;
+    } else if (control == CC_ComboBox && qstyleoption_cast<const QStyleOptionComboBox*>(option) != nullptr &&
+               (option->subControls & SC_ComboBoxArrow)) {
+        DrawComboBox(*option, *painter, widget);
+        return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void CGameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if (element == PE_IndicatorRadioButton && (option->state & State_On) &&
+        qstyleoption_cast<const QStyleOptionButton*>(option) != nullptr) {
+        DrawRadioButton(*option, *painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void CGameStyle::DrawScrollBar(const QStyleOptionComplex& option, QPainter& painter,
+                               const QWidget* widget) const {
+    const auto& bar = static_cast<const QStyleOptionSlider&>(option);
+    // The groove and the slider are the platform style's; the two buttons are the game's.
+    QStyleOptionSlider rest = bar;
+    rest.subControls &= ~(SC_ScrollBarSubLine | SC_ScrollBarAddLine);
+    QProxyStyle::drawComplexControl(CC_ScrollBar, &rest, &painter, widget);
+    const bool across = bar.orientation == Qt::Horizontal;
+    const bool reversed = across && bar.direction == Qt::RightToLeft;
+    const Qt::ArrowType back = across ? (reversed ? Qt::RightArrow : Qt::LeftArrow) : Qt::UpArrow;
+    const Qt::ArrowType on = across ? (reversed ? Qt::LeftArrow : Qt::RightArrow) : Qt::DownArrow;
+    for (const auto& [part, arrow] :
+         {std::pair{SC_ScrollBarSubLine, back}, std::pair{SC_ScrollBarAddLine, on}}) {
+        if (!(bar.subControls & part)) continue;
+        const QRect r = subControlRect(CC_ScrollBar, &bar, part, widget);
+        if (r.isEmpty()) continue;
+        DrawArrowButton(painter, bar, r, arrow, (bar.activeSubControls & part) && (bar.state & State_Sunken));
+    }
+}
+
+void CGameStyle::DrawComboBox(const QStyleOptionComplex& option, QPainter& painter,
+                              const QWidget* widget) const {
+    const auto& combo = static_cast<const QStyleOptionComboBox&>(option);
+    // The platform style's face without its arrow, painted aside to see its shades.
+    QStyleOptionComboBox bare = combo;
+    bare.rect.moveTo(0, 0);
+    bare.subControls &= ~SC_ComboBoxArrow;
+    QImage face = FacePicture(painter, combo.rect);
+    {
+        QPainter face_painter(&face);
+        QProxyStyle::drawComplexControl(CC_ComboBox, &bare, &face_painter, widget);
+    }
+    painter.drawImage(combo.rect.topLeft(), face);
+    bare.subControls = combo.subControls;
+    const QRect room = subControlRect(CC_ComboBox, &bare, SC_ComboBoxArrow, widget);
+    const QColor ink =
+        MarkInk(combo, face, ArrowBounds(room, Qt::DownArrow), combo.palette.color(QPalette::ButtonText));
+    DrawArrow(painter, room.translated(combo.rect.topLeft()), Qt::DownArrow, ink);
+}
+
+void CGameStyle::DrawRadioButton(const QStyleOption& option, QPainter& painter, const QWidget* widget) const {
+    // The platform style's empty indicator, painted aside to see its shades, then the dot.
+    QStyleOptionButton bare = *qstyleoption_cast<const QStyleOptionButton*>(&option);
+    bare.rect.moveTo(0, 0);
+    bare.state &= ~State_On;
+    QImage face = FacePicture(painter, option.rect);
+    {
+        QPainter face_painter(&face);
+        QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &bare, &face_painter, widget);
+    }
+    painter.drawImage(option.rect.topLeft(), face);
+    const QPointF centre = QRectF(bare.rect).center();
+    const qreal radius = (std::min(bare.rect.width(), bare.rect.height()) / 2.0 - 1.0) / 2.3;
+    const QRect dot =
+        QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).toAlignedRect();
+    const QColor ink = MarkInk(option, face, dot, option.palette.color(QPalette::Text));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawEllipse(centre + QPointF(option.rect.topLeft()), radius, radius);
+    painter.restore();
 }
 
 void UseGameStyle() {

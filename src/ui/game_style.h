@@ -4,9 +4,13 @@
 // style draws arrows in the screen-text colour on faces it paints pale itself: the arrows vanish.
 // Here every such mark takes a colour that reads on the face it is drawn on:
 //
-//   - an arrow button (the up and down buttons beside an editor's field) is drawn as the game's
-//     own buttons are (ui/tarn_btn.h): a flat face in the button colour, the bevel, and the arrow
-//     in the button text, kept readable on the face.
+//   - an arrow button (the up and down buttons beside an editor's field, a scroll bar's two
+//     buttons) is drawn as the game's own buttons are (ui/tarn_btn.h): a flat face in the button
+//     colour, the bevel, and the arrow in the button text, kept readable on the face;
+//   - a drop-down list's arrow and a chosen radio button's dot are drawn over the face the
+//     platform's style painted, in the button text and the text, kept readable on every shade of
+//     that face. A check box's tick stays the platform style's: drawn solid from the text colour,
+//     it reads on the box.
 //
 // Nothing is measured differently: sizes, margins and hit areas stay the platform style's.
 
@@ -22,6 +26,13 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    void DrawScrollBar(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const;
+    void DrawComboBox(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const;
+    void DrawRadioButton(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
 };
 
 // Makes the game's style the application's, over the style the application has now (the
