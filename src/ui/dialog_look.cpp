@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPalette>
+#include <QToolButton>
 #include <QWidget>
 
 #include "ui/scheme_colors.h"
@@ -27,6 +28,24 @@ CTarnBtn* MakeSchemeButton(QWidget* parent, const QString& text, const CColorSch
     else if (!text.isEmpty())
         button->setObjectName(SnakeName(text) + QStringLiteral("_button"));
     StyleTarnButton(*button, scheme);
+    return button;
+}
+
+void StyleArrowButton(QToolButton& button, const CColorScheme* scheme) {
+    if (scheme == nullptr) return;
+    QPalette pal = button.palette();
+    pal.setColor(QPalette::Button, SchemeColor(*scheme, CColorScheme::ButtonBackground));
+    pal.setColor(QPalette::ButtonText, SchemeColor(*scheme, CColorScheme::ScreenText));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, SchemeColor(*scheme, CColorScheme::InactiveText));
+    button.setPalette(pal);
+}
+
+QToolButton* MakeArrowButton(QWidget* parent, Qt::ArrowType arrow, const CColorScheme* scheme,
+                             const QString& name) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setObjectName(name);
+    StyleArrowButton(*button, scheme);
     return button;
 }
 

@@ -11,6 +11,7 @@
 
 class QHBoxLayout;
 class QListWidget;
+class QToolButton;
 class QWidget;
 
 namespace elm {
@@ -27,6 +28,14 @@ void StyleTarnButton(CTarnBtn& button, const CColorScheme* scheme);
 // "print_button". A screen adds its own sizes and default-button rule.
 CTarnBtn* MakeSchemeButton(QWidget* parent, const QString& text, const CColorScheme* scheme,
                            const QString& name = {});
+// The scheme's button background, screen text and inactive text for an up or down button, as
+// StyleTarnButton gives them to a game button: the game's style (ui/game_style.h) draws its face
+// and arrow from them as it draws the game's buttons.
+void StyleArrowButton(QToolButton& button, const CColorScheme* scheme);
+// The one maker of the up and down buttons beside a dialog's fields: a child of `parent` showing
+// `arrow`, in the scheme's button colours (StyleArrowButton), named `name`.
+QToolButton* MakeArrowButton(QWidget* parent, Qt::ArrowType arrow, const CColorScheme* scheme,
+                             const QString& name);
 // Screen background behind static texts in screen text; edit fields on the button background.
 void ApplyDialogColors(QWidget& dialog, const CColorScheme* scheme);
 

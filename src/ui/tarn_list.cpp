@@ -250,16 +250,10 @@ void CTarnHeader::PaintStyledSection(QPainter* painter, const QRect& rect, int l
         bare.sortIndicator = QStyleOptionHeader::None;
         style()->drawControl(QStyle::CE_Header, &bare, &bare_painter, this);
     }
-    QColor ink = option.palette.color(QPalette::ButtonText);
     const int inset = std::min(3, rect.width() / 2);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int y = inset; y < shades.height() - inset; ++y) {
-            const QColor shade = shades.pixelColor(shades.width() / 2, y);
-            if (ContrastRatio(ToColorRef(shade), ToColorRef(ink)) < kReadableContrast)
-                ink = ReadableOn(shade, ink);
-        }
-    }
-    option.palette.setColor(QPalette::ButtonText, ink);
+    const QRect middle(shades.width() / 2, inset, 1, shades.height() - 2 * inset);
+    option.palette.setColor(QPalette::ButtonText,
+                            ReadableOnShades(shades, middle, option.palette.color(QPalette::ButtonText)));
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
 }
 

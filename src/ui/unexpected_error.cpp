@@ -6,6 +6,7 @@
 
 #include "files/saved_game.h"
 #include "platform/fatal_error.h"
+#include "ui/game_style.h"
 
 namespace elm {
 
@@ -56,7 +57,9 @@ void EndOnUnexpectedError(std::exception_ptr error) {
     std::_Exit(kFatalExitCode);
 }
 
-CGuardedApplication::CGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+CGuardedApplication::CGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    UseGameStyle();
+}
 
 CGuardedApplication::~CGuardedApplication() { g_prompt = nullptr; }
 

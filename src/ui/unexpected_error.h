@@ -28,6 +28,7 @@ inline constexpr const char* kLastSaveUntouched = "Your last save is untouched."
 class CGuardedApplication final : public QApplication {
     Q_OBJECT
 public:
+    // The program's application draws with the game's style (ui/game_style.h).
     CGuardedApplication(int& argc, char** argv);
     ~CGuardedApplication() override;
     // The message box an unexpected error is shown in; null shows it on standard error.

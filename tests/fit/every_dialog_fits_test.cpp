@@ -52,6 +52,7 @@
 #include "support/readable_list.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
+#include "ui/game_style.h"
 #include "ui/saved_game_dlgs.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
@@ -578,6 +579,8 @@ int main(int argc, char** argv) {
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
     QApplication app(argc, argv);
+    // The pictures show the screens as the program draws them.
+    elm::UseGameStyle();
     ::testing::InitGoogleTest(&argc, argv);
     // A dialog nobody answers fails the test that opened it within seconds; it never hangs the run.
     elm::test::InstallModalWatchdog();

@@ -40,7 +40,7 @@ CDepthChartDlg::CDepthChartDlg(const DepthUnitSpec& unit, TeamPlanEditing& editi
     auto* side = new QVBoxLayout;
     top->addLayout(side, 2);
     BuildPlayingTime(unit, *side);
-    BuildSettings(unit, *side);
+    BuildSettings(unit, scheme, *side);
     BuildReport(scheme, *side);
     BuildButtons(unit, scheme, *side);
 
@@ -108,7 +108,7 @@ void CDepthChartDlg::BuildPlayingTime(const DepthUnitSpec& unit, QVBoxLayout& si
     side.addWidget(time_box);
 }
 
-void CDepthChartDlg::BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side) {
+void CDepthChartDlg::BuildSettings(const DepthUnitSpec& unit, const CColorScheme* scheme, QVBoxLayout& side) {
     auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
     // The two-digit settings stand together in their box when the unit gives one.
     QVBoxLayout* numbers = &side;
@@ -127,7 +127,7 @@ void CDepthChartDlg::BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side)
         const DepthSettingSpec& s = unit.settings[k];
         const int index = static_cast<int>(k);
         if (s.kind == DepthSettingKind::Number)
-            AddNumberSetting(s, index, validator, *numbers);
+            AddNumberSetting(s, index, validator, scheme, *numbers);
         else if (s.kind == DepthSettingKind::Check)
             AddCheckSetting(s, index, side);
         else
@@ -136,18 +136,15 @@ void CDepthChartDlg::BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side)
 }
 
 void CDepthChartDlg::AddNumberSetting(const DepthSettingSpec& s, int index, QValidator* validator,
-                                      QVBoxLayout& side) {
+                                      const CColorScheme* scheme, QVBoxLayout& side) {
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(Q(editor_.setting_text(index)), this);
     edit->setObjectName(SnakeName(s.label) + QStringLiteral("_edit"));
     edit->setValidator(validator);
     edit->setFixedWidth(36);
-    auto* up = new QToolButton(this);
-    auto* down = new QToolButton(this);
-    up->setArrowType(Qt::UpArrow);
-    down->setArrowType(Qt::DownArrow);
-    up->setObjectName(SnakeName(s.label) + QStringLiteral("_up"));
-    down->setObjectName(SnakeName(s.label) + QStringLiteral("_down"));
+    QToolButton* up = MakeArrowButton(this, Qt::UpArrow, scheme, SnakeName(s.label) + QStringLiteral("_up"));
+    QToolButton* down =
+        MakeArrowButton(this, Qt::DownArrow, scheme, SnakeName(s.label) + QStringLiteral("_down"));
     for (const auto& [button, upward] : {std::pair{up, true}, std::pair{down, false}}) {
         const bool dir = upward;  // a lambda captures a variable, not a structured binding
         connect(button, &QToolButton::clicked, this, [this, index, edit, dir] {

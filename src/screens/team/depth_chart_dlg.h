@@ -58,8 +58,9 @@ private:
     // The side column, top to bottom: playing time, the unit's settings, the player header
     // and scouting report, then the buttons.
     void BuildPlayingTime(const DepthUnitSpec& unit, QVBoxLayout& side);
-    void BuildSettings(const DepthUnitSpec& unit, QVBoxLayout& side);
-    void AddNumberSetting(const DepthSettingSpec& s, int index, QValidator* validator, QVBoxLayout& side);
+    void BuildSettings(const DepthUnitSpec& unit, const CColorScheme* scheme, QVBoxLayout& side);
+    void AddNumberSetting(const DepthSettingSpec& s, int index, QValidator* validator,
+                          const CColorScheme* scheme, QVBoxLayout& side);
     void AddCheckSetting(const DepthSettingSpec& s, int index, QVBoxLayout& side);
     void AddSideRadios(int index, QVBoxLayout& side);
     void BuildReport(const CColorScheme* scheme, QVBoxLayout& side);

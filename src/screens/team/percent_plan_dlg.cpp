@@ -114,12 +114,9 @@ CPercentPlanDlg::CPercentPlanDlg(const PercentEditorSpec& spec, TeamPlanEditing&
         edit->setObjectName(FieldName(f) + QStringLiteral("_edit"));
         edit->setValidator(validators[f.max_chars >= 1 && f.max_chars <= 3 ? f.max_chars : 3]);
         edit->setFixedWidth(40);
-        auto* up = new QToolButton(box);
-        auto* down = new QToolButton(box);
-        up->setArrowType(Qt::UpArrow);
-        down->setArrowType(Qt::DownArrow);
-        up->setObjectName(FieldName(f) + QStringLiteral("_up"));
-        down->setObjectName(FieldName(f) + QStringLiteral("_down"));
+        QToolButton* up = MakeArrowButton(box, Qt::UpArrow, scheme, FieldName(f) + QStringLiteral("_up"));
+        QToolButton* down =
+            MakeArrowButton(box, Qt::DownArrow, scheme, FieldName(f) + QStringLiteral("_down"));
         up->setFixedSize(16, 11);
         down->setFixedSize(16, 11);
         connect(up, &QToolButton::clicked, this, [this, k] { OnSpin(k, true); });
