@@ -907,10 +907,6 @@ TEST(MainFrame, ExitCanSaveFirst) {
     EXPECT_TRUE(frame.view()->view_state().named);
 }
 
-// Save and exit with a save the disk refuses (the sync of the new game file fails, as on a full
-// disk): after the failure itself the player is told that the game was not saved and the program
-// stays open, and the game saved before is whole. Once the save goes through, Exit closes the
-// program without that word. The same for a game never saved, whose save needs a name.
 // Holds the settings lock as another program does while it is alive.
 class SettingsHeldElsewhere {
 public:
@@ -1017,6 +1013,10 @@ TEST(MainFrame, ExitWithoutSettingsRefusedAgainWhenThePlayerSaysSo) {
     EXPECT_EQ(FileBytes(settings_file), before);
 }
 
+// Save and exit with a save the disk refuses (the sync of the new game file fails, as on a full
+// disk): after the failure itself the player is told that the game was not saved and the program
+// stays open, and the game saved before is whole. Once the save goes through, Exit closes the
+// program without that word. The same for a game never saved, whose save needs a name.
 TEST(MainFrame, ExitSaysAFailedSaveAndStaysOpen) {
     const struct {
         const char* what;
