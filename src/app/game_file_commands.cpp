@@ -30,9 +30,9 @@ ExitChoice GameFileChooser::AskExit(QWidget*, Prompt& prompt) {
 
 GameFileCommands::GameFileCommands(CMainFrame& frame)
     : frame_(frame),
-      commands_(frame.view()->folders(), frame.view()->settings(), frame.view()->settings_on_disk(),
-                frame.view()->view_state(), frame.view()->names(), frame.view()->fixed(),
-                frame.view()->output(), frame.prompt(), frame.progress()),
+      commands_(frame.view()->folders(), frame.view()->program_settings(), frame.view()->view_state(),
+                frame.view()->names(), frame.view()->fixed(), frame.view()->output(), frame.prompt(),
+                frame.progress()),
       chooser_(std::make_unique<SavedGameScreens>(frame)) {
     StartupResult& startup = frame.view()->startup();
     commands_.SetNameTables(&startup.universe.schools, &startup.universe.cities, &startup.game_schools);
@@ -43,7 +43,7 @@ GameFileCommands::~GameFileCommands() = default;
 void GameFileCommands::NewGame() {
     CFootball& view = *frame_.view();
     StartupResult& startup = view.startup();
-    const auto choices = chooser_->NewGame(&frame_, OfferNewGame(startup.settings, view.draws()));
+    const auto choices = chooser_->NewGame(&frame_, OfferNewGame(view.settings(), view.draws()));
     if (!choices) return;
     if (view.game_open() && !frame_.prompt().YesNo(kNewGameConfirmText, kNewGameConfirmCaption)) return;
 
@@ -53,7 +53,7 @@ void GameFileCommands::NewGame() {
     GameSession& session = view.OpenGame(std::make_unique<League>());
     StartNewGame(*choices, startup, view.folders(), session.engine(), frame_.progress());
     // The window keeps the moved counter at once; the command line leaves that to its save.
-    commands_.WriteSettings();
+    view.program_settings().Write(view.output(), frame_.prompt());
     view.StateChanged();
 }
 
@@ -134,10 +134,11 @@ bool GameFileCommands::ConfirmExit() {
 bool GameFileCommands::ExitWithSettings() {
     // The settings belong to the universe, not to the game: they are written whether or not the
     // game is saved, and one refused again is lost only when the player says so.
-    const SettingsStored outcome = commands_.StorePendingSettings();
+    ProgramSettings& settings = frame_.view()->program_settings();
+    const SettingsStored outcome = settings.StoreKept(frame_.view()->output());
     if (outcome == SettingsStored::Written) return true;
     return frame_.prompt().YesNo(
-        SettingsNotStoredText(outcome, commands_.settings_path()) + " " + kExitSettingsNotWrittenText,
+        SettingsNotStoredText(outcome, settings.path()) + " " + kExitSettingsNotWrittenText,
         kExitProgramCaption, PromptIcon::Exclamation);
 }
 

@@ -9,7 +9,7 @@
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
-#include "files/saved_game_commands.h"
+#include "files/program_settings.h"
 #include "screens/season/scheduling_dlg.h"
 #include "screens/season/week_dlg.h"
 #include "screens/sim/game_dlg.h"
@@ -60,10 +60,7 @@ public:
 
     static void WriteSettings(CMainFrame& frame) {
         CFootball& view = *frame.view();
-        SavedGameCommands commands(view.folders(), view.settings(), view.settings_on_disk(),
-                                   view.view_state(), view.names(), view.fixed(), view.output(),
-                                   frame.prompt(), frame.progress());
-        commands.WriteSettings();
+        view.program_settings().Write(view.output(), frame.prompt());
     }
 
     // The e-mail and conference windows, when they are up, with the menu and the status bar.
@@ -99,9 +96,7 @@ void RunSimulateGames(CMainFrame& frame) {
     // Once written they are the window's settings, with what other programs wrote meanwhile.
     SetUpWeekCounters(setup, settings, state.game_log_count, state.box_score_count, [f](const Settings& s) {
         CFootball& v = *f->view();
-        SavedGameCommands commands(v.folders(), v.settings(), v.settings_on_disk(), v.view_state(), v.names(),
-                                   v.fixed(), v.output(), f->prompt(), f->progress());
-        return commands.WriteSettings(s);
+        return v.program_settings().Write(s, v.output(), f->prompt());
     });
     // A game never saved has no index files yet: its game logs are written but not indexed.
     if (state.named) setup.base = view.names().current_base;

@@ -158,7 +158,7 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const int regular = teams.count();
 
     // The screen's offer, drawn as the window draws it, then the player's choices over it.
-    NewGameChoices choices = OfferNewGame(startup.settings, game.draws());
+    NewGameChoices choices = OfferNewGame(game.settings(), game.draws());
     choices.first_name = request->first_name;
     choices.last_name = request->last_name;
     for (const auto& [word, value] : request->sets)

@@ -14,6 +14,7 @@
 
 #include "engine/league.h"
 #include "files/game_lock.h"
+#include "files/program_settings.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
 #include "files/settings_store.h"
@@ -79,14 +80,12 @@ struct DeleteResult {
 
 class SavedGameCommands {
 public:
-    // `settings_on_disk` is the program's record of the settings file as it last read or wrote it
-    // (StartupResult::settings_on_disk), kept with `settings` for as long as the program runs.
-    SavedGameCommands(RunFolders folders, Settings& settings, Settings& settings_on_disk, ViewState& state,
-                      GameFileNames& names, const FixedTables& fixed, CheckedOutput& output, Prompt& prompt,
-                      Progress& progress);
+    // `settings` are the program's (StartupResult::settings), which a save, a Save As and a load
+    // write, for as long as the program runs.
+    SavedGameCommands(RunFolders folders, ProgramSettings& settings, ViewState& state, GameFileNames& names,
+                      const FixedTables& fixed, CheckedOutput& output, Prompt& prompt, Progress& progress);
 
     std::filesystem::path list_path() const { return folders_.universe / kSavedGameListFileName; }
-    std::filesystem::path settings_path() const { return folders_.universe / kSettingsFileName; }
     std::filesystem::path BaseOf(std::string_view key) const { return folders_.universe / std::string(key); }
 
     // The open game is held (GameLock) from its load or its Save As until another game is loaded,
@@ -98,7 +97,7 @@ public:
     void ReleaseGame() { open_game_lock_.Release(); }
 
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
-    // Settings a write refused before are written first (WritePendingSettings).
+    // Settings a write refused before are written first (ProgramSettings::WriteKept).
     SaveResult SaveGame(const League* league);
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches (a job change), as FollowSchoolInDescription.
@@ -136,25 +135,6 @@ public:
     // start (FinishInterruptedDeletes).
     DeleteResult DeleteGame(std::string_view key, bool with_logs);
 
-    // Writes the settings file (fatal when it cannot be created), under its lock and on the file
-    // as it stands then (StoreSettings): what the program changed goes over what other programs
-    // wrote meanwhile, and the program's settings become what was written. When the system does
-    // not replace it, another program holds it past the wait, or it cannot be read again, the
-    // player is told, and the settings kept in the program wait (settings_pending) for the next
-    // write, Save, Save As, Load, new game or Exit.
-    bool WriteSettings() { return WriteSettings(settings_); }
-    // The same for `settings`, the program's settings with a change the program's own do not hold
-    // yet (the counters a week keeps ahead): they become the program's settings once written.
-    bool WriteSettings(const Settings& settings);
-    // WriteSettings(settings) without a word to the player: what became of the write.
-    SettingsStored StoreSettings(const Settings& settings);
-    // Whether the program's settings hold a change a write refused and no write took since.
-    bool settings_pending() const { return state_.settings_pending; }
-    // Writes the program's settings again when a write refused them (Written when nothing
-    // waits), without a word to the player; WritePendingSettings tells him as WriteSettings does.
-    SettingsStored StorePendingSettings();
-    bool WritePendingSettings();
-
     // The program's name tables: a loaded game makes its table of every school's name from the
     // regular schools' names and, for its elite schools, the names of their home cities.
     void SetNameTables(const TeamNames* regular_schools, const CityNames* city_names,
@@ -186,8 +166,7 @@ private:
                        std::optional<SavedGameListLock>& list_lock);
 
     RunFolders folders_;
-    Settings& settings_;
-    Settings& settings_on_disk_;
+    ProgramSettings& settings_;
     ViewState& state_;
     GameFileNames& names_;
     const FixedTables& fixed_;
