@@ -215,6 +215,9 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
         return give_up();
     }
 
+    // The list holds the game now: another program may change it again while the settings are
+    // written and a refusal of theirs is told.
+    list_lock.reset();
     Adopt(*lock);
     names_.current_base = next_base;
     // The game id is the key the game is stored under, so the head-coach records of one

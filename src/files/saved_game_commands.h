@@ -106,11 +106,12 @@ public:
 
     // Game / Save As, after the player confirmed a description: holding the saved-game list,
     // takes the next key (or the first free one after it when another program has taken it since),
-    // carries the index files over to it, writes the game under it, records the list entry last,
-    // then moves the counter on and writes the settings. Failed (the player has been told) when the list
-    // cannot take the entry or the game's files could not be written; the new key's files are
-    // removed again then, and the game, the counter and the settings stay as they were. A key
-    // another program holds is refused before anything is written.
+    // carries the index files over to it, writes the game under it and records the list entry
+    // last; then, the list let go, moves the counter on and writes the settings (a refusal is
+    // told with no list held). Failed (the player has been told) when the list cannot take the
+    // entry or the game's files could not be written; the new key's files are removed again then,
+    // and the game, the counter and the settings stay as they were. A key another program holds
+    // is refused before anything is written.
     SaveResult SaveGameAs(const League& league, std::string_view description);
 
     // The list as a screen or a command shows it. A list that is damaged or cannot be read is

@@ -1,8 +1,12 @@
 #include "files/saved_game_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "engine/league_engine.h"
@@ -11,6 +15,8 @@
 #include "files/file_size_limit.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "files/saved_game_list.h"
+#include "files/settings_store.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
@@ -517,6 +523,75 @@ TEST_F(SavedGameCommandsTest, ASaveWhoseSettingsAreRefusedAgainSavesTheGameAndSa
     EXPECT_EQ(program_settings_.StoreKept(output_), SettingsStored::Written);
     ArmTestFault("");
     EXPECT_EQ(FileBytes(program_settings_.path()), bytes);
+}
+
+// Whether another program could take the saved-game list now. The program's own list lock is
+// taken again by the same program without a wait, so the test takes the lock file as another
+// program would, and lets it go at once.
+bool ListFreeForAnotherProgram(const std::filesystem::path& universe) {
+    const std::filesystem::path path = universe / kSavedGameListLockFileName;
+    int fd = -1;
+    if (!TryLockFileOnce(path, fd)) return false;
+    if (fd >= 0) {
+        unlink(path.c_str());
+        close(fd);
+    }
+    return true;
+}
+
+// Notes with every message whether another program could take the saved-game list as it is shown.
+class ListWatchingPrompt final : public Prompt {
+public:
+    explicit ListWatchingPrompt(std::filesystem::path universe) : universe_(std::move(universe)) {}
+    PromptAnswer Ask(const PromptRequest& request) override {
+        seen.push_back({request.caption, ListFreeForAnotherProgram(universe_)});
+        return PromptAnswer::Ok;
+    }
+    struct Seen {
+        std::string caption;
+        bool list_free = false;
+    };
+    std::vector<Seen> seen;
+
+private:
+    std::filesystem::path universe_;
+};
+
+// Save As writes the settings once the game is listed; a refusal of theirs is told after the list
+// is let go, so that no other program's Save As, new game or delete waits on the player reading it.
+TEST_F(SavedGameCommandsTest, SaveAsTellsARefusedSettingsWriteWithTheListLetGo) {
+    const struct {
+        const char* what;
+        const char* fault;  // the seam that refuses the write, or null: another program holds the file
+    } cases[] = {{"not replaced", "settings-file"},
+                 {"not read again", "settings-read"},
+                 {"held by another program", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListWatchingPrompt prompt(folders_.universe);
+        CheckedOutput output(prompt);
+        SavedGameCommands commands{folders_, program_settings_, state_, names_, fixed_, output,
+                                   prompt,   progress_};
+        int held = -1;
+        if (c.fault != nullptr) {
+            ArmTestFault(c.fault);
+        } else {
+            held =
+                open(SettingsLockPath(program_settings_.path()).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+            SetGameLockWait(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(commands.SaveGameAs(league_, c.what), SaveResult::Saved);
+        ArmTestFault("");
+        if (held >= 0) {
+            close(held);
+            SetGameLockWait(std::chrono::milliseconds(2000));
+        }
+        EXPECT_TRUE(program_settings_.kept());
+        ASSERT_EQ(prompt.seen.size(), 1u);
+        EXPECT_EQ(prompt.seen[0].caption, kSettingsNotWrittenCaption);
+        EXPECT_TRUE(prompt.seen[0].list_free) << "told while the saved-game list was held";
+    }
 }
 
 }  // namespace
