@@ -57,14 +57,14 @@ void GameFileCommands::NewGame() {
     view.StateChanged();
 }
 
-bool GameFileCommands::Save() { return SaveOpenGame() == SaveEnd::Saved; }
+bool GameFileCommands::Save(SettingsStored told) { return SaveOpenGame(told) == SaveEnd::Saved; }
 
 bool GameFileCommands::SaveAs() { return SaveOpenGameAs() == SaveEnd::Saved; }
 
-GameFileCommands::SaveEnd GameFileCommands::SaveOpenGame() {
+GameFileCommands::SaveEnd GameFileCommands::SaveOpenGame(SettingsStored told) {
     CFootball& view = *frame_.view();
-    const SaveResult result = commands_.SaveGame(view.league());
-    if (result == SaveResult::NeedsName) return SaveOpenGameAs();
+    const SaveResult result = commands_.SaveGame(view.league(), told);
+    if (result == SaveResult::NeedsName) return SaveOpenGameAs(told);
     if (result == SaveResult::Saved) {
         // A job change renames the listing of a game whose description names its school.
         const ListChange changed =
@@ -77,12 +77,12 @@ GameFileCommands::SaveEnd GameFileCommands::SaveOpenGame() {
     return result == SaveResult::Saved ? SaveEnd::Saved : SaveEnd::Failed;
 }
 
-GameFileCommands::SaveEnd GameFileCommands::SaveOpenGameAs() {
+GameFileCommands::SaveEnd GameFileCommands::SaveOpenGameAs(SettingsStored told) {
     CFootball& view = *frame_.view();
     if (view.league() == nullptr) return SaveEnd::Failed;
     const auto description = chooser_->Description(&frame_);
     if (!description) return SaveEnd::Cancelled;
-    const bool saved = commands_.SaveGameAs(*view.league(), *description) == SaveResult::Saved;
+    const bool saved = commands_.SaveGameAs(*view.league(), *description, told) == SaveResult::Saved;
     view.StateChanged();
     return saved ? SaveEnd::Saved : SaveEnd::Failed;
 }

@@ -56,7 +56,9 @@ public:
     // Builds a new league from the player's choices; the game is open and not yet saved.
     void NewGame();
     // True when the game was written (a game that needs a name goes through Save As).
-    bool Save();
+    // `told`: a refusal of the settings the player was told of just before, which the save's own
+    // write of them does not tell again (the autosave after the year end's write).
+    bool Save(SettingsStored told = SettingsStored::Written);
     bool SaveAs();
     void Load();
     void Delete();
@@ -75,8 +77,8 @@ private:
     bool ExitWithSettings();
     // How a save the player asked for ended: a Save As whose description he cancelled is no failure.
     enum class SaveEnd { Saved, Failed, Cancelled };
-    SaveEnd SaveOpenGame();
-    SaveEnd SaveOpenGameAs();
+    SaveEnd SaveOpenGame(SettingsStored told = SettingsStored::Written);
+    SaveEnd SaveOpenGameAs(SettingsStored told = SettingsStored::Written);
 
     CMainFrame& frame_;
     SavedGameCommands commands_;

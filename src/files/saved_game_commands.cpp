@@ -74,12 +74,12 @@ bool SavedGameCommands::HoldGame(std::string_view key, const char* caption, Lock
     return lock.has_value();
 }
 
-SaveResult SavedGameCommands::SaveGame(const League* league) {
+SaveResult SavedGameCommands::SaveGame(const League* league, SettingsStored told) {
     if (!state_.game_open || !league) return SaveResult::NoGame;
     if (!state_.named) return SaveResult::NeedsName;
     // The settings go first, as at the year end: the hall's season is on the disk before the
     // game that is past it.
-    settings_.WriteKept(output_, prompt_);
+    settings_.WriteKept(output_, prompt_, told);
     const auto outcome = SaveGameFile(*league, names_.current_base, output_, prompt_, progress_);
     return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
 }
@@ -177,7 +177,8 @@ bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLoc
     }
 }
 
-SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
+SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description,
+                                         SettingsStored told) {
     const SaveInProgressMark saving;
     // The list is the index of the games that exist, so its entry is written last, once the
     // game's files are complete: a save killed or stopped by a full disk half-way leaves no
@@ -231,7 +232,7 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     counter = FreeGameNumber(counter);
     names_.next_base = BaseOf(FormatGameKey(counter));
     state_.named = true;
-    settings_.Write(output_, prompt_);
+    settings_.Write(output_, prompt_, told);
     state_.saved_games_exist = true;
     return SaveResult::Saved;
 }

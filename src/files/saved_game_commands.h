@@ -97,8 +97,10 @@ public:
     void ReleaseGame() { open_game_lock_.Release(); }
 
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
-    // Settings a write refused before are written first (ProgramSettings::WriteKept).
-    SaveResult SaveGame(const League* league);
+    // Settings a write refused before are written first (ProgramSettings::WriteKept); a refusal
+    // is told unless it is `told`, the one the player was told of just before (the year end's, at
+    // the autosave that follows it).
+    SaveResult SaveGame(const League* league, SettingsStored told = SettingsStored::Written);
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches (a job change), as FollowSchoolInDescription.
     ListChange FollowSchoolInList(const League& league, std::string_view key, const TeamNames& teams,
@@ -111,8 +113,10 @@ public:
     // told with no list held). Failed (the player has been told) when the list cannot take the
     // entry or the game's files could not be written; the new key's files are removed again then,
     // and the game, the counter and the settings stay as they were. A key another program holds
-    // is refused before anything is written.
-    SaveResult SaveGameAs(const League& league, std::string_view description);
+    // is refused before anything is written. A refusal of the settings is not told again when it
+    // is `told`, as for SaveGame.
+    SaveResult SaveGameAs(const League& league, std::string_view description,
+                          SettingsStored told = SettingsStored::Written);
 
     // The list as a screen or a command shows it. A list that is damaged or cannot be read is
     // fatal, as at start-up, and never passes for a list of fewer games.

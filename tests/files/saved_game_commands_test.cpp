@@ -1,13 +1,11 @@
 #include "files/saved_game_commands.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
@@ -21,6 +19,7 @@
 #include "platform/progress.h"
 #include "platform/prompt.h"
 #include "platform/test_fault.h"
+#include "support/settings_held_elsewhere.h"
 
 namespace elm {
 namespace {
@@ -572,21 +571,14 @@ TEST_F(SavedGameCommandsTest, SaveAsTellsARefusedSettingsWriteWithTheListLetGo) 
         CheckedOutput output(prompt);
         SavedGameCommands commands{folders_, program_settings_, state_, names_, fixed_, output,
                                    prompt,   progress_};
-        int held = -1;
-        if (c.fault != nullptr) {
+        std::optional<test::SettingsHeldElsewhere> other;
+        if (c.fault != nullptr)
             ArmTestFault(c.fault);
-        } else {
-            held =
-                open(SettingsLockPath(program_settings_.path()).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-            ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-            SetGameLockWait(std::chrono::milliseconds(50));
-        }
+        else
+            other.emplace(program_settings_.path());
         EXPECT_EQ(commands.SaveGameAs(league_, c.what), SaveResult::Saved);
         ArmTestFault("");
-        if (held >= 0) {
-            close(held);
-            SetGameLockWait(std::chrono::milliseconds(2000));
-        }
+        other.reset();
         EXPECT_TRUE(program_settings_.kept());
         ASSERT_EQ(prompt.seen.size(), 1u);
         EXPECT_EQ(prompt.seen[0].caption, kSettingsNotWrittenCaption);

@@ -61,6 +61,7 @@
 #include "support/cli_run.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/settings_held_elsewhere.h"
 #include "support/shipped_files.h"
 #include "support/virtual_keyboard.h"
 #include "ui/conference_info_window.h"
@@ -73,6 +74,7 @@
 namespace elm {
 namespace {
 
+using test::SettingsHeldElsewhere;
 using test::Shell;
 
 std::unique_ptr<League> LeagueAt(int year, int stage, int week, int mail) {
@@ -906,26 +908,6 @@ TEST(MainFrame, ExitCanSaveFirst) {
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(frame.view()->view_state().named);
 }
-
-// Holds the settings lock as another program does while it is alive.
-class SettingsHeldElsewhere {
-public:
-    explicit SettingsHeldElsewhere(const std::filesystem::path& settings_file)
-        : fd_(open(SettingsLockPath(settings_file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        EXPECT_EQ(flock(fd_, LOCK_EX | LOCK_NB), 0);
-        SetGameLockWait(std::chrono::milliseconds(100));
-    }
-    ~SettingsHeldElsewhere() { Release(); }
-    void Release() {
-        if (fd_ < 0) return;
-        close(fd_);
-        fd_ = -1;
-        SetGameLockWait(std::chrono::milliseconds(2000));
-    }
-
-private:
-    int fd_;
-};
 
 // Options > OK while another program holds the settings file keeps the scheme waiting; Exit
 // writes it, with or without a game and whether the game is saved or not. Refused again there,
