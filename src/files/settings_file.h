@@ -30,9 +30,11 @@ inline constexpr const char* kSettingsCounterOutOfRange =
 // file stays as it was.
 inline constexpr const char* kSettingsNotWrittenCaption = "Settings File Error";
 std::string SettingsNotWrittenText(const std::filesystem::path& path);
-// What the desktop program adds: nothing it was to hold is lost while the program runs.
+// What the desktop program adds: nothing it was to hold is lost while the program runs, and when
+// it writes them again.
 inline constexpr const char* kSettingsKeptText =
-    "The program keeps its settings and writes them again with the next change.";
+    "The program keeps its settings and writes them again with the next change of the settings, Save, "
+    "Save As, Load, new game or Exit.";
 // The caption of what start-up found damaged in the universe's own files and went on without.
 inline constexpr const char* kUniverseFileDamagedCaption = "Data File Warning";
 
