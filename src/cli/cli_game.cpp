@@ -22,6 +22,7 @@ CliGame::CliGame(const CliContext& context)
       draws_(*context.rng),
       commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, output_, prompt_,
                 progress_) {
+    startup_.settings.SetKeptText(kCommandSettingsKeptText);
     for (const std::string& notice : startup_.notices)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
 }

@@ -192,7 +192,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const bool saved = game.commands().SaveGameAs(league, description) == SaveResult::Saved;
     if (!saved) return 1;
     std::printf("%s\n", startup.names.current_base.filename().string().c_str());
-    return 0;
+    // The game is made; settings its save could not write fail the command, as they fail a sim.
+    return game.settings_written() ? 0 : 1;
 }
 
 const CliHelp kNewHelp = {

@@ -35,6 +35,11 @@ std::string SettingsNotWrittenText(const std::filesystem::path& path);
 inline constexpr const char* kSettingsKeptText =
     "The program keeps its settings and writes them again with the next change of the settings, Save, "
     "Save As, Load, new game or Exit.";
+// What elmsworth-cli adds: a command keeps its settings only until it ends, and its exit code says
+// whether they reached the file.
+inline constexpr const char* kCommandSettingsKeptText =
+    "The command keeps its settings and writes them again with its next settings write; if they are "
+    "still unwritten at its end, it ends with exit code 1.";
 // The caption of what start-up found damaged in the universe's own files and went on without.
 inline constexpr const char* kUniverseFileDamagedCaption = "Data File Warning";
 
