@@ -5,7 +5,10 @@
 #include "app/saved_game_screens.h"
 #include "app/status_progress.h"
 #include "career/career_rules.h"
+#include "files/checked_output.h"
+#include "files/program_settings.h"
 #include "files/saved_game_list.h"
+#include "platform/prompt.h"
 #include "shell/command_rules.h"
 #include "shell/new_game.h"
 #include "shell/new_league_files.h"
@@ -129,6 +132,17 @@ bool GameFileCommands::ConfirmExit() {
         if (!ExitAllowed(choice, saved)) return false;
     }
     return ExitWithSettings();
+}
+
+void GameFileCommands::WriteKeptSettingsUnasked() {
+    CFootball& view = *frame_.view();
+    ProgramSettings& settings = view.program_settings();
+    StderrPrompt unattended;
+    CheckedOutput output(unattended);
+    const SettingsStored outcome = settings.StoreKept(output);
+    if (outcome == SettingsStored::Written) return;
+    unattended.Message(SettingsNotStoredText(outcome, settings.path()) + " " + kQuitSettingsLostText,
+                       kSettingsNotWrittenCaption, PromptIcon::Error);
 }
 
 bool GameFileCommands::ExitWithSettings() {

@@ -70,6 +70,10 @@ public:
     // Settings a write refused are written before it closes, game or no game; refused again, the
     // player chooses whether to exit without them (kExitSettingsNotWrittenText).
     bool ConfirmExit();
+    // The program is ended from outside (a logout, a kill), where nobody may be there to answer:
+    // settings a write refused are written once more without a box, and a full disk or a refusal
+    // goes to standard error.
+    void WriteKeptSettingsUnasked();
 
 private:
     // Writes the settings a write refused; false when they were refused again and the player
