@@ -35,7 +35,7 @@ struct ShippedSeason {
         NullProgress build_progress;
         CLeagueEngine engine(start, build_rng);
         BuildNewLeague(choices, startup, folders.install, engine, build_progress);
-        setup.options = startup.settings.options;
+        setup.options = startup.settings.own().options;
         // What sim gives the user's team: his assistants do everything.
         for (const auto word : {GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
                                 GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan,

@@ -9,7 +9,7 @@
 #include "app/main_frame.h"
 #include "app/status_progress.h"
 #include "career/head_coach_hall_of_fame.h"
-#include "files/saved_game_commands.h"
+#include "files/program_settings.h"
 #include "platform/fatal_error.h"
 #include "screens/career/coach_list_dlgs.h"
 #include "screens/career/coaching_opportunities_dlg.h"
@@ -136,9 +136,7 @@ void OpenHeadCoachHall(CMainFrame& frame) {
     dlg.exec();
     if (!dlg.erase_requested()) return;
     HeadCoachHallOfFame::EraseAll(view.settings());
-    SavedGameCommands commands(view.folders(), view.settings(), view.settings_on_disk(), view.view_state(),
-                               view.names(), view.fixed(), view.output(), frame.prompt(), frame.progress());
-    commands.WriteSettings();
+    view.program_settings().Write(view.output(), frame.prompt());
 }
 
 void OpenHallOfFame(CMainFrame& frame) {

@@ -21,7 +21,7 @@ CFootball::CFootball(RunFolders folders, StartupResult startup, Prompt& prompt, 
       draws_(rng) {
     // The first Save As of this run files the game under the next free number.
     if (startup_.names.next_base.empty()) {
-        startup_.names.next_base = folders_.universe / FormatGameKey(startup_.settings.saved_game_counter);
+        startup_.names.next_base = folders_.universe / FormatGameKey(settings().saved_game_counter);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 140);
@@ -74,7 +74,7 @@ void CFootball::StateChanged() {
 }
 
 void CFootball::ApplyColorScheme() {
-    elm::ApplyColorScheme(startup_.settings.options, startup_.settings.custom_colors, startup_.color_scheme);
+    elm::ApplyColorScheme(settings().options, settings().custom_colors, startup_.color_scheme);
     emit colorSchemeChanged(startup_.color_scheme);
     // Owner-drawn controls read the scheme when they paint, so a repaint recolours them.
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -52,9 +52,9 @@ public:
     ViewState& view_state() { return startup_.state; }
     const ViewState& view_state() const { return startup_.state; }
     StartupResult& startup() { return startup_; }
-    Settings& settings() { return startup_.settings; }
-    // The settings file as this program last read or wrote it (StoreSettings).
-    Settings& settings_on_disk() { return startup_.settings_on_disk; }
+    Settings& settings() { return startup_.settings.own(); }
+    // The settings with what their writing needs: every write of the settings file goes there.
+    ProgramSettings& program_settings() { return startup_.settings; }
     GameFileNames& names() { return startup_.names; }
     FixedTables& fixed() { return startup_.fixed; }
     UniverseNames& universe() { return startup_.universe; }

@@ -5,7 +5,10 @@
 #include "app/saved_game_screens.h"
 #include "app/status_progress.h"
 #include "career/career_rules.h"
+#include "files/checked_output.h"
+#include "files/program_settings.h"
 #include "files/saved_game_list.h"
+#include "platform/prompt.h"
 #include "shell/command_rules.h"
 #include "shell/new_game.h"
 #include "shell/new_league_files.h"
@@ -30,9 +33,9 @@ ExitChoice GameFileChooser::AskExit(QWidget*, Prompt& prompt) {
 
 GameFileCommands::GameFileCommands(CMainFrame& frame)
     : frame_(frame),
-      commands_(frame.view()->folders(), frame.view()->settings(), frame.view()->settings_on_disk(),
-                frame.view()->view_state(), frame.view()->names(), frame.view()->fixed(),
-                frame.view()->output(), frame.prompt(), frame.progress()),
+      commands_(frame.view()->folders(), frame.view()->program_settings(), frame.view()->view_state(),
+                frame.view()->names(), frame.view()->fixed(), frame.view()->output(), frame.prompt(),
+                frame.progress()),
       chooser_(std::make_unique<SavedGameScreens>(frame)) {
     StartupResult& startup = frame.view()->startup();
     commands_.SetNameTables(&startup.universe.schools, &startup.universe.cities, &startup.game_schools);
@@ -43,7 +46,7 @@ GameFileCommands::~GameFileCommands() = default;
 void GameFileCommands::NewGame() {
     CFootball& view = *frame_.view();
     StartupResult& startup = view.startup();
-    const auto choices = chooser_->NewGame(&frame_, OfferNewGame(startup.settings, view.draws()));
+    const auto choices = chooser_->NewGame(&frame_, OfferNewGame(view.settings(), view.draws()));
     if (!choices) return;
     if (view.game_open() && !frame_.prompt().YesNo(kNewGameConfirmText, kNewGameConfirmCaption)) return;
 
@@ -53,18 +56,18 @@ void GameFileCommands::NewGame() {
     GameSession& session = view.OpenGame(std::make_unique<League>());
     StartNewGame(*choices, startup, view.folders(), session.engine(), frame_.progress());
     // The window keeps the moved counter at once; the command line leaves that to its save.
-    commands_.WriteSettings();
+    view.program_settings().Write(view.output(), frame_.prompt());
     view.StateChanged();
 }
 
-bool GameFileCommands::Save() { return SaveOpenGame() == SaveEnd::Saved; }
+bool GameFileCommands::Save(SettingsStored told) { return SaveOpenGame(told) == SaveEnd::Saved; }
 
 bool GameFileCommands::SaveAs() { return SaveOpenGameAs() == SaveEnd::Saved; }
 
-GameFileCommands::SaveEnd GameFileCommands::SaveOpenGame() {
+GameFileCommands::SaveEnd GameFileCommands::SaveOpenGame(SettingsStored told) {
     CFootball& view = *frame_.view();
-    const SaveResult result = commands_.SaveGame(view.league());
-    if (result == SaveResult::NeedsName) return SaveOpenGameAs();
+    const SaveResult result = commands_.SaveGame(view.league(), told);
+    if (result == SaveResult::NeedsName) return SaveOpenGameAs(told);
     if (result == SaveResult::Saved) {
         // A job change renames the listing of a game whose description names its school.
         const ListChange changed =
@@ -77,12 +80,12 @@ GameFileCommands::SaveEnd GameFileCommands::SaveOpenGame() {
     return result == SaveResult::Saved ? SaveEnd::Saved : SaveEnd::Failed;
 }
 
-GameFileCommands::SaveEnd GameFileCommands::SaveOpenGameAs() {
+GameFileCommands::SaveEnd GameFileCommands::SaveOpenGameAs(SettingsStored told) {
     CFootball& view = *frame_.view();
     if (view.league() == nullptr) return SaveEnd::Failed;
     const auto description = chooser_->Description(&frame_);
     if (!description) return SaveEnd::Cancelled;
-    const bool saved = commands_.SaveGameAs(*view.league(), *description) == SaveResult::Saved;
+    const bool saved = commands_.SaveGameAs(*view.league(), *description, told) == SaveResult::Saved;
     view.StateChanged();
     return saved ? SaveEnd::Saved : SaveEnd::Failed;
 }
@@ -131,13 +134,25 @@ bool GameFileCommands::ConfirmExit() {
     return ExitWithSettings();
 }
 
+void GameFileCommands::WriteKeptSettingsUnasked() {
+    CFootball& view = *frame_.view();
+    ProgramSettings& settings = view.program_settings();
+    StderrPrompt unattended;
+    CheckedOutput output(unattended);
+    const SettingsStored outcome = settings.StoreKept(output);
+    if (outcome == SettingsStored::Written) return;
+    unattended.Message(SettingsNotStoredText(outcome, settings.path()) + " " + kQuitSettingsLostText,
+                       kSettingsNotWrittenCaption, PromptIcon::Error);
+}
+
 bool GameFileCommands::ExitWithSettings() {
     // The settings belong to the universe, not to the game: they are written whether or not the
     // game is saved, and one refused again is lost only when the player says so.
-    const SettingsStored outcome = commands_.StorePendingSettings();
+    ProgramSettings& settings = frame_.view()->program_settings();
+    const SettingsStored outcome = settings.StoreKept(frame_.view()->output());
     if (outcome == SettingsStored::Written) return true;
     return frame_.prompt().YesNo(
-        SettingsNotStoredText(outcome, commands_.settings_path()) + " " + kExitSettingsNotWrittenText,
+        SettingsNotStoredText(outcome, settings.path()) + " " + kExitSettingsNotWrittenText,
         kExitProgramCaption, PromptIcon::Exclamation);
 }
 

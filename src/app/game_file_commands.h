@@ -56,7 +56,9 @@ public:
     // Builds a new league from the player's choices; the game is open and not yet saved.
     void NewGame();
     // True when the game was written (a game that needs a name goes through Save As).
-    bool Save();
+    // `told`: a refusal of the settings the player was told of just before, which the save's own
+    // write of them does not tell again (the autosave after the year end's write).
+    bool Save(SettingsStored told = SettingsStored::Written);
     bool SaveAs();
     void Load();
     void Delete();
@@ -68,6 +70,10 @@ public:
     // Settings a write refused are written before it closes, game or no game; refused again, the
     // player chooses whether to exit without them (kExitSettingsNotWrittenText).
     bool ConfirmExit();
+    // The program is ended from outside (a logout, a kill), where nobody may be there to answer:
+    // settings a write refused are written once more without a box, and a full disk or a refusal
+    // goes to standard error.
+    void WriteKeptSettingsUnasked();
 
 private:
     // Writes the settings a write refused; false when they were refused again and the player
@@ -75,8 +81,8 @@ private:
     bool ExitWithSettings();
     // How a save the player asked for ended: a Save As whose description he cancelled is no failure.
     enum class SaveEnd { Saved, Failed, Cancelled };
-    SaveEnd SaveOpenGame();
-    SaveEnd SaveOpenGameAs();
+    SaveEnd SaveOpenGame(SettingsStored told = SettingsStored::Written);
+    SaveEnd SaveOpenGameAs(SettingsStored told = SettingsStored::Written);
 
     CMainFrame& frame_;
     SavedGameCommands commands_;

@@ -95,9 +95,7 @@ void GameScreens::Options() {
     if (!dialog.accepted()) return;
     StoreOptions(dialog.values(), settings.options, settings.custom_colors, view.color_scheme(),
                  view.league() ? &view.league()->header : nullptr);
-    SavedGameCommands commands(view.folders(), settings, view.settings_on_disk(), view.view_state(),
-                               view.names(), view.fixed(), view.output(), frame_.prompt(), frame_.progress());
-    commands.WriteSettings();
+    view.program_settings().Write(view.output(), frame_.prompt());
     view.ApplyColorScheme();
 }
 

@@ -291,9 +291,13 @@ bool CMainFrame::ConfirmExit() { return game_files_->ConfirmExit(); }
 
 void CMainFrame::QuitWithoutAsking() {
     // Asked to end from outside (a logout, a kill): nobody may be there to answer, so nothing
-    // is asked and nothing is saved; the game on disk stays as last saved. Any screen open at
-    // that moment ends with its event loop, and the program leaves with exit code 0.
+    // is asked and nothing is saved; the game on disk stays as last saved. Settings a write
+    // refused are written once more, as Exit would, a refusal said on standard error. Any screen
+    // open at that moment ends with its event loop, and the program leaves with exit code 0.
+    // A second request while the settings wait for their lock finds the program already ending.
+    if (quitting_) return;
     quitting_ = true;
+    game_files_->WriteKeptSettingsUnasked();
     close();
     EndEventLoops(0);
 }

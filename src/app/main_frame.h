@@ -58,7 +58,8 @@ public:
     void RunCommand(int id);
     int fatal_exit_code() const { return fatal_exit_code_; }
 
-    // Ends the program without asking and without saving, as a quit signal from outside asks.
+    // Ends the program without asking and without saving, as a quit signal from outside asks;
+    // settings a refused write kept are written once more, a refusal said on standard error.
     void QuitWithoutAsking();
 
     // Enables and checks every command for the view's current state and refreshes the stage pane.

@@ -9,7 +9,7 @@
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
-#include "files/saved_game_commands.h"
+#include "files/program_settings.h"
 #include "screens/season/scheduling_dlg.h"
 #include "screens/season/week_dlg.h"
 #include "screens/sim/game_dlg.h"
@@ -46,8 +46,10 @@ public:
         services_.game_number = view_.names().game_number;
         services_.draft_names = DraftNames(view_.name_libraries());
         CMainFrame* f = &frame;
-        services_.save_game = [f](const League&) { f->game_files().Save(); };
-        services_.write_settings = [f](const Settings&) { WriteSettings(*f); };
+        // The autosave follows the year end's write of the settings: a refusal the player was just
+        // told of is not told again by the save's own write of them.
+        services_.save_game = [this, f](const League&) { f->game_files().Save(settings_told_); };
+        services_.write_settings = [this, f](const Settings&) { settings_told_ = WriteSettings(*f); };
         services_.refresh_windows = [f] { RefreshWindows(*f); };
         if (frame.links().grades) {
             grades_ = frame.links().grades(&frame);
@@ -55,15 +57,20 @@ public:
         }
     }
 
+    // The services hold the command itself.
+    YearCommand(const YearCommand&) = delete;
+    YearCommand& operator=(const YearCommand&) = delete;
+
     YearServices& services() { return services_; }
     const TeamNames& names() const { return names_; }
 
-    static void WriteSettings(CMainFrame& frame) {
+    // Writes the settings, telling the player of a refusal; what became of the write.
+    static SettingsStored WriteSettings(CMainFrame& frame) {
         CFootball& view = *frame.view();
-        SavedGameCommands commands(view.folders(), view.settings(), view.settings_on_disk(),
-                                   view.view_state(), view.names(), view.fixed(), view.output(),
-                                   frame.prompt(), frame.progress());
-        commands.WriteSettings();
+        ProgramSettings& settings = view.program_settings();
+        const SettingsStored outcome = settings.Store(view.output());
+        settings.Tell(outcome, frame.prompt());
+        return outcome;
     }
 
     // The e-mail and conference windows, when they are up, with the menu and the status bar.
@@ -75,6 +82,8 @@ private:
     LibraryNameSource people_;
     std::unique_ptr<GradesScreen> grades_;
     YearServices services_;
+    // The refusal of the settings the year end told the player of (Written: none).
+    SettingsStored settings_told_ = SettingsStored::Written;
 };
 
 // A refusal is the game's message box; the stage stays where it was.
@@ -99,9 +108,7 @@ void RunSimulateGames(CMainFrame& frame) {
     // Once written they are the window's settings, with what other programs wrote meanwhile.
     SetUpWeekCounters(setup, settings, state.game_log_count, state.box_score_count, [f](const Settings& s) {
         CFootball& v = *f->view();
-        SavedGameCommands commands(v.folders(), v.settings(), v.settings_on_disk(), v.view_state(), v.names(),
-                                   v.fixed(), v.output(), f->prompt(), f->progress());
-        return commands.WriteSettings(s);
+        return v.program_settings().Write(s, v.output(), f->prompt());
     });
     // A game never saved has no index files yet: its game logs are written but not indexed.
     if (state.named) setup.base = view.names().current_base;

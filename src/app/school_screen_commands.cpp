@@ -4,7 +4,7 @@
 #include "app/main_frame.h"
 #include "app/status_progress.h"
 #include "career/academic_reputations.h"
-#include "files/saved_game_commands.h"
+#include "files/program_settings.h"
 #include "screens/career/academic_reputations_dlg.h"
 #include "screens/career/revenue_dlgs.h"
 #include "screens/career/ticket_prices_dlg.h"
@@ -70,9 +70,7 @@ void OpenTimeManagement(CMainFrame* f) {
     if (!dialog.changed()) return;
     // The values typed become the defaults the screen shows next time.
     settings.time_management = dialog.values();
-    SavedGameCommands commands(view.folders(), settings, view.settings_on_disk(), view.view_state(),
-                               view.names(), view.fixed(), view.output(), f->prompt(), f->progress());
-    commands.WriteSettings();
+    view.program_settings().Write(view.output(), f->prompt());
 }
 
 void OpenCoachingBreakdown(CMainFrame* f) {

@@ -204,7 +204,7 @@ int RunCoachHall(const CliContext& context, const CliArgs& args) {
     if (args.size() != 2) return UsageError(kCoachHallUsage);
     if (!CheckGameKey(args[0])) return kExitUsage;
     CliGame game(context);
-    const Settings& settings = game.startup().settings;
+    const Settings& settings = game.settings();
     const auto print = [](const char* first, const char* team, const std::vector<CoachHallRow>& rows) {
         PrintRow({first, team, "Rating", "Season", "Record", "Date"});
         for (const CoachHallRow& r : rows) PrintRow({r.name, r.team, r.rating, r.season, r.record, r.date});

@@ -20,8 +20,9 @@ CliGame::CliGame(const CliContext& context)
       clock_(*context.clock),
       output_(prompt_),
       draws_(*context.rng),
-      commands_(folders_, startup_.settings, startup_.settings_on_disk, startup_.state, startup_.names,
-                startup_.fixed, output_, prompt_, progress_) {
+      commands_(folders_, startup_.settings, startup_.state, startup_.names, startup_.fixed, output_, prompt_,
+                progress_) {
+    startup_.settings.SetKeptText(kCommandSettingsKeptText);
     for (const std::string& notice : startup_.notices)
         std::fprintf(stderr, "%s: %s\n", kUniverseFileDamagedCaption, notice.c_str());
 }
@@ -63,12 +64,12 @@ bool CliGame::WriteSettings(const Settings& settings) {
 }
 
 bool CliGame::WriteSettingsQuietly(const Settings& settings) {
-    settings_outcome_ = commands_.StoreSettings(settings);
+    settings_outcome_ = startup_.settings.Store(settings, output_);
     return settings_outcome_ == SettingsStored::Written;
 }
 
 std::string CliGame::SettingsNotWrittenMessage() const {
-    return SettingsNotStoredText(settings_outcome_, commands_.settings_path());
+    return SettingsNotStoredText(settings_outcome_, startup_.settings.path());
 }
 
 PromptAnswer PrintingPrompt::Ask(const PromptRequest& request) {

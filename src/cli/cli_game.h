@@ -33,6 +33,8 @@ public:
     SavedGameCommands& commands() { return commands_; }
     const RunFolders& folders() const { return folders_; }
     StartupResult& startup() { return startup_; }
+    // The command's settings (StartupResult::settings).
+    Settings& settings() { return startup_.settings.own(); }
     const NameLibraries& name_libraries() const { return startup_.name_libraries; }
     // Draws that belong to no game: the new-game offer. Every game of the run draws from the
     // same stream.
@@ -55,19 +57,19 @@ public:
     // Makes `league` (a new game about to be built) the command's game.
     GameSession& Open(std::unique_ptr<League> league);
     // Writes `settings` (the command's settings, or a copy with a change of their own) to the
-    // settings file, under its lock and on the file as it stands then
-    // (SavedGameCommands::WriteSettings): once written they are the command's settings, with what
-    // other programs wrote meanwhile. When the system does not replace the file, or another
-    // program holds it past the wait, says why on standard error (SettingsNotWrittenMessage) and
-    // returns false (its old counters stay, and the next run passes over the files this one wrote).
+    // settings file, under its lock and on the file as it stands then (ProgramSettings::Store):
+    // once written they are the command's settings, with what other programs wrote meanwhile.
+    // When the system does not replace the file, or another program holds it past the wait, says
+    // why on standard error (SettingsNotWrittenMessage) and returns false (its old counters stay,
+    // and the next run passes over the files this one wrote).
     bool WriteSettings(const Settings& settings);
     // The same without a word when it fails, for a caller that says so itself.
     bool WriteSettingsQuietly(const Settings& settings);
     // Why the last write of the settings file failed: the file not replaced, or held elsewhere.
     std::string SettingsNotWrittenMessage() const;
     // False when the command's last write of the settings file failed: it ends with exit code 1.
-    // A write the command's save made again counts too (SavedGameCommands::settings_pending).
-    bool settings_written() const { return !commands_.settings_pending(); }
+    // A write the command's save made again counts too (ProgramSettings::kept).
+    bool settings_written() const { return !startup_.settings.kept(); }
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches; a list that cannot be changed says so.
     void FollowSchoolInList(const League& league, const std::string& key);

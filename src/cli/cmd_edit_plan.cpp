@@ -318,7 +318,7 @@ int Run(const CliContext& context, const CliArgs& args) {
         return 1;
     }
     // The scouts may undo what is set here; the player is told so first, and the editor runs anyway.
-    if (const auto notice = TeamPlanEditing::Notice(game.startup().settings.options))
+    if (const auto notice = TeamPlanEditing::Notice(game.settings().options))
         std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kScoutsHandlingCaption.size()),
                      kScoutsHandlingCaption.data(), static_cast<int>(notice->size()), notice->data());
     CLeagueEngine& engine = game.engine();

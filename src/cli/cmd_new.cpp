@@ -158,7 +158,7 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const int regular = teams.count();
 
     // The screen's offer, drawn as the window draws it, then the player's choices over it.
-    NewGameChoices choices = OfferNewGame(startup.settings, game.draws());
+    NewGameChoices choices = OfferNewGame(game.settings(), game.draws());
     choices.first_name = request->first_name;
     choices.last_name = request->last_name;
     for (const auto& [word, value] : request->sets)
@@ -192,7 +192,8 @@ int RunNew(const CliContext& context, const CliArgs& args) {
     const bool saved = game.commands().SaveGameAs(league, description) == SaveResult::Saved;
     if (!saved) return 1;
     std::printf("%s\n", startup.names.current_base.filename().string().c_str());
-    return 0;
+    // The game is made; settings its save could not write fail the command, as they fail a sim.
+    return game.settings_written() ? 0 : 1;
 }
 
 const CliHelp kNewHelp = {

@@ -145,7 +145,7 @@ int RunOptions(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0], choices.empty() ? LockUse::Read : LockUse::Change);
     if (!league) return 1;
-    Settings& settings = game.startup().settings;
+    Settings& settings = game.settings();
     if (choices.empty()) {
         PrintOptions(settings.options);
         return 0;

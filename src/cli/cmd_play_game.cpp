@@ -89,7 +89,7 @@ int PlayScheduledGame(CliGame& game, League& league, const std::string& key, con
         std::fprintf(stderr, "elmsworth-cli: %s\n", refusal.c_str());
         return 1;
     }
-    Settings& settings = game.startup().settings;
+    Settings& settings = game.settings();
     WeekSetup setup;
     setup.options = settings.options;
     // The files are the ones the command line asks for, as for an exhibition.
@@ -203,7 +203,7 @@ int RunPlayGame(const CliContext& context, const CliArgs& args) {
     request.week =
         week > 0 ? week : std::max(1, std::min(kWeeksPerSeason, league->header[CLeagueHeader::Week]));
 
-    Settings& settings = game.startup().settings;
+    Settings& settings = game.settings();
     WeekSetup setup;
     setup.options = settings.options;
     const WeekNames week_names = LoadWeekNames(game, *league);

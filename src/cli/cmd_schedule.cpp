@@ -212,7 +212,7 @@ int RunSchedule(const CliContext& context, const CliArgs& args) {
     }
     // The dialog closes when the command ends, as Schedule Request closes it: after the tenth
     // stage the pre-season processing runs with the program's options.
-    OffSeasonRun year(game, *league, args[0], game.startup().settings.options, names, OffSeasonOptions{});
+    OffSeasonRun year(game, *league, args[0], game.settings().options, names, OffSeasonOptions{});
     year.ScheduleRequest(screen);
     if (!screen.refusal().empty()) {
         std::fprintf(stderr, "%s: %s\n", kCaption, screen.refusal().c_str());

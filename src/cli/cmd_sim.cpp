@@ -241,7 +241,7 @@ std::string RunWeekScreen(CliGame& game, League& league, WeekSetup& setup, int w
     const std::string failure = weeks > 0 ? PlayWeeks(league, week, weeks, advanced_any, in_play)
                                           : PlayToEndSeason(league, week, advanced_any, in_play);
     FinishSimulateGames(league, week.engine(), advanced_any || week.game_played());
-    Settings& settings = game.startup().settings;
+    Settings& settings = game.settings();
     if (TakeBackWeekCounters(week, setup, settings)) {
         game.WriteSettings(settings);
         // The universe's counters, which another program's games may have moved on meanwhile:
@@ -404,7 +404,7 @@ int RunSim(const CliContext& context, const CliArgs& args) {
     CliGame game(context);
     const auto league = game.Load(args[0], LockUse::Change);
     if (!league) return 1;
-    Settings& settings = game.startup().settings;
+    Settings& settings = game.settings();
     CLeagueHeader& header = league->header;
 
     WeekSetup setup;

@@ -23,7 +23,7 @@ int RunShowWeek(const CliContext& context, const CliArgs& args) {
     // The screen is opened on a copy of the game's state; nothing is saved, so the first
     // week's weather it may prepare is shown and then forgotten.
     WeekSetup setup;
-    setup.options = game.startup().settings.options;
+    setup.options = game.settings().options;
     NullProgress progress;
     WeekSimulator week(game.engine(), setup,
                        MakeWeekNames(*league, game.startup().universe, game.name_libraries()), game.prompt(),

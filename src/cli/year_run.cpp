@@ -113,7 +113,7 @@ OffSeasonRun::OffSeasonRun(CliGame& game, League& league, const std::string& key
                 .progress = game.progress(),
                 .clock = game.clock(),
                 .options = options,
-                .settings = &game.startup().settings,
+                .settings = &game.settings(),
                 .data_folder = game.folders().install,
                 .school_names = &school_names_,
                 .grades = &grades_},
@@ -177,7 +177,7 @@ OffSeasonRun::Step OffSeasonRun::EndSeason() {
     // season it closed.
     const std::string finished = UserRecordText(league_);
     // A year end taken back takes its head-coach records back with it.
-    Settings& settings = game_.startup().settings;
+    Settings& settings = game_.settings();
     const auto records = settings.gm_records;
     StageResult r;
     try {

@@ -39,40 +39,17 @@ void RemoveIfThere(const fs::path& path) {
 
 }  // namespace
 
-SavedGameCommands::SavedGameCommands(RunFolders folders, Settings& settings, Settings& settings_on_disk,
-                                     ViewState& state, GameFileNames& names, const FixedTables& fixed,
-                                     CheckedOutput& output, Prompt& prompt, Progress& progress)
+SavedGameCommands::SavedGameCommands(RunFolders folders, ProgramSettings& settings, ViewState& state,
+                                     GameFileNames& names, const FixedTables& fixed, CheckedOutput& output,
+                                     Prompt& prompt, Progress& progress)
     : folders_(std::move(folders)),
       settings_(settings),
-      settings_on_disk_(settings_on_disk),
       state_(state),
       names_(names),
       fixed_(fixed),
       output_(output),
       prompt_(prompt),
       progress_(progress) {}
-
-SettingsStored SavedGameCommands::StoreSettings(const Settings& settings) {
-    SettingsStore stored = elm::StoreSettings(settings, settings_on_disk_, settings_path(), output_);
-    // A refused change stays in the program's settings until a later write takes it.
-    state_.settings_pending = stored.outcome != SettingsStored::Written;
-    if (stored.outcome == SettingsStored::Written) settings_ = std::move(stored.settings);
-    return stored.outcome;
-}
-
-SettingsStored SavedGameCommands::StorePendingSettings() {
-    return state_.settings_pending ? StoreSettings(settings_) : SettingsStored::Written;
-}
-
-bool SavedGameCommands::WritePendingSettings() { return !state_.settings_pending || WriteSettings(); }
-
-bool SavedGameCommands::WriteSettings(const Settings& settings) {
-    const SettingsStored outcome = StoreSettings(settings);
-    if (outcome == SettingsStored::Written) return true;
-    prompt_.Message(SettingsNotStoredText(outcome, settings_path()) + " " + kSettingsKeptText,
-                    kSettingsNotWrittenCaption, PromptIcon::Error);
-    return false;
-}
 
 std::optional<GameLock> SavedGameCommands::TakeLock(std::string_view key, const char* caption, LockUse use) {
     // Anything but a game's eight digits (a damaged list entry) names no file of ours to hold.
@@ -97,12 +74,12 @@ bool SavedGameCommands::HoldGame(std::string_view key, const char* caption, Lock
     return lock.has_value();
 }
 
-SaveResult SavedGameCommands::SaveGame(const League* league) {
+SaveResult SavedGameCommands::SaveGame(const League* league, SettingsStored told) {
     if (!state_.game_open || !league) return SaveResult::NoGame;
     if (!state_.named) return SaveResult::NeedsName;
     // The settings go first, as at the year end: the hall's season is on the disk before the
     // game that is past it.
-    WritePendingSettings();
+    settings_.WriteKept(output_, prompt_, told);
     const auto outcome = SaveGameFile(*league, names_.current_base, output_, prompt_, progress_);
     return outcome.game_written && outcome.record_book_written ? SaveResult::Saved : SaveResult::Failed;
 }
@@ -200,7 +177,8 @@ bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLoc
     }
 }
 
-SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description) {
+SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description,
+                                         SettingsStored told) {
     const SaveInProgressMark saving;
     // The list is the index of the games that exist, so its entry is written last, once the
     // game's files are complete: a save killed or stopped by a full disk half-way leaves no
@@ -238,20 +216,23 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
         return give_up();
     }
 
+    // The list holds the game now: another program may change it again while the settings are
+    // written and a refusal of theirs is told.
+    list_lock.reset();
     Adopt(*lock);
     names_.current_base = next_base;
     // The game id is the key the game is stored under, so the head-coach records of one
     // career always name the saved game they came from.
     names_.game_number = GameKeyNumber(key);
-    settings_.saved_game_counter += 1;
+    int32_t& counter = settings_.own().saved_game_counter;
+    counter += 1;
     // A key taken past the counter moves the counter past it.
-    if (next_base != names_.next_base)
-        settings_.saved_game_counter = std::max(settings_.saved_game_counter, GameKeyNumber(key) + 1);
-    if (settings_.saved_game_counter > kMaxSavedGameCounter) settings_.saved_game_counter = 1;
-    settings_.saved_game_counter = FreeGameNumber(settings_.saved_game_counter);
-    names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
+    if (next_base != names_.next_base) counter = std::max(counter, GameKeyNumber(key) + 1);
+    if (counter > kMaxSavedGameCounter) counter = 1;
+    counter = FreeGameNumber(counter);
+    names_.next_base = BaseOf(FormatGameKey(counter));
     state_.named = true;
-    WriteSettings();
+    settings_.Write(output_, prompt_, told);
     state_.saved_games_exist = true;
     return SaveResult::Saved;
 }
@@ -303,9 +284,10 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
     if (regular_schools_ && city_names_ && game_schools_)
         *game_schools_ = SchoolNameTable(*open_league, *regular_schools_, *city_names_);
 
-    settings_.saved_game_counter = FreeGameNumber(settings_.saved_game_counter + 1);
-    names_.next_base = BaseOf(FormatGameKey(settings_.saved_game_counter));
-    WriteSettings();
+    Settings& settings = settings_.own();
+    settings.saved_game_counter = FreeGameNumber(settings.saved_game_counter + 1);
+    names_.next_base = BaseOf(FormatGameKey(settings.saved_game_counter));
+    settings_.Write(output_, prompt_);
     return LoadResult::Loaded;
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/league.h"
 #include "files/game_lock.h"
+#include "files/program_settings.h"
 #include "files/saved_game_list.h"
 #include "files/settings_file.h"
 #include "files/settings_store.h"
@@ -79,14 +80,12 @@ struct DeleteResult {
 
 class SavedGameCommands {
 public:
-    // `settings_on_disk` is the program's record of the settings file as it last read or wrote it
-    // (StartupResult::settings_on_disk), kept with `settings` for as long as the program runs.
-    SavedGameCommands(RunFolders folders, Settings& settings, Settings& settings_on_disk, ViewState& state,
-                      GameFileNames& names, const FixedTables& fixed, CheckedOutput& output, Prompt& prompt,
-                      Progress& progress);
+    // `settings` are the program's (StartupResult::settings), which a save, a Save As and a load
+    // write, for as long as the program runs.
+    SavedGameCommands(RunFolders folders, ProgramSettings& settings, ViewState& state, GameFileNames& names,
+                      const FixedTables& fixed, CheckedOutput& output, Prompt& prompt, Progress& progress);
 
     std::filesystem::path list_path() const { return folders_.universe / kSavedGameListFileName; }
-    std::filesystem::path settings_path() const { return folders_.universe / kSettingsFileName; }
     std::filesystem::path BaseOf(std::string_view key) const { return folders_.universe / std::string(key); }
 
     // The open game is held (GameLock) from its load or its Save As until another game is loaded,
@@ -98,8 +97,10 @@ public:
     void ReleaseGame() { open_game_lock_.Release(); }
 
     // Game / Save Game: a named game is written under its key; an unnamed one needs Save As.
-    // Settings a write refused before are written first (WritePendingSettings).
-    SaveResult SaveGame(const League* league);
+    // Settings a write refused before are written first (ProgramSettings::WriteKept); a refusal
+    // is told unless it is `told`, the one the player was told of just before (the year end's, at
+    // the autosave that follows it).
+    SaveResult SaveGame(const League* league, SettingsStored told = SettingsStored::Written);
     // After `league` was saved as `key`: a description the list made from a school's name
     // follows the school the user now coaches (a job change), as FollowSchoolInDescription.
     ListChange FollowSchoolInList(const League& league, std::string_view key, const TeamNames& teams,
@@ -107,12 +108,15 @@ public:
 
     // Game / Save As, after the player confirmed a description: holding the saved-game list,
     // takes the next key (or the first free one after it when another program has taken it since),
-    // carries the index files over to it, writes the game under it, records the list entry last,
-    // then moves the counter on and writes the settings. Failed (the player has been told) when the list
-    // cannot take the entry or the game's files could not be written; the new key's files are
-    // removed again then, and the game, the counter and the settings stay as they were. A key
-    // another program holds is refused before anything is written.
-    SaveResult SaveGameAs(const League& league, std::string_view description);
+    // carries the index files over to it, writes the game under it and records the list entry
+    // last; then, the list let go, moves the counter on and writes the settings (a refusal is
+    // told with no list held). Failed (the player has been told) when the list cannot take the
+    // entry or the game's files could not be written; the new key's files are removed again then,
+    // and the game, the counter and the settings stay as they were. A key another program holds
+    // is refused before anything is written. A refusal of the settings is not told again when it
+    // is `told`, as for SaveGame.
+    SaveResult SaveGameAs(const League& league, std::string_view description,
+                          SettingsStored told = SettingsStored::Written);
 
     // The list as a screen or a command shows it. A list that is damaged or cannot be read is
     // fatal, as at start-up, and never passes for a list of fewer games.
@@ -135,25 +139,6 @@ public:
     // place and `ok` false. A delete stopped once the game file went is finished by the next
     // start (FinishInterruptedDeletes).
     DeleteResult DeleteGame(std::string_view key, bool with_logs);
-
-    // Writes the settings file (fatal when it cannot be created), under its lock and on the file
-    // as it stands then (StoreSettings): what the program changed goes over what other programs
-    // wrote meanwhile, and the program's settings become what was written. When the system does
-    // not replace it, another program holds it past the wait, or it cannot be read again, the
-    // player is told, and the settings kept in the program wait (settings_pending) for the next
-    // write, Save, Save As, Load, new game or Exit.
-    bool WriteSettings() { return WriteSettings(settings_); }
-    // The same for `settings`, the program's settings with a change the program's own do not hold
-    // yet (the counters a week keeps ahead): they become the program's settings once written.
-    bool WriteSettings(const Settings& settings);
-    // WriteSettings(settings) without a word to the player: what became of the write.
-    SettingsStored StoreSettings(const Settings& settings);
-    // Whether the program's settings hold a change a write refused and no write took since.
-    bool settings_pending() const { return state_.settings_pending; }
-    // Writes the program's settings again when a write refused them (Written when nothing
-    // waits), without a word to the player; WritePendingSettings tells him as WriteSettings does.
-    SettingsStored StorePendingSettings();
-    bool WritePendingSettings();
 
     // The program's name tables: a loaded game makes its table of every school's name from the
     // regular schools' names and, for its elite schools, the names of their home cities.
@@ -186,8 +171,7 @@ private:
                        std::optional<SavedGameListLock>& list_lock);
 
     RunFolders folders_;
-    Settings& settings_;
-    Settings& settings_on_disk_;
+    ProgramSettings& settings_;
     ViewState& state_;
     GameFileNames& names_;
     const FixedTables& fixed_;

@@ -30,9 +30,16 @@ inline constexpr const char* kSettingsCounterOutOfRange =
 // file stays as it was.
 inline constexpr const char* kSettingsNotWrittenCaption = "Settings File Error";
 std::string SettingsNotWrittenText(const std::filesystem::path& path);
-// What the desktop program adds: nothing it was to hold is lost while the program runs.
+// What the desktop program adds: nothing it was to hold is lost while the program runs, and when
+// it writes them again.
 inline constexpr const char* kSettingsKeptText =
-    "The program keeps its settings and writes them again with the next change.";
+    "The program keeps its settings and writes them again with the next change of the settings, Save, "
+    "Save As, Load, new game or Exit.";
+// What elmsworth-cli adds: a command keeps its settings only until it ends, and its exit code says
+// whether they reached the file.
+inline constexpr const char* kCommandSettingsKeptText =
+    "The command keeps its settings and writes them again with its next settings write; if they are "
+    "still unwritten at its end, it ends with exit code 1.";
 // The caption of what start-up found damaged in the universe's own files and went on without.
 inline constexpr const char* kUniverseFileDamagedCaption = "Data File Warning";
 

@@ -27,7 +27,7 @@ namespace {
 // first number that names no file of its kind; one that was out of range is said.
 void KeepCountersOnFreeNumbers(const RunFolders& folders, const std::vector<SavedGameEntry>& listed,
                                StartupResult& r) {
-    Settings& s = r.settings;
+    Settings& s = r.settings.own();
     bool out_of_range = false;
     for (const int32_t counter : {s.saved_game_counter, s.game_log_counter, s.box_score_counter})
         out_of_range = out_of_range || counter < 1 || counter > kMaxFileNumber;
@@ -47,13 +47,14 @@ void KeepCountersOnFreeNumbers(const RunFolders& folders, const std::vector<Save
 
 void ReadSettingsAndColours(const RunFolders& folders, StartupResult& r) {
     r.color_scheme = StartColorScheme();
-    auto settings = ReadSettingsFile(folders.universe / kSettingsFileName);
-    r.settings = settings.settings;
-    r.settings_on_disk = settings.settings;
+    const std::filesystem::path path = folders.universe / kSettingsFileName;
+    auto settings = ReadSettingsFile(path);
+    r.settings = ProgramSettings(settings.settings, path);
     r.settings_existed = settings.existed;
     if (settings.cut_short) r.notices.emplace_back(kSettingsCutShort);
-    r.names.game_number = settings.existed ? r.settings.saved_game_counter : 0;
-    ApplyColorScheme(r.settings.options, r.settings.custom_colors, r.color_scheme);
+    const Settings& own = r.settings.own();
+    r.names.game_number = settings.existed ? own.saved_game_counter : 0;
+    ApplyColorScheme(own.options, own.custom_colors, r.color_scheme);
 }
 
 void ReadSavedGameListState(const RunFolders& folders, StartupResult& r) {

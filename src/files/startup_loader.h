@@ -16,6 +16,7 @@
 #include "engine/league.h"
 #include "files/game_options.h"
 #include "files/name_libraries.h"
+#include "files/program_settings.h"
 #include "files/saved_game_commands.h"
 #include "files/settings_file.h"
 #include "files/universe_files.h"
@@ -65,10 +66,10 @@ private:
 };
 
 struct StartupResult {
-    Settings settings;
-    // The settings file as read, before start-up moved its counters or applied the colours: what
-    // this program last saw on the disk, which its next write of the file changes (StoreSettings).
-    Settings settings_on_disk;
+    // The program's settings (own()), with the settings file as read, before start-up moved its
+    // counters or applied the colours: what this program last saw on the disk, which its next
+    // write of the file changes (StoreSettings).
+    ProgramSettings settings;
     bool settings_existed = false;
     CColorScheme color_scheme;
     ViewState state;

@@ -1,7 +1,7 @@
 #pragma once
 // What the main view knows about the program's state beside the league itself: whether a
 // game is open and saved, whether saved games exist, what the open game's index files hold,
-// which picture and windows are showing, and whether the settings wait to be written.
+// and which picture and windows are showing.
 
 #include <cstdint>
 
@@ -16,10 +16,6 @@ struct ViewState {
     int background = 0;           // 0 the picture without a game, 1 the one behind an open game
     bool email_window_shown = true;
     bool conference_window_shown = true;
-    // The settings hold a change the settings file refused (a full disk, another program holding
-    // it, a read that failed): it is written again with the next change, Save, Save As, Load, new
-    // game and at Exit.
-    bool settings_pending = false;
 
     bool has_game_log_index() const { return game_log_count > 0; }
     bool has_box_score_index() const { return box_score_count > 0; }

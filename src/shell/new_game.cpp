@@ -18,18 +18,19 @@ void StartNewGame(const NewGameChoices& choices, StartupResult& startup, const R
                   CLeagueEngine& engine, Progress& progress) {
     // The words the screen sets belong to this league from now on; the settings file keeps them
     // as the next screen's starting point.
+    Settings& settings = startup.settings.own();
     for (int w = GameOptions::Difficulty; w <= GameOptions::PostSeason; ++w)
-        startup.settings.options.words[static_cast<std::size_t>(w)] =
+        settings.options.words[static_cast<std::size_t>(w)] =
             choices.options.words[static_cast<std::size_t>(w)];
     BuildNewLeague(choices, startup, folders.install, engine, progress);
     startup.game_schools =
         SchoolNameTable(engine.league(), startup.universe.schools, startup.universe.cities);
 
     // Both bases take the counter's number, which the first Save As then stores the game under.
-    const auto base = folders.universe / FormatGameKey(startup.settings.saved_game_counter);
+    const auto base = folders.universe / FormatGameKey(settings.saved_game_counter);
     startup.names.current_base = base;
     startup.names.next_base = base;
-    startup.settings.saved_game_counter += 1;
+    settings.saved_game_counter += 1;
     ViewState& state = startup.state;
     state.game_open = true;
     state.named = false;

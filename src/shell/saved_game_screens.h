@@ -34,6 +34,12 @@ inline constexpr const char* kExitNotSavedText =
 inline constexpr const char* kExitSettingsNotWrittenText =
     "If Elmsworth exits now, the settings it kept to write again are lost. Exit anyway?";
 
+// Written to standard error after the settings a write refused were refused again as the program
+// was ended from outside, where nobody may be there to answer a box (SettingsNotStoredText said
+// why, before this).
+inline constexpr const char* kQuitSettingsLostText =
+    "Elmsworth ends without the settings it kept to write again.";
+
 // Whether the program may close after the exit screen: a save that was cancelled or failed keeps
 // it running.
 inline bool ExitAllowed(ExitChoice choice, bool saved) {

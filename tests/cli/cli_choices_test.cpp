@@ -229,8 +229,8 @@ TEST_F(CliChoicesTest, AnOptionIsSetAndReadBack) {
     EXPECT_EQ(league->header.option(GameOptions::ScoutsSetGamePlan), 0);
     EXPECT_EQ(league->header.option(GameOptions::AutosaveAndMovement), 3);
     const StartupResult startup = StartupLoader(RunFolders{Install(), Universe()}).Load();
-    EXPECT_EQ(startup.settings.options[GameOptions::SaveGameLogs], 2);
-    EXPECT_EQ(startup.settings.options[GameOptions::ScoutsSetGamePlan], 0);
+    EXPECT_EQ(startup.settings.own().options[GameOptions::SaveGameLogs], 2);
+    EXPECT_EQ(startup.settings.own().options[GameOptions::ScoutsSetGamePlan], 0);
 }
 
 // A word or value the screen has no button for is refused with the reason, and nothing is written.

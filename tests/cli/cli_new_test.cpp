@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/name_library.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "files/saved_game_list.h"
+#include "files/settings_file.h"
+#include "files/settings_store.h"
 #include "files/universe_files.h"
 #include "platform/fatal_error.h"
 #include "support/cli_fixture.h"
+#include "support/cli_settings.h"
+#include "support/settings_held_elsewhere.h"
 #include "support/shipped_files.h"
 #include "support/tab_rows.h"
 
@@ -112,6 +119,47 @@ TEST_F(CliNewTest, SchoolsAndHomeStatesGoByName) {
     header = test::TabRows(Cli("a", "show 00000003 header").out);
     EXPECT_EQ(Cell(header, 1, "UserInEliteEight"), "1");
     EXPECT_EQ(Cell(header, 1, "HomeState"), "10");
+}
+
+// A new game whose settings the save could not write (the file not replaced, not read again, or
+// held by another program past the wait) is made, listed and its key printed all the same; the
+// command says why the settings stay unwritten and ends with exit code 1, as a sim or a played
+// game whose settings stay unwritten does.
+TEST_F(CliNewTest, ANewGameWhoseSettingsStayUnwrittenIsMadeAndFailsTheCommand) {
+    const struct {
+        const char* home;
+        const char* fault;  // of the settings write, or null: another program holds the file
+        SettingsStored refused;
+    } cases[] = {{"not-replaced", "settings-file", SettingsStored::NotWritten},
+                 {"not-read-again", "settings-read", SettingsStored::Unreadable},
+                 {"held-elsewhere", nullptr, SettingsStored::InUse}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home);
+        const fs::path settings = Universe(c.home) / kSettingsFileName;
+        fs::create_directories(Universe(c.home));
+        std::optional<test::SettingsHeldElsewhere> other;
+        std::optional<test::LockWait> short_wait;
+        if (c.fault != nullptr) {
+            setenv("ELMSWORTH_TEST_FAULT", c.fault, 1);
+        } else {
+            other.emplace(settings);
+            short_wait.emplace("200");
+        }
+        const CliRun made = Cli(c.home, kNew);
+        unsetenv("ELMSWORTH_TEST_FAULT");
+        other.reset();
+        short_wait.reset();
+        EXPECT_EQ(made.code, 1) << Err();
+        EXPECT_EQ(made.out, "00000001\n");
+        EXPECT_TRUE(
+            FindSavedGame(ReadSavedGameList(Universe(c.home) / kSavedGameListFileName).entries, "00000001"));
+        EXPECT_TRUE(fs::exists(Game(c.home, "00000001", ".fga")));
+        EXPECT_NE(
+            Err().find(std::string(kSettingsNotWrittenCaption) + ": " +
+                       SettingsNotStoredText(c.refused, settings) + " " + kCommandSettingsKeptText + "\n"),
+            std::string::npos)
+            << Err();
+    }
 }
 
 TEST_F(CliNewTest, AMissingNewLeagueFileEndsTheCommandWithoutASave) {

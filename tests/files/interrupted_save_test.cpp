@@ -19,6 +19,7 @@
 #include "files/checked_output.h"
 #include "files/commit_record.h"
 #include "files/patterned_league.h"
+#include "files/program_settings.h"
 #include "files/saved_game.h"
 #include "files/saved_game_commands.h"
 #include "files/saved_game_list.h"
@@ -45,22 +46,22 @@ protected:
     // every listed game, then Save As of the open game (saved before under 00000001).
     void StartAndSaveAs(const std::string& description) {
         RemoveStaleTemporaries(folders_.universe);
-        Settings settings = ReadSettingsFile(folders_.universe / kSettingsFileName).settings;
-        Settings settings_on_disk = settings;
+        const fs::path settings_file = folders_.universe / kSettingsFileName;
+        ProgramSettings settings(ReadSettingsFile(settings_file).settings, settings_file);
+        int32_t& counter = settings.own().saved_game_counter;
         const auto list = ReadSavedGameList(folders_.universe / kSavedGameListFileName);
-        settings.saved_game_counter = CounterPastSavedGames(settings.saved_game_counter, list.entries);
+        counter = CounterPastSavedGames(counter, list.entries);
         ViewState state;
         state.game_open = true;
         state.named = true;
         GameFileNames names;
         names.current_base = folders_.universe / "00000001";
-        names.next_base = folders_.universe / FormatGameKey(settings.saved_game_counter);
+        names.next_base = folders_.universe / FormatGameKey(counter);
         LcgRandom rng;
         ScriptedPrompt prompt;
         NullProgress progress;
         CheckedOutput output(prompt);
-        SavedGameCommands commands(folders_, settings, settings_on_disk, state, names, fixed_, output, prompt,
-                                   progress);
+        SavedGameCommands commands(folders_, settings, state, names, fixed_, output, prompt, progress);
         commands.SaveGameAs(league_, description);
     }
 

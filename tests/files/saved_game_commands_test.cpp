@@ -1,9 +1,11 @@
 #include "files/saved_game_commands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
@@ -11,10 +13,13 @@
 #include "files/file_size_limit.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
+#include "files/saved_game_list.h"
+#include "files/settings_store.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
 #include "platform/prompt.h"
 #include "platform/test_fault.h"
+#include "support/settings_held_elsewhere.h"
 
 namespace elm {
 namespace {
@@ -40,16 +45,16 @@ protected:
     RunFolders folders_{folder_.path() / "install", folder_.path() / "universe"};
     League league_ = test::PatternedLeague();
     FixedTables fixed_;
-    Settings settings_;
-    Settings settings_on_disk_;
+    ProgramSettings program_settings_{Settings{}, folders_.universe / kSettingsFileName};
+    Settings& settings_ = program_settings_.own();
     ViewState state_;
     GameFileNames names_;
     LcgRandom rng_;
     ScriptedPrompt prompt_;
     NullProgress progress_;
     CheckedOutput output_{prompt_};
-    SavedGameCommands commands_{folders_, settings_, settings_on_disk_, state_,   names_,
-                                fixed_,   output_,   prompt_,           progress_};
+    SavedGameCommands commands_{folders_, program_settings_, state_,  names_,
+                                fixed_,   output_,           prompt_, progress_};
 };
 
 TEST_F(SavedGameCommandsTest, SaveOfAnUnnamedGameNeedsSaveAs) {
@@ -69,17 +74,17 @@ TEST_F(SavedGameCommandsTest, SaveAsNamesTheGameAndMovesTheCounter) {
     EXPECT_EQ(names_.game_number, 1);
     EXPECT_TRUE(std::filesystem::exists(Universe("00000001.fga")));
     EXPECT_TRUE(std::filesystem::exists(Universe("00000001.frc")));
-    EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, 3);
+    EXPECT_EQ(ReadSettingsFile(program_settings_.path()).settings.saved_game_counter, 3);
     const auto list = ReadSavedGameList(commands_.list_path());
     ASSERT_EQ(list.entries.size(), 1u);
     EXPECT_EQ(list.entries[0].key, "00000001");
 
     // Save after Save As: same base, no dialog, counter untouched.
-    const auto settings_bytes = FileBytes(commands_.settings_path());
+    const auto settings_bytes = FileBytes(program_settings_.path());
     league_.header[CLeagueHeader::Year] = 2011;
     EXPECT_EQ(commands_.SaveGame(&league_), SaveResult::Saved);
     EXPECT_EQ(settings_.saved_game_counter, 3);
-    EXPECT_EQ(FileBytes(commands_.settings_path()), settings_bytes);
+    EXPECT_EQ(FileBytes(program_settings_.path()), settings_bytes);
     EXPECT_EQ(ReadSavedGameList(commands_.list_path()).entries.size(), 1u);
 }
 
@@ -105,7 +110,7 @@ TEST_F(SavedGameCommandsTest, SaveAsWithAnUnwritableListChangesNothing) {
 TEST_F(SavedGameCommandsTest, SaveAsThatFailsLeavesNoEntryAndNoFiles) {
     ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
     const auto list = FileBytes(commands_.list_path());
-    const auto settings = FileBytes(commands_.settings_path());
+    const auto settings = FileBytes(program_settings_.path());
     test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
                                                 'F', 'i', 'l', 'e', '1', '1', 0,   0,   0,   0});
     // The disk fills up while the game is written.
@@ -122,7 +127,7 @@ TEST_F(SavedGameCommandsTest, SaveAsThatFailsLeavesNoEntryAndNoFiles) {
     EXPECT_EQ(FileBytes(commands_.list_path()), damaged);
     test::WriteBytes(commands_.list_path(), list);
 
-    EXPECT_EQ(FileBytes(commands_.settings_path()), settings);
+    EXPECT_EQ(FileBytes(program_settings_.path()), settings);
     EXPECT_EQ(names_.current_base, Universe("00000001"));
     EXPECT_EQ(names_.next_base, Universe("00000003"));
     for (const char* extension : {".fga", ".frc", ".flo", ".fbo"})
@@ -154,12 +159,10 @@ TEST_F(SavedGameCommandsTest, SaveAsPassesOverAKeyAnotherProgramTook) {
     League other = league_;
     other.header[CLeagueHeader::Year] = 2010;
     GameFileNames their_names = names_;
-    Settings their_settings = settings_;
-    Settings their_settings_on_disk = settings_on_disk_;
+    ProgramSettings their_settings = program_settings_;
     ViewState their_state = state_;
-    SavedGameCommands theirs{folders_,    their_settings, their_settings_on_disk,
-                             their_state, their_names,    fixed_,
-                             output_,     prompt_,        progress_};
+    SavedGameCommands theirs{folders_, their_settings, their_state, their_names,
+                             fixed_,   output_,        prompt_,     progress_};
     ASSERT_EQ(theirs.SaveGameAs(other, "theirs"), SaveResult::Saved);
     ASSERT_EQ(their_names.current_base, Universe("00000001"));
     const auto their_game = FileBytes(Universe("00000001.fga"));
@@ -212,7 +215,7 @@ TEST_F(SavedGameCommandsTest, TheCounterPassesOverSavedGamesAndStaysWithinEightD
     ASSERT_EQ(commands_.LoadGame("00000001", open), LoadResult::Loaded);
     EXPECT_EQ(settings_.saved_game_counter, 3);
     EXPECT_EQ(names_.next_base, Universe("00000003"));
-    EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, 3);
+    EXPECT_EQ(ReadSettingsFile(program_settings_.path()).settings.saved_game_counter, 3);
 }
 
 TEST_F(SavedGameCommandsTest, LoadReplacesTheOpenGameOnlyOnSuccess) {
@@ -249,7 +252,7 @@ TEST_F(SavedGameCommandsTest, LoadReplacesTheOpenGameOnlyOnSuccess) {
     EXPECT_EQ(names_.game_number, 1);
     EXPECT_EQ(settings_.saved_game_counter, counter + 1);
     EXPECT_EQ(names_.next_base, Universe(FormatGameKey(counter + 1)));
-    EXPECT_EQ(ReadSettingsFile(commands_.settings_path()).settings.saved_game_counter, counter + 1);
+    EXPECT_EQ(ReadSettingsFile(program_settings_.path()).settings.saved_game_counter, counter + 1);
 }
 
 // A box-score list that cannot be read does not keep the game from loading: the player is told,
@@ -441,14 +444,14 @@ TEST_F(SavedGameCommandsTest, TheOpenGameIsHeldUntilAnotherIsOpened) {
 // is lost while the program runs.
 TEST_F(SavedGameCommandsTest, ASettingsFileNotReplacedIsTold) {
     ArmTestFault("settings-file");
-    EXPECT_FALSE(commands_.WriteSettings());
+    EXPECT_FALSE(program_settings_.Write(output_, prompt_));
     ArmTestFault("");
     ASSERT_EQ(prompt_.asked().size(), 1u);
     EXPECT_EQ(prompt_.asked()[0].text,
-              SettingsNotWrittenText(commands_.settings_path()) + " " + kSettingsKeptText);
+              SettingsNotWrittenText(program_settings_.path()) + " " + kSettingsKeptText);
     EXPECT_EQ(prompt_.asked()[0].caption, kSettingsNotWrittenCaption);
-    EXPECT_FALSE(std::filesystem::exists(commands_.settings_path()));
-    EXPECT_TRUE(commands_.WriteSettings());
+    EXPECT_FALSE(std::filesystem::exists(program_settings_.path()));
+    EXPECT_TRUE(program_settings_.Write(output_, prompt_));
 }
 
 // A settings write refused (the year end's hall season on a full disk) stays waiting: the next
@@ -475,15 +478,15 @@ TEST_F(SavedGameCommandsTest, ARefusedSettingsWriteIsWrittenAgainByTheNextSaveSa
         season.game_id = 1;
         PlaceSeasonRecord(settings_.gm_records, season);
         ArmTestFault("settings-file");
-        EXPECT_FALSE(commands_.WriteSettings());
+        EXPECT_FALSE(program_settings_.Write(output_, prompt_));
         ArmTestFault("");
-        EXPECT_TRUE(commands_.settings_pending());
-        const auto on_file = [&] { return ReadSettingsFile(commands_.settings_path()).settings.gm_records; };
+        EXPECT_TRUE(program_settings_.kept());
+        const auto on_file = [&] { return ReadSettingsFile(program_settings_.path()).settings.gm_records; };
         const GMRecords refused = on_file();
         EXPECT_EQ(std::count(refused.begin(), refused.end(), season), 0);
         prompt_.Clear();
         ASSERT_TRUE(c.command());
-        EXPECT_FALSE(commands_.settings_pending());
+        EXPECT_FALSE(program_settings_.kept());
         const GMRecords hall = on_file();
         EXPECT_EQ(std::count(hall.begin(), hall.end(), season), 1);
         for (const PromptRequest& asked : prompt_.asked())
@@ -498,29 +501,89 @@ TEST_F(SavedGameCommandsTest, ASaveWhoseSettingsAreRefusedAgainSavesTheGameAndSa
     ASSERT_EQ(commands_.SaveGameAs(league_, "first"), SaveResult::Saved);
     settings_.options.words[GameOptions::ColorSchemeChoice] = 4;
     ArmTestFault("settings-file");
-    EXPECT_FALSE(commands_.WriteSettings());
+    EXPECT_FALSE(program_settings_.Write(output_, prompt_));
     ArmTestFault("settings-read");
     prompt_.Clear();
     EXPECT_EQ(commands_.SaveGame(&league_), SaveResult::Saved);
     ArmTestFault("");
-    EXPECT_TRUE(commands_.settings_pending());
+    EXPECT_TRUE(program_settings_.kept());
     ASSERT_EQ(prompt_.asked().size(), 1u);
     EXPECT_EQ(prompt_.asked()[0].text,
-              SettingsUnreadableText(commands_.settings_path()) + " " + kSettingsKeptText);
+              SettingsUnreadableText(program_settings_.path()) + " " + kSettingsKeptText);
     EXPECT_NE(
-        ReadSettingsFile(commands_.settings_path()).settings.options.words[GameOptions::ColorSchemeChoice],
-        4);
-    EXPECT_EQ(commands_.StorePendingSettings(), SettingsStored::Written);
-    EXPECT_FALSE(commands_.settings_pending());
+        ReadSettingsFile(program_settings_.path()).settings.options.words[GameOptions::ColorSchemeChoice], 4);
+    EXPECT_EQ(program_settings_.StoreKept(output_), SettingsStored::Written);
+    EXPECT_FALSE(program_settings_.kept());
     EXPECT_EQ(
-        ReadSettingsFile(commands_.settings_path()).settings.options.words[GameOptions::ColorSchemeChoice],
-        4);
+        ReadSettingsFile(program_settings_.path()).settings.options.words[GameOptions::ColorSchemeChoice], 4);
     // Nothing waits: nothing is written.
-    const auto bytes = FileBytes(commands_.settings_path());
+    const auto bytes = FileBytes(program_settings_.path());
     ArmTestFault("settings-file");
-    EXPECT_EQ(commands_.StorePendingSettings(), SettingsStored::Written);
+    EXPECT_EQ(program_settings_.StoreKept(output_), SettingsStored::Written);
     ArmTestFault("");
-    EXPECT_EQ(FileBytes(commands_.settings_path()), bytes);
+    EXPECT_EQ(FileBytes(program_settings_.path()), bytes);
+}
+
+// Whether another program could take the saved-game list now. The program's own list lock is
+// taken again by the same program without a wait, so the test takes the lock file as another
+// program would, and lets it go at once.
+bool ListFreeForAnotherProgram(const std::filesystem::path& universe) {
+    const std::filesystem::path path = universe / kSavedGameListLockFileName;
+    int fd = -1;
+    if (!TryLockFileOnce(path, fd)) return false;
+    if (fd >= 0) {
+        unlink(path.c_str());
+        close(fd);
+    }
+    return true;
+}
+
+// Notes with every message whether another program could take the saved-game list as it is shown.
+class ListWatchingPrompt final : public Prompt {
+public:
+    explicit ListWatchingPrompt(std::filesystem::path universe) : universe_(std::move(universe)) {}
+    PromptAnswer Ask(const PromptRequest& request) override {
+        seen.push_back({request.caption, ListFreeForAnotherProgram(universe_)});
+        return PromptAnswer::Ok;
+    }
+    struct Seen {
+        std::string caption;
+        bool list_free = false;
+    };
+    std::vector<Seen> seen;
+
+private:
+    std::filesystem::path universe_;
+};
+
+// Save As writes the settings once the game is listed; a refusal of theirs is told after the list
+// is let go, so that no other program's Save As, new game or delete waits on the player reading it.
+TEST_F(SavedGameCommandsTest, SaveAsTellsARefusedSettingsWriteWithTheListLetGo) {
+    const struct {
+        const char* what;
+        const char* fault;  // the seam that refuses the write, or null: another program holds the file
+    } cases[] = {{"not replaced", "settings-file"},
+                 {"not read again", "settings-read"},
+                 {"held by another program", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListWatchingPrompt prompt(folders_.universe);
+        CheckedOutput output(prompt);
+        SavedGameCommands commands{folders_, program_settings_, state_, names_, fixed_, output,
+                                   prompt,   progress_};
+        std::optional<test::SettingsHeldElsewhere> other;
+        if (c.fault != nullptr)
+            ArmTestFault(c.fault);
+        else
+            other.emplace(program_settings_.path());
+        EXPECT_EQ(commands.SaveGameAs(league_, c.what), SaveResult::Saved);
+        ArmTestFault("");
+        other.reset();
+        EXPECT_TRUE(program_settings_.kept());
+        ASSERT_EQ(prompt.seen.size(), 1u);
+        EXPECT_EQ(prompt.seen[0].caption, kSettingsNotWrittenCaption);
+        EXPECT_TRUE(prompt.seen[0].list_free) << "told while the saved-game list was held";
+    }
 }
 
 }  // namespace

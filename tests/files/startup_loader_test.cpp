@@ -53,10 +53,10 @@ protected:
 TEST_F(StartupLoaderTest, FirstStartWithAnEmptyUniverse) {
     const auto r = Load();
     EXPECT_FALSE(r.settings_existed);
-    EXPECT_EQ(r.settings, Settings{});
-    EXPECT_EQ(r.settings.saved_game_counter, 1);
-    EXPECT_EQ(r.settings.game_log_counter, 1);
-    EXPECT_EQ(r.settings.box_score_counter, 1);
+    EXPECT_EQ(r.settings.own(), Settings{});
+    EXPECT_EQ(r.settings.own().saved_game_counter, 1);
+    EXPECT_EQ(r.settings.own().game_log_counter, 1);
+    EXPECT_EQ(r.settings.own().box_score_counter, 1);
     EXPECT_EQ(r.names.game_number, 0);
     EXPECT_FALSE(r.state.saved_games_exist);
     EXPECT_FALSE(r.state.game_open);
@@ -75,7 +75,7 @@ TEST_F(StartupLoaderTest, SettingsAndListAreRead) {
     AddGame("00000004");
     const auto r = Load();
     EXPECT_TRUE(r.settings_existed);
-    EXPECT_EQ(r.settings.saved_game_counter, 9);
+    EXPECT_EQ(r.settings.own().saved_game_counter, 9);
     EXPECT_EQ(r.names.game_number, 9);
     EXPECT_TRUE(r.state.saved_games_exist);
     EXPECT_EQ(r.color_scheme[CColorScheme::ScreenBackground], Rgb(0, 0, 223));
@@ -87,7 +87,7 @@ TEST_F(StartupLoaderTest, CounterMovesPastTheSavedGames) {
     AddGame("00000001");
     AddGame("00000007");
     AddGame("00000003");
-    EXPECT_EQ(Load().settings.saved_game_counter, 8);
+    EXPECT_EQ(Load().settings.own().saved_game_counter, 8);
 }
 
 // The settings file's counters name files. One out of the eight digits (negative, past the
@@ -128,9 +128,9 @@ TEST_F(StartupLoaderTest, CountersOutOfRangeGoOnFromTheFirstFreeNumber) {
         ASSERT_EQ(ReadSettingsFile(folders_.universe / "zebrun.fgr").settings.saved_game_counter,
                   c.written[0]);
         const auto r = Load();
-        EXPECT_EQ(r.settings.saved_game_counter, c.loaded[0]) << c.what;
-        EXPECT_EQ(r.settings.game_log_counter, c.loaded[1]) << c.what;
-        EXPECT_EQ(r.settings.box_score_counter, c.loaded[2]) << c.what;
+        EXPECT_EQ(r.settings.own().saved_game_counter, c.loaded[0]) << c.what;
+        EXPECT_EQ(r.settings.own().game_log_counter, c.loaded[1]) << c.what;
+        EXPECT_EQ(r.settings.own().box_score_counter, c.loaded[2]) << c.what;
         EXPECT_EQ(r.notices,
                   c.said ? std::vector<std::string>{kSettingsCounterOutOfRange} : std::vector<std::string>{})
             << c.what;
@@ -156,7 +156,7 @@ TEST_F(StartupLoaderTest, FilesCutShortAreReadAndSaid) {
     EXPECT_EQ(r.notices, (std::vector<std::string>{kSettingsCutShort, kSavedGameListCutShort}));
     EXPECT_EQ(r.color_scheme[CColorScheme::ScreenBackground], Rgb(0, 0, 223));
     EXPECT_TRUE(r.state.saved_games_exist);
-    EXPECT_EQ(r.settings.saved_game_counter, 5);  // past the whole entry
+    EXPECT_EQ(r.settings.own().saved_game_counter, 5);  // past the whole entry
 }
 
 // The game logs and box scores that no index lists (a run killed after its games) go at the next

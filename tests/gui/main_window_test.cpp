@@ -30,13 +30,18 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <array>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "app/about_dlg.h"
 #include "app/football_view.h"
@@ -44,9 +49,11 @@
 #include "app/game_screens.h"
 #include "app/help_viewer.h"
 #include "app/main_frame.h"
+#include "app/quit_signal.h"
 #include "app/startup.h"
 #include "app/status_progress.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
 #include "files/game_lock.h"
 #include "files/name_library.h"
 #include "files/saved_game.h"
@@ -58,9 +65,11 @@
 #include "platform/test_fault.h"
 #include "shell/command_table.h"
 #include "shell/new_league_files.h"
+#include "shell/saved_game_screens.h"
 #include "support/cli_run.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/settings_held_elsewhere.h"
 #include "support/shipped_files.h"
 #include "support/virtual_keyboard.h"
 #include "ui/conference_info_window.h"
@@ -73,6 +82,7 @@
 namespace elm {
 namespace {
 
+using test::SettingsHeldElsewhere;
 using test::Shell;
 
 std::unique_ptr<League> LeagueAt(int year, int stage, int week, int mail) {
@@ -889,6 +899,123 @@ TEST(MainFrame, QuitFromOutsideNeitherAsksNorSaves) {
     EXPECT_EQ(frame.view()->names().current_base, saved);
 }
 
+// What is written to standard error while it lives, at the descriptor itself.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
+        std::fflush(stderr);
+        dup2(fileno(file_), 2);
+    }
+    ~StderrCapture() {
+        Restore();
+        std::fclose(file_);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    // Puts standard error back and returns what was written meanwhile.
+    std::string Text() {
+        Restore();
+        std::rewind(file_);
+        std::string text;
+        for (int c; (c = std::fgetc(file_)) != EOF;) text.push_back(static_cast<char>(c));
+        return text;
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_;
+};
+
+// The test process's own handlers of the quit signals, put back when it goes: a test that installs
+// the window's (OnQuitSignals) leaves the process to end on them again.
+class QuitSignalsKept {
+public:
+    QuitSignalsKept() {
+        for (std::size_t k = 0; k < kSignals.size(); ++k) sigaction(kSignals[k], nullptr, &before_[k]);
+    }
+    ~QuitSignalsKept() {
+        for (std::size_t k = 0; k < kSignals.size(); ++k) sigaction(kSignals[k], &before_[k], nullptr);
+    }
+    QuitSignalsKept(const QuitSignalsKept&) = delete;
+    QuitSignalsKept& operator=(const QuitSignalsKept&) = delete;
+
+private:
+    static constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, 3> before_{};
+};
+
+// Ended from outside (SIGTERM, as a logout or a kill sends) with settings a refused write kept:
+// the window writes them once more, under the settings lock and over what another program wrote
+// meanwhile, and shows no box, as nobody may be there to answer one. Refused again, standard error
+// says why and that they are lost. Nothing else changes: the open game is not saved.
+TEST(MainFrame, QuitFromOutsideWritesTheKeptSettingsOrSaysWhyNot) {
+    const struct {
+        const char* what;
+        bool game_open;
+        bool held_at_quit;
+    } cases[] = {{"no game", false, false},
+                 {"a game open", true, false},
+                 {"the file still held elsewhere", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QuitSignalsKept signals_kept;
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        frame.game_files().SetChooser(std::make_unique<ScriptedChooser>());
+        frame.show();
+        if (c.game_open) OpenAt(frame, 2004, RegularSeason, 1, 0);
+        const auto settings_file = shell.folders.universe / kSettingsFileName;
+        const int scheme_before =
+            ReadSettingsFile(settings_file).settings.options[GameOptions::ColorSchemeChoice];
+        ASSERT_NE(scheme_before, 13);
+        frame.screens().SetOptionsRunner([](CGameOptionsDlg& d) {
+            d.scheme_list()->setCurrentIndex(13);
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK")) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        std::optional<SettingsHeldElsewhere> other(std::in_place, settings_file);
+        frame.Action(cmd::kOptions)->trigger();
+        ASSERT_EQ(shell.prompt.asked().size(), 1u);
+        ASSERT_EQ(shell.prompt.asked()[0].caption, kSettingsNotWrittenCaption);
+        // The other program changes the file meanwhile, under the lock it holds.
+        SettingsRead theirs = ReadSettingsFile(settings_file);
+        theirs.settings.options[GameOptions::SaveGameLogs] = 2;
+        ScriptedPrompt their_prompt;
+        CheckedOutput their_output(their_prompt);
+        ASSERT_TRUE(WriteSettingsFile(theirs.settings, settings_file, their_output));
+        if (!c.held_at_quit) other.reset();
+        shell.prompt.Clear();
+
+        OnQuitSignals(&frame, [&frame] { frame.QuitWithoutAsking(); });
+        StderrCapture err;
+        raise(SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.isVisible(); }, 10000));
+        const std::string said = err.Text();
+        other.reset();
+        EXPECT_TRUE(shell.prompt.asked().empty());
+        const Settings on_disk = ReadSettingsFile(settings_file).settings;
+        EXPECT_EQ(on_disk.options[GameOptions::SaveGameLogs], 2);
+        const std::string refusal = std::string(kSettingsNotWrittenCaption) + ": " +
+                                    SettingsInUseText(settings_file) + " " + kQuitSettingsLostText + "\n";
+        if (c.held_at_quit) {
+            EXPECT_EQ(on_disk.options[GameOptions::ColorSchemeChoice], scheme_before);
+            EXPECT_NE(said.find(refusal), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(on_disk.options[GameOptions::ColorSchemeChoice], 13);
+            EXPECT_EQ(said.find(kSettingsNotWrittenCaption), std::string::npos) << said;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(shell.folders.universe))
+            EXPECT_NE(entry.path().extension(), ".fga") << "the game was saved on the way out";
+    }
+}
+
 TEST(MainFrame, ExitCanSaveFirst) {
     Shell shell;
     CMainFrame& frame = *shell.frame;
@@ -906,30 +1033,6 @@ TEST(MainFrame, ExitCanSaveFirst) {
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(frame.view()->view_state().named);
 }
-
-// Save and exit with a save the disk refuses (the sync of the new game file fails, as on a full
-// disk): after the failure itself the player is told that the game was not saved and the program
-// stays open, and the game saved before is whole. Once the save goes through, Exit closes the
-// program without that word. The same for a game never saved, whose save needs a name.
-// Holds the settings lock as another program does while it is alive.
-class SettingsHeldElsewhere {
-public:
-    explicit SettingsHeldElsewhere(const std::filesystem::path& settings_file)
-        : fd_(open(SettingsLockPath(settings_file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        EXPECT_EQ(flock(fd_, LOCK_EX | LOCK_NB), 0);
-        SetGameLockWait(std::chrono::milliseconds(100));
-    }
-    ~SettingsHeldElsewhere() { Release(); }
-    void Release() {
-        if (fd_ < 0) return;
-        close(fd_);
-        fd_ = -1;
-        SetGameLockWait(std::chrono::milliseconds(2000));
-    }
-
-private:
-    int fd_;
-};
 
 // Options > OK while another program holds the settings file keeps the scheme waiting; Exit
 // writes it, with or without a game and whether the game is saved or not. Refused again there,
@@ -1017,6 +1120,10 @@ TEST(MainFrame, ExitWithoutSettingsRefusedAgainWhenThePlayerSaysSo) {
     EXPECT_EQ(FileBytes(settings_file), before);
 }
 
+// Save and exit with a save the disk refuses (the sync of the new game file fails, as on a full
+// disk): after the failure itself the player is told that the game was not saved and the program
+// stays open, and the game saved before is whole. Once the save goes through, Exit closes the
+// program without that word. The same for a game never saved, whose save needs a name.
 TEST(MainFrame, ExitSaysAFailedSaveAndStaysOpen) {
     const struct {
         const char* what;

@@ -21,6 +21,7 @@
 #include "app/game_screens.h"
 #include "app/main_frame.h"
 #include "app/status_progress.h"
+#include "files/atomic_file.h"
 #include "files/index_file.h"
 #include "files/saved_game.h"
 #include "files/settings_file.h"
@@ -35,6 +36,7 @@
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
 #include "support/main_window_shell.h"
+#include "support/settings_held_elsewhere.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
 #include "ui/electronic_mail_window.h"
@@ -515,6 +517,51 @@ TEST(ProgressScreens, AYearEndSettingsWriteRefusedReachesTheHallAtTheNextSave) {
     QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadSettingsFile(settings_path).settings.gm_records, records);
     EXPECT_TRUE(shell.prompt.asked().empty());
+}
+
+// A year end whose settings write is refused, with the autosave on: the refusal is told once,
+// not again by the autosave's Save a moment later, which writes the kept settings again without a
+// word when they are refused the same way. A failure of the save's own (the game file refused)
+// is still told, and a game the disk takes is saved.
+TEST(ProgressScreens, AYearEndSettingsRefusalIsToldOnceThoughTheAutosaveFollows) {
+    const struct {
+        const char* what;
+        bool game_refused;
+    } cases[] = {{"the game saved", false}, {"the game's save refused too", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        frame.game_files().SetChooser(std::make_unique<DescribingChooser>());
+        frame.show();
+        const int year = OpenAtYearEnd(shell);
+        ASSERT_TRUE(frame.game_files().SaveAs());  // a named game: the autosave needs no screen
+        const std::filesystem::path base = shell.view().names().current_base;
+        const std::string game_before = FileText(SavedGamePath(base, ".fga"));
+        shell.view().settings().options[GameOptions::AutosaveAndMovement] = 1;
+        shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+        shell.prompt.Clear();
+        test::WhenOpen<CGradesDlg>([](CGradesDlg& grades) { grades.continue_button()->click(); }, 60000);
+        {
+            test::SettingsHeldElsewhere other(shell.folders.universe / kSettingsFileName);
+            if (c.game_refused)
+                SetCommitStepHook([](CommitStep step, int) { return step != CommitStep::SyncFile; });
+            frame.RunCommand(cmd::kEndSeason);
+            SetCommitStepHook(nullptr);
+        }
+        ASSERT_EQ(shell.view().league()->header[CLeagueHeader::Year], year + 1);
+        EXPECT_TRUE(shell.view().program_settings().kept());
+
+        int settings_told = 0;
+        bool save_told = false;
+        for (const PromptRequest& asked : shell.prompt.asked()) {
+            settings_told += asked.caption == kSettingsNotWrittenCaption ? 1 : 0;
+            save_told = save_told || asked.text == kCannotSaveGame;
+        }
+        EXPECT_EQ(settings_told, 1);
+        EXPECT_EQ(save_told, c.game_refused);
+        EXPECT_EQ(FileText(SavedGamePath(base, ".fga")) == game_before, c.game_refused);
+    }
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ BeginNewGameModel ModelFor(Shell& shell, const NewGameOffer& offer, int inside_s
 TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     Shell shell;
     StartupResult& startup = shell.view().startup();
-    startup.settings.options[GameOptions::UserSchoolKind] = 0;
-    const int home = startup.settings.options[GameOptions::EliteHomeState];
+    startup.settings.own().options[GameOptions::UserSchoolKind] = 0;
+    const int home = startup.settings.own().options[GameOptions::EliteHomeState];
     // A city the open game had marked at start-up is never offered.
     std::size_t marked = 0;
     while (startup.fixed.cities[marked][CityRecord::State] != home + 1) ++marked;
@@ -157,7 +157,7 @@ TEST(BeginNewGameScreen, NamesStatesAndTeams) {
     QTest::mouseClick(dialog.findChild<CTarnBtn*>(QStringLiteral("use_bowl_system_no")), Qt::LeftButton);
     QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
     ASSERT_TRUE(dialog.accepted());
-    const NewGameChoices choices = dialog.Choices(startup.settings.options);
+    const NewGameChoices choices = dialog.Choices(startup.settings.own().options);
     EXPECT_EQ(choices.first_name, "A name far longer");
     EXPECT_EQ(choices.last_name, "");
     EXPECT_EQ(choices.options[GameOptions::Difficulty], 4);

@@ -37,17 +37,17 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
     test::TempFolder universe;
     const RunFolders folders{std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin", universe.path()};
     StartupResult startup = StartupLoader(folders).Load();
-    startup.settings.saved_game_counter = 7;
+    startup.settings.own().saved_game_counter = 7;
     startup.state.named = true;  // what a game open before would have left
     startup.state.game_log_count = 3;
     startup.state.box_score_count = 4;
-    const Settings before = startup.settings;
+    const Settings before = startup.settings.own();
 
     LcgRandom rng(99);
     ScriptedPrompt prompt;
     NullProgress progress;
     Draws draws(rng);
-    NewGameChoices choices = OfferNewGame(startup.settings, draws);
+    NewGameChoices choices = OfferNewGame(startup.settings.own(), draws);
     choices.first_name = "Ann";
     choices.last_name = "Lee";
     choices.options[GameOptions::Difficulty] = 2;
@@ -63,7 +63,7 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
     for (int w = 0; w < GameOptions::kWords; ++w) {
         const bool screens = w >= GameOptions::Difficulty && w <= GameOptions::PostSeason;
         const auto i = static_cast<std::size_t>(w);
-        EXPECT_EQ(startup.settings.options.words[i],
+        EXPECT_EQ(startup.settings.own().options.words[i],
                   screens ? choices.options.words[i] : before.options.words[i])
             << "word " << w;
     }
@@ -73,7 +73,7 @@ TEST(StartNewGame, StoresTheScreensWordsAndFilesTheGameUnnamedWithoutWritingAnyt
 
     EXPECT_EQ(startup.names.current_base, folders.universe / "00000007");
     EXPECT_EQ(startup.names.next_base, folders.universe / "00000007");
-    EXPECT_EQ(startup.settings.saved_game_counter, 8);
+    EXPECT_EQ(startup.settings.own().saved_game_counter, 8);
     EXPECT_TRUE(startup.state.game_open);
     EXPECT_FALSE(startup.state.named);
     EXPECT_EQ(startup.state.game_log_count, 0);
