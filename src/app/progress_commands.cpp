@@ -57,7 +57,7 @@ public:
         }
     }
 
-    // The services hold the command itself.
+    // The services' closures point at the command, which stays where it was made.
     YearCommand(const YearCommand&) = delete;
     YearCommand& operator=(const YearCommand&) = delete;
 
