@@ -4,8 +4,8 @@
 // RecruitRecord::attribute(k). Names are those the ratings pages show; the few the pages leave
 // unnamed are named after what the rules use them for.
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace elm {
 
@@ -72,9 +72,15 @@ static_assert(AttributeField(ThirdDownPassing) == 26 && AttributeField(Quarterba
               AttributeField(AvoidingFumbles) == 45 && AttributeField(CoffinCornerPunting) == 48 &&
               AttributeField(KickoffHangTime) == 50 && AttributeField(InterceptingPasses) == 59);
 
+// The same as a mask of attribute numbers, for the loops over every player's attributes.
+inline constexpr uint64_t kFullyDevelopedMask = [] {
+    uint64_t mask = 0;
+    for (const int attribute : kFullyDevelopedAttributes) mask |= uint64_t{1} << attribute;
+    return mask;
+}();
+
 constexpr bool IsFullyDeveloped(int attribute) {
-    return std::find(kFullyDevelopedAttributes.begin(), kFullyDevelopedAttributes.end(), attribute) !=
-           kFullyDevelopedAttributes.end();
+    return attribute >= 0 && attribute < 64 && ((kFullyDevelopedMask >> attribute) & 1u) != 0;
 }
 
 }  // namespace elm
