@@ -100,12 +100,20 @@ bool ShowsArrowOnly(const QStyleOptionToolButton& button) {
 }
 
 // A blank picture for what a control's face looks like, the size of `rect` on `painter`'s device.
-QImage FacePicture(const QPainter& painter, const QRect& rect) {
+// Paints a face with `paint` on a picture of `rect`'s size, draws the picture at `rect` and
+// returns it, so that a mark drawn over the face can be chosen to read on its shades.
+template <typename Paint>
+QImage PaintFaceAside(QPainter& painter, const QRect& rect, Paint paint) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     QImage picture(InPixels(QRect(QPoint(0, 0), rect.size()), ratio).size(),
                    QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
+    {
+        QPainter face_painter(&picture);
+        paint(face_painter);
+    }
+    painter.drawImage(rect.topLeft(), picture);
     return picture;
 }
 
@@ -170,12 +178,9 @@ void CGameStyle::DrawComboBox(const QStyleOptionComplex& option, QPainter& paint
     QStyleOptionComboBox bare = combo;
     bare.rect.moveTo(0, 0);
     bare.subControls &= ~SC_ComboBoxArrow;
-    QImage face = FacePicture(painter, combo.rect);
-    {
-        QPainter face_painter(&face);
+    const QImage face = PaintFaceAside(painter, combo.rect, [&](QPainter& face_painter) {
         QProxyStyle::drawComplexControl(CC_ComboBox, &bare, &face_painter, widget);
-    }
-    painter.drawImage(combo.rect.topLeft(), face);
+    });
     bare.subControls = combo.subControls;
     const QRect room = subControlRect(CC_ComboBox, &bare, SC_ComboBoxArrow, widget);
     const QColor ink =
@@ -188,12 +193,9 @@ void CGameStyle::DrawRadioButton(const QStyleOption& option, QPainter& painter, 
     QStyleOptionButton bare = *qstyleoption_cast<const QStyleOptionButton*>(&option);
     bare.rect.moveTo(0, 0);
     bare.state &= ~State_On;
-    QImage face = FacePicture(painter, option.rect);
-    {
-        QPainter face_painter(&face);
+    const QImage face = PaintFaceAside(painter, option.rect, [&](QPainter& face_painter) {
         QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &bare, &face_painter, widget);
-    }
-    painter.drawImage(option.rect.topLeft(), face);
+    });
     const QPointF centre = QRectF(bare.rect).center();
     const qreal radius = (std::min(bare.rect.width(), bare.rect.height()) / 2.0 - 1.0) / 2.3;
     const QRect dot =
