@@ -846,6 +846,7 @@ void GameEngine::RunNarration(int yards) {
             s_.DriveResult = DriveSafety;
         } else if (r.OutOfBounds) {
             log_line_ += " (OOB)";
+            play_text_ += " (OOB)";
         }
         play_text_ += ".\r\n";
         log_line_ += ". Tackled by ";

@@ -279,7 +279,7 @@ TEST(RunningPlay, KneelIsAQuarterbackCarryWithNothingElse) {
     }
 }
 
-TEST(RunningPlay, LogLineHasTheHeaderAndTheScreenDoesNot) {
+TEST(RunningPlay, LogLineHasTheHeaderAndTheScreenDoesNotButBothSayOutOfBounds) {
     bool saw_oob = false;
     for (uint32_t seed = 1; seed <= 400 && !saw_oob; ++seed) {
         auto h = StartedGame(seed);
@@ -301,7 +301,8 @@ TEST(RunningPlay, LogLineHasTheHeaderAndTheScreenDoesNot) {
         if (s.result.OutOfBounds) {
             saw_oob = true;
             EXPECT_NE(log.find(" (OOB). Tackled by XYZ "), std::string::npos) << log;
-            EXPECT_EQ(screen.find("(OOB)"), std::string::npos);
+            // The screen says it too, before its full stop and the tackler's own line.
+            EXPECT_NE(screen.find(" (OOB).\r\nTackled by XYZ "), std::string::npos) << screen;
         }
     }
     EXPECT_TRUE(saw_oob);
