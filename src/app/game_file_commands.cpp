@@ -118,20 +118,35 @@ void GameFileCommands::Delete() {
 }
 
 bool GameFileCommands::ConfirmExit() {
+    // The outcome of the settings write the save made on the way out, if it made one.
+    std::optional<SettingsStored> tried;
     if (frame_.view()->game_open()) {
         const ExitChoice choice = chooser_->AskExit(&frame_, frame_.prompt());
         bool saved = false;
-        if (choice == ExitChoice::SaveAndExit) {
-            // A save that failed has said why; the player is told too that the game is still
-            // open, so that he neither takes the program for closed nor the game for saved. One he
-            // cancelled (the Save As description) simply returns to the game.
-            const SaveEnd end = SaveOpenGame();
-            if (end == SaveEnd::Failed) frame_.prompt().Message(kExitNotSavedText, kExitProgramCaption);
-            saved = end == SaveEnd::Saved;
-        }
+        if (choice == ExitChoice::SaveAndExit) tried = SaveBeforeExit(saved);
         if (!ExitAllowed(choice, saved)) return false;
     }
-    return ExitWithSettings();
+    return ExitWithSettings(tried);
+}
+
+std::optional<SettingsStored> GameFileCommands::SaveBeforeExit(bool& saved) {
+    // The save writes the settings first, as every save does. A refusal is not told by the save:
+    // the Exit question that follows asks about it, once. When the program stays, it is told.
+    ProgramSettings& settings = frame_.view()->program_settings();
+    std::optional<SettingsStored> tried;
+    SaveEnd end = SaveEnd::Failed;
+    {
+        const ProgramSettings::RefusalsHeldBack held_back(settings);
+        end = SaveOpenGame();
+        tried = held_back.outcome();
+    }
+    saved = end == SaveEnd::Saved;
+    if (!saved && tried) settings.Tell(*tried, frame_.prompt());
+    // A save that failed has said why; the player is told too that the game is still open, so
+    // that he neither takes the program for closed nor the game for saved. One he cancelled (the
+    // Save As description) simply returns to the game.
+    if (end == SaveEnd::Failed) frame_.prompt().Message(kExitNotSavedText, kExitProgramCaption);
+    return tried;
 }
 
 void GameFileCommands::WriteKeptSettingsUnasked() {
@@ -145,11 +160,12 @@ void GameFileCommands::WriteKeptSettingsUnasked() {
                        kSettingsNotWrittenCaption, PromptIcon::Error);
 }
 
-bool GameFileCommands::ExitWithSettings() {
+bool GameFileCommands::ExitWithSettings(std::optional<SettingsStored> tried) {
     // The settings belong to the universe, not to the game: they are written whether or not the
-    // game is saved, and one refused again is lost only when the player says so.
+    // game is saved, and one refused again is lost only when the player says so. A write the
+    // save made just before is not made again: its refusal is the one asked about.
     ProgramSettings& settings = frame_.view()->program_settings();
-    const SettingsStored outcome = settings.StoreKept(frame_.view()->output());
+    const SettingsStored outcome = tried ? *tried : settings.StoreKept(frame_.view()->output());
     if (outcome == SettingsStored::Written) return true;
     return frame_.prompt().YesNo(
         SettingsNotStoredText(outcome, settings.path()) + " " + kExitSettingsNotWrittenText,

@@ -68,7 +68,8 @@ public:
     // The question on closing the window with a game open; true when the program may close. A
     // save that was cancelled or failed keeps it running; a failed one says so (kExitNotSavedText).
     // Settings a write refused are written before it closes, game or no game; refused again, the
-    // player chooses whether to exit without them (kExitSettingsNotWrittenText).
+    // player chooses whether to exit without them (kExitSettingsNotWrittenText), and is asked that
+    // alone when the refusal was the save's.
     bool ConfirmExit();
     // The program is ended from outside (a logout, a kill), where nobody may be there to answer:
     // settings a write refused are written once more without a box, and a full disk or a refusal
@@ -76,13 +77,16 @@ public:
     void WriteKeptSettingsUnasked();
 
 private:
-    // Writes the settings a write refused; false when they were refused again and the player
-    // chose to stay.
-    bool ExitWithSettings();
+    // Writes the settings a write refused, unless `tried` is the outcome of the save's write just
+    // before; false when they were refused and the player chose to stay.
+    bool ExitWithSettings(std::optional<SettingsStored> tried);
     // How a save the player asked for ended: a Save As whose description he cancelled is no failure.
     enum class SaveEnd { Saved, Failed, Cancelled };
     SaveEnd SaveOpenGame(SettingsStored told = SettingsStored::Written);
     SaveEnd SaveOpenGameAs(SettingsStored told = SettingsStored::Written);
+    // Save and Exit's save (`saved` when it saved): the outcome of its settings write, if it made
+    // one, which the Exit question asks about rather than the save telling it.
+    std::optional<SettingsStored> SaveBeforeExit(bool& saved);
 
     CMainFrame& frame_;
     SavedGameCommands commands_;

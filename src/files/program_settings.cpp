@@ -10,17 +10,31 @@ ProgramSettings::ProgramSettings(const Settings& read, std::filesystem::path pat
     : own_(read), on_disk_(read), path_(std::move(path)) {}
 
 SettingsStored ProgramSettings::Store(const Settings& changed, CheckedOutput& output) {
-    SettingsStore stored = StoreSettings(changed, on_disk_, path_, output);
+    // The write merges what this program changed since `base` over the file, and the wait for
+    // the lock lets the window run its events: a write run meanwhile (the quit's, a timer's) may
+    // take in what other programs wrote and replace the program's settings and the copy of the
+    // file. Against that newer copy, what the inner write took from the disk would look like
+    // this write's own change and be set back; against the copy it began from, and with the
+    // settings it was given as they were then, it lays only its own change over the file.
+    Settings mine = changed;
+    Settings base = on_disk_;
+    SettingsStore stored = StoreSettings(mine, base, path_, output);
     // A refused change stays in the program's settings until a later write takes it.
     kept_ = stored.outcome != SettingsStored::Written;
-    if (!kept_) own_ = std::move(stored.settings);
+    if (!kept_) {
+        on_disk_ = std::move(base);
+        own_ = std::move(stored.settings);
+    }
     return stored.outcome;
 }
 
 bool ProgramSettings::Write(const Settings& changed, CheckedOutput& output, Prompt& prompt,
                             SettingsStored told) {
     const SettingsStored outcome = Store(changed, output);
-    if (outcome != told) Tell(outcome, prompt);
+    if (held_back_ != nullptr)
+        held_back_->outcome_ = outcome;
+    else if (outcome != told)
+        Tell(outcome, prompt);
     return outcome == SettingsStored::Written;
 }
 

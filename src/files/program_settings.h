@@ -12,7 +12,9 @@
 //   settings.WriteKept(output, prompt);  // the next Save, Save As, Load, new game or Exit
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "files/settings_file.h"
 #include "files/settings_store.h"
@@ -66,12 +68,32 @@ public:
     // moments than the window does (kSettingsKeptText).
     void SetKeptText(std::string text) { kept_text_ = std::move(text); }
 
+    // While one lives, Write and WriteKept tell the player nothing of a refusal: the caller asks
+    // about it itself, once (Exit's question, after the save that went before it). Its outcome()
+    // is the last write's meanwhile, nullopt when none was made.
+    class RefusalsHeldBack {
+    public:
+        explicit RefusalsHeldBack(ProgramSettings& settings)
+            : settings_(settings), before_(std::exchange(settings.held_back_, this)) {}
+        ~RefusalsHeldBack() { settings_.held_back_ = before_; }
+        RefusalsHeldBack(const RefusalsHeldBack&) = delete;
+        RefusalsHeldBack& operator=(const RefusalsHeldBack&) = delete;
+        const std::optional<SettingsStored>& outcome() const { return outcome_; }
+
+    private:
+        friend class ProgramSettings;
+        ProgramSettings& settings_;
+        RefusalsHeldBack* before_;
+        std::optional<SettingsStored> outcome_;
+    };
+
 private:
     Settings own_;
     Settings on_disk_;
     std::filesystem::path path_;
     bool kept_ = false;
     std::string kept_text_ = kSettingsKeptText;
+    RefusalsHeldBack* held_back_ = nullptr;
 };
 
 }  // namespace elm

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "files/checked_output.h"
+#include "files/game_lock.h"
 #include "files/patterned_league.h"
 #include "platform/prompt.h"
 #include "platform/test_fault.h"
+#include "support/settings_held_elsewhere.h"
 
 namespace elm {
 namespace {
@@ -55,6 +61,80 @@ TEST(ProgramSettings, ARefusalIsToldUnlessItIsTheOneJustTold) {
                 EXPECT_EQ(prompt.asked()[0].caption, kSettingsNotWrittenCaption);
             }
         }
+    }
+}
+
+// What runs inside a write's wait for the lock, from the lock-wait observer: once, at the
+// wait's first step, with the other program letting the file go first.
+std::function<void()>& InsideTheWait() {
+    static std::function<void()> inside;
+    return inside;
+}
+
+void RunInsideTheWait(LockWaitStep step) {
+    if (step != LockWaitStep::GoesOn || !InsideTheWait()) return;
+    std::exchange(InsideTheWait(), nullptr)();
+}
+
+// The window runs its events while a write waits for the lock another program holds, and a write
+// may run among them (the kept settings written at a quit from outside, a timer's). Whatever that
+// inner write took in from the disk is no change of the outer write's: another program's hall
+// season and option, written meanwhile, stay on the disk beside this program's kept change and
+// the counters the outer write was given.
+TEST(ProgramSettings, AWriteRunInsideAnothersWaitUndoesNoOtherProgramsChange) {
+    GMRecord season;
+    season.coach_name = "Other";
+    season.game_id = 9;
+    season.year = 2031;
+    season.score = 77;
+    season.school_name = "School";
+    season.date = "Tue Sep 14, 2004";
+    for (const bool inner_write : {false, true}) {
+        SCOPED_TRACE(inner_write ? "a write inside the wait" : "no write inside the wait");
+        test::TempFolder folder;
+        const std::filesystem::path path = folder.path() / kSettingsFileName;
+        ScriptedPrompt prompt;
+        CheckedOutput output(prompt);
+        ASSERT_TRUE(WriteSettingsFile(Settings{}, path, output));
+        ProgramSettings settings(Settings{}, path);
+        // A change the file refused, kept to be written again.
+        settings.own().options.words[GameOptions::ColorSchemeChoice] = 4;
+        ArmTestFault("settings-file");
+        ASSERT_EQ(settings.Store(output), SettingsStored::NotWritten);
+        ArmTestFault("");
+        // Another program adds a season to the hall and sets an option, then holds the file.
+        Settings other = ReadSettingsFile(path).settings;
+        PlaceSeasonRecord(other.gm_records, season);
+        other.options.words[GameOptions::Difficulty] = 3;
+        ASSERT_TRUE(WriteSettingsFile(other, path, output));
+        auto held = std::make_unique<test::SettingsHeldElsewhere>(path);
+        // The week's counters kept ahead: a copy of the program's settings as they are now.
+        Settings counters = settings.own();
+        counters.game_log_counter = 7;
+        SettingsStored inner = SettingsStored::NotWritten;
+        InsideTheWait() = [&] {
+            held.reset();
+            if (inner_write) inner = settings.StoreKept(output);
+        };
+        const LockWaitObserver before = SetLockWaitObserver(RunInsideTheWait);
+        const SettingsStored outer = settings.Store(counters, output);
+        SetLockWaitObserver(before);
+        EXPECT_FALSE(InsideTheWait());  // the write did wait
+        InsideTheWait() = nullptr;
+        ASSERT_EQ(outer, SettingsStored::Written);
+        if (inner_write) {
+            EXPECT_EQ(inner, SettingsStored::Written);
+        }
+
+        const Settings disk = ReadSettingsFile(path).settings;
+        EXPECT_EQ(std::count(disk.gm_records.begin(), disk.gm_records.end(), season), 1);
+        EXPECT_EQ(disk.options.words[GameOptions::Difficulty], 3);
+        EXPECT_EQ(disk.options.words[GameOptions::ColorSchemeChoice], 4);
+        EXPECT_EQ(disk.game_log_counter, 7);
+        // The program plays on with the file as written, and nothing is kept.
+        EXPECT_EQ(settings.own(), disk);
+        EXPECT_EQ(settings.on_disk(), disk);
+        EXPECT_FALSE(settings.kept());
     }
 }
 

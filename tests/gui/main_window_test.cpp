@@ -69,6 +69,7 @@
 #include "support/cli_run.h"
 #include "support/dialog_actions.h"
 #include "support/main_window_shell.h"
+#include "support/quit_signals_kept.h"
 #include "support/settings_held_elsewhere.h"
 #include "support/shipped_files.h"
 #include "support/virtual_keyboard.h"
@@ -933,24 +934,6 @@ private:
     int saved_;
 };
 
-// The test process's own handlers of the quit signals, put back when it goes: a test that installs
-// the window's (OnQuitSignals) leaves the process to end on them again.
-class QuitSignalsKept {
-public:
-    QuitSignalsKept() {
-        for (std::size_t k = 0; k < kSignals.size(); ++k) sigaction(kSignals[k], nullptr, &before_[k]);
-    }
-    ~QuitSignalsKept() {
-        for (std::size_t k = 0; k < kSignals.size(); ++k) sigaction(kSignals[k], &before_[k], nullptr);
-    }
-    QuitSignalsKept(const QuitSignalsKept&) = delete;
-    QuitSignalsKept& operator=(const QuitSignalsKept&) = delete;
-
-private:
-    static constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
-    std::array<struct sigaction, 3> before_{};
-};
-
 // Ended from outside (SIGTERM, as a logout or a kill sends) with settings a refused write kept:
 // the window writes them once more, under the settings lock and over what another program wrote
 // meanwhile, and shows no box, as nobody may be there to answer one. Refused again, standard error
@@ -965,7 +948,7 @@ TEST(MainFrame, QuitFromOutsideWritesTheKeptSettingsOrSaysWhyNot) {
                  {"the file still held elsewhere", true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QuitSignalsKept signals_kept;
+        const test::QuitSignalsKept signals_kept;
         Shell shell;
         CMainFrame& frame = *shell.frame;
         frame.game_files().SetChooser(std::make_unique<ScriptedChooser>());
@@ -1118,6 +1101,78 @@ TEST(MainFrame, ExitWithoutSettingsRefusedAgainWhenThePlayerSaysSo) {
     EXPECT_EQ(shell.prompt.asked()[0].text,
               SettingsUnreadableText(settings_file) + " " + kExitSettingsNotWrittenText);
     EXPECT_EQ(FileBytes(settings_file), before);
+}
+
+// Save and Exit with settings a write refused and another program still holding the file: the
+// save's settings write is Exit's, and the player hears of the refusal once, in the Exit
+// question; No keeps the window open with the game saved. A save that fails keeps the window
+// open without the question: the refusal is told after the failure, then that the game is open.
+TEST(MainFrame, SaveAndExitAsksAboutStillRefusedSettingsOnce) {
+    const struct {
+        const char* what;
+        bool saved_before;
+        bool save_fails;
+    } cases[] = {{"a saved game", true, false},
+                 {"a game never saved (Save As)", false, false},
+                 {"a save that fails", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shell shell;
+        CMainFrame& frame = *shell.frame;
+        auto chooser = std::make_unique<ScriptedChooser>();
+        chooser->description = "Before the exit";
+        frame.game_files().SetChooser(std::move(chooser));
+        frame.show();
+        OpenAt(frame, 2004, RegularSeason, 1, 0);
+        if (c.saved_before) {
+            ASSERT_TRUE(frame.game_files().SaveAs());
+        }
+        const auto settings_file = shell.folders.universe / kSettingsFileName;
+        frame.screens().SetOptionsRunner([](CGameOptionsDlg& d) {
+            d.scheme_list()->setCurrentIndex(13);
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK")) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        SettingsHeldElsewhere other(settings_file);
+        frame.Action(cmd::kOptions)->trigger();
+        ASSERT_EQ(shell.prompt.asked().size(), 1u);
+        shell.prompt.Clear();
+        frame.view()->league()->header[CLeagueHeader::Week] = 5;  // played on since
+
+        if (c.save_fails)
+            SetCommitStepHook([](CommitStep step, int) { return step != CommitStep::SyncFile; });
+        shell.prompt.Queue(PromptAnswer::Yes);  // save game before exiting
+        shell.prompt.Queue(PromptAnswer::No);   // stay, when asked about the settings
+        frame.Action(cmd::kExit)->trigger();
+        SetCommitStepHook(nullptr);
+        EXPECT_TRUE(frame.isVisible());
+        std::vector<std::string> texts;
+        for (const PromptRequest& asked : shell.prompt.asked()) texts.push_back(asked.text);
+        const std::string refusal = SettingsInUseText(settings_file);
+        const std::vector<std::string> expected =
+            c.save_fails ? std::vector<std::string>{"Save game before exiting?", kCannotSaveGame,
+                                                    refusal + " " + kSettingsKeptText, kExitNotSavedText}
+                         : std::vector<std::string>{"Save game before exiting?",
+                                                    refusal + " " + kExitSettingsNotWrittenText};
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(ReadSavedGameList(shell.folders.universe / kSavedGameListFileName).entries.size(), 1u);
+        if (!c.save_fails) {
+            NullProgress progress;
+            const auto saved = ReadSavedGame(frame.view()->names().current_base, shell.folders.install,
+                                             frame.view()->fixed(), progress);
+            ASSERT_NE(saved.league, nullptr) << saved.message;
+            EXPECT_EQ(saved.league->header[CLeagueHeader::Week], 5);
+        }
+
+        // Put right, the next Save and Exit writes them and closes after the one question.
+        other.Release();
+        shell.prompt.Clear();
+        shell.prompt.Queue(PromptAnswer::Yes);
+        frame.Action(cmd::kExit)->trigger();
+        EXPECT_FALSE(frame.isVisible());
+        EXPECT_EQ(shell.prompt.asked().size(), 1u);
+        EXPECT_EQ(ReadSettingsFile(settings_file).settings.options[GameOptions::ColorSchemeChoice], 13);
+    }
 }
 
 // Save and exit with a save the disk refuses (the sync of the new game file fails, as on a full

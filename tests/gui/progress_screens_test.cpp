@@ -13,18 +13,27 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+#include <algorithm>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 #include "app/football_view.h"
 #include "app/game_file_commands.h"
 #include "app/game_screens.h"
 #include "app/main_frame.h"
+#include "app/quit_signal.h"
 #include "app/status_progress.h"
 #include "files/atomic_file.h"
+#include "files/checked_output.h"
+#include "files/game_lock.h"
 #include "files/index_file.h"
+#include "files/program_settings.h"
 #include "files/saved_game.h"
 #include "files/settings_file.h"
+#include "files/settings_store.h"
 #include "platform/test_fault.h"
 #include "screens/career/grades_dlg.h"
 #include "screens/season/scheduling_dlg.h"
@@ -36,6 +45,7 @@
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
 #include "support/main_window_shell.h"
+#include "support/quit_signals_kept.h"
 #include "support/settings_held_elsewhere.h"
 #include "ui/begin_new_game_dlg.h"
 #include "ui/conference_info_window.h"
@@ -43,6 +53,7 @@
 #include "ui/saved_game_dlgs.h"
 #include "ui/tarn_btn.h"
 #include "ui/tarn_list.h"
+#include "ui/wait_cursor.h"
 
 namespace elm {
 namespace {
@@ -562,6 +573,79 @@ TEST(ProgressScreens, AYearEndSettingsRefusalIsToldOnceThoughTheAutosaveFollows)
         EXPECT_EQ(save_told, c.game_refused);
         EXPECT_EQ(FileText(SavedGamePath(base, ".fga")) == game_before, c.game_refused);
     }
+}
+
+// What runs inside the week's wait for the settings lock, from the window's own observer of the
+// wait: once, at its first step, before the window runs its events.
+std::function<void()>& InsideTheWait() {
+    static std::function<void()> inside;
+    return inside;
+}
+
+void ShowLockWaitAndRunInside(LockWaitStep step) {
+    if (step == LockWaitStep::GoesOn && InsideTheWait()) std::exchange(InsideTheWait(), nullptr)();
+    ShowLockWait(step);
+}
+
+// A logout (SIGTERM) while the week waits to keep its counters ahead in the settings file that
+// another program holds: the window runs the quit inside that wait, and the quit writes the
+// settings a refused write kept. The week's write, resumed, lays only its counters over the file:
+// the season the other program added to the hall and the option it set stay on the disk beside
+// this program's kept scheme.
+TEST(ProgressScreens, AQuitInsideTheWeeksSettingsWaitUndoesNoOtherProgramsChange) {
+    const test::QuitSignalsKept signals_kept;
+    Shell shell;
+    CMainFrame& frame = *shell.frame;
+    frame.show();
+    shell.prompt.SetDefaultAnswer(PromptAnswer::Yes);
+    StartNewGame(frame);
+    ASSERT_TRUE(shell.view().game_open());
+    frame.game_files().SetChooser(std::make_unique<DescribingChooser>());
+    frame.Action(cmd::kSaveGame)->trigger();
+    ASSERT_TRUE(shell.view().view_state().named);
+    shell.view().settings().options[GameOptions::SaveGameLogs] = 2;
+    const std::filesystem::path settings_file = shell.folders.universe / kSettingsFileName;
+
+    // The scheme chosen while another program holds the file is kept to be written again.
+    auto other = std::make_unique<test::SettingsHeldElsewhere>(settings_file);
+    shell.view().settings().options[GameOptions::ColorSchemeChoice] = 13;
+    EXPECT_FALSE(shell.view().program_settings().Write(shell.view().output(), frame.prompt()));
+    // Meanwhile the other program adds a season to the hall and sets an option.
+    GMRecord season;
+    season.coach_name = "Other";
+    season.game_id = 9;
+    season.year = 2031;
+    season.score = 77;
+    season.school_name = "School";
+    season.date = "Tue Sep 14, 2004";
+    Settings theirs = ReadSettingsFile(settings_file).settings;
+    PlaceSeasonRecord(theirs.gm_records, season);
+    theirs.options[GameOptions::Difficulty] = 3;
+    ScriptedPrompt their_prompt;
+    CheckedOutput their_output(their_prompt);
+    ASSERT_TRUE(WriteSettingsFile(theirs, settings_file, their_output));
+    const int32_t log_counter = ReadSettingsFile(settings_file).settings.game_log_counter;
+
+    OnQuitSignals(&frame, [&frame] { frame.QuitWithoutAsking(); });
+    bool quit_inside = false;
+    InsideTheWait() = [&] {
+        other.reset();
+        raise(SIGTERM);
+        quit_inside = true;
+    };
+    const LockWaitObserver before = SetLockWaitObserver(ShowLockWaitAndRunInside);
+    OnWeekScreen(frame,
+                 [&](CWeekDlg& d) { QTest::mouseClick(d.button(CWeekDlg::kSimulateWeek), Qt::LeftButton); });
+    EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.isVisible(); }, 60000));
+    SetLockWaitObserver(before);
+    InsideTheWait() = nullptr;
+    ASSERT_TRUE(quit_inside) << "the week never waited for the settings";
+
+    const Settings disk = ReadSettingsFile(settings_file).settings;
+    EXPECT_EQ(std::count(disk.gm_records.begin(), disk.gm_records.end(), season), 1);
+    EXPECT_EQ(disk.options[GameOptions::Difficulty], 3);
+    EXPECT_EQ(disk.options[GameOptions::ColorSchemeChoice], 13);
+    EXPECT_GT(CounterDistance(log_counter, disk.game_log_counter), 0);
 }
 
 }  // namespace
