@@ -167,6 +167,8 @@ bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLoc
             return false;
         }
         if (const auto can_add = CanAddToList(); !can_add.ok) {
+            list_lock.reset();
+            lock.reset();
             prompt_.Message(can_add.message, can_add.caption);
             return false;
         }
@@ -194,6 +196,10 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     std::optional<SavedGameListLock> list_lock;
     if (!ReserveNewKey(next_base, lock, list_lock)) return SaveResult::Failed;
     const std::string key = KeyOf(next_base);
+    // What the save says while the list is held (a full disk, a save or an entry refused) is said
+    // once it is let go: another program's Save As, new game or delete waits for no box.
+    HeldBackMessages held_back;
+    CheckedOutput under_lock(held_back);
     // Takes the files of the new key away again when the save does not complete: unlisted,
     // they would only take up space.
     bool copied_logs = false, copied_boxes = false;
@@ -202,23 +208,27 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
         RemoveIfThere(SavedGamePath(next_base, ".frc"));
         if (copied_logs) RemoveIfThere(SavedGamePath(next_base, ".flo"));
         if (copied_boxes) RemoveIfThere(SavedGamePath(next_base, ".fbo"));
+        list_lock.reset();
+        lock.reset();
+        held_back.SayThrough(prompt_);
         return SaveResult::Failed;
     };
 
     // The logs and box scores played so far stay listed under the new key.
     copied_logs = CopyIndexFile(".flo", next_base);
     copied_boxes = CopyIndexFile(".fbo", next_base);
-    const auto outcome = SaveGameFile(league, next_base, output_, prompt_, progress_);
+    const auto outcome = SaveGameFile(league, next_base, under_lock, held_back, progress_);
     if (!outcome.game_written || !outcome.record_book_written) return give_up();
-    const auto added = AddSavedGameEntry(list_path(), key, description, output_);
+    const auto added = AddSavedGameEntry(list_path(), key, description, under_lock);
     if (!added.ok) {
-        if (!added.message.empty()) prompt_.Message(added.message, added.caption);
+        if (!added.message.empty()) held_back.Message(added.message, added.caption);
         return give_up();
     }
 
     // The list holds the game now: another program may change it again while the settings are
     // written and a refusal of theirs is told.
     list_lock.reset();
+    held_back.SayThrough(prompt_);
     Adopt(*lock);
     names_.current_base = next_base;
     // The game id is the key the game is stored under, so the head-coach records of one
@@ -350,6 +360,25 @@ fs::path RemoveDeletedGame(const fs::path& universe, const std::string& key, boo
     return failed;
 }
 
+// Renames `game_file` to its deletion name `deleting`; a listed game whose game file is gone
+// gets an empty file there. False when neither could be done: a folder at its name stays, as an
+// unlink refuses it, and a refused rename leaves the file.
+bool MarkDeleted(const fs::path& game_file, const fs::path& deleting) {
+    bool marked = false, missing = false;
+    struct stat st {};
+    const bool folder = lstat(game_file.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (!folder && !TestFaultFires("delete-file")) {
+        marked = rename(game_file.c_str(), deleting.c_str()) == 0;
+        missing = !marked && errno == ENOENT;
+    }
+    if (missing) {
+        const int fd = open(deleting.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        marked = fd >= 0;
+        if (fd >= 0) close(fd);
+    }
+    return marked;
+}
+
 // The endings of a game file's deletion names: the game alone, and the game with its game logs
 // and box scores.
 constexpr std::string_view kDeletedEnding = ".fga.deleted";
@@ -404,23 +433,42 @@ std::vector<fs::path> FinishInterruptedDeletes(const fs::path& universe, std::ve
 DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs) {
     const SaveInProgressMark saving;  // the list and a saved game's files change
     output_.BeginSave();
-    DeleteResult result;
     // The game's lock first and the list's next, the order every change of the universe takes
     // them in. The game is held for the deletion, and let go with it (the open game's own too).
     auto lock = TakeLock(key, kDeleteGameErrorCaption);
-    if (!lock) return result;
+    if (!lock) return {};
+    // What the delete says while it holds the list is said once the list is let go: another
+    // program's Save As, new game or delete waits for no box.
+    HeldBackMessages held_back;
+    CheckedOutput under_lock(held_back);
+    const DeleteResult result = DeleteListedGame(key, with_logs, under_lock, held_back);
+    held_back.SayThrough(prompt_);
+
+    if (result.list_now_empty) state_.saved_games_exist = false;
+    if (result.deleted_open_game) {
+        ReleaseGame();
+        state_.named = false;
+        if (!fs::exists(SavedGamePath(names_.current_base, ".flo"))) state_.game_log_count = 0;
+        if (!fs::exists(SavedGamePath(names_.current_base, ".fbo"))) state_.box_score_count = 0;
+    }
+    return result;
+}
+
+DeleteResult SavedGameCommands::DeleteListedGame(std::string_view key, bool with_logs, CheckedOutput& output,
+                                                 Prompt& say) {
+    DeleteResult result;
     // The list is held from its read to the last file: no other program lists the game again or
     // takes its key meanwhile.
     const SavedGameListLock list_lock(folders_.universe);
     if (list_lock.held_elsewhere()) {
-        prompt_.Message(SavedGameListHeldText(list_path()), kDeleteGameErrorCaption);
+        say.Message(SavedGameListHeldText(list_path()), kDeleteGameErrorCaption);
         return result;
     }
     const auto list = ReadSavedGameList(list_path());
     const auto index =
         list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
     if (!index) {
-        prompt_.Message(kCannotAlterList, kDeleteGameErrorCaption);
+        say.Message(kCannotAlterList, kDeleteGameErrorCaption);
         return result;
     }
     const SavedGameEntry entry = list.entries[static_cast<std::size_t>(*index)];
@@ -429,9 +477,9 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     // its deletion name (DeletingGamePath), which says what the delete takes with it, and goes
     // last: a program stopped after it leaves a delete that the next start finishes. A game
     // file that cannot be renamed puts the entry back, and the game stays as it was.
-    const auto removed = DeleteSavedGameEntry(list_path(), key, output_);
+    const auto removed = DeleteSavedGameEntry(list_path(), key, output);
     if (!removed.ok) {
-        if (!removed.message.empty()) prompt_.Message(removed.message, removed.caption);
+        if (!removed.message.empty()) say.Message(removed.message, removed.caption);
         return result;
     }
     CheckTestFault("delete-game");
@@ -440,24 +488,9 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     fs::path failed;
     if (IsGameKey(key)) {
         const fs::path game_file = SavedGamePath(BaseOf(key), ".fga");
-        const fs::path deleting = DeletingGamePath(folders_.universe, key, with_logs);
-        bool marked = false, missing = false;
-        struct stat st {};
-        // A folder at its name stays, as an unlink refuses it; a refused rename leaves the file.
-        const bool folder = lstat(game_file.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        if (!folder && !TestFaultFires("delete-file")) {
-            marked = rename(game_file.c_str(), deleting.c_str()) == 0;
-            missing = !marked && errno == ENOENT;
-        }
-        if (missing) {
-            // A listed game whose game file is gone: the deletion name is made empty.
-            const int fd = open(deleting.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-            marked = fd >= 0;
-            if (fd >= 0) close(fd);
-        }
-        if (!marked) {
-            PutBackSavedGameEntry(list_path(), *index, entry, output_);
-            prompt_.Message(GameFileNotDeleted(game_file, true), kDeleteGameErrorCaption);
+        if (!MarkDeleted(game_file, DeletingGamePath(folders_.universe, key, with_logs))) {
+            PutBackSavedGameEntry(list_path(), *index, entry, output);
+            say.Message(GameFileNotDeleted(game_file, true), kDeleteGameErrorCaption);
             return result;
         }
         CheckTestFault("delete-game");
@@ -467,15 +500,7 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     result.game_deleted = true;
     result.list_now_empty = removed.list_now_empty;
     result.deleted_open_game = listed_open_game;
-    if (!failed.empty()) prompt_.Message(GameFileNotDeleted(failed, false), kDeleteGameErrorCaption);
-
-    if (result.list_now_empty) state_.saved_games_exist = false;
-    if (result.deleted_open_game) {
-        ReleaseGame();
-        state_.named = false;
-        if (!fs::exists(SavedGamePath(names_.current_base, ".flo"))) state_.game_log_count = 0;
-        if (!fs::exists(SavedGamePath(names_.current_base, ".fbo"))) state_.box_score_count = 0;
-    }
+    if (!failed.empty()) say.Message(GameFileNotDeleted(failed, false), kDeleteGameErrorCaption);
     return result;
 }
 

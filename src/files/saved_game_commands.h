@@ -155,6 +155,9 @@ private:
     // the game is to be changed and its lock file cannot be used.
     std::optional<GameLock> TakeLock(std::string_view key, const char* caption,
                                      LockUse use = LockUse::Change);
+    // DeleteGame's work with the saved-game list held: what it says goes to `say`, and its
+    // writes through `output`, so that the player reads it once the list is let go.
+    DeleteResult DeleteListedGame(std::string_view key, bool with_logs, CheckedOutput& output, Prompt& say);
     // The open game's lock from now on, when `lock` holds one.
     void Adopt(GameLock& lock);
     // Copies the open game's index file to `next_base`'s; true when a copy was written.

@@ -3,8 +3,20 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace elm {
+
+PromptAnswer HeldBackMessages::Ask(const PromptRequest& request) {
+    kept_.push_back(request);
+    return PromptAnswer::Ok;
+}
+
+void HeldBackMessages::SayThrough(Prompt& prompt) {
+    std::vector<PromptRequest> kept = std::move(kept_);
+    kept_.clear();
+    for (const PromptRequest& request : kept) prompt.Ask(request);
+}
 
 PromptAnswer ScriptedPrompt::Ask(const PromptRequest& request) {
     asked_.push_back(request);

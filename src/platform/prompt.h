@@ -61,6 +61,19 @@ private:
     bool has_default_ = false;
 };
 
+// Keeps the messages of work done under a lock other programs wait for, each answered Ok at
+// once, and says them through the player's prompt once the lock is let go, in their order: no
+// other program waits while he reads them. For messages only: a question is never held back.
+class HeldBackMessages final : public Prompt {
+public:
+    PromptAnswer Ask(const PromptRequest& request) override;
+    // Says every message kept so far through `prompt` and forgets them.
+    void SayThrough(Prompt& prompt);
+
+private:
+    std::vector<PromptRequest> kept_;
+};
+
 // Writes the caption and text to standard error and answers with the default button: Ok, or
 // Yes for a question, which it writes after the question as "(answered Yes)". Used by the
 // command-line driver.
