@@ -204,7 +204,11 @@ const CliHelp kNewHelp = {
     "  --set WORD=VALUE            one of the option words 6-15 by number or name",
     "writes a new saved game (its .fga and .frc files and a list entry) into the universe folder, "
     "which it creates with the settings file when they are missing.",
-    "--seed 7 new --first Pat --last Quinn --team 40", ""};
+    "--seed 7 new --first Pat --last Quinn --team 40",
+    "The key is printed once the game is saved. When the settings file cannot be written then "
+    "(another program holds it past the wait, a full disk, a file that cannot be read again), the "
+    "command says why and ends with exit code 1, although the game is made and its key printed: "
+    "a script that runs 'new' again on exit code 1 makes a second game. 'list' shows the game."};
 
 const CliRegistration kRegistration(
     "new",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -160,6 +161,18 @@ TEST_F(CliNewTest, ANewGameWhoseSettingsStayUnwrittenIsMadeAndFailsTheCommand) {
             std::string::npos)
             << Err();
     }
+    // Its help says so, for a script that would make a second game on exit code 1.
+    const CliRun help = Cli("help", "new --help");
+    EXPECT_EQ(help.code, 0);
+    std::string said;  // as one line: the help is wrapped to the terminal's width
+    for (const char ch : help.out) {
+        if (!std::isspace(static_cast<unsigned char>(ch)))
+            said += ch;
+        else if (!said.empty() && said.back() != ' ')
+            said += ' ';
+    }
+    EXPECT_NE(said.find("exit code 1, although the game is made and its key printed"), std::string::npos)
+        << help.out;
 }
 
 TEST_F(CliNewTest, AMissingNewLeagueFileEndsTheCommandWithoutASave) {
