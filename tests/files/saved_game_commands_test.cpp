@@ -1,16 +1,22 @@
 #include "files/saved_game_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/league_engine.h"
 #include "files/atomic_file.h"
 #include "files/checked_output.h"
 #include "files/file_size_limit.h"
+#include "files/game_lock.h"
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
@@ -583,6 +589,95 @@ TEST_F(SavedGameCommandsTest, SaveAsTellsARefusedSettingsWriteWithTheListLetGo) 
         ASSERT_EQ(prompt.seen.size(), 1u);
         EXPECT_EQ(prompt.seen[0].caption, kSettingsNotWrittenCaption);
         EXPECT_TRUE(prompt.seen[0].list_free) << "told while the saved-game list was held";
+    }
+}
+
+// What runs inside a wait for a lock, from the lock-wait observer: once, at the wait's first step.
+std::function<void()>& InsideTheWait() {
+    static std::function<void()> inside;
+    return inside;
+}
+
+void RunInsideTheWait(LockWaitStep step) {
+    if (step == LockWaitStep::GoesOn && InsideTheWait()) std::exchange(InsideTheWait(), nullptr)();
+}
+
+// The saved-game list held by another program from a descriptor of its own, until Release.
+class ListHeldElsewhere {
+public:
+    explicit ListHeldElsewhere(const std::filesystem::path& universe)
+        : fd_(open((universe / kSavedGameListLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_EQ(flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~ListHeldElsewhere() { Release(); }
+    ListHeldElsewhere(const ListHeldElsewhere&) = delete;
+    ListHeldElsewhere& operator=(const ListHeldElsewhere&) = delete;
+    void Release() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// Whatever Save As and Delete say while they hold the saved-game list (a list that cannot take
+// the entry, a save the disk refused, a game the list does not name, a game file that stays) is
+// said once the list is let go: no other program's Save As, new game or delete waits on the
+// player reading it.
+TEST_F(SavedGameCommandsTest, SaveAsAndDeleteSayWhatWentWrongWithTheListLetGo) {
+    const std::filesystem::path list = folders_.universe / kSavedGameListFileName;
+    const struct {
+        const char* what;
+        bool delete_game;  // else Save As
+        std::function<void()> before;
+        std::function<void()> after;
+    } cases[] = {
+        {"Save As: the list damaged while it waited for it", false,
+         [&] {
+             auto other = std::make_shared<ListHeldElsewhere>(folders_.universe);
+             InsideTheWait() = [other, list] {
+                 std::ofstream(list, std::ios::binary) << "not a list of saved games";
+                 other->Release();
+             };
+             SetLockWaitObserver(RunInsideTheWait);
+         },
+         [] {
+             SetLockWaitObserver(nullptr);
+             InsideTheWait() = nullptr;
+         }},
+        {"Save As: the game's files not put on the disk", false,
+         [] { SetCommitStepHook([](CommitStep step, int) { return step != CommitStep::SyncFile; }); },
+         [] { SetCommitStepHook(nullptr); }},
+        {"Delete: a game another program took out of the list", true, [&] { std::filesystem::remove(list); },
+         [] {}},
+        {"Delete: a game file that cannot be removed", true, [] { ArmTestFault("delete-file"); },
+         [] { ArmTestFault(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folders_.universe);
+        std::filesystem::create_directories(folders_.universe);
+        names_.current_base = names_.next_base = Universe(FormatGameKey(settings_.saved_game_counter));
+        ListWatchingPrompt prompt(folders_.universe);
+        CheckedOutput output(prompt);
+        SavedGameCommands commands{folders_, program_settings_, state_, names_, fixed_, output,
+                                   prompt,   progress_};
+        if (c.delete_game) {
+            ASSERT_EQ(commands.SaveGameAs(league_, "to delete"), SaveResult::Saved);
+            commands.ReleaseGame();
+        }
+        const std::string key = names_.current_base.filename().string();
+        c.before();
+        if (c.delete_game)
+            EXPECT_FALSE(commands.DeleteGame(key, false).ok);
+        else
+            EXPECT_EQ(commands.SaveGameAs(league_, c.what), SaveResult::Failed);
+        c.after();
+        ASSERT_FALSE(prompt.seen.empty());
+        for (const auto& seen : prompt.seen)
+            EXPECT_TRUE(seen.list_free)
+                << "\"" << seen.caption << "\" shown while the saved-game list was held";
     }
 }
 
