@@ -1,25 +1,34 @@
 // The roster and player screens in the main window: the roster of a new game, a double-click
 // into Player Information, Manage Player and a release, after which the roster refills without
-// him; and Roster Strength's columns.
+// him; Manage Player's sliders of the player's week; and Roster Strength's columns.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
+#include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_file_commands.h"
 #include "app/main_frame.h"
 #include "files/saved_game_commands.h"
+#include "platform/index.h"
 #include "screens/team/manage_player_dlg.h"
 #include "screens/team/player_info_dlg.h"
 #include "screens/team/roster_dlg.h"
@@ -68,6 +77,181 @@ TEST_F(NewGameWindow, ManagePlayerShowsItsNotesWhole) {
     }
     EXPECT_GE(notes, 3);
     EXPECT_LE(manage.frameGeometry().height(), 768);
+}
+
+// Manage Player over the first player of the user's school before the season begins, his week
+// split 15 on the practice field (the team's share, locked as the screen opens), 10 in study
+// hall, 10 in weight training, 40 in football study and 25 relaxing.
+struct ManagePlayerTime : NewGameWindow {
+    static constexpr std::array<int, PlayerManagement::kShares> kSplit = {15, 10, 10, 40, 25};
+
+    void SetUp() override {
+        user = league().header[CLeagueHeader::UserSchool];
+        const std::vector<int32_t> roster = league().RosterOf(user);
+        ASSERT_FALSE(roster.empty());
+        player = roster.front();
+    }
+    // A fresh screen over the split above.
+    std::unique_ptr<CManagePlayerDlg> Open() {
+        league().header[CLeagueHeader::Stage] = SeasonBegins;
+        league().team_plan(user)[TeamPlanRecord::PracticeShare] = kSplit[0];
+        PlayerRecord& p = league().player(player);
+        p[PlayerRecord::StudyShare] = kSplit[1];
+        p[PlayerRecord::TrainingShare] = kSplit[2];
+        p[PlayerRecord::FootballStudyShare] = kSplit[3];
+        p[PlayerRecord::RelaxationShare] = kSplit[4];
+        auto manage = std::make_unique<CManagePlayerDlg>(league(), shell.view().engine(), player, "Pat Quinn",
+                                                         &shell.view().color_scheme(), shell.frame.get());
+        manage->show();
+        manage->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(manage.get()));
+        return manage;
+    }
+    // Where each slider sits and the figure beside it.
+    static std::array<int, PlayerManagement::kShares> Positions(const CManagePlayerDlg& manage) {
+        std::array<int, PlayerManagement::kShares> at{};
+        for (int k = 0; k < PlayerManagement::kShares; ++k) at[At(k)] = manage.slider(k)->sliderPosition();
+        return at;
+    }
+    static std::array<int, PlayerManagement::kShares> Figures(const CManagePlayerDlg& manage) {
+        static constexpr std::array<const char*, PlayerManagement::kShares> kNames = {
+            "practice_field", "study_hall", "weight_training", "football_study", "relaxation"};
+        std::array<int, PlayerManagement::kShares> figures{};
+        for (int k = 0; k < PlayerManagement::kShares; ++k) {
+            const auto* label = manage.findChild<QLabel*>(QString::fromLatin1(kNames[At(k)]) +
+                                                          QStringLiteral("_value_label"));
+            figures[At(k)] = label != nullptr ? label->text().toInt() : -1;
+        }
+        return figures;
+    }
+    // The split OK wrote: the team's practice share and the player's four.
+    std::array<int, PlayerManagement::kShares> Written() {
+        const PlayerRecord& p = league().player(player);
+        return {league().team_plan(user)[TeamPlanRecord::PracticeShare], p[PlayerRecord::StudyShare],
+                p[PlayerRecord::TrainingShare], p[PlayerRecord::FootballStudyShare],
+                p[PlayerRecord::RelaxationShare]};
+    }
+
+    int user = 0;
+    int player = 0;
+};
+
+// The slider's groove or handle, as its style lays them out.
+QRect SliderPart(const QSlider& s, QStyle::SubControl part) {
+    QStyleOptionSlider o;
+    o.initFrom(&s);
+    o.orientation = s.orientation();
+    o.minimum = s.minimum();
+    o.maximum = s.maximum();
+    o.sliderPosition = s.sliderPosition();
+    o.sliderValue = s.value();
+    o.singleStep = s.singleStep();
+    o.pageStep = s.pageStep();
+    o.tickPosition = s.tickPosition();
+    o.tickInterval = s.tickInterval();
+    o.upsideDown = s.invertedAppearance();
+    o.subControls = QStyle::SC_All;
+    return s.style()->subControlRect(QStyle::CC_Slider, &o, part, &s);
+}
+
+enum class Gesture { GrooveAbove, GrooveBelow, DragTo30 };
+
+// What the mouse does on the slider: a press and a release on the groove halfway between the
+// handle and the groove's end, above or below the value; or the handle taken, dragged to where
+// 30 lies and let go.
+void Perform(QSlider& s, Gesture gesture) {
+    const QRect groove = SliderPart(s, QStyle::SC_SliderGroove);
+    const QRect handle = SliderPart(s, QStyle::SC_SliderHandle);
+    if (gesture == Gesture::DragTo30) {
+        const QPoint grip = handle.center();
+        const int span = groove.width() - handle.width();
+        const QPoint to(
+            groove.x() + (grip.x() - handle.x()) + QStyle::sliderPositionFromValue(0, s.maximum(), 30, span),
+            grip.y());
+        QTest::mousePress(&s, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&s, (grip + to) / 2);
+        QTest::mouseMove(&s, to);
+        QTest::mouseRelease(&s, Qt::LeftButton, {}, to);
+        return;
+    }
+    const int x = gesture == Gesture::GrooveAbove ? (handle.right() + groove.right()) / 2
+                                                  : (groove.left() + handle.left()) / 2;
+    const QPoint at(x, groove.center().y());
+    QTest::mousePress(&s, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&s, Qt::LeftButton, {}, at);
+}
+
+// The mouse letting a slider go sets that share, whether it dragged the handle or clicked the
+// groove: the shares after it take up the change in turn, every slider and figure shows the new
+// split and OK writes it. A locked share's slider takes no click.
+TEST_F(ManagePlayerTime, MouseLettingGoOfASliderSetsItsShare) {
+    using PM = PlayerManagement;
+    struct Case {
+        const char* what;
+        int share;
+        Gesture gesture;
+        std::array<int, PM::kShares> after;
+    };
+    const Case cases[] = {
+        {"study hall's groove above 10", PM::kStudyHall, Gesture::GrooveAbove, {15, 20, 0, 40, 25}},
+        {"study hall's groove below 10", PM::kStudyHall, Gesture::GrooveBelow, {15, 0, 20, 40, 25}},
+        {"relaxation's groove above 25", PM::kRelaxation, Gesture::GrooveAbove, {15, 0, 10, 40, 35}},
+        {"study hall's handle dragged to 30", PM::kStudyHall, Gesture::DragTo30, {15, 30, 0, 30, 25}},
+        {"the locked practice field's groove", PM::kPractice, Gesture::GrooveAbove, kSplit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<CManagePlayerDlg> manage = Open();
+        ASSERT_EQ(Positions(*manage), kSplit);
+        EXPECT_EQ(manage->slider(c.share)->isEnabled(), c.share != PM::kPractice);
+        Perform(*manage->slider(c.share), c.gesture);
+        EXPECT_EQ(manage->rules().shares(), c.after);
+        EXPECT_EQ(Positions(*manage), c.after);
+        EXPECT_EQ(Figures(*manage), c.after);
+        QTest::mouseClick(manage->findChild<CTarnBtn*>(QStringLiteral("ok_button")), Qt::LeftButton);
+        EXPECT_EQ(manage->result(), QDialog::Accepted);
+        EXPECT_EQ(Written(), c.after);
+    }
+}
+
+// Neither the wheel nor a key moves a slider: it stays where its share is, beside its figure.
+// Tab still takes the keys to the slider and on.
+TEST_F(ManagePlayerTime, WheelAndKeysLeaveASliderAtItsShare) {
+    const auto wheel = [](int delta) {
+        return [delta](QSlider& s) {
+            const QPointF at = QRectF(s.rect()).center();
+            QWheelEvent turn(at, s.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&s, &turn);
+        };
+    };
+    const auto key = [](Qt::Key k) { return [k](QSlider& s) { QTest::keyClick(&s, k); }; };
+    const std::pair<const char*, std::function<void(QSlider&)>> cases[] = {
+        {"wheel up", wheel(120)},        {"wheel down", wheel(-120)},
+        {"Right", key(Qt::Key_Right)},   {"Left", key(Qt::Key_Left)},
+        {"Up", key(Qt::Key_Up)},         {"Down", key(Qt::Key_Down)},
+        {"PageUp", key(Qt::Key_PageUp)}, {"PageDown", key(Qt::Key_PageDown)},
+        {"Home", key(Qt::Key_Home)},     {"End", key(Qt::Key_End)},
+    };
+    for (const auto& [what, act] : cases) {
+        SCOPED_TRACE(what);
+        const std::unique_ptr<CManagePlayerDlg> manage = Open();
+        QSlider* study = manage->slider(PlayerManagement::kStudyHall);
+        study->setFocus(Qt::TabFocusReason);
+        act(*study);
+        EXPECT_EQ(manage->rules().shares(), kSplit);
+        EXPECT_EQ(Positions(*manage), kSplit);
+        EXPECT_EQ(Figures(*manage), kSplit);
+    }
+    const std::unique_ptr<CManagePlayerDlg> manage = Open();
+    QSlider* study = manage->slider(PlayerManagement::kStudyHall);
+    auto* lock = manage->findChild<QCheckBox*>(QStringLiteral("study_hall_lock_check"));
+    ASSERT_NE(lock, nullptr);
+    lock->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lock, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(manage->focusWidget(), study);
+    QTest::keyClick(study, Qt::Key_Tab);
+    EXPECT_EQ(manage->focusWidget(), lock);
 }
 
 TEST_F(NewGameWindow, RosterDoubleClickManagePlayerReleaseRefillsWithoutHim) {

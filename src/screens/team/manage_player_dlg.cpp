@@ -14,6 +14,7 @@
 #include "platform/index.h"
 #include "team/player_names.h"
 #include "ui/dialog_colors.h"
+#include "ui/mouse_slider.h"
 #include "ui/tarn_btn.h"
 
 namespace elm {
@@ -129,7 +130,7 @@ QGroupBox* CManagePlayerDlg::BuildTimeGroup() {
     auto* time_group = new QGroupBox(QStringLiteral("Manage Time"), this);
     auto* tl = new QGridLayout(time_group);
     for (int k = 0; k < PlayerManagement::kShares; ++k) {
-        auto* slider = new QSlider(Qt::Horizontal, time_group);
+        auto* slider = new CMouseSlider(Qt::Horizontal, time_group);
         slider->setObjectName(QString::fromLatin1(kShareNames[At(k)]) + QStringLiteral("_slider"));
         slider->setRange(0, PlayerManagement::kSliderMax);
         slider->setTickInterval(10);
@@ -145,9 +146,9 @@ QGroupBox* CManagePlayerDlg::BuildTimeGroup() {
         sliders_[At(k)] = slider;
         values_[At(k)] = value;
         locks_[At(k)] = lock;
-        // A slider is read only when the mouse lets it go; the keyboard moves nothing.
-        connect(slider, &QSlider::sliderReleased, this, [this, k] {
-            manage_.RebalanceTime(k, sliders_[At(k)]->value());
+        // A slider is read only when the mouse lets it go; the wheel and the keys move nothing.
+        connect(slider, &CMouseSlider::letGo, this, [this, k](int value) {
+            manage_.RebalanceTime(k, value);
             RefreshSliders();
         });
         connect(lock, &QCheckBox::clicked, this, [this, k] {
