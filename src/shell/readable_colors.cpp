@@ -14,6 +14,15 @@ double Channel(int v) {
 
 int Mix(int from, int to, int step, int steps) { return from + (to - from) * step / steps; }
 
+// Sixty-four steps from a text's colour to black or white keep its own hue as long as it reads.
+constexpr int kSteps = 64;
+
+// `wanted` taken `step` of kSteps of the way to the grey `target` (0 black, 255 white).
+ColorRef Toward(ColorRef wanted, int target, int step) {
+    return Rgb(Mix(RedOf(wanted), target, step, kSteps), Mix(GreenOf(wanted), target, step, kSteps),
+               Mix(BlueOf(wanted), target, step, kSteps));
+}
+
 }  // namespace
 
 double Luminance(ColorRef c) {
@@ -32,12 +41,8 @@ ColorRef FindReadable(ColorRef back, ColorRef wanted, double contrast) {
     const ColorRef black = Rgb(0, 0, 0);
     const ColorRef white = Rgb(255, 255, 255);
     const int target = ContrastRatio(back, black) >= ContrastRatio(back, white) ? 0 : 255;
-    // Sixty-four steps keep the text's own hue as long as it still reads.
-    constexpr int kSteps = 64;
     for (int step = 0; step <= kSteps; ++step) {
-        const ColorRef c =
-            Rgb(Mix(RedOf(wanted), target, step, kSteps), Mix(GreenOf(wanted), target, step, kSteps),
-                Mix(BlueOf(wanted), target, step, kSteps));
+        const ColorRef c = Toward(wanted, target, step);
         if (ContrastRatio(back, c) >= contrast) return c;
     }
     return target == 0 ? black : white;
@@ -56,6 +61,24 @@ ColorRef ReadableOn(ColorRef back, ColorRef wanted, double contrast) {
     if (!last || last->back != back || last->wanted != wanted || last->contrast != contrast)
         last = Answer{back, wanted, contrast, FindReadable(back, wanted, contrast)};
     return last->readable;
+}
+
+bool ReadsOnRange(ColorRef darkest, ColorRef palest, ColorRef ink, double contrast) {
+    const double luminance = Luminance(ink);
+    if (luminance <= Luminance(darkest)) return ContrastRatio(darkest, ink) >= contrast;
+    if (luminance >= Luminance(palest)) return ContrastRatio(palest, ink) >= contrast;
+    return false;
+}
+
+ColorRef ReadableOnRange(ColorRef darkest, ColorRef palest, ColorRef wanted, double contrast) {
+    for (int step = 0; step <= kSteps; ++step)
+        for (const int target : {0, 255}) {
+            const ColorRef c = Toward(wanted, target, step);
+            if (ReadsOnRange(darkest, palest, c, contrast)) return c;
+        }
+    const ColorRef black = Rgb(0, 0, 0);
+    const ColorRef white = Rgb(255, 255, 255);
+    return ContrastRatio(darkest, black) >= ContrastRatio(palest, white) ? black : white;
 }
 
 }  // namespace elm

@@ -20,6 +20,14 @@ double ContrastRatio(ColorRef a, ColorRef b);
 // reads better on `back`) just far enough to read. Black or white reads on any colour, so the
 // result always reaches kReadableContrast.
 ColorRef ReadableOn(ColorRef back, ColorRef wanted, double contrast = kReadableContrast);
+// Whether `ink` reads on every shade from `darkest` to `palest`: darker than them all and reading
+// on the darkest, or paler than them all and reading on the palest.
+bool ReadsOnRange(ColorRef darkest, ColorRef palest, ColorRef ink, double contrast = kReadableContrast);
+// ReadableOn over a face shaded from `darkest` to `palest`: `wanted` when it reads on them all,
+// else the nearest of its mixes towards black or towards white that does. Where neither black
+// nor white reads on them all, whichever of the two reads better.
+ColorRef ReadableOnRange(ColorRef darkest, ColorRef palest, ColorRef wanted,
+                         double contrast = kReadableContrast);
 // A coloured mark's text (a red, blue or green row) keeps more than the least: its colour is
 // the one its strokes are drawn in, and the thin strokes' softened edges read fainter.
 inline constexpr double kMarkContrast = 5.5;

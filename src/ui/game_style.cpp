@@ -99,22 +99,106 @@ bool ShowsArrowOnly(const QStyleOptionToolButton& button) {
            (button.toolButtonStyle == Qt::ToolButtonIconOnly || button.text.isEmpty());
 }
 
-// A blank picture for what a control's face looks like, the size of `rect` on `painter`'s device.
-// Paints a face with `paint` on a picture of `rect`'s size, draws the picture at `rect` and
-// returns it, so that a mark drawn over the face can be chosen to read on its shades.
+// Paints a face with `paint` on a picture of `size`, as `painter`'s device would show it, and
+// returns the picture, so that what is drawn over the face can be chosen to read on its shades.
 template <typename Paint>
-QImage PaintFaceAside(QPainter& painter, const QRect& rect, Paint paint) {
+QImage PaintFacePicture(const QPainter& painter, const QSize& size, Paint paint) {
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage picture(InPixels(QRect(QPoint(0, 0), rect.size()), ratio).size(),
-                   QImage::Format_ARGB32_Premultiplied);
+    QImage picture(InPixels(QRect(QPoint(0, 0), size), ratio).size(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     {
         QPainter face_painter(&picture);
         paint(face_painter);
     }
+    return picture;
+}
+
+// The same, with the picture then drawn at `rect`: the face a mark goes over.
+template <typename Paint>
+QImage PaintFaceAside(QPainter& painter, const QRect& rect, Paint paint) {
+    QImage picture = PaintFacePicture(painter, rect.size(), paint);
     painter.drawImage(rect.topLeft(), picture);
     return picture;
+}
+
+// The contrast a drop-down list's caption keeps on every shade of its face. In use, more than the
+// least a text needs: a thin stroke (a "4"'s) is drawn softened, fainter than its ink, as a
+// coloured list mark's is. Disabled, what its colour has on the button colour it was given, as a
+// disabled button's caption has on its flat face, and never more than a text needs.
+double CaptionContrast(const QStyleOption& option) {
+    if (option.state & QStyle::State_Enabled) return kMarkContrast;
+    return std::min(kReadableContrast, ContrastRatio(ToColorRef(option.palette.color(QPalette::ButtonText)),
+                                                     ToColorRef(option.palette.color(QPalette::Button))));
+}
+
+// Where a drop-down list's caption goes, from the list's corner: the text's own box in the field
+// beside the arrow. Empty where the list shows none (an editable list's field draws its own).
+QRect CaptionBox(const QStyle& style, const QStyleOptionComboBox& combo, const QWidget* widget) {
+    if (combo.editable || combo.currentText.isEmpty()) return {};
+    QStyleOptionComboBox at_corner = combo;
+    at_corner.rect.moveTo(0, 0);
+    const QRect field =
+        style.subControlRect(QStyle::CC_ComboBox, &at_corner, QStyle::SC_ComboBoxEditField, widget);
+    return style
+        .itemTextRect(combo.fontMetrics, field.adjusted(1, 0, -1, 0),
+                      QStyle::visualAlignment(combo.direction, Qt::AlignLeft | Qt::AlignVCenter),
+                      combo.state & QStyle::State_Enabled, combo.currentText)
+        .intersected(field);
+}
+
+// Whether some ink reads by `contrast` on every shade under `area` (in points) of a face painted
+// into `picture`: black below them all or white above.
+bool SomeInkReads(const QImage& picture, const QRect& area, double contrast) {
+    const ShadeRange range = ShadesIn(picture, InPixels(area, picture.devicePixelRatio()));
+    return !range.any || ReadsOnRange(range.darkest, range.palest, Rgb(0, 0, 0), contrast) ||
+           ReadsOnRange(range.darkest, range.palest, Rgb(255, 255, 255), contrast);
+}
+
+// How many steps a drop-down list's button colour may be taken towards black or white.
+constexpr int kFaceSteps = 64;
+
+// `c` taken `step` of kFaceSteps of the way to the grey `target` (0 black, 255 white).
+QColor Towards(const QColor& c, int target, int step) {
+    const auto mix = [&](int from) { return from + (target - from) * step / kFaceSteps; };
+    return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
+}
+
+// A drop-down list's face as the platform's style paints it (its arrow left off) at the list's
+// size on `painter`'s device, and the option it was painted from. The style shades the face from
+// the button colour by about a fifth of its lightness from top to foot; where that runs across
+// the point where black stops reading better than white, no one ink reads on all of it under the
+// caption. The button colour the style is given is then taken, the fewest steps, towards black
+// or white until one does: first away from the caption's own colour, so that it may keep it.
+struct ComboFace {
+    QStyleOptionComboBox option;
+    QImage picture;
+};
+ComboFace PaintComboFace(const QStyle& base, const QStyle& style, const QStyleOptionComboBox& combo,
+                         const QPainter& painter, const QWidget* widget) {
+    ComboFace face{combo, {}};
+    face.option.rect.moveTo(0, 0);
+    face.option.subControls &= ~QStyle::SC_ComboBoxArrow;
+    const auto paint = [&] {
+        face.picture = PaintFacePicture(painter, face.option.rect.size(), [&](QPainter& face_painter) {
+            base.drawComplexControl(QStyle::CC_ComboBox, &face.option, &face_painter, widget);
+        });
+    };
+    paint();
+    const QRect caption = CaptionBox(style, combo, widget);
+    const double contrast = CaptionContrast(combo);
+    if (caption.isEmpty() || SomeInkReads(face.picture, caption, contrast)) return face;
+    const QColor given = combo.palette.color(QPalette::Button);
+    const ColorRef text = ToColorRef(combo.palette.color(QPalette::ButtonText));
+    const bool pale_text = ContrastRatio(text, Rgb(0, 0, 0)) > ContrastRatio(text, Rgb(255, 255, 255));
+    for (int step = 1; step <= kFaceSteps; ++step) {
+        for (const int target : {pale_text ? 0 : 255, pale_text ? 255 : 0}) {
+            face.option.palette.setColor(QPalette::Button, Towards(given, target, step));
+            paint();
+            if (SomeInkReads(face.picture, caption, contrast)) return face;
+        }
+    }
+    return face;
 }
 
 }  // namespace
@@ -139,6 +223,17 @@ void CGameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void CGameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (element == CE_ComboBoxLabel && combo != nullptr && !combo->editable &&
+        !combo->currentText.isEmpty()) {
+        DrawComboBoxLabel(*combo, *painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void CGameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -174,18 +269,28 @@ void CGameStyle::DrawScrollBar(const QStyleOptionComplex& option, QPainter& pain
 void CGameStyle::DrawComboBox(const QStyleOptionComplex& option, QPainter& painter,
                               const QWidget* widget) const {
     const auto& combo = static_cast<const QStyleOptionComboBox&>(option);
-    // The platform style's face without its arrow, painted aside to see its shades.
-    QStyleOptionComboBox bare = combo;
-    bare.rect.moveTo(0, 0);
-    bare.subControls &= ~SC_ComboBoxArrow;
-    const QImage face = PaintFaceAside(painter, combo.rect, [&](QPainter& face_painter) {
-        QProxyStyle::drawComplexControl(CC_ComboBox, &bare, &face_painter, widget);
-    });
-    bare.subControls = combo.subControls;
-    const QRect room = subControlRect(CC_ComboBox, &bare, SC_ComboBoxArrow, widget);
-    const QColor ink =
-        MarkInk(combo, face, ArrowBounds(room, Qt::DownArrow), combo.palette.color(QPalette::ButtonText));
+    // The platform style's face without its arrow, painted aside to see its shades, then the arrow.
+    ComboFace face = PaintComboFace(*baseStyle(), *this, combo, painter, widget);
+    painter.drawImage(combo.rect.topLeft(), face.picture);
+    face.option.subControls = combo.subControls;
+    const QRect room = subControlRect(CC_ComboBox, &face.option, SC_ComboBoxArrow, widget);
+    const QColor ink = MarkInk(face.option, face.picture, ArrowBounds(room, Qt::DownArrow),
+                               combo.palette.color(QPalette::ButtonText));
     DrawArrow(painter, room.translated(combo.rect.topLeft()), Qt::DownArrow, ink);
+}
+
+void CGameStyle::DrawComboBoxLabel(const QStyleOptionComboBox& combo, QPainter& painter,
+                                   const QWidget* widget) const {
+    // The face the list was drawn with, painted once more aside only, to see its shades under the
+    // caption; the caption is the platform style's, in an ink that reads on them.
+    const ComboFace face = PaintComboFace(*baseStyle(), *this, combo, painter, widget);
+    QStyleOptionComboBox label = combo;
+    label.palette.setColor(
+        QPalette::ButtonText,
+        ReadableOnShades(face.picture,
+                         InPixels(CaptionBox(*this, combo, widget), face.picture.devicePixelRatio()),
+                         combo.palette.color(QPalette::ButtonText), CaptionContrast(combo)));
+    QProxyStyle::drawControl(CE_ComboBoxLabel, &label, &painter, widget);
 }
 
 void CGameStyle::DrawRadioButton(const QStyleOption& option, QPainter& painter, const QWidget* widget) const {

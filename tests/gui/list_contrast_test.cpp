@@ -5,18 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOption>
+#include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/random.h"
+#include "screens/career/staff_dlgs.h"
 #include "screens/records/record_book_pages.h"
 #include "screens/season/week_dlg.h"
+#include "screens/team/manage_player_dlg.h"
 #include "screens/team/roster_dlg.h"
+#include "screens/team/roster_strength_dlg.h"
 #include "shell/command_table.h"
 #include "support/dialog_actions.h"
 #include "support/new_game_window.h"
@@ -187,6 +197,107 @@ TEST_F(NewGameWindow, TheRostersScholarshipsBoxReadsInEveryScheme) {
         });
         shell.frame->RunCommand(cmd::kTeamRoster);
         EXPECT_TRUE(seen) << name;
+    }
+}
+
+// Where a drop-down list shows its caption (the entry chosen, while the list is closed): the
+// rows of its text across the field it sits in, inside the list's frame.
+QRect CaptionArea(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.currentText = combo.currentText();
+    option.subControls = QStyle::SC_All;
+    const QStyle& style = *combo.style();
+    const QRect field =
+        style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QRect text = style.itemTextRect(combo.fontMetrics(), field, Qt::AlignLeft | Qt::AlignVCenter, true,
+                                          option.currentText);
+    return QRect(field.left(), text.top(), field.width(), text.height())
+        .intersected(combo.rect().adjusted(3, 3, -3, -3));
+}
+
+// A game screen with drop-down lists, opened over the new game in the scheme the view has, and
+// how many of its lists it shows disabled as it opens.
+struct DropDownScreen {
+    const char* what;
+    std::function<void(test::Shell&, const std::function<void(QDialog&)>&)> open;
+    std::size_t disabled = 0;
+};
+
+template <typename Dlg>
+DropDownScreen ByCommand(const char* what, int command, std::size_t disabled = 0) {
+    return {what,
+            [command](test::Shell& shell, const std::function<void(QDialog&)>& check) {
+                bool seen = false;
+                test::WhenOpen<Dlg>([&](Dlg& dlg) {
+                    seen = true;
+                    check(dlg);
+                    dlg.reject();
+                });
+                shell.frame->RunCommand(command);
+                EXPECT_TRUE(seen);
+            },
+            disabled};
+}
+
+std::vector<DropDownScreen> ScreensWithDropDowns() {
+    return {
+        ByCommand<CRosterDlg>("Roster", cmd::kTeamRoster),
+        {"Manage Player",
+         [](test::Shell& shell, const std::function<void(QDialog&)>& check) {
+             League& league = *shell.frame->view()->league();
+             const std::vector<int32_t> roster = league.RosterOf(league.header[CLeagueHeader::UserSchool]);
+             ASSERT_FALSE(roster.empty());
+             CManagePlayerDlg manage(league, shell.view().engine(), roster.front(), "Pat Quinn",
+                                     &shell.view().color_scheme(), shell.frame.get());
+             manage.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&manage));
+             check(manage);
+         }},
+        ByCommand<CRosterStrengthDlg>("Roster Strength", cmd::kRosterStrength),
+        // Listing by school, the list of jobs is disabled.
+        ByCommand<CStaffListDlg>("Staff List", cmd::kStaffOverview, 1),
+    };
+}
+
+// The caption a drop-down list shows closed (a school, a number, a position, a job) reads on the
+// face the list is drawn with, in every scheme, on each game screen that has such lists: 4.5:1
+// as every other text there. A list that cannot be used for now (Staff List's jobs while it lists
+// by school) keeps a fainter ink than the used ones, read at least as well as a disabled
+// button's caption reads on its face.
+TEST_F(NewGameWindow, DropDownCaptionsReadOnTheirFacesInEveryScheme) {
+    const std::vector<DropDownScreen> screens = ScreensWithDropDowns();
+    for (const test::NamedScheme& scheme : test::EveryScheme()) {
+        shell.view().color_scheme() = scheme.colors;  // as the player's choice in Options leaves it
+        const double disabled_button = ContrastRatio(scheme.colors[CColorScheme::InactiveText],
+                                                     scheme.colors[CColorScheme::ButtonBackground]);
+        for (const DropDownScreen& screen : screens) {
+            screen.open(shell, [&](QDialog& dlg) {
+                int captions = 0;
+                double used = 21.0;  // black on white: the most there is
+                std::vector<std::pair<std::string, double>> unused;
+                for (QComboBox* combo : dlg.findChildren<QComboBox*>()) {
+                    if (!combo->isVisible() || combo->currentText().isEmpty()) continue;
+                    const std::string which =
+                        scheme.name + ", " + screen.what + ", \"" + combo->currentText().toStdString() + "\"";
+                    const double contrast = ContrastOf(*combo, CaptionArea(*combo));
+                    ++captions;
+                    if (combo->isEnabled()) {
+                        EXPECT_GE(contrast, kReadableContrast) << which;
+                        used = std::min(used, contrast);
+                    } else {
+                        unused.emplace_back(which + " (disabled)", contrast);
+                    }
+                }
+                EXPECT_GT(captions, 0) << scheme.name << ", " << screen.what << ": no drop-down caption";
+                EXPECT_EQ(unused.size(), screen.disabled) << scheme.name << ", " << screen.what;
+                for (const auto& [which, contrast] : unused) {
+                    EXPECT_LT(contrast, used) << which << ": reads as if it could be used";
+                    EXPECT_GE(contrast, std::min(disabled_button, kReadableContrast)) << which;
+                }
+            });
+        }
     }
 }
 

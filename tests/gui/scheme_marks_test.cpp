@@ -36,30 +36,11 @@
 namespace elm {
 namespace {
 
+using test::EveryScheme;
 using test::GlyphIn;
 using test::GlyphInk;
 using test::kMarkOnFace;
-
-struct NamedScheme {
-    std::string name;
-    CColorScheme colors;
-};
-
-// The fourteen schemes the options offer and a custom one of a player's own: a dark screen
-// with mid-brown buttons, whose pale text no preset pairs with that face.
-std::vector<NamedScheme> EveryScheme() {
-    std::vector<NamedScheme> schemes;
-    for (int choice = 0; choice < kColorPresets; ++choice)
-        schemes.push_back({std::string(ColorSchemeName(choice)), test::SchemeNumber(choice)});
-    GameOptions options;
-    options[GameOptions::ColorSchemeChoice] = kCustomColorScheme;
-    CustomColors custom;
-    custom.components = {255, 239, 207, 239, 223, 191, 63, 39, 23, 143, 99, 63, 255, 231, 191, 159, 143, 127};
-    CColorScheme colors = StartColorScheme();
-    ApplyColorScheme(options, custom, colors);
-    schemes.push_back({"Custom (dark screen, brown buttons)", colors});
-    return schemes;
-}
+using test::NamedScheme;
 
 // Where `widget` lies in its window's grab.
 QRect InWindow(const QWidget& widget, const QRect& area) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "shell/list_rules.h"
 #include "support/scheme_number.h"
 
@@ -35,6 +37,42 @@ TEST(ReadableColors, ATextThatReadsIsKeptAndOneThatDoesNotIsDarkenedOrLightened)
     for (int level = 0; level <= 255; level += 5) {
         const ColorRef row = Rgb(level, level, level);
         EXPECT_GE(ContrastRatio(row, ReadableOn(row, row)), kReadableContrast) << level;
+    }
+}
+
+// A text over a face a style shades from top to foot: kept where it reads on every shade, else
+// taken the one way that reads on them all, even where the face's two ends would each have it go
+// a different way.
+TEST(ReadableColors, ATextOverAShadedFaceReadsOnEveryShadeOrGoesTheWayThatDoes) {
+    struct Case {
+        const char* what;
+        ColorRef darkest, palest, wanted;
+        double contrast;
+        std::optional<ColorRef> expected;  // none: not `wanted`, but one that reads
+    };
+    const ColorRef ice = Rgb(239, 247, 247);
+    const Case cases[] = {
+        {"navy on a pale yellow face", Rgb(251, 251, 223), Rgb(254, 254, 246), Rgb(0, 0, 159),
+         kReadableContrast, Rgb(0, 0, 159)},
+        {"pale text on a dark face", Rgb(40, 40, 100), Rgb(60, 60, 130), ice, kReadableContrast, ice},
+        {"pale text on a mid-blue face: its top wants black, its foot white", Rgb(101, 101, 184),
+         Rgb(119, 119, 216), ice, 4.0, std::nullopt},
+        {"pale text on a pink face", Rgb(224, 71, 86), Rgb(246, 85, 101), ice, kReadableContrast,
+         std::nullopt},
+        {"no colour reads on the whole mid-blue face: black, the better", Rgb(101, 101, 184),
+         Rgb(119, 119, 216), ice, kReadableContrast, Rgb(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LE(Luminance(c.darkest), Luminance(c.palest)) << c.what;
+        const ColorRef ink = ReadableOnRange(c.darkest, c.palest, c.wanted, c.contrast);
+        if (c.expected) {
+            EXPECT_EQ(ink, *c.expected) << c.what;
+            continue;
+        }
+        EXPECT_NE(ink, c.wanted) << c.what;
+        EXPECT_TRUE(ReadsOnRange(c.darkest, c.palest, ink, c.contrast)) << c.what;
+        for (const ColorRef shade : {c.darkest, c.palest})
+            EXPECT_GE(ContrastRatio(shade, ink), c.contrast) << c.what;
     }
 }
 
