@@ -432,7 +432,6 @@ std::vector<fs::path> FinishInterruptedDeletes(const fs::path& universe, std::ve
 
 DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs) {
     const SaveInProgressMark saving;  // the list and a saved game's files change
-    output_.BeginSave();
     // The game's lock first and the list's next, the order every change of the universe takes
     // them in. The game is held for the deletion, and let go with it (the open game's own too).
     auto lock = TakeLock(key, kDeleteGameErrorCaption);

@@ -200,13 +200,6 @@ Settings MergeSettings(const Settings& base, const Settings& mine, const Setting
 
 namespace {
 
-// Says nothing while the lock is held: the write's full disk is said through the caller's output
-// once the lock is let go, so no other program's settings write waits on the player.
-class HeldBackPrompt final : public Prompt {
-public:
-    PromptAnswer Ask(const PromptRequest&) override { return PromptAnswer::Ok; }
-};
-
 // The read, merge and write of StoreSettings, with the lock held. When written, `on_disk`
 // becomes what was written.
 SettingsStored StoreUnderLock(const Settings& mine, Settings& on_disk, const fs::path& path,
@@ -233,7 +226,9 @@ SettingsStored StoreUnderLock(const Settings& mine, Settings& on_disk, const fs:
 
 SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::path& path,
                             CheckedOutput& output) {
-    HeldBackPrompt held_back;
+    // Nothing is said while the lock is held: the write's full disk is said through the caller's
+    // output once the lock is let go, so no other program's settings write waits on the player.
+    HeldBackMessages held_back;
     CheckedOutput under_lock(held_back);
     SettingsStore store;
     {

@@ -62,18 +62,24 @@ inline QColor ReadableOnShades(const QImage& shades, const QRect& area, const QC
                                double contrast = kReadableContrast) {
     QColor ink = wanted;
     // Moving towards one shade can lose another: a second pass settles on one that reads on all.
+    // A pass that moves nothing has found the ink reading on every shade.
+    bool moved = false;
     for (int pass = 0; pass < 2; ++pass) {
+        moved = false;
         EachShade(shades, area, [&](ColorRef shade) {
-            if (ContrastRatio(shade, ToColorRef(ink)) < contrast)
-                ink = ReadableOn(ToQColor(shade), ink, contrast);
+            if (ContrastRatio(shade, ToColorRef(ink)) >= contrast) return;
+            ink = ReadableOn(ToQColor(shade), ink, contrast);
+            moved = true;
         });
     }
     // Shades either side of where black stops reading better than white (a face pale at its top
     // and darker at its foot) each pull the ink their own way, and it may settle on neither: then
     // it goes the one way that reads on the darkest and the palest of them, and so on them all.
     bool reads = true;
-    EachShade(shades, area,
-              [&](ColorRef shade) { reads = reads && ContrastRatio(shade, ToColorRef(ink)) >= contrast; });
+    if (moved)
+        EachShade(shades, area, [&](ColorRef shade) {
+            reads = reads && ContrastRatio(shade, ToColorRef(ink)) >= contrast;
+        });
     if (reads) return ink;
     const ShadeRange range = ShadesIn(shades, area);
     return ToQColor(ReadableOnRange(range.darkest, range.palest, ToColorRef(wanted), contrast));

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "files/checked_output.h"
-#include "files/game_lock.h"
 #include "files/patterned_league.h"
 #include "platform/prompt.h"
 #include "platform/test_fault.h"
+#include "support/inside_lock_wait.h"
 #include "support/settings_held_elsewhere.h"
 
 namespace elm {
@@ -64,18 +62,6 @@ TEST(ProgramSettings, ARefusalIsToldUnlessItIsTheOneJustTold) {
     }
 }
 
-// What runs inside a write's wait for the lock, from the lock-wait observer: once, at the
-// wait's first step, with the other program letting the file go first.
-std::function<void()>& InsideTheWait() {
-    static std::function<void()> inside;
-    return inside;
-}
-
-void RunInsideTheWait(LockWaitStep step) {
-    if (step != LockWaitStep::GoesOn || !InsideTheWait()) return;
-    std::exchange(InsideTheWait(), nullptr)();
-}
-
 // The window runs its events while a write waits for the lock another program holds, and a write
 // may run among them (the kept settings written at a quit from outside, a timer's). Whatever that
 // inner write took in from the disk is no change of the outer write's: another program's hall
@@ -112,15 +98,15 @@ TEST(ProgramSettings, AWriteRunInsideAnothersWaitUndoesNoOtherProgramsChange) {
         Settings counters = settings.own();
         counters.game_log_counter = 7;
         SettingsStored inner = SettingsStored::NotWritten;
-        InsideTheWait() = [&] {
-            held.reset();
-            if (inner_write) inner = settings.StoreKept(output);
-        };
-        const LockWaitObserver before = SetLockWaitObserver(RunInsideTheWait);
-        const SettingsStored outer = settings.Store(counters, output);
-        SetLockWaitObserver(before);
-        EXPECT_FALSE(InsideTheWait());  // the write did wait
-        InsideTheWait() = nullptr;
+        SettingsStored outer = SettingsStored::NotWritten;
+        {
+            const test::InsideNextLockWait inside([&] {
+                held.reset();
+                if (inner_write) inner = settings.StoreKept(output);
+            });
+            outer = settings.Store(counters, output);
+            EXPECT_TRUE(inside.ran());  // the write did wait
+        }
         ASSERT_EQ(outer, SettingsStored::Written);
         if (inner_write) {
             EXPECT_EQ(inner, SettingsStored::Written);

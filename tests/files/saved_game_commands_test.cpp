@@ -25,6 +25,7 @@
 #include "platform/progress.h"
 #include "platform/prompt.h"
 #include "platform/test_fault.h"
+#include "support/inside_lock_wait.h"
 #include "support/settings_held_elsewhere.h"
 
 namespace elm {
@@ -592,16 +593,6 @@ TEST_F(SavedGameCommandsTest, SaveAsTellsARefusedSettingsWriteWithTheListLetGo) 
     }
 }
 
-// What runs inside a wait for a lock, from the lock-wait observer: once, at the wait's first step.
-std::function<void()>& InsideTheWait() {
-    static std::function<void()> inside;
-    return inside;
-}
-
-void RunInsideTheWait(LockWaitStep step) {
-    if (step == LockWaitStep::GoesOn && InsideTheWait()) std::exchange(InsideTheWait(), nullptr)();
-}
-
 // The saved-game list held by another program from a descriptor of its own, until Release.
 class ListHeldElsewhere {
 public:
@@ -627,6 +618,7 @@ private:
 // player reading it.
 TEST_F(SavedGameCommandsTest, SaveAsAndDeleteSayWhatWentWrongWithTheListLetGo) {
     const std::filesystem::path list = folders_.universe / kSavedGameListFileName;
+    std::optional<test::InsideNextLockWait> inside;
     const struct {
         const char* what;
         bool delete_game;  // else Save As
@@ -636,16 +628,12 @@ TEST_F(SavedGameCommandsTest, SaveAsAndDeleteSayWhatWentWrongWithTheListLetGo) {
         {"Save As: the list damaged while it waited for it", false,
          [&] {
              auto other = std::make_shared<ListHeldElsewhere>(folders_.universe);
-             InsideTheWait() = [other, list] {
+             inside.emplace([other, list] {
                  std::ofstream(list, std::ios::binary) << "not a list of saved games";
                  other->Release();
-             };
-             SetLockWaitObserver(RunInsideTheWait);
+             });
          },
-         [] {
-             SetLockWaitObserver(nullptr);
-             InsideTheWait() = nullptr;
-         }},
+         [&] { inside.reset(); }},
         {"Save As: the game's files not put on the disk", false,
          [] { SetCommitStepHook([](CommitStep step, int) { return step != CommitStep::SyncFile; }); },
          [] { SetCommitStepHook(nullptr); }},

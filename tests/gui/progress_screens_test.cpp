@@ -28,7 +28,6 @@
 #include "app/status_progress.h"
 #include "files/atomic_file.h"
 #include "files/checked_output.h"
-#include "files/game_lock.h"
 #include "files/index_file.h"
 #include "files/program_settings.h"
 #include "files/saved_game.h"
@@ -44,6 +43,7 @@
 #include "sim/game_files.h"
 #include "support/dialog_actions.h"
 #include "support/fixture_league.h"
+#include "support/inside_lock_wait.h"
 #include "support/main_window_shell.h"
 #include "support/quit_signals_kept.h"
 #include "support/settings_held_elsewhere.h"
@@ -575,18 +575,6 @@ TEST(ProgressScreens, AYearEndSettingsRefusalIsToldOnceThoughTheAutosaveFollows)
     }
 }
 
-// What runs inside the week's wait for the settings lock, from the window's own observer of the
-// wait: once, at its first step, before the window runs its events.
-std::function<void()>& InsideTheWait() {
-    static std::function<void()> inside;
-    return inside;
-}
-
-void ShowLockWaitAndRunInside(LockWaitStep step) {
-    if (step == LockWaitStep::GoesOn && InsideTheWait()) std::exchange(InsideTheWait(), nullptr)();
-    ShowLockWait(step);
-}
-
 // A logout (SIGTERM) while the week waits to keep its counters ahead in the settings file that
 // another program holds: the window runs the quit inside that wait, and the quit writes the
 // settings a refused write kept. The week's write, resumed, lays only its counters over the file:
@@ -627,19 +615,20 @@ TEST(ProgressScreens, AQuitInsideTheWeeksSettingsWaitUndoesNoOtherProgramsChange
     const int32_t log_counter = ReadSettingsFile(settings_file).settings.game_log_counter;
 
     OnQuitSignals(&frame, [&frame] { frame.QuitWithoutAsking(); });
-    bool quit_inside = false;
-    InsideTheWait() = [&] {
-        other.reset();
-        raise(SIGTERM);
-        quit_inside = true;
-    };
-    const LockWaitObserver before = SetLockWaitObserver(ShowLockWaitAndRunInside);
-    OnWeekScreen(frame,
-                 [&](CWeekDlg& d) { QTest::mouseClick(d.button(CWeekDlg::kSimulateWeek), Qt::LeftButton); });
-    EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.isVisible(); }, 60000));
-    SetLockWaitObserver(before);
-    InsideTheWait() = nullptr;
-    ASSERT_TRUE(quit_inside) << "the week never waited for the settings";
+    {
+        // Inside the wait the window's own observer runs its events, the quit's among them.
+        const test::InsideNextLockWait inside(
+            [&] {
+                other.reset();
+                raise(SIGTERM);
+            },
+            &ShowLockWait);
+        OnWeekScreen(frame, [&](CWeekDlg& d) {
+            QTest::mouseClick(d.button(CWeekDlg::kSimulateWeek), Qt::LeftButton);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.isVisible(); }, 60000));
+        ASSERT_TRUE(inside.ran()) << "the week never waited for the settings";
+    }
 
     const Settings disk = ReadSettingsFile(settings_file).settings;
     EXPECT_EQ(std::count(disk.gm_records.begin(), disk.gm_records.end(), season), 1);
