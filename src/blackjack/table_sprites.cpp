@@ -9,8 +9,11 @@ namespace {
 constexpr int kDealerY = 33;
 constexpr int kPlayerY = 159;
 
-// Sprite rows of the words and labels by what became of a hand.
+// Sprite rows of the result words, by what became of a hand. The labels share the sheet's
+// rows but not their meaning: a label's 167 is a hand still waiting, its 178 the hand being
+// played (or a push once settled), and a hand over 21 is simply lost (200).
 constexpr int kOverRow = 167, kPushRow = 178, kWinRow = 189, kLossRow = 200;
+constexpr int kLabelWaitingRow = 167, kLabelPlayedRow = 178;
 
 struct Painter {
     std::vector<SpriteCopy> out;
@@ -47,6 +50,18 @@ int RowOf(HandOutcome o) {
             return kWinRow;
         default:
             return kLossRow;
+    }
+}
+
+// The row of a hand's label once its round is settled.
+int SettledLabelRowOf(HandOutcome o) {
+    switch (o) {
+        case HandOutcome::Push:
+            return kPushRow;
+        case HandOutcome::Win:
+            return kWinRow;
+        default:
+            return kLossRow;  // lost, or over 21
     }
 }
 
@@ -117,13 +132,13 @@ std::vector<SpriteCopy> TableSprites(const BlackjackTable& t) {
         const HandOutcome o = t.HandResult[h];
         const bool over = t.HandTotal[h] > 21;
         if (place.label_x >= 0) {
-            int row = kOverRow;  // waiting
+            int row = kLabelWaitingRow;
             if (settled && o != HandOutcome::Open)
-                row = RowOf(o);
+                row = SettledLabelRowOf(o);
             else if (over)
                 row = kLossRow;
             else if (t.TableState == TableStep::PlayerTurn && t.CurrentHand == h)
-                row = kPushRow;  // being played
+                row = kLabelPlayedRow;
             p.Copy(h == kSplitHand1 ? 1 : 35, row, h == kSplitHand1 ? 32 : 34, 10, place.label_x, 138);
         }
         p.Copy(96, 178, 34, 10, place.total_label_x, 138);

@@ -75,5 +75,39 @@ TEST(TableSprites, ACardShowsItsRankAndSuit) {
     }
 }
 
+// A split hand's label keeps the row of its settlement once the round is settled: a hand over
+// 21 is lost (row 200) during the dealer's turn and after it, while its word still says over 21.
+TEST(TableSprites, ASettledSplitHandsLabelTakesItsSettlementsRow) {
+    struct Case {
+        HandOutcome outcome;
+        int total, label_row, word_row;
+    };
+    const Case cases[] = {
+        {HandOutcome::Over21, 24, 200, 167},
+        {HandOutcome::Loss, 18, 200, 200},
+        {HandOutcome::Push, 19, 178, 178},
+        {HandOutcome::Win, 20, 189, 189},
+    };
+    LcgRandom rng;
+    Draws draws(rng);
+    for (const Case& c : cases) {
+        for (int h : {kSplitHand1, kSplitHand2}) {
+            BlackjackTable t(draws);
+            t.OnInitDialog();
+            t.TableState = TableStep::RoundSettled;
+            t.HandCardCount[h] = 3;
+            t.HandTotal[h] = c.total;
+            t.HandResult[h] = c.outcome;
+            const auto sprites = TableSprites(t);
+            const SpriteCopy label = h == kSplitHand1 ? SpriteCopy{1, c.label_row, 32, 10, 100, 138}
+                                                      : SpriteCopy{35, c.label_row, 34, 10, 260, 138};
+            EXPECT_TRUE(Has(sprites, label)) << static_cast<int>(c.outcome) << " hand " << h;
+            const int word_x = h == kSplitHand1 ? 173 + 6 + 12 : 335 + 6 + 12;
+            EXPECT_TRUE(Has(sprites, {70, c.word_row, 25, 10, word_x, 138}))
+                << static_cast<int>(c.outcome) << " hand " << h;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace elm::blackjack
