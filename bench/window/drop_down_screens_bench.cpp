@@ -1,9 +1,10 @@
 // The team screens with drop-down lists, on the shipped league in one colour scheme (the
 // benchmark's argument, a scheme's number in Options): Roster, stepped through its first schools;
 // Manage Player; Roster Strength, stepped through every position; each screen painted twenty times
-// over as it stands. What it costs is mostly painting, the lists' faces among it.
+// over as it stands, and each of its drop-down lists twenty times more (the mouse passing over
+// them). What it costs is mostly painting, the lists' faces among it.
 //
-//   elmsworth_window_bench --benchmark_filter=DropDown/3    (Ice Blue - Dark)
+//   elmsworth_window_bench --benchmark_filter=DropDownScreens/3/    (Ice Blue - Dark)
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +24,8 @@
 namespace elm {
 namespace {
 
-// Shows `dlg`, steps its drop-down list `list` through its first `choices` entries, paints it
-// twenty times over and closes it.
+// Shows `dlg`, steps its drop-down list `list` through its first `choices` entries, paints it and
+// each of its drop-down lists twenty times over and closes it.
 void UseScreen(QDialog& dlg, QComboBox* list, int choices) {
     dlg.show();
     QApplication::processEvents();
@@ -33,6 +34,8 @@ void UseScreen(QDialog& dlg, QComboBox* list, int choices) {
         QApplication::processEvents();
     }
     for (int n = 0; n < 20; ++n) dlg.repaint();
+    for (QComboBox* each : dlg.findChildren<QComboBox*>())
+        for (int n = 0; n < 20; ++n) each->repaint();
     dlg.reject();
     QApplication::processEvents();
 }

@@ -16,6 +16,7 @@
 #include "screens/season/week_dlg.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
+#include "ui/game_style.h"
 #include "window/shipped_season.h"
 
 namespace elm {
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     elm::KeepLargeBlocksMapped();  // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    elm::UseGameStyle();  // the program's style, as its application sets it
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
