@@ -12,53 +12,15 @@
 #include <memory>
 
 #include "files/game_options.h"
-#include "files/patterned_league.h"
-#include "files/startup_loader.h"
 #include "platform/heap.h"
 #include "screens/season/week_dlg.h"
 #include "season/week_rules.h"
 #include "season/week_simulator.h"
-#include "shell/new_league_files.h"
+#include "ui/game_style.h"
+#include "window/shipped_season.h"
 
 namespace elm {
 namespace {
-
-struct ShippedSeason {
-    ShippedSeason() : folders{std::filesystem::path(ELMSWORTH_BUILD_DIR) / "bin", universe.path()} {
-        const StartupResult startup = StartupLoader(folders).Load();
-        NewGameChoices choices;
-        choices.first_name = "Ann";
-        choices.last_name = "Lee";
-        choices.elite_slot = 2;
-        LcgRandom build_rng(2004);
-        ScriptedPrompt build_prompt;
-        NullProgress build_progress;
-        CLeagueEngine engine(start, build_rng);
-        BuildNewLeague(choices, startup, folders.install, engine, build_progress);
-        setup.options = startup.settings.own().options;
-        // What sim gives the user's team: his assistants do everything.
-        for (const auto word : {GameOptions::ScoutsManageDepthCharts, GameOptions::AssistantsMinorDecisions,
-                                GameOptions::AssistantsRecruit, GameOptions::ScoutsSetGamePlan,
-                                GameOptions::PresidentHiresStaff})
-            setup.options[word] = start.header.option(word) = 1;
-        setup.options[GameOptions::SaveGameLogs] = setup.options[GameOptions::SaveBoxScores] = 0;
-        setup.folder = universe.path();
-        prompt.SetDefaultAnswer(PromptAnswer::Yes);
-    }
-    League& Fresh() {
-        league = start;
-        rng.Seed(7);
-        return league;
-    }
-
-    test::TempFolder universe;
-    RunFolders folders;
-    League start;
-    League league;
-    WeekSetup setup;
-    LcgRandom rng{7};
-    ScriptedPrompt prompt;
-};
 
 void BM_EntireYearOnTheWeekScreen(benchmark::State& state) {
     ShippedSeason s;
@@ -117,6 +79,7 @@ int main(int argc, char** argv) {
     elm::KeepLargeBlocksMapped();  // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    elm::UseGameStyle();  // the program's style, as its application sets it
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,18 +12,13 @@ double Channel(int v) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-int Mix(int from, int to, int step, int steps) { return from + (to - from) * step / steps; }
-
-// Sixty-four steps from a text's colour to black or white keep its own hue as long as it reads.
-constexpr int kSteps = 64;
-
-// `wanted` taken `step` of kSteps of the way to the grey `target` (0 black, 255 white).
-ColorRef Toward(ColorRef wanted, int target, int step) {
-    return Rgb(Mix(RedOf(wanted), target, step, kSteps), Mix(GreenOf(wanted), target, step, kSteps),
-               Mix(BlueOf(wanted), target, step, kSteps));
-}
+int Mix(int from, int to, int step) { return from + (to - from) * step / kTowardSteps; }
 
 }  // namespace
+
+ColorRef Toward(ColorRef c, int target, int step) {
+    return Rgb(Mix(RedOf(c), target, step), Mix(GreenOf(c), target, step), Mix(BlueOf(c), target, step));
+}
 
 double Luminance(ColorRef c) {
     return 0.2126 * Channel(RedOf(c)) + 0.7152 * Channel(GreenOf(c)) + 0.0722 * Channel(BlueOf(c));
@@ -41,7 +36,7 @@ ColorRef FindReadable(ColorRef back, ColorRef wanted, double contrast) {
     const ColorRef black = Rgb(0, 0, 0);
     const ColorRef white = Rgb(255, 255, 255);
     const int target = ContrastRatio(back, black) >= ContrastRatio(back, white) ? 0 : 255;
-    for (int step = 0; step <= kSteps; ++step) {
+    for (int step = 0; step <= kTowardSteps; ++step) {
         const ColorRef c = Toward(wanted, target, step);
         if (ContrastRatio(back, c) >= contrast) return c;
     }
@@ -71,7 +66,7 @@ bool ReadsOnRange(ColorRef darkest, ColorRef palest, ColorRef ink, double contra
 }
 
 ColorRef ReadableOnRange(ColorRef darkest, ColorRef palest, ColorRef wanted, double contrast) {
-    for (int step = 0; step <= kSteps; ++step)
+    for (int step = 0; step <= kTowardSteps; ++step)
         for (const int target : {0, 255}) {
             const ColorRef c = Toward(wanted, target, step);
             if (ReadsOnRange(darkest, palest, c, contrast)) return c;

@@ -23,6 +23,11 @@ ColorRef ReadableOn(ColorRef back, ColorRef wanted, double contrast = kReadableC
 // Whether `ink` reads on every shade from `darkest` to `palest`: darker than them all and reading
 // on the darkest, or paler than them all and reading on the palest.
 bool ReadsOnRange(ColorRef darkest, ColorRef palest, ColorRef ink, double contrast = kReadableContrast);
+// Sixty-four steps from a colour to black or white: a text keeps its own hue as long as it reads,
+// a face its own as long as a caption reads on it.
+inline constexpr int kTowardSteps = 64;
+// `c` taken `step` of kTowardSteps of the way to the grey `target` (0 black, 255 white).
+ColorRef Toward(ColorRef c, int target, int step);
 // ReadableOn over a face shaded from `darkest` to `palest`: `wanted` when it reads on them all,
 // else the nearest of its mixes towards black or towards white that does. Where neither black
 // nor white reads on them all, whichever of the two reads better.

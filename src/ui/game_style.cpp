@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
 
 #include "ui/dialog_look.h"
 #include "ui/scheme_colors.h"
@@ -99,11 +102,16 @@ bool ShowsArrowOnly(const QStyleOptionToolButton& button) {
            (button.toolButtonStyle == Qt::ToolButtonIconOnly || button.text.isEmpty());
 }
 
-// Paints a face with `paint` on a picture of `size`, as `painter`'s device would show it, and
-// returns the picture, so that what is drawn over the face can be chosen to read on its shades.
+// The device pixels a point of what `painter` draws on takes.
+qreal DeviceRatio(const QPainter& painter) {
+    return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// Paints a face with `paint` on a picture of `size`, at `ratio` device pixels a point as the device
+// it is shown on, and returns the picture, so that what is drawn over the face can be chosen to
+// read on its shades.
 template <typename Paint>
-QImage PaintFacePicture(const QPainter& painter, const QSize& size, Paint paint) {
-    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+QImage PaintFacePicture(qreal ratio, const QSize& size, Paint paint) {
     QImage picture(InPixels(QRect(QPoint(0, 0), size), ratio).size(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -117,7 +125,7 @@ QImage PaintFacePicture(const QPainter& painter, const QSize& size, Paint paint)
 // The same, with the picture then drawn at `rect`: the face a mark goes over.
 template <typename Paint>
 QImage PaintFaceAside(QPainter& painter, const QRect& rect, Paint paint) {
-    QImage picture = PaintFacePicture(painter, rect.size(), paint);
+    QImage picture = PaintFacePicture(DeviceRatio(painter), rect.size(), paint);
     painter.drawImage(rect.topLeft(), picture);
     return picture;
 }
@@ -155,55 +163,142 @@ bool SomeInkReads(const QImage& picture, const QRect& area, double contrast) {
            ReadsOnRange(range.darkest, range.palest, Rgb(255, 255, 255), contrast);
 }
 
-// How many steps a drop-down list's button colour may be taken towards black or white.
-constexpr int kFaceSteps = 64;
-
-// `c` taken `step` of kFaceSteps of the way to the grey `target` (0 black, 255 white).
-QColor Towards(const QColor& c, int target, int step) {
-    const auto mix = [&](int from) { return from + (target - from) * step / kFaceSteps; };
-    return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
-}
-
 // A drop-down list's face as the platform's style paints it (its arrow left off) at the list's
-// size on `painter`'s device, and the option it was painted from. The style shades the face from
-// the button colour by about a fifth of its lightness from top to foot; where that runs across
-// the point where black stops reading better than white, no one ink reads on all of it under the
-// caption. The button colour the style is given is then taken, the fewest steps, towards black
-// or white until one does: first away from the caption's own colour, so that it may keep it.
-struct ComboFace {
-    QStyleOptionComboBox option;
-    QImage picture;
-};
-ComboFace PaintComboFace(const QStyle& base, const QStyle& style, const QStyleOptionComboBox& combo,
-                         const QPainter& painter, const QWidget* widget) {
-    ComboFace face{combo, {}};
-    face.option.rect.moveTo(0, 0);
-    face.option.subControls &= ~QStyle::SC_ComboBoxArrow;
+// size, at `ratio` device pixels a point, with its caption at `caption`; `paints` counts the faces
+// painted. The style shades the face from the button colour by about a fifth of its lightness from
+// top to foot; where that runs across the point where black stops reading better than white, no
+// one ink reads on all of it under the caption. The button colour the style is given is then
+// taken, the fewest steps, towards black or white until one does: first away from the caption's
+// own colour, so that it may keep it.
+QImage PaintComboFace(const QStyle& base, const QStyleOptionComboBox& combo, const QRect& caption,
+                      qreal ratio, const QWidget* widget, int& paints) {
+    QStyleOptionComboBox option = combo;
+    option.rect.moveTo(0, 0);
+    option.subControls &= ~QStyle::SC_ComboBoxArrow;
     const auto paint = [&] {
-        face.picture = PaintFacePicture(painter, face.option.rect.size(), [&](QPainter& face_painter) {
-            base.drawComplexControl(QStyle::CC_ComboBox, &face.option, &face_painter, widget);
+        ++paints;
+        return PaintFacePicture(ratio, option.rect.size(), [&](QPainter& face_painter) {
+            base.drawComplexControl(QStyle::CC_ComboBox, &option, &face_painter, widget);
         });
     };
-    paint();
-    const QRect caption = CaptionBox(style, combo, widget);
+    QImage picture = paint();
     const double contrast = CaptionContrast(combo);
-    if (caption.isEmpty() || SomeInkReads(face.picture, caption, contrast)) return face;
-    const QColor given = combo.palette.color(QPalette::Button);
+    if (caption.isEmpty() || SomeInkReads(picture, caption, contrast)) return picture;
+    const ColorRef given = ToColorRef(combo.palette.color(QPalette::Button));
     const ColorRef text = ToColorRef(combo.palette.color(QPalette::ButtonText));
     const bool pale_text = ContrastRatio(text, Rgb(0, 0, 0)) > ContrastRatio(text, Rgb(255, 255, 255));
-    for (int step = 1; step <= kFaceSteps; ++step) {
+    for (int step = 1; step <= kTowardSteps; ++step) {
         for (const int target : {pale_text ? 0 : 255, pale_text ? 255 : 0}) {
-            face.option.palette.setColor(QPalette::Button, Towards(given, target, step));
-            paint();
-            if (SomeInkReads(face.picture, caption, contrast)) return face;
+            option.palette.setColor(QPalette::Button, ToQColor(Toward(given, target, step)));
+            picture = paint();
+            if (SomeInkReads(picture, caption, contrast)) return picture;
         }
     }
-    return face;
+    return picture;
 }
+
+// What a drop-down list's face and inks depend on: every colour of its palette, the state and the
+// parts the platform's style paints it by, its size on the device and where its caption goes.
+struct ComboFaceKey {
+    static constexpr int kColors =
+        static_cast<int>(QPalette::NColorGroups) * static_cast<int>(QPalette::NColorRoles);
+    std::array<QRgb, kColors> colors{};
+    std::array<int, kColors> brushes{};
+    int group = 0;
+    int state = 0;
+    int parts = 0;
+    int active_parts = 0;
+    int direction = 0;
+    bool editable = false;
+    bool frame = false;
+    int width = 0;
+    int height = 0;
+    qreal ratio = 1.0;
+    std::array<int, 4> caption{};
+    auto operator<=>(const ComboFaceKey&) const = default;
+};
+
+ComboFaceKey KeyOf(const QStyleOptionComboBox& combo, const QRect& caption, qreal ratio) {
+    ComboFaceKey key;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = combo.palette.brush(static_cast<QPalette::ColorGroup>(group),
+                                                      static_cast<QPalette::ColorRole>(role));
+            const auto at = static_cast<std::size_t>(group * static_cast<int>(QPalette::NColorRoles) + role);
+            key.colors[at] = brush.color().rgba();
+            key.brushes[at] = static_cast<int>(brush.style());
+        }
+    }
+    key.group = static_cast<int>(combo.palette.currentColorGroup());
+    key.state = static_cast<int>(combo.state);
+    key.parts = static_cast<int>(combo.subControls);
+    key.active_parts = static_cast<int>(combo.activeSubControls);
+    key.direction = static_cast<int>(combo.direction);
+    key.editable = combo.editable;
+    key.frame = combo.frame;
+    key.width = combo.rect.width();
+    key.height = combo.rect.height();
+    key.ratio = ratio;
+    key.caption = {caption.x(), caption.y(), caption.width(), caption.height()};
+    return key;
+}
+
+// The most faces kept at once: a few screens' lists in every state they are seen in. A window
+// resized through many sizes starts again.
+constexpr std::size_t kKeptComboFaces = 48;
 
 }  // namespace
 
-CGameStyle::CGameStyle(const QString& base) : QProxyStyle(base) {}
+// A drop-down list's face as settled for one look (ComboFaceKey), from the list's corner: the
+// picture the platform's style painted, the arrow's room, and the inks of its arrow and caption.
+struct CGameStyle::SettledComboFace {
+    QImage picture;
+    QRect arrow_room;
+    QColor arrow_ink;
+    QColor caption_ink;
+};
+
+struct CGameStyle::ComboFaces {
+    std::mutex lock;
+    std::map<ComboFaceKey, SettledComboFace> kept;
+    int paints = 0;
+};
+
+CGameStyle::CGameStyle(const QString& base)
+    : QProxyStyle(base), combo_faces_(std::make_unique<ComboFaces>()) {}
+
+CGameStyle::~CGameStyle() = default;
+
+int CGameStyle::face_paints() const {
+    const std::lock_guard hold(combo_faces_->lock);
+    return combo_faces_->paints;
+}
+
+CGameStyle::SettledComboFace CGameStyle::SettledFace(const QStyleOptionComboBox& combo,
+                                                     const QPainter& painter, const QWidget* widget) const {
+    const qreal ratio = DeviceRatio(painter);
+    const QRect caption = CaptionBox(*this, combo, widget);
+    const ComboFaceKey key = KeyOf(combo, caption, ratio);
+    {
+        const std::lock_guard hold(combo_faces_->lock);
+        const auto kept = combo_faces_->kept.find(key);
+        if (kept != combo_faces_->kept.end()) return kept->second;
+    }
+    int paints = 0;
+    SettledComboFace face;
+    face.picture = PaintComboFace(*baseStyle(), combo, caption, ratio, widget, paints);
+    const QColor text = combo.palette.color(QPalette::ButtonText);
+    QStyleOptionComboBox at_corner = combo;
+    at_corner.rect.moveTo(0, 0);
+    face.arrow_room = subControlRect(CC_ComboBox, &at_corner, SC_ComboBoxArrow, widget);
+    face.arrow_ink = MarkInk(combo, face.picture, ArrowBounds(face.arrow_room, Qt::DownArrow), text);
+    face.caption_ink = ReadableOnShades(face.picture, InPixels(caption, ratio), text, CaptionContrast(combo));
+    const std::lock_guard hold(combo_faces_->lock);
+    combo_faces_->paints += paints;
+    if (combo_faces_->kept.size() >= kKeptComboFaces) combo_faces_->kept.clear();
+    combo_faces_->kept.emplace(key, face);
+    return face;
+}
 
 void CGameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                     QPainter* painter, const QWidget* widget) const {
@@ -269,27 +364,17 @@ void CGameStyle::DrawScrollBar(const QStyleOptionComplex& option, QPainter& pain
 void CGameStyle::DrawComboBox(const QStyleOptionComplex& option, QPainter& painter,
                               const QWidget* widget) const {
     const auto& combo = static_cast<const QStyleOptionComboBox&>(option);
-    // The platform style's face without its arrow, painted aside to see its shades, then the arrow.
-    ComboFace face = PaintComboFace(*baseStyle(), *this, combo, painter, widget);
+    // The platform style's face without its arrow, as settled for the list's look, then the arrow.
+    const SettledComboFace face = SettledFace(combo, painter, widget);
     painter.drawImage(combo.rect.topLeft(), face.picture);
-    face.option.subControls = combo.subControls;
-    const QRect room = subControlRect(CC_ComboBox, &face.option, SC_ComboBoxArrow, widget);
-    const QColor ink = MarkInk(face.option, face.picture, ArrowBounds(room, Qt::DownArrow),
-                               combo.palette.color(QPalette::ButtonText));
-    DrawArrow(painter, room.translated(combo.rect.topLeft()), Qt::DownArrow, ink);
+    DrawArrow(painter, face.arrow_room.translated(combo.rect.topLeft()), Qt::DownArrow, face.arrow_ink);
 }
 
 void CGameStyle::DrawComboBoxLabel(const QStyleOptionComboBox& combo, QPainter& painter,
                                    const QWidget* widget) const {
-    // The face the list was drawn with, painted once more aside only, to see its shades under the
-    // caption; the caption is the platform style's, in an ink that reads on them.
-    const ComboFace face = PaintComboFace(*baseStyle(), *this, combo, painter, widget);
+    // The caption is the platform style's, in the ink settled with the face the list is drawn with.
     QStyleOptionComboBox label = combo;
-    label.palette.setColor(
-        QPalette::ButtonText,
-        ReadableOnShades(face.picture,
-                         InPixels(CaptionBox(*this, combo, widget), face.picture.devicePixelRatio()),
-                         combo.palette.color(QPalette::ButtonText), CaptionContrast(combo)));
+    label.palette.setColor(QPalette::ButtonText, SettledFace(combo, painter, widget).caption_ink);
     QProxyStyle::drawControl(CE_ComboBoxLabel, &label, &painter, widget);
 }
 

@@ -20,9 +20,15 @@
 //     in the disabled colour, taken only as far as it needs to read on the face as well as a
 //     disabled button's caption reads on its own.
 //
+// A drop-down list's face is settled once for the look it is drawn in (its colours, its size,
+// its state, its caption's place) and kept with the inks of its caption and arrow: a list painted
+// again in the same look draws the kept face, and neither its painting nor its caption searches
+// for them again.
+//
 // Nothing is measured differently: sizes, margins and hit areas stay the platform style's.
 
 #include <QProxyStyle>
+#include <memory>
 
 class QStyleOptionComboBox;
 
@@ -33,6 +39,11 @@ class CGameStyle final : public QProxyStyle {
 public:
     // Over the style named `base` (QStyleFactory's key).
     explicit CGameStyle(const QString& base);
+    ~CGameStyle() override;
+
+    // How many times the platform's style has painted a drop-down list's face for this style,
+    // settling it: what a list's painting costs over the platform style's own.
+    int face_paints() const;
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
@@ -46,6 +57,15 @@ private:
     void DrawComboBox(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const;
     void DrawComboBoxLabel(const QStyleOptionComboBox& combo, QPainter& painter, const QWidget* widget) const;
     void DrawRadioButton(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
+
+    struct SettledComboFace;
+    struct ComboFaces;
+    // The face a drop-down list is drawn with in the look `combo` gives, settled at its first
+    // painting and kept.
+    SettledComboFace SettledFace(const QStyleOptionComboBox& combo, const QPainter& painter,
+                                 const QWidget* widget) const;
+
+    std::unique_ptr<ComboFaces> combo_faces_;
 };
 
 // Makes the game's style the application's, over the style the application has now (the
