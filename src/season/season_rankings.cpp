@@ -63,6 +63,13 @@ int HeadCoachOf(const League& lg, int school) {
     return lg.team_staff(school)[TeamStaffSlots::HeadCoach];
 }
 
+// A season with no last season behind it: the league's first, whose history holds only the
+// season in progress, or one from before the league kept revenue history. It has no last
+// season's television or donations to be placed by.
+bool NoLastSeasonBehind(const League& lg) {
+    return lg.header[H::Year] <= kLastYearWithoutRevenueHistory || lg.season_history.size() <= 1;
+}
+
 // Working state of one evaluation.
 struct Ranking {
     League& lg;
@@ -87,7 +94,7 @@ struct Ranking {
 
     // Step 1: what each school brought to the season.
     void Gather() {
-        const int year = lg.header[H::Year];
+        const bool no_last_season = NoLastSeasonBehind(lg);
         for (int s = 0; s < n; ++s) {
             SchoolRecord& sc = School(s);
             SchoolEvaluation& e = Ev(s);
@@ -97,8 +104,8 @@ struct Ranking {
                         ? -50
                         : n - eng.m_SchoolRanks[static_cast<std::size_t>(j)][static_cast<std::size_t>(s)];
             }
-            // Before the league kept revenue history, prestige and the money scale stand in.
-            if (year <= kLastYearWithoutRevenueHistory) {
+            // Without a last season, prestige and the money scale stand in for its revenues.
+            if (no_last_season) {
                 e.last_tv = sc[SR::Prestige];
                 e.last_donations = sc[SR::AlumniLoyalty];
             } else {

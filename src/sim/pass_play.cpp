@@ -810,6 +810,8 @@ void GameEngine::InterceptThrow(PassWork& w) {
     const int o = w.o, d = w.d;
     const int fwd = o == 0 ? -1 : 1;  // toward the defence's goal
     r.Intercepted = 1;
+    // The ball-hawk whose hands set the chance of the pick is the one who makes it.
+    r.Interceptor = w.ballhawk;
     const int catch_spot = s_.BallSpot + fwd * w.catch_distance;
     const bool behind_own_goal = o == 0 ? catch_spot > 100 : catch_spot < 0;
     const bool past_goal = o == 0 ? catch_spot < 0 : catch_spot > 100;

@@ -1,6 +1,11 @@
-// elmsworth-cli show KEY evaluation over a fixture league saved at the end of its season.
+// elmsworth-cli show KEY evaluation over a fixture league saved at the end of its season, and
+// over a new league of the shipped data at the end of its first season.
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/league_engine.h"
 #include "files/patterned_league.h"
@@ -10,9 +15,11 @@
 #include "platform/progress.h"
 #include "platform/prompt.h"
 #include "season/season_evaluation.h"
+#include "season/season_rankings.h"
 #include "season/year_end_world.h"
 #include "support/cli_fixture.h"
 #include "support/cli_run.h"
+#include "support/cli_suite.h"
 #include "support/fixture_league.h"
 #include "support/tab_rows.h"
 
@@ -70,6 +77,48 @@ TEST_F(CliEvaluationTest, ExtraArgumentsAreAUsageError) {
     const test::CliRun run = Cli("00000001 evaluation 3");
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("usage:"), std::string::npos);
+}
+
+// A new league played through its first season from a fixed seed.
+class CliFirstEvaluationTest : public test::CliSuite {
+protected:
+    static void SetUpTestSuite() {
+        Play({"--seed 11 new --first Pat --last Doe", "--seed 11 sim 00000001 --to end-season --no-logs"});
+    }
+    // The rows of `show KEY table` as maps from column heading to cell.
+    static std::vector<std::map<std::string, int>> Shown(const std::string& table) {
+        const test::CliRun run = Cli(std::string("show ") + kKey + " " + table);
+        EXPECT_EQ(run.code, 0) << run.err;
+        const auto rows = test::TabRows(run.out);
+        std::vector<std::map<std::string, int>> out;
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            if (rows[r].size() != rows[0].size()) continue;
+            std::map<std::string, int>& row = out.emplace_back();
+            for (std::size_t c = 0; c < rows[0].size(); ++c) row[rows[0][c]] = std::stoi(rows[r][c]);
+        }
+        return out;
+    }
+};
+
+// No season lies behind the league's first: its evaluation places last season's television by
+// the schools' prestige and last season's donations by their money scale (int 9 of the school
+// record), as the places the year before the league kept revenue history.
+TEST_F(CliFirstEvaluationTest, LastSeasonsPlacesFollowPrestigeAndTheMoneyScale) {
+    const auto schools = Shown("schools");
+    const auto evaluation = Shown("evaluation");
+    ASSERT_EQ(evaluation.size(), schools.size());
+    ASSERT_GT(schools.size(), 100u);
+    std::vector<int> prestige, money, last_tv, last_donations, prestige_places;
+    for (std::size_t s = 0; s < schools.size(); ++s) {
+        prestige.push_back(schools[s].at("Prestige"));
+        money.push_back(schools[s].at("int 9"));
+        last_tv.push_back(evaluation[s].at("last tv place"));
+        last_donations.push_back(evaluation[s].at("last donations place"));
+        prestige_places.push_back(evaluation[s].at("prestige place"));
+    }
+    EXPECT_EQ(last_tv, PlaceByValue(prestige));
+    EXPECT_EQ(last_tv, prestige_places);
+    EXPECT_EQ(last_donations, PlaceByValue(money));
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ class CliPostseasonMailTest : public test::CliTest {
 protected:
     // A home whose league has played 15 weeks, so that week 16 has begun.
     void WeekSixteen(const std::string& home, bool playoff) {
-        // For the playoff the user coaches a school that the seeded season takes into it.
-        std::vector<test::KeptStep> steps{playoff ? "--seed 5 new --first A --last B --team 50"
-                                                  : "--seed 5 new --first A --last B"};
+        // The user coaches a school that the seeded season takes into a bowl, or into the playoff.
+        std::vector<test::KeptStep> steps{playoff ? "--seed 5 new --first A --last B --team 7"
+                                                  : "--seed 5 new --first A --last B --team 3"};
         if (playoff) steps.push_back({"play the post-season as the playoff", PlayoffSeason});
         steps.push_back("--seed 5 sim 00000001 --weeks 15 --no-logs");
         const test::KeptHome played = test::CopyKeptHome(steps, Home(home));

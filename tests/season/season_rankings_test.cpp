@@ -186,6 +186,50 @@ TEST_F(RankSeasonTest, BeforeRevenueHistoryPrestigeAndMoneyScaleStandIn) {
     }
 }
 
+// Last season's television and donations places come from the header's pairs only when a
+// last season lies behind the one evaluated: in the league's first season, whose history holds
+// nothing but the season in progress, prestige and the money scale stand in for them, as they do
+// in a season from before the league kept revenue history.
+TEST_F(RankSeasonTest, TheFirstSeasonPlacesLastSeasonByPrestigeAndMoneyScale) {
+    struct Case {
+        const char* what;
+        int year;
+        std::size_t seasons_kept;
+        bool stand_ins;
+    };
+    const Case cases[] = {
+        {"the league's first season", 2004, 1, true},
+        {"a first season that starts later", 2011, 1, true},
+        {"the second season", 2005, 2, false},
+        {"a later season", 2011, 5, false},
+    };
+    const League start = lg();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lg() = start;
+        lg().header[CLeagueHeader::Year] = c.year;
+        lg().season_history.resize(c.seasons_kept);
+        std::vector<int> prestige, money, last_tv, last_donations;
+        for (int s = 0; s < lg().num_schools(); ++s) {
+            prestige.push_back(lg().school(s)[SchoolRecord::Prestige]);
+            money.push_back(lg().school(s)[SchoolRecord::AlumniLoyalty]);
+            last_tv.push_back(lg().header.revenue_previous(CLeagueHeader::TvRevenue, s));
+            last_donations.push_back(lg().header.revenue_previous(CLeagueHeader::AlumniDonations, s));
+        }
+        // The fixture's header pairs and its schools' standing place them differently.
+        ASSERT_NE(PlaceByValue(prestige), PlaceByValue(last_tv));
+        ASSERT_NE(PlaceByValue(money), PlaceByValue(last_donations));
+        const SeasonEvaluation ev = RankSeason(lg(), world.engine);
+        std::vector<int> tv_places, donations_places;
+        for (const SchoolEvaluation& e : ev.schools) {
+            tv_places.push_back(e.last_tv_place);
+            donations_places.push_back(e.last_donations_place);
+        }
+        EXPECT_EQ(tv_places, PlaceByValue(c.stand_ins ? prestige : last_tv));
+        EXPECT_EQ(donations_places, PlaceByValue(c.stand_ins ? money : last_donations));
+    }
+}
+
 TEST_F(RankSeasonTest, GradePointAverageInHundredthsOverGradedCourses) {
     for (PlayerRecord& p : lg().players) {
         if (p[PlayerRecord::School] != 2) continue;

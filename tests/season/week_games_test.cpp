@@ -94,7 +94,7 @@ TEST(WeekGames, AKeptGameDayPlaysTheSeasonAsNewGameDaysDo) {
 TEST(WeekGames, PlayerNewsNamesTheLastNameFirst) {
     // News comes by chance (1 in 11 for each walk-on who only scrimmaged): an engine seed whose
     // season brings the user's school two of them.
-    test::WeekWorld w({}, 12);
+    test::WeekWorld w({}, 15);
     League& lg = w.world.league;
     WeekSimulator& sim = w.Simulator();
     sim.SetGameRunner(RunGameUnwatched);

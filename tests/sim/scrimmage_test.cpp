@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rated_attribute.h"
 #include "game_harness.h"
 #include "sim/penalty_table.h"
 
@@ -1005,6 +1006,167 @@ TEST(RunningPlay, AReturnDrawBelowFortyOneTakesALostFumbleBackForATouchdown) {
     };
     for (const Case c : {Case{0, 1}, Case{TopRawFor(0, 999, 40), 1}, Case{RawFor(0, 999, 41), 0}})
         EXPECT_EQ(lost_fumble(c.raw).FumbleReturnTouchdown, c.touchdown) << "return draw value " << c.raw;
+}
+
+// --- the ball-hawk ---------------------------------------------------------------------------------
+
+// A long pass at midfield against a 4-3 in a three-deep zone with no blitzer, every draw at its
+// top but those placed, counted from the play's first draw. The play draws the target, then
+// the coverage draw, then the ball-hawk: a draw at its top falls on the last defender with a
+// coverage share (position 10), one at 0 on the first (position 4, a linebacker, on a long
+// pass). `punt_returning` gives a defensive position's player that development and potential.
+struct PickedPass {
+    PlayResult result;
+    std::string log, scoring;
+    // By defensive position: how the log names him, his full name, his interceptions after
+    // the play and his return rating.
+    std::array<std::string, kUnitSize> refs, names;
+    std::array<int, kUnitSize> picks{}, return_ratings{};
+    int draws = 0;  // made by the play
+};
+constexpr int kCoverageDraw = 1, kBallHawkDraw = 2;
+
+void CallLongPassAgainstZone(GameEngine& g) {
+    GameState& s = g.state();
+    g.SetDepthUsage();
+    s.PlayType = ScrimmagePlay;
+    s.PassCalled = 1;
+    s.PlayKind = 3;
+    s.TrapPlay = 0;
+    s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
+    s.FormationFlags = {};
+    g.SelectOffensePersonnel();
+    g.CallDefense();
+    s.DefensiveAlignment = Align43;
+    s.DefensiveRead = 0;
+    s.CoverageScheme = 3;
+    s.DoubleCoverage = 0;
+    s.RunAggressive = 0;
+    s.PassAggressive = 0;
+    s.DefensiveKey = 2;
+    s.BlitzFlags = {};
+    s.BlitzCount = 0;
+}
+
+PickedPass ThrowPlaced(const std::map<int, int>& placed, const std::map<int, int>& punt_returning = {}) {
+    GameHarness<PlacedDraws> h;
+    FillScrimmagePlan(h.league);
+    h.Start();
+    for (int slot = 0; slot < kGameSlots; ++slot)
+        h.game.SetSlotNames(slot, "F" + std::to_string(slot), "L" + std::to_string(slot));
+    Situation(h, 0, 50, 1, 10);
+    GameEngine& g = h.game;
+    GameState& s = g.state();
+    CallLongPassAgainstZone(g);
+    std::array<int, kUnitSize> slots{};
+    for (int j = 0; j < kUnitSize; ++j) slots[static_cast<std::size_t>(j)] = s.OnField[kUnitSize + j];
+    for (const auto& [position, value] : punt_returning) {
+        const GamePlayer& on_field =
+            s.players[static_cast<std::size_t>(slots[static_cast<std::size_t>(position)])];
+        PlayerRecord& p = h.league.players[static_cast<std::size_t>(on_field[GamePlayer::PlayerIndex])];
+        p.development(PuntReturning) = p.potential(PuntReturning) = value;
+    }
+    PickedPass pass;
+    for (int j = 0; j < kUnitSize; ++j)
+        pass.return_ratings[static_cast<std::size_t>(j)] =
+            std::clamp(g.GetSlotPlayerRating(1, j, AttributeField(PuntReturning)), 0, 300);
+    g.WritePlayHeader();
+    const int first = h.rng.calls;
+    for (const auto& [k, raw] : placed) h.rng.placed[first + k] = raw;
+    g.RunPassingPlay();
+    pass.draws = h.rng.calls - first;
+    pass.result = s.result;
+    pass.log = h.sink.log;
+    pass.scoring = h.sink.scoring;
+    for (std::size_t j = 0; j < kUnitSize; ++j) {
+        const std::string slot = std::to_string(slots[j]);
+        const GamePlayer& p = s.players[static_cast<std::size_t>(slots[j])];
+        pass.refs[j] = "VIS " + std::to_string(p[GamePlayer::Uniform]) + " L" + slot;
+        pass.names[j] = "F" + slot + " L" + slot;
+        pass.picks[j] = p[GamePlayer::Interceptions];
+    }
+    return pass;
+}
+
+// The first draw of the play from `from` on that, placed at `raw` on top of `placed`, gives a
+// play `found` accepts; -1 when none does.
+template <class Found>
+int FirstDrawThat(int from, const std::map<int, int>& placed, int raw,
+                  const std::map<int, int>& punt_returning, Found found) {
+    const int draws = ThrowPlaced(placed, punt_returning).draws;
+    for (int k = from; k < draws; ++k) {
+        if (placed.count(k)) continue;
+        std::map<int, int> tried = placed;
+        tried[k] = raw;
+        if (found(ThrowPlaced(tried, punt_returning).result)) return k;
+    }
+    return -1;
+}
+
+// Whichever way the coverage draw and the ball-hawk draw fall, the ball-hawk, whose hands set
+// the chance of the pick, makes it: the game log names him, the interception goes into his
+// figures, and his return rating is the one that can make it a 100-yard return.
+TEST(PassingPlay, TheBallHawkMakesTheInterception) {
+    struct Case {
+        const char* what;
+        int placed_draw;  // put at 0
+        int ball_hawk, coverage_pick;
+    };
+    const Case cases[] = {
+        {"coverage draw on the first coverer", kCoverageDraw, 10, 4},
+        {"ball-hawk draw on the first coverer", kBallHawkDraw, 4, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto at = [](int position) { return static_cast<std::size_t>(position); };
+        // The ball-hawk would be sure to take a return the distance, the coverage pick never.
+        const std::map<int, int> punt_returning = {{c.ball_hawk, 300}, {c.coverage_pick, 0}};
+        std::map<int, int> placed = {{c.placed_draw, 0}};
+        // The throw: the first draw that, at 0, makes the pass an interception.
+        const int throw_draw = FirstDrawThat(kBallHawkDraw + 1, placed, 0, punt_returning,
+                                             [](const PlayResult& r) { return r.Intercepted == 1; });
+        ASSERT_GT(throw_draw, kBallHawkDraw);
+        placed[throw_draw] = 0;
+        // With every draw at its top the return goes far past the goal line; the first draw
+        // after the throw that, at the middle, stops it short gives a return of a few yards.
+        const int middle = RawFor(0, 999, 500);
+        const int length =
+            FirstDrawThat(throw_draw + 1, placed, middle, punt_returning,
+                          [](const PlayResult& r) { return r.InterceptionReturnTouchdown == 0; });
+        ASSERT_GT(length, throw_draw);
+        placed[length] = middle;
+
+        const PickedPass pick = ThrowPlaced(placed, punt_returning);
+        ASSERT_EQ(pick.result.Intercepted, 1);
+        ASSERT_EQ(pick.result.InterceptionReturnTouchdown, 0);
+        EXPECT_EQ(pick.result.Interceptor, c.ball_hawk);
+        EXPECT_NE(pick.log.find(" pass was intercepted by " + pick.refs[at(c.ball_hawk)] + " at the "),
+                  std::string::npos)
+            << pick.log;
+        EXPECT_EQ(pick.picks[at(c.ball_hawk)], 1);
+        EXPECT_EQ(pick.picks[at(c.coverage_pick)], 0);
+
+        // A draw that the ball-hawk's return range turns into the 100-yard return and the
+        // coverage pick's does not.
+        const auto range = [&pick](int position) {
+            return (300 - pick.return_ratings[static_cast<std::size_t>(position)]) / 60 + 2;
+        };
+        const int hawk_range = range(c.ball_hawk), other_range = range(c.coverage_pick);
+        const int sure = RawFor(0, hawk_range, 1);
+        ASSERT_NE(sure * (other_range + 1) / 32767, 1) << hawk_range << " and " << other_range;
+        const int return_draw =
+            FirstDrawThat(length + 1, placed, sure, punt_returning,
+                          [](const PlayResult& r) { return r.InterceptionReturnTouchdown == 1; });
+        if (return_draw < 0) {
+            ADD_FAILURE() << "no draw gives the ball-hawk's 100-yard return";
+            continue;
+        }
+        placed[return_draw] = sure;
+        const PickedPass long_return = ThrowPlaced(placed, punt_returning);
+        EXPECT_NE(long_return.scoring.find(" - " + long_return.names[at(c.ball_hawk)] + " "),
+                  std::string::npos)
+            << long_return.scoring;
+    }
 }
 
 }  // namespace
