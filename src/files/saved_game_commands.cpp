@@ -400,6 +400,64 @@ std::optional<std::pair<std::string, bool>> DeletionOf(const std::string& name) 
     return std::pair{name.substr(1, kKeyLength), ending == kDeletedWithLogsEnding};
 }
 
+// DeleteGame's work with the saved-game list of `universe` held (and the game): what it says, and
+// its writes' full disk, are kept by `output` for the player to read once both are let go; it is
+// handed no prompt. `open_key` is the open game's key, or empty.
+DeleteResult DeleteListedGame(const fs::path& universe, std::string_view key, bool with_logs,
+                              std::string_view open_key, KeptOutput& output) {
+    const fs::path list_path = universe / kSavedGameListFileName;
+    KeptMessages& kept = output.kept();
+    DeleteResult result;
+    // The list is held from its read to the last file: no other program lists the game again or
+    // takes its key meanwhile.
+    const SavedGameListLock list_lock(universe);
+    if (list_lock.held_elsewhere()) {
+        kept.Keep(SavedGameListHeldText(list_path), kDeleteGameErrorCaption);
+        return result;
+    }
+    const auto list = ReadSavedGameList(list_path);
+    const auto index =
+        list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
+    if (!index) {
+        kept.Keep(kCannotAlterList, kDeleteGameErrorCaption);
+        return result;
+    }
+    const SavedGameEntry entry = list.entries[static_cast<std::size_t>(*index)];
+    // The entry goes first and the game file next: a program stopped between the two leaves a
+    // whole game that the next start lists again. The game file is not removed but renamed to
+    // its deletion name (DeletingGamePath), which says what the delete takes with it, and goes
+    // last: a program stopped after it leaves a delete that the next start finishes. A game
+    // file that cannot be renamed puts the entry back, and the game stays as it was.
+    const auto removed = DeleteSavedGameEntry(list_path, key, output);
+    if (!removed.ok) {
+        if (!removed.message.empty()) kept.Keep(removed.message, removed.caption);
+        return result;
+    }
+    CheckTestFault("delete-game");
+    const bool listed_open_game = !open_key.empty() && open_key == key;
+    // Only a well-formed key names files of ours: anything else in the list is left on disk.
+    fs::path failed;
+    if (IsGameKey(key)) {
+        const fs::path game_file = SavedGamePath(universe / std::string(key), ".fga");
+        if (!MarkDeleted(game_file, DeletingGamePath(universe, key, with_logs))) {
+            // An entry that could not be put back leaves the game unlisted, which the player is
+            // told as it is.
+            const bool listed = PutBackSavedGameEntry(list_path, *index, entry, output).ok;
+            kept.Keep(listed ? GameFileNotDeleted(game_file, true) : GameFileNotDeletedUnlisted(game_file),
+                      kDeleteGameErrorCaption);
+            return result;
+        }
+        CheckTestFault("delete-game");
+        failed = RemoveDeletedGame(universe, std::string(key), with_logs);
+    }
+    result.ok = failed.empty();
+    result.game_deleted = true;
+    result.list_now_empty = removed.list_now_empty;
+    result.deleted_open_game = listed_open_game;
+    if (!failed.empty()) kept.Keep(GameFileNotDeleted(failed, false), kDeleteGameErrorCaption);
+    return result;
+}
+
 }  // namespace
 
 std::string GameFileNotDeleted(const fs::path& file, bool game_kept) {
@@ -454,7 +512,8 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     {
         auto lock = TakeLock(key, kDeleteGameErrorCaption);
         if (!lock) return {};
-        result = DeleteListedGame(key, with_logs, under_lock);
+        const std::string open_key = state_.named ? KeyOf(names_.current_base) : std::string();
+        result = DeleteListedGame(folders_.universe, key, with_logs, open_key, under_lock);
         if (result.deleted_open_game) ReleaseGame();
     }
     kept.SayThrough(prompt_);
@@ -465,59 +524,6 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
         if (!fs::exists(SavedGamePath(names_.current_base, ".flo"))) state_.game_log_count = 0;
         if (!fs::exists(SavedGamePath(names_.current_base, ".fbo"))) state_.box_score_count = 0;
     }
-    return result;
-}
-
-DeleteResult SavedGameCommands::DeleteListedGame(std::string_view key, bool with_logs, KeptOutput& output) {
-    KeptMessages& kept = output.kept();
-    DeleteResult result;
-    // The list is held from its read to the last file: no other program lists the game again or
-    // takes its key meanwhile.
-    const SavedGameListLock list_lock(folders_.universe);
-    if (list_lock.held_elsewhere()) {
-        kept.Keep(SavedGameListHeldText(list_path()), kDeleteGameErrorCaption);
-        return result;
-    }
-    const auto list = ReadSavedGameList(list_path());
-    const auto index =
-        list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
-    if (!index) {
-        kept.Keep(kCannotAlterList, kDeleteGameErrorCaption);
-        return result;
-    }
-    const SavedGameEntry entry = list.entries[static_cast<std::size_t>(*index)];
-    // The entry goes first and the game file next: a program stopped between the two leaves a
-    // whole game that the next start lists again. The game file is not removed but renamed to
-    // its deletion name (DeletingGamePath), which says what the delete takes with it, and goes
-    // last: a program stopped after it leaves a delete that the next start finishes. A game
-    // file that cannot be renamed puts the entry back, and the game stays as it was.
-    const auto removed = DeleteSavedGameEntry(list_path(), key, output);
-    if (!removed.ok) {
-        if (!removed.message.empty()) kept.Keep(removed.message, removed.caption);
-        return result;
-    }
-    CheckTestFault("delete-game");
-    const bool listed_open_game = state_.named && KeyOf(names_.current_base) == key;
-    // Only a well-formed key names files of ours: anything else in the list is left on disk.
-    fs::path failed;
-    if (IsGameKey(key)) {
-        const fs::path game_file = SavedGamePath(BaseOf(key), ".fga");
-        if (!MarkDeleted(game_file, DeletingGamePath(folders_.universe, key, with_logs))) {
-            // An entry that could not be put back leaves the game unlisted, which the player is
-            // told as it is.
-            const bool listed = PutBackSavedGameEntry(list_path(), *index, entry, output).ok;
-            kept.Keep(listed ? GameFileNotDeleted(game_file, true) : GameFileNotDeletedUnlisted(game_file),
-                      kDeleteGameErrorCaption);
-            return result;
-        }
-        CheckTestFault("delete-game");
-        failed = RemoveDeletedGame(folders_.universe, std::string(key), with_logs);
-    }
-    result.ok = failed.empty();
-    result.game_deleted = true;
-    result.list_now_empty = removed.list_now_empty;
-    result.deleted_open_game = listed_open_game;
-    if (!failed.empty()) kept.Keep(GameFileNotDeleted(failed, false), kDeleteGameErrorCaption);
     return result;
 }
 

@@ -26,7 +26,6 @@ namespace elm {
 
 class CheckedOutput;
 class KeptMessages;
-class KeptOutput;
 class Progress;
 class Prompt;
 
@@ -162,9 +161,6 @@ private:
     // the game is to be changed and its lock file cannot be used.
     std::optional<GameLock> TakeLock(std::string_view key, const char* caption,
                                      LockUse use = LockUse::Change);
-    // DeleteGame's work with the saved-game list held: what it says, and its writes' full disk,
-    // are kept by `output` for the player to read once the list and the game are let go.
-    DeleteResult DeleteListedGame(std::string_view key, bool with_logs, KeptOutput& output);
     // The open game's lock from now on, when `lock` holds one.
     void Adopt(GameLock& lock);
     // Copies the open game's index file to `next_base`'s; true when a copy was written.
