@@ -4,7 +4,7 @@ namespace elm {
 
 void CheckedOutput::ReportWriteFailure() {
     if (disk_full_) return;
-    prompt_->Message(kDiskFullMessage, kDiskFullCaption, PromptIcon::Error);
+    sink_->Tell(kDiskFullMessage, kDiskFullCaption, PromptIcon::Error);
     disk_full_ = true;
 }
 

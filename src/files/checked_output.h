@@ -16,7 +16,8 @@ inline constexpr const char* kDiskFullCaption = "Disk Full";
 
 class CheckedOutput {
 public:
-    explicit CheckedOutput(Prompt& prompt) : prompt_(&prompt) {}
+    // A full disk is told through `sink`: the player's prompt, or messages kept under a lock.
+    explicit CheckedOutput(MessageSink& sink) : sink_(&sink) {}
 
     // Each returns false when the write failed. The first failure through this object since it
     // was made or since BeginSave shows the "Disk Full" message and sets the sticky flag; later
@@ -32,10 +33,26 @@ public:
     // A write that failed through another output, said through this one (as its own first
     // failure would be): a write made under a lock says its full disk once the lock is let go.
     void ReportWriteFailure();
+    // This output's full disk, when it had one, said through `output` too (once there).
+    void PassFullDiskTo(CheckedOutput& output) const {
+        if (disk_full_) output.ReportWriteFailure();
+    }
 
 private:
-    Prompt* prompt_;
+    MessageSink* sink_;
     bool disk_full_ = false;
+};
+
+// The output of work under a lock other programs wait for: its full disk is kept with the work's
+// other messages, said once the lock is let go. Work under such a lock takes one of these (and
+// the KeptMessages it keeps to), never an output over the player's prompt.
+class KeptOutput final : public CheckedOutput {
+public:
+    explicit KeptOutput(KeptMessages& kept) : CheckedOutput(kept), kept_(&kept) {}
+    KeptMessages& kept() const { return *kept_; }
+
+private:
+    KeptMessages* kept_;
 };
 
 }  // namespace elm

@@ -409,13 +409,13 @@ bool TablesFitSavedGame(const League& league) {
     return true;
 }
 
-SaveOutcome SaveGameFile(const League& league, const fs::path& base, CheckedOutput& output, Prompt& prompt,
+SaveOutcome SaveGameFile(const League& league, const fs::path& base, CheckedOutput& output, MessageSink& say,
                          Progress& progress) {
     const SaveInProgressMark saving;
     output.BeginSave();
     SaveOutcome outcome;
-    const auto cannot_save = [&prompt] {
-        prompt.Message(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
+    const auto cannot_save = [&say] {
+        say.Tell(kCannotSaveGame, fatal::kCreationCaption, PromptIcon::Error);
     };
     // A table too long for its count word would be saved as a file no load accepts: refuse
     // the save and leave the game saved before as it is.
@@ -454,11 +454,9 @@ SaveOutcome SaveGameFile(const League& league, const fs::path& base, CheckedOutp
             // the files taking their names (a sync or rename refused) has not, and a save that
             // did not happen must never pass in silence.
             if (!both.unfinished.empty())
-                prompt.Message(LastSaveNotFinished(both.unfinished), fatal::kCreationCaption,
-                               PromptIcon::Error);
+                say.Tell(LastSaveNotFinished(both.unfinished), fatal::kCreationCaption, PromptIcon::Error);
             else if (both.unsynced)
-                prompt.Message(LastSaveNotOnDisk(base.parent_path()), fatal::kCreationCaption,
-                               PromptIcon::Error);
+                say.Tell(LastSaveNotOnDisk(base.parent_path()), fatal::kCreationCaption, PromptIcon::Error);
             else if (!both.done && bw.ok())
                 cannot_save();
         }

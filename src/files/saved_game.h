@@ -17,8 +17,8 @@
 namespace elm {
 
 class CheckedOutput;
+class MessageSink;
 class Progress;
-class Prompt;
 class DataFileWriter;
 class DataFileReader;
 
@@ -130,9 +130,10 @@ bool TablesFitSavedGame(const League& league);
 // file that cannot be created shows "Unable to save game data file. Please restart system.";
 // a failed write shows "Disk Full" once per save. A pair put in place whose names are not known
 // to be on the disk shows LastSaveNotOnDisk, and neither file counts as written. When the game
-// file fails the record book is not attempted.
+// file fails the record book is not attempted. The messages go to `say`: the player's prompt, or
+// the messages kept while a Save As holds the saved-game list.
 SaveOutcome SaveGameFile(const League& league, const std::filesystem::path& base, CheckedOutput& output,
-                         Prompt& prompt, Progress& progress);
+                         MessageSink& say, Progress& progress);
 
 struct LoadedGame {
     std::unique_ptr<League> league;  // null when the load failed

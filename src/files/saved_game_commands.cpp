@@ -123,7 +123,7 @@ ListChange SavedGameCommands::CanAddToList() const {
 }
 
 bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLock>& lock,
-                                      std::optional<SavedGameListLock>& list_lock) {
+                                      std::optional<SavedGameListLock>& list_lock, KeptMessages& kept) {
     // Every change of the universe takes a game's lock before the list's, so that a program that
     // holds its open game while it waits for the list is never waited for by one that holds the
     // list. The new key's lock is taken first, by a try that never waits: a key whose lock another
@@ -140,7 +140,7 @@ bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLoc
         // Only keys that other programs take one after another, without end, could keep it
         // looking: it gives up then as it would on a list that cannot take the entry.
         if (tries == kMaxNewKeyTries) {
-            prompt_.Message(kCannotCreateGameFile, kSaveGameErrorCaption);
+            kept.Keep(kCannotCreateGameFile, kSaveGameErrorCaption);
             return false;
         }
         if (const std::string chosen = KeyOf(next_base);
@@ -156,20 +156,18 @@ bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLoc
             continue;
         }
         if (lock->unusable()) {
-            prompt_.Message(GameLockUnusableText(key, lock->path()), kSaveGameErrorCaption);
+            kept.Keep(GameLockUnusableText(key, lock->path()), kSaveGameErrorCaption);
             return false;
         }
         list_lock.emplace(folders_.universe);
         if (!list_lock->held()) {
-            prompt_.Message(
+            kept.Keep(
                 list_lock->held_elsewhere() ? SavedGameListHeldText(list_path()) : kCannotCreateGameFile,
                 kSaveGameErrorCaption);
             return false;
         }
         if (const auto can_add = CanAddToList(); !can_add.ok) {
-            list_lock.reset();
-            lock.reset();
-            prompt_.Message(can_add.message, can_add.caption);
+            kept.Keep(can_add.message, can_add.caption);
             return false;
         }
         if (!key_taken(key, ReadSavedGameList(list_path()).entries)) return true;
@@ -194,12 +192,19 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     fs::path next_base = names_.next_base;
     std::optional<GameLock> lock;
     std::optional<SavedGameListLock> list_lock;
-    if (!ReserveNewKey(next_base, lock, list_lock)) return SaveResult::Failed;
+    // What the save says while it holds the new key or the list (a key or a list refused, a full
+    // disk, a save or an entry refused) is said once both are let go: another program's Save As,
+    // new game or delete waits for no box.
+    KeptMessages kept;
+    KeptOutput under_lock(kept);
+    const auto let_go_and_say = [&] {
+        list_lock.reset();
+        lock.reset();
+        kept.SayThrough(prompt_);
+        return SaveResult::Failed;
+    };
+    if (!ReserveNewKey(next_base, lock, list_lock, kept)) return let_go_and_say();
     const std::string key = KeyOf(next_base);
-    // What the save says while the list is held (a full disk, a save or an entry refused) is said
-    // once it is let go: another program's Save As, new game or delete waits for no box.
-    HeldBackMessages held_back;
-    CheckedOutput under_lock(held_back);
     // Takes the files of the new key away again when the save does not complete: unlisted,
     // they would only take up space.
     bool copied_logs = false, copied_boxes = false;
@@ -208,27 +213,24 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
         RemoveIfThere(SavedGamePath(next_base, ".frc"));
         if (copied_logs) RemoveIfThere(SavedGamePath(next_base, ".flo"));
         if (copied_boxes) RemoveIfThere(SavedGamePath(next_base, ".fbo"));
-        list_lock.reset();
-        lock.reset();
-        held_back.SayThrough(prompt_);
-        return SaveResult::Failed;
+        return let_go_and_say();
     };
 
     // The logs and box scores played so far stay listed under the new key.
     copied_logs = CopyIndexFile(".flo", next_base);
     copied_boxes = CopyIndexFile(".fbo", next_base);
-    const auto outcome = SaveGameFile(league, next_base, under_lock, held_back, progress_);
+    const auto outcome = SaveGameFile(league, next_base, under_lock, kept, progress_);
     if (!outcome.game_written || !outcome.record_book_written) return give_up();
     const auto added = AddSavedGameEntry(list_path(), key, description, under_lock);
     if (!added.ok) {
-        if (!added.message.empty()) held_back.Message(added.message, added.caption);
+        if (!added.message.empty()) kept.Keep(added.message, added.caption);
         return give_up();
     }
 
     // The list holds the game now: another program may change it again while the settings are
     // written and a refusal of theirs is told.
     list_lock.reset();
-    held_back.SayThrough(prompt_);
+    kept.SayThrough(prompt_);
     Adopt(*lock);
     names_.current_base = next_base;
     // The game id is the key the game is stored under, so the head-coach records of one
@@ -272,16 +274,21 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
                                          PromptIcon::Exclamation}) != PromptAnswer::Yes)
         return LoadResult::Cancelled;
 
-    // Both files of the pair are read under the lock: no other program replaces them meanwhile.
-    auto lock = TakeLock(key, kGameLoadErrorCaption);
-    if (!lock) return LoadResult::Failed;
     const fs::path base = BaseOf(key);
-    auto loaded = ReadSavedGame(base, folders_.install, fixed_, progress_);
+    LoadedGame loaded;
+    {
+        // Both files of the pair are read under the lock: no other program replaces them
+        // meanwhile. A game that did not load is let go before the player is told: another
+        // program may open or delete it while he reads why.
+        auto lock = TakeLock(key, kGameLoadErrorCaption);
+        if (!lock) return LoadResult::Failed;
+        loaded = ReadSavedGame(base, folders_.install, fixed_, progress_);
+        if (loaded.ok()) Adopt(*lock);
+    }
     if (!loaded.ok()) {
         prompt_.Message(loaded.message, kGameLoadErrorCaption);
         return LoadResult::Failed;
     }
-    Adopt(*lock);
     for (const std::string& notice : loaded.notices) prompt_.Message(notice, kIndexDamagedCaption);
     open_league = std::move(loaded.league);
     names_.current_base = base;
@@ -393,11 +400,74 @@ std::optional<std::pair<std::string, bool>> DeletionOf(const std::string& name) 
     return std::pair{name.substr(1, kKeyLength), ending == kDeletedWithLogsEnding};
 }
 
+// DeleteGame's work with the saved-game list of `universe` held (and the game): what it says, and
+// its writes' full disk, are kept by `output` for the player to read once both are let go; it is
+// handed no prompt. `open_key` is the open game's key, or empty.
+DeleteResult DeleteListedGame(const fs::path& universe, std::string_view key, bool with_logs,
+                              std::string_view open_key, KeptOutput& output) {
+    const fs::path list_path = universe / kSavedGameListFileName;
+    KeptMessages& kept = output.kept();
+    DeleteResult result;
+    // The list is held from its read to the last file: no other program lists the game again or
+    // takes its key meanwhile.
+    const SavedGameListLock list_lock(universe);
+    if (list_lock.held_elsewhere()) {
+        kept.Keep(SavedGameListHeldText(list_path), kDeleteGameErrorCaption);
+        return result;
+    }
+    const auto list = ReadSavedGameList(list_path);
+    const auto index =
+        list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
+    if (!index) {
+        kept.Keep(kCannotAlterList, kDeleteGameErrorCaption);
+        return result;
+    }
+    const SavedGameEntry entry = list.entries[static_cast<std::size_t>(*index)];
+    // The entry goes first and the game file next: a program stopped between the two leaves a
+    // whole game that the next start lists again. The game file is not removed but renamed to
+    // its deletion name (DeletingGamePath), which says what the delete takes with it, and goes
+    // last: a program stopped after it leaves a delete that the next start finishes. A game
+    // file that cannot be renamed puts the entry back, and the game stays as it was.
+    const auto removed = DeleteSavedGameEntry(list_path, key, output);
+    if (!removed.ok) {
+        if (!removed.message.empty()) kept.Keep(removed.message, removed.caption);
+        return result;
+    }
+    CheckTestFault("delete-game");
+    const bool listed_open_game = !open_key.empty() && open_key == key;
+    // Only a well-formed key names files of ours: anything else in the list is left on disk.
+    fs::path failed;
+    if (IsGameKey(key)) {
+        const fs::path game_file = SavedGamePath(universe / std::string(key), ".fga");
+        if (!MarkDeleted(game_file, DeletingGamePath(universe, key, with_logs))) {
+            // An entry that could not be put back leaves the game unlisted, which the player is
+            // told as it is.
+            const bool listed = PutBackSavedGameEntry(list_path, *index, entry, output).ok;
+            kept.Keep(listed ? GameFileNotDeleted(game_file, true) : GameFileNotDeletedUnlisted(game_file),
+                      kDeleteGameErrorCaption);
+            return result;
+        }
+        CheckTestFault("delete-game");
+        failed = RemoveDeletedGame(universe, std::string(key), with_logs);
+    }
+    result.ok = failed.empty();
+    result.game_deleted = true;
+    result.list_now_empty = removed.list_now_empty;
+    result.deleted_open_game = listed_open_game;
+    if (!failed.empty()) kept.Keep(GameFileNotDeleted(failed, false), kDeleteGameErrorCaption);
+    return result;
+}
+
 }  // namespace
 
 std::string GameFileNotDeleted(const fs::path& file, bool game_kept) {
     return "Unable to delete " + file.string() +
            (game_kept ? ". The saved game is kept." : ". The saved game is deleted; the file is left.");
+}
+
+std::string GameFileNotDeletedUnlisted(const fs::path& file) {
+    return "Unable to delete " + file.string() +
+           ". The saved game is kept, but the list of saved games no longer names it.";
 }
 
 fs::path DeletingGamePath(const fs::path& universe, std::string_view key, bool with_logs) {
@@ -434,72 +504,26 @@ DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs)
     const SaveInProgressMark saving;  // the list and a saved game's files change
     // The game's lock first and the list's next, the order every change of the universe takes
     // them in. The game is held for the deletion, and let go with it (the open game's own too).
-    auto lock = TakeLock(key, kDeleteGameErrorCaption);
-    if (!lock) return {};
-    // What the delete says while it holds the list is said once the list is let go: another
-    // program's Save As, new game or delete waits for no box.
-    HeldBackMessages held_back;
-    CheckedOutput under_lock(held_back);
-    const DeleteResult result = DeleteListedGame(key, with_logs, under_lock, held_back);
-    held_back.SayThrough(prompt_);
+    // What the delete says while it holds the game and the list is said once both are let go:
+    // another program's Save As, new game, load or delete waits for no box.
+    KeptMessages kept;
+    KeptOutput under_lock(kept);
+    DeleteResult result;
+    {
+        auto lock = TakeLock(key, kDeleteGameErrorCaption);
+        if (!lock) return {};
+        const std::string open_key = state_.named ? KeyOf(names_.current_base) : std::string();
+        result = DeleteListedGame(folders_.universe, key, with_logs, open_key, under_lock);
+        if (result.deleted_open_game) ReleaseGame();
+    }
+    kept.SayThrough(prompt_);
 
     if (result.list_now_empty) state_.saved_games_exist = false;
     if (result.deleted_open_game) {
-        ReleaseGame();
         state_.named = false;
         if (!fs::exists(SavedGamePath(names_.current_base, ".flo"))) state_.game_log_count = 0;
         if (!fs::exists(SavedGamePath(names_.current_base, ".fbo"))) state_.box_score_count = 0;
     }
-    return result;
-}
-
-DeleteResult SavedGameCommands::DeleteListedGame(std::string_view key, bool with_logs, CheckedOutput& output,
-                                                 Prompt& say) {
-    DeleteResult result;
-    // The list is held from its read to the last file: no other program lists the game again or
-    // takes its key meanwhile.
-    const SavedGameListLock list_lock(folders_.universe);
-    if (list_lock.held_elsewhere()) {
-        say.Message(SavedGameListHeldText(list_path()), kDeleteGameErrorCaption);
-        return result;
-    }
-    const auto list = ReadSavedGameList(list_path());
-    const auto index =
-        list_lock.held() && list.status == ListStatus::Ok ? FindSavedGame(list.entries, key) : std::nullopt;
-    if (!index) {
-        say.Message(kCannotAlterList, kDeleteGameErrorCaption);
-        return result;
-    }
-    const SavedGameEntry entry = list.entries[static_cast<std::size_t>(*index)];
-    // The entry goes first and the game file next: a program stopped between the two leaves a
-    // whole game that the next start lists again. The game file is not removed but renamed to
-    // its deletion name (DeletingGamePath), which says what the delete takes with it, and goes
-    // last: a program stopped after it leaves a delete that the next start finishes. A game
-    // file that cannot be renamed puts the entry back, and the game stays as it was.
-    const auto removed = DeleteSavedGameEntry(list_path(), key, output);
-    if (!removed.ok) {
-        if (!removed.message.empty()) say.Message(removed.message, removed.caption);
-        return result;
-    }
-    CheckTestFault("delete-game");
-    const bool listed_open_game = state_.named && KeyOf(names_.current_base) == key;
-    // Only a well-formed key names files of ours: anything else in the list is left on disk.
-    fs::path failed;
-    if (IsGameKey(key)) {
-        const fs::path game_file = SavedGamePath(BaseOf(key), ".fga");
-        if (!MarkDeleted(game_file, DeletingGamePath(folders_.universe, key, with_logs))) {
-            PutBackSavedGameEntry(list_path(), *index, entry, output);
-            say.Message(GameFileNotDeleted(game_file, true), kDeleteGameErrorCaption);
-            return result;
-        }
-        CheckTestFault("delete-game");
-        failed = RemoveDeletedGame(folders_.universe, std::string(key), with_logs);
-    }
-    result.ok = failed.empty();
-    result.game_deleted = true;
-    result.list_now_empty = removed.list_now_empty;
-    result.deleted_open_game = listed_open_game;
-    if (!failed.empty()) say.Message(GameFileNotDeleted(failed, false), kDeleteGameErrorCaption);
     return result;
 }
 

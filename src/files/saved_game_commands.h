@@ -25,6 +25,7 @@
 namespace elm {
 
 class CheckedOutput;
+class KeptMessages;
 class Progress;
 class Prompt;
 
@@ -55,6 +56,9 @@ enum class LoadResult { Loaded, Cancelled, Failed };
 // A delete that could not remove `file`: the saved game is kept (its game file stayed, and its
 // list entry is put back) or is deleted with that file left.
 std::string GameFileNotDeleted(const std::filesystem::path& file, bool game_kept);
+// A delete that could not remove the game file `file` nor put the game's list entry back: the
+// game is kept, and the list no longer names it.
+std::string GameFileNotDeletedUnlisted(const std::filesystem::path& file);
 
 // The name a game's file takes while the game is deleted, once its list entry is gone: a hidden
 // name beside it that says whether the game logs and box scores go too (".00000001.fga.deleted",
@@ -128,16 +132,18 @@ public:
 
     // Game / Load Game with the chosen key. An open game is given up only after the player says
     // Yes and only when the saved game loads: a damaged file, or a game another program holds,
-    // leaves the open game as it was.
+    // leaves the open game as it was. A game that does not load is let go before the player is
+    // told why.
     LoadResult LoadGame(std::string_view key, std::unique_ptr<League>& open_league);
 
     // Game / Delete Game with the chosen key, after the player confirmed. Removes the list
     // entry and the game's files; with `with_logs` also its game logs and box scores. A game
     // another program holds, or a list another program holds, is refused and left whole. A file
     // that cannot be removed is named to the player (GameFileNotDeleted): when it is the game file
-    // the entry is put back and the game stays; later ones leave the game deleted, the file in
-    // place and `ok` false. A delete stopped once the game file went is finished by the next
-    // start (FinishInterruptedDeletes).
+    // the entry is put back and the game stays (GameFileNotDeletedUnlisted when the entry could not
+    // be put back); later ones leave the game deleted, the file in place and `ok` false. The player
+    // is told with the list and the game let go. A delete stopped once the game file went is
+    // finished by the next start (FinishInterruptedDeletes).
     DeleteResult DeleteGame(std::string_view key, bool with_logs);
 
     // The program's name tables: a loaded game makes its table of every school's name from the
@@ -155,9 +161,6 @@ private:
     // the game is to be changed and its lock file cannot be used.
     std::optional<GameLock> TakeLock(std::string_view key, const char* caption,
                                      LockUse use = LockUse::Change);
-    // DeleteGame's work with the saved-game list held: what it says goes to `say`, and its
-    // writes through `output`, so that the player reads it once the list is let go.
-    DeleteResult DeleteListedGame(std::string_view key, bool with_logs, CheckedOutput& output, Prompt& say);
     // The open game's lock from now on, when `lock` holds one.
     void Adopt(GameLock& lock);
     // Copies the open game's index file to `next_base`'s; true when a copy was written.
@@ -168,10 +171,11 @@ private:
     int32_t FreeGameNumber(int32_t counter) const;
     ListChange CanAddToList() const;
     // Takes the key a new game is saved under, from `next_base`'s on: its lock and then the
-    // list's, with the key free under both (`next_base` becomes the key taken). False, after
-    // telling the player, when no key could be taken.
+    // list's, with the key free under both (`next_base` becomes the key taken). False, with what
+    // the player is to be told in `kept` (said once the locks are let go), when no key could be
+    // taken.
     bool ReserveNewKey(std::filesystem::path& next_base, std::optional<GameLock>& lock,
-                       std::optional<SavedGameListLock>& list_lock);
+                       std::optional<SavedGameListLock>& list_lock, KeptMessages& kept);
 
     RunFolders folders_;
     ProgramSettings& settings_;

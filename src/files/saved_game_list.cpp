@@ -42,9 +42,22 @@ Change NotLocked(const SavedGameListLock& lock, const std::filesystem::path& pat
     return otherwise;
 }
 
+// Runs `change`, a change of the list that takes its lock and writes through the KeptOutput it is
+// handed, and says its full disk through `output` once it let the list go: no other program that
+// waits for the list waits on the player reading it.
+template <typename Change>
+auto WithListLetGo(CheckedOutput& output, Change change) {
+    KeptMessages kept;
+    KeptOutput under_lock(kept);
+    auto result = change(under_lock);
+    under_lock.PassFullDiskTo(output);
+    return result;
+}
+
 // Writes the whole list image through a temporary file so an interrupted write leaves the old
-// list in place. A full disk has been reported by the output; the other failures have not.
-ImageWrite WriteImage(const std::filesystem::path& path, const Bytes& bytes, CheckedOutput& output) {
+// list in place. A full disk has been kept by the output; the other failures have not. Written
+// only with the list held, so its full disk is said once the list is let go (WithListLetGo).
+ImageWrite WriteImage(const std::filesystem::path& path, const Bytes& bytes, KeptOutput& output) {
     AtomicFile file(path);
     if (!file.is_open()) return ImageWrite::NotCreated;
     DataFileWriter w(output, file.file());
@@ -234,10 +247,9 @@ bool ListNames(const Bytes& bytes, std::string_view key) {
     return false;
 }
 
-}  // namespace
-
-ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
-                             std::string_view description, CheckedOutput& output) {
+// The change each public function below makes, with the list held from its read to its write.
+ListChange AddEntryLocked(const std::filesystem::path& path, std::string_view key,
+                          std::string_view description, KeptOutput& output) {
     const ListChange cannot_create{false, kCannotCreateGameFile, kSaveGameErrorCaption};
     const SavedGameListLock lock(path.parent_path());
     if (!lock.held()) return NotLocked(lock, path, cannot_create);
@@ -247,7 +259,7 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
         case ImageWrite::Written:
             return {true, {}, {}};
         case ImageWrite::DiskFull:
-            return {false, {}, {}};  // the output has already said so
+            return {false, {}, {}};  // the output keeps it, to be said with the list let go
         case ImageWrite::NotCreated:
         case ImageWrite::NotReplaced:
             break;
@@ -255,20 +267,7 @@ ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view
     return cannot_create;
 }
 
-bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<SavedGameEntry>& entries) {
-    const SavedGameListLock lock(path.parent_path());
-    if (!lock.held()) return false;
-    auto bytes = ListToExtend(path);
-    if (!bytes) return false;
-    for (const SavedGameEntry& entry : entries)
-        if (!ListNames(*bytes, entry.key) && !AppendEntry(*bytes, entry.key, entry.description)) return false;
-    AtomicFile file(path);
-    if (!file.is_open()) return false;
-    return file.Commit(std::fwrite(bytes->data(), 1, bytes->size(), file.file()) == bytes->size());
-}
-
-ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_view key,
-                                CheckedOutput& output) {
+ListDelete DeleteEntryLocked(const std::filesystem::path& path, std::string_view key, KeptOutput& output) {
     ListDelete result;
     result.message = kCannotAlterList;
     result.caption = kDeleteGameErrorCaption;
@@ -301,8 +300,8 @@ ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_v
     return result;
 }
 
-ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, const SavedGameEntry& entry,
-                                 CheckedOutput& output) {
+ListChange PutBackEntryLocked(const std::filesystem::path& path, int index, const SavedGameEntry& entry,
+                              KeptOutput& output) {
     const ListChange cannot_alter{false, kCannotAlterList, kDeleteGameErrorCaption};
     const SavedGameListLock lock(path.parent_path());
     if (!lock.held()) return NotLocked(lock, path, cannot_alter);
@@ -320,7 +319,7 @@ ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, c
         case ImageWrite::Written:
             return {true, {}, {}};
         case ImageWrite::DiskFull:
-            return {false, {}, {}};  // the output has already said so
+            return {false, {}, {}};  // the output keeps it, to be said with the list let go
         case ImageWrite::NotCreated:
         case ImageWrite::NotReplaced:
             break;
@@ -328,9 +327,9 @@ ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, c
     return cannot_alter;
 }
 
-ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
-                                     const std::vector<std::string>& school_names, const std::string& school,
-                                     CheckedOutput& output) {
+ListChange FollowSchoolLocked(const std::filesystem::path& path, std::string_view key,
+                              const std::vector<std::string>& school_names, const std::string& school,
+                              KeptOutput& output) {
     const ListChange cannot_alter{false, kCannotAlterList, kSaveGameErrorCaption};
     const SavedGameListLock lock(path.parent_path());
     const SavedGameListRead list = ReadSavedGameList(path);
@@ -360,12 +359,50 @@ ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::str
         case ImageWrite::Written:
             return ok;
         case ImageWrite::DiskFull:
-            return {false, {}, {}};  // the output has already said so
+            return {false, {}, {}};  // the output keeps it, to be said with the list let go
         case ImageWrite::NotCreated:
         case ImageWrite::NotReplaced:
             break;
     }
     return cannot_alter;
+}
+
+}  // namespace
+
+ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
+                             std::string_view description, CheckedOutput& output) {
+    return WithListLetGo(output,
+                         [&](KeptOutput& kept) { return AddEntryLocked(path, key, description, kept); });
+}
+
+bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<SavedGameEntry>& entries) {
+    const SavedGameListLock lock(path.parent_path());
+    if (!lock.held()) return false;
+    auto bytes = ListToExtend(path);
+    if (!bytes) return false;
+    for (const SavedGameEntry& entry : entries)
+        if (!ListNames(*bytes, entry.key) && !AppendEntry(*bytes, entry.key, entry.description)) return false;
+    AtomicFile file(path);
+    if (!file.is_open()) return false;
+    return file.Commit(std::fwrite(bytes->data(), 1, bytes->size(), file.file()) == bytes->size());
+}
+
+ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_view key,
+                                CheckedOutput& output) {
+    return WithListLetGo(output, [&](KeptOutput& kept) { return DeleteEntryLocked(path, key, kept); });
+}
+
+ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, const SavedGameEntry& entry,
+                                 CheckedOutput& output) {
+    return WithListLetGo(output,
+                         [&](KeptOutput& kept) { return PutBackEntryLocked(path, index, entry, kept); });
+}
+
+ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
+                                     const std::vector<std::string>& school_names, const std::string& school,
+                                     CheckedOutput& output) {
+    return WithListLetGo(
+        output, [&](KeptOutput& kept) { return FollowSchoolLocked(path, key, school_names, school, kept); });
 }
 
 std::optional<int> FindSavedGame(const std::vector<SavedGameEntry>& entries, std::string_view key) {

@@ -111,7 +111,8 @@ struct ListChange {
 // zeros), creating the list when there is none, under the list's lock. A list that cannot be
 // read, is not ours, already names `key`, is full or cannot be replaced (or locked) gives "Unable
 // to create game file"; one another program holds, SavedGameListHeldText. So do the changes below
-// (with their own message otherwise).
+// (with their own message otherwise). Each says a full disk through `output` only once it has let
+// the list go: no other program waits for the list while the player reads it.
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                              std::string_view description, CheckedOutput& output);
 

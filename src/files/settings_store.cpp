@@ -203,7 +203,7 @@ namespace {
 // The read, merge and write of StoreSettings, with the lock held. When written, `on_disk`
 // becomes what was written.
 SettingsStored StoreUnderLock(const Settings& mine, Settings& on_disk, const fs::path& path,
-                              CheckedOutput& output) {
+                              KeptOutput& output) {
     // A test fails the read here as the system's I/O error would.
     FileContents contents = ReadWholeFile(path);
     if (TestFaultFires("settings-read")) contents.status = FileReadStatus::Unreadable;
@@ -228,15 +228,15 @@ SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::p
                             CheckedOutput& output) {
     // Nothing is said while the lock is held: the write's full disk is said through the caller's
     // output once the lock is let go, so no other program's settings write waits on the player.
-    HeldBackMessages held_back;
-    CheckedOutput under_lock(held_back);
+    KeptMessages kept;
+    KeptOutput under_lock(kept);
     SettingsStore store;
     {
         const SettingsLock lock(path);
         store.outcome =
             lock.in_use() ? SettingsStored::InUse : StoreUnderLock(mine, on_disk, path, under_lock);
     }
-    if (under_lock.disk_full()) output.ReportWriteFailure();
+    under_lock.PassFullDiskTo(output);
     // What was written is this program's settings from now on; a refused write keeps its own.
     store.settings = store.outcome == SettingsStored::Written ? on_disk : mine;
     return store;

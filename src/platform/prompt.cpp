@@ -7,15 +7,14 @@
 
 namespace elm {
 
-PromptAnswer HeldBackMessages::Ask(const PromptRequest& request) {
-    kept_.push_back(request);
-    return PromptAnswer::Ok;
+void KeptMessages::Tell(const std::string& text, const std::string& caption, PromptIcon icon) {
+    kept_.push_back({text, caption, icon});
 }
 
-void HeldBackMessages::SayThrough(Prompt& prompt) {
-    std::vector<PromptRequest> kept = std::move(kept_);
+void KeptMessages::SayThrough(Prompt& prompt) {
+    std::vector<Kept> kept = std::move(kept_);
     kept_.clear();
-    for (const PromptRequest& request : kept) prompt.Ask(request);
+    for (const Kept& message : kept) prompt.Message(message.text, message.caption, message.icon);
 }
 
 PromptAnswer ScriptedPrompt::Ask(const PromptRequest& request) {

@@ -20,7 +20,18 @@ struct PromptRequest {
     PromptIcon icon = PromptIcon::None;
 };
 
-class Prompt {
+// Where a message goes: shown at once (a Prompt) or kept to be shown later (KeptMessages). What
+// runs both in the open and under a lock other programs wait for (a game's write, a full disk's
+// report) tells its messages through one of these; it can ask nothing.
+class MessageSink {
+public:
+    virtual void Tell(const std::string& text, const std::string& caption, PromptIcon icon) = 0;
+
+protected:
+    ~MessageSink() = default;
+};
+
+class Prompt : public MessageSink {
 public:
     virtual ~Prompt() = default;
     virtual PromptAnswer Ask(const PromptRequest& request) = 0;
@@ -28,6 +39,9 @@ public:
     void Message(const std::string& text, const std::string& caption,
                  PromptIcon icon = PromptIcon::Exclamation) {
         Ask({text, caption, PromptButtons::Ok, icon});
+    }
+    void Tell(const std::string& text, const std::string& caption, PromptIcon icon) final {
+        Message(text, caption, icon);
     }
     bool YesNo(const std::string& text, const std::string& caption, PromptIcon icon = PromptIcon::Question) {
         return Ask({text, caption, PromptButtons::YesNo, icon}) == PromptAnswer::Yes;
@@ -61,17 +75,34 @@ private:
     bool has_default_ = false;
 };
 
-// Keeps the messages of work done under a lock other programs wait for, each answered Ok at
-// once, and says them through the player's prompt once the lock is let go, in their order: no
-// other program waits while he reads them. For messages only: a question is never held back.
-class HeldBackMessages final : public Prompt {
+// The messages of work done under a lock other programs wait for (the saved-game list's, the
+// settings file's, a game's), kept and said through the player's prompt once the lock is let go,
+// in their order: no other program waits while he reads them. It is no Prompt and asks nothing:
+// work under such a lock is handed one of these (or a KeptOutput over one), never the prompt, so
+// a box shown there, or a question asked there, does not compile.
+class KeptMessages final : public MessageSink {
 public:
-    PromptAnswer Ask(const PromptRequest& request) override;
-    // Says every message kept so far through `prompt` and forgets them.
+    KeptMessages() = default;
+    KeptMessages(const KeptMessages&) = delete;
+    KeptMessages& operator=(const KeptMessages&) = delete;
+    // Keeps the message to be said later.
+    void Tell(const std::string& text, const std::string& caption, PromptIcon icon) override;
+    void Keep(const std::string& text, const std::string& caption,
+              PromptIcon icon = PromptIcon::Exclamation) {
+        Tell(text, caption, icon);
+    }
+    bool empty() const { return kept_.empty(); }
+    // Says every message kept so far through `prompt` and forgets them. For the caller that
+    // holds no such lock any more.
     void SayThrough(Prompt& prompt);
 
 private:
-    std::vector<PromptRequest> kept_;
+    struct Kept {
+        std::string text;
+        std::string caption;
+        PromptIcon icon = PromptIcon::Exclamation;
+    };
+    std::vector<Kept> kept_;
 };
 
 // Writes the caption and text to standard error and answers with the default button: Ok, or

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/league_engine.h"
@@ -20,6 +22,7 @@
 #include "files/patterned_league.h"
 #include "files/saved_game.h"
 #include "files/saved_game_list.h"
+#include "files/school_names.h"
 #include "files/settings_store.h"
 #include "platform/fatal_error.h"
 #include "platform/progress.h"
@@ -531,11 +534,10 @@ TEST_F(SavedGameCommandsTest, ASaveWhoseSettingsAreRefusedAgainSavesTheGameAndSa
     EXPECT_EQ(FileBytes(program_settings_.path()), bytes);
 }
 
-// Whether another program could take the saved-game list now. The program's own list lock is
-// taken again by the same program without a wait, so the test takes the lock file as another
-// program would, and lets it go at once.
-bool ListFreeForAnotherProgram(const std::filesystem::path& universe) {
-    const std::filesystem::path path = universe / kSavedGameListLockFileName;
+// Whether another program could take the lock on the hidden file `path` now. The program's own
+// list lock is taken again by the same program without a wait, so the test takes the lock file as
+// another program would, from a descriptor of its own, and lets it go at once.
+bool FreeForAnotherProgram(const std::filesystem::path& path) {
     int fd = -1;
     if (!TryLockFileOnce(path, fd)) return false;
     if (fd >= 0) {
@@ -545,22 +547,32 @@ bool ListFreeForAnotherProgram(const std::filesystem::path& universe) {
     return true;
 }
 
-// Notes with every message whether another program could take the saved-game list as it is shown.
-class ListWatchingPrompt final : public Prompt {
+// Notes with every message whether another program could take each lock it might wait for as
+// the message is shown: the saved-game list's, the settings file's and, when one is watched, a
+// saved game's.
+class LockWatchingPrompt final : public Prompt {
 public:
-    explicit ListWatchingPrompt(std::filesystem::path universe) : universe_(std::move(universe)) {}
+    explicit LockWatchingPrompt(std::filesystem::path universe, std::string game = {})
+        : universe_(std::move(universe)), game_(std::move(game)) {}
     PromptAnswer Ask(const PromptRequest& request) override {
-        seen.push_back({request.caption, ListFreeForAnotherProgram(universe_)});
+        seen.push_back({request.caption, request.text,
+                        FreeForAnotherProgram(universe_ / kSavedGameListLockFileName),
+                        FreeForAnotherProgram(SettingsLockPath(universe_ / kSettingsFileName)),
+                        game_.empty() || FreeForAnotherProgram(GameLockPath(universe_, game_))});
         return PromptAnswer::Ok;
     }
     struct Seen {
         std::string caption;
+        std::string text;
         bool list_free = false;
+        bool settings_free = false;
+        bool game_free = false;
     };
     std::vector<Seen> seen;
 
 private:
     std::filesystem::path universe_;
+    std::string game_;
 };
 
 // Save As writes the settings once the game is listed; a refusal of theirs is told after the list
@@ -574,7 +586,7 @@ TEST_F(SavedGameCommandsTest, SaveAsTellsARefusedSettingsWriteWithTheListLetGo) 
                  {"held by another program", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ListWatchingPrompt prompt(folders_.universe);
+        LockWatchingPrompt prompt(folders_.universe);
         CheckedOutput output(prompt);
         SavedGameCommands commands{folders_, program_settings_, state_, names_, fixed_, output,
                                    prompt,   progress_};
@@ -647,7 +659,7 @@ TEST_F(SavedGameCommandsTest, SaveAsAndDeleteSayWhatWentWrongWithTheListLetGo) {
         std::filesystem::remove_all(folders_.universe);
         std::filesystem::create_directories(folders_.universe);
         names_.current_base = names_.next_base = Universe(FormatGameKey(settings_.saved_game_counter));
-        ListWatchingPrompt prompt(folders_.universe);
+        LockWatchingPrompt prompt(folders_.universe);
         CheckedOutput output(prompt);
         SavedGameCommands commands{folders_, program_settings_, state_, names_, fixed_, output,
                                    prompt,   progress_};
@@ -667,6 +679,143 @@ TEST_F(SavedGameCommandsTest, SaveAsAndDeleteSayWhatWentWrongWithTheListLetGo) {
             EXPECT_TRUE(seen.list_free)
                 << "\"" << seen.caption << "\" shown while the saved-game list was held";
     }
+}
+
+// Whatever a Save after a job change, a Load or a Delete says went wrong is said with every lock
+// another program may be waiting for let go: the saved-game list's, the settings file's and the
+// game's own (unless it is the open game, which stays held). Another program's Save As, load or
+// delete of that game meanwhile is not told it is open elsewhere.
+TEST_F(SavedGameCommandsTest, WhatWentWrongIsSaidWithEveryLockLetGo) {
+    TeamNames teams, cities;
+    for (int s = 0; s < league_.num_schools(); ++s) {
+        teams.names.push_back("School " + std::to_string(s));
+        teams.abbrevs.push_back("SC" + std::to_string(s % 10) + "X");
+    }
+    for (std::size_t c = 0; c < league_.fixed.cities.size(); ++c) {
+        cities.names.push_back("City " + std::to_string(c));
+        cities.abbrevs.push_back("CT" + std::to_string(c % 10) + "X");
+    }
+    // Every school of the small league is named after its home city.
+    for (int s = 0; s < league_.num_schools(); ++s)
+        league_.school(s)[SchoolRecord::HomeCity] = 1 + s % cities.count();
+    const TeamNames schools = SchoolNameTable(league_, teams, cities);
+    // The game was saved while the user coached another school: a Save renames its entry.
+    const std::string description = schools.names[0] + " on Tue Sep 14, 2004";
+    ASSERT_NE(league_.header[CLeagueHeader::UserSchool], 0);
+    using Run = std::function<void(SavedGameCommands&, const std::string&)>;
+    const struct {
+        const char* what;
+        const char* caption;  // of the message the player must read
+        bool open_game;       // the game is the open one
+        bool game_let_go;     // it is not held by the end (the open game is held while it is open)
+        Run run;
+    } cases[] = {
+        {"a Save after a job change, the entry's rename refused by a full disk", kDiskFullCaption, true,
+         false,
+         [&](SavedGameCommands& commands, const std::string& key) {
+             const test::FileSizeLimit limit(10);
+             EXPECT_FALSE(commands.FollowSchoolInList(league_, key, teams, cities).ok);
+         }},
+        {"a Load of a damaged game", kGameLoadErrorCaption, false, true,
+         [&](SavedGameCommands& commands, const std::string& key) {
+             auto bytes = FileBytes(Universe(key + ".fga"));
+             bytes.resize(20000);
+             test::WriteBytes(Universe(key + ".fga"), bytes);
+             state_.game_open = false;
+             std::unique_ptr<League> open;
+             EXPECT_EQ(commands.LoadGame(key, open), LoadResult::Failed);
+         }},
+        {"a Delete whose game file stays", kDeleteGameErrorCaption, false, true,
+         [&](SavedGameCommands& commands, const std::string& key) {
+             ArmTestFault("delete-file");
+             EXPECT_FALSE(commands.DeleteGame(key, false).game_deleted);
+             ArmTestFault("");
+         }},
+        {"a Delete of the open game whose record book stays", kDeleteGameErrorCaption, true, true,
+         [&](SavedGameCommands& commands, const std::string& key) {
+             ArmTestFault("delete-file", 2);
+             const DeleteResult deleted = commands.DeleteGame(key, false);
+             ArmTestFault("");
+             EXPECT_TRUE(deleted.game_deleted);
+             EXPECT_FALSE(deleted.ok);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folders_.universe);
+        std::filesystem::create_directories(folders_.universe);
+        names_.current_base = names_.next_base = Universe(FormatGameKey(settings_.saved_game_counter));
+        state_.game_open = true;
+        state_.named = false;
+        const std::string key = names_.next_base.filename().string();
+        LockWatchingPrompt prompt(folders_.universe, c.game_let_go ? key : "");
+        CheckedOutput output(prompt);
+        SavedGameCommands commands{folders_, program_settings_, state_, names_, fixed_, output,
+                                   prompt,   progress_};
+        ASSERT_EQ(commands.SaveGameAs(league_, description), SaveResult::Saved);
+        ASSERT_EQ(names_.current_base.filename().string(), key);
+        if (!c.open_game) commands.ReleaseGame();
+        prompt.seen.clear();
+        c.run(commands, key);
+        EXPECT_TRUE(std::any_of(prompt.seen.begin(), prompt.seen.end(),
+                                [&](const auto& seen) { return seen.caption == c.caption; }));
+        for (const auto& seen : prompt.seen) {
+            EXPECT_TRUE(seen.list_free)
+                << "\"" << seen.caption << "\" shown while the saved-game list was held";
+            EXPECT_TRUE(seen.settings_free)
+                << "\"" << seen.caption << "\" shown while the settings were held";
+            EXPECT_TRUE(seen.game_free) << "\"" << seen.caption << "\" shown while the game was held";
+        }
+    }
+}
+
+// A game file that cannot be renamed, and an entry that then cannot be put back: the game is kept,
+// and the player reads that the list no longer names it.
+TEST_F(SavedGameCommandsTest, ADeleteThatCannotPutTheEntryBackSaysTheGameIsNoLongerListed) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
+    commands_.ReleaseGame();
+    // A folder at the game file's name is never renamed; the third read of the list, the put-back's,
+    // is refused.
+    std::filesystem::remove(Universe("00000001.fga"));
+    std::filesystem::create_directory(Universe("00000001.fga"));
+    prompt_.Clear();
+    ArmTestFault("saved-game-list", 3);
+    const DeleteResult deleted = commands_.DeleteGame("00000001", false);
+    ArmTestFault("");
+    EXPECT_FALSE(deleted.game_deleted);
+    ASSERT_TRUE(ReadSavedGameList(commands_.list_path()).entries.empty()) << "the entry was put back";
+    EXPECT_TRUE(std::filesystem::exists(Universe("00000001.frc")));
+    ASSERT_FALSE(prompt_.asked().empty());
+    EXPECT_EQ(prompt_.asked().back().caption, kDeleteGameErrorCaption);
+    EXPECT_EQ(prompt_.asked().back().text, GameFileNotDeletedUnlisted(Universe("00000001.fga")));
+    EXPECT_EQ(prompt_.asked().back().text,
+              "Unable to delete " + Universe("00000001.fga").string() +
+                  ". The saved game is kept, but the list of saved games no longer names it.");
+}
+
+// A listed game whose game file is already gone, its delete stopped once the game was marked: the
+// deletion name is made all the same, and the next start finishes the delete, leaving none of the
+// game's record book, numbered files or game logs behind.
+TEST_F(SavedGameCommandsTest, AStoppedDeleteOfAGameWithoutItsGameFileIsFinishedByTheNextStart) {
+    ASSERT_EQ(commands_.SaveGameAs(league_, "one"), SaveResult::Saved);
+    commands_.ReleaseGame();
+    test::WriteBytes(Universe("00000001.007"), {1});
+    test::WriteBytes(Universe("00000001.flo"), {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a',
+                                                'F', 'i', 'l', 'e', '1', '1', 0,   0,   0,   0});
+    std::filesystem::remove(Universe("00000001.fga"));
+    // The first step is the entry's removal, the second the game file's marking.
+    ArmTestFault("delete-game", 2);
+    EXPECT_THROW(commands_.DeleteGame("00000001", true), std::out_of_range);
+    ArmTestFault("");
+    EXPECT_TRUE(ReadSavedGameList(commands_.list_path()).entries.empty());
+    const std::filesystem::path deleting = DeletingGamePath(folders_.universe, "00000001", true);
+    EXPECT_TRUE(std::filesystem::exists(deleting)) << "the game was not marked deleted";
+
+    std::vector<std::string> names = FolderNames(folders_.universe);
+    EXPECT_TRUE(FinishInterruptedDeletes(folders_.universe, names).empty());
+    for (const char* name : {"00000001.frc", "00000001.007", "00000001.flo"})
+        EXPECT_FALSE(std::filesystem::exists(Universe(name))) << name;
+    EXPECT_FALSE(std::filesystem::exists(deleting));
 }
 
 }  // namespace

@@ -83,6 +83,39 @@ TEST(MergeSettings, EachOptionColourAndTimeValueIsTheOneItsProgramSet) {
     EXPECT_EQ(merged.time_management[1], base.time_management[1]);
 }
 
+// A file whose values are away from their defaults: what this program changed is told from the
+// file as it read it, never from the defaults. One value of each kind it sets back to its default
+// stays so; another, which it left alone and another program changed, takes that change.
+TEST(MergeSettings, AChangeIsToldFromTheFileAsReadNotFromTheDefaults) {
+    const Settings defaults;
+    Settings base = defaults;
+    for (const auto k : {GameOptions::ColorSchemeChoice, GameOptions::SaveGameLogs})
+        base.options.words[k] = defaults.options.words[k] + 7;
+    for (const std::size_t k : {std::size_t{4}, std::size_t{5}})
+        base.custom_colors.components[k] = defaults.custom_colors.components[k] + 7;
+    for (const std::size_t k : {std::size_t{0}, std::size_t{1}})
+        base.time_management[k] = defaults.time_management[k] + 7;
+    Settings mine = base, disk = base;
+    mine.options.words[GameOptions::ColorSchemeChoice] =
+        defaults.options.words[GameOptions::ColorSchemeChoice];
+    mine.custom_colors.components[4] = defaults.custom_colors.components[4];
+    mine.time_management[0] = defaults.time_management[0];
+    disk.options.words[GameOptions::SaveGameLogs] = base.options.words[GameOptions::SaveGameLogs] + 1;
+    disk.custom_colors.components[5] = base.custom_colors.components[5] + 1;
+    disk.time_management[1] = base.time_management[1] + 1;
+
+    const Settings merged = MergeSettings(base, mine, disk);
+    Settings expected = disk;
+    expected.options.words[GameOptions::ColorSchemeChoice] =
+        defaults.options.words[GameOptions::ColorSchemeChoice];
+    expected.custom_colors.components[4] = defaults.custom_colors.components[4];
+    expected.time_management[0] = defaults.time_management[0];
+    EXPECT_EQ(merged.options.words, expected.options.words);
+    EXPECT_EQ(merged.custom_colors.components, expected.custom_colors.components);
+    EXPECT_EQ(merged.time_management, expected.time_management);
+    EXPECT_EQ(merged, expected);
+}
+
 GMRecord Season(const char* coach, int32_t game, int32_t year, int32_t score) {
     GMRecord r;
     r.coach_name = coach;
