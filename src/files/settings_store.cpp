@@ -200,10 +200,13 @@ Settings MergeSettings(const Settings& base, const Settings& mine, const Setting
 
 namespace {
 
-// The read, merge and write of StoreSettings, with the lock held. When written, `on_disk`
-// becomes what was written.
+// The read, merge and write of StoreSettings, with the settings file's lock held from the read to
+// the write (InUse when another program still holds it). When written, `on_disk` becomes what was
+// written. It is handed no prompt: its full disk is kept by `output`, said once the lock is let go.
 SettingsStored StoreUnderLock(const Settings& mine, Settings& on_disk, const fs::path& path,
                               KeptOutput& output) {
+    const SettingsLock lock(path);
+    if (lock.in_use()) return SettingsStored::InUse;
     // A test fails the read here as the system's I/O error would.
     FileContents contents = ReadWholeFile(path);
     if (TestFaultFires("settings-read")) contents.status = FileReadStatus::Unreadable;
@@ -231,11 +234,7 @@ SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::p
     KeptMessages kept;
     KeptOutput under_lock(kept);
     SettingsStore store;
-    {
-        const SettingsLock lock(path);
-        store.outcome =
-            lock.in_use() ? SettingsStored::InUse : StoreUnderLock(mine, on_disk, path, under_lock);
-    }
+    store.outcome = StoreUnderLock(mine, on_disk, path, under_lock);
     under_lock.PassFullDiskTo(output);
     // What was written is this program's settings from now on; a refused write keeps its own.
     store.settings = store.outcome == SettingsStored::Written ? on_disk : mine;
