@@ -37,6 +37,190 @@ void RemoveIfThere(const fs::path& path) {
     fs::remove(path, ec);
 }
 
+// The lock of saved game `key` of `universe` for a command about to open it: an empty lock when
+// it is the open game's own (`open_game`), nullopt when another program has it, or when the game
+// is to be changed and its lock file cannot be used; what the player is to be told then is kept
+// in `kept`, to be said by a caller that holds no lock.
+std::optional<GameLock> TakeGameLock(const fs::path& universe, std::string_view key,
+                                     const GameLock& open_game, const char* caption, LockUse use,
+                                     KeptMessages& kept) {
+    // Anything but a game's eight digits (a damaged list entry) names no file of ours to hold.
+    if (!IsGameKey(key) || (open_game.held() && open_game.key() == key)) return GameLock();
+    auto lock = GameLock::Take(universe, key);
+    if (!lock) {
+        kept.Keep(GameOpenElsewhereText(key), caption);
+    } else if (lock->unusable() && use == LockUse::Change) {
+        kept.Keep(GameLockUnusableText(key, lock->path()), caption);
+        return std::nullopt;
+    }
+    return lock;
+}
+
+// `lock` is the open game's (`open_game`) from now on, when it holds one.
+void HoldAsOpenGame(GameLock& open_game, GameLock& lock) {
+    if (lock.held()) open_game = std::move(lock);
+}
+
+// LoadGame's read of saved game `key` with it held: both files of the pair are read under its
+// lock, so no other program replaces them meanwhile. The lock is the open game's (`open_game`)
+// once the game loaded; a game that did not load is let go before the player is told why
+// (another program may open or delete it while he reads). It is handed no prompt: nullopt, with
+// what the player is to be told kept in `kept`, when the game could not be held.
+std::optional<LoadedGame> ReadHeldGame(const RunFolders& folders, std::string_view key,
+                                       const FixedTables& fixed, GameLock& open_game, Progress& progress,
+                                       KeptMessages& kept) {
+    auto lock = TakeGameLock(folders.universe, key, open_game, kGameLoadErrorCaption, LockUse::Change, kept);
+    if (!lock) return std::nullopt;
+    LoadedGame loaded = ReadSavedGame(folders.universe / std::string(key), folders.install, fixed, progress);
+    if (loaded.ok()) HoldAsOpenGame(open_game, *lock);
+    return loaded;
+}
+
+fs::path ListPathOf(const fs::path& universe) { return universe / kSavedGameListFileName; }
+
+// `counter`, or the first number after it (within the eight digits) that names no saved game of
+// `universe`: neither the list nor the universe folder's files, which the next Save As would
+// write over.
+int32_t FreeGameNumber(const fs::path& universe, int32_t counter) {
+    const auto listed = ReadSavedGameList(ListPathOf(universe));
+    return NextFreeFileNumber(
+        counter, [&](int32_t number) { return SavedGameNumberInUse(universe, listed.entries, number); });
+}
+
+// The same refusals AddSavedGameEntry makes to a game saved in `universe`, found before anything
+// is written.
+ListChange CanAddToList(const fs::path& universe) {
+    const auto list = ReadSavedGameList(ListPathOf(universe));
+    if (list.status == ListStatus::Corrupted || list.count >= kMaxListEntries)
+        return {false, kCannotCreateGameFile, kSaveGameErrorCaption};
+    return {true, {}, {}};
+}
+
+// Copies the index file with `extension` of the game at `from_base` to `to_base`'s; true when a
+// copy was written.
+bool CopyIndexFile(const fs::path& from_base, const char* extension, const fs::path& to_base) {
+    const fs::path from = SavedGamePath(from_base, extension);
+    const fs::path to = SavedGamePath(to_base, extension);
+    if (from == to) return false;
+    auto reader = DataFileReader::Open(from);
+    if (!reader) return false;  // nothing to carry over; a failed copy is not an error
+    std::vector<char> bytes(reader->size());
+    reader->Bytes(bytes.data(), bytes.size());
+    AtomicFile file(to);
+    if (!file.is_open()) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file.file()) == bytes.size();
+    return file.Commit(ok);
+}
+
+// Takes the key a new game of `universe` is saved under, from `next_base`'s on: its lock and
+// then the list's, with the key free under both (`next_base` becomes the key taken). False, with
+// what the player is to be told in `kept` (said once the locks are let go), when no key could be
+// taken.
+bool ReserveNewKey(const fs::path& universe, fs::path& next_base, std::optional<GameLock>& lock,
+                   std::optional<SavedGameListLock>& list_lock, KeptMessages& kept) {
+    // Every change of the universe takes a game's lock before the list's, so that a program that
+    // holds its open game while it waits for the list is never waited for by one that holds the
+    // list. The new key's lock is taken first, by a try that never waits: a key whose lock another
+    // program holds is one it is saving a new game under, and this one takes the next. The list is
+    // then held from the check of the key to the entry, so that two programs saving new games at
+    // once never take one key: the second finds the first's files and entry, and tries again.
+    // A key taken in the meantime (its entry, or a game file of its own) gives way to the next
+    // free one: a new game never writes over files it did not make.
+    const auto key_taken = [&universe](const std::string& chosen,
+                                       const std::vector<SavedGameEntry>& entries) {
+        return !IsGameKey(chosen) || FindSavedGame(entries, chosen) ||
+               FileNumberInUse(universe, GameKeyNumber(chosen), {".fga", ".frc"});
+    };
+    for (int tries = 0;; ++tries) {
+        // Only keys that other programs take one after another, without end, could keep it
+        // looking: it gives up then as it would on a list that cannot take the entry.
+        if (tries == kMaxNewKeyTries) {
+            kept.Keep(kCannotCreateGameFile, kSaveGameErrorCaption);
+            return false;
+        }
+        if (const std::string chosen = KeyOf(next_base);
+            key_taken(chosen, ReadSavedGameList(ListPathOf(universe)).entries))
+            next_base = universe / FormatGameKey(FreeGameNumber(
+                                       universe, IsGameKey(chosen) ? GameKeyNumber(chosen) : 1));
+        const std::string key = KeyOf(next_base);
+        const auto next_key = [&] {
+            next_base = universe / FormatGameKey(FreeGameNumber(universe, GameKeyNumber(key) + 1));
+        };
+        lock = GameLock::TryTake(universe, key);
+        if (!lock) {
+            next_key();
+            continue;
+        }
+        if (lock->unusable()) {
+            kept.Keep(GameLockUnusableText(key, lock->path()), kSaveGameErrorCaption);
+            return false;
+        }
+        list_lock.emplace(universe);
+        if (!list_lock->held()) {
+            kept.Keep(list_lock->held_elsewhere() ? SavedGameListHeldText(ListPathOf(universe))
+                                                  : kCannotCreateGameFile,
+                      kSaveGameErrorCaption);
+            return false;
+        }
+        if (const auto can_add = CanAddToList(universe); !can_add.ok) {
+            kept.Keep(can_add.message, can_add.caption);
+            return false;
+        }
+        if (!key_taken(key, ReadSavedGameList(ListPathOf(universe)).entries)) return true;
+        list_lock.reset();
+        lock.reset();
+        next_key();
+    }
+}
+
+// Save As's work with the new key and the saved-game list held: it holds the universe folder, the
+// open game's files, the progress and the output that keeps what the work says, and no prompt,
+// so nothing it does can show a box while another program waits for either lock.
+class NewGameSave {
+public:
+    NewGameSave(const fs::path& universe, const fs::path& current_base, KeptOutput& output,
+                Progress& progress)
+        : universe_(universe), current_base_(current_base), output_(output), progress_(progress) {}
+
+    // Writes `league` under a new key from `next_base`'s on (`next_base` becomes the key taken):
+    // the index files carried over, the game, and its list entry last. The new key's lock, the
+    // list let go, when the game is written and listed; nullopt, both let go, when not: the new
+    // key's files are removed again then, and what went wrong is kept by the output.
+    std::optional<GameLock> Save(const League& league, std::string_view description, fs::path& next_base) {
+        std::optional<GameLock> lock;
+        std::optional<SavedGameListLock> list_lock;  // let go before the key's lock
+        KeptMessages& kept = output_.kept();
+        if (!ReserveNewKey(universe_, next_base, lock, list_lock, kept)) return std::nullopt;
+        const std::string key = KeyOf(next_base);
+        // The logs and box scores played so far stay listed under the new key.
+        const bool copied_logs = CopyIndexFile(current_base_, ".flo", next_base);
+        const bool copied_boxes = CopyIndexFile(current_base_, ".fbo", next_base);
+        // Takes the files of the new key away again when the save does not complete: unlisted,
+        // they would only take up space.
+        const auto give_up = [&] {
+            RemoveIfThere(SavedGamePath(next_base, ".fga"));
+            RemoveIfThere(SavedGamePath(next_base, ".frc"));
+            if (copied_logs) RemoveIfThere(SavedGamePath(next_base, ".flo"));
+            if (copied_boxes) RemoveIfThere(SavedGamePath(next_base, ".fbo"));
+            return std::nullopt;
+        };
+        const auto outcome = SaveGameFile(league, next_base, output_, kept, progress_);
+        if (!outcome.game_written || !outcome.record_book_written) return give_up();
+        const auto added = AddSavedGameEntry(ListPathOf(universe_), key, description, output_);
+        if (!added.ok) {
+            if (!added.message.empty()) kept.Keep(added.message, added.caption);
+            return give_up();
+        }
+        return lock;
+    }
+
+private:
+    const fs::path& universe_;
+    const fs::path& current_base_;
+    KeptOutput& output_;
+    Progress& progress_;
+};
+
 }  // namespace
 
 SavedGameCommands::SavedGameCommands(RunFolders folders, ProgramSettings& settings, ViewState& state,
@@ -51,26 +235,11 @@ SavedGameCommands::SavedGameCommands(RunFolders folders, ProgramSettings& settin
       prompt_(prompt),
       progress_(progress) {}
 
-std::optional<GameLock> SavedGameCommands::TakeLock(std::string_view key, const char* caption, LockUse use) {
-    // Anything but a game's eight digits (a damaged list entry) names no file of ours to hold.
-    if (!IsGameKey(key) || (open_game_lock_.held() && open_game_lock_.key() == key)) return GameLock();
-    auto lock = GameLock::Take(folders_.universe, key);
-    if (!lock) {
-        prompt_.Message(GameOpenElsewhereText(key), caption);
-    } else if (lock->unusable() && use == LockUse::Change) {
-        prompt_.Message(GameLockUnusableText(key, lock->path()), caption);
-        return std::nullopt;
-    }
-    return lock;
-}
-
-void SavedGameCommands::Adopt(GameLock& lock) {
-    if (lock.held()) open_game_lock_ = std::move(lock);
-}
-
 bool SavedGameCommands::HoldGame(std::string_view key, const char* caption, LockUse use) {
-    auto lock = TakeLock(key, caption, use);
-    if (lock) Adopt(*lock);
+    KeptMessages kept;
+    auto lock = TakeGameLock(folders_.universe, key, open_game_lock_, caption, use, kept);
+    if (lock) HoldAsOpenGame(open_game_lock_, *lock);
+    kept.SayThrough(prompt_);
     return lock.has_value();
 }
 
@@ -93,90 +262,6 @@ ListChange SavedGameCommands::FollowSchoolInList(const League& league, std::stri
                                      schools.names[static_cast<std::size_t>(user)], output_);
 }
 
-bool SavedGameCommands::CopyIndexFile(const char* extension, const fs::path& next_base) {
-    const fs::path from = SavedGamePath(names_.current_base, extension);
-    const fs::path to = SavedGamePath(next_base, extension);
-    if (from == to) return false;
-    auto reader = DataFileReader::Open(from);
-    if (!reader) return false;  // nothing to carry over; a failed copy is not an error
-    std::vector<char> bytes(reader->size());
-    reader->Bytes(bytes.data(), bytes.size());
-    AtomicFile file(to);
-    if (!file.is_open()) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file.file()) == bytes.size();
-    return file.Commit(ok);
-}
-
-int32_t SavedGameCommands::FreeGameNumber(int32_t counter) const {
-    const auto listed = ReadSavedGameList(list_path());
-    return NextFreeFileNumber(counter, [&](int32_t number) {
-        return SavedGameNumberInUse(folders_.universe, listed.entries, number);
-    });
-}
-
-ListChange SavedGameCommands::CanAddToList() const {
-    // The same refusals AddSavedGameEntry makes, found before anything is written.
-    const auto list = ReadSavedGameList(list_path());
-    if (list.status == ListStatus::Corrupted || list.count >= kMaxListEntries)
-        return {false, kCannotCreateGameFile, kSaveGameErrorCaption};
-    return {true, {}, {}};
-}
-
-bool SavedGameCommands::ReserveNewKey(fs::path& next_base, std::optional<GameLock>& lock,
-                                      std::optional<SavedGameListLock>& list_lock, KeptMessages& kept) {
-    // Every change of the universe takes a game's lock before the list's, so that a program that
-    // holds its open game while it waits for the list is never waited for by one that holds the
-    // list. The new key's lock is taken first, by a try that never waits: a key whose lock another
-    // program holds is one it is saving a new game under, and this one takes the next. The list is
-    // then held from the check of the key to the entry, so that two programs saving new games at
-    // once never take one key: the second finds the first's files and entry, and tries again.
-    // A key taken in the meantime (its entry, or a game file of its own) gives way to the next
-    // free one: a new game never writes over files it did not make.
-    const auto key_taken = [this](const std::string& chosen, const std::vector<SavedGameEntry>& entries) {
-        return !IsGameKey(chosen) || FindSavedGame(entries, chosen) ||
-               FileNumberInUse(folders_.universe, GameKeyNumber(chosen), {".fga", ".frc"});
-    };
-    for (int tries = 0;; ++tries) {
-        // Only keys that other programs take one after another, without end, could keep it
-        // looking: it gives up then as it would on a list that cannot take the entry.
-        if (tries == kMaxNewKeyTries) {
-            kept.Keep(kCannotCreateGameFile, kSaveGameErrorCaption);
-            return false;
-        }
-        if (const std::string chosen = KeyOf(next_base);
-            key_taken(chosen, ReadSavedGameList(list_path()).entries))
-            next_base = BaseOf(FormatGameKey(FreeGameNumber(IsGameKey(chosen) ? GameKeyNumber(chosen) : 1)));
-        const std::string key = KeyOf(next_base);
-        const auto next_key = [&] {
-            next_base = BaseOf(FormatGameKey(FreeGameNumber(GameKeyNumber(key) + 1)));
-        };
-        lock = GameLock::TryTake(folders_.universe, key);
-        if (!lock) {
-            next_key();
-            continue;
-        }
-        if (lock->unusable()) {
-            kept.Keep(GameLockUnusableText(key, lock->path()), kSaveGameErrorCaption);
-            return false;
-        }
-        list_lock.emplace(folders_.universe);
-        if (!list_lock->held()) {
-            kept.Keep(
-                list_lock->held_elsewhere() ? SavedGameListHeldText(list_path()) : kCannotCreateGameFile,
-                kSaveGameErrorCaption);
-            return false;
-        }
-        if (const auto can_add = CanAddToList(); !can_add.ok) {
-            kept.Keep(can_add.message, can_add.caption);
-            return false;
-        }
-        if (!key_taken(key, ReadSavedGameList(list_path()).entries)) return true;
-        list_lock.reset();
-        lock.reset();
-        next_key();
-    }
-}
-
 SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view description,
                                          SettingsStored told) {
     const SaveInProgressMark saving;
@@ -184,54 +269,24 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     // game's files are complete: a save killed or stopped by a full disk half-way leaves no
     // entry that names missing files. A list that cannot take the entry is found first, so
     // that nothing at all changes then (and again under the lock).
-    if (const auto can_add = CanAddToList(); !can_add.ok) {
+    if (const auto can_add = CanAddToList(folders_.universe); !can_add.ok) {
         prompt_.Message(can_add.message, can_add.caption);
         return SaveResult::Failed;
     }
     // The open game's own index files are carried over to the new key as they are.
     fs::path next_base = names_.next_base;
-    std::optional<GameLock> lock;
-    std::optional<SavedGameListLock> list_lock;
     // What the save says while it holds the new key or the list (a key or a list refused, a full
     // disk, a save or an entry refused) is said once both are let go: another program's Save As,
-    // new game or delete waits for no box.
+    // new game or delete waits for no box. Once the list holds the game, another program may
+    // change it again while the settings are written and a refusal of theirs is told.
     KeptMessages kept;
     KeptOutput under_lock(kept);
-    const auto let_go_and_say = [&] {
-        list_lock.reset();
-        lock.reset();
-        kept.SayThrough(prompt_);
-        return SaveResult::Failed;
-    };
-    if (!ReserveNewKey(next_base, lock, list_lock, kept)) return let_go_and_say();
-    const std::string key = KeyOf(next_base);
-    // Takes the files of the new key away again when the save does not complete: unlisted,
-    // they would only take up space.
-    bool copied_logs = false, copied_boxes = false;
-    const auto give_up = [&] {
-        RemoveIfThere(SavedGamePath(next_base, ".fga"));
-        RemoveIfThere(SavedGamePath(next_base, ".frc"));
-        if (copied_logs) RemoveIfThere(SavedGamePath(next_base, ".flo"));
-        if (copied_boxes) RemoveIfThere(SavedGamePath(next_base, ".fbo"));
-        return let_go_and_say();
-    };
-
-    // The logs and box scores played so far stay listed under the new key.
-    copied_logs = CopyIndexFile(".flo", next_base);
-    copied_boxes = CopyIndexFile(".fbo", next_base);
-    const auto outcome = SaveGameFile(league, next_base, under_lock, kept, progress_);
-    if (!outcome.game_written || !outcome.record_book_written) return give_up();
-    const auto added = AddSavedGameEntry(list_path(), key, description, under_lock);
-    if (!added.ok) {
-        if (!added.message.empty()) kept.Keep(added.message, added.caption);
-        return give_up();
-    }
-
-    // The list holds the game now: another program may change it again while the settings are
-    // written and a refusal of theirs is told.
-    list_lock.reset();
+    auto lock = NewGameSave(folders_.universe, names_.current_base, under_lock, progress_)
+                    .Save(league, description, next_base);
     kept.SayThrough(prompt_);
-    Adopt(*lock);
+    if (!lock) return SaveResult::Failed;
+    HoldAsOpenGame(open_game_lock_, *lock);
+    const std::string key = KeyOf(next_base);
     names_.current_base = next_base;
     // The game id is the key the game is stored under, so the head-coach records of one
     // career always name the saved game they came from.
@@ -241,7 +296,7 @@ SaveResult SavedGameCommands::SaveGameAs(const League& league, std::string_view 
     // A key taken past the counter moves the counter past it.
     if (next_base != names_.next_base) counter = std::max(counter, GameKeyNumber(key) + 1);
     if (counter > kMaxSavedGameCounter) counter = 1;
-    counter = FreeGameNumber(counter);
+    counter = FreeGameNumber(folders_.universe, counter);
     names_.next_base = BaseOf(FormatGameKey(counter));
     state_.named = true;
     settings_.Write(output_, prompt_, told);
@@ -275,16 +330,11 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
         return LoadResult::Cancelled;
 
     const fs::path base = BaseOf(key);
-    LoadedGame loaded;
-    {
-        // Both files of the pair are read under the lock: no other program replaces them
-        // meanwhile. A game that did not load is let go before the player is told: another
-        // program may open or delete it while he reads why.
-        auto lock = TakeLock(key, kGameLoadErrorCaption);
-        if (!lock) return LoadResult::Failed;
-        loaded = ReadSavedGame(base, folders_.install, fixed_, progress_);
-        if (loaded.ok()) Adopt(*lock);
-    }
+    KeptMessages kept;
+    auto read = ReadHeldGame(folders_, key, fixed_, open_game_lock_, progress_, kept);
+    kept.SayThrough(prompt_);
+    if (!read) return LoadResult::Failed;
+    LoadedGame loaded = std::move(*read);
     if (!loaded.ok()) {
         prompt_.Message(loaded.message, kGameLoadErrorCaption);
         return LoadResult::Failed;
@@ -302,7 +352,7 @@ LoadResult SavedGameCommands::LoadGame(std::string_view key, std::unique_ptr<Lea
         *game_schools_ = SchoolNameTable(*open_league, *regular_schools_, *city_names_);
 
     Settings& settings = settings_.own();
-    settings.saved_game_counter = FreeGameNumber(settings.saved_game_counter + 1);
+    settings.saved_game_counter = FreeGameNumber(folders_.universe, settings.saved_game_counter + 1);
     names_.next_base = BaseOf(FormatGameKey(settings.saved_game_counter));
     settings_.Write(output_, prompt_);
     return LoadResult::Loaded;
@@ -458,6 +508,20 @@ DeleteResult DeleteListedGame(const fs::path& universe, std::string_view key, bo
     return result;
 }
 
+// DeleteGame's work: the game's lock is taken first and the list's next, the order every change
+// of the universe takes them in, and the game is let go with its deletion (the open game's own
+// lock `open_game` too, when it is the game deleted). What it says, and why the game could not be
+// held, are kept by `output`: it is handed no prompt.
+DeleteResult DeleteHeldGame(const fs::path& universe, std::string_view key, bool with_logs,
+                            std::string_view open_key, GameLock& open_game, KeptOutput& output) {
+    const auto lock =
+        TakeGameLock(universe, key, open_game, kDeleteGameErrorCaption, LockUse::Change, output.kept());
+    if (!lock) return {};
+    const DeleteResult result = DeleteListedGame(universe, key, with_logs, open_key, output);
+    if (result.deleted_open_game) open_game.Release();
+    return result;
+}
+
 }  // namespace
 
 std::string GameFileNotDeleted(const fs::path& file, bool game_kept) {
@@ -502,20 +566,13 @@ std::vector<fs::path> FinishInterruptedDeletes(const fs::path& universe, std::ve
 
 DeleteResult SavedGameCommands::DeleteGame(std::string_view key, bool with_logs) {
     const SaveInProgressMark saving;  // the list and a saved game's files change
-    // The game's lock first and the list's next, the order every change of the universe takes
-    // them in. The game is held for the deletion, and let go with it (the open game's own too).
     // What the delete says while it holds the game and the list is said once both are let go:
     // another program's Save As, new game, load or delete waits for no box.
     KeptMessages kept;
     KeptOutput under_lock(kept);
-    DeleteResult result;
-    {
-        auto lock = TakeLock(key, kDeleteGameErrorCaption);
-        if (!lock) return {};
-        const std::string open_key = state_.named ? KeyOf(names_.current_base) : std::string();
-        result = DeleteListedGame(folders_.universe, key, with_logs, open_key, under_lock);
-        if (result.deleted_open_game) ReleaseGame();
-    }
+    const std::string open_key = state_.named ? KeyOf(names_.current_base) : std::string();
+    const DeleteResult result =
+        DeleteHeldGame(folders_.universe, key, with_logs, open_key, open_game_lock_, under_lock);
     kept.SayThrough(prompt_);
 
     if (result.list_now_empty) state_.saved_games_exist = false;

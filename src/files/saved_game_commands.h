@@ -156,27 +156,6 @@ public:
     }
 
 private:
-    // The lock of `key` for a game about to be opened: an empty lock when it is the open game's
-    // own, nullopt (after telling the player under `caption`) when another program has it, or when
-    // the game is to be changed and its lock file cannot be used.
-    std::optional<GameLock> TakeLock(std::string_view key, const char* caption,
-                                     LockUse use = LockUse::Change);
-    // The open game's lock from now on, when `lock` holds one.
-    void Adopt(GameLock& lock);
-    // Copies the open game's index file to `next_base`'s; true when a copy was written.
-    bool CopyIndexFile(const char* extension, const std::filesystem::path& next_base);
-    // `counter`, or the first number after it (within the eight digits) that names no saved
-    // game: neither the list nor the universe folder's files, which the next Save As would
-    // write over.
-    int32_t FreeGameNumber(int32_t counter) const;
-    ListChange CanAddToList() const;
-    // Takes the key a new game is saved under, from `next_base`'s on: its lock and then the
-    // list's, with the key free under both (`next_base` becomes the key taken). False, with what
-    // the player is to be told in `kept` (said once the locks are let go), when no key could be
-    // taken.
-    bool ReserveNewKey(std::filesystem::path& next_base, std::optional<GameLock>& lock,
-                       std::optional<SavedGameListLock>& list_lock, KeptMessages& kept);
-
     RunFolders folders_;
     ProgramSettings& settings_;
     ViewState& state_;
