@@ -53,17 +53,8 @@ int RowOf(HandOutcome o) {
     }
 }
 
-// The row of a hand's label once its round is settled.
-int SettledLabelRowOf(HandOutcome o) {
-    switch (o) {
-        case HandOutcome::Push:
-            return kPushRow;
-        case HandOutcome::Win:
-            return kWinRow;
-        default:
-            return kLossRow;  // lost, or over 21
-    }
-}
+// The row of a hand's label once its round is settled: its result word's, but over 21 is lost.
+int SettledLabelRowOf(HandOutcome o) { return o == HandOutcome::Over21 ? kLossRow : RowOf(o); }
 
 }  // namespace
 

@@ -33,10 +33,6 @@ public:
     // A write that failed through another output, said through this one (as its own first
     // failure would be): a write made under a lock says its full disk once the lock is let go.
     void ReportWriteFailure();
-    // This output's full disk, when it had one, said through `output` too (once there).
-    void PassFullDiskTo(CheckedOutput& output) const {
-        if (disk_full_) output.ReportWriteFailure();
-    }
 
 private:
     MessageSink* sink_;
@@ -54,5 +50,17 @@ public:
 private:
     KeptMessages* kept_;
 };
+
+// Runs `work`, which takes a lock other programs wait for and writes through the KeptOutput it is
+// handed, and says a full disk of its writes through `output` once it returned, its lock let go:
+// no other program waits for the lock while the player reads it. Returns what `work` returns.
+template <typename Work>
+auto WithFullDiskSaidAfter(CheckedOutput& output, Work work) {
+    KeptMessages kept;
+    KeptOutput under_lock(kept);
+    auto result = work(under_lock);
+    if (under_lock.disk_full()) output.ReportWriteFailure();
+    return result;
+}
 
 }  // namespace elm

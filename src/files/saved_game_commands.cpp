@@ -76,13 +76,11 @@ std::optional<LoadedGame> ReadHeldGame(const RunFolders& folders, std::string_vi
     return loaded;
 }
 
-fs::path ListPathOf(const fs::path& universe) { return universe / kSavedGameListFileName; }
-
 // `counter`, or the first number after it (within the eight digits) that names no saved game of
 // `universe`: neither the list nor the universe folder's files, which the next Save As would
 // write over.
 int32_t FreeGameNumber(const fs::path& universe, int32_t counter) {
-    const auto listed = ReadSavedGameList(ListPathOf(universe));
+    const auto listed = ReadSavedGameList(SavedGameListPath(universe));
     return NextFreeFileNumber(
         counter, [&](int32_t number) { return SavedGameNumberInUse(universe, listed.entries, number); });
 }
@@ -90,7 +88,7 @@ int32_t FreeGameNumber(const fs::path& universe, int32_t counter) {
 // The same refusals AddSavedGameEntry makes to a game saved in `universe`, found before anything
 // is written.
 ListChange CanAddToList(const fs::path& universe) {
-    const auto list = ReadSavedGameList(ListPathOf(universe));
+    const auto list = ReadSavedGameList(SavedGameListPath(universe));
     if (list.status == ListStatus::Corrupted || list.count >= kMaxListEntries)
         return {false, kCannotCreateGameFile, kSaveGameErrorCaption};
     return {true, {}, {}};
@@ -139,7 +137,7 @@ bool ReserveNewKey(const fs::path& universe, fs::path& next_base, std::optional<
             return false;
         }
         if (const std::string chosen = KeyOf(next_base);
-            key_taken(chosen, ReadSavedGameList(ListPathOf(universe)).entries))
+            key_taken(chosen, ReadSavedGameList(SavedGameListPath(universe)).entries))
             next_base = universe / FormatGameKey(FreeGameNumber(
                                        universe, IsGameKey(chosen) ? GameKeyNumber(chosen) : 1));
         const std::string key = KeyOf(next_base);
@@ -157,7 +155,7 @@ bool ReserveNewKey(const fs::path& universe, fs::path& next_base, std::optional<
         }
         list_lock.emplace(universe);
         if (!list_lock->held()) {
-            kept.Keep(list_lock->held_elsewhere() ? SavedGameListHeldText(ListPathOf(universe))
+            kept.Keep(list_lock->held_elsewhere() ? SavedGameListHeldText(SavedGameListPath(universe))
                                                   : kCannotCreateGameFile,
                       kSaveGameErrorCaption);
             return false;
@@ -166,7 +164,7 @@ bool ReserveNewKey(const fs::path& universe, fs::path& next_base, std::optional<
             kept.Keep(can_add.message, can_add.caption);
             return false;
         }
-        if (!key_taken(key, ReadSavedGameList(ListPathOf(universe)).entries)) return true;
+        if (!key_taken(key, ReadSavedGameList(SavedGameListPath(universe)).entries)) return true;
         list_lock.reset();
         lock.reset();
         next_key();
@@ -206,7 +204,7 @@ public:
         };
         const auto outcome = SaveGameFile(league, next_base, output_, kept, progress_);
         if (!outcome.game_written || !outcome.record_book_written) return give_up();
-        const auto added = AddSavedGameEntry(ListPathOf(universe_), key, description, output_);
+        const auto added = AddSavedGameEntry(SavedGameListPath(universe_), key, description, output_);
         if (!added.ok) {
             if (!added.message.empty()) kept.Keep(added.message, added.caption);
             return give_up();
@@ -455,7 +453,7 @@ std::optional<std::pair<std::string, bool>> DeletionOf(const std::string& name) 
 // handed no prompt. `open_key` is the open game's key, or empty.
 DeleteResult DeleteListedGame(const fs::path& universe, std::string_view key, bool with_logs,
                               std::string_view open_key, KeptOutput& output) {
-    const fs::path list_path = universe / kSavedGameListFileName;
+    const fs::path list_path = SavedGameListPath(universe);
     KeptMessages& kept = output.kept();
     DeleteResult result;
     // The list is held from its read to the last file: no other program lists the game again or
@@ -548,7 +546,7 @@ std::vector<fs::path> FinishInterruptedDeletes(const fs::path& universe, std::ve
         const auto& [key, with_logs] = *deletion;
         // The list is read only when there is a delete to finish; one that cannot be read says
         // nothing of which games are still there, and every file stays.
-        if (!list) list = ReadSavedGameList(universe / kSavedGameListFileName);
+        if (!list) list = ReadSavedGameList(SavedGameListPath(universe));
         if (list->status == ListStatus::Corrupted || list->cut_short) break;
         std::error_code ec;
         // The key is a game's again (a new game took it since): only the old game file goes.

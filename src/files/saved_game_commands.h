@@ -89,7 +89,7 @@ public:
     SavedGameCommands(RunFolders folders, ProgramSettings& settings, ViewState& state, GameFileNames& names,
                       const FixedTables& fixed, CheckedOutput& output, Prompt& prompt, Progress& progress);
 
-    std::filesystem::path list_path() const { return folders_.universe / kSavedGameListFileName; }
+    std::filesystem::path list_path() const { return SavedGameListPath(folders_.universe); }
     std::filesystem::path BaseOf(std::string_view key) const { return folders_.universe / std::string(key); }
 
     // The open game is held (GameLock) from its load or its Save As until another game is loaded,

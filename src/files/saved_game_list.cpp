@@ -42,21 +42,9 @@ Change NotLocked(const SavedGameListLock& lock, const std::filesystem::path& pat
     return otherwise;
 }
 
-// Runs `change`, a change of the list that takes its lock and writes through the KeptOutput it is
-// handed, and says its full disk through `output` once it let the list go: no other program that
-// waits for the list waits on the player reading it.
-template <typename Change>
-auto WithListLetGo(CheckedOutput& output, Change change) {
-    KeptMessages kept;
-    KeptOutput under_lock(kept);
-    auto result = change(under_lock);
-    under_lock.PassFullDiskTo(output);
-    return result;
-}
-
 // Writes the whole list image through a temporary file so an interrupted write leaves the old
 // list in place. A full disk has been kept by the output; the other failures have not. Written
-// only with the list held, so its full disk is said once the list is let go (WithListLetGo).
+// only with the list held, so its full disk is said once the list is let go (WithFullDiskSaidAfter).
 ImageWrite WriteImage(const std::filesystem::path& path, const Bytes& bytes, KeptOutput& output) {
     AtomicFile file(path);
     if (!file.is_open()) return ImageWrite::NotCreated;
@@ -371,8 +359,8 @@ ListChange FollowSchoolLocked(const std::filesystem::path& path, std::string_vie
 
 ListChange AddSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                              std::string_view description, CheckedOutput& output) {
-    return WithListLetGo(output,
-                         [&](KeptOutput& kept) { return AddEntryLocked(path, key, description, kept); });
+    return WithFullDiskSaidAfter(
+        output, [&](KeptOutput& kept) { return AddEntryLocked(path, key, description, kept); });
 }
 
 bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<SavedGameEntry>& entries) {
@@ -389,19 +377,20 @@ bool AddSavedGameEntries(const std::filesystem::path& path, const std::vector<Sa
 
 ListDelete DeleteSavedGameEntry(const std::filesystem::path& path, std::string_view key,
                                 CheckedOutput& output) {
-    return WithListLetGo(output, [&](KeptOutput& kept) { return DeleteEntryLocked(path, key, kept); });
+    return WithFullDiskSaidAfter(output,
+                                 [&](KeptOutput& kept) { return DeleteEntryLocked(path, key, kept); });
 }
 
 ListChange PutBackSavedGameEntry(const std::filesystem::path& path, int index, const SavedGameEntry& entry,
                                  CheckedOutput& output) {
-    return WithListLetGo(output,
-                         [&](KeptOutput& kept) { return PutBackEntryLocked(path, index, entry, kept); });
+    return WithFullDiskSaidAfter(
+        output, [&](KeptOutput& kept) { return PutBackEntryLocked(path, index, entry, kept); });
 }
 
 ListChange FollowSchoolInDescription(const std::filesystem::path& path, std::string_view key,
                                      const std::vector<std::string>& school_names, const std::string& school,
                                      CheckedOutput& output) {
-    return WithListLetGo(
+    return WithFullDiskSaidAfter(
         output, [&](KeptOutput& kept) { return FollowSchoolLocked(path, key, school_names, school, kept); });
 }
 

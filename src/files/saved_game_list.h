@@ -15,6 +15,10 @@ class CheckedOutput;
 class Clock;
 
 inline constexpr const char* kSavedGameListFileName = "zebrun.fff";
+// The saved-game list of the universe folder `universe`.
+inline std::filesystem::path SavedGameListPath(const std::filesystem::path& universe) {
+    return universe / kSavedGameListFileName;
+}
 inline constexpr const char* kSavedGameListTag = "SaveGmDataFile11";
 inline constexpr const char* kSavedGameListCorrupted = "The Saved Game database has been corrupted";
 inline constexpr const char* kSavedGameListCutShort =

@@ -231,11 +231,9 @@ SettingsStore StoreSettings(const Settings& mine, Settings& on_disk, const fs::p
                             CheckedOutput& output) {
     // Nothing is said while the lock is held: the write's full disk is said through the caller's
     // output once the lock is let go, so no other program's settings write waits on the player.
-    KeptMessages kept;
-    KeptOutput under_lock(kept);
     SettingsStore store;
-    store.outcome = StoreUnderLock(mine, on_disk, path, under_lock);
-    under_lock.PassFullDiskTo(output);
+    store.outcome = WithFullDiskSaidAfter(
+        output, [&](KeptOutput& under_lock) { return StoreUnderLock(mine, on_disk, path, under_lock); });
     // What was written is this program's settings from now on; a refused write keeps its own.
     store.settings = store.outcome == SettingsStored::Written ? on_disk : mine;
     return store;

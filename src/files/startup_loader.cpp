@@ -58,7 +58,7 @@ void ReadSettingsAndColours(const RunFolders& folders, StartupResult& r) {
 }
 
 void ReadSavedGameListState(const RunFolders& folders, StartupResult& r) {
-    const auto list = ReadSavedGameList(folders.universe / kSavedGameListFileName);
+    const auto list = ReadSavedGameList(SavedGameListPath(folders.universe));
     if (list.status == ListStatus::Corrupted)
         throw FatalError(kSavedGameListCorrupted, fatal::kReinstallCaption);
     if (list.cut_short) r.notices.emplace_back(kSavedGameListCutShort);
@@ -112,7 +112,7 @@ std::vector<std::string> UnlistedSavedGames(const std::filesystem::path& univers
 // and the player is told.
 void RelistUnlistedSavedGames(const RunFolders& folders, const std::vector<std::string>& names,
                               StartupResult& r) {
-    const std::filesystem::path list_path = folders.universe / kSavedGameListFileName;
+    const std::filesystem::path list_path = SavedGameListPath(folders.universe);
     // Most starts find every game listed, and take no lock (nor make its file) for that.
     if (UnlistedSavedGames(folders.universe, names, ReadSavedGameList(list_path).entries).empty()) return;
     const SavedGameListLock lock(folders.universe);

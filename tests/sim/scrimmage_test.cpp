@@ -648,6 +648,40 @@ TEST(PassingPlay, DeepInOwnEndTheQuarterbackThrowsItAway) {
     EXPECT_GT(thrown_away, 4 * sacks);
 }
 
+// A pass of `play_kind` called by the offence's own plan, met by a zone of
+// three deep with no double coverage and the defence reading the pass on its key 2, in the
+// alignment and read given, with the loaded formations (`formation_flags`, from 1) and the first
+// `blitzers` defenders blitzing.
+struct PassCall {
+    int play_kind = 3;
+    std::vector<std::size_t> formation_flags;
+    int alignment = Align43, read = 0, blitzers = 0;
+};
+void CallPass(GameEngine& g, const PassCall& call) {
+    GameState& s = g.state();
+    g.SetDepthUsage();
+    s.PlayType = ScrimmagePlay;
+    s.PassCalled = 1;
+    s.PlayKind = call.play_kind;
+    s.TrapPlay = 0;
+    s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
+    s.FormationFlags = {};
+    g.SelectOffensePersonnel();
+    g.CallDefense();
+    s.FormationFlags = {};
+    for (const std::size_t flag : call.formation_flags) s.FormationFlags[flag - 1] = 1;
+    s.DefensiveAlignment = call.alignment;
+    s.DefensiveRead = call.read;
+    s.CoverageScheme = 3;
+    s.DoubleCoverage = 0;
+    s.RunAggressive = 0;
+    s.PassAggressive = 0;
+    s.DefensiveKey = 2;
+    s.BlitzFlags = {};
+    for (int b = 0; b < call.blitzers; ++b) s.BlitzFlags[static_cast<std::size_t>(b)] = 1;
+    s.BlitzCount = call.blitzers;
+}
+
 // The sack value is kept between 10 and 200, whatever the calls and the duels add up to: a pass
 // play with every generator draw the same is a sack exactly when the draw over 0..999 falls under
 // 112 % of it.
@@ -686,27 +720,7 @@ TEST(PassingPlay, SackValueIsKeptBetweenTenAndTwoHundred) {
                 const int rating = slot < kSlotsPerSide ? c.offence_rating : c.defence_rating;
                 for (int k = 1; k <= kDevelopedAttributes; ++k) p.development(k) = p.potential(k) = rating;
             }
-            g.SetDepthUsage();
-            s.PlayType = ScrimmagePlay;
-            s.PassCalled = 1;
-            s.PlayKind = c.play_kind;
-            s.TrapPlay = 0;
-            s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
-            s.FormationFlags = {};
-            g.SelectOffensePersonnel();
-            g.CallDefense();
-            s.FormationFlags = {};
-            for (const std::size_t flag : c.formation_flags) s.FormationFlags[flag - 1] = 1;
-            s.DefensiveAlignment = c.alignment;
-            s.DefensiveRead = c.read;
-            s.CoverageScheme = 3;
-            s.DoubleCoverage = 0;
-            s.RunAggressive = 0;
-            s.PassAggressive = 0;
-            s.DefensiveKey = 2;
-            s.BlitzFlags = {};
-            for (int b = 0; b < c.blitzers; ++b) s.BlitzFlags[static_cast<std::size_t>(b)] = 1;
-            s.BlitzCount = c.blitzers;
+            CallPass(g, {c.play_kind, c.formation_flags, c.alignment, c.read, c.blitzers});
             g.WritePlayHeader();
             g.RunPassingPlay();
             EXPECT_EQ(s.result.Sacked, draw < c.first_draw_without_sack ? 1 : 0);
@@ -1026,28 +1040,6 @@ struct PickedPass {
 };
 constexpr int kCoverageDraw = 1, kBallHawkDraw = 2;
 
-void CallLongPassAgainstZone(GameEngine& g) {
-    GameState& s = g.state();
-    g.SetDepthUsage();
-    s.PlayType = ScrimmagePlay;
-    s.PassCalled = 1;
-    s.PlayKind = 3;
-    s.TrapPlay = 0;
-    s.OffenseStyle = g.PlanOf(0)[TeamPlanRecord::PrimaryOffense];
-    s.FormationFlags = {};
-    g.SelectOffensePersonnel();
-    g.CallDefense();
-    s.DefensiveAlignment = Align43;
-    s.DefensiveRead = 0;
-    s.CoverageScheme = 3;
-    s.DoubleCoverage = 0;
-    s.RunAggressive = 0;
-    s.PassAggressive = 0;
-    s.DefensiveKey = 2;
-    s.BlitzFlags = {};
-    s.BlitzCount = 0;
-}
-
 PickedPass ThrowPlaced(const std::map<int, int>& placed, const std::map<int, int>& punt_returning = {}) {
     GameHarness<PlacedDraws> h;
     FillScrimmagePlan(h.league);
@@ -1057,7 +1049,7 @@ PickedPass ThrowPlaced(const std::map<int, int>& placed, const std::map<int, int
     Situation(h, 0, 50, 1, 10);
     GameEngine& g = h.game;
     GameState& s = g.state();
-    CallLongPassAgainstZone(g);
+    CallPass(g, {});
     std::array<int, kUnitSize> slots{};
     for (int j = 0; j < kUnitSize; ++j) slots[static_cast<std::size_t>(j)] = s.OnField[kUnitSize + j];
     for (const auto& [position, value] : punt_returning) {
